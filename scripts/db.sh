@@ -1,0 +1,97 @@
+#!/usr/bin/env bash
+# A private MariaDB server, independent of any system service.
+#   db.sh init|start|stop|status|client [args]|grant USER PASS
+# Settings (environment):
+#   QELVO_DB_DATA  data folder            (default ~/.local/share/qelvo/mariadb)
+#   QELVO_DB_PORT  TCP port on 127.0.0.1  (default 3406)
+set -euo pipefail
+
+DATA="${QELVO_DB_DATA:-$HOME/.local/share/qelvo/mariadb}"
+PORT="${QELVO_DB_PORT:-3406}"
+# Unix sockets allow about 100 bytes, so the socket lives in /tmp.
+SOCK="${QELVO_DB_SOCKET:-/tmp/qelvo-db-$PORT.sock}"
+PIDFILE="$DATA/mariadbd.pid"
+LOG="$DATA/mariadbd.log"
+
+ME="$(id -un)"
+USER_OPT=()
+[ "$(id -u)" -eq 0 ] && USER_OPT=(--user=root)
+
+client() {
+  mariadb --no-defaults --socket="$SOCK" -u "$ME" "$@"
+}
+
+running() {
+  [ -f "$PIDFILE" ] && kill -0 "$(cat "$PIDFILE")" 2>/dev/null
+}
+
+port_in_use() {
+  (exec 3<>"/dev/tcp/127.0.0.1/$PORT") 2>/dev/null
+}
+
+cmd_init() {
+  if [ -d "$DATA/mysql" ]; then return 0; fi
+  mkdir -p "$DATA"
+  mariadb-install-db --no-defaults --datadir="$DATA" "${USER_OPT[@]}" \
+    --auth-root-authentication-method=socket --skip-test-db >"$DATA/install.log" 2>&1 || {
+      echo "db: mariadb-install-db failed, see $DATA/install.log" >&2; exit 1; }
+}
+
+cmd_start() {
+  cmd_init
+  if running; then return 0; fi
+  if port_in_use; then
+    echo "db: port $PORT on 127.0.0.1 is already in use; choose another with QELVO_DB_PORT" >&2
+    exit 1
+  fi
+  rm -f "$SOCK"
+  mariadbd --no-defaults --datadir="$DATA" --socket="$SOCK" --port="$PORT" \
+    --bind-address=127.0.0.1 --skip-name-resolve \
+    --character-set-server=utf8mb4 --collation-server=utf8mb4_unicode_ci \
+    --pid-file="$PIDFILE" --log-error="$LOG" "${USER_OPT[@]}" \
+    --innodb-buffer-pool-size=256M --max-connections=500 &
+  for _ in $(seq 1 150); do
+    if client -e 'SELECT 1' >/dev/null 2>&1; then return 0; fi
+    sleep 0.2
+  done
+  echo "db: the server did not come up, see $LOG" >&2
+  exit 1
+}
+
+cmd_stop() {
+  if running; then
+    local pid; pid="$(cat "$PIDFILE")"
+    kill "$pid"
+    for _ in $(seq 1 150); do kill -0 "$pid" 2>/dev/null || break; sleep 0.2; done
+  fi
+  rm -f "$SOCK"
+}
+
+cmd_status() {
+  if running; then echo "running on 127.0.0.1:$PORT (data $DATA)"; else echo "stopped"; return 1; fi
+}
+
+cmd_grant() {
+  local u="$1" p="$2"
+  # Values go through the server's own quoting.
+  client <<SQL
+SET @u = '$(printf %s "$u" | sed "s/'/''/g")', @p = '$(printf %s "$p" | sed "s/'/''/g")';
+SET @s = CONCAT('CREATE USER IF NOT EXISTS ', QUOTE(@u), '@''%'' IDENTIFIED BY ', QUOTE(@p));
+PREPARE st FROM @s; EXECUTE st;
+SET @s = CONCAT('ALTER USER ', QUOTE(@u), '@''%'' IDENTIFIED BY ', QUOTE(@p));
+PREPARE st FROM @s; EXECUTE st;
+SET @s = CONCAT('GRANT ALL PRIVILEGES ON *.* TO ', QUOTE(@u), '@''%''');
+PREPARE st FROM @s; EXECUTE st;
+FLUSH PRIVILEGES;
+SQL
+}
+
+case "${1:-}" in
+  init) cmd_init ;;
+  start) cmd_start ;;
+  stop) cmd_stop ;;
+  status) cmd_status ;;
+  client) shift; client "$@" ;;
+  grant) shift; cmd_grant "$@" ;;
+  *) echo "usage: $0 init|start|stop|status|client [args]|grant USER PASS" >&2; exit 2 ;;
+esac

@@ -1,0 +1,327 @@
+#include "common.h"
+
+#include <QAbstractItemModel>
+#include <QDebug>
+#include <QJsonDocument>
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlQueryModel>
+#include <QSqlRecord>
+#include <cmath>
+
+QString Common::currentUserName;
+QString Common::currentUserFullName;
+QuyenNguoiDung Common::quyen;
+QList<QJsonObject> Common::taiLieuQuyen;
+int Common::NAM_HIEN_TAI = 0;
+int Common::NGAY_BAT_DAU_TINH_LUONG = 1;
+int Common::kyHienTai = 0;
+int Common::kyHienTai_thang = 0;
+int Common::kyHienTai_nam = 0;
+bool Common::isAdminNhanSu = false;
+
+Common::Common() = default;
+
+bool Common::timQuyen(const QString &code)
+{
+    for (const QJsonObject &doc : qAsConst(taiLieuQuyen)) {
+        const QJsonValue v = doc.value(code);
+        if (v.isBool() && v.toBool())
+            return true;
+    }
+    return false;
+}
+
+bool Common::napQuyen(const QString &userName)
+{
+    QSqlQuery q;
+    q.prepare(QStringLiteral("SELECT NHOM_QUYEN.COQUYEN FROM THUOC_NHOM "
+                             "JOIN NHOM_QUYEN ON NHOM_QUYEN.NHOMQUYENID = THUOC_NHOM.NHOMQUYENID "
+                             "WHERE THUOC_NHOM.USERNAME = :u"));
+    q.bindValue(QStringLiteral(":u"), userName);
+    if (!q.exec()) {
+        qWarning() << "napQuyen:" << q.lastError().text();
+        return false;
+    }
+    taiLieuQuyen.clear();
+    while (q.next()) {
+        const QJsonDocument doc = QJsonDocument::fromJson(q.value(0).toString().toUtf8());
+        if (doc.isObject())
+            taiLieuQuyen.append(doc.object());
+    }
+    quyen.adminDichVu = timQuyen(QStringLiteral("001"));
+    quyen.khachHangXe = timQuyen(QStringLiteral("002"));
+    quyen.kho = timQuyen(QStringLiteral("003"));
+    quyen.hoaDon = timQuyen(QStringLiteral("adkt"));
+    return true;
+}
+
+void Common::xoaNguoiDung()
+{
+    currentUserName.clear();
+    currentUserFullName.clear();
+    taiLieuQuyen.clear();
+    quyen = QuyenNguoiDung();
+}
+
+int Common::findIndex(QAbstractItemModel *model, const QString &text, int column)
+{
+    if (!model)
+        return -1;
+    for (int r = 0; r < model->rowCount(); ++r)
+        if (model->index(r, column).data().toString() == text)
+            return r;
+    return -1;
+}
+
+int Common::findIndex(QSqlQueryModel *model, const QVariant &value, const QString &fieldName)
+{
+    if (!model)
+        return -1;
+    for (int r = 0; r < model->rowCount(); ++r)
+        if (model->record(r).value(fieldName) == value)
+            return r;
+    return -1;
+}
+
+int Common::findIndex(QSqlQueryModel *model, const QVariant &v1, const QString &field1,
+                      const QVariant &v2, const QString &field2)
+{
+    if (!model)
+        return -1;
+    for (int r = 0; r < model->rowCount(); ++r) {
+        const QSqlRecord rec = model->record(r);
+        if (rec.value(field1) == v1 && rec.value(field2) == v2)
+            return r;
+    }
+    return -1;
+}
+
+namespace {
+
+// Half away from zero; the nudge keeps x.5 that double stored as x.4999… from rounding down.
+qint64 tron(double x)
+{
+    return std::llround(x + (x >= 0 ? 1e-7 : -1e-7));
+}
+
+} // namespace
+
+QMap<int, qint64> Common::tinhTien(qint64 donGia, double soLuong, double chietKhau, double vat)
+{
+    const double g = double(donGia) * soLuong;
+    QMap<int, qint64> m;
+    m[0] = tron(g);
+    m[1] = tron(g * chietKhau / 100.0);
+    m[2] = tron((g - double(m[1])) * (1.0 + vat / 100.0));
+    return m;
+}
+
+qint64 Common::tinhTienTruocThue(qint64 tongTien, double vat)
+{
+    return tron(double(tongTien) * 100.0 / (100.0 + vat));
+}
+
+namespace {
+
+const char *const CHU_SO[] = {"không", "một", "hai", "ba", "bốn",
+                              "năm", "sáu", "bảy", "tám", "chín"};
+
+QString chuSo(int d) { return QString::fromUtf8(CHU_SO[d]); }
+
+// One group of three digits; full reads the leading zeros ("không trăm linh năm").
+QString docBaSo(int n, bool full)
+{
+    const int tram = n / 100, chuc = (n / 10) % 10, dv = n % 10;
+    QStringList w;
+    if (full || tram > 0)
+        w << chuSo(tram) + QString::fromUtf8(" trăm");
+    if (chuc == 0) {
+        if (dv > 0 && (full || tram > 0))
+            w << QStringLiteral("linh");
+    } else if (chuc == 1) {
+        w << QString::fromUtf8("mười");
+    } else {
+        w << chuSo(chuc) + QString::fromUtf8(" mươi");
+    }
+    if (dv == 1 && chuc >= 2)
+        w << QString::fromUtf8("mốt");
+    else if (dv == 5 && chuc >= 1)
+        w << QString::fromUtf8("lăm");
+    else if (dv > 0)
+        w << chuSo(dv);
+    return w.join(QLatin1Char(' '));
+}
+
+// Below one billion: triệu, nghìn and units groups.
+QString docDuoiTy(quint64 n, bool full)
+{
+    static const char *const TEN_NHOM[] = {" triệu", " nghìn", ""};
+    const int nhom[3] = {int(n / 1000000), int((n / 1000) % 1000), int(n % 1000)};
+    QStringList w;
+    for (int i = 0; i < 3; ++i) {
+        if (nhom[i] == 0)
+            continue;
+        w << docBaSo(nhom[i], full || !w.isEmpty()) + QString::fromUtf8(TEN_NHOM[i]);
+    }
+    return w.join(QLatin1Char(' '));
+}
+
+QString docSoTu(quint64 n, bool full)
+{
+    const quint64 TY = 1000000000ULL;
+    if (n < TY)
+        return docDuoiTy(n, full);
+    QString s = docSoTu(n / TY, full) + QString::fromUtf8(" tỷ");
+    if (n % TY)
+        s += QLatin1Char(' ') + docDuoiTy(n % TY, true);
+    return s;
+}
+
+} // namespace
+
+QString Common::docso(quint64 soTien)
+{
+    QString s = soTien == 0 ? QString::fromUtf8("không") : docSoTu(soTien, false);
+    s[0] = s[0].toUpper();
+    return s + QString::fromUtf8(" đồng");
+}
+
+// --- numbering ---------------------------------------------------------------
+
+namespace {
+
+QString g_loiDanhSo;
+
+bool tenHopLe(const QString &name)
+{
+    static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    return re.match(name).hasMatch();
+}
+
+QString ten(const QString &name)
+{
+    return QLatin1Char('`') + name + QLatin1Char('`');
+}
+
+bool chay(QSqlQuery &q, const QString &sql, const QVariantList &values)
+{
+    q.prepare(sql);
+    for (const QVariant &v : values)
+        q.addBindValue(v);
+    if (q.exec())
+        return true;
+    g_loiDanhSo = q.lastError().text();
+    qWarning() << "danh so:" << g_loiDanhSo;
+    return false;
+}
+
+// Seeds the counter of (key1, key2, prefix) on first use from seedSql (the largest number
+// already used, or nothing), then draws the next number in one atomic statement.
+// Returns -1 on a database error.
+qint64 layTiep(const QString &key1, const QString &key2, const QString &prefix,
+               const QString &seedSql, const QVariantList &seedValues)
+{
+    // A null QString would bind as NULL and match no row.
+    auto khongNull = [](const QString &v) { return v.isNull() ? QStringLiteral("") : v; };
+    const QVariantList key{khongNull(key1), khongNull(key2), khongNull(prefix)};
+    QSqlQuery q;
+    if (!chay(q, QStringLiteral("SELECT SO_CUOI FROM BO_DEM_SO WHERE TEN_BANG = ? AND TEN_COT = ? "
+                                "AND TIEN_TO = ?"), key))
+        return -1;
+    if (!q.next()) {
+        qint64 seed = 0;
+        if (!seedSql.isEmpty()) {
+            QSqlQuery s;
+            if (!chay(s, seedSql, seedValues))
+                return -1;
+            if (s.next())
+                seed = s.value(0).toLongLong();
+        }
+        QSqlQuery ins;
+        // Two instances seeding at once compute the same value; the first row stays.
+        if (!chay(ins, QStringLiteral("INSERT IGNORE INTO BO_DEM_SO (TEN_BANG, TEN_COT, TIEN_TO, SO_CUOI) "
+                                      "VALUES (?, ?, ?, ?)"), key + QVariantList{seed}))
+            return -1;
+    }
+    QSqlQuery up;
+    // LAST_INSERT_ID(expr) hands this connection its own number.
+    if (!chay(up, QStringLiteral("UPDATE BO_DEM_SO SET SO_CUOI = LAST_INSERT_ID(SO_CUOI + 1) "
+                                 "WHERE TEN_BANG = ? AND TEN_COT = ? AND TIEN_TO = ?"), key))
+        return -1;
+    if (up.numRowsAffected() != 1) {
+        // Without a matched row LAST_INSERT_ID() would still hold an older number.
+        g_loiDanhSo = QStringLiteral("Bộ đếm số không cập nhật được");
+        qWarning() << "danh so:" << g_loiDanhSo << key;
+        return -1;
+    }
+    QSqlQuery id;
+    if (!chay(id, QStringLiteral("SELECT LAST_INSERT_ID()"), {}) || !id.next())
+        return -1;
+    g_loiDanhSo.clear();
+    return id.value(0).toLongLong();
+}
+
+bool kiemTraTen(const QString &table, const QString &column)
+{
+    if (tenHopLe(table) && tenHopLe(column))
+        return true;
+    g_loiDanhSo = QStringLiteral("Tên bảng hoặc cột không hợp lệ: %1.%2").arg(table, column);
+    qWarning() << "danh so:" << g_loiDanhSo;
+    return false;
+}
+
+} // namespace
+
+QString common::lastError()
+{
+    return g_loiDanhSo;
+}
+
+QString common::getIndex(const QString &table, const QString &prefix, const QString &column, bool)
+{
+    if (!kiemTraTen(table, column))
+        return {};
+    // Largest number after the prefix among codes made of the prefix and digits only.
+    const QString seed = QStringLiteral(
+        "SELECT COALESCE(MAX(CAST(SUBSTRING(%1, CHAR_LENGTH(?) + 1) AS UNSIGNED)), 0) FROM %2 "
+        "WHERE LEFT(%1, CHAR_LENGTH(?)) = ? AND SUBSTRING(%1, CHAR_LENGTH(?) + 1) REGEXP '^[0-9]+$'")
+        .arg(ten(column), ten(table));
+    const qint64 n = layTiep(table, column, prefix, seed, {prefix, prefix, prefix, prefix});
+    if (n < 0)
+        return {};
+    return prefix + QStringLiteral("%1").arg(n, 6, 10, QLatin1Char('0'));
+}
+
+int common::getIndexNumber(const QString &table)
+{
+    if (!kiemTraTen(table, QStringLiteral("x")))
+        return -1;
+    QSqlQuery q;
+    if (!chay(q, QStringLiteral("SELECT COLUMN_NAME FROM information_schema.KEY_COLUMN_USAGE "
+                                "WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = ? "
+                                "AND CONSTRAINT_NAME = 'PRIMARY' ORDER BY ORDINAL_POSITION LIMIT 1"),
+              {table}))
+        return -1;
+    if (!q.next()) {
+        g_loiDanhSo = QStringLiteral("Bảng %1 không có khóa chính").arg(table);
+        qWarning() << "getIndexNumber:" << g_loiDanhSo;
+        return -1;
+    }
+    const QString column = q.value(0).toString();
+    if (!kiemTraTen(table, column))
+        return -1;
+    const QString seed = QStringLiteral("SELECT COALESCE(MAX(CAST(%1 AS SIGNED)), 0) FROM %2")
+                             .arg(ten(column), ten(table));
+    return int(layTiep(table, column, QString(), seed, {}));
+}
+
+QString common::getIndexChiTietXe(const QString &code, int)
+{
+    // Keyed by the code alone; the table and column names cannot clash with real ones.
+    const qint64 n = layTiep(QStringLiteral("#CHI_TIET_XE"), code, QString(), QString(), {});
+    if (n < 0)
+        return {};
+    return code + QLatin1Char('-') + QString::number(n);
+}

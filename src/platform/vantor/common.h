@@ -1,0 +1,77 @@
+#ifndef COMMON_H
+#define COMMON_H
+
+#include <QJsonObject>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QVariant>
+
+class QAbstractItemModel;
+class QSqlQueryModel;
+
+// The current user's rights, read once at login from the documents of his groups.
+struct QuyenNguoiDung
+{
+    bool adminDichVu = false;   // full service access  <- "001"
+    bool khachHangXe = false;   // customers and vehicles <- "002"
+    bool kho = false;           // warehouse <- "003"
+    bool hoaDon = false;        // invoicing <- "adkt"
+};
+
+// Process-wide state held from login to exit, and shared helpers.
+class Common
+{
+public:
+    Common();
+
+    static QString currentUserName;
+    static QString currentUserFullName;
+    static QuyenNguoiDung quyen;
+    // The rights documents of the user's groups, as read at login.
+    static QList<QJsonObject> taiLieuQuyen;
+
+    static int NAM_HIEN_TAI;
+    static int NGAY_BAT_DAU_TINH_LUONG;
+    static int kyHienTai;
+    static int kyHienTai_thang;
+    static int kyHienTai_nam;
+    static bool isAdminNhanSu;
+
+    // True when a group of the current user holds the code with JSON true.
+    static bool timQuyen(const QString &code);
+    // Reads the groups of a user into taiLieuQuyen and quyen.
+    static bool napQuyen(const QString &userName);
+    // Clears the user state (tests and a failed login).
+    static void xoaNguoiDung();
+
+    // First row whose display text in the column equals text, or -1.
+    static int findIndex(QAbstractItemModel *model, const QString &text, int column);
+    // First row whose field equals value, or -1.
+    static int findIndex(QSqlQueryModel *model, const QVariant &value, const QString &fieldName);
+    static int findIndex(QSqlQueryModel *model, const QVariant &v1, const QString &field1,
+                         const QVariant &v2, const QString &field2);
+
+    // Line amounts: 0 gross, 1 discount, 2 amount after discount with VAT.
+    static QMap<int, qint64> tinhTien(qint64 donGia, double soLuong, double chietKhau, double vat);
+    static qint64 tinhTienTruocThue(qint64 tongTien, double vat);
+    // Amount in Vietnamese words, ending in " đồng".
+    static QString docso(quint64 soTien);
+};
+
+// Document numbering, drawn from one counter table in the database.
+class common
+{
+public:
+    // prefix + six digits, e.g. "KH000042"; the flag does not change the form.
+    static QString getIndex(const QString &table, const QString &prefix, const QString &column,
+                            bool flag = false);
+    // Next integer of the table's primary key.
+    static int getIndexNumber(const QString &table);
+    // code + "-" + a number never given before for that code.
+    static QString getIndexChiTietXe(const QString &code, int n);
+
+    static QString lastError();
+};
+
+#endif

@@ -1,0 +1,211 @@
+#include "taikhoan.h"
+#include "common.h"
+
+#include <QDebug>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <sodium.h>
+
+TaiKhoan::TaiKhoan(QObject *parent) : QObject(parent) {}
+
+QString TaiKhoan::bamMatKhau(const QString &password)
+{
+    if (sodium_init() < 0)
+        return {};
+    const QByteArray pw = password.toUtf8();
+    char out[crypto_pwhash_STRBYTES];
+    if (crypto_pwhash_str(out, pw.constData(), size_t(pw.size()),
+                          crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                          crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
+        return {};
+    return QString::fromLatin1(out);
+}
+
+bool TaiKhoan::kiemTraMatKhau(const QString &hash, const QString &password)
+{
+    if (hash.isEmpty() || sodium_init() < 0)
+        return false;
+    const QByteArray h = hash.toLatin1();
+    const QByteArray pw = password.toUtf8();
+    return crypto_pwhash_str_verify(h.constData(), pw.constData(), size_t(pw.size())) == 0;
+}
+
+bool TaiKhoan::dangNhap(const QString &user, const QString &password)
+{
+    m_loi.clear();
+    if (user.isEmpty() || password.isEmpty()) {
+        m_loi = QStringLiteral("Tên đăng nhập và mật khẩu không được để trống");
+        return false;
+    }
+    QSqlQuery q;
+    q.prepare(QStringLiteral("SELECT MAT_KHAU, TEN_NV FROM TAI_KHOAN "
+                             "WHERE USERNAME = :u AND DA_NGHI = false"));
+    q.bindValue(QStringLiteral(":u"), user);
+    if (!q.exec()) {
+        m_loi = q.lastError().text();
+        qWarning() << "dangNhap:" << m_loi;
+        return false;
+    }
+    if (!q.next() || !kiemTraMatKhau(q.value(0).toString(), password)) {
+        m_loi = QStringLiteral("Sai tên đăng nhập hoặc mật khẩu");
+        return false;
+    }
+    const QString fullName = q.value(1).toString();
+    if (!Common::napQuyen(user)) {
+        m_loi = QStringLiteral("Không đọc được quyền của tài khoản");
+        return false;
+    }
+    Common::currentUserName = user;
+    Common::currentUserFullName = fullName;
+    return true;
+}
+
+bool TaiKhoan::themTaiKhoan()
+{
+    m_loi.clear();
+    if (userName.trimmed().isEmpty() || passWord.isEmpty()) {
+        m_loi = QStringLiteral("Tên đăng nhập và mật khẩu không được để trống");
+        return false;
+    }
+    const QString hash = bamMatKhau(passWord);
+    if (hash.isEmpty()) {
+        m_loi = QStringLiteral("Không tạo được mật khẩu");
+        return false;
+    }
+    QSqlQuery q;
+    q.prepare(QStringLiteral(
+        "INSERT INTO TAI_KHOAN (USERNAME, MAT_KHAU, TEN_NV, GHI_CHU, LA_NAM, DIA_CHI, TEL, "
+        "SO_GIAY_UY_QUYEN, IS_DUOC_UY_QUYEN, TEN_CHUC_VU, DA_NGHI) "
+        "VALUES (:u, :p, :ten, :ghichu, :nam, :diachi, :tel, :giay, :uyquyen, :chucvu, false)"));
+    q.bindValue(QStringLiteral(":u"), userName.trimmed());
+    q.bindValue(QStringLiteral(":p"), hash);
+    q.bindValue(QStringLiteral(":ten"), tenNV);
+    q.bindValue(QStringLiteral(":ghichu"), ghiChu);
+    q.bindValue(QStringLiteral(":nam"), laNam);
+    q.bindValue(QStringLiteral(":diachi"), diaChi);
+    q.bindValue(QStringLiteral(":tel"), tel);
+    q.bindValue(QStringLiteral(":giay"), soGiayUyQuyen);
+    q.bindValue(QStringLiteral(":uyquyen"), duocUyQuyen);
+    q.bindValue(QStringLiteral(":chucvu"), chucVu);
+    if (!q.exec()) {
+        m_loi = q.lastError().text();
+        qWarning() << "themTaiKhoan:" << m_loi;
+        return false;
+    }
+    return true;
+}
+
+bool TaiKhoan::xoa(const QString &user)
+{
+    m_loi.clear();
+    QSqlQuery q;
+    q.prepare(QStringLiteral("DELETE FROM TAI_KHOAN WHERE USERNAME = :u"));
+    q.bindValue(QStringLiteral(":u"), user);
+    if (!q.exec()) {
+        m_loi = q.lastError().text();
+        qWarning() << "xoa tai khoan:" << m_loi;
+        return false;
+    }
+    if (q.numRowsAffected() < 1) {
+        m_loi = QStringLiteral("Không có tài khoản này");
+        return false;
+    }
+    return true;
+}
+
+bool TaiKhoan::capNhatTen(QString user, QString fullName, const QString &phone)
+{
+    m_loi.clear();
+    QSqlQuery q;
+    q.prepare(QStringLiteral("UPDATE TAI_KHOAN SET TEN_NV = :ten, TEL = :tel WHERE USERNAME = :u"));
+    q.bindValue(QStringLiteral(":ten"), fullName);
+    q.bindValue(QStringLiteral(":tel"), phone);
+    q.bindValue(QStringLiteral(":u"), user);
+    if (!q.exec()) {
+        m_loi = q.lastError().text();
+        qWarning() << "capNhatTen:" << m_loi;
+        return false;
+    }
+    return q.numRowsAffected() > 0;
+}
+
+bool TaiKhoan::datMatKhau(const QString &user, const QString &password)
+{
+    if (password.isEmpty()) {
+        m_loi = QStringLiteral("Mật khẩu mới không được để trống");
+        return false;
+    }
+    const QString hash = bamMatKhau(password);
+    if (hash.isEmpty()) {
+        m_loi = QStringLiteral("Không tạo được mật khẩu");
+        return false;
+    }
+    QSqlQuery q;
+    q.prepare(QStringLiteral("UPDATE TAI_KHOAN SET MAT_KHAU = :p WHERE USERNAME = :u"));
+    q.bindValue(QStringLiteral(":p"), hash);
+    q.bindValue(QStringLiteral(":u"), user);
+    if (!q.exec()) {
+        m_loi = q.lastError().text();
+        qWarning() << "datMatKhau:" << m_loi;
+        return false;
+    }
+    if (q.numRowsAffected() < 1) {
+        m_loi = QStringLiteral("Không có tài khoản này");
+        return false;
+    }
+    return true;
+}
+
+bool TaiKhoan::doiMatKhau(QString user, const QString &oldPassword, const QString &newPassword)
+{
+    m_loi.clear();
+    QSqlQuery q;
+    q.prepare(QStringLiteral("SELECT MAT_KHAU FROM TAI_KHOAN WHERE USERNAME = :u"));
+    q.bindValue(QStringLiteral(":u"), user);
+    if (!q.exec()) {
+        m_loi = q.lastError().text();
+        qWarning() << "doiMatKhau:" << m_loi;
+        return false;
+    }
+    if (!q.next() || !kiemTraMatKhau(q.value(0).toString(), oldPassword)) {
+        m_loi = QStringLiteral("Mật khẩu cũ không đúng");
+        return false;
+    }
+    return datMatKhau(user, newPassword);
+}
+
+bool TaiKhoan::resetPass(QString user, const QString &newPassword)
+{
+    m_loi.clear();
+    return datMatKhau(user, newPassword);
+}
+
+bool TaiKhoan::layThongTinTK(const QString &user)
+{
+    m_loi.clear();
+    QSqlQuery q;
+    q.prepare(QStringLiteral("SELECT USERNAME, TEN_NV, GHI_CHU, LA_NAM, DIA_CHI, TEL, "
+                             "SO_GIAY_UY_QUYEN, IS_DUOC_UY_QUYEN, TEN_CHUC_VU "
+                             "FROM TAI_KHOAN WHERE USERNAME = :u"));
+    q.bindValue(QStringLiteral(":u"), user);
+    if (!q.exec()) {
+        m_loi = q.lastError().text();
+        qWarning() << "layThongTinTK:" << m_loi;
+        return false;
+    }
+    if (!q.next()) {
+        m_loi = QStringLiteral("Không có tài khoản này");
+        return false;
+    }
+    userName = q.value(0).toString();
+    passWord.clear();
+    tenNV = q.value(1).toString();
+    ghiChu = q.value(2).toString();
+    laNam = q.value(3).toBool();
+    diaChi = q.value(4).toString();
+    tel = q.value(5).toString();
+    soGiayUyQuyen = q.value(6).toString();
+    duocUyQuyen = q.value(7).toBool();
+    chucVu = q.value(8).toString();
+    return true;
+}

@@ -1,0 +1,45 @@
+#ifndef TAIKHOAN_H
+#define TAIKHOAN_H
+
+#include <QObject>
+#include <QString>
+
+// A user account (table TAI_KHOAN). The password column is written only here.
+class TaiKhoan : public QObject
+{
+    Q_OBJECT
+public:
+    explicit TaiKhoan(QObject *parent = nullptr);
+
+    // Fields of an account: set before themTaiKhoan(), filled by layThongTinTK().
+    QString userName;
+    QString passWord;
+    QString tenNV;
+    QString ghiChu;
+    bool laNam = false;
+    QString diaChi;
+    QString tel;
+    QString soGiayUyQuyen;
+    bool duocUyQuyen = false;
+    QString chucVu;
+
+    bool dangNhap(const QString &user, const QString &password);
+    bool themTaiKhoan();
+    bool xoa(const QString &user);
+    bool capNhatTen(QString user, QString fullName, const QString &phone);
+    bool doiMatKhau(QString user, const QString &oldPassword, const QString &newPassword);
+    bool resetPass(QString user, const QString &newPassword);
+    bool layThongTinTK(const QString &user);
+
+    QString lastError() const { return m_loi; }
+
+    // Salted slow hash of a password, and its check.
+    static QString bamMatKhau(const QString &password);
+    static bool kiemTraMatKhau(const QString &hash, const QString &password);
+
+private:
+    bool datMatKhau(const QString &user, const QString &password);
+    QString m_loi;
+};
+
+#endif

@@ -1,0 +1,302 @@
+#include "caidatcsdl.h"
+
+#include "config_sqlconnect.h"
+#include "constants.h"
+#include "quyen.h"
+#include "taikhoan.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#ifndef QELVO_DB_SOURCE_DIR
+#define QELVO_DB_SOURCE_DIR ""
+#endif
+
+namespace {
+const QString TEN_NHOM_QUAN_TRI = QStringLiteral("Quản trị hệ thống");
+
+bool tenCsdlHopLe(const QString &name)
+{
+    static const QRegularExpression re(QStringLiteral("^[A-Za-z0-9_]{1,64}$"));
+    return re.match(name).hasMatch();
+}
+} // namespace
+
+CaiDatCsdl::CaiDatCsdl(const QSqlDatabase &db) : m_db(db) {}
+
+QString CaiDatCsdl::thuMucMacDinh()
+{
+    const QString env = qEnvironmentVariable("QELVO_DB_SOURCE_DIR");
+    if (!env.isEmpty())
+        return env;
+    if (QCoreApplication::instance()) {
+        const QString beside = QCoreApplication::applicationDirPath() + QStringLiteral("/db");
+        if (QFileInfo::exists(beside + QStringLiteral("/schema")))
+            return beside;
+    }
+    return QString::fromUtf8(QELVO_DB_SOURCE_DIR);
+}
+
+bool CaiDatCsdl::chay(const QString &sql)
+{
+    QSqlQuery q(m_db);
+    if (q.exec(sql))
+        return true;
+    m_loi = q.lastError().text();
+    qWarning().noquote() << "Loi SQL:" << m_loi << "\n" << sql.left(400);
+    return false;
+}
+
+bool CaiDatCsdl::taoCsdl(const QString &name)
+{
+    if (!tenCsdlHopLe(name)) {
+        m_loi = QStringLiteral("Tên cơ sở dữ liệu không hợp lệ: %1").arg(name);
+        return false;
+    }
+    return chay(QStringLiteral("CREATE DATABASE IF NOT EXISTS `%1` CHARACTER SET utf8mb4 "
+                               "COLLATE utf8mb4_unicode_ci").arg(name));
+}
+
+bool CaiDatCsdl::xoaCsdl(const QString &name)
+{
+    if (!tenCsdlHopLe(name)) {
+        m_loi = QStringLiteral("Tên cơ sở dữ liệu không hợp lệ: %1").arg(name);
+        return false;
+    }
+    return chay(QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(name));
+}
+
+QStringList CaiDatCsdl::tachLenh(const QString &sql)
+{
+    QStringList out;
+    QString delim = QStringLiteral(";");
+    QString cur;
+    const QStringList lines = sql.split(QLatin1Char('\n'));
+    QChar quote;            // inside '...', "..." or `...`
+    bool blockComment = false;
+    for (const QString &rawLine : lines) {
+        const QString line = rawLine;
+        if (quote.isNull() && !blockComment && cur.trimmed().isEmpty()
+            && line.trimmed().startsWith(QLatin1String("DELIMITER "), Qt::CaseInsensitive)) {
+            delim = line.trimmed().mid(10).trimmed();
+            cur.clear();
+            continue;
+        }
+        int i = 0;
+        while (i < line.size()) {
+            const QChar c = line.at(i);
+            if (blockComment) {
+                if (line.midRef(i, 2) == QLatin1String("*/")) {
+                    blockComment = false;
+                    i += 2;
+                } else {
+                    ++i;
+                }
+                continue;
+            }
+            if (!quote.isNull()) {
+                cur += c;
+                if (c == QLatin1Char('\\') && quote != QLatin1Char('`') && i + 1 < line.size()) {
+                    cur += line.at(i + 1);
+                    i += 2;
+                    continue;
+                }
+                if (c == quote)
+                    quote = QChar();
+                ++i;
+                continue;
+            }
+            if (c == QLatin1Char('\'') || c == QLatin1Char('"') || c == QLatin1Char('`')) {
+                quote = c;
+                cur += c;
+                ++i;
+                continue;
+            }
+            if (line.midRef(i, 2) == QLatin1String("--") || c == QLatin1Char('#'))
+                break;   // rest of the line is a comment
+            if (line.midRef(i, 2) == QLatin1String("/*")) {
+                blockComment = true;
+                i += 2;
+                continue;
+            }
+            if (line.midRef(i, delim.size()) == delim) {
+                if (!cur.trimmed().isEmpty())
+                    out << cur.trimmed();
+                cur.clear();
+                i += delim.size();
+                continue;
+            }
+            cur += c;
+            ++i;
+        }
+        cur += QLatin1Char('\n');
+    }
+    if (!cur.trimmed().isEmpty())
+        out << cur.trimmed();
+    return out;
+}
+
+bool CaiDatCsdl::apDungTep(const QString &path, const QString &key)
+{
+    QSqlQuery done(m_db);
+    done.prepare(QStringLiteral("SELECT 1 FROM DA_CAI_DAT WHERE TEN_TEP = ?"));
+    done.addBindValue(key);
+    if (!done.exec()) {
+        m_loi = done.lastError().text();
+        return false;
+    }
+    if (done.next())
+        return true;
+
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        m_loi = QStringLiteral("Không đọc được %1").arg(path);
+        return false;
+    }
+    const QStringList stmts = tachLenh(QString::fromUtf8(f.readAll()));
+    for (const QString &s : stmts) {
+        if (!chay(s)) {
+            m_loi = QStringLiteral("%1: %2").arg(key, m_loi);
+            return false;
+        }
+    }
+    QSqlQuery mark(m_db);
+    mark.prepare(QStringLiteral("INSERT INTO DA_CAI_DAT (TEN_TEP) VALUES (?)"));
+    mark.addBindValue(key);
+    if (!mark.exec()) {
+        m_loi = mark.lastError().text();
+        return false;
+    }
+    return true;
+}
+
+bool CaiDatCsdl::apDung(const QString &thuMuc, bool demo)
+{
+    m_loi.clear();
+    if (!QFileInfo::exists(thuMuc + QStringLiteral("/schema"))) {
+        m_loi = QStringLiteral("Không tìm thấy thư mục %1/schema").arg(thuMuc);
+        return false;
+    }
+    if (!chay(QStringLiteral("CREATE TABLE IF NOT EXISTS DA_CAI_DAT ("
+                             "TEN_TEP VARCHAR(190) NOT NULL PRIMARY KEY, "
+                             "NGAY TIMESTAMP NOT NULL DEFAULT CURRENT_TIMESTAMP"
+                             ") ENGINE=InnoDB DEFAULT CHARSET=utf8mb4")))
+        return false;
+    QStringList parts{QStringLiteral("schema"), QStringLiteral("seed")};
+    if (demo)
+        parts << QStringLiteral("demo");
+    for (const QString &part : parts) {
+        QDir d(thuMuc + QLatin1Char('/') + part);
+        const QStringList files = d.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
+        for (const QString &file : files)
+            if (!apDungTep(d.filePath(file), part + QLatin1Char('/') + file))
+                return false;
+    }
+    return true;
+}
+
+bool CaiDatCsdl::taoQuanTri(const QString &user, const QString &password, bool resetPassword, bool *daCo)
+{
+    m_loi.clear();
+    // The group that grants every code.
+    QJsonObject doc;
+    doc.insert(QStringLiteral("nvChiTiet"), true);
+    for (const QString &code : tatCaMaQuyen())
+        doc.insert(code, true);
+    doc.insert(QStringLiteral("chamCong"), QJsonObject());
+    doc.insert(QStringLiteral("tinhLuong"), QJsonObject());
+    doc.insert(QStringLiteral("danhSach"), QJsonObject());
+
+    int groupId = 0;
+    QSqlQuery q(m_db);
+    q.prepare(QStringLiteral("SELECT NHOMQUYENID FROM NHOM_QUYEN WHERE MO_TA = ? ORDER BY NHOMQUYENID LIMIT 1"));
+    q.addBindValue(TEN_NHOM_QUAN_TRI);
+    if (!q.exec()) {
+        m_loi = q.lastError().text();
+        return false;
+    }
+    Quyen nhom;
+    nhom.moTa = TEN_NHOM_QUAN_TRI;
+    nhom.coQuyen = QJsonDocument(doc).toJson(QJsonDocument::Indented);
+    if (q.next()) {
+        groupId = q.value(0).toInt();
+        if (!nhom.update(groupId) && !nhom.lastError().isEmpty()) {
+            m_loi = nhom.lastError();
+            return false;
+        }
+    } else {
+        if (!nhom.themQuyen()) {
+            m_loi = nhom.lastError();
+            return false;
+        }
+        groupId = nhom.nhomQuyenId;
+    }
+
+    QSqlQuery a(m_db);
+    a.prepare(QStringLiteral("SELECT 1 FROM TAI_KHOAN WHERE USERNAME = ?"));
+    a.addBindValue(user);
+    if (!a.exec()) {
+        m_loi = a.lastError().text();
+        return false;
+    }
+    const bool exists = a.next();
+    if (daCo)
+        *daCo = exists;
+    TaiKhoan tk;
+    if (!exists) {
+        tk.userName = user;
+        tk.passWord = password;
+        tk.tenNV = QStringLiteral("Quản trị hệ thống");
+        if (!tk.themTaiKhoan()) {
+            m_loi = tk.lastError();
+            return false;
+        }
+    } else if (resetPassword && !tk.resetPass(user, password)) {
+        m_loi = tk.lastError();
+        return false;
+    }
+    QSqlQuery m(m_db);
+    m.prepare(QStringLiteral("INSERT IGNORE INTO THUOC_NHOM (NHOMQUYENID, USERNAME) VALUES (?, ?)"));
+    m.addBindValue(groupId);
+    m.addBindValue(user);
+    if (!m.exec()) {
+        m_loi = m.lastError().text();
+        return false;
+    }
+    return true;
+}
+
+bool CaiDatCsdl::ghiCauHinh(const QString &path, const QString &ip, const QString &user,
+                            const QString &pass, const QString &db, QString *loi)
+{
+    config_sqlconnect c;
+    const QString eip = c.encrypt(ip), euser = c.encrypt(user), epass = c.encrypt(pass);
+    if (eip.isEmpty() || euser.isEmpty() || epass.isEmpty()) {
+        if (loi)
+            *loi = QStringLiteral("Không có khóa mã hóa (%1)").arg(config_sqlconnect::tepKhoa());
+        return false;
+    }
+    QSettings s(path, QSettings::IniFormat);
+    s.beginGroup(QStringLiteral("Default"));
+    s.setValue(QStringLiteral("ip"), eip);
+    s.setValue(QStringLiteral("user"), euser);
+    s.setValue(QStringLiteral("pass"), epass);
+    s.setValue(QStringLiteral("db"), db);
+    s.endGroup();
+    s.sync();
+    if (s.status() != QSettings::NoError) {
+        if (loi)
+            *loi = QStringLiteral("Không ghi được %1").arg(path);
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,44 @@
+#ifndef CAIDATCSDL_H
+#define CAIDATCSDL_H
+
+#include <QSqlDatabase>
+#include <QStringList>
+
+// Creates or upgrades a database from db/schema, db/seed (and db/demo), and sets up the
+// administrator. The setup tool and the test fixture both go through here.
+class CaiDatCsdl
+{
+public:
+    explicit CaiDatCsdl(const QSqlDatabase &db);
+
+    // The db/ folder: $QELVO_DB_SOURCE_DIR, else "db" beside the executable, else the source tree.
+    static QString thuMucMacDinh();
+
+    // CREATE DATABASE IF NOT EXISTS on the connection (opened without a database).
+    bool taoCsdl(const QString &name);
+    bool xoaCsdl(const QString &name);
+
+    // Applies, in name order, every file of schema/ then seed/ (then demo/) not applied before.
+    bool apDung(const QString &thuMuc, bool demo = false);
+    bool apDungTep(const QString &path, const QString &key);
+
+    // Splits a script into statements; understands DELIMITER lines, quotes and comments.
+    static QStringList tachLenh(const QString &sql);
+
+    // The group "Quản trị hệ thống" granting every code and the account in it.
+    // An existing account keeps its password unless resetPassword is true.
+    bool taoQuanTri(const QString &user, const QString &password, bool resetPassword, bool *daCo = nullptr);
+
+    // Writes connect.conf with ip, user and pass encrypted and db plain.
+    static bool ghiCauHinh(const QString &path, const QString &ip, const QString &user,
+                           const QString &pass, const QString &db, QString *loi = nullptr);
+
+    QString loi() const { return m_loi; }
+
+private:
+    bool chay(const QString &sql);
+    QSqlDatabase m_db;
+    QString m_loi;
+};
+
+#endif

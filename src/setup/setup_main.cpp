@@ -1,0 +1,111 @@
+// qelvo-setup: creates or upgrades a database, the administrator account and connect.conf.
+#include "caidatcsdl.h"
+#include "config_sqlconnect.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QSqlDatabase>
+#include <QTextStream>
+#include <sodium.h>
+
+namespace {
+
+QString matKhauNgauNhien()
+{
+    static const char chars[] = "ABCDEFGHJKLMNPQRSTUVWXYZabcdefghijkmnopqrstuvwxyz23456789";
+    QString s;
+    if (sodium_init() < 0)
+        return s;
+    for (int i = 0; i < 14; ++i)
+        s += QLatin1Char(chars[randombytes_uniform(sizeof(chars) - 1)]);
+    return s;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("qelvo-setup"));
+    QTextStream out(stdout), err(stderr);
+
+    QCommandLineParser p;
+    p.setApplicationDescription(QStringLiteral(
+        "Creates or upgrades the Qelvo database, the administrator account and connect.conf.\n"
+        "The server password may also come from the environment variable QELVO_DB_PASS."));
+    p.addHelpOption();
+    const QCommandLineOption host({QStringLiteral("host")}, QStringLiteral("Server host[:port]."), QStringLiteral("host"), QStringLiteral("127.0.0.1"));
+    const QCommandLineOption user({QStringLiteral("user")}, QStringLiteral("Server user."), QStringLiteral("user"));
+    const QCommandLineOption pass({QStringLiteral("password")}, QStringLiteral("Server password."), QStringLiteral("password"));
+    const QCommandLineOption dbName({QStringLiteral("database")}, QStringLiteral("Database name."), QStringLiteral("name"), QStringLiteral("qelvo"));
+    const QCommandLineOption dbDir({QStringLiteral("db-dir")}, QStringLiteral("Folder with schema/, seed/ and demo/."), QStringLiteral("dir"));
+    const QCommandLineOption demo({QStringLiteral("demo")}, QStringLiteral("Also load the demo data."));
+    const QCommandLineOption admin({QStringLiteral("admin-user")}, QStringLiteral("Administrator account."), QStringLiteral("name"), QStringLiteral("admin"));
+    const QCommandLineOption adminPass({QStringLiteral("admin-password")}, QStringLiteral("Administrator password (generated and printed when missing)."), QStringLiteral("password"));
+    const QCommandLineOption conf({QStringLiteral("write-conf")}, QStringLiteral("Write connect.conf to this path."), QStringLiteral("path"));
+    p.addOptions({host, user, pass, dbName, dbDir, demo, admin, adminPass, conf});
+    p.process(app);
+
+    if (!p.isSet(user)) {
+        err << "qelvo-setup: --user is required\n";
+        return 2;
+    }
+    const QString password = p.isSet(pass) ? p.value(pass) : qEnvironmentVariable("QELVO_DB_PASS");
+    const QString name = p.value(dbName);
+
+    QString loi;
+    {
+        QSqlDatabase server = config_sqlconnect::moKetNoi(QStringLiteral("setup_server"), p.value(host),
+                                                          p.value(user), password, QString(), &loi);
+        if (!server.isOpen()) {
+            err << "qelvo-setup: cannot reach the server: " << loi << "\n";
+            return 1;
+        }
+        CaiDatCsdl c(server);
+        if (!c.taoCsdl(name)) {
+            err << "qelvo-setup: " << c.loi() << "\n";
+            return 1;
+        }
+        server.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("setup_server"));
+
+    QSqlDatabase db = config_sqlconnect::moKetNoi(QLatin1String(QSqlDatabase::defaultConnection),
+                                                  p.value(host), p.value(user), password, name, &loi);
+    if (!db.isOpen()) {
+        err << "qelvo-setup: cannot open " << name << ": " << loi << "\n";
+        return 1;
+    }
+    CaiDatCsdl c(db);
+    const QString dir = p.isSet(dbDir) ? p.value(dbDir) : CaiDatCsdl::thuMucMacDinh();
+    if (!c.apDung(dir, p.isSet(demo))) {
+        err << "qelvo-setup: " << c.loi() << "\n";
+        return 1;
+    }
+    out << "Database " << name << " is up to date.\n";
+
+    const bool givenPass = p.isSet(adminPass);
+    const QString adminPassword = givenPass ? p.value(adminPass) : matKhauNgauNhien();
+    bool existed = false;
+    if (!c.taoQuanTri(p.value(admin), adminPassword, givenPass, &existed)) {
+        err << "qelvo-setup: " << c.loi() << "\n";
+        return 1;
+    }
+    if (!existed || givenPass) {
+        out << "Administrator: " << p.value(admin);
+        if (!givenPass)
+            out << "  password: " << adminPassword << "  (shown once; change it after logging in)";
+        out << "\n";
+    } else {
+        out << "Administrator " << p.value(admin) << " exists; its password is unchanged.\n";
+    }
+
+    if (p.isSet(conf)) {
+        if (!CaiDatCsdl::ghiCauHinh(p.value(conf), p.value(host), p.value(user), password, name, &loi)) {
+            err << "qelvo-setup: " << loi << "\n";
+            return 1;
+        }
+        out << "Wrote " << p.value(conf) << "\n";
+    }
+    return 0;
+}

@@ -1,0 +1,148 @@
+#include "testsupport.h"
+
+#include "caidatcsdl.h"
+#include "common.h"
+#include "config_sqlconnect.h"
+#include "constants.h"
+#include "taikhoan.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSqlQuery>
+
+using namespace TestSupport;
+
+class TstCaiDat : public QObject
+{
+    Q_OBJECT
+private slots:
+    void tachLenh_data();
+    void tachLenh();
+    void apDungLai();
+    void quanTri();
+    void congCuCaiDat();
+};
+
+void TstCaiDat::tachLenh_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QStringList>("stmts");
+    QTest::newRow("two") << "CREATE TABLE a (x INT);\nINSERT INTO a VALUES (1);\n"
+                         << QStringList{"CREATE TABLE a (x INT)", "INSERT INTO a VALUES (1)"};
+    QTest::newRow("comments") << "-- head\nSELECT 1; # tail\n/* block;\n still */ SELECT 2;"
+                              << QStringList{"SELECT 1", "SELECT 2"};
+    QTest::newRow("quoted") << "INSERT INTO t VALUES ('a;b', \"c;--d\", 'it''s', 'x\\'y;');"
+                            << QStringList{"INSERT INTO t VALUES ('a;b', \"c;--d\", 'it''s', 'x\\'y;')"};
+    QTest::newRow("delimiter")
+        << "DELIMITER $$\nCREATE FUNCTION f() RETURNS INT\nBEGIN\n  RETURN 1;\nEND$$\nDELIMITER ;\nSELECT f();"
+        << QStringList{"CREATE FUNCTION f() RETURNS INT\nBEGIN\n  RETURN 1;\nEND", "SELECT f()"};
+}
+
+void TstCaiDat::tachLenh()
+{
+    QFETCH(QString, sql);
+    QTEST(CaiDatCsdl::tachLenh(sql), "stmts");
+}
+
+void TstCaiDat::apDungLai()
+{
+    // Applying again changes nothing and fails on nothing; a new file is picked up once.
+    CaiDatCsdl c(QSqlDatabase::database());
+    QVERIFY2(c.apDung(CaiDatCsdl::thuMucMacDinh()), qPrintable(c.loi()));
+    QTemporaryDir dir;
+    QDir().mkpath(dir.path() + "/schema");
+    QFile f(dir.path() + "/schema/99_thu.sql");
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("CREATE TABLE THU_NANG_CAP (A INT PRIMARY KEY);\nINSERT INTO THU_NANG_CAP VALUES (1);\n");
+    f.close();
+    QVERIFY2(c.apDung(dir.path()), qPrintable(c.loi()));
+    QVERIFY2(c.apDung(dir.path()), qPrintable(c.loi()));
+    QCOMPARE(giaTri("SELECT COUNT(*) FROM THU_NANG_CAP").toInt(), 1);
+
+    // A failing file names itself and stops.
+    QFile bad(dir.path() + "/schema/99_zz.sql");
+    QVERIFY(bad.open(QIODevice::WriteOnly));
+    bad.write("CREATE TABLE ;\n");
+    bad.close();
+    QVERIFY(!c.apDung(dir.path()));
+    QVERIFY(c.loi().contains("schema/99_zz.sql"));
+    QVERIFY(!c.apDung("/khong/co"));
+}
+
+void TstCaiDat::quanTri()
+{
+    CaiDatCsdl c(QSqlDatabase::database());
+    bool daCo = true;
+    QVERIFY2(c.taoQuanTri("quantri", "Mk-quan-tri", false, &daCo), qPrintable(c.loi()));
+    QVERIFY(!daCo);
+    TaiKhoan tk;
+    QVERIFY(tk.dangNhap("quantri", "Mk-quan-tri"));
+    for (const QString &code : tatCaMaQuyen())
+        QVERIFY2(Common::timQuyen(code), qPrintable(code));
+    QVERIFY(Common::quyen.adminDichVu && Common::quyen.khachHangXe && Common::quyen.kho && Common::quyen.hoaDon);
+
+    // Running again keeps the password and the single membership, unless asked to reset.
+    QVERIFY(c.taoQuanTri("quantri", "khac", false, &daCo));
+    QVERIFY(daCo);
+    QVERIFY(tk.dangNhap("quantri", "Mk-quan-tri"));
+    QCOMPARE(giaTri("SELECT COUNT(*) FROM THUOC_NHOM WHERE USERNAME = 'quantri'").toInt(), 1);
+    QVERIFY(c.taoQuanTri("quantri", "khac", true));
+    QVERIFY(tk.dangNhap("quantri", "khac"));
+}
+
+void TstCaiDat::congCuCaiDat()
+{
+    // The setup tool creates a database, prints the generated password once and writes connect.conf.
+    const MayChu m = CsdlThu::hienTai()->mayChu();
+    const QString name = CsdlThu::hienTai()->ten() + "_cc";
+    QTemporaryDir dir;
+    QProcess p;
+    p.setWorkingDirectory(dir.path());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QELVO_DB_PASS", m.pass);
+    p.setProcessEnvironment(env);
+    const QStringList args{"--host", m.ip(), "--user", m.user, "--database", name, "--write-conf", "connect.conf"};
+    p.start(QStringLiteral(QELVO_SETUP_TOOL), args);
+    QVERIFY(p.waitForFinished(120000));
+    const QString out = QString::fromUtf8(p.readAllStandardOutput());
+    QVERIFY2(p.exitCode() == 0, qPrintable(out + p.readAllStandardError()));
+    const QRegularExpressionMatch mt = QRegularExpression("password: (\\S+)").match(out);
+    QVERIFY2(mt.hasMatch(), qPrintable(out));
+    const QString adminPass = mt.captured(1);
+    QVERIFY(adminPass.size() >= 12);
+
+    // connect.conf opens the new database, where the printed password logs in.
+    const QString old = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    config_sqlconnect c;
+    const bool ok = c.connectsql();
+    QDir::setCurrent(old);
+    QVERIFY(ok);
+    QCOMPARE(c.db.databaseName(), name);
+    TaiKhoan tk;
+    QVERIFY(tk.dangNhap("admin", adminPass));
+
+    // A second run keeps the password and prints none.
+    p.start(QStringLiteral(QELVO_SETUP_TOOL), args);
+    QVERIFY(p.waitForFinished(120000));
+    QCOMPARE(p.exitCode(), 0);
+    QVERIFY(!QString::fromUtf8(p.readAllStandardOutput()).contains("password:"));
+    QVERIFY(tk.dangNhap("admin", adminPass));
+
+    // A wrong server password fails with a message, not a crash.
+    QProcess bad;
+    env.insert("QELVO_DB_PASS", "sai-mat-khau");
+    bad.setProcessEnvironment(env);
+    bad.start(QStringLiteral(QELVO_SETUP_TOOL), args);
+    QVERIFY(bad.waitForFinished(60000));
+    QCOMPARE(bad.exitCode(), 1);
+    QVERIFY(bad.readAllStandardError().contains("cannot reach the server"));
+
+    QSqlQuery q;
+    QVERIFY(q.exec(QStringLiteral("DROP DATABASE `%1`").arg(name)));
+    QVERIFY(CsdlThu::hienTai()->ketNoiKhac(QLatin1String(QSqlDatabase::defaultConnection)).isOpen());
+}
+
+QELVO_TEST_MAIN(TstCaiDat)
+#include "tst_caidat.moc"

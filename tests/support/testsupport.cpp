@@ -1,0 +1,282 @@
+#include "testsupport.h"
+
+#include "caidatcsdl.h"
+#include "common.h"
+#include "config_sqlconnect.h"
+#include "taikhoan.h"
+
+#include <QDialog>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace TestSupport {
+
+namespace {
+CsdlThu *g_hienTai = nullptr;
+QTemporaryDir *g_thuMucTam = nullptr;
+}
+
+bool MayChu::doc(MayChu *out, QString *loi)
+{
+    out->host = qEnvironmentVariable("QELVO_TEST_DB_HOST");
+    out->user = qEnvironmentVariable("QELVO_TEST_DB_USER");
+    out->pass = qEnvironmentVariable("QELVO_TEST_DB_PASS");
+    const QString port = qEnvironmentVariable("QELVO_TEST_DB_PORT");
+    if (out->host.isEmpty() || out->user.isEmpty()) {
+        *loi = QStringLiteral("QELVO_TEST_DB_HOST/PORT/USER/PASS are not set (run scripts/test.sh)");
+        return false;
+    }
+    if (!port.isEmpty())
+        out->port = port.toInt();
+    return true;
+}
+
+CsdlThu *CsdlThu::hienTai()
+{
+    return g_hienTai;
+}
+
+bool CsdlThu::tao(const QString &baseName, QString *loi)
+{
+    // Settings and keys of a test run never touch the user's own.
+    g_thuMucTam = new QTemporaryDir();
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(g_thuMucTam->path() + QStringLiteral("/config")));
+    qputenv("QELVO_KEY_FILE", QFile::encodeName(g_thuMucTam->path() + QStringLiteral("/connect.key")));
+
+    if (!MayChu::doc(&m_mayChu, loi))
+        return false;
+    m_ten = QStringLiteral("t_%1_%2").arg(baseName.toLower()).arg(QCoreApplication::applicationPid());
+    m_ten = m_ten.left(64);
+    {
+        QSqlDatabase server = config_sqlconnect::moKetNoi(QStringLiteral("test_server"), m_mayChu.ip(),
+                                                          m_mayChu.user, m_mayChu.pass, QString(), loi);
+        if (!server.isOpen())
+            return false;
+        CaiDatCsdl c(server);
+        if (!c.xoaCsdl(m_ten) || !c.taoCsdl(m_ten)) {
+            *loi = c.loi();
+            return false;
+        }
+        server.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("test_server"));
+
+    QSqlDatabase db = config_sqlconnect::moKetNoi(QLatin1String(QSqlDatabase::defaultConnection),
+                                                  m_mayChu.ip(), m_mayChu.user, m_mayChu.pass, m_ten, loi);
+    if (!db.isOpen())
+        return false;
+    CaiDatCsdl c(db);
+    if (!c.apDung(CaiDatCsdl::thuMucMacDinh())) {
+        *loi = c.loi();
+        return false;
+    }
+    g_hienTai = this;
+    return true;
+}
+
+void CsdlThu::xoa()
+{
+    if (m_ten.isEmpty())
+        return;
+    QSqlQuery q(QSqlDatabase::database());
+    q.exec(QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(m_ten));
+    g_hienTai = nullptr;
+    delete g_thuMucTam;
+    g_thuMucTam = nullptr;
+}
+
+QSqlDatabase CsdlThu::ketNoiKhac(const QString &connectionName, QString *loi) const
+{
+    return config_sqlconnect::moKetNoi(connectionName, m_mayChu.ip(), m_mayChu.user, m_mayChu.pass,
+                                       m_ten, loi);
+}
+
+static bool chuanBi(QSqlQuery &q, const QString &sql, const QVariantList &binds)
+{
+    if (!q.prepare(sql)) {
+        qWarning() << "prepare:" << q.lastError().text() << sql;
+        return false;
+    }
+    for (const QVariant &v : binds)
+        q.addBindValue(v);
+    if (!q.exec()) {
+        qWarning() << "exec:" << q.lastError().text() << sql;
+        return false;
+    }
+    return true;
+}
+
+QVariant giaTri(const QString &sql, const QVariantList &binds)
+{
+    QSqlQuery q;
+    if (!chuanBi(q, sql, binds) || !q.next())
+        return {};
+    return q.value(0);
+}
+
+bool chay(const QString &sql, const QVariantList &binds)
+{
+    QSqlQuery q;
+    return chuanBi(q, sql, binds);
+}
+
+int taoNhomQuyen(const QString &user, const QStringList &codes)
+{
+    QJsonObject doc;
+    doc.insert(QStringLiteral("nvChiTiet"), false);
+    for (const QString &c : codes)
+        doc.insert(c, true);
+    doc.insert(QStringLiteral("chamCong"), QJsonObject());
+    doc.insert(QStringLiteral("tinhLuong"), QJsonObject());
+    doc.insert(QStringLiteral("danhSach"), QJsonObject());
+    QSqlQuery q;
+    if (!chuanBi(q, QStringLiteral("INSERT INTO NHOM_QUYEN (MO_TA, COQUYEN) VALUES (?, ?)"),
+                 {QStringLiteral("Nhóm thử ") + user,
+                  QString::fromUtf8(QJsonDocument(doc).toJson(QJsonDocument::Indented))}))
+        return -1;
+    const int id = q.lastInsertId().toInt();
+    if (!chay(QStringLiteral("INSERT INTO THUOC_NHOM (NHOMQUYENID, USERNAME) VALUES (?, ?)"), {id, user}))
+        return -1;
+    return id;
+}
+
+bool dangNhapVoiQuyen(const QString &user, const QStringList &codes, const QString &fullName,
+                      const QString &password)
+{
+    if (!giaTri(QStringLiteral("SELECT 1 FROM TAI_KHOAN WHERE USERNAME = ?"), {user}).isValid()) {
+        TaiKhoan tk;
+        tk.userName = user;
+        tk.passWord = password;
+        tk.tenNV = fullName;
+        if (!tk.themTaiKhoan())
+            return false;
+    }
+    chay(QStringLiteral("DELETE FROM THUOC_NHOM WHERE USERNAME = ?"), {user});
+    if (taoNhomQuyen(user, codes) < 0)
+        return false;
+    TaiKhoan tk;
+    return tk.dangNhap(user, password);
+}
+
+// --- DialogResponder ------------------------------------------------------------
+
+DialogResponder::DialogResponder(QObject *parent) : QObject(parent)
+{
+    m_timer.setInterval(20);
+    connect(&m_timer, &QTimer::timeout, this, &DialogResponder::poll);
+    m_timer.start();
+}
+
+DialogResponder::~DialogResponder() = default;
+
+void DialogResponder::then(Handler h)
+{
+    m_queue.append(std::move(h));
+}
+
+void DialogResponder::thenPress(QMessageBox::StandardButton b)
+{
+    then([b](QWidget *w) {
+        if (auto *mb = qobject_cast<QMessageBox *>(w)) {
+            if (QAbstractButton *btn = mb->button(b)) {
+                btn->click();
+                return;
+            }
+            mb->done(b);
+        }
+    });
+}
+
+void DialogResponder::thenPressText(const QString &buttonText)
+{
+    then([buttonText](QWidget *w) {
+        for (QAbstractButton *btn : w->findChildren<QAbstractButton *>())
+            if (btn->text() == buttonText) {
+                btn->click();
+                return;
+            }
+        qWarning() << "khong co nut" << buttonText;
+    });
+}
+
+void DialogResponder::poll()
+{
+    QWidget *w = QApplication::activeModalWidget();
+    if (!w) {
+        // Message boxes without a parent may not be active under offscreen yet.
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (top->isVisible() && top->isModal()) {
+                w = top;
+                break;
+            }
+    }
+    if (!w || m_handled.contains(w))
+        return;
+    m_handled.append(w);
+    Seen s;
+    s.className = QString::fromLatin1(w->metaObject()->className());
+    s.objectName = w->objectName();
+    s.title = w->windowTitle();
+    if (auto *mb = qobject_cast<QMessageBox *>(w))
+        s.text = mb->text();
+    seen.append(s);
+
+    Handler h = m_queue.isEmpty() ? Handler() : m_queue.takeFirst();
+    QPointer<QWidget> guard(w);
+    // Act from the event loop, after the dialog has fully started its exec().
+    QTimer::singleShot(0, w, [h, guard]() {
+        if (!guard)
+            return;
+        if (h) {
+            h(guard);
+            return;
+        }
+        if (auto *mb = qobject_cast<QMessageBox *>(guard.data())) {
+            QAbstractButton *b = mb->escapeButton() ? mb->escapeButton()
+                                                    : static_cast<QAbstractButton *>(mb->defaultButton());
+            if (!b && !mb->buttons().isEmpty())
+                b = mb->buttons().first();
+            if (b)
+                b->click();
+            else
+                mb->reject();
+        } else if (auto *d = qobject_cast<QDialog *>(guard.data())) {
+            d->reject();
+        } else {
+            guard->close();
+        }
+    });
+}
+
+bool DialogResponder::waitFor(int count, int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (seen.size() < count && t.elapsed() < ms)
+        QTest::qWait(20);
+    return seen.size() >= count;
+}
+
+bool datText(QObject *root, const QString &name, const QString &text)
+{
+    auto *e = root->findChild<QLineEdit *>(name);
+    if (!e)
+        return false;
+    e->setText(text);
+    return true;
+}
+
+bool bam(QObject *root, const QString &name)
+{
+    auto *b = root->findChild<QAbstractButton *>(name);
+    if (!b)
+        return false;
+    b->click();
+    return true;
+}
+
+} // namespace TestSupport

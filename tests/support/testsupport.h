@@ -1,0 +1,134 @@
+#ifndef TESTSUPPORT_H
+#define TESTSUPPORT_H
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QObject>
+#include <QPointer>
+#include <QSqlDatabase>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QVariant>
+#include <functional>
+
+namespace TestSupport {
+
+// Server settings from QELVO_TEST_DB_HOST/PORT/USER/PASS.
+struct MayChu
+{
+    QString host;
+    int port = 3306;
+    QString user;
+    QString pass;
+    QString ip() const { return host + QLatin1Char(':') + QString::number(port); }
+    static bool doc(MayChu *out, QString *loi);
+};
+
+// A fresh database for one test executable, made from db/schema and db/seed, opened as the
+// application's default connection; dropped again by xoa().
+class CsdlThu
+{
+public:
+    bool tao(const QString &baseName, QString *loi);
+    void xoa();
+    QString ten() const { return m_ten; }
+    MayChu mayChu() const { return m_mayChu; }
+    // A second connection to the same database, for tests that need one.
+    QSqlDatabase ketNoiKhac(const QString &connectionName, QString *loi = nullptr) const;
+
+    static CsdlThu *hienTai();
+
+private:
+    QString m_ten;
+    MayChu m_mayChu;
+};
+
+// Runs one SELECT and returns the first column of the first row (invalid when none).
+QVariant giaTri(const QString &sql, const QVariantList &binds = {});
+// Runs one statement on the default connection; fails the test helper on error.
+bool chay(const QString &sql, const QVariantList &binds = {});
+
+// Creates (or reuses) an account in a group granting exactly these codes, then logs it in.
+bool dangNhapVoiQuyen(const QString &user, const QStringList &codes,
+                      const QString &fullName = QStringLiteral("Người dùng thử"),
+                      const QString &password = QStringLiteral("matkhau-thu"));
+// A group with the given codes and the membership of user; returns the group id or -1.
+int taoNhomQuyen(const QString &user, const QStringList &codes);
+
+// Answers modal dialogs and message boxes as they appear, recording what they said.
+class DialogResponder : public QObject
+{
+    Q_OBJECT
+public:
+    struct Seen
+    {
+        QString className;
+        QString objectName;
+        QString title;
+        QString text;
+    };
+    using Handler = std::function<void(QWidget *)>;
+
+    explicit DialogResponder(QObject *parent = nullptr);
+    ~DialogResponder() override;
+
+    // The next dialog gets this handler; without one a message box presses its escape
+    // (or default) button and any other dialog is rejected.
+    void then(Handler h);
+    void thenPress(QMessageBox::StandardButton b);
+    void thenPressText(const QString &buttonText);
+
+    bool waitFor(int count, int ms = 5000);
+    QList<Seen> seen;
+    Seen last() const { return seen.isEmpty() ? Seen() : seen.last(); }
+
+private:
+    void poll();
+    QTimer m_timer;
+    QList<Handler> m_queue;
+    QList<QPointer<QWidget>> m_handled;
+};
+
+template <class T>
+T *tim(QObject *root, const QString &name)
+{
+    T *w = root->findChild<T *>(name);
+    if (!w)
+        qWarning() << "khong tim thay" << name;
+    return w;
+}
+
+// Sets the text of a line edit by object name (works with non-ASCII text).
+bool datText(QObject *root, const QString &name, const QString &text);
+// Clicks a button by object name.
+bool bam(QObject *root, const QString &name);
+
+} // namespace TestSupport
+
+// main() of a test executable: sets up the test database, runs the tests, drops it.
+// A missing or unreachable server fails the executable; it never skips.
+#define QELVO_TEST_MAIN(TestClass)                                                          \
+    int main(int argc, char *argv[])                                                         \
+    {                                                                                        \
+        QApplication app(argc, argv);                                                        \
+        QTEST_SET_MAIN_SOURCE_PATH                                                           \
+        TestSupport::CsdlThu csdl;                                                           \
+        QString loi;                                                                         \
+        if (!csdl.tao(QStringLiteral(#TestClass), &loi)) {                                   \
+            fprintf(stderr, "FAIL: no test database: %s\n", qPrintable(loi));                \
+            return 1;                                                                        \
+        }                                                                                    \
+        int rc;                                                                              \
+        {                                                                                    \
+            TestClass tc;                                                                    \
+            rc = QTest::qExec(&tc, argc, argv);                                              \
+        }                                                                                    \
+        csdl.xoa();                                                                          \
+        return rc;                                                                           \
+    }
+
+#endif

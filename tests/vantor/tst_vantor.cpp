@@ -1,0 +1,524 @@
+#include "testsupport.h"
+
+#include "common.h"
+#include "config_sqlconnect.h"
+#include "constants.h"
+#include "customproxymodel.h"
+#include "quyen.h"
+#include "taikhoan.h"
+#include "caidatcsdl.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QSet>
+#include <QSqlQuery>
+#include <QSqlQueryModel>
+#include <QStandardItemModel>
+#include <QTemporaryDir>
+
+using namespace TestSupport;
+
+static int g_soHangSo = 0;
+
+class TstVantor : public QObject
+{
+    Q_OBJECT
+private slots:
+    void hangSo_data();
+    void hangSo();
+    void connectConf();
+    void connectConf_hong();
+    void matKhau();
+    void dangNhap_loi();
+    void quyen();
+    void doiMatKhau();
+    void getIndex_dongThoi();
+    void getIndex_tiepTuc();
+    void getIndexNumber_chiTietXe();
+    void tinhTien_data();
+    void tinhTien();
+    void tinhTienTruocThue();
+    void docso_data();
+    void docso();
+    void findIndex();
+    void customProxyModel();
+};
+
+void TstVantor::hangSo_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("literal");
+    g_soHangSo = 0;
+#define HS(name, lit) QTest::newRow(#name) << name << QStringLiteral(lit); ++g_soHangSo;
+    HS(QUYEN_CAP_SO, "capSo") HS(QUYEN_TRA_SO, "traSo") HS(QUYEN_TAO_HD, "taoHD")
+    HS(QUYEN_XEM_CHI_TIET_NV, "xemChiTietNV") HS(QUYEN_THAY_DOI_TKNH, "thayDoiTKNH")
+    HS(QUYEN_QUY_DINH_LUONG, "quyDinhLuong") HS(QUYEN_TAI_KHOAN_NGAN_HANG, "taiKhoanNganHang")
+    HS(QUYEN_TAO_HD_THU_VIEC, "taoHDThuViec") HS(QUYEN_XEM_SINH_NHAT, "xemSinhNhat")
+    HS(QUYEN_HD_GAN_HET_HAN, "HDGanHetHan") HS(QUYEN_TAM_UNG, "tamUng") HS(QUYEN_TIM_VA_XEM, "timvaxem")
+    HS(QUYEN_XEM_FORM_NV, "xemFormNV") HS(QUYEN_001, "001") HS(QUYEN_002, "002") HS(QUYEN_003, "003")
+    HS(QUYEN_QUI_DINH_HE_SO, "quiDinhHeSo") HS(QUYEN_PHAN_QUYEN, "phanQuyen") HS(QUYEN_TAO_TK, "taoTK")
+    HS(QUYEN_THAI_DOI_TK, "thaiDoiTK") HS(QUYEN_XEM_TINH_LUONG, "xemTinhLuong")
+    HS(QUYEN_SUA_NGAY_PHEP, "suangayphep") HS(QUYEN_XEM_NP_CON_LAI, "xemnpconlai") HS(QUYEN_QL_HD, "qlHD")
+    HS(QUYEN_QL_THU_VIEC, "qlThuViec") HS(QUYEN_QL_CHUC_VU, "qlChucVu") HS(QUYEN_QL_BAO_HIEM, "qlBaoHiem")
+    HS(QUYEN_QL_TUYEN_NV, "qlTuyenNV") HS(QUYEN_QL_QUYET_DINH, "qlQuyetDinh")
+    HS(QUYEN_QL_NGHI_LUU, "qlNghiLuu") HS(QUYEN_QL_TAM_UNG, "qlTamUng") HS(QUYEN_QUYEN, "Quyen")
+    HS(QUYEN_QL_THUONG, "qlthuong") HS(QUYEN_SSQL, "SSQL") HS(QUYEN_CHINH_MAU_BC, "chinhmaubc")
+    HS(QUYEN_ADKD, "adkd") HS(QUYEN_ADKT, "adkt")
+    HS(TEN_UNG_DUNG, "Qelvo") HS(TEN_TO_CHUC, "Qelvo")
+    HS(BTXUCGEOSTATE, "BTXUCGEOSTATE") HS(FTXUCSTATE, "FTXUCSTATE")
+    HS(BBANGBAOGIAPHUKIENGEOSTATE, "BBANGBAOGIAPHUKIENGEOSTATE")
+    HS(FBANGBAOGIAPHUKIENSTATE, "FBANGBAOGIAPHUKIENSTATE")
+    HS(TB_CHONXECHITIET_GEOSTATE, "TB_CHONXECHITIET_GEOSTATE")
+    HS(F_CHONXECHITIET_FORMSATE, "F_CHONXECHITIET_FORMSATE")
+    HS(TRDATHANGTHUNGGEOSTATE, "TRDATHANGTHUNGGEOSTATE") HS(FDATHANGTHUNGSTATE, "FDATHANGTHUNGSTATE")
+    HS(TRANGBAOGIAGEOSTATE, "TRANGBAOGIAGEOSTATE") HS(FDANGBAOGIASTATE, "FDANGBAOGIASTATE")
+    HS(TRHSBAOGIASTATE, "TRHSBAOGIASTATE") HS(FHSBAOGIASTATE, "FHSBAOGIASTATE")
+    HS(TB_HSTX_GEOSTATE, "TB_HSTX_GEOSTATE") HS(F_HSTX, "F_HSTX")
+#undef HS
+}
+
+void TstVantor::hangSo()
+{
+    QFETCH(QString, value);
+    QFETCH(QString, literal);
+    QCOMPARE(value, literal);
+    // 53 constants, and the administrator's list holds the 37 codes once each.
+    QCOMPARE(g_soHangSo, 53);
+    const QStringList all = tatCaMaQuyen();
+    QCOMPARE(QSet<QString>(all.begin(), all.end()).size(), 37);
+}
+
+void TstVantor::connectConf()
+{
+    QTemporaryDir dir;
+    const QString old = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    const MayChu m = CsdlThu::hienTai()->mayChu();
+    const QString dbName = CsdlThu::hienTai()->ten();
+
+    // The stored values are not the typed ones, and each encryption differs (fresh nonce).
+    QString loi;
+    QVERIFY2(CaiDatCsdl::ghiCauHinh(QStringLiteral("connect.conf"), m.ip(), m.user, m.pass, dbName, &loi),
+             qPrintable(loi));
+    QFile f(QStringLiteral("connect.conf"));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray raw = f.readAll();
+    f.close();
+    QVERIFY(!raw.contains(m.host.toUtf8()));
+    QVERIFY(!raw.contains(m.user.toUtf8()));
+    QVERIFY(!raw.contains(m.pass.toUtf8()));
+    QVERIFY(raw.contains(dbName.toUtf8()));   // db is plain
+    config_sqlconnect c;
+    QVERIFY(c.encrypt(QStringLiteral("x")) != c.encrypt(QStringLiteral("x")));
+    QCOMPARE(c.decrypt(c.encrypt(QStringLiteral("Đà Nẵng:3306"))), QStringLiteral("Đà Nẵng:3306"));
+    QCOMPARE(c.decrypt(c.encrypt(QString())), QString());
+
+    // connectsql() opens the default connection from the file.
+    QSqlDatabase::database().close();
+    QVERIFY(c.connectsql());
+    QVERIFY(c.db.isOpen());
+    QCOMPARE(c.db.databaseName(), dbName);
+    QCOMPARE(giaTri(QStringLiteral("SELECT @@character_set_client")).toString(), QStringLiteral("utf8mb4"));
+
+    // Another key reads every value as empty: no connection, no crash.
+    QTemporaryDir otherKey;
+    const QByteArray savedKey = qgetenv("QELVO_KEY_FILE");
+    qputenv("QELVO_KEY_FILE", QFile::encodeName(otherKey.path() + QStringLiteral("/k")));
+    config_sqlconnect other;
+    QCOMPARE(other.decrypt(QString::fromUtf8(QSettings(QStringLiteral("connect.conf"), QSettings::IniFormat)
+                                                 .value(QStringLiteral("Default/ip")).toByteArray())),
+             QString());
+    QVERIFY(!other.connectsql());
+    qputenv("QELVO_KEY_FILE", savedKey);
+
+    // A missing file is false too.
+    QFile::remove(QStringLiteral("connect.conf"));
+    QVERIFY(!other.connectsql());
+    QDir::setCurrent(old);
+    QVERIFY(QSqlDatabase::database().isOpen());
+}
+
+void TstVantor::connectConf_hong()
+{
+    // Garbage and truncated values decrypt to empty.
+    config_sqlconnect c;
+    const QString good = c.encrypt(QStringLiteral("secret"));
+    QCOMPARE(c.decrypt(QStringLiteral("not base64 at all!!")), QString());
+    QCOMPARE(c.decrypt(good.left(10)), QString());
+    QString tampered = good;
+    tampered[tampered.size() - 3] = tampered[tampered.size() - 3] == QLatin1Char('A') ? QLatin1Char('B') : QLatin1Char('A');
+    QCOMPARE(c.decrypt(tampered), QString());
+}
+
+void TstVantor::matKhau()
+{
+    TaiKhoan tk;
+    tk.userName = QStringLiteral("o'brien");
+    tk.passWord = QStringLiteral("Mật-khẩu 1");
+    tk.tenNV = QStringLiteral("Nguyễn Văn A");
+    tk.tel = QStringLiteral("0901234567");
+    QVERIFY2(tk.themTaiKhoan(), qPrintable(tk.lastError()));
+    const QString stored = giaTri(QStringLiteral("SELECT MAT_KHAU FROM TAI_KHOAN WHERE USERNAME = ?"),
+                                  {tk.userName}).toString();
+    QVERIFY(!stored.isEmpty());
+    QVERIFY(stored != tk.passWord);
+    QVERIFY(stored.startsWith(QStringLiteral("$argon2id$")));
+
+    QVERIFY(tk.dangNhap(QStringLiteral("o'brien"), QStringLiteral("Mật-khẩu 1")));
+    QCOMPARE(Common::currentUserName, QStringLiteral("o'brien"));
+    QCOMPARE(Common::currentUserFullName, QStringLiteral("Nguyễn Văn A"));
+    QVERIFY(!tk.dangNhap(QStringLiteral("o'brien"), QStringLiteral("mật-khẩu 1")));
+    QVERIFY(!tk.dangNhap(QStringLiteral("khong-co"), QStringLiteral("Mật-khẩu 1")));
+    QVERIFY(!tk.dangNhap(QString(), QString()));
+    QVERIFY(!tk.dangNhap(QStringLiteral("o'brien"), QString()));
+
+    // Empty names and passwords are refused for new accounts; a duplicate fails.
+    TaiKhoan t2;
+    t2.userName = QStringLiteral("   ");
+    t2.passWord = QStringLiteral("x");
+    QVERIFY(!t2.themTaiKhoan());
+    t2.userName = QStringLiteral("moi");
+    t2.passWord.clear();
+    QVERIFY(!t2.themTaiKhoan());
+    t2.userName = QStringLiteral("o'brien");
+    t2.passWord = QStringLiteral("x");
+    QVERIFY(!t2.themTaiKhoan());
+
+    // A person who left cannot log in.
+    QVERIFY(chay(QStringLiteral("UPDATE TAI_KHOAN SET DA_NGHI = true WHERE USERNAME = ?"), {tk.userName}));
+    QVERIFY(!tk.dangNhap(QStringLiteral("o'brien"), QStringLiteral("Mật-khẩu 1")));
+    QVERIFY(chay(QStringLiteral("UPDATE TAI_KHOAN SET DA_NGHI = false WHERE USERNAME = ?"), {tk.userName}));
+
+    // layThongTinTK reads the details, never the password.
+    TaiKhoan t3;
+    QVERIFY(t3.layThongTinTK(QStringLiteral("o'brien")));
+    QCOMPARE(t3.tel, QStringLiteral("0901234567"));
+    QVERIFY(t3.passWord.isEmpty());
+    QVERIFY(!t3.layThongTinTK(QStringLiteral("khong-co")));
+
+    // Deleting removes the account and its memberships.
+    QVERIFY(taoNhomQuyen(QStringLiteral("o'brien"), {QUYEN_001}) > 0);
+    QVERIFY(t3.xoa(QStringLiteral("o'brien")));
+    QCOMPARE(giaTri(QStringLiteral("SELECT COUNT(*) FROM THUOC_NHOM WHERE USERNAME = ?"), {QStringLiteral("o'brien")}).toInt(), 0);
+    QVERIFY(!t3.xoa(QStringLiteral("o'brien")));
+}
+
+void TstVantor::dangNhap_loi()
+{
+    QVERIFY(dangNhapVoiQuyen(QStringLiteral("ketnoi"), {}));
+    // A dropped connection makes the login false, not a crash.
+    QSqlDatabase db = QSqlDatabase::database();
+    db.close();
+    TaiKhoan tk;
+    QVERIFY(!tk.dangNhap(QStringLiteral("ketnoi"), QStringLiteral("matkhau-thu")));
+    QVERIFY(config_sqlconnect::moKetNoi(db));
+    QVERIFY(tk.dangNhap(QStringLiteral("ketnoi"), QStringLiteral("matkhau-thu")));
+}
+
+void TstVantor::quyen()
+{
+    // Decision on flags: each follows its code in any group; JSON true only.
+    QVERIFY(dangNhapVoiQuyen(QStringLiteral("kho1"), {QUYEN_003}));
+    QVERIFY(!Common::quyen.adminDichVu);
+    QVERIFY(!Common::quyen.khachHangXe);
+    QVERIFY(Common::quyen.kho);
+    QVERIFY(!Common::quyen.hoaDon);
+    QVERIFY(Common::timQuyen(QUYEN_003));
+    QVERIFY(!Common::timQuyen(QUYEN_001));
+
+    // A second group adds its codes; "true" as text grants nothing.
+    Quyen nhom;
+    nhom.moTa = QStringLiteral("Kế toán");
+    nhom.coQuyen = R"({"adkt": true, "002": "true", "SSQL": 1, "chamCong": {}})";
+    QVERIFY(nhom.themQuyen());
+    QVERIFY(nhom.nhomQuyenId > 0);
+    QVERIFY(chay(QStringLiteral("INSERT INTO THUOC_NHOM (NHOMQUYENID, USERNAME) VALUES (?, ?)"),
+                 {nhom.nhomQuyenId, QStringLiteral("kho1")}));
+    // Rights are read at login and held: nothing changes until the next login.
+    QVERIFY(!Common::quyen.hoaDon);
+    TaiKhoan tk;
+    QVERIFY(tk.dangNhap(QStringLiteral("kho1"), QStringLiteral("matkhau-thu")));
+    QVERIFY(Common::quyen.kho);
+    QVERIFY(Common::quyen.hoaDon);
+    QVERIFY(!Common::quyen.khachHangXe);
+    QVERIFY(Common::timQuyen(QUYEN_ADKT));
+    QVERIFY(!Common::timQuyen(QUYEN_002));
+    QVERIFY(!Common::timQuyen(QUYEN_SSQL));
+
+    // update() rewrites description and document; an unparsable document grants nothing.
+    nhom.moTa = QStringLiteral("Kế toán 2");
+    nhom.coQuyen = "{not json";
+    QVERIFY(nhom.update(nhom.nhomQuyenId));
+    QCOMPARE(giaTri(QStringLiteral("SELECT MO_TA FROM NHOM_QUYEN WHERE NHOMQUYENID = ?"), {nhom.nhomQuyenId}).toString(),
+             QStringLiteral("Kế toán 2"));
+    QVERIFY(tk.dangNhap(QStringLiteral("kho1"), QStringLiteral("matkhau-thu")));
+    QVERIFY(!Common::quyen.hoaDon);
+    QVERIFY(!nhom.update(987654));
+
+    QVERIFY(dangNhapVoiQuyen(QStringLiteral("full"), {QUYEN_001, QUYEN_002}));
+    QVERIFY(Common::quyen.adminDichVu && Common::quyen.khachHangXe && !Common::quyen.kho);
+}
+
+void TstVantor::doiMatKhau()
+{
+    QVERIFY(dangNhapVoiQuyen(QStringLiteral("doimk"), {}));
+    TaiKhoan tk;
+    QVERIFY(!tk.doiMatKhau(QStringLiteral("doimk"), QStringLiteral("sai"), QStringLiteral("moi")));
+    QVERIFY(!tk.doiMatKhau(QStringLiteral("doimk"), QStringLiteral("matkhau-thu"), QString()));
+    QVERIFY(tk.doiMatKhau(QStringLiteral("doimk"), QStringLiteral("matkhau-thu"), QStringLiteral("moi")));
+    QVERIFY(!tk.dangNhap(QStringLiteral("doimk"), QStringLiteral("matkhau-thu")));
+    QVERIFY(tk.dangNhap(QStringLiteral("doimk"), QStringLiteral("moi")));
+    QVERIFY(tk.resetPass(QStringLiteral("doimk"), QStringLiteral("lai")));
+    QVERIFY(tk.dangNhap(QStringLiteral("doimk"), QStringLiteral("lai")));
+    QVERIFY(!tk.resetPass(QStringLiteral("khong-co"), QStringLiteral("x")));
+    QVERIFY(!tk.resetPass(QStringLiteral("doimk"), QString()));
+    QVERIFY(tk.capNhatTen(QStringLiteral("doimk"), QStringLiteral("Trần Thị B"), QStringLiteral("0283")));
+    QCOMPARE(giaTri(QStringLiteral("SELECT TEN_NV FROM TAI_KHOAN WHERE USERNAME = ?"), {QStringLiteral("doimk")}).toString(),
+             QStringLiteral("Trần Thị B"));
+}
+
+void TstVantor::getIndex_dongThoi()
+{
+    QVERIFY(chay(QStringLiteral("CREATE TABLE KHACH_THU (KHID VARCHAR(20) NOT NULL PRIMARY KEY)")));
+    // 8 processes, each its own connection, draw 100 codes each.
+    QList<QProcess *> procs;
+    for (int i = 0; i < 8; ++i) {
+        auto *p = new QProcess(this);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QELVO_CON_CSDL"), CsdlThu::hienTai()->ten());
+        p->setProcessEnvironment(env);
+        p->start(QCoreApplication::applicationFilePath(), {QStringLiteral("--con-getindex")});
+        procs << p;
+    }
+    QSet<QString> codes;
+    for (QProcess *p : procs) {
+        QVERIFY(p->waitForFinished(120000));
+        QCOMPARE(p->exitCode(), 0);
+        const QStringList lines = QString::fromUtf8(p->readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 100);
+        for (const QString &l : lines) {
+            QVERIFY2(QRegularExpression(QStringLiteral("^KH\\d{6}$")).match(l).hasMatch(), qPrintable(l));
+            codes.insert(l);
+        }
+    }
+    QCOMPARE(codes.size(), 800);
+    QVERIFY(codes.contains(QStringLiteral("KH000001")));
+    QVERIFY(codes.contains(QStringLiteral("KH000800")));
+}
+
+void TstVantor::getIndex_tiepTuc()
+{
+    QVERIFY(chay(QStringLiteral("CREATE TABLE NCC_THU (NCCID VARCHAR(20) NOT NULL PRIMARY KEY, SO INT)")));
+    QVERIFY(chay(QStringLiteral("INSERT INTO NCC_THU VALUES ('KH000041', 1), ('KH00000X', 2), ('KHA000099', 3), ('SC.000007', 4)")));
+    QCOMPARE(common::getIndex(QStringLiteral("NCC_THU"), QStringLiteral("KH"), QStringLiteral("NCCID"), false),
+             QStringLiteral("KH000042"));
+    QCOMPARE(common::getIndex(QStringLiteral("NCC_THU"), QStringLiteral("KH"), QStringLiteral("NCCID"), true),
+             QStringLiteral("KH000043"));
+    // A prefix with a dot and another prefix in the same column keep their own counters.
+    QCOMPARE(common::getIndex(QStringLiteral("NCC_THU"), QStringLiteral("SC."), QStringLiteral("NCCID"), false),
+             QStringLiteral("SC.000008"));
+    QCOMPARE(common::getIndex(QStringLiteral("NCC_THU"), QStringLiteral("KHA"), QStringLiteral("NCCID"), false),
+             QStringLiteral("KHA000100"));
+    // Names that are not plain identifiers are refused, never spliced.
+    QVERIFY(common::getIndex(QStringLiteral("NCC_THU; DROP TABLE NCC_THU"), QStringLiteral("KH"), QStringLiteral("NCCID")).isEmpty());
+    QVERIFY(!common::lastError().isEmpty());
+    QVERIFY(giaTri(QStringLiteral("SELECT COUNT(*) FROM NCC_THU")).toInt() == 4);
+    // A prefix holding quotes is a value like any other.
+    QCOMPARE(common::getIndex(QStringLiteral("NCC_THU"), QStringLiteral("X'"), QStringLiteral("NCCID")),
+             QStringLiteral("X'000001"));
+}
+
+void TstVantor::getIndexNumber_chiTietXe()
+{
+    QVERIFY(chay(QStringLiteral("CREATE TABLE SO_THU (ID INT NOT NULL PRIMARY KEY, TEN VARCHAR(10))")));
+    QVERIFY(chay(QStringLiteral("INSERT INTO SO_THU VALUES (7, 'a'), (3, 'b')")));
+    QCOMPARE(common::getIndexNumber(QStringLiteral("SO_THU")), 8);
+    QCOMPARE(common::getIndexNumber(QStringLiteral("SO_THU")), 9);
+    QCOMPARE(common::getIndexNumber(QStringLiteral("KHONG_CO_BANG")), -1);
+
+    // Never repeats for one code, whatever n is; another code has its own sequence.
+    const QString a = common::getIndexChiTietXe(QStringLiteral("HD000001"), 0);
+    const QString b = common::getIndexChiTietXe(QStringLiteral("HD000001"), 0);
+    const QString c = common::getIndexChiTietXe(QStringLiteral("HD000001"), 5);
+    QVERIFY(a.startsWith(QStringLiteral("HD000001-")));
+    QVERIFY(a != b && b != c && a != c);
+    QCOMPARE(common::getIndexChiTietXe(QStringLiteral("HD000002"), 1), QStringLiteral("HD000002-1"));
+}
+
+void TstVantor::tinhTien_data()
+{
+    QTest::addColumn<qint64>("donGia");
+    QTest::addColumn<double>("soLuong");
+    QTest::addColumn<double>("chietKhau");
+    QTest::addColumn<double>("vat");
+    QTest::addColumn<qint64>("k0");
+    QTest::addColumn<qint64>("k1");
+    QTest::addColumn<qint64>("k2");
+    QTest::newRow("zero") << qint64(0) << 3.0 << 10.0 << 10.0 << qint64(0) << qint64(0) << qint64(0);
+    QTest::newRow("plain") << qint64(100000) << 2.0 << 0.0 << 10.0 << qint64(200000) << qint64(0) << qint64(220000);
+    QTest::newRow("discount") << qint64(150000) << 3.0 << 5.0 << 10.0 << qint64(450000) << qint64(22500) << qint64(470250);
+    QTest::newRow("half up") << qint64(25) << 1.0 << 10.0 << 0.0 << qint64(25) << qint64(3) << qint64(22);
+    QTest::newRow("fraction qty") << qint64(33333) << 1.5 << 0.0 << 8.0 << qint64(50000) << qint64(0) << qint64(53999);
+    QTest::newRow("over 2^31") << qint64(3000000000LL) << 1.0 << 0.0 << 10.0 << qint64(3000000000LL) << qint64(0) << qint64(3300000000LL);
+    QTest::newRow("over 10^12") << qint64(1500000000000LL) << 2.0 << 1.0 << 10.0 << qint64(3000000000000LL)
+                                << qint64(30000000000LL) << qint64(3267000000000LL);
+    QTest::newRow("full discount") << qint64(99999) << 1.0 << 100.0 << 10.0 << qint64(99999) << qint64(99999) << qint64(0);
+}
+
+void TstVantor::tinhTien()
+{
+    QFETCH(qint64, donGia);
+    QFETCH(double, soLuong);
+    QFETCH(double, chietKhau);
+    QFETCH(double, vat);
+    const QMap<int, qint64> m = Common::tinhTien(donGia, soLuong, chietKhau, vat);
+    QTEST(m.value(0), "k0");
+    QTEST(m.value(1), "k1");
+    QTEST(m.value(2), "k2");
+    QCOMPARE(m.value(7), qint64(0));   // a missing key reads 0
+}
+
+void TstVantor::tinhTienTruocThue()
+{
+    QCOMPARE(Common::tinhTienTruocThue(0, 10), qint64(0));
+    QCOMPARE(Common::tinhTienTruocThue(110000, 10), qint64(100000));
+    QCOMPARE(Common::tinhTienTruocThue(100000, 10), qint64(90909));
+    QCOMPARE(Common::tinhTienTruocThue(105, 5), qint64(100));
+    QCOMPARE(Common::tinhTienTruocThue(3300000000LL, 10), qint64(3000000000LL));
+    QCOMPARE(Common::tinhTienTruocThue(1100000000000LL, 10), qint64(1000000000000LL));
+    QCOMPARE(Common::tinhTienTruocThue(12345, 0), qint64(12345));
+}
+
+void TstVantor::docso_data()
+{
+    QTest::addColumn<quint64>("so");
+    QTest::addColumn<QString>("chu");
+    auto row = [](const char *tag, quint64 n, const char *s) { QTest::newRow(tag) << n << QString::fromUtf8(s); };
+    row("0", 0, "Không đồng");
+    row("5", 5, "Năm đồng");
+    row("10", 10, "Mười đồng");
+    row("15", 15, "Mười lăm đồng");
+    row("21", 21, "Hai mươi mốt đồng");
+    row("25", 25, "Hai mươi lăm đồng");
+    row("105", 105, "Một trăm linh năm đồng");
+    row("110", 110, "Một trăm mười đồng");
+    row("1000", 1000, "Một nghìn đồng");
+    row("1001", 1001, "Một nghìn không trăm linh một đồng");
+    row("1000000", 1000000, "Một triệu đồng");
+    row("1005000", 1005000, "Một triệu không trăm linh năm nghìn đồng");
+    row("12345678", 12345678, "Mười hai triệu ba trăm bốn mươi lăm nghìn sáu trăm bảy mươi tám đồng");
+    row("2^31", 2147483648ULL, "Hai tỷ một trăm bốn mươi bảy triệu bốn trăm tám mươi ba nghìn sáu trăm bốn mươi tám đồng");
+    row("1e9+5", 1000000005ULL, "Một tỷ không trăm linh năm đồng");
+    row("1e12", 1000000000000ULL, "Một nghìn tỷ đồng");
+    row("1001e9", 1001000000000ULL, "Một nghìn không trăm linh một tỷ đồng");
+    row("3.5e12", 3500000000000ULL, "Ba nghìn năm trăm tỷ đồng");
+}
+
+void TstVantor::docso()
+{
+    QFETCH(quint64, so);
+    QTEST(Common::docso(so), "chu");
+}
+
+void TstVantor::findIndex()
+{
+    QStandardItemModel m(3, 2);
+    m.setItem(0, 1, new QStandardItem(QStringLiteral("a")));
+    m.setItem(1, 1, new QStandardItem(QStringLiteral("12")));
+    m.setItem(2, 1, new QStandardItem(QStringLiteral("12")));
+    QCOMPARE(Common::findIndex(&m, QStringLiteral("12"), 1), 1);
+    QCOMPARE(Common::findIndex(&m, QStringLiteral("x"), 1), -1);
+
+    QSqlQueryModel q;
+    q.setQuery(QStringLiteral("SELECT 1 AS ID, 'A' AS TEN UNION ALL SELECT 2, 'B' UNION ALL SELECT 2, 'C'"));
+    QCOMPARE(Common::findIndex(&q, QVariant(2), QStringLiteral("ID")), 1);
+    QCOMPARE(Common::findIndex(&q, QVariant(2), QStringLiteral("ID"), QVariant(QStringLiteral("C")), QStringLiteral("TEN")), 2);
+    QCOMPARE(Common::findIndex(&q, QVariant(3), QStringLiteral("ID")), -1);
+    QCOMPARE(Common::findIndex(static_cast<QSqlQueryModel *>(nullptr), QVariant(1), QStringLiteral("ID")), -1);
+}
+
+void TstVantor::customProxyModel()
+{
+    QStandardItemModel m(1, 5);
+    m.setData(m.index(0, 0), qlonglong(1234567));
+    m.setData(m.index(0, 1), QStringLiteral("0901234567"));
+    m.setData(m.index(0, 2), QStringLiteral("0901234567"));
+    m.setData(m.index(0, 3), 1234.5);
+    m.setData(m.index(0, 4), QStringLiteral("Xe tải 5 tấn"));
+    CustomProxyModel p;
+    p.setSourceModel(&m);
+    p.mapText[2] = true;
+    p.mapAlign[0] = 130;
+    QCOMPARE(p.rowCount(), 1);
+    QCOMPARE(p.columnCount(), 5);
+    QCOMPARE(p.index(0, 0).data().toString(), QStringLiteral("1,234,567"));
+    QCOMPARE(p.index(0, 1).data().toString(), QStringLiteral("901,234,567"));
+    QCOMPARE(p.index(0, 2).data().toString(), QStringLiteral("0901234567"));
+    QCOMPARE(p.index(0, 3).data().toString(), QStringLiteral("1,234.5"));
+    QCOMPARE(p.index(0, 4).data().toString(), QStringLiteral("Xe tải 5 tấn"));
+    QCOMPARE(p.index(0, 0).data(Qt::TextAlignmentRole).toInt(), 130);
+    QCOMPARE(p.index(0, 0).data(Qt::EditRole).toLongLong(), 1234567LL);   // edit value untouched
+    p.setNum_decimal(2);
+    QCOMPARE(p.index(0, 3).data().toString(), QStringLiteral("1,234.50"));
+
+    // Off: only columns mapped false are numbers.
+    p.setIsAutoDetectNumber(false);
+    p.setNum_decimal(0);
+    p.mapText[3] = false;
+    QCOMPARE(p.index(0, 0).data().toLongLong(), 1234567LL);
+    QCOMPARE(p.index(0, 3).data().toString(), QStringLiteral("1,235"));
+
+    // Edits pass through to the source.
+    QVERIFY(p.setData(p.index(0, 4), QStringLiteral("Ben")));
+    QCOMPARE(m.index(0, 4).data().toString(), QStringLiteral("Ben"));
+
+    // Amounts beyond 2^53 keep every digit.
+    m.setData(m.index(0, 0), qlonglong(9007199254740993LL));
+    p.setIsAutoDetectNumber(true);
+    QCOMPARE(p.index(0, 0).data().toString(), QStringLiteral("9,007,199,254,740,993"));
+}
+
+// Child mode for the concurrency test: draws 100 codes on its own connection.
+static int conGetIndex()
+{
+    TestSupport::MayChu m;
+    QString loi;
+    if (!TestSupport::MayChu::doc(&m, &loi))
+        return 2;
+    QSqlDatabase db = config_sqlconnect::moKetNoi(QLatin1String(QSqlDatabase::defaultConnection), m.ip(),
+                                                  m.user, m.pass, qEnvironmentVariable("QELVO_CON_CSDL"), &loi);
+    if (!db.isOpen())
+        return 3;
+    QTextStream out(stdout);
+    for (int i = 0; i < 100; ++i) {
+        const QString code = common::getIndex(QStringLiteral("KHACH_THU"), QStringLiteral("KH"), QStringLiteral("KHID"), false);
+        if (code.isEmpty())
+            return 4;
+        out << code << '\n';
+    }
+    return 0;
+}
+
+int main(int argc, char *argv[])
+{
+    if (argc > 1 && qstrcmp(argv[1], "--con-getindex") == 0) {
+        QCoreApplication app(argc, argv);
+        return conGetIndex();
+    }
+    QApplication app(argc, argv);
+    TestSupport::CsdlThu csdl;
+    QString loi;
+    if (!csdl.tao(QStringLiteral("vantor"), &loi)) {
+        fprintf(stderr, "FAIL: no test database: %s\n", qPrintable(loi));
+        return 1;
+    }
+    int rc;
+    {
+        TstVantor tc;
+        rc = QTest::qExec(&tc, argc, argv);
+    }
+    csdl.xoa();
+    return rc;
+}
+
+#include "tst_vantor.moc"
