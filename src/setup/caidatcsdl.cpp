@@ -274,29 +274,3 @@ bool CaiDatCsdl::taoQuanTri(const QString &user, const QString &password, bool r
     }
     return true;
 }
-
-bool CaiDatCsdl::ghiCauHinh(const QString &path, const QString &ip, const QString &user,
-                            const QString &pass, const QString &db, QString *loi)
-{
-    config_sqlconnect c;
-    const QString eip = c.encrypt(ip), euser = c.encrypt(user), epass = c.encrypt(pass);
-    if (eip.isEmpty() || euser.isEmpty() || epass.isEmpty()) {
-        if (loi)
-            *loi = QStringLiteral("Không có khóa mã hóa (%1)").arg(config_sqlconnect::tepKhoa());
-        return false;
-    }
-    QSettings s(path, QSettings::IniFormat);
-    s.beginGroup(QStringLiteral("Default"));
-    s.setValue(QStringLiteral("ip"), eip);
-    s.setValue(QStringLiteral("user"), euser);
-    s.setValue(QStringLiteral("pass"), epass);
-    s.setValue(QStringLiteral("db"), db);
-    s.endGroup();
-    s.sync();
-    if (s.status() != QSettings::NoError) {
-        if (loi)
-            *loi = QStringLiteral("Không ghi được %1").arg(path);
-        return false;
-    }
-    return true;
-}

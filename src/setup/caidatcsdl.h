@@ -29,9 +29,6 @@ public:
     // An existing account keeps its password unless resetPassword is true.
     bool taoQuanTri(const QString &user, const QString &password, bool resetPassword, bool *daCo = nullptr);
 
-    // Writes connect.conf with ip, user and pass encrypted and db plain.
-    static bool ghiCauHinh(const QString &path, const QString &ip, const QString &user,
-                           const QString &pass, const QString &db, QString *loi = nullptr);
 
     QString loi() const { return m_loi; }
 

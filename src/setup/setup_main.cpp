@@ -101,7 +101,7 @@ int main(int argc, char *argv[])
     }
 
     if (p.isSet(conf)) {
-        if (!CaiDatCsdl::ghiCauHinh(p.value(conf), p.value(host), p.value(user), password, name, &loi)) {
+        if (!config_sqlconnect().luuCauHinh(p.value(conf), p.value(host), p.value(user), password, name, &loi)) {
             err << "qelvo-setup: " << loi << "\n";
             return 1;
         }

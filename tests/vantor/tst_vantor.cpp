@@ -98,7 +98,7 @@ void TstVantor::connectConf()
 
     // The stored values are not the typed ones, and each encryption differs (fresh nonce).
     QString loi;
-    QVERIFY2(CaiDatCsdl::ghiCauHinh(QStringLiteral("connect.conf"), m.ip(), m.user, m.pass, dbName, &loi),
+    QVERIFY2(config_sqlconnect().luuCauHinh(QStringLiteral("connect.conf"), m.ip(), m.user, m.pass, dbName, &loi),
              qPrintable(loi));
     QFile f(QStringLiteral("connect.conf"));
     QVERIFY(f.open(QIODevice::ReadOnly));

@@ -171,3 +171,28 @@ bool config_sqlconnect::connectsql()
     db = moKetNoi(QLatin1String(QSqlDatabase::defaultConnection), ip, user, pass, name);
     return db.isOpen();
 }
+
+bool config_sqlconnect::luuCauHinh(const QString &path, const QString &ip, const QString &user,
+                                   const QString &pass, const QString &tenCsdl, QString *loi) const
+{
+    const QString eip = encrypt(ip), euser = encrypt(user), epass = encrypt(pass);
+    if (eip.isEmpty() || euser.isEmpty() || epass.isEmpty()) {
+        if (loi)
+            *loi = QStringLiteral("Không có khóa mã hóa (%1)").arg(tepKhoa());
+        return false;
+    }
+    QSettings s(path, QSettings::IniFormat);
+    s.beginGroup(QStringLiteral("Default"));
+    s.setValue(QStringLiteral("ip"), eip);
+    s.setValue(QStringLiteral("user"), euser);
+    s.setValue(QStringLiteral("pass"), epass);
+    s.setValue(QStringLiteral("db"), tenCsdl);
+    s.endGroup();
+    s.sync();
+    if (s.status() != QSettings::NoError) {
+        if (loi)
+            *loi = QStringLiteral("Không ghi được %1").arg(QFileInfo(path).absoluteFilePath());
+        return false;
+    }
+    return true;
+}

@@ -29,6 +29,11 @@ public:
     // Prepares an already added connection the same way before it opens.
     static bool moKetNoi(QSqlDatabase &db, QString *loi = nullptr);
 
+    // Writes the settings file: ip, user and pass encrypted, db plain. False (with *loi) when
+    // the values cannot be encrypted or the file cannot be written.
+    bool luuCauHinh(const QString &path, const QString &ip, const QString &user,
+                    const QString &pass, const QString &tenCsdl, QString *loi = nullptr) const;
+
     static QString tepCauHinh();   // "connect.conf"
     static QString tepKhoa();      // the key file of the stored values
 };

@@ -1,0 +1,54 @@
+#include "khoidong.h"
+
+#include "config_sqlconnect.h"
+#include "login.h"
+#include "quanlykhomaintl.h"
+
+KhoiDong::KhoiDong(const QString &name) : m_ten(name) {}
+
+KhoiDong::~KhoiDong()
+{
+    giaiPhong();
+}
+
+QStringList KhoiDong::cacCuaSo()
+{
+    return {QStringLiteral("tonghop")};
+}
+
+bool KhoiDong::batDau()
+{
+    if (!cacCuaSo().contains(m_ten))
+        return false;
+    m_ketNoi = new config_sqlconnect();
+    m_daKetNoi = m_ketNoi->connectsql();
+
+    auto *w = new QuanLyKhoMainTL();
+    m_cuaSo = w;
+    m_login.reset(new login(w));
+    if (m_daKetNoi) {
+        QObject::connect(m_login.data(), &login::nvdangnhap, w, &QuanLyKhoMainTL::capnhatPhanQuyen);
+        QObject::connect(m_login.data(), &QDialog::accepted, w, &QWidget::showMaximized);
+        QObject::connect(m_login.data(), &QDialog::rejected, w, &QWidget::close);
+    } else {
+        m_login->hienNutCaiDatSql(true);
+    }
+    m_login->show();
+    return true;
+}
+
+int KhoiDong::ketThuc(int ketQuaVongLap)
+{
+    const int rc = ketQuaVongLap != 0 ? -1 : 0;
+    giaiPhong();
+    return rc;
+}
+
+void KhoiDong::giaiPhong()
+{
+    m_login.reset();
+    delete m_cuaSo;
+    m_cuaSo = nullptr;
+    delete m_ketNoi;
+    m_ketNoi = nullptr;
+}

@@ -1,0 +1,47 @@
+#include "login.h"
+#include "ui_login.h"
+
+#include "dialog_setting.h"
+#include "taikhoan.h"
+
+#include <QDebug>
+#include <QMessageBox>
+
+login::login(QWidget *parent) : QDialog(parent), ui(new Ui::login), taiKhoan(new TaiKhoan())
+{
+    ui->setupUi(this);
+    ui->toolButtonCaidatSql->hide();
+}
+
+login::~login()
+{
+    qDebug() << "Xoa from Login";
+    delete ui;
+    delete taiKhoan;
+}
+
+void login::hienNutCaiDatSql(bool show)
+{
+    ui->toolButtonCaidatSql->setVisible(show);
+}
+
+void login::on_buttonBox_accepted()
+{
+    const QString matKhau = ui->password->text();
+    const QString tenDangNhap = ui->user->text();
+    if (taiKhoan->dangNhap(tenDangNhap, matKhau)) {
+        emit nvdangnhap(ui->user->text());
+        accept();
+        return;
+    }
+    QMessageBox::warning(this, QStringLiteral("Lỗi đăng nhập "),
+                         QStringLiteral("Sai tên or mật khâu, hoặc kiểm tra lại đường truyền mạng"),
+                         QMessageBox::Ok);
+}
+
+void login::on_toolButtonCaidatSql_released()
+{
+    auto *d = new Dialog_setting(nullptr);
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    d->exec();
+}

@@ -1,0 +1,133 @@
+#include "quanlykhomaintl.h"
+#include "ui_quanlykhomaintl.h"
+
+#include "common.h"
+#include "dialog_setting.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QLabel>
+
+// The icons live in the app library; a static library's resources need an explicit init.
+static void napTaiNguyen()
+{
+    Q_INIT_RESOURCE(qelvo);
+}
+
+QuanLyKhoMainTL::QuanLyKhoMainTL(QWidget *parent)
+    : QMainWindow(parent), ui(new Ui::QuanLyKhoMainTL)
+{
+    napTaiNguyen();
+    ui->setupUi(this);
+    qApp->setStyleSheet(styleSheetUngDung());
+    labelKetNoi = new QLabel(this);
+    labelNguoiDung = new QLabel(this);
+    Common::NAM_HIEN_TAI = QDate::currentDate().year();
+    labelNguoiDung->setText(QStringLiteral("Bạn chưa đăng nhập"));
+    ui->statusbar->addPermanentWidget(labelKetNoi);
+    ui->statusbar->addPermanentWidget(labelNguoiDung);
+}
+
+QuanLyKhoMainTL::~QuanLyKhoMainTL()
+{
+    delete ui;
+}
+
+QString QuanLyKhoMainTL::styleSheetUngDung()
+{
+    return QStringLiteral(
+        "QPushButton {\n"
+        "    color: rgb(85, 0, 255);\n"
+        "    border: 2px solid #8f8f91;\n"
+        "    border-radius: 6px;\n"
+        "    background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #f6f7fa, stop: 1 #dadbde);\n"
+        "    min-width: 80px;\n"
+        "}\n"
+        "QPushButton:pressed {\n"
+        "    background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #dadbde, stop: 1 #f6f7fa);\n"
+        "}\n"
+        "QPushButton:flat {\n"
+        "    border: none;\n"
+        "}\n"
+        "QPushButton:default {\n"
+        "    border-color: navy;\n"
+        "}\n"
+        "QPushButton:hover:!pressed {\n"
+        "    border: 1px solid red;\n"
+        "}\n"
+        "QTableView {\n"
+        "    color: rgb(85, 0, 255);\n"
+        "    selection-background-color: qlineargradient(x1: 0, y1: 0, x2: 0.5, y2: 0.5, stop: 0 #FF92BB, stop: 1 blue);\n"
+        "    border: 2px solid gray;\n"
+        "    border-radius: 10px;\n"
+        "    padding: 0 8px;\n"
+        "    background: white;\n"
+        "}\n"
+        "QHeaderView::section {\n"
+        "    background-color: #b3b3ff;\n"
+        "}\n"
+        "QDoubleSpinBox {\n"
+        "    color: rgb(85, 0, 255);\n"
+        "    border: 2px solid gray;\n"
+        "    border-radius: 10px;\n"
+        "    padding: 0 8px;\n"
+        "    background: white;\n"
+        "    selection-background-color: darkgray;\n"
+        "}\n"
+        "QLineEdit {\n"
+        "    color: rgb(85, 0, 255);\n"
+        "    border: 2px solid gray;\n"
+        "    border-radius: 10px;\n"
+        "    padding: 0 8px;\n"
+        "    background: white;\n"
+        "    selection-background-color: darkgray;\n"
+        "}\n"
+        "QLineEdit:focus {\n"
+        "    border: 2px solid red;\n"
+        "}\n"
+        "QGroupBox {\n"
+        "    border: 2px solid #8f8f91;\n"
+        "    border-radius: 6px;\n"
+        "}\n"
+        "QTextEdit {\n"
+        "    border: 2px solid #8f8f91;\n"
+        "    border-radius: 6px;\n"
+        "}\n");
+}
+
+void QuanLyKhoMainTL::capnhatPhanQuyen(QString)
+{
+    QMenu *gated[] = {ui->menuKho, ui->menuKh_ch_h_ng_Xe, ui->menuT_ch_c, ui->menuC_i_t, ui->menuAdmin};
+    for (QMenu *m : gated)
+        m->setEnabled(false);
+    if (Common::quyen.khachHangXe)
+        ui->menuKh_ch_h_ng_Xe->setEnabled(true);
+    if (Common::quyen.kho)
+        ui->menuKho->setEnabled(true);
+    if (Common::quyen.adminDichVu)
+        for (QMenu *m : gated)
+            m->setEnabled(true);
+
+    if (ui->menuKh_ch_h_ng_Xe->isEnabled()) {
+        ui->toolBar->addAction(ui->actionPhieuBanPT);
+        ui->toolBar->addAction(ui->actionPhieuBaoGia);
+    }
+    if (ui->menuKho->isEnabled()) {
+        ui->toolBar->addSeparator();
+        ui->toolBar->addAction(ui->actionPhieuNhapKho);
+        ui->toolBar->addAction(ui->actionPhieuXuatKho);
+        ui->toolBar->addAction(ui->actionTamXuatNoKhach);
+        ui->toolBar->addAction(ui->actionPhieuDeNghiDT);
+        ui->toolBar->addAction(ui->actionPhuTungNoKhach);
+        ui->toolBar->addAction(ui->actionTonKhoTieuThu);
+    }
+    labelKetNoi->setText(QStringLiteral("Đã kết nối. "));
+    labelNguoiDung->setText(Common::currentUserFullName);
+}
+
+void QuanLyKhoMainTL::on_actionC_i_t_SQL_triggered()
+{
+    auto *d = new Dialog_setting(this);
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    d->exec();
+}

@@ -1,0 +1,32 @@
+#ifndef QUANLYKHOMAINTL_H
+#define QUANLYKHOMAINTL_H
+
+#include <QMainWindow>
+
+namespace Ui { class QuanLyKhoMainTL; }
+class QLabel;
+
+// The combined main window: catalogues, settings, administration and the registers' tool bar.
+class QuanLyKhoMainTL : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit QuanLyKhoMainTL(QWidget *parent = nullptr);
+    ~QuanLyKhoMainTL() override;
+
+    // The application style sheet set by the constructor.
+    static QString styleSheetUngDung();
+
+public slots:
+    void capnhatPhanQuyen(QString userName);
+
+private slots:
+    void on_actionC_i_t_SQL_triggered();
+
+private:
+    Ui::QuanLyKhoMainTL *ui;
+    QLabel *labelKetNoi;
+    QLabel *labelNguoiDung;
+};
+
+#endif

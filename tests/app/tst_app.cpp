@@ -1,0 +1,316 @@
+#include "testsupport.h"
+
+#include "common.h"
+#include "config_sqlconnect.h"
+#include "constants.h"
+#include "dialog_setting.h"
+#include "khoidong.h"
+#include "login.h"
+#include "quanlykhomaintl.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSqlDatabase>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+
+using namespace TestSupport;
+
+class TstApp : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void khongKetNoi_data();
+    void khongKetNoi();
+    void dangNhap();
+    void phanQuyenKho();
+    void caiDat_thongBao();
+    void caiDat_luu();
+    void caiDat_mauBaoCao();
+    void hanhDong();
+
+private:
+    void ghiCauHinhThu(const QString &ip);
+    void khoiPhucKetNoi();
+    QTemporaryDir *m_dir = nullptr;
+    QString m_old;
+};
+
+void TstApp::init()
+{
+    m_dir = new QTemporaryDir();
+    m_old = QDir::currentPath();
+    QDir::setCurrent(m_dir->path());
+    Common::xoaNguoiDung();
+}
+
+void TstApp::cleanup()
+{
+    QDir::setCurrent(m_old);
+    delete m_dir;
+    khoiPhucKetNoi();
+}
+
+void TstApp::khoiPhucKetNoi()
+{
+    QSqlDatabase db = QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false);
+    if (!db.isOpen() || db.databaseName() != CsdlThu::hienTai()->ten())
+        CsdlThu::hienTai()->ketNoiKhac(QLatin1String(QSqlDatabase::defaultConnection));
+}
+
+void TstApp::ghiCauHinhThu(const QString &ip)
+{
+    const MayChu m = CsdlThu::hienTai()->mayChu();
+    QVERIFY(config_sqlconnect().luuCauHinh(QStringLiteral("connect.conf"), ip, m.user, m.pass,
+                                           CsdlThu::hienTai()->ten()));
+}
+
+void TstApp::khongKetNoi_data()
+{
+    QTest::addColumn<QString>("ip");
+    QTest::newRow("no connect.conf") << QString();
+    QTest::newRow("server down") << QStringLiteral("127.0.0.1:1");
+}
+
+void TstApp::khongKetNoi()
+{
+    QFETCH(QString, ip);
+    if (!ip.isEmpty())
+        ghiCauHinhThu(ip);
+    KhoiDong k;
+    QVERIFY(k.batDau());
+    QVERIFY(!k.daKetNoi());
+    QVERIFY(k.hopDangNhap()->isVisible());
+    QVERIFY(tim<QToolButton>(k.hopDangNhap(), QStringLiteral("toolButtonCaidatSql"))->isVisible());
+    QCOMPARE(k.cuaSoChinh()->statusBar()->findChildren<QLabel *>().last()->text(), QStringLiteral("Bạn chưa đăng nhập"));
+    // Cancel: nothing is connected, so the main window never shows.
+    k.hopDangNhap()->reject();
+    QVERIFY(!k.cuaSoChinh()->isVisible());
+    QCOMPARE(k.ketThuc(0), 0);
+}
+
+void TstApp::dangNhap()
+{
+    QVERIFY(dangNhapVoiQuyen(QStringLiteral("cvdv"), {QUYEN_001}, QStringLiteral("Lê Văn Cố Vấn")));
+    Common::xoaNguoiDung();
+    ghiCauHinhThu(CsdlThu::hienTai()->mayChu().ip());
+    KhoiDong k;
+    QVERIFY(k.batDau());
+    QVERIFY(k.daKetNoi());
+    login *dlg = k.hopDangNhap();
+    QVERIFY(!tim<QToolButton>(dlg, QStringLiteral("toolButtonCaidatSql"))->isVisible());
+    QSignalSpy emitted(dlg, &login::nvdangnhap);
+
+    // A wrong password warns and keeps the dialog open, fields as typed.
+    DialogResponder r;
+    datText(dlg, QStringLiteral("user"), QStringLiteral("cvdv"));
+    datText(dlg, QStringLiteral("password"), QStringLiteral("sai"));
+    QMetaObject::invokeMethod(dlg, "on_buttonBox_accepted", Qt::DirectConnection);
+    QVERIFY(r.waitFor(1));
+    QCOMPARE(r.last().title, QStringLiteral("Lỗi đăng nhập "));
+    QCOMPARE(r.last().text, QStringLiteral("Sai tên or mật khâu, hoặc kiểm tra lại đường truyền mạng"));
+    QVERIFY(dlg->isVisible());
+    QCOMPARE(tim<QLineEdit>(dlg, QStringLiteral("password"))->text(), QStringLiteral("sai"));
+    QCOMPARE(emitted.count(), 0);
+    QVERIFY(!k.cuaSoChinh()->isVisible());
+
+    // The second try works: signal once, window set up before it shows maximised.
+    datText(dlg, QStringLiteral("password"), QStringLiteral("matkhau-thu"));
+    QDialogButtonBox *box = tim<QDialogButtonBox>(dlg, QStringLiteral("buttonBox"));
+    box->button(QDialogButtonBox::Ok)->click();
+    QCOMPARE(emitted.count(), 1);
+    QCOMPARE(emitted.first().first().toString(), QStringLiteral("cvdv"));
+    QVERIFY(!dlg->isVisible());
+    QMainWindow *w = k.cuaSoChinh();
+    QVERIFY(w->isVisible());
+    QVERIFY(w->windowState() & Qt::WindowMaximized);
+    QCOMPARE(w->windowTitle(), QStringLiteral("Tralon Soft"));
+    const QList<QLabel *> labels = w->statusBar()->findChildren<QLabel *>();
+    QStringList status;
+    for (QLabel *l : labels)
+        status << l->text();
+    QCOMPARE(status.join(QString()), QStringLiteral("Đã kết nối. Lê Văn Cố Vấn"));
+
+    QStringList toolbar;
+    for (QAction *a : w->findChild<QToolBar *>(QStringLiteral("toolBar"))->actions())
+        toolbar << (a->isSeparator() ? QStringLiteral("|") : a->objectName());
+    QCOMPARE(toolbar, QStringList({"actionPhieuBanPT", "actionPhieuBaoGia", "|", "actionPhieuNhapKho",
+                                   "actionPhieuXuatKho", "actionTamXuatNoKhach", "actionPhieuDeNghiDT",
+                                   "actionPhuTungNoKhach", "actionTonKhoTieuThu"}));
+    QVERIFY(!w->findChild<QAction *>(QStringLiteral("actionPhieuBaoGia"))->isVisible());
+    for (const char *m : {"menuKho", "menuKh_ch_h_ng_Xe", "menuT_ch_c", "menuC_i_t", "menuAdmin"})
+        QVERIFY2(w->findChild<QMenu *>(QLatin1String(m))->isEnabled(), m);
+    QCOMPARE(k.ketThuc(0), 0);
+}
+
+void TstApp::phanQuyenKho()
+{
+    QVERIFY(dangNhapVoiQuyen(QStringLiteral("thukho"), {QUYEN_003}));
+    QuanLyKhoMainTL w;
+    w.capnhatPhanQuyen(QStringLiteral("thukho"));
+    QStringList enabled;
+    for (const char *m : {"menuKho", "menuKh_ch_h_ng_Xe", "menuT_ch_c", "menuC_i_t", "menuAdmin"})
+        if (w.findChild<QMenu *>(QLatin1String(m))->isEnabled())
+            enabled << QLatin1String(m);
+    QCOMPARE(enabled, QStringList{"menuKho"});
+    QVERIFY(w.findChild<QMenu *>(QStringLiteral("menuDanh_muc"))->isEnabled());
+    QVERIFY(w.findChild<QMenu *>(QStringLiteral("menuT_i_kho_n_c_a_t_i"))->isEnabled());
+    const QList<QAction *> tb = w.findChild<QToolBar *>(QStringLiteral("toolBar"))->actions();
+    QCOMPARE(tb.size(), 7);
+    QVERIFY(tb.first()->isSeparator());
+
+    // No flag: the five stay disabled and the tool bar empty.
+    QVERIFY(dangNhapVoiQuyen(QStringLiteral("khongquyen"), {}));
+    QuanLyKhoMainTL w2;
+    w2.capnhatPhanQuyen(QString());
+    QVERIFY(!w2.findChild<QMenu *>(QStringLiteral("menuKho"))->isEnabled());
+    QVERIFY(w2.findChild<QToolBar *>(QStringLiteral("toolBar"))->actions().isEmpty());
+}
+
+void TstApp::caiDat_thongBao()
+{
+    const MayChu m = CsdlThu::hienTai()->mayChu();
+    const QString dbName = CsdlThu::hienTai()->ten();
+    Dialog_setting d;
+    // A missing connect.conf opens with empty fields.
+    QVERIFY(tim<QLineEdit>(&d, QStringLiteral("linedialog_ip"))->text().isEmpty());
+    QCOMPARE(d.windowTitle(), QCoreApplication::applicationDirPath());
+
+    DialogResponder r;
+    datText(&d, QStringLiteral("linedialog_ip"), m.ip());
+    datText(&d, QStringLiteral("linedialog_user"), m.user);
+    datText(&d, QStringLiteral("linedialog_db"), dbName);
+    bam(&d, QStringLiteral("pushButton"));   // password empty
+    QVERIFY(r.waitFor(1));
+    QCOMPARE(r.last().text, QStringLiteral("Chu y: Phai dien day du thong tin"));
+    QCOMPARE(r.last().title, QString());
+
+    // A failed test: the fixed text and then the driver's text; the live connection is untouched.
+    datText(&d, QStringLiteral("linedialog_pass"), QStringLiteral("sai-mat-khau"));
+    bam(&d, QStringLiteral("pushButton"));
+    QVERIFY(r.waitFor(2));
+    const QString prefix = QStringLiteral("Khong the ke noi den co so du lieu!\nVui long kiem tra lai thong tin ket noi.");
+    QVERIFY2(r.last().text.startsWith(prefix + QStringLiteral("Access denied")), qPrintable(r.last().text));
+    QVERIFY(QSqlDatabase::database().isOpen());
+    QCOMPARE(QSqlDatabase::database().databaseName(), dbName);
+
+    // A good test reports success, still on its own connection.
+    datText(&d, QStringLiteral("linedialog_pass"), m.pass);
+    datText(&d, QStringLiteral("linedialog_db"), QStringLiteral("mysql"));
+    bam(&d, QStringLiteral("pushButton"));
+    QVERIFY(r.waitFor(3));
+    QCOMPARE(r.last().text, QStringLiteral("Ket noi thanh cong! Ban co the luu lai"));
+    QCOMPARE(QSqlDatabase::database().databaseName(), dbName);
+    QCOMPARE(QSqlDatabase::connectionNames().size(), 1);
+}
+
+void TstApp::caiDat_luu()
+{
+    {
+        Dialog_setting d;
+        datText(&d, QStringLiteral("linedialog_ip"), QStringLiteral("db.dai-ly.vn:3307"));
+        datText(&d, QStringLiteral("linedialog_user"), QStringLiteral("ketoan"));
+        datText(&d, QStringLiteral("linedialog_pass"), QStringLiteral("Bí-mật"));
+        datText(&d, QStringLiteral("linedialog_db"), QStringLiteral("qelvo"));
+        tim<QDialogButtonBox>(&d, QStringLiteral("buttonBox"))->button(QDialogButtonBox::Ok)->click();
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+    }
+    QFile f(QStringLiteral("connect.conf"));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray raw = f.readAll();
+    f.close();
+    QVERIFY(!raw.contains("dai-ly") && !raw.contains("ketoan") && raw.contains("db=qelvo"));
+    // The next dialog reads the values back.
+    Dialog_setting again;
+    QCOMPARE(tim<QLineEdit>(&again, QStringLiteral("linedialog_ip"))->text(), QStringLiteral("db.dai-ly.vn:3307"));
+    QCOMPARE(tim<QLineEdit>(&again, QStringLiteral("linedialog_pass"))->text(), QStringLiteral("Bí-mật"));
+
+    // A file that cannot be written is reported and the dialog stays open.
+    QFile::remove(QStringLiteral("connect.conf"));
+    QVERIFY(QDir().mkdir(QStringLiteral("connect.conf")));
+    Dialog_setting d;
+    d.show();
+    datText(&d, QStringLiteral("linedialog_ip"), QStringLiteral("h"));
+    DialogResponder r;
+    tim<QDialogButtonBox>(&d, QStringLiteral("buttonBox"))->button(QDialogButtonBox::Ok)->click();
+    QVERIFY(r.waitFor(1));
+    QCOMPARE(r.last().title, QStringLiteral("Lỗi lưu cài đặt"));
+    QVERIFY(d.isVisible());
+    QCOMPARE(tim<QLineEdit>(&d, QStringLiteral("linedialog_ip"))->text(), QStringLiteral("h"));
+}
+
+void TstApp::caiDat_mauBaoCao()
+{
+    QDir().mkdir(QStringLiteral("bc"));
+    QFile f(QStringLiteral("bc/phieu.lrxml"));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<report><datasources><connection name=\"db\" host=\"cu\" "
+            "database=\"cu\" user=\"cu\"/></datasources><page>Phiếu</page></report>\n");
+    f.close();
+    QFile bad(QStringLiteral("bc/hong.lrxml"));
+    QVERIFY(bad.open(QIODevice::WriteOnly));
+    bad.write("<report><datasources>");
+    bad.close();
+
+    // Folder choice: a cancelled choice keeps the folder.
+    Dialog_setting d;
+    d.setThuMucBaoCao(QDir::current().filePath(QStringLiteral("bc")));
+    DialogResponder r;   // rejects the folder dialog
+    bam(&d, QStringLiteral("toolButton"));
+    QCOMPARE(d.thuMucBaoCao(), QDir::current().filePath(QStringLiteral("bc")));
+
+    datText(&d, QStringLiteral("linedialog_ip"), QStringLiteral("may-chu"));
+    datText(&d, QStringLiteral("linedialog_user"), QStringLiteral("nguoi-dung"));
+    datText(&d, QStringLiteral("linedialog_pass"), QStringLiteral("bi-mat"));
+    datText(&d, QStringLiteral("linedialog_db"), QStringLiteral("qelvo"));
+    tim<QDialogButtonBox>(&d, QStringLiteral("buttonBox"))->button(QDialogButtonBox::Ok)->click();
+
+    QVERIFY(d.capNhatKetNoiBaoCao(QStringLiteral("phieu.lrxml")));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(f.readAll());
+    f.close();
+    QVERIFY(text.contains(QStringLiteral("host=\"may-chu\"")));
+    QVERIFY(text.contains(QStringLiteral("database=\"qelvo\"")));
+    QVERIFY(text.contains(QStringLiteral("user=\"nguoi-dung\"")));
+    QVERIFY(!text.contains(QStringLiteral("bi-mat")));
+    QVERIFY(text.contains(QStringLiteral("Phiếu")));
+
+    QVERIFY(!d.capNhatKetNoiBaoCao(QStringLiteral("../bc/phieu.lrxml")));
+    QVERIFY(!d.capNhatKetNoiBaoCao(QStringLiteral("sub/phieu.lrxml")));
+    QVERIFY(!d.capNhatKetNoiBaoCao(QStringLiteral("khong-co.lrxml")));
+    QVERIFY(!d.capNhatKetNoiBaoCao(QStringLiteral("hong.lrxml")));
+    QVERIFY(bad.open(QIODevice::ReadOnly));
+    QCOMPARE(bad.readAll(), QByteArray("<report><datasources>"));
+}
+
+void TstApp::hanhDong()
+{
+    // Every action of the window exists with its text; the icons are loaded from resources.
+    QuanLyKhoMainTL w;
+    QCOMPARE(w.findChildren<QAction *>(QRegularExpression(QStringLiteral("^action"))).size(), 67);
+    QAction *a = w.findChild<QAction *>(QStringLiteral("actionPhieuNhapKho"));
+    QCOMPARE(a->text(), QStringLiteral("Hóa Đơn Nhập"));
+    QVERIFY(!a->icon().isNull());
+    QVERIFY(!a->icon().pixmap(48, 48).isNull());
+    QCOMPARE(w.findChild<QAction *>(QStringLiteral("actionTonKhoTieuThu"))->text(), QStringLiteral("Tồn kho -  Lượng tiêu thụ"));
+    QStringList cai;
+    for (QAction *x : w.findChild<QMenu *>(QStringLiteral("menuC_i_t"))->actions())
+        cai << (x->isSeparator() ? QStringLiteral("|") : x->text());
+    QCOMPARE(cai, QStringList({"Cài đặt SQL", "Sửa mẫu báo cáo", "|", "Chức vụ", "Quyền ", "Tài khoản"}));
+    QVERIFY(qApp->styleSheet().contains(QStringLiteral("QHeaderView::section")));
+
+    // "Cài đặt SQL" runs the settings dialog modally over the window.
+    DialogResponder r;
+    w.findChild<QAction *>(QStringLiteral("actionC_i_t_SQL"))->trigger();
+    QVERIFY(r.waitFor(1));
+    QCOMPARE(r.last().className, QStringLiteral("Dialog_setting"));
+}
+
+QELVO_TEST_MAIN(TstApp)
+#include "tst_app.moc"
