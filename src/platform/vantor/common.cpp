@@ -207,11 +207,17 @@ QString ten(const QString &name)
 
 bool chay(QSqlQuery &q, const QString &sql, const QVariantList &values)
 {
-    q.prepare(sql);
-    for (const QVariant &v : values)
-        q.addBindValue(v);
-    if (q.exec())
-        return true;
+    // Instances drawing at the same moment can meet a deadlock; the statement is safe to repeat.
+    for (int lan = 0; lan < 5; ++lan) {
+        q.prepare(sql);
+        for (const QVariant &v : values)
+            q.addBindValue(v);
+        if (q.exec())
+            return true;
+        const QString code = q.lastError().nativeErrorCode();
+        if (code != QLatin1String("1213") && code != QLatin1String("1205"))
+            break;
+    }
     g_loiDanhSo = q.lastError().text();
     qWarning() << "danh so:" << g_loiDanhSo;
     return false;
