@@ -2,6 +2,7 @@
 #include "ui_login.h"
 
 #include "dialog_setting.h"
+#include "mocuaso.h"
 #include "taikhoan.h"
 
 #include <QDebug>
@@ -41,7 +42,5 @@ void login::on_buttonBox_accepted()
 
 void login::on_toolButtonCaidatSql_released()
 {
-    auto *d = new Dialog_setting(nullptr);
-    d->setAttribute(Qt::WA_DeleteOnClose);
-    d->exec();
+    MoCuaSo::hopThoai<Dialog_setting>(nullptr);
 }

@@ -3,6 +3,7 @@
 
 #include "common.h"
 #include "dialog_setting.h"
+#include "mocuaso.h"
 
 #include <QApplication>
 #include <QDate>
@@ -119,7 +120,5 @@ void QuanLyKhoMainTL::capnhatPhanQuyen(QString)
 
 void QuanLyKhoMainTL::on_actionC_i_t_SQL_triggered()
 {
-    auto *d = new Dialog_setting(this);
-    d->setAttribute(Qt::WA_DeleteOnClose);
-    d->exec();
+    MoCuaSo::hopThoai<Dialog_setting>(this);
 }

@@ -7,6 +7,9 @@
 #include "khoidong.h"
 #include "login.h"
 #include "quanlykhomaintl.h"
+#include "mocuaso.h"
+
+#include <QMdiArea>
 
 #include <QDir>
 #include <QLabel>
@@ -34,6 +37,7 @@ private slots:
     void caiDat_luu();
     void caiDat_mauBaoCao();
     void hanhDong();
+    void cuaSoCon();
 
 private:
     void ghiCauHinhThu(const QString &ip);
@@ -310,6 +314,31 @@ void TstApp::hanhDong()
     w.findChild<QAction *>(QStringLiteral("actionC_i_t_SQL"))->trigger();
     QVERIFY(r.waitFor(1));
     QCOMPARE(r.last().className, QStringLiteral("Dialog_setting"));
+}
+
+void TstApp::cuaSoCon()
+{
+    // A register opens once per window, comes back maximised, and is built anew after closing.
+    QMdiArea mdi;
+    QPointer<QWidget> p;
+    QWidget *a = MoCuaSo::cuaSoCon(&mdi, p);
+    QWidget *b = MoCuaSo::cuaSoCon(&mdi, p);
+    QCOMPARE(a, b);
+    QCOMPARE(mdi.subWindowList().size(), 1);
+    QVERIFY(a->isMaximized() || mdi.subWindowList().first()->isMaximized());
+    mdi.subWindowList().first()->close();
+    QTRY_VERIFY(p.isNull());
+    MoCuaSo::cuaSoCon(&mdi, p);
+    QVERIFY(!p.isNull());
+    QCOMPARE(mdi.subWindowList().size(), 1);
+
+    // A separate window is a new one each time.
+    QPointer<QWidget> w1 = MoCuaSo::cuaSoRieng<QWidget>();
+    QPointer<QWidget> w2 = MoCuaSo::cuaSoRieng<QWidget>();
+    QVERIFY(w1 != w2 && w1->isVisible() && w2->isVisible());
+    w1->close();
+    w2->close();
+    QTRY_VERIFY(w1.isNull() && w2.isNull());
 }
 
 QELVO_TEST_MAIN(TstApp)
