@@ -56,7 +56,6 @@ void IDataSourceManager::clearUserVariables()
 
 namespace {
 QString g_thuMucThu;
-int g_soThu = 0;
 }
 
 struct ReportEngine::Impl
@@ -231,7 +230,9 @@ void ReportEngine::ghiThu(const QString &hanhDong, bool ok)
     const QString thuMuc = thuMucThu();
     QDir().mkpath(thuMuc);
     const QString ten = d->tep.isEmpty() ? QStringLiteral("baocao") : QFileInfo(d->tep).completeBaseName();
-    const QString goc = QDir(thuMuc).filePath(QStringLiteral("%1_%2").arg(++g_soThu, 3, 10, QLatin1Char('0')).arg(ten));
+    // Numbered per folder, so a test finds the n-th output under a fixed name.
+    const int so = QDir(thuMuc).entryList({QStringLiteral("*.json")}, QDir::Files).size() + 1;
+    const QString goc = QDir(thuMuc).filePath(QStringLiteral("%1_%2").arg(so, 3, 10, QLatin1Char('0')).arg(ten));
     QJsonObject o;
     o.insert(QStringLiteral("template"), d->tep);
     o.insert(QStringLiteral("action"), hanhDong);

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
@@ -180,6 +181,7 @@ CuaSoThietKe::CuaSoThietKe(IDataSourceManager *bien, QWidget *parent)
     chia->addWidget(trai);
     chia->addWidget(phai);
     chia->setStretchFactor(1, 1);
+    chia->setSizes({420, 880});
     setCentralWidget(chia);
 
     m_hen = new QTimer(this);
@@ -313,6 +315,18 @@ QString CuaSoThietKe::noiDung() const
 
 bool CuaSoThietKe::luuTep(const QString &tep)
 {
+    // Image paths are relative to the template's folder; keep them pointing at the same files.
+    const QDir cu(m_tep.isEmpty() ? QDir::currentPath() : QFileInfo(m_tep).absolutePath());
+    const QDir moi(QFileInfo(tep).absolutePath());
+    if (cu != moi) {
+        const QDomNodeList anh = m_doc.elementsByTagName(QStringLiteral("image"));
+        for (int i = 0; i < anh.count(); ++i) {
+            QDomElement e = anh.at(i).toElement();
+            const QString src = e.attribute(QStringLiteral("src"));
+            if (!src.isEmpty() && QDir::isRelativePath(src))
+                e.setAttribute(QStringLiteral("src"), moi.relativeFilePath(cu.absoluteFilePath(src)));
+        }
+    }
     QSaveFile f(tep);
     if (!f.open(QIODevice::WriteOnly) || f.write(noiDung().toUtf8()) < 0 || !f.commit()) {
         QMessageBox::warning(this, QStringLiteral("Lưu mẫu báo cáo"),

@@ -139,7 +139,7 @@ CuaSoXemTruoc::CuaSoXemTruoc(const TaiLieuIn &tl, const QString &loi, int hints,
         return a;
     };
     QAction *aIn = taoLenh(QStringLiteral("actionIn"), QStringLiteral("In..."), QKeySequence::Print,
-                           st->standardIcon(QStyle::SP_DialogApplyButton));
+                           QIcon::fromTheme(QStringLiteral("document-print")));
     QAction *aPdf = taoLenh(QStringLiteral("actionLuuPdf"), QStringLiteral("Lưu thành PDF..."), QKeySequence::Save,
                             st->standardIcon(QStyle::SP_DialogSaveButton));
     QAction *aDong = taoLenh(QStringLiteral("actionDong"), QStringLiteral("Đóng"), QKeySequence::Close,
