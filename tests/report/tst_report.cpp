@@ -245,6 +245,7 @@ void TstReport::chiChoSelect()
     QFETCH(QString, loi);
     ReportEngine e;
     QVERIFY(e.loadFromString(mau(nguon(QStringLiteral("n"), sql), QString())));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^report: Nguồn dữ liệu")));
     QVERIFY(!e.previewReport(8));
     QVERIFY2(e.lastError().contains(QStringLiteral("Nguồn dữ liệu \"n\"")), qPrintable(e.lastError()));
     QVERIFY2(e.lastError().contains(loi), qPrintable(e.lastError()));
@@ -398,6 +399,11 @@ void TstReport::mauHong_data()
         << mau(nguon(QStringLiteral("sp"), QStringLiteral("SELECT * FROM BANG_KHONG_CO")),
                QStringLiteral("<band type=\"detail\" datasource=\"sp\" height=\"5\"/>"))
         << "Nguồn dữ liệu \"sp\" lỗi truy vấn";
+    // The server gives a bare parameter no length; the row does not read.
+    QTest::newRow("doc loi")
+        << mau(nguon(QStringLiteral("sp"), QStringLiteral("SELECT $V{ten} AS TEN")),
+               QStringLiteral("<band type=\"detail\" datasource=\"sp\" height=\"5\"/>"))
+        << "Nguồn dữ liệu \"sp\" lỗi đọc dữ liệu";
 }
 
 void TstReport::mauHong()
@@ -405,15 +411,16 @@ void TstReport::mauHong()
     QFETCH(QString, xml);
     QFETCH(QString, loi);
     const QString tep = xml.isEmpty() ? m_tam.filePath(QStringLiteral("khong_co.lrxml")) : ghiMau(xml, QStringLiteral("hong.lrxml"));
+    const bool loiKhiChay = loi.startsWith(QStringLiteral("Nguồn dữ liệu"));
     ReportEngine e;
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("report")));
-    if (QByteArray(QTest::currentDataTag()) == "truy van loi")
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("report")));
-    const bool napOk = e.loadFromFile(tep, false);
-    QCOMPARE(napOk, QByteArray(QTest::currentDataTag()) == "truy van loi");
-    if (napOk)
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("report")));
+    if (!loiKhiChay)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^report: ")));
+    QCOMPARE(e.loadFromFile(tep, false), loiKhiChay);
+    // The driver's warning and the engine's, at each of the two renderings below.
+    for (int i = 0; loiKhiChay && i < 4; ++i)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^report")));
     e.dataManager()->setReportVariable(QStringLiteral("nhom"), QStringLiteral("PT"));
+    e.dataManager()->setReportVariable(QStringLiteral("ten"), QStringLiteral("Hợp tác xã Vận tải Đồng Tâm"));
     QVERIFY(!e.previewReport(8));
     QVERIFY2(e.lastError().contains(loi), qPrintable(e.lastError()));
     const QJsonObject js = docJson(m_thuMucThu + QStringLiteral("/") + QStringLiteral("%1").arg(

@@ -161,6 +161,16 @@ bool chayNguon(QSqlDatabase db, const QString &ten, const QString &sql,
                     dong[c] = q.value(c);
                 ra->dong.append(dong);
             }
+            // A row that cannot be read ends next() as the last row would; do not print a
+            // short list as if it were whole.
+            if (q.lastError().type() != QSqlError::NoError) {
+                ok = false;
+                *ra = BangDuLieu();
+                *loi = QStringLiteral("Nguồn dữ liệu \"%1\" lỗi đọc dữ liệu: %2 (một biến dùng làm cột cần "
+                                      "CAST($V{...} AS CHAR(n)))")
+                           .arg(ten, q.lastError().text());
+                qWarning() << "report fetch" << ten << q.lastError().text();
+            }
         }
     }
     if (!caiDat.exec(QStringLiteral("SET SESSION TRANSACTION READ WRITE")))
