@@ -145,8 +145,10 @@ void TstVantor::connectConf_hong()
     const QString good = c.encrypt(QStringLiteral("secret"));
     QCOMPARE(c.decrypt(QStringLiteral("not base64 at all!!")), QString());
     QCOMPARE(c.decrypt(good.left(10)), QString());
+    // A character in the middle: near the end a base64 character may carry only padding bits.
     QString tampered = good;
-    tampered[tampered.size() - 3] = tampered[tampered.size() - 3] == QLatin1Char('A') ? QLatin1Char('B') : QLatin1Char('A');
+    const int i = tampered.size() / 2;
+    tampered[i] = tampered[i] == QLatin1Char('A') ? QLatin1Char('B') : QLatin1Char('A');
     QCOMPARE(c.decrypt(tampered), QString());
 }
 

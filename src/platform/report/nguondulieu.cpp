@@ -1,0 +1,181 @@
+#include "nguondulieu.h"
+
+#include <QDebug>
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace LimeReport {
+
+int BangDuLieu::cotCua(const QString &ten) const
+{
+    return m_chiSo.value(ten.toLower(), -1);
+}
+
+bool chuanBiSelect(const QString &sql, QString *cauLenh, QStringList *tenBien, QString *loi)
+{
+    cauLenh->clear();
+    tenBien->clear();
+    QString khung;   // the statement with literals and comments blanked, for the keyword checks
+    const int n = sql.size();
+    int i = 0;
+    bool daHet = false;   // after a final ";"
+    auto baoLoi = [&](const QString &t) {
+        *loi = t;
+        return false;
+    };
+    while (i < n) {
+        const QChar c = sql.at(i);
+        const QChar sau = i + 1 < n ? sql.at(i + 1) : QChar();
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"') || c == QLatin1Char('`')) {
+            int j = i + 1;
+            for (; j < n; ++j) {
+                const QChar k = sql.at(j);
+                if (k == QLatin1Char('\\') && c != QLatin1Char('`')) {
+                    ++j;
+                    continue;
+                }
+                if (k == c) {
+                    if (j + 1 < n && sql.at(j + 1) == c) {
+                        ++j;
+                        continue;
+                    }
+                    break;
+                }
+            }
+            if (j >= n)
+                return baoLoi(QStringLiteral("chuỗi trong câu lệnh chưa đóng dấu %1").arg(c));
+            const QString chuoi = sql.mid(i, j - i + 1);
+            if (chuoi.contains(QLatin1String("$V{")))
+                return baoLoi(QStringLiteral("$V{...} nằm trong dấu nháy; hãy viết nó không có dấu nháy, "
+                                             "giá trị được truyền riêng"));
+            if (daHet)
+                return baoLoi(QStringLiteral("chỉ được một câu lệnh SELECT"));
+            cauLenh->append(chuoi);
+            khung.append(c == QLatin1Char('`') ? QStringLiteral(" id ") : QStringLiteral(" '' "));
+            i = j + 1;
+            continue;
+        }
+        if (c == QLatin1Char('#') || (c == QLatin1Char('-') && sau == QLatin1Char('-')
+                                      && (i + 2 >= n || sql.at(i + 2).isSpace()))) {
+            while (i < n && sql.at(i) != QLatin1Char('\n'))
+                ++i;
+            cauLenh->append(QLatin1Char(' '));
+            continue;
+        }
+        if (c == QLatin1Char('/') && sau == QLatin1Char('*')) {
+            // "/*!" and "/*M!" are run by the server, so they are not comments here.
+            if (sql.midRef(i + 2, 1) == QLatin1String("!") || sql.midRef(i + 2, 2) == QLatin1String("M!"))
+                return baoLoi(QStringLiteral("không được dùng chú thích /*! ... */ trong câu lệnh"));
+            const int j = sql.indexOf(QLatin1String("*/"), i + 2);
+            if (j < 0)
+                return baoLoi(QStringLiteral("chú thích /* chưa đóng"));
+            i = j + 2;
+            cauLenh->append(QLatin1Char(' '));
+            continue;
+        }
+        if (c == QLatin1Char(';')) {
+            daHet = true;
+            ++i;
+            continue;
+        }
+        if (daHet && !c.isSpace())
+            return baoLoi(QStringLiteral("chỉ được một câu lệnh SELECT"));
+        if (c == QLatin1Char('$') && sau == QLatin1Char('V') && i + 2 < n && sql.at(i + 2) == QLatin1Char('{')) {
+            const int j = sql.indexOf(QLatin1Char('}'), i + 3);
+            if (j < 0)
+                return baoLoi(QStringLiteral("thiếu dấu } sau $V{"));
+            const QString ten = sql.mid(i + 3, j - i - 3).trimmed();
+            if (ten.isEmpty())
+                return baoLoi(QStringLiteral("thiếu tên biến trong $V{}"));
+            tenBien->append(ten);
+            cauLenh->append(QLatin1Char('?'));
+            khung.append(QLatin1Char('?'));
+            i = j + 1;
+            continue;
+        }
+        cauLenh->append(c);
+        khung.append(c);
+        ++i;
+    }
+
+    static const QRegularExpression dau(QStringLiteral("^[\\s(]*SELECT\\b"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    if (!dau.match(khung).hasMatch())
+        return baoLoi(QStringLiteral("chỉ được phép câu lệnh SELECT"));
+    // SELECT ... INTO writes files or variables.
+    static const QRegularExpression into(QStringLiteral("\\bINTO\\b"), QRegularExpression::CaseInsensitiveOption);
+    if (into.match(khung).hasMatch())
+        return baoLoi(QStringLiteral("SELECT ... INTO không được phép"));
+    *cauLenh = cauLenh->trimmed();
+    return true;
+}
+
+bool chayNguon(QSqlDatabase db, const QString &ten, const QString &sql,
+               const std::function<QVariant(const QString &)> &layBien, BangDuLieu *ra, QString *loi)
+{
+    *ra = BangDuLieu();
+    QString cauLenh;
+    QStringList tenBien;
+    QString l;
+    if (!chuanBiSelect(sql, &cauLenh, &tenBien, &l)) {
+        *loi = QStringLiteral("Nguồn dữ liệu \"%1\": %2").arg(ten, l);
+        return false;
+    }
+    if (!db.isOpen()) {
+        *loi = QStringLiteral("Nguồn dữ liệu \"%1\": chưa kết nối cơ sở dữ liệu").arg(ten);
+        return false;
+    }
+    // Anything that would write (a function with side effects, say) fails in a read-only
+    // transaction. The setting covers the statements that start their own transaction.
+    QSqlQuery caiDat(db);
+    if (!caiDat.exec(QStringLiteral("SET SESSION TRANSACTION READ ONLY"))) {
+        *loi = QStringLiteral("Nguồn dữ liệu \"%1\": %2").arg(ten, caiDat.lastError().text());
+        return false;
+    }
+    bool ok = true;
+    {
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        if (!q.prepare(cauLenh)) {
+            ok = false;
+        } else {
+            for (const QString &b : qAsConst(tenBien))
+                q.addBindValue(layBien(b));
+            ok = q.exec();
+        }
+        if (!ok) {
+            *loi = QStringLiteral("Nguồn dữ liệu \"%1\" lỗi truy vấn: %2").arg(ten, q.lastError().text());
+            qWarning() << "report query" << ten << q.lastError().text() << cauLenh;
+        } else {
+            const QSqlRecord r = q.record();
+            const int soCot = r.count();
+            for (int c = 0; c < soCot; ++c) {
+                ra->cot.append(r.fieldName(c));
+                ra->m_chiSo.insert(r.fieldName(c).toLower(), c);
+            }
+            while (q.next()) {
+                QVector<QVariant> dong(soCot);
+                for (int c = 0; c < soCot; ++c)
+                    dong[c] = q.value(c);
+                ra->dong.append(dong);
+            }
+            // A row that cannot be read ends next() as the last row would; do not print a
+            // short list as if it were whole.
+            if (q.lastError().type() != QSqlError::NoError) {
+                ok = false;
+                *ra = BangDuLieu();
+                *loi = QStringLiteral("Nguồn dữ liệu \"%1\" lỗi đọc dữ liệu: %2 (một biến dùng làm cột cần "
+                                      "CAST($V{...} AS CHAR(n)))")
+                           .arg(ten, q.lastError().text());
+                qWarning() << "report fetch" << ten << q.lastError().text();
+            }
+        }
+    }
+    if (!caiDat.exec(QStringLiteral("SET SESSION TRANSACTION READ WRITE")))
+        qWarning() << "report: could not restore read-write session" << caiDat.lastError().text();
+    return ok;
+}
+
+} // namespace LimeReport

@@ -1,0 +1,38 @@
+#ifndef NGUONDULIEU_H
+#define NGUONDULIEU_H
+
+#include <QHash>
+#include <QSqlDatabase>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+#include <functional>
+
+namespace LimeReport {
+
+// The rows of one data source, read whole.
+struct BangDuLieu
+{
+    QStringList cot;
+    QVector<QVector<QVariant>> dong;
+    // Column by name, ignoring case as the server does; -1 when absent.
+    int cotCua(const QString &ten) const;
+
+private:
+    friend bool chayNguon(QSqlDatabase, const QString &, const QString &,
+                          const std::function<QVariant(const QString &)> &, BangDuLieu *, QString *);
+    QHash<QString, int> m_chiSo;
+};
+
+// Checks that sql is a single SELECT and turns each $V{name} outside quotes into a "?"
+// placeholder; tenBien receives the names in placeholder order.
+bool chuanBiSelect(const QString &sql, QString *cauLenh, QStringList *tenBien, QString *loi);
+
+// Runs the SELECT of a data source on db with its variables bound as values, inside a
+// read-only transaction of the session, and reads every row.
+bool chayNguon(QSqlDatabase db, const QString &ten, const QString &sql,
+               const std::function<QVariant(const QString &)> &layBien, BangDuLieu *ra, QString *loi);
+
+} // namespace LimeReport
+
+#endif

@@ -1,0 +1,93 @@
+#ifndef REPORTENGINE_H
+#define REPORTENGINE_H
+
+#include <QObject>
+#include <QStringList>
+#include <QVariant>
+#include <memory>
+
+class QPrinter;
+
+namespace LimeReport {
+
+// The report variables a caller passes to a template ($V{name}).
+class IDataSourceManager
+{
+public:
+    void setReportVariable(const QString &name, const QVariant &value);
+    QVariant variable(const QString &name) const;
+    bool containsVariable(const QString &name) const;
+    void deleteVariable(const QString &name);
+    void clearUserVariables();
+    // Names in the order they were first set.
+    QStringList variableNames() const { return m_thuTu; }
+
+private:
+    QVariantHash m_bien;
+    QStringList m_thuTu;
+};
+
+class CuaSoThietKe;
+
+// Loads a .lrxml template, takes its variables, and previews, prints, exports or designs it.
+// Its data sources always run on the application's default connection.
+//
+// Test mode: when a folder is set with datThuMucThu() or in the environment variable
+// QELVO_REPORT_TEST_DIR, previewReport() and printReport() show nothing; each writes
+// NNN_<template>.pdf, .txt (the text, see TaiLieuIn::vanBan) and .json (template, action,
+// variables in order, pages, error) into that folder, and designReport() only logs.
+class ReportEngine : public QObject
+{
+    Q_OBJECT
+public:
+    enum PreviewHint {
+        ShowAllPreviewBars = 0,
+        HidePreviewToolBar = 1,
+        HidePreviewMenuBar = 2,
+        HidePreviewStatusBar = 4,
+        PreviewBarsUserSetting = 8
+    };
+
+    explicit ReportEngine(QObject *parent = nullptr);
+    ~ReportEngine() override;
+
+    // Reads and checks a template. With theoDoiThayDoi an open preview re-reads the file
+    // when it changes on disk.
+    bool loadFromFile(const QString &fileName, bool theoDoiThayDoi = true);
+    bool loadFromString(const QString &xml, const QString &thuMucMau = QString());
+    bool saveToFile(const QString &fileName);
+    QString reportFileName() const;
+    QString reportContent() const;   // the template XML as loaded or last designed
+
+    IDataSourceManager *dataManager();
+    void setShowProgressDialog(bool show);
+
+    // Modal preview (zoom, pages, print, save as PDF); on any failure an empty preview
+    // that shows lastError(). hints: a combination of PreviewHint values.
+    bool previewReport(int hints = PreviewBarsUserSetting);
+    // Prints on printer, or asks for a printer when none is given.
+    bool printReport(QPrinter *printer = nullptr);
+    bool printToPDF(const QString &fileName);
+    // Opens the designer on the loaded template (a new one when none) and returns when it
+    // closes; a template saved there becomes the engine's.
+    void designReport();
+
+    QString lastError() const;
+
+    // Renders and returns the text of every page (see TaiLieuIn::vanBan); empty on failure.
+    QString vanBan();
+    int soTrang() const;   // pages of the last render
+
+    static void datThuMucThu(const QString &thuMuc);
+    static QString thuMucThu();
+
+private:
+    bool dung();
+    void ghiThu(const QString &hanhDong, bool ok);
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+} // namespace LimeReport
+
+#endif

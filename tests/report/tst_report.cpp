@@ -1,0 +1,690 @@
+#include "testsupport.h"
+
+#include "reportengine.h"
+#include "thietke.h"
+#include "xemtruoc.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSqlQuery>
+#include <QTableWidget>
+#include <QTreeWidget>
+
+using namespace TestSupport;
+using LimeReport::ReportEngine;
+
+namespace {
+
+// A template around the given datasources and page content.
+QString mau(const QString &nguon, const QString &trang, const QString &thuocTinhTrang = QString())
+{
+    return QStringLiteral(
+               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+               "<report name=\"Thử\">\n"
+               "  <datasources>\n"
+               "    <connection name=\"chinh\" host=\"may-chu-khac.invalid\" database=\"khong_co\" user=\"ai\" password=\"x\"/>\n"
+               "    %1\n"
+               "  </datasources>\n"
+               "  <page size=\"A4\" marginLeft=\"10\" marginTop=\"10\" marginRight=\"10\" marginBottom=\"10\" %3>\n"
+               "    %2\n"
+               "  </page>\n"
+               "</report>\n")
+        .arg(nguon, trang, thuocTinhTrang);
+}
+
+QString nguon(const QString &ten, const QString &sql)
+{
+    return QStringLiteral("<datasource name=\"%1\"><sql><![CDATA[%2]]></sql></datasource>").arg(ten, sql);
+}
+
+QString pdfText(const QString &tep)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), tep, QStringLiteral("-")});
+    if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        return QStringLiteral("<pdftotext failed: %1>").arg(QString::fromLocal8Bit(p.readAllStandardError()));
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QJsonObject docJson(const QString &tep)
+{
+    QFile f(tep);
+    f.open(QIODevice::ReadOnly);
+    return QJsonDocument::fromJson(f.readAll()).object();
+}
+
+// Calls f once the next top-level widget of type T is shown.
+template <class T>
+void khiHien(std::function<void(T *)> f)
+{
+    auto *hen = new QTimer;
+    hen->setInterval(50);
+    QObject::connect(hen, &QTimer::timeout, [hen, f] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *t = qobject_cast<T *>(w))
+                if (t->isVisible()) {
+                    hen->stop();
+                    hen->deleteLater();
+                    f(t);
+                    return;
+                }
+    });
+    hen->start();
+}
+
+const QString kSp = QStringLiteral("SELECT MA, TEN, NHOM, GIA FROM SP_THU WHERE NHOM = $V{nhom} ORDER BY MA");
+
+} // namespace
+
+class TstReport : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void chiTietTheoBien();
+    void bienChiLaGiaTri();
+    void chiChoSelect_data();
+    void chiChoSelect();
+    void hamGhiBiChan();
+    void phanTrang();
+    void nhom();
+    void dinhDang_data();
+    void dinhDang();
+    void bienThieuInRong();
+    void mauHong_data();
+    void mauHong();
+    void tiengVietTrongPdf();
+    void inRaMayIn();
+    void cuaSoXemTruoc();
+    void xemTruocRong();
+    void thietKeLuuRoiNapLai();
+    void designReportTraVeKhiDong();
+    void mauThuDiKem();
+
+private:
+    QString ghiMau(const QString &xml, const QString &ten = QStringLiteral("mau.lrxml"));
+    QTemporaryDir m_tam;
+    QString m_thuMucThu;
+};
+
+void TstReport::initTestCase()
+{
+    QVERIFY(chay(QStringLiteral("CREATE TABLE SP_THU (MA VARCHAR(20) PRIMARY KEY, TEN VARCHAR(200), NHOM VARCHAR(50), "
+                                "GIA BIGINT, NGAY DATE)")));
+    QVERIFY(chay(QStringLiteral("INSERT INTO SP_THU VALUES "
+                                "('A01','Lọc dầu động cơ','PT',125000,'2024-02-29'),"
+                                "('A02','Má phanh trước','PT',870000,'2024-03-01'),"
+                                "('B01','Sơn thùng xe','DV',2500000,NULL),"
+                                "('A03','Gạt mưa','PT',95000,'2024-03-05')")));
+    QVERIFY(chay(QStringLiteral("CREATE TABLE NHAT_KY_THU (GHI VARCHAR(50))")));
+}
+
+void TstReport::init()
+{
+    m_thuMucThu = m_tam.filePath(QStringLiteral("ra_%1_%2").arg(QTest::currentTestFunction(),
+                                                                 QString::fromUtf8(QTest::currentDataTag())));
+    QDir().mkpath(m_thuMucThu);
+    ReportEngine::datThuMucThu(m_thuMucThu);
+}
+
+void TstReport::cleanup()
+{
+    ReportEngine::datThuMucThu(QString());
+}
+
+QString TstReport::ghiMau(const QString &xml, const QString &ten)
+{
+    const QString tep = m_tam.filePath(ten);
+    QFile f(tep);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return QString();
+    f.write(xml.toUtf8());
+    return tep;
+}
+
+void TstReport::chiTietTheoBien()
+{
+    // The connection entry points elsewhere; the engine still reads the default connection.
+    const QString tep = ghiMau(mau(nguon(QStringLiteral("sp"), kSp),
+                                   QStringLiteral(
+                                       "<band type=\"pageHeader\" height=\"10\">"
+                                       "  <text x=\"0\" y=\"0\" width=\"100\" height=\"6\">Bảng giá nhóm $V{nhom}</text>"
+                                       "</band>"
+                                       "<band type=\"detail\" datasource=\"sp\" height=\"6\">"
+                                       "  <text x=\"0\" y=\"0\" width=\"20\" height=\"6\">$D{sp.MA}</text>"
+                                       "  <text x=\"20\" y=\"0\" width=\"80\" height=\"6\">$D{sp.TEN}</text>"
+                                       "  <text x=\"100\" y=\"0\" width=\"40\" height=\"6\" align=\"right\">$D{sp.GIA|number:0}</text>"
+                                       "</band>"
+                                       "<band type=\"summary\" height=\"8\">"
+                                       "  <text x=\"0\" y=\"1\" width=\"100\" height=\"6\">Cộng $S{COUNT(sp)} mục</text>"
+                                       "  <text x=\"100\" y=\"1\" width=\"40\" height=\"6\">$S{SUM(sp.GIA)|number:0}</text>"
+                                       "</band>")));
+    ReportEngine e;
+    QVERIFY2(e.loadFromFile(tep, false), qPrintable(e.lastError()));
+    e.dataManager()->setReportVariable(QStringLiteral("nhom"), QStringLiteral("PT"));
+    e.dataManager()->setReportVariable(QStringLiteral("khac"), 5);
+    e.setShowProgressDialog(true);
+    QVERIFY2(e.previewReport(ReportEngine::PreviewBarsUserSetting), qPrintable(e.lastError()));
+
+    const QString goc = m_thuMucThu + QStringLiteral("/001_mau");
+    QFile txt(goc + QStringLiteral(".txt"));
+    QVERIFY(txt.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(txt.readAll()),
+             QStringLiteral("Bảng giá nhóm PT\n"
+                            "A01\tLọc dầu động cơ\t125.000\n"
+                            "A02\tMá phanh trước\t870.000\n"
+                            "A03\tGạt mưa\t95.000\n"
+                            "Cộng 3 mục\t1.090.000\n"));
+    const QJsonObject js = docJson(goc + QStringLiteral(".json"));
+    QCOMPARE(js.value(QStringLiteral("action")).toString(), QStringLiteral("preview"));
+    QCOMPARE(js.value(QStringLiteral("pages")).toInt(), 1);
+    QCOMPARE(js.value(QStringLiteral("template")).toString(), tep);
+    const QJsonArray bien = js.value(QStringLiteral("variables")).toArray();
+    QCOMPARE(bien.size(), 2);
+    QCOMPARE(bien.at(0).toObject().value(QStringLiteral("name")).toString(), QStringLiteral("nhom"));
+    QCOMPARE(bien.at(0).toObject().value(QStringLiteral("value")).toString(), QStringLiteral("PT"));
+    QCOMPARE(bien.at(1).toObject().value(QStringLiteral("name")).toString(), QStringLiteral("khac"));
+    QVERIFY(pdfText(goc + QStringLiteral(".pdf")).contains(QStringLiteral("Má phanh trước")));
+
+    // Another value of the variable, another set of rows; printing goes the same way.
+    e.dataManager()->setReportVariable(QStringLiteral("nhom"), QStringLiteral("DV"));
+    QVERIFY(e.printReport());
+    QFile txt2(m_thuMucThu + QStringLiteral("/002_mau.txt"));
+    QVERIFY(txt2.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(txt2.readAll()),
+             QStringLiteral("Bảng giá nhóm DV\nB01\tSơn thùng xe\t2.500.000\nCộng 1 mục\t2.500.000\n"));
+    QCOMPARE(docJson(m_thuMucThu + QStringLiteral("/002_mau.json")).value(QStringLiteral("action")).toString(),
+             QStringLiteral("print"));
+}
+
+void TstReport::bienChiLaGiaTri()
+{
+    const QString doc = QStringLiteral("x'; DROP TABLE t; --");
+    QVERIFY(chay(QStringLiteral("CREATE TABLE t (TEN VARCHAR(100))")));
+    QVERIFY(chay(QStringLiteral("INSERT INTO t VALUES (?), ('khac')"), {doc}));
+    ReportEngine e;
+    QVERIFY(e.loadFromString(mau(nguon(QStringLiteral("n"), QStringLiteral("SELECT TEN, COUNT(*) AS SO FROM t WHERE TEN = $V{ten} GROUP BY TEN")),
+                                 QStringLiteral("<band type=\"detail\" datasource=\"n\" height=\"6\">"
+                                                "<text x=\"0\" y=\"0\" width=\"100\" height=\"6\">[$D{n.TEN}] $D{n.SO}</text></band>"))));
+    e.dataManager()->setReportVariable(QStringLiteral("ten"), doc);
+    QCOMPARE(e.vanBan(), QStringLiteral("[%1] 1\n").arg(doc));
+    QCOMPARE(giaTri(QStringLiteral("SELECT COUNT(*) FROM t")).toInt(), 2);
+}
+
+void TstReport::chiChoSelect_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QString>("loi");
+    QTest::newRow("delete") << "DELETE FROM NHAT_KY_THU" << "chỉ được phép câu lệnh SELECT";
+    QTest::newRow("update") << "UPDATE SP_THU SET GIA = 0" << "chỉ được phép câu lệnh SELECT";
+    QTest::newRow("drop") << "DROP TABLE SP_THU" << "chỉ được phép câu lệnh SELECT";
+    QTest::newRow("insert-select") << "INSERT INTO NHAT_KY_THU SELECT TEN FROM SP_THU" << "chỉ được phép câu lệnh SELECT";
+    QTest::newRow("hai cau") << "SELECT 1; DELETE FROM NHAT_KY_THU" << "chỉ được một câu lệnh SELECT";
+    QTest::newRow("sau chu thich") << "SELECT 1; -- x\n DROP TABLE SP_THU" << "chỉ được một câu lệnh SELECT";
+    QTest::newRow("into outfile") << "SELECT * FROM SP_THU INTO OUTFILE '/tmp/x'" << "INTO không được phép";
+    QTest::newRow("into bien") << "SELECT GIA INTO @g FROM SP_THU LIMIT 1" << "INTO không được phép";
+    QTest::newRow("chu thich chay") << "SELECT 1 /*!50000 INTO OUTFILE '/tmp/y' */" << "chú thích /*!";
+    QTest::newRow("bien trong nhay") << "SELECT * FROM SP_THU WHERE MA = '$V{ma}'" << "nằm trong dấu nháy";
+    QTest::newRow("chuoi chua dong") << "SELECT 'abc" << "chưa đóng";
+}
+
+void TstReport::chiChoSelect()
+{
+    QFETCH(QString, sql);
+    QFETCH(QString, loi);
+    ReportEngine e;
+    QVERIFY(e.loadFromString(mau(nguon(QStringLiteral("n"), sql), QString())));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^report: Nguồn dữ liệu")));
+    QVERIFY(!e.previewReport(8));
+    QVERIFY2(e.lastError().contains(QStringLiteral("Nguồn dữ liệu \"n\"")), qPrintable(e.lastError()));
+    QVERIFY2(e.lastError().contains(loi), qPrintable(e.lastError()));
+    QCOMPARE(e.soTrang(), 0);
+    QVERIFY(giaTri(QStringLiteral("SELECT COUNT(*) FROM SP_THU")).toInt() == 4);
+    QCOMPARE(giaTri(QStringLiteral("SELECT COUNT(*) FROM NHAT_KY_THU")).toInt(), 0);
+    QCOMPARE(giaTri(QStringLiteral("SELECT SUM(GIA) FROM SP_THU")).toLongLong(), 3590000LL);
+}
+
+void TstReport::hamGhiBiChan()
+{
+    // A SELECT may call a function that writes; the read-only session stops the write.
+    QVERIFY(chay(QStringLiteral("CREATE FUNCTION ghi_lai() RETURNS INT MODIFIES SQL DATA "
+                                "BEGIN INSERT INTO NHAT_KY_THU VALUES ('da ghi'); RETURN 1; END")));
+    ReportEngine e;
+    QVERIFY(e.loadFromString(mau(nguon(QStringLiteral("n"), QStringLiteral("SELECT ghi_lai() AS X")),
+                                 QStringLiteral("<band type=\"detail\" datasource=\"n\" height=\"6\">"
+                                                "<text x=\"0\" y=\"0\" width=\"10\" height=\"6\">$D{n.X}</text></band>"))));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("report")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("report")));
+    QCOMPARE(e.vanBan(), QString());
+    QVERIFY2(e.lastError().contains(QStringLiteral("lỗi truy vấn")), qPrintable(e.lastError()));
+    QCOMPARE(giaTri(QStringLiteral("SELECT COUNT(*) FROM NHAT_KY_THU")).toInt(), 0);
+    // The application's connection writes again afterwards.
+    QVERIFY(chay(QStringLiteral("INSERT INTO NHAT_KY_THU VALUES ('sau bao cao')")));
+    QVERIFY(chay(QStringLiteral("DELETE FROM NHAT_KY_THU")));
+}
+
+void TstReport::phanTrang()
+{
+    // A4 297 mm, margins 10 + 10, header 10, footer 10: 257 mm of body, 51 rows of 5 mm a page.
+    const QString trang = QStringLiteral(
+        "<band type=\"pageHeader\" height=\"10\"><text x=\"0\" y=\"0\" width=\"100\" height=\"6\">Danh sách</text></band>"
+        "<band type=\"detail\" datasource=\"n\" height=\"5\">"
+        "  <text x=\"0\" y=\"0\" width=\"30\" height=\"5\">Dòng $D{n.SO}</text></band>"
+        "<band type=\"pageFooter\" height=\"10\">"
+        "  <text x=\"150\" y=\"2\" width=\"40\" height=\"6\">Trang $P{page}/$P{pages}</text></band>");
+    ReportEngine e;
+    QVERIFY(e.loadFromString(mau(nguon(QStringLiteral("n"), QStringLiteral("SELECT seq AS SO FROM seq_1_to_200")), trang)));
+    QVERIFY2(e.previewReport(), qPrintable(e.lastError()));
+    QCOMPARE(e.soTrang(), 4);
+    QFile txt(m_thuMucThu + QStringLiteral("/001_baocao.txt"));
+    QVERIFY(txt.open(QIODevice::ReadOnly));
+    const QStringList trangIn = QString::fromUtf8(txt.readAll()).split(QLatin1Char('\f'));
+    QCOMPARE(trangIn.size(), 4);
+    const int dau[] = {1, 52, 103, 154}, cuoi[] = {51, 102, 153, 200};
+    for (int i = 0; i < 4; ++i) {
+        const QStringList dong = trangIn[i].split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(dong.first(), QStringLiteral("Danh sách"));
+        QCOMPARE(dong.at(1), QStringLiteral("Dòng %1").arg(dau[i]));
+        QCOMPARE(dong.at(dong.size() - 2), QStringLiteral("Dòng %1").arg(cuoi[i]));
+        QCOMPARE(dong.last(), QStringLiteral("Trang %1/4").arg(i + 1));
+        QCOMPARE(dong.size(), cuoi[i] - dau[i] + 3);
+    }
+    const QString pdf = pdfText(m_thuMucThu + QStringLiteral("/001_baocao.pdf"));
+    QCOMPARE(pdf.count(QLatin1Char('\f')), 4);
+    QVERIFY(pdf.contains(QStringLiteral("Trang 3/4")));
+}
+
+void TstReport::nhom()
+{
+    const QString trang = QStringLiteral(
+        "<band type=\"groupHeader\" datasource=\"sp\" group=\"$D{sp.NHOM}\" height=\"6\">"
+        "  <text x=\"0\" y=\"0\" width=\"60\" height=\"6\">Nhóm $D{sp.NHOM}: $S{COUNT(sp)} mục</text></band>"
+        "<band type=\"detail\" datasource=\"sp\" height=\"6\">"
+        "  <text x=\"0\" y=\"0\" width=\"10\" height=\"6\">$S{ROW(sp)}</text>"
+        "  <text x=\"10\" y=\"0\" width=\"60\" height=\"6\">$D{sp.MA}</text></band>"
+        "<band type=\"groupFooter\" datasource=\"sp\" group=\"$D{sp.NHOM}\" height=\"6\">"
+        "  <text x=\"0\" y=\"0\" width=\"60\" height=\"6\">Cộng $D{sp.NHOM}: $S{SUM(sp.GIA)|number:0}</text></band>"
+        "<band type=\"summary\" height=\"6\">"
+        "  <text x=\"0\" y=\"0\" width=\"60\" height=\"6\">Tất cả $S{COUNT(sp)}: $S{SUM(sp.GIA)|number:0}</text></band>");
+    ReportEngine e;
+    QVERIFY(e.loadFromString(mau(nguon(QStringLiteral("sp"), QStringLiteral("SELECT * FROM SP_THU ORDER BY NHOM, MA")), trang)));
+    QCOMPARE(e.vanBan(), QStringLiteral("Nhóm DV: 1 mục\n1\tB01\nCộng DV: 2.500.000\n"
+                                        "Nhóm PT: 3 mục\n2\tA01\n3\tA02\n4\tA03\nCộng PT: 1.090.000\n"
+                                        "Tất cả 4: 3.590.000\n"));
+}
+
+void TstReport::dinhDang_data()
+{
+    QTest::addColumn<QVariant>("giaTri");
+    QTest::addColumn<QString>("dinhDang");
+    QTest::addColumn<QString>("ra");
+    QTest::newRow("so nguyen") << QVariant(qlonglong(1234567890123)) << "|number:0" << "1.234.567.890.123";
+    QTest::newRow("so le") << QVariant(1234.5) << "|number:2" << "1.234,50";
+    QTest::newRow("chuoi so") << QVariant(QStringLiteral("98765")) << "|number" << "98.765";
+    QTest::newRow("khong phai so") << QVariant(QStringLiteral("abc")) << "|number:0" << "abc";
+    QTest::newRow("ngay") << QVariant(QDate(2024, 2, 29)) << "|date:dd/MM/yyyy" << "29/02/2024";
+    QTest::newRow("chuoi ngay") << QVariant(QStringLiteral("2024-03-05")) << "|date:dd.MM.yy" << "05.03.24";
+    QTest::newRow("gio") << QVariant(QDateTime(QDate(2024, 3, 5), QTime(14, 7))) << "|date:HH:mm dd/MM" << "14:07 05/03";
+    QTest::newRow("ngay mac dinh") << QVariant(QDate(2024, 12, 1)) << "" << "01/12/2024";
+    QTest::newRow("rong") << QVariant() << "|number:0" << "";
+}
+
+void TstReport::dinhDang()
+{
+    QFETCH(QVariant, giaTri);
+    QFETCH(QString, dinhDang);
+    QFETCH(QString, ra);
+    ReportEngine e;
+    QVERIFY(e.loadFromString(mau(QString(), QStringLiteral("<band type=\"summary\" height=\"6\">"
+                                                           "<text x=\"0\" y=\"0\" width=\"100\" height=\"6\">[$V{v%1}]</text></band>")
+                                                .arg(dinhDang))));
+    e.dataManager()->setReportVariable(QStringLiteral("v"), giaTri);
+    QCOMPARE(e.vanBan(), QStringLiteral("[%1]\n").arg(ra));
+}
+
+void TstReport::bienThieuInRong()
+{
+    ReportEngine e;
+    QVERIFY(e.loadFromString(mau(nguon(QStringLiteral("sp"), kSp),
+                                 QStringLiteral("<band type=\"reportHeader\" height=\"6\">"
+                                                "<text x=\"0\" y=\"0\" width=\"100\" height=\"6\">Nhóm [$V{nhom}] của $V{ten}</text></band>"
+                                                "<band type=\"detail\" datasource=\"sp\" height=\"6\">"
+                                                "<text x=\"0\" y=\"0\" width=\"100\" height=\"6\">$D{sp.MA}</text></band>"))));
+    e.dataManager()->setReportVariable(QStringLiteral("ten"), QStringLiteral("An"));
+    // One warning for the unset variable, though the query and the header both use it.
+    QTest::ignoreMessage(QtWarningMsg, "report: variable nhom is not set; it prints empty");
+    QCOMPARE(e.vanBan(), QStringLiteral("Nhóm [] của An\n"));
+    QVERIFY(e.lastError().isEmpty());
+}
+
+void TstReport::mauHong_data()
+{
+    QTest::addColumn<QString>("xml");
+    QTest::addColumn<QString>("loi");
+    QTest::newRow("khong co tep") << QString() << "Không tìm thấy mẫu báo cáo";
+    QTest::newRow("xml hong") << "<report><page></report>" << "XML lỗi ở dòng 1";
+    QTest::newRow("goc sai") << "<bao_cao/>" << "phần tử gốc phải là <report>";
+    QTest::newRow("khong trang") << "<report/>" << "không có <page>";
+    QTest::newRow("phan tu la")
+        << mau(QString(), QStringLiteral("<band type=\"summary\" height=\"5\"><circle/></band>")) << "<circle> dòng";
+    QTest::newRow("thuoc tinh la")
+        << mau(QString(), QStringLiteral("<band type=\"summary\" heigth=\"5\"/>")) << "thuộc tính không biết \"heigth\"";
+    QTest::newRow("so sai")
+        << mau(QString(), QStringLiteral("<band type=\"summary\" height=\"năm\"/>")) << "\"height\" phải là số";
+    QTest::newRow("nguon la")
+        << mau(QString(), QStringLiteral("<band type=\"summary\" height=\"5\"><text x=\"0\" y=\"0\" width=\"9\" height=\"5\">$D{x.A}</text></band>"))
+        << "không có nguồn dữ liệu \"x\"";
+    QTest::newRow("detail thieu nguon")
+        << mau(QString(), QStringLiteral("<band type=\"detail\" height=\"5\"/>")) << "band này cần \"datasource\"";
+    QTest::newRow("bieu thuc do")
+        << mau(QString(), QStringLiteral("<band type=\"summary\" height=\"5\"><text x=\"0\" y=\"0\" width=\"9\" height=\"5\">$V{a</text></band>"))
+        << "thiếu dấu }";
+    QTest::newRow("footer le")
+        << mau(nguon(QStringLiteral("sp"), kSp),
+               QStringLiteral("<band type=\"detail\" datasource=\"sp\" height=\"5\"/>"
+                              "<band type=\"groupFooter\" datasource=\"sp\" height=\"5\"/>"))
+        << "không khớp groupHeader";
+    QTest::newRow("truy van loi")
+        << mau(nguon(QStringLiteral("sp"), QStringLiteral("SELECT * FROM BANG_KHONG_CO")),
+               QStringLiteral("<band type=\"detail\" datasource=\"sp\" height=\"5\"/>"))
+        << "Nguồn dữ liệu \"sp\" lỗi truy vấn";
+    // The server gives a bare parameter no length; the row does not read.
+    QTest::newRow("doc loi")
+        << mau(nguon(QStringLiteral("sp"), QStringLiteral("SELECT $V{ten} AS TEN")),
+               QStringLiteral("<band type=\"detail\" datasource=\"sp\" height=\"5\"/>"))
+        << "Nguồn dữ liệu \"sp\" lỗi đọc dữ liệu";
+}
+
+void TstReport::mauHong()
+{
+    QFETCH(QString, xml);
+    QFETCH(QString, loi);
+    const QString tep = xml.isEmpty() ? m_tam.filePath(QStringLiteral("khong_co.lrxml")) : ghiMau(xml, QStringLiteral("hong.lrxml"));
+    const bool loiKhiChay = loi.startsWith(QStringLiteral("Nguồn dữ liệu"));
+    ReportEngine e;
+    if (!loiKhiChay)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^report: ")));
+    QCOMPARE(e.loadFromFile(tep, false), loiKhiChay);
+    // The driver's warning and the engine's, at each of the two renderings below.
+    for (int i = 0; loiKhiChay && i < 4; ++i)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^report")));
+    e.dataManager()->setReportVariable(QStringLiteral("nhom"), QStringLiteral("PT"));
+    e.dataManager()->setReportVariable(QStringLiteral("ten"), QStringLiteral("Hợp tác xã Vận tải Đồng Tâm"));
+    QVERIFY(!e.previewReport(8));
+    QVERIFY2(e.lastError().contains(loi), qPrintable(e.lastError()));
+    const QJsonObject js = docJson(m_thuMucThu + QStringLiteral("/") + QStringLiteral("%1").arg(
+                                       QDir(m_thuMucThu).entryList({QStringLiteral("*.json")}).value(0)));
+    QCOMPARE(js.value(QStringLiteral("ok")).toBool(true), false);
+    QCOMPARE(js.value(QStringLiteral("pages")).toInt(-1), 0);
+    QCOMPARE(js.value(QStringLiteral("error")).toString(), e.lastError());
+    QVERIFY(!js.contains(QStringLiteral("pdf")));
+    QVERIFY(!e.printToPDF(m_tam.filePath(QStringLiteral("hong.pdf"))));
+    QVERIFY(!QFile::exists(m_tam.filePath(QStringLiteral("hong.pdf"))));
+}
+
+void TstReport::tiengVietTrongPdf()
+{
+    const QString tieuDe = QStringLiteral("CỘNG HÒA XÃ HỘI CHỦ NGHĨA VIỆT NAM");
+    const QString cau = QStringLiteral("Độc lập - Tự do - Hạnh phúc; hợp đồng mua bán xe ô tô tải ưu đãi");
+    ReportEngine e;
+    QVERIFY(e.loadFromString(mau(nguon(QStringLiteral("sp"), kSp),
+                                 QStringLiteral("<band type=\"reportHeader\" height=\"20\">"
+                                                "<text x=\"0\" y=\"0\" width=\"190\" height=\"8\" bold=\"true\" align=\"center\">$V{tieude}</text>"
+                                                "<text x=\"0\" y=\"8\" width=\"190\" height=\"6\" italic=\"true\" align=\"center\">%1</text></band>"
+                                                "<band type=\"detail\" datasource=\"sp\" height=\"6\">"
+                                                "<text x=\"0\" y=\"0\" width=\"100\" height=\"6\">$D{sp.TEN}</text></band>")
+                                     .arg(cau))));
+    e.dataManager()->setReportVariable(QStringLiteral("tieude"), tieuDe);
+    e.dataManager()->setReportVariable(QStringLiteral("nhom"), QStringLiteral("PT"));
+    const QString tep = m_tam.filePath(QStringLiteral("tieng_viet.pdf"));
+    QVERIFY2(e.printToPDF(tep), qPrintable(e.lastError()));
+    const QString chu = pdfText(tep);
+    QVERIFY2(chu.contains(tieuDe), qPrintable(chu));
+    QVERIFY2(chu.contains(cau), qPrintable(chu));
+    QVERIFY2(chu.contains(QStringLiteral("Lọc dầu động cơ")), qPrintable(chu));
+}
+
+void TstReport::inRaMayIn()
+{
+    ReportEngine e;
+    QVERIFY(e.loadFromString(mau(nguon(QStringLiteral("sp"), kSp),
+                                 QStringLiteral("<band type=\"detail\" datasource=\"sp\" height=\"6\">"
+                                                "<text x=\"0\" y=\"0\" width=\"100\" height=\"6\">$D{sp.TEN}</text></band>"),
+                                 QStringLiteral("size=\"A5\" orientation=\"landscape\""))));
+    e.dataManager()->setReportVariable(QStringLiteral("nhom"), QStringLiteral("DV"));
+    ReportEngine::datThuMucThu(QString());
+    QPrinter mayIn(QPrinter::HighResolution);
+    mayIn.setOutputFormat(QPrinter::PdfFormat);
+    const QString tep = m_tam.filePath(QStringLiteral("may_in.pdf"));
+    mayIn.setOutputFileName(tep);
+    QVERIFY2(e.printReport(&mayIn), qPrintable(e.lastError()));
+    QVERIFY(pdfText(tep).contains(QStringLiteral("Sơn thùng xe")));
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {tep});
+    QVERIFY(info.waitForFinished(30000));
+    // A5 landscape: 595 x 420 pt.
+    const QString thongTin = QString::fromUtf8(info.readAllStandardOutput());
+    QVERIFY2(thongTin.contains(QRegularExpression(QStringLiteral("Page size:\\s+595(\\.\\d+)? x 4(19|20)(\\.\\d+)? pts \\(A5\\)"))),
+             qPrintable(thongTin));
+}
+
+void TstReport::cuaSoXemTruoc()
+{
+    ReportEngine::datThuMucThu(QString());
+    ReportEngine e;
+    QVERIFY(e.loadFromString(mau(nguon(QStringLiteral("n"), QStringLiteral("SELECT seq AS SO FROM seq_1_to_120")),
+                                 QStringLiteral("<band type=\"detail\" datasource=\"n\" height=\"5\">"
+                                                "<text x=\"0\" y=\"0\" width=\"30\" height=\"5\">Dòng $D{n.SO}</text></band>"))));
+    const QString pdf = m_tam.filePath(QStringLiteral("xem_truoc.pdf"));
+    int soTrang = -1, trangSau = -1, trangCuoi = -1;
+    qreal truoc = 0, sau = 0;
+    bool luuOk = false, coThanh = false;
+    khiHien<LimeReport::CuaSoXemTruoc>([&](LimeReport::CuaSoXemTruoc *x) {
+        soTrang = x->soTrang();
+        coThanh = x->findChild<QToolBar *>(QStringLiteral("thanhCongCu"))->isVisible();
+        x->findChild<QAction *>(QStringLiteral("actionTrangSau"))->trigger();
+        trangSau = x->trangHienTai();
+        x->findChild<QAction *>(QStringLiteral("actionTrangCuoi"))->trigger();
+        x->findChild<QAction *>(QStringLiteral("actionTrangSau"))->trigger();   // stays on the last page
+        trangCuoi = x->trangHienTai();
+        truoc = x->phongTo();
+        x->findChild<QAction *>(QStringLiteral("actionPhongTo"))->trigger();
+        sau = x->phongTo();
+        luuOk = x->luuPdf(pdf);
+        x->grab();   // paints a page for real
+        x->accept();
+    });
+    QVERIFY(e.previewReport(ReportEngine::ShowAllPreviewBars));
+    QCOMPARE(soTrang, 3);   // 277 mm of body, 55 rows a page
+    QVERIFY(coThanh);
+    QCOMPARE(trangSau, 1);
+    QCOMPARE(trangCuoi, 2);
+    QVERIFY(sau > truoc * 1.2);
+    QVERIFY(luuOk);
+    QVERIFY(pdfText(pdf).contains(QStringLiteral("Dòng 120")));
+
+    // Hint 1 hides the tool bar.
+    bool anThanh = false;
+    khiHien<LimeReport::CuaSoXemTruoc>([&](LimeReport::CuaSoXemTruoc *x) {
+        anThanh = !x->findChild<QToolBar *>(QStringLiteral("thanhCongCu"))->isVisible();
+        x->reject();
+    });
+    QVERIFY(e.previewReport(ReportEngine::HidePreviewToolBar));
+    QVERIFY(anThanh);
+}
+
+void TstReport::xemTruocRong()
+{
+    ReportEngine::datThuMucThu(QString());
+    ReportEngine e;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("report:.*Không tìm thấy")));
+    e.loadFromFile(m_tam.filePath(QStringLiteral("khong_co_dau.lrxml")), false);
+    e.dataManager()->setReportVariable(QStringLiteral("a"), 1);
+    int soTrang = -1;
+    QString thongBao;
+    khiHien<LimeReport::CuaSoXemTruoc>([&](LimeReport::CuaSoXemTruoc *x) {
+        soTrang = x->soTrang();
+        thongBao = x->findChild<QLabel *>(QStringLiteral("nhanLoi"))->text();
+        x->findChild<QAction *>(QStringLiteral("actionTrangSau"))->trigger();
+        x->findChild<QAction *>(QStringLiteral("actionPhongTo"))->trigger();
+        x->grab();
+        x->accept();
+    });
+    QVERIFY(!e.previewReport(8));
+    QCOMPARE(soTrang, 0);
+    QVERIFY2(thongBao.startsWith(QStringLiteral("Không tìm thấy mẫu báo cáo")), qPrintable(thongBao));
+    QCOMPARE(thongBao, e.lastError());
+}
+
+void TstReport::thietKeLuuRoiNapLai()
+{
+    const QString goc = QCoreApplication::applicationDirPath() + QStringLiteral("/demo_reports/mau_thu.lrxml");
+    auto datBien = [](LimeReport::IDataSourceManager *m) {
+        m->setReportVariable(QStringLiteral("tieude"), QStringLiteral("BẢNG KÊ"));
+        m->setReportVariable(QStringLiteral("khachhang"), QStringLiteral("Công ty Vận tải Sông Hồng"));
+        m->setReportVariable(QStringLiteral("soluongtoithieu"), 1);
+        m->setReportVariable(QStringLiteral("ngayin"), QStringLiteral("2024-03-05"));
+        m->setReportVariable(QStringLiteral("ghichu"), QStringLiteral("Giá đã gồm thuế."));
+    };
+    ReportEngine truoc;
+    QVERIFY(truoc.loadFromFile(goc, false));
+    datBien(truoc.dataManager());
+    const QString chuTruoc = truoc.vanBan();
+    QVERIFY(!chuTruoc.isEmpty());
+
+    LimeReport::CuaSoThietKe w(truoc.dataManager());
+    QVERIFY(w.moTep(goc));
+    w.show();
+    // The tree holds the two pages, their bands and items.
+    const auto tatCa = w.cay()->findItems(QStringLiteral("band *"), Qt::MatchWildcard | Qt::MatchRecursive);
+    QCOMPARE(tatCa.size(), 9);
+    QVERIFY(w.loiXemTruoc().isEmpty());
+    QVERIFY(w.khungXem()->taiLieu().trang.size() >= 2);
+
+    // Saved unchanged, it loads again with the same content.
+    const QString tep1 = m_tam.filePath(QStringLiteral("thiet_ke_1.lrxml"));
+    QVERIFY(w.luuTep(tep1));
+    ReportEngine lai;
+    QVERIFY2(lai.loadFromFile(tep1, false), qPrintable(lai.lastError()));
+    datBien(lai.dataManager());
+    QCOMPARE(lai.vanBan(), chuTruoc);
+
+    // Edit a text and a property in the designer; the live preview and the saved file follow.
+    QVERIFY(w.chonPhanTu(QStringLiteral("text"), 0));   // "CÔNG TY TNHH Ô TÔ QELVO"
+    QCOMPARE(w.oNoiDung()->toPlainText(), QStringLiteral("CÔNG TY TNHH Ô TÔ QELVO"));
+    w.oNoiDung()->setPlainText(QStringLiteral("CHI NHÁNH $V{khachhang}"));
+    QVERIFY(w.datThuocTinh(QStringLiteral("align"), QStringLiteral("right")));
+    QVERIFY(w.datThuocTinh(QStringLiteral("fontSize"), QStringLiteral("12")));
+    QVERIFY(w.daSua());
+    w.xemLai();
+    QVERIFY(w.khungXem()->taiLieu().vanBan().contains(QStringLiteral("CHI NHÁNH Công ty Vận tải Sông Hồng")));
+    // A broken value shows in the designer instead of a preview.
+    QVERIFY(w.datThuocTinh(QStringLiteral("fontSize"), QStringLiteral("to")));
+    w.xemLai();
+    QVERIFY(w.loiXemTruoc().contains(QStringLiteral("\"fontSize\" phải là số")));
+    QCOMPARE(w.khungXem()->taiLieu().trang.size(), 0);
+    QVERIFY(w.datThuocTinh(QStringLiteral("fontSize"), QStringLiteral("12")));
+
+    const QString tep2 = m_tam.filePath(QStringLiteral("thiet_ke_2.lrxml"));
+    QVERIFY(w.luuTep(tep2));
+    QVERIFY(!w.daSua());
+    ReportEngine sau;
+    QVERIFY2(sau.loadFromFile(tep2, false), qPrintable(sau.lastError()));
+    datBien(sau.dataManager());
+    QString mong = chuTruoc;
+    mong.replace(QStringLiteral("CÔNG TY TNHH Ô TÔ QELVO"), QStringLiteral("CHI NHÁNH Công ty Vận tải Sông Hồng"));
+    QCOMPARE(sau.vanBan(), mong);
+
+    // Opened again, the designer shows the same document it saved.
+    LimeReport::CuaSoThietKe w2;
+    QVERIFY(w2.moTep(tep2));
+    QCOMPARE(w2.noiDung(), w.noiDung());
+    QVERIFY(w2.chonPhanTu(QStringLiteral("text"), 0));
+    QCOMPARE(w2.oNoiDung()->toPlainText(), QStringLiteral("CHI NHÁNH $V{khachhang}"));
+
+    // Structure edits: a new band with a text item, then moving and deleting.
+    QVERIFY(w2.chonPhanTu(QStringLiteral("band"), 4));   // the first page's summary
+    w2.findChild<QAction *>(QStringLiteral("actionThemBang_summary"))->trigger();
+    w2.findChild<QAction *>(QStringLiteral("actionThem_text"))->trigger();
+    w2.oNoiDung()->setPlainText(QStringLiteral("Dòng thêm"));
+    w2.xemLai();
+    QVERIFY(w2.khungXem()->taiLieu().vanBan().contains(QStringLiteral("Dòng thêm")));
+    QVERIFY(w2.chonPhanTu(QStringLiteral("band"), 5));
+    w2.findChild<QAction *>(QStringLiteral("actionXoa"))->trigger();
+    w2.xemLai();
+    QVERIFY(!w2.khungXem()->taiLieu().vanBan().contains(QStringLiteral("Dòng thêm")));
+    QCOMPARE(w2.noiDung(), w.noiDung());
+    w2.setWindowModified(false);
+}
+
+void TstReport::designReportTraVeKhiDong()
+{
+    ReportEngine::datThuMucThu(QString());
+    const QString tep = ghiMau(mau(QString(), QStringLiteral("<band type=\"summary\" height=\"6\">"
+                                                             "<text x=\"0\" y=\"0\" width=\"60\" height=\"6\">Một</text></band>")),
+                               QStringLiteral("thiet_ke.lrxml"));
+    QWidget cha;
+    auto *e = new ReportEngine(&cha);
+    QVERIFY(e->loadFromFile(tep, false));
+    QString tieuDe;
+    khiHien<LimeReport::CuaSoThietKe>([&](LimeReport::CuaSoThietKe *w) {
+        tieuDe = w->windowTitle();
+        QVERIFY(w->chonPhanTu(QStringLiteral("text")));
+        w->oNoiDung()->setPlainText(QStringLiteral("Hai"));
+        w->luuTep(tep);
+        w->close();
+    });
+    e->designReport();   // returns once the window has closed
+    QVERIFY(tieuDe.contains(QStringLiteral("thiet_ke.lrxml")));
+    QCOMPARE(e->vanBan(), QStringLiteral("Hai\n"));
+
+    // Without a template it opens an empty one.
+    ReportEngine trong;
+    int soBang = -1;
+    khiHien<LimeReport::CuaSoThietKe>([&](LimeReport::CuaSoThietKe *w) {
+        soBang = w->cay()->findItems(QStringLiteral("band *"), Qt::MatchWildcard | Qt::MatchRecursive).size();
+        w->close();
+    });
+    trong.designReport();
+    QCOMPARE(soBang, 0);
+
+    // In test mode nothing opens.
+    ReportEngine::datThuMucThu(m_thuMucThu);
+    e->designReport();
+    QCOMPARE(docJson(m_thuMucThu + QStringLiteral("/001_thiet_ke.json")).value(QStringLiteral("action")).toString(),
+             QStringLiteral("design"));
+}
+
+void TstReport::mauThuDiKem()
+{
+    const QString tep = QCoreApplication::applicationDirPath() + QStringLiteral("/demo_reports/mau_thu.lrxml");
+    ReportEngine e;
+    QVERIFY2(e.loadFromFile(tep, false), qPrintable(e.lastError()));
+    e.dataManager()->setReportVariable(QStringLiteral("tieude"), QStringLiteral("BẢNG KÊ XE VÀ DỊCH VỤ"));
+    e.dataManager()->setReportVariable(QStringLiteral("khachhang"), QStringLiteral("Hợp tác xã Vận tải Đồng Tâm"));
+    e.dataManager()->setReportVariable(QStringLiteral("soluongtoithieu"), 1);
+    e.dataManager()->setReportVariable(QStringLiteral("ngayin"), QStringLiteral("2024-03-05"));
+    e.dataManager()->setReportVariable(QStringLiteral("ghichu"), QStringLiteral("Giá đã gồm thuế giá trị gia tăng."));
+    QVERIFY2(e.previewReport(8), qPrintable(e.lastError()));
+    QCOMPARE(e.soTrang(), 2);
+    const QString chu = pdfText(m_thuMucThu + QStringLiteral("/001_mau_thu.pdf"));
+    for (const QString &s : {QStringLiteral("BẢNG KÊ XE VÀ DỊCH VỤ"), QStringLiteral("Khách hàng: Hợp tác xã Vận tải Đồng Tâm"),
+                             QStringLiteral("Nhóm: Xe tải"), QStringLiteral("3.376.500.000"),
+                             QStringLiteral("Cộng Xe tải (3 mục):"), QStringLiteral("Ngày 05 tháng 03 năm 2024"),
+                             QStringLiteral("Trang 2/2")})
+        QVERIFY2(chu.contains(s), qPrintable(s + QStringLiteral(" not in:\n") + chu));
+}
+
+QELVO_TEST_MAIN(TstReport)
+#include "tst_report.moc"
