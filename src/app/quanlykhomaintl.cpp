@@ -4,6 +4,7 @@
 #include "common.h"
 #include "dialog_setting.h"
 #include "mocuaso.h"
+#include "reportengine.h"
 
 #include <QApplication>
 #include <QDate>
@@ -121,4 +122,11 @@ void QuanLyKhoMainTL::capnhatPhanQuyen(QString)
 void QuanLyKhoMainTL::on_actionC_i_t_SQL_triggered()
 {
     MoCuaSo::hopThoai<Dialog_setting>(this);
+}
+
+void QuanLyKhoMainTL::on_actionS_a_m_u_b_o_c_o_triggered()
+{
+    auto *engine = new LimeReport::ReportEngine(this);
+    engine->designReport();
+    delete engine;
 }

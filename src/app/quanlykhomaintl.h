@@ -22,6 +22,7 @@ public slots:
 
 private slots:
     void on_actionC_i_t_SQL_triggered();
+    void on_actionS_a_m_u_b_o_c_o_triggered();
 
 private:
     Ui::QuanLyKhoMainTL *ui;

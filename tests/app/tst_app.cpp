@@ -314,6 +314,17 @@ void TstApp::hanhDong()
     w.findChild<QAction *>(QStringLiteral("actionC_i_t_SQL"))->trigger();
     QVERIFY(r.waitFor(1));
     QCOMPARE(r.last().className, QStringLiteral("Dialog_setting"));
+
+    // "Sửa mẫu báo cáo" opens the report designer with no template.
+    QTemporaryDir out;
+    qputenv("QELVO_REPORT_TEST_DIR", QFile::encodeName(out.path()));
+    w.findChild<QAction *>(QStringLiteral("actionS_a_m_u_b_o_c_o"))->trigger();
+    qunsetenv("QELVO_REPORT_TEST_DIR");
+    const QStringList logs = QDir(out.path()).entryList({QStringLiteral("*.json")});
+    QCOMPARE(logs.size(), 1);
+    QFile log(QDir(out.path()).filePath(logs.first()));
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QVERIFY(log.readAll().contains("\"design\""));
 }
 
 void TstApp::cuaSoCon()
