@@ -1,73 +1,8 @@
 #include "customproxymodel.h"
 
-#include <QLocale>
-#include <cmath>
-
 CustomProxyModel::CustomProxyModel(QObject *parent) : QIdentityProxyModel(parent) {}
-
-QString CustomProxyModel::dinhDangSo(double value, int decimals)
-{
-    static const QLocale loc(QLocale::English, QLocale::UnitedStates);
-    if (decimals < 0) {
-        if (std::fabs(value - std::round(value)) < 1e-9)
-            return loc.toString(value, 'f', 0);
-        QString s = loc.toString(value, 'f', 2);
-        while (s.endsWith(QLatin1Char('0')))
-            s.chop(1);
-        return s;
-    }
-    return loc.toString(value, 'f', decimals);
-}
 
 QVariant CustomProxyModel::data(const QModelIndex &index, int role) const
 {
-    if (role == Qt::TextAlignmentRole) {
-        const auto it = mapAlign.constFind(index.column());
-        if (it != mapAlign.constEnd())
-            return it.value();
-        return QIdentityProxyModel::data(index, role);
-    }
-    const QVariant v = QIdentityProxyModel::data(index, role);
-    if (role != Qt::DisplayRole || v.isNull())
-        return v;
-
-    const auto it = mapText.constFind(index.column());
-    const bool format = m_autoDetect ? !(it != mapText.constEnd() && it.value())
-                                     : (it != mapText.constEnd() && !it.value());
-    if (!format)
-        return v;
-
-    switch (v.userType()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    {
-        // Whole numbers keep every digit, even beyond what a double holds.
-        if (m_decimals > 0)
-            return dinhDangSo(v.toDouble(), m_decimals);
-        static const QLocale loc(QLocale::English, QLocale::UnitedStates);
-        return v.userType() == QMetaType::ULongLong ? loc.toString(v.toULongLong())
-                                                    : loc.toString(v.toLongLong());
-    }
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return dinhDangSo(v.toDouble(), m_decimals);
-    case QMetaType::QString:
-    case QMetaType::QByteArray: {
-        // Text that is a plain number (as DECIMAL columns arrive); never dates or codes with letters.
-        const QString s = v.toString().trimmed();
-        bool ok = false;
-        const double d = s.toDouble(&ok);
-        if (ok && !s.isEmpty() && std::isfinite(d) && !s.contains(QLatin1Char('e'), Qt::CaseInsensitive))
-            return dinhDangSo(d, m_decimals);
-        return v;
-    }
-    default:
-        return v;
-    }
+    return apDungDinhDang(index.column(), role, QIdentityProxyModel::data(index, role));
 }
