@@ -1,0 +1,527 @@
+// Reading an .xlsx package into a SoTinh.
+
+#include "xlsxdocument_p.h"
+
+#include <quazip.h>
+#include <quazipfile.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QXmlStreamReader>
+
+namespace QXlsx {
+
+namespace {
+
+QString tr(const char *s) { return QCoreApplication::translate("QXlsx::Document", s); }
+
+struct QuanHe
+{
+    QString loai;
+    QString dich;
+};
+
+class Goi
+{
+public:
+    explicit Goi(const QString &tep) : m_zip(tep) {}
+    bool mo() { return m_zip.open(QuaZip::mdUnzip); }
+    bool co(const QString &ten) { return m_zip.setCurrentFile(ten, QuaZip::csInsensitive); }
+    bool doc(const QString &ten, QByteArray *out, QString *loi)
+    {
+        if (!co(ten)) {
+            *loi = tr("Sổ tính thiếu phần %1").arg(ten);
+            return false;
+        }
+        QuaZipFile f(&m_zip);
+        if (!f.open(QIODevice::ReadOnly)) {
+            *loi = tr("Không đọc được phần %1 của sổ tính").arg(ten);
+            return false;
+        }
+        *out = f.readAll();
+        f.close();
+        if (f.getZipError() != UNZ_OK) {
+            *loi = tr("Phần %1 của sổ tính bị hỏng").arg(ten);
+            return false;
+        }
+        return true;
+    }
+
+private:
+    QuaZip m_zip;
+};
+
+bool loiXml(const QXmlStreamReader &r, const QString &phan, QString *loi)
+{
+    if (!r.hasError())
+        return false;
+    *loi = tr("Phần %1 của sổ tính bị hỏng (dòng %2): %3")
+               .arg(phan)
+               .arg(r.lineNumber())
+               .arg(r.errorString());
+    return true;
+}
+
+bool laTen(const QXmlStreamReader &r, const char *ten) { return r.name() == QLatin1String(ten); }
+
+bool giaTriDung(const QStringRef &v, bool macDinh)
+{
+    if (v.isNull())
+        return macDinh;
+    return v == QLatin1String("1") || v == QLatin1String("true");
+}
+
+QString thuMuc(const QString &phan)
+{
+    const int i = phan.lastIndexOf(QLatin1Char('/'));
+    return i < 0 ? QString() : phan.left(i);
+}
+
+QString giaiDuong(const QString &goc, const QString &dich)
+{
+    if (dich.startsWith(QLatin1Char('/')))
+        return dich.mid(1);
+    if (goc.isEmpty())
+        return QDir::cleanPath(dich);
+    return QDir::cleanPath(goc + QLatin1Char('/') + dich);
+}
+
+bool docQuanHe(const QByteArray &xml, const QString &goc, const QString &phan,
+               QHash<QString, QuanHe> *out, QString *loi)
+{
+    QXmlStreamReader r(xml);
+    while (!r.atEnd()) {
+        if (r.readNext() == QXmlStreamReader::StartElement && laTen(r, "Relationship")) {
+            const QXmlStreamAttributes a = r.attributes();
+            if (a.value(QLatin1String("TargetMode")) == QLatin1String("External"))
+                continue;
+            QuanHe q;
+            q.loai = a.value(QLatin1String("Type")).toString();
+            q.dich = giaiDuong(goc, a.value(QLatin1String("Target")).toString());
+            out->insert(a.value(QLatin1String("Id")).toString(), q);
+        }
+    }
+    return !loiXml(r, phan, loi);
+}
+
+// The text of a string item (<si>, <is>): its <t> runs, without phonetic hints.
+QString docChuoi(QXmlStreamReader &r)
+{
+    QString s;
+    int sau = 1;
+    while (sau > 0 && !r.atEnd()) {
+        switch (r.readNext()) {
+        case QXmlStreamReader::StartElement:
+            if (laTen(r, "t")) {
+                s += r.readElementText(QXmlStreamReader::IncludeChildElements);
+            } else if (laTen(r, "rPh")) {
+                r.skipCurrentElement();
+            } else {
+                ++sau;
+            }
+            break;
+        case QXmlStreamReader::EndElement:
+            --sau;
+            break;
+        default:
+            break;
+        }
+    }
+    return giaiMaChuoi(s);
+}
+
+bool docChuoiChung(const QByteArray &xml, const QString &phan, QVector<QString> *out, QString *loi)
+{
+    QXmlStreamReader r(xml);
+    while (!r.atEnd()) {
+        if (r.readNext() == QXmlStreamReader::StartElement && laTen(r, "si"))
+            out->append(docChuoi(r));
+    }
+    return !loiXml(r, phan, loi);
+}
+
+QColor docMau(const QXmlStreamReader &r)
+{
+    const QStringRef rgb = r.attributes().value(QLatin1String("rgb"));
+    if (rgb.size() == 8 || rgb.size() == 6) {
+        bool ok = false;
+        const uint v = rgb.toUInt(&ok, 16);
+        if (ok)
+            return rgb.size() == 8 ? QColor::fromRgba(v) : QColor::fromRgb(v);
+    }
+    return QColor();
+}
+
+int chiSoTen(const QStringRef &ten, const char *const *ds, int n, int macDinh)
+{
+    for (int i = 0; i < n; ++i)
+        if (ten == QLatin1String(ds[i]))
+            return i;
+    return macDinh;
+}
+
+const char *const kVien[] = {"none",     "thin",         "medium",           "dashed",
+                             "dotted",   "thick",        "double",           "hair",
+                             "mediumDashed", "dashDot",  "mediumDashDot",    "dashDotDot",
+                             "mediumDashDotDot", "slantDashDot"};
+const char *const kCanNgang[] = {"general", "left",    "center",           "right",
+                                 "fill",    "justify", "centerContinuous", "distributed"};
+const char *const kCanDoc[] = {"top", "center", "bottom", "justify", "distributed"};
+
+struct PhongChu
+{
+    bool dam = false, nghieng = false;
+    double co = 11;
+    QString ten = QStringLiteral("Calibri");
+    QColor mau;
+};
+
+struct VienO
+{
+    int canh[4] = {0, 0, 0, 0};
+};
+
+// Reads styles.xml into one Format per cellXfs entry.
+bool docKieu(const QByteArray &xml, const QString &phan, QVector<Format> *out, QString *loi)
+{
+    QHash<int, QString> maSo;
+    QVector<PhongChu> phongChu;
+    QVector<QColor> nen;
+    QVector<VienO> vien;
+    QXmlStreamReader r(xml);
+    enum { Khac, Fonts, Fills, Borders, CellXfs } vung = Khac;
+    Format *xf = nullptr;
+    PhongChu *pc = nullptr;
+    VienO *vo = nullptr;
+    int canh = -1;
+    while (!r.atEnd()) {
+        const auto tok = r.readNext();
+        if (tok == QXmlStreamReader::EndElement) {
+            if (laTen(r, "fonts") || laTen(r, "fills") || laTen(r, "borders") || laTen(r, "cellXfs"))
+                vung = Khac;
+            else if (laTen(r, "left") || laTen(r, "right") || laTen(r, "top") || laTen(r, "bottom"))
+                canh = -1;
+            continue;
+        }
+        if (tok != QXmlStreamReader::StartElement)
+            continue;
+        const QXmlStreamAttributes a = r.attributes();
+        if (laTen(r, "numFmt")) {
+            maSo.insert(a.value(QLatin1String("numFmtId")).toInt(),
+                        a.value(QLatin1String("formatCode")).toString());
+        } else if (laTen(r, "fonts")) {
+            vung = Fonts;
+        } else if (laTen(r, "fills")) {
+            vung = Fills;
+        } else if (laTen(r, "borders")) {
+            vung = Borders;
+        } else if (laTen(r, "cellXfs")) {
+            vung = CellXfs;
+        } else if (vung == Fonts) {
+            if (laTen(r, "font")) {
+                phongChu.append(PhongChu());
+                pc = &phongChu.last();
+            } else if (pc && laTen(r, "b")) {
+                pc->dam = giaTriDung(a.value(QLatin1String("val")), true);
+            } else if (pc && laTen(r, "i")) {
+                pc->nghieng = giaTriDung(a.value(QLatin1String("val")), true);
+            } else if (pc && laTen(r, "sz")) {
+                pc->co = a.value(QLatin1String("val")).toDouble();
+            } else if (pc && laTen(r, "name")) {
+                pc->ten = a.value(QLatin1String("val")).toString();
+            } else if (pc && laTen(r, "color")) {
+                pc->mau = docMau(r);
+            }
+        } else if (vung == Fills) {
+            if (laTen(r, "fill")) {
+                nen.append(QColor());
+            } else if (!nen.isEmpty() && laTen(r, "patternFill")) {
+                if (a.value(QLatin1String("patternType")) != QLatin1String("solid"))
+                    r.skipCurrentElement();
+            } else if (!nen.isEmpty() && laTen(r, "fgColor")) {
+                nen.last() = docMau(r);
+            }
+        } else if (vung == Borders) {
+            if (laTen(r, "border")) {
+                vien.append(VienO());
+                vo = &vien.last();
+            } else if (vo) {
+                canh = laTen(r, "left") || laTen(r, "start")  ? 0
+                       : laTen(r, "right") || laTen(r, "end") ? 1
+                       : laTen(r, "top")                      ? 2
+                       : laTen(r, "bottom")                   ? 3
+                                                              : -1;
+                if (canh >= 0)
+                    vo->canh[canh] = chiSoTen(a.value(QLatin1String("style")), kVien, 14, 0);
+            }
+        } else if (vung == CellXfs) {
+            if (laTen(r, "xf")) {
+                out->append(Format());
+                xf = &out->last();
+                const int so = a.value(QLatin1String("numFmtId")).toInt();
+                if (maSo.contains(so))
+                    xf->setNumberFormat(maSo.value(so));
+                else if (so != 0)
+                    xf->setNumberFormatIndex(so);
+                const int fi = a.value(QLatin1String("fontId")).toInt();
+                if (fi >= 0 && fi < phongChu.size()) {
+                    const PhongChu &p = phongChu.at(fi);
+                    if (p.dam)
+                        xf->setFontBold(true);
+                    if (p.nghieng)
+                        xf->setFontItalic(true);
+                    if (p.co > 0 && p.co != xf->fontSize())
+                        xf->setFontSize(p.co);
+                    if (!p.ten.isEmpty() && p.ten != xf->fontName())
+                        xf->setFontName(p.ten);
+                    if (p.mau.isValid())
+                        xf->setFontColor(p.mau);
+                }
+                const int ni = a.value(QLatin1String("fillId")).toInt();
+                if (ni >= 0 && ni < nen.size() && nen.at(ni).isValid())
+                    xf->setPatternBackgroundColor(nen.at(ni));
+                const int vi = a.value(QLatin1String("borderId")).toInt();
+                if (vi >= 0 && vi < vien.size()) {
+                    const VienO &v = vien.at(vi);
+                    if (v.canh[0])
+                        xf->setLeftBorderStyle(Format::BorderStyle(v.canh[0]));
+                    if (v.canh[1])
+                        xf->setRightBorderStyle(Format::BorderStyle(v.canh[1]));
+                    if (v.canh[2])
+                        xf->setTopBorderStyle(Format::BorderStyle(v.canh[2]));
+                    if (v.canh[3])
+                        xf->setBottomBorderStyle(Format::BorderStyle(v.canh[3]));
+                }
+            } else if (xf && laTen(r, "alignment")) {
+                const QStringRef h = a.value(QLatin1String("horizontal"));
+                if (!h.isNull())
+                    xf->setHorizontalAlignment(
+                        Format::HorizontalAlignment(chiSoTen(h, kCanNgang, 8, 0)));
+                const QStringRef v = a.value(QLatin1String("vertical"));
+                if (!v.isNull())
+                    xf->setVerticalAlignment(Format::VerticalAlignment(chiSoTen(v, kCanDoc, 5, 2)));
+                if (giaTriDung(a.value(QLatin1String("wrapText")), false))
+                    xf->setTextWrap(true);
+            }
+        }
+    }
+    return !loiXml(r, phan, loi);
+}
+
+bool docTrang(const QByteArray &xml, const QString &phan, const QVector<QString> &chuoi,
+              const QVector<int> &kieuTuXf, bool date1904, Trang *t, QString *loi)
+{
+    QXmlStreamReader r(xml);
+    int hangTruoc = 0;
+    int hang = 0, cotTruoc = 0;
+    while (!r.atEnd()) {
+        if (r.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QXmlStreamAttributes a = r.attributes();
+        if (laTen(r, "row")) {
+            const QStringRef so = a.value(QLatin1String("r"));
+            hang = so.isNull() ? hangTruoc + 1 : so.toInt();
+            hangTruoc = hang;
+            cotTruoc = 0;
+        } else if (laTen(r, "c")) {
+            int hr = hang, cc = cotTruoc + 1;
+            const QStringRef ref = a.value(QLatin1String("r"));
+            if (!ref.isNull() && !CellRange::docThamChieu(ref.constData(), ref.size(), &hr, &cc)) {
+                *loi = tr("Phần %1 của sổ tính có địa chỉ ô sai: %2").arg(phan, ref.toString());
+                return false;
+            }
+            if (hr < 1 || hr > CellRange::soHangToiDa || cc > CellRange::soCotToiDa) {
+                *loi = tr("Phần %1 của sổ tính có số hàng sai").arg(phan);
+                return false;
+            }
+            cotTruoc = cc;
+            const QStringRef loai = a.value(QLatin1String("t"));
+            const int xf = a.value(QLatin1String("s")).toInt();
+            O o;
+            o.kieu = kieuTuXf.value(xf, 0);
+            QString v;
+            bool coV = false;
+            CongThuc ct;
+            bool coF = false;
+            while (!r.atEnd()) {
+                const auto tok = r.readNext();
+                if (tok == QXmlStreamReader::EndElement && laTen(r, "c"))
+                    break;
+                if (tok != QXmlStreamReader::StartElement)
+                    continue;
+                if (laTen(r, "v")) {
+                    v = r.readElementText();
+                    coV = true;
+                } else if (laTen(r, "f")) {
+                    const QXmlStreamAttributes fa = r.attributes();
+                    ct.loai = fa.value(QLatin1String("t")).toString();
+                    ct.vung = fa.value(QLatin1String("ref")).toString();
+                    ct.nhom = fa.value(QLatin1String("si")).toString();
+                    ct.ma = r.readElementText();
+                    coF = true;
+                } else if (laTen(r, "is")) {
+                    v = docChuoi(r);
+                    coV = true;
+                } else {
+                    r.skipCurrentElement();
+                }
+            }
+            if (coV) {
+                if (loai == QLatin1String("s")) {
+                    const int i = v.toInt();
+                    if (i >= 0 && i < chuoi.size() && !chuoi.at(i).isEmpty())
+                        o.giaTri = chuoi.at(i);
+                } else if (loai == QLatin1String("b")) {
+                    o.giaTri = v.trimmed() == QLatin1String("1") || v.trimmed() == QLatin1String("true");
+                } else if (loai == QLatin1String("str") || loai == QLatin1String("inlineStr")
+                           || loai == QLatin1String("e")) {
+                    if (!v.isEmpty())
+                        o.giaTri = loai == QLatin1String("e") ? v : giaiMaChuoi(v);
+                } else if (loai == QLatin1String("d")) {
+                    const QDateTime dt = QDateTime::fromString(v, Qt::ISODateWithMs);
+                    if (dt.isValid())
+                        o.giaTri = soNgayTuNgayGio(dt.date(), dt.time(), date1904);
+                } else if (!v.trimmed().isEmpty()) {
+                    bool ok = false;
+                    const double so = v.toDouble(&ok);
+                    if (!ok) {
+                        *loi = tr("Phần %1 của sổ tính có số sai ở ô %2")
+                                   .arg(phan, CellRange::thamChieu(hr, cc));
+                        return false;
+                    }
+                    o.giaTri = so;
+                }
+            }
+            t->hang[hr].insert(cc, o);
+            if (coF)
+                t->congThuc.insert(Trang::khoa(hr, cc), ct);
+        } else if (laTen(r, "col")) {
+            const int c1 = a.value(QLatin1String("min")).toInt();
+            const int c2 = qMin(a.value(QLatin1String("max")).toInt(), CellRange::soCotToiDa);
+            const QStringRef w = a.value(QLatin1String("width"));
+            if (c1 >= 1 && c2 >= c1 && !w.isNull())
+                for (int c = c1; c <= c2; ++c)
+                    t->doRongCot.insert(c, w.toDouble());
+        } else if (laTen(r, "sheetFormatPr")) {
+            const QStringRef w = a.value(QLatin1String("defaultColWidth"));
+            if (!w.isNull() && w.toDouble() > 0)
+                t->doRongMacDinh = w.toDouble();
+        } else if (laTen(r, "mergeCell")) {
+            const CellRange g(a.value(QLatin1String("ref")).toString());
+            if (g.isValid())
+                t->gop.append(g);
+        }
+    }
+    return !loiXml(r, phan, loi);
+}
+
+} // namespace
+
+bool DocumentPrivate::docGoi(const QString &tep, SoTinh *sach, QString *loi)
+{
+    Goi goi(tep);
+    if (!goi.mo()) {
+        *loi = tr("Tệp %1 không phải là sổ tính Excel (.xlsx)").arg(tep);
+        return false;
+    }
+
+    // The workbook part, as the package's relationships name it.
+    QString phanSo = QStringLiteral("xl/workbook.xml");
+    QByteArray xml;
+    if (goi.co(QStringLiteral("_rels/.rels"))) {
+        QHash<QString, QuanHe> qh;
+        if (!goi.doc(QStringLiteral("_rels/.rels"), &xml, loi)
+            || !docQuanHe(xml, QString(), QStringLiteral("_rels/.rels"), &qh, loi))
+            return false;
+        for (const QuanHe &q : qAsConst(qh))
+            if (q.loai.endsWith(QLatin1String("/officeDocument")))
+                phanSo = q.dich;
+    }
+    if (!goi.co(phanSo)) {
+        *loi = tr("Tệp %1 không phải là sổ tính Excel (.xlsx)").arg(tep);
+        return false;
+    }
+    if (!goi.doc(phanSo, &xml, loi))
+        return false;
+
+    struct TenTrang
+    {
+        QString ten;
+        QString id;
+    };
+    QVector<TenTrang> dsTrang;
+    int trangMo = 0;
+    bool date1904 = false;
+    {
+        QXmlStreamReader r(xml);
+        while (!r.atEnd()) {
+            if (r.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            const QXmlStreamAttributes a = r.attributes();
+            if (laTen(r, "sheet")) {
+                QString id;
+                for (const QXmlStreamAttribute &x : a)
+                    if (x.name() == QLatin1String("id"))
+                        id = x.value().toString();
+                dsTrang.append({a.value(QLatin1String("name")).toString(), id});
+            } else if (laTen(r, "workbookPr")) {
+                date1904 = giaTriDung(a.value(QLatin1String("date1904")), false);
+            } else if (laTen(r, "workbookView")) {
+                trangMo = a.value(QLatin1String("activeTab")).toInt();
+            }
+        }
+        if (loiXml(r, phanSo, loi))
+            return false;
+    }
+
+    const QString goc = thuMuc(phanSo);
+    const QString phanQh = (goc.isEmpty() ? QString() : goc + QLatin1Char('/')) + QStringLiteral("_rels/")
+                           + phanSo.mid(goc.isEmpty() ? 0 : goc.size() + 1) + QStringLiteral(".rels");
+    QHash<QString, QuanHe> qh;
+    if (!goi.doc(phanQh, &xml, loi) || !docQuanHe(xml, goc, phanQh, &qh, loi))
+        return false;
+
+    QVector<QString> chuoi;
+    QVector<Format> xfs;
+    for (const QuanHe &q : qAsConst(qh)) {
+        if (q.loai.endsWith(QLatin1String("/sharedStrings"))) {
+            if (!goi.doc(q.dich, &xml, loi) || !docChuoiChung(xml, q.dich, &chuoi, loi))
+                return false;
+        } else if (q.loai.endsWith(QLatin1String("/styles"))) {
+            if (!goi.doc(q.dich, &xml, loi) || !docKieu(xml, q.dich, &xfs, loi))
+                return false;
+        }
+    }
+
+    SoTinh moi;
+    moi.date1904 = date1904;
+    QVector<int> kieuTuXf;
+    kieuTuXf.reserve(xfs.size());
+    for (const Format &f : qAsConst(xfs))
+        kieuTuXf.append(moi.themKieu(f));
+
+    for (int i = 0; i < dsTrang.size(); ++i) {
+        const QuanHe q = qh.value(dsTrang.at(i).id);
+        // Chart sheets and dialog sheets hold no cells.
+        if (!q.loai.endsWith(QLatin1String("/worksheet"))) {
+            if (i < trangMo)
+                --trangMo;
+            continue;
+        }
+        Trang t;
+        t.ten = dsTrang.at(i).ten;
+        if (!goi.doc(q.dich, &xml, loi)
+            || !docTrang(xml, q.dich, chuoi, kieuTuXf, date1904, &t, loi))
+            return false;
+        moi.trang.append(t);
+    }
+    if (moi.trang.isEmpty()) {
+        *loi = tr("Sổ tính %1 không có trang tính nào").arg(tep);
+        return false;
+    }
+    moi.trangHienTai = qBound(0, trangMo, moi.trang.size() - 1);
+    *sach = moi;
+    return true;
+}
+
+} // namespace QXlsx

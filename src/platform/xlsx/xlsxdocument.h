@@ -1,0 +1,83 @@
+#ifndef XLSXDOCUMENT_H
+#define XLSXDOCUMENT_H
+
+#include "xlsxcellrange.h"
+#include "xlsxformat.h"
+
+#include <QList>
+#include <QObject>
+#include <QScopedPointer>
+#include <QStringList>
+#include <QVariant>
+
+namespace QXlsx {
+
+class DocumentPrivate;
+
+// An .xlsx workbook held in memory: sheets of cells read and written by row and column
+// (from 1), with formats, merged ranges and column widths.
+//
+// Values: text, numbers (read back as double), booleans, dates and times (stored as serial
+// numbers with a date format, read back as QDate, QTime or QDateTime), and formulas: a text
+// starting with "=" is written as a formula; reading a formula cell gives the value stored
+// with it in the file, or the formula text when the file stores none.
+class Document : public QObject
+{
+    Q_OBJECT
+public:
+    // A new workbook with one sheet "Sheet1".
+    explicit Document(QObject *parent = nullptr);
+    // Opens the workbook of that name. A missing file gives a new workbook (save() then
+    // creates it); a file that is not a readable workbook gives a new workbook too, with
+    // lastError() saying why and none of the file's cells.
+    explicit Document(const QString &name, QObject *parent = nullptr);
+    ~Document() override;
+
+    // True when the workbook was read from its file.
+    bool isLoadPackage() const;
+    QString lastError() const;
+
+    // Writes into the current sheet. An invalid value or an empty text leaves a blank cell
+    // (with the format). A Format that is not set keeps the cell's own format.
+    // False for a cell outside the sheet.
+    bool write(int row, int column, const QVariant &value, const Format &format = Format());
+    bool write(const QString &cell, const QVariant &value, const Format &format = Format());
+    // An invalid value for an empty cell or a cell outside the sheet.
+    QVariant read(int row, int column) const;
+    QVariant read(const QString &cell) const;
+    Format cellFormat(int row, int column) const;
+
+    // Merges the range (its first cell keeps the value); the format goes to every cell of it.
+    // False for an invalid range or one that overlaps a merged range.
+    bool mergeCells(const CellRange &range, const Format &format = Format());
+    bool unmergeCells(const CellRange &range);
+    QList<CellRange> mergedCells() const;
+
+    // Width in characters, as the workbook counts it.
+    bool setColumnWidth(int column, double width);
+    bool setColumnWidth(int firstColumn, int lastColumn, double width);
+    // The width set for the column, or the sheet's default width.
+    double columnWidth(int column) const;
+
+    // The range of the cells that hold a value or a format; invalid for an empty sheet.
+    CellRange dimension() const;
+
+    // Adds a sheet and makes it current; false for an empty, too long, repeated name or
+    // one with any of : \ / ? * [ ].
+    bool addSheet(const QString &name);
+    bool selectSheet(const QString &name);
+    QStringList sheetNames() const;
+    QString currentSheetName() const;
+
+    // Saves under the name given when it was opened.
+    bool save();
+    // Writes the workbook to a temporary file beside the target and then replaces it.
+    bool saveAs(const QString &name);
+
+private:
+    QScopedPointer<DocumentPrivate> d;
+};
+
+} // namespace QXlsx
+
+#endif

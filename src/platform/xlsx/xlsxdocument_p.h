@@ -1,0 +1,88 @@
+#ifndef XLSXDOCUMENT_P_H
+#define XLSXDOCUMENT_P_H
+
+// Inner state of QXlsx::Document, shared by its reader and writer.
+
+#include "xlsxcellrange.h"
+#include "xlsxformat.h"
+
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QVariant>
+#include <QVector>
+
+namespace QXlsx {
+
+// One cell: its value (double, bool, QString, or none) and its style.
+struct O
+{
+    QVariant giaTri;
+    int kieu = 0;
+};
+
+// A formula as the file holds it (shared formulas keep their group).
+struct CongThuc
+{
+    QString ma;
+    QString loai;
+    QString vung;
+    QString nhom;
+};
+
+struct Trang
+{
+    QString ten;
+    QMap<int, QMap<int, O>> hang;
+    QHash<quint64, CongThuc> congThuc;
+    QList<CellRange> gop;
+    QMap<int, double> doRongCot;
+    double doRongMacDinh = 8.43;
+
+    static quint64 khoa(int row, int column) { return (quint64(row) << 16) | quint64(column); }
+    const O *tim(int row, int column) const;
+};
+
+// The whole workbook.
+struct SoTinh
+{
+    QList<Trang> trang;
+    int trangHienTai = 0;
+    bool date1904 = false;
+    // Index 0 is the unset format.
+    QVector<Format> kieu{Format()};
+    // Per style: 1 shows a date, 2 a time (bits).
+    QVector<quint8> kieuNgay{0};
+    QHash<QByteArray, int> chiSoKieu;
+
+    int themKieu(const Format &f);
+};
+
+class DocumentPrivate
+{
+public:
+    QString tenTep;
+    QString loi;
+    bool daDoc = false;
+    SoTinh sach;
+
+    void moi();
+    Trang &trang() { return sach.trang[sach.trangHienTai]; }
+    const Trang &trang() const { return sach.trang.at(sach.trangHienTai); }
+
+    // Reads the package into *sach; on failure *loi says why and *sach is untouched.
+    static bool docGoi(const QString &tep, SoTinh *sach, QString *loi);
+    static bool ghiGoi(const QString &tep, const SoTinh &sach, QString *loi);
+};
+
+// Serial day numbers of the workbook's calendar.
+double soNgayTuNgayGio(const QDate &date, const QTime &time, bool date1904);
+QVariant ngayGioTuSoNgay(double serial, quint8 loai, bool date1904);
+
+// "_xHHHH_" escapes of characters XML cannot carry.
+QString maHoaChuoi(const QString &s);
+QString giaiMaChuoi(const QString &s);
+
+} // namespace QXlsx
+
+#endif

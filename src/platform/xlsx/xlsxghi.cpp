@@ -1,0 +1,608 @@
+// Writing a SoTinh as an .xlsx package.
+
+#include "xlsxdocument_p.h"
+
+#include <quazip.h>
+#include <quazipfile.h>
+#include <quazipnewinfo.h>
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QLocale>
+#include <QSaveFile>
+#include <QXmlStreamWriter>
+#include <cmath>
+
+namespace QXlsx {
+
+namespace {
+
+QString tr(const char *s) { return QCoreApplication::translate("QXlsx::Document", s); }
+
+const QString kNsChinh = QStringLiteral("http://schemas.openxmlformats.org/spreadsheetml/2006/main");
+const QString kNsQh = QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships");
+const QString kNsGoiQh = QStringLiteral("http://schemas.openxmlformats.org/package/2006/relationships");
+const QString kLoaiQh = QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships/");
+
+class BangChuoi
+{
+public:
+    int them(const QString &s)
+    {
+        ++tong;
+        const auto it = m_chiSo.constFind(s);
+        if (it != m_chiSo.constEnd())
+            return it.value();
+        const int i = ds.size();
+        ds.append(s);
+        m_chiSo.insert(s, i);
+        return i;
+    }
+    QVector<QString> ds;
+    int tong = 0;
+
+private:
+    QHash<QString, int> m_chiSo;
+};
+
+QString soThanhChu(double d)
+{
+    if (d == std::floor(d) && std::fabs(d) < 1e15)
+        return QString::number(qint64(d));
+    return QString::number(d, 'g', QLocale::FloatingPointShortest);
+}
+
+bool canGiuKhoangTrang(const QString &s)
+{
+    return !s.isEmpty()
+           && (s.at(0).isSpace() || s.at(s.size() - 1).isSpace() || s.contains(QLatin1Char('\n'))
+               || s.contains(QLatin1Char('\t')));
+}
+
+void ghiChu(QXmlStreamWriter &w, const QString &s)
+{
+    w.writeStartElement(QStringLiteral("t"));
+    if (canGiuKhoangTrang(s))
+        w.writeAttribute(QStringLiteral("xml:space"), QStringLiteral("preserve"));
+    w.writeCharacters(maHoaChuoi(s));
+    w.writeEndElement();
+}
+
+QString mauArgb(const QColor &c) { return c.name(QColor::HexArgb).mid(1).toUpper(); }
+
+QByteArray ghiTrang(const Trang &t, bool dangChon, BangChuoi *bc)
+{
+    QByteArray out;
+    QBuffer buf(&out);
+    buf.open(QIODevice::WriteOnly);
+    QXmlStreamWriter w(&buf);
+    w.writeStartDocument(QStringLiteral("1.0"), true);
+    w.writeStartElement(QStringLiteral("worksheet"));
+    w.writeDefaultNamespace(kNsChinh);
+    w.writeNamespace(kNsQh, QStringLiteral("r"));
+
+    int r1 = 0, r2 = 0, c1 = CellRange::soCotToiDa, c2 = 0;
+    for (auto h = t.hang.constBegin(); h != t.hang.constEnd(); ++h) {
+        if (h->isEmpty())
+            continue;
+        if (!r1)
+            r1 = h.key();
+        r2 = h.key();
+        c1 = qMin(c1, h->firstKey());
+        c2 = qMax(c2, h->lastKey());
+    }
+    w.writeEmptyElement(QStringLiteral("dimension"));
+    w.writeAttribute(QStringLiteral("ref"), r1 ? CellRange(r1, c1, r2, c2).toString() : QStringLiteral("A1"));
+
+    w.writeStartElement(QStringLiteral("sheetViews"));
+    w.writeEmptyElement(QStringLiteral("sheetView"));
+    if (dangChon)
+        w.writeAttribute(QStringLiteral("tabSelected"), QStringLiteral("1"));
+    w.writeAttribute(QStringLiteral("workbookViewId"), QStringLiteral("0"));
+    w.writeEndElement();
+
+    w.writeEmptyElement(QStringLiteral("sheetFormatPr"));
+    if (t.doRongMacDinh != 8.43)
+        w.writeAttribute(QStringLiteral("defaultColWidth"), soThanhChu(t.doRongMacDinh));
+    w.writeAttribute(QStringLiteral("defaultRowHeight"), QStringLiteral("15"));
+
+    if (!t.doRongCot.isEmpty()) {
+        w.writeStartElement(QStringLiteral("cols"));
+        auto it = t.doRongCot.constBegin();
+        while (it != t.doRongCot.constEnd()) {
+            const int dau = it.key();
+            const double rong = it.value();
+            int cuoi = dau;
+            ++it;
+            while (it != t.doRongCot.constEnd() && it.key() == cuoi + 1 && it.value() == rong) {
+                cuoi = it.key();
+                ++it;
+            }
+            w.writeEmptyElement(QStringLiteral("col"));
+            w.writeAttribute(QStringLiteral("min"), QString::number(dau));
+            w.writeAttribute(QStringLiteral("max"), QString::number(cuoi));
+            w.writeAttribute(QStringLiteral("width"), soThanhChu(rong));
+            w.writeAttribute(QStringLiteral("customWidth"), QStringLiteral("1"));
+        }
+        w.writeEndElement();
+    }
+
+    const QString kR = QStringLiteral("r"), kS = QStringLiteral("s"), kT = QStringLiteral("t"),
+                  kV = QStringLiteral("v"), kC = QStringLiteral("c"), kF = QStringLiteral("f");
+    w.writeStartElement(QStringLiteral("sheetData"));
+    for (auto h = t.hang.constBegin(); h != t.hang.constEnd(); ++h) {
+        if (h->isEmpty())
+            continue;
+        const QString soHang = QString::number(h.key());
+        w.writeStartElement(QStringLiteral("row"));
+        w.writeAttribute(kR, soHang);
+        for (auto c = h->constBegin(); c != h->constEnd(); ++c) {
+            const O &o = c.value();
+            const CongThuc *ct = nullptr;
+            if (!t.congThuc.isEmpty()) {
+                const auto f = t.congThuc.constFind(Trang::khoa(h.key(), c.key()));
+                if (f != t.congThuc.constEnd())
+                    ct = &f.value();
+            }
+            w.writeStartElement(kC);
+            w.writeAttribute(kR, CellRange::tenCot(c.key()) + soHang);
+            if (o.kieu)
+                w.writeAttribute(kS, QString::number(o.kieu));
+            QString v;
+            switch (o.giaTri.userType()) {
+            case QMetaType::Double: {
+                const double d = o.giaTri.toDouble();
+                if (std::isfinite(d)) {
+                    v = soThanhChu(d);
+                } else {
+                    w.writeAttribute(kT, QStringLiteral("e"));
+                    v = QStringLiteral("#NUM!");
+                }
+                break;
+            }
+            case QMetaType::Bool:
+                w.writeAttribute(kT, QStringLiteral("b"));
+                v = o.giaTri.toBool() ? QStringLiteral("1") : QStringLiteral("0");
+                break;
+            case QMetaType::QString:
+                if (ct) {
+                    w.writeAttribute(kT, QStringLiteral("str"));
+                    v = maHoaChuoi(o.giaTri.toString());
+                } else {
+                    w.writeAttribute(kT, kS);
+                    v = QString::number(bc->them(o.giaTri.toString()));
+                }
+                break;
+            default:
+                break;
+            }
+            if (ct) {
+                w.writeStartElement(kF);
+                if (!ct->loai.isEmpty())
+                    w.writeAttribute(kT, ct->loai);
+                if (!ct->vung.isEmpty())
+                    w.writeAttribute(QStringLiteral("ref"), ct->vung);
+                if (!ct->nhom.isEmpty())
+                    w.writeAttribute(QStringLiteral("si"), ct->nhom);
+                w.writeCharacters(ct->ma);
+                w.writeEndElement();
+            }
+            if (!v.isNull())
+                w.writeTextElement(kV, v);
+            w.writeEndElement();
+        }
+        w.writeEndElement();
+    }
+    w.writeEndElement(); // sheetData
+
+    if (!t.gop.isEmpty()) {
+        w.writeStartElement(QStringLiteral("mergeCells"));
+        w.writeAttribute(QStringLiteral("count"), QString::number(t.gop.size()));
+        for (const CellRange &g : t.gop) {
+            w.writeEmptyElement(QStringLiteral("mergeCell"));
+            w.writeAttribute(QStringLiteral("ref"), g.toString());
+        }
+        w.writeEndElement();
+    }
+    w.writeEmptyElement(QStringLiteral("pageMargins"));
+    w.writeAttribute(QStringLiteral("left"), QStringLiteral("0.7"));
+    w.writeAttribute(QStringLiteral("right"), QStringLiteral("0.7"));
+    w.writeAttribute(QStringLiteral("top"), QStringLiteral("0.75"));
+    w.writeAttribute(QStringLiteral("bottom"), QStringLiteral("0.75"));
+    w.writeAttribute(QStringLiteral("header"), QStringLiteral("0.3"));
+    w.writeAttribute(QStringLiteral("footer"), QStringLiteral("0.3"));
+    w.writeEndElement();
+    w.writeEndDocument();
+    return out;
+}
+
+QByteArray ghiChuoiChung(const BangChuoi &bc)
+{
+    QByteArray out;
+    QBuffer buf(&out);
+    buf.open(QIODevice::WriteOnly);
+    QXmlStreamWriter w(&buf);
+    w.writeStartDocument(QStringLiteral("1.0"), true);
+    w.writeStartElement(QStringLiteral("sst"));
+    w.writeDefaultNamespace(kNsChinh);
+    w.writeAttribute(QStringLiteral("count"), QString::number(bc.tong));
+    w.writeAttribute(QStringLiteral("uniqueCount"), QString::number(bc.ds.size()));
+    for (const QString &s : bc.ds) {
+        w.writeStartElement(QStringLiteral("si"));
+        ghiChu(w, s);
+        w.writeEndElement();
+    }
+    w.writeEndElement();
+    w.writeEndDocument();
+    return out;
+}
+
+const char *const kVien[] = {"none",     "thin",         "medium",           "dashed",
+                             "dotted",   "thick",        "double",           "hair",
+                             "mediumDashed", "dashDot",  "mediumDashDot",    "dashDotDot",
+                             "mediumDashDotDot", "slantDashDot"};
+const char *const kCanNgang[] = {"general", "left",    "center",           "right",
+                                 "fill",    "justify", "centerContinuous", "distributed"};
+const char *const kCanDoc[] = {"top", "center", "bottom", "justify", "distributed"};
+
+// Index of the entry with this key, adding it when new.
+int chiSo(QVector<QByteArray> *ds, const QByteArray &khoa)
+{
+    const int i = ds->indexOf(khoa);
+    if (i >= 0)
+        return i;
+    ds->append(khoa);
+    return ds->size() - 1;
+}
+
+QByteArray ghiKieu(const SoTinh &sach)
+{
+    struct Xf
+    {
+        int so, chu, nen, vien;
+        Format f;
+    };
+    QVector<QByteArray> khoaChu, khoaNen, khoaVien;
+    QVector<Format> mauChu, mauNen, mauVien;
+    QMap<QString, int> maSoRieng;
+    QVector<Xf> xfs;
+
+    const auto themChu = [&](const Format &f) {
+        const QByteArray k = QByteArray::number(int(f.fontBold())) + QByteArray::number(int(f.fontItalic()))
+                             + '|' + QByteArray::number(f.fontSize(), 'g', 10) + '|' + f.fontName().toUtf8()
+                             + '|' + (f.fontColor().isValid() ? mauArgb(f.fontColor()).toLatin1() : QByteArray());
+        const int n = khoaChu.size();
+        const int i = chiSo(&khoaChu, k);
+        if (i == n)
+            mauChu.append(f);
+        return i;
+    };
+    const auto themNen = [&](const Format &f) {
+        if (!f.patternBackgroundColor().isValid())
+            return 0;
+        const QByteArray k = mauArgb(f.patternBackgroundColor()).toLatin1();
+        const int n = khoaNen.size();
+        const int i = chiSo(&khoaNen, k);
+        if (i == n)
+            mauNen.append(f);
+        return i + 2; // after the two fills every workbook starts with
+    };
+    const auto themVien = [&](const Format &f) {
+        const QByteArray k = QByteArray::number(f.leftBorderStyle()) + ',' + QByteArray::number(f.rightBorderStyle())
+                             + ',' + QByteArray::number(f.topBorderStyle()) + ','
+                             + QByteArray::number(f.bottomBorderStyle());
+        const int n = khoaVien.size();
+        const int i = chiSo(&khoaVien, k);
+        if (i == n)
+            mauVien.append(f);
+        return i;
+    };
+    themChu(Format());
+    themVien(Format());
+    for (const Format &f : sach.kieu) {
+        Xf x;
+        x.f = f;
+        x.so = f.numberFormatIndex();
+        if (x.so < 0) {
+            auto it = maSoRieng.find(f.numberFormat());
+            if (it == maSoRieng.end())
+                it = maSoRieng.insert(f.numberFormat(), 164 + maSoRieng.size());
+            x.so = it.value();
+        }
+        x.chu = themChu(f);
+        x.nen = themNen(f);
+        x.vien = themVien(f);
+        xfs.append(x);
+    }
+
+    QByteArray out;
+    QBuffer buf(&out);
+    buf.open(QIODevice::WriteOnly);
+    QXmlStreamWriter w(&buf);
+    w.writeStartDocument(QStringLiteral("1.0"), true);
+    w.writeStartElement(QStringLiteral("styleSheet"));
+    w.writeDefaultNamespace(kNsChinh);
+    if (!maSoRieng.isEmpty()) {
+        w.writeStartElement(QStringLiteral("numFmts"));
+        w.writeAttribute(QStringLiteral("count"), QString::number(maSoRieng.size()));
+        for (auto it = maSoRieng.constBegin(); it != maSoRieng.constEnd(); ++it) {
+            w.writeEmptyElement(QStringLiteral("numFmt"));
+            w.writeAttribute(QStringLiteral("numFmtId"), QString::number(it.value()));
+            w.writeAttribute(QStringLiteral("formatCode"), it.key());
+        }
+        w.writeEndElement();
+    }
+    w.writeStartElement(QStringLiteral("fonts"));
+    w.writeAttribute(QStringLiteral("count"), QString::number(mauChu.size()));
+    for (const Format &f : qAsConst(mauChu)) {
+        w.writeStartElement(QStringLiteral("font"));
+        if (f.fontBold())
+            w.writeEmptyElement(QStringLiteral("b"));
+        if (f.fontItalic())
+            w.writeEmptyElement(QStringLiteral("i"));
+        w.writeEmptyElement(QStringLiteral("sz"));
+        w.writeAttribute(QStringLiteral("val"), soThanhChu(f.fontSize()));
+        if (f.fontColor().isValid()) {
+            w.writeEmptyElement(QStringLiteral("color"));
+            w.writeAttribute(QStringLiteral("rgb"), mauArgb(f.fontColor()));
+        }
+        w.writeEmptyElement(QStringLiteral("name"));
+        w.writeAttribute(QStringLiteral("val"), f.fontName());
+        w.writeEndElement();
+    }
+    w.writeEndElement();
+
+    w.writeStartElement(QStringLiteral("fills"));
+    w.writeAttribute(QStringLiteral("count"), QString::number(mauNen.size() + 2));
+    for (const char *loai : {"none", "gray125"}) {
+        w.writeStartElement(QStringLiteral("fill"));
+        w.writeEmptyElement(QStringLiteral("patternFill"));
+        w.writeAttribute(QStringLiteral("patternType"), QLatin1String(loai));
+        w.writeEndElement();
+    }
+    for (const Format &f : qAsConst(mauNen)) {
+        w.writeStartElement(QStringLiteral("fill"));
+        w.writeStartElement(QStringLiteral("patternFill"));
+        w.writeAttribute(QStringLiteral("patternType"), QStringLiteral("solid"));
+        w.writeEmptyElement(QStringLiteral("fgColor"));
+        w.writeAttribute(QStringLiteral("rgb"), mauArgb(f.patternBackgroundColor()));
+        w.writeEmptyElement(QStringLiteral("bgColor"));
+        w.writeAttribute(QStringLiteral("indexed"), QStringLiteral("64"));
+        w.writeEndElement();
+        w.writeEndElement();
+    }
+    w.writeEndElement();
+
+    w.writeStartElement(QStringLiteral("borders"));
+    w.writeAttribute(QStringLiteral("count"), QString::number(mauVien.size()));
+    for (const Format &f : qAsConst(mauVien)) {
+        w.writeStartElement(QStringLiteral("border"));
+        const int canh[4] = {f.leftBorderStyle(), f.rightBorderStyle(), f.topBorderStyle(), f.bottomBorderStyle()};
+        const char *const ten[4] = {"left", "right", "top", "bottom"};
+        for (int i = 0; i < 4; ++i) {
+            if (canh[i] <= 0 || canh[i] > 13) {
+                w.writeEmptyElement(QLatin1String(ten[i]));
+                continue;
+            }
+            w.writeStartElement(QLatin1String(ten[i]));
+            w.writeAttribute(QStringLiteral("style"), QLatin1String(kVien[canh[i]]));
+            w.writeEmptyElement(QStringLiteral("color"));
+            w.writeAttribute(QStringLiteral("indexed"), QStringLiteral("64"));
+            w.writeEndElement();
+        }
+        w.writeEmptyElement(QStringLiteral("diagonal"));
+        w.writeEndElement();
+    }
+    w.writeEndElement();
+
+    w.writeStartElement(QStringLiteral("cellStyleXfs"));
+    w.writeAttribute(QStringLiteral("count"), QStringLiteral("1"));
+    w.writeEmptyElement(QStringLiteral("xf"));
+    w.writeAttribute(QStringLiteral("numFmtId"), QStringLiteral("0"));
+    w.writeAttribute(QStringLiteral("fontId"), QStringLiteral("0"));
+    w.writeAttribute(QStringLiteral("fillId"), QStringLiteral("0"));
+    w.writeAttribute(QStringLiteral("borderId"), QStringLiteral("0"));
+    w.writeEndElement();
+
+    w.writeStartElement(QStringLiteral("cellXfs"));
+    w.writeAttribute(QStringLiteral("count"), QString::number(xfs.size()));
+    for (const Xf &x : qAsConst(xfs)) {
+        const Format &f = x.f;
+        const bool canLe = f.horizontalAlignment() != Format::AlignHGeneral
+                           || f.verticalAlignment() != Format::AlignBottom || f.textWrap();
+        w.writeStartElement(QStringLiteral("xf"));
+        w.writeAttribute(QStringLiteral("numFmtId"), QString::number(x.so));
+        w.writeAttribute(QStringLiteral("fontId"), QString::number(x.chu));
+        w.writeAttribute(QStringLiteral("fillId"), QString::number(x.nen));
+        w.writeAttribute(QStringLiteral("borderId"), QString::number(x.vien));
+        w.writeAttribute(QStringLiteral("xfId"), QStringLiteral("0"));
+        if (x.so)
+            w.writeAttribute(QStringLiteral("applyNumberFormat"), QStringLiteral("1"));
+        if (x.chu)
+            w.writeAttribute(QStringLiteral("applyFont"), QStringLiteral("1"));
+        if (x.nen)
+            w.writeAttribute(QStringLiteral("applyFill"), QStringLiteral("1"));
+        if (x.vien)
+            w.writeAttribute(QStringLiteral("applyBorder"), QStringLiteral("1"));
+        if (canLe) {
+            w.writeAttribute(QStringLiteral("applyAlignment"), QStringLiteral("1"));
+            w.writeEmptyElement(QStringLiteral("alignment"));
+            if (f.horizontalAlignment() != Format::AlignHGeneral)
+                w.writeAttribute(QStringLiteral("horizontal"),
+                                 QLatin1String(kCanNgang[qBound(0, int(f.horizontalAlignment()), 7)]));
+            if (f.verticalAlignment() != Format::AlignBottom)
+                w.writeAttribute(QStringLiteral("vertical"),
+                                 QLatin1String(kCanDoc[qBound(0, int(f.verticalAlignment()), 4)]));
+            if (f.textWrap())
+                w.writeAttribute(QStringLiteral("wrapText"), QStringLiteral("1"));
+        }
+        w.writeEndElement();
+    }
+    w.writeEndElement();
+
+    w.writeStartElement(QStringLiteral("cellStyles"));
+    w.writeAttribute(QStringLiteral("count"), QStringLiteral("1"));
+    w.writeEmptyElement(QStringLiteral("cellStyle"));
+    w.writeAttribute(QStringLiteral("name"), QStringLiteral("Normal"));
+    w.writeAttribute(QStringLiteral("xfId"), QStringLiteral("0"));
+    w.writeAttribute(QStringLiteral("builtinId"), QStringLiteral("0"));
+    w.writeEndElement();
+
+    w.writeEndElement();
+    w.writeEndDocument();
+    return out;
+}
+
+QByteArray ghiSo(const SoTinh &sach)
+{
+    QByteArray out;
+    QBuffer buf(&out);
+    buf.open(QIODevice::WriteOnly);
+    QXmlStreamWriter w(&buf);
+    w.writeStartDocument(QStringLiteral("1.0"), true);
+    w.writeStartElement(QStringLiteral("workbook"));
+    w.writeDefaultNamespace(kNsChinh);
+    w.writeNamespace(kNsQh, QStringLiteral("r"));
+    w.writeEmptyElement(QStringLiteral("workbookPr"));
+    if (sach.date1904)
+        w.writeAttribute(QStringLiteral("date1904"), QStringLiteral("1"));
+    w.writeStartElement(QStringLiteral("bookViews"));
+    w.writeEmptyElement(QStringLiteral("workbookView"));
+    w.writeAttribute(QStringLiteral("activeTab"), QString::number(sach.trangHienTai));
+    w.writeEndElement();
+    w.writeStartElement(QStringLiteral("sheets"));
+    for (int i = 0; i < sach.trang.size(); ++i) {
+        w.writeEmptyElement(QStringLiteral("sheet"));
+        w.writeAttribute(QStringLiteral("name"), sach.trang.at(i).ten);
+        w.writeAttribute(QStringLiteral("sheetId"), QString::number(i + 1));
+        w.writeAttribute(kNsQh, QStringLiteral("id"), QStringLiteral("rId%1").arg(i + 1));
+    }
+    w.writeEndElement();
+    // We keep no computed values for formulas: let the spreadsheet work them out.
+    w.writeEmptyElement(QStringLiteral("calcPr"));
+    w.writeAttribute(QStringLiteral("calcId"), QStringLiteral("124519"));
+    w.writeAttribute(QStringLiteral("fullCalcOnLoad"), QStringLiteral("1"));
+    w.writeEndElement();
+    w.writeEndDocument();
+    return out;
+}
+
+QByteArray ghiQuanHe(const QVector<QPair<QString, QString>> &ds)
+{
+    QByteArray out;
+    QBuffer buf(&out);
+    buf.open(QIODevice::WriteOnly);
+    QXmlStreamWriter w(&buf);
+    w.writeStartDocument(QStringLiteral("1.0"), true);
+    w.writeStartElement(QStringLiteral("Relationships"));
+    w.writeDefaultNamespace(kNsGoiQh);
+    for (int i = 0; i < ds.size(); ++i) {
+        w.writeEmptyElement(QStringLiteral("Relationship"));
+        w.writeAttribute(QStringLiteral("Id"), QStringLiteral("rId%1").arg(i + 1));
+        w.writeAttribute(QStringLiteral("Type"), kLoaiQh + ds.at(i).first);
+        w.writeAttribute(QStringLiteral("Target"), ds.at(i).second);
+    }
+    w.writeEndElement();
+    w.writeEndDocument();
+    return out;
+}
+
+QByteArray ghiLoaiNoiDung(int soTrang)
+{
+    const QString kOx = QStringLiteral("application/vnd.openxmlformats-officedocument.spreadsheetml.");
+    QByteArray out;
+    QBuffer buf(&out);
+    buf.open(QIODevice::WriteOnly);
+    QXmlStreamWriter w(&buf);
+    w.writeStartDocument(QStringLiteral("1.0"), true);
+    w.writeStartElement(QStringLiteral("Types"));
+    w.writeDefaultNamespace(QStringLiteral("http://schemas.openxmlformats.org/package/2006/content-types"));
+    const auto macDinh = [&](const char *duoi, const QString &loai) {
+        w.writeEmptyElement(QStringLiteral("Default"));
+        w.writeAttribute(QStringLiteral("Extension"), QLatin1String(duoi));
+        w.writeAttribute(QStringLiteral("ContentType"), loai);
+    };
+    const auto rieng = [&](const QString &phan, const QString &loai) {
+        w.writeEmptyElement(QStringLiteral("Override"));
+        w.writeAttribute(QStringLiteral("PartName"), phan);
+        w.writeAttribute(QStringLiteral("ContentType"), loai);
+    };
+    macDinh("rels", QStringLiteral("application/vnd.openxmlformats-package.relationships+xml"));
+    macDinh("xml", QStringLiteral("application/xml"));
+    rieng(QStringLiteral("/xl/workbook.xml"), kOx + QStringLiteral("sheet.main+xml"));
+    for (int i = 1; i <= soTrang; ++i)
+        rieng(QStringLiteral("/xl/worksheets/sheet%1.xml").arg(i), kOx + QStringLiteral("worksheet+xml"));
+    rieng(QStringLiteral("/xl/styles.xml"), kOx + QStringLiteral("styles+xml"));
+    rieng(QStringLiteral("/xl/sharedStrings.xml"), kOx + QStringLiteral("sharedStrings+xml"));
+    w.writeEndElement();
+    w.writeEndDocument();
+    return out;
+}
+
+} // namespace
+
+bool DocumentPrivate::ghiGoi(const QString &tep, const SoTinh &sach, QString *loi)
+{
+    QVector<QPair<QString, QByteArray>> phan;
+    BangChuoi bc;
+    QVector<QByteArray> trang;
+    QVector<QPair<QString, QString>> qhSo;
+    for (int i = 0; i < sach.trang.size(); ++i) {
+        trang.append(ghiTrang(sach.trang.at(i), i == sach.trangHienTai, &bc));
+        qhSo.append({QStringLiteral("worksheet"), QStringLiteral("worksheets/sheet%1.xml").arg(i + 1)});
+    }
+    qhSo.append({QStringLiteral("styles"), QStringLiteral("styles.xml")});
+    qhSo.append({QStringLiteral("sharedStrings"), QStringLiteral("sharedStrings.xml")});
+
+    phan.append({QStringLiteral("[Content_Types].xml"), ghiLoaiNoiDung(sach.trang.size())});
+    phan.append({QStringLiteral("_rels/.rels"),
+                 ghiQuanHe({{QStringLiteral("officeDocument"), QStringLiteral("xl/workbook.xml")}})});
+    phan.append({QStringLiteral("xl/workbook.xml"), ghiSo(sach)});
+    phan.append({QStringLiteral("xl/_rels/workbook.xml.rels"), ghiQuanHe(qhSo)});
+    phan.append({QStringLiteral("xl/styles.xml"), ghiKieu(sach)});
+    phan.append({QStringLiteral("xl/sharedStrings.xml"), ghiChuoiChung(bc)});
+    for (int i = 0; i < trang.size(); ++i)
+        phan.append({QStringLiteral("xl/worksheets/sheet%1.xml").arg(i + 1), trang.at(i)});
+
+    QSaveFile f(tep);
+    if (!f.open(QIODevice::WriteOnly)) {
+        *loi = tr("Không ghi được tệp %1: %2").arg(tep, f.errorString());
+        return false;
+    }
+    QuaZip zip(&f);
+    zip.setAutoClose(false);
+    if (!zip.open(QuaZip::mdCreate)) {
+        *loi = tr("Không tạo được sổ tính %1 (mã lỗi %2)").arg(tep).arg(zip.getZipError());
+        f.cancelWriting();
+        return false;
+    }
+    for (const auto &p : qAsConst(phan)) {
+        QuaZipFile zf(&zip);
+        if (!zf.open(QIODevice::WriteOnly, QuaZipNewInfo(p.first)) || zf.write(p.second) != p.second.size()) {
+            *loi = tr("Không ghi được phần %1 vào %2").arg(p.first, tep);
+            zip.close();
+            f.cancelWriting();
+            return false;
+        }
+        zf.close();
+        if (zf.getZipError() != ZIP_OK) {
+            *loi = tr("Không ghi được phần %1 vào %2").arg(p.first, tep);
+            zip.close();
+            f.cancelWriting();
+            return false;
+        }
+    }
+    zip.close();
+    if (zip.getZipError() != ZIP_OK) {
+        *loi = tr("Không ghi được sổ tính %1 (mã lỗi %2)").arg(tep).arg(zip.getZipError());
+        f.cancelWriting();
+        return false;
+    }
+    if (!f.commit()) {
+        *loi = tr("Không ghi được tệp %1: %2").arg(tep, f.errorString());
+        return false;
+    }
+    return true;
+}
+
+} // namespace QXlsx

@@ -1,0 +1,412 @@
+// The spreadsheet layer, checked against openpyxl (Debian's python3-openpyxl, always run
+// with the system's own /usr/bin/python3).
+
+#include "xlsxdocument.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace QXlsx;
+
+namespace {
+
+const char *const kPython = "/usr/bin/python3";
+
+// Runs an inline script with the system python; fails the test when it cannot run.
+bool chayPython(const QString &script, const QStringList &args, QByteArray *out)
+{
+    if (!QFile::exists(QLatin1String(kPython))) {
+        qWarning("no /usr/bin/python3: install python3-openpyxl (scripts/deps.sh)");
+        return false;
+    }
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("PYTHONPATH"));
+    env.remove(QStringLiteral("PYTHONHOME"));
+    p.setProcessEnvironment(env);
+    p.start(QLatin1String(kPython), QStringList{QStringLiteral("-c"), script} + args);
+    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+        qWarning("python failed: %s", p.readAllStandardError().constData());
+        return false;
+    }
+    *out = p.readAllStandardOutput();
+    return true;
+}
+
+QJsonObject chayPythonJson(const QString &script, const QStringList &args, bool *ok)
+{
+    QByteArray out;
+    *ok = chayPython(script, args, &out);
+    if (!*ok)
+        return QJsonObject();
+    QJsonParseError e;
+    const QJsonDocument d = QJsonDocument::fromJson(out, &e);
+    *ok = e.error == QJsonParseError::NoError && d.isObject();
+    if (!*ok)
+        qWarning("python printed no JSON: %s", out.constData());
+    return d.object();
+}
+
+// openpyxl's view of a workbook: every value (dates rounded to the second), merges, widths
+// and the look of A1.
+const char *const kDocBangOpenpyxl = R"PY(
+import sys, json, datetime, openpyxl
+wb = openpyxl.load_workbook(sys.argv[1])
+E = datetime.datetime(1970, 1, 1)
+def v(x):
+    if isinstance(x, datetime.datetime):
+        s = round((x - E).total_seconds())
+        return {"dt": (E + datetime.timedelta(seconds=s)).isoformat()}
+    if isinstance(x, datetime.date):
+        return {"d": x.isoformat()}
+    if isinstance(x, datetime.time):
+        return {"t": x.isoformat()}
+    if isinstance(x, bool):
+        return {"b": x}
+    if isinstance(x, (int, float)):
+        return {"n": x}
+    return x
+out = {"sheets": wb.sheetnames, "active": wb.active.title, "cells": {}, "merged": {}, "widths": {}}
+for ws in wb.worksheets:
+    out["cells"][ws.title] = {c.coordinate: v(c.value) for row in ws.iter_rows() for c in row if c.value is not None}
+    out["merged"][ws.title] = sorted(str(r) for r in ws.merged_cells.ranges)
+    out["widths"][ws.title] = {k: [d.min, d.max, d.width] for k, d in ws.column_dimensions.items() if d.customWidth}
+ws = wb.active
+a1 = ws["A1"]
+out["fmt"] = {"bold": a1.font.b, "size": a1.font.sz, "fill": a1.fill.fgColor.rgb,
+              "left": a1.border.left.style, "bottom": a1.border.bottom.style,
+              "h": a1.alignment.horizontal, "v": a1.alignment.vertical, "wrap": a1.alignment.wrap_text,
+              "b2": ws["B2"].number_format}
+print(json.dumps(out))
+)PY";
+
+} // namespace
+
+class TstXlsx : public QObject
+{
+    Q_OBJECT
+private slots:
+    void ghiRoiOpenpyxlDoc();
+    void openpyxlGhiTaDoc();
+    void moMauGhiTiep();
+    void tepHong_data();
+    void tepHong();
+    void ngoaiPhamVi();
+
+private:
+    QTemporaryDir m_tmp;
+};
+
+void TstXlsx::ghiRoiOpenpyxlDoc()
+{
+    const QString tep = m_tmp.filePath(QStringLiteral("ghi.xlsx"));
+    Document doc;
+    QVERIFY(doc.selectSheet(QStringLiteral("Sheet1")));
+    QVERIFY(doc.addSheet(QStringLiteral("Nhân viên")));
+    QCOMPARE(doc.currentSheetName(), QStringLiteral("Nhân viên"));
+
+    Format tieuDe;
+    tieuDe.setFontBold(true);
+    tieuDe.setFontSize(14);
+    tieuDe.setPatternBackgroundColor(QColor(255, 255, 0));
+    tieuDe.setBorderStyle(Format::BorderThin);
+    tieuDe.setHorizontalAlignment(Format::AlignHCenter);
+    tieuDe.setVerticalAlignment(Format::AlignVCenter);
+    tieuDe.setTextWrap(true);
+    Format tien;
+    tien.setNumberFormat(QStringLiteral("#,##0"));
+
+    QVERIFY(doc.write(1, 1, QStringLiteral("Họ và tên"), tieuDe));
+    QVERIFY(doc.write(2, 1, QStringLiteral("Nguyễn Văn Ánh")));
+    QVERIFY(doc.write(2, 2, 1234567, tien));
+    QVERIFY(doc.write(2, 3, -12.5));
+    QVERIFY(doc.write(2, 4, QDate(2016, 3, 5)));
+    QVERIFY(doc.write(2, 5, QDateTime(QDate(2024, 2, 29), QTime(13, 45, 30))));
+    QVERIFY(doc.write(2, 6, true));
+    QVERIFY(doc.write(2, 7, QStringLiteral("=B2*2")));
+    QVERIFY(doc.write(QStringLiteral("A3"), QStringLiteral("  hai khoảng trắng  ")));
+    QVERIFY(doc.write(3, 2, qlonglong(123456789012LL)));
+    QVERIFY(doc.write(3, 3, 0.1));
+    QVERIFY(doc.write(3, 4, QDate(1900, 1, 1)));
+    QVERIFY(doc.write(3, 5, QDate(1900, 3, 1)));
+    QVERIFY(doc.write(4, 1, QStringLiteral("Dòng 1\nDòng 2")));
+    // A character XML cannot carry must not spoil the file.
+    QVERIFY(doc.write(5, 1, QStringLiteral("Mã\x01lỗi")));
+    QVERIFY(doc.write(6, 1, QStringLiteral("Tiêu đề gộp")));
+    QVERIFY(doc.mergeCells(CellRange(QStringLiteral("A6:C6")), tieuDe));
+    QVERIFY(doc.mergeCells(CellRange(6, 4, 8, 4)));
+    QVERIFY(!doc.mergeCells(CellRange(QStringLiteral("C5:C7"))));   // overlaps A6:C6
+    QVERIFY(doc.setColumnWidth(1, 30));
+    QVERIFY(doc.setColumnWidth(2, 3, 15));
+    QVERIFY(doc.selectSheet(QStringLiteral("Sheet1")));
+    QVERIFY(doc.write(1, 1, 42));
+    QVERIFY(doc.selectSheet(QStringLiteral("Nhân viên")));
+    QVERIFY2(doc.saveAs(tep), qPrintable(doc.lastError()));
+
+    bool ok = false;
+    const QJsonObject o = chayPythonJson(QLatin1String(kDocBangOpenpyxl), {tep}, &ok);
+    QVERIFY(ok);
+    QCOMPARE(o.value("sheets").toArray(), QJsonArray({"Sheet1", QStringLiteral("Nhân viên")}));
+    QCOMPARE(o.value("active").toString(), QStringLiteral("Nhân viên"));
+    const QJsonObject c = o.value("cells").toObject().value(QStringLiteral("Nhân viên")).toObject();
+    const auto so = [&](const char *ref) { return c.value(ref).toObject().value("n").toDouble(); };
+    QCOMPARE(c.value("A1").toString(), QStringLiteral("Họ và tên"));
+    QCOMPARE(c.value("A2").toString(), QStringLiteral("Nguyễn Văn Ánh"));
+    QCOMPARE(so("B2"), 1234567.0);
+    QCOMPARE(so("C2"), -12.5);
+    QCOMPARE(c.value("D2").toObject().value("dt").toString(), QStringLiteral("2016-03-05T00:00:00"));
+    QCOMPARE(c.value("E2").toObject().value("dt").toString(), QStringLiteral("2024-02-29T13:45:30"));
+    QCOMPARE(c.value("F2").toObject().value("b").toBool(), true);
+    QCOMPARE(c.value("G2").toString(), QStringLiteral("=B2*2"));
+    QCOMPARE(c.value("A3").toString(), QStringLiteral("  hai khoảng trắng  "));
+    QCOMPARE(so("B3"), 123456789012.0);
+    QCOMPARE(so("C3"), 0.1);
+    QCOMPARE(c.value("D3").toObject().value("dt").toString(), QStringLiteral("1900-01-01T00:00:00"));
+    QCOMPARE(c.value("E3").toObject().value("dt").toString(), QStringLiteral("1900-03-01T00:00:00"));
+    QCOMPARE(c.value("A4").toString(), QStringLiteral("Dòng 1\nDòng 2"));
+    QCOMPARE(c.value("A6").toString(), QStringLiteral("Tiêu đề gộp"));
+    QCOMPARE(so("A1"), 0.0);   // text, not a number
+    QCOMPARE(o.value("cells").toObject().value("Sheet1").toObject().value("A1").toObject().value("n").toDouble(), 42.0);
+    QCOMPARE(o.value("merged").toObject().value(QStringLiteral("Nhân viên")).toArray(), QJsonArray({"A6:C6", "D6:D8"}));
+    const QJsonObject w = o.value("widths").toObject().value(QStringLiteral("Nhân viên")).toObject();
+    QCOMPARE(w.value("A").toArray(), QJsonArray({1, 1, 30}));
+    QCOMPARE(w.value("B").toArray(), QJsonArray({2, 3, 15}));
+    const QJsonObject f = o.value("fmt").toObject();
+    QCOMPARE(f.value("bold").toBool(), true);
+    QCOMPARE(f.value("size").toDouble(), 14.0);
+    QCOMPARE(f.value("fill").toString(), QStringLiteral("FFFFFF00"));
+    QCOMPARE(f.value("left").toString(), QStringLiteral("thin"));
+    QCOMPARE(f.value("bottom").toString(), QStringLiteral("thin"));
+    QCOMPARE(f.value("h").toString(), QStringLiteral("center"));
+    QCOMPARE(f.value("v").toString(), QStringLiteral("center"));
+    QCOMPARE(f.value("wrap").toBool(), true);
+    QCOMPARE(f.value("b2").toString(), QStringLiteral("#,##0"));
+
+    // And our own reader gives back what was written.
+    Document lai(tep);
+    QVERIFY(lai.isLoadPackage());
+    QCOMPARE(lai.currentSheetName(), QStringLiteral("Nhân viên"));
+    QCOMPARE(lai.read(2, 1).toString(), QStringLiteral("Nguyễn Văn Ánh"));
+    QCOMPARE(lai.read(2, 2).toDouble(), 1234567.0);
+    QCOMPARE(lai.read(2, 4), QVariant(QDate(2016, 3, 5)));
+    QCOMPARE(lai.read(2, 5).toDateTime(), QDateTime(QDate(2024, 2, 29), QTime(13, 45, 30)));
+    QCOMPARE(lai.read(2, 6), QVariant(true));
+    QCOMPARE(lai.read(2, 7).toString(), QStringLiteral("=B2*2"));
+    QCOMPARE(lai.read(3, 4), QVariant(QDate(1900, 1, 1)));
+    QCOMPARE(lai.read(3, 5), QVariant(QDate(1900, 3, 1)));
+    QCOMPARE(lai.read(5, 1).toString(), QStringLiteral("Mã\x01lỗi"));
+    QCOMPARE(lai.mergedCells(), QList<CellRange>({CellRange("A6:C6"), CellRange("D6:D8")}));
+    QCOMPARE(lai.columnWidth(3), 15.0);
+    QCOMPARE(lai.cellFormat(1, 1), tieuDe);
+    QCOMPARE(lai.cellFormat(6, 3), tieuDe);   // every cell of the merged range carries the format
+    QCOMPARE(lai.dimension().toString(), QStringLiteral("A1:G6"));
+}
+
+void TstXlsx::openpyxlGhiTaDoc()
+{
+    const QString tep = m_tmp.filePath(QStringLiteral("tu_openpyxl.xlsx"));
+    QByteArray out;
+    QVERIFY(chayPython(QStringLiteral(R"PY(
+import sys, datetime, openpyxl
+from openpyxl.styles import Font, Border, Side
+wb = openpyxl.Workbook()
+ws = wb.active
+ws.title = "2016"
+ws["A1"] = "Mã NV"
+ws["A1"].font = Font(bold=True, size=13)
+ws["A1"].border = Border(left=Side(style="medium"))
+ws["B2"] = "NV001"
+ws["C2"] = 5000000
+ws["D2"] = 2.75
+ws["E2"] = datetime.date(2016, 3, 5)
+ws["F2"] = datetime.datetime(2016, 3, 5, 8, 30, 15)
+ws["G2"] = True
+ws["H2"] = "=C2+1"
+ws["I2"] = "5/3/2016"
+ws["J2"] = "Trần Thị Ngọc Ánh"
+ws["K2"] = -0.125
+ws["A5"] = "Gộp"
+ws.merge_cells("A5:B6")
+ws.column_dimensions["B"].width = 22.5
+h2 = wb.create_sheet("HD2")
+h2["A3"] = "NV002"
+h2["K3"] = datetime.date(2017, 1, 31)
+wb.create_sheet("HD3")
+wb.active = 1
+wb.save(sys.argv[1])
+)PY"), {tep}, &out));
+
+    Document doc(tep);
+    QVERIFY2(doc.isLoadPackage(), qPrintable(doc.lastError()));
+    QCOMPARE(doc.sheetNames(), QStringList({"2016", "HD2", "HD3"}));
+    QCOMPARE(doc.currentSheetName(), QStringLiteral("HD2"));   // the sheet it opens on
+    QCOMPARE(doc.read(3, 1).toString(), QStringLiteral("NV002"));
+    QCOMPARE(doc.read(3, 11), QVariant(QDate(2017, 1, 31)));
+
+    QVERIFY(doc.selectSheet(QStringLiteral("2016")));
+    QCOMPARE(doc.read(1, 1).toString(), QStringLiteral("Mã NV"));
+    QCOMPARE(doc.read(2, 2), QVariant(QStringLiteral("NV001")));
+    QCOMPARE(doc.read(2, 3).toInt(), 5000000);
+    QCOMPARE(doc.read(2, 4).toDouble(), 2.75);
+    QCOMPARE(doc.read(2, 5), QVariant(QDate(2016, 3, 5)));
+    QCOMPARE(doc.read(2, 6).toDateTime(), QDateTime(QDate(2016, 3, 5), QTime(8, 30, 15)));
+    QCOMPARE(doc.read(2, 7), QVariant(true));
+    QCOMPARE(doc.read(2, 8).toString(), QStringLiteral("=C2+1"));   // no stored value
+    QCOMPARE(doc.read(2, 9).toString(), QStringLiteral("5/3/2016"));
+    QCOMPARE(doc.read(QStringLiteral("J2")).toString(), QStringLiteral("Trần Thị Ngọc Ánh"));
+    QCOMPARE(doc.read(2, 11).toDouble(), -0.125);
+    QCOMPARE(doc.read(5, 1).toString(), QStringLiteral("Gộp"));
+    QVERIFY(!doc.read(3, 2).isValid());   // empty cell
+    QCOMPARE(doc.mergedCells(), QList<CellRange>({CellRange("A5:B6")}));
+    QCOMPARE(doc.columnWidth(2), 22.5);
+    const Format f = doc.cellFormat(1, 1);
+    QVERIFY(f.fontBold());
+    QCOMPARE(f.fontSize(), 13.0);
+    QCOMPARE(f.leftBorderStyle(), Format::BorderMedium);
+    QCOMPARE(f.rightBorderStyle(), Format::BorderNone);
+    QVERIFY(doc.selectSheet(QStringLiteral("HD3")));
+    QVERIFY(!doc.dimension().isValid());
+}
+
+void TstXlsx::moMauGhiTiep()
+{
+    // A template with a bordered, bold caption row, opened on its second sheet.
+    const QString mau = m_tmp.filePath(QStringLiteral("mau.xlsx"));
+    Format dam;
+    dam.setFontBold(true);
+    dam.setFontName(QStringLiteral("Times New Roman"));
+    dam.setFontColor(QColor(0x1f, 0x4e, 0x79));
+    {
+        Document d;
+        QVERIFY(d.addSheet(QStringLiteral("Danh sách")));
+        QVERIFY(d.write(4, 1, QStringLiteral("STT"), dam));
+        QVERIFY(d.write(4, 2, QVariant(), dam));
+        QVERIFY(d.saveAs(mau));
+    }
+
+    Document doc(mau);
+    QCOMPARE(doc.currentSheetName(), QStringLiteral("Danh sách"));
+    // Written without a format, the template cell keeps its own.
+    QVERIFY(doc.write(4, 2, QStringLiteral("Mã NV")));
+    QCOMPARE(doc.cellFormat(4, 2), dam);
+    Format vien;
+    vien.setBorderStyle(Format::BorderThin);
+    QVERIFY(doc.write(5, 1, 1, vien));
+    QVERIFY(doc.write(5, 6, QString(), vien));   // a bordered blank cell
+    QVERIFY(doc.write(5, 7, QStringLiteral("tạm"), vien));
+    QVERIFY(doc.write(5, 7, QVariant()));        // cleared, format kept
+    const QString ra = m_tmp.filePath(QStringLiteral("ra.xlsx"));
+    QVERIFY(doc.saveAs(ra));
+
+    Document goc(mau);
+    QVERIFY(!goc.read(5, 1).isValid());           // the template is left as it was
+    Document kq(ra);
+    QCOMPARE(kq.currentSheetName(), QStringLiteral("Danh sách"));
+    QCOMPARE(kq.read(4, 2).toString(), QStringLiteral("Mã NV"));
+    QCOMPARE(kq.cellFormat(4, 1), dam);
+    QCOMPARE(kq.read(5, 1).toInt(), 1);
+    QVERIFY(!kq.read(5, 6).isValid());
+    QVERIFY(!kq.read(5, 7).isValid());
+    QCOMPARE(kq.cellFormat(5, 6), vien);
+    QCOMPARE(kq.cellFormat(5, 7), vien);
+
+    // save() writes back under the name it was opened with.
+    QVERIFY(kq.write(6, 1, 2.5));
+    QVERIFY(kq.save());
+    QCOMPARE(Document(ra).read(6, 1).toDouble(), 2.5);
+
+    // A missing file: an empty book that save() creates.
+    const QString moi = m_tmp.filePath(QStringLiteral("chua_co.xlsx"));
+    Document rong(moi);
+    QVERIFY(!rong.isLoadPackage());
+    QVERIFY(rong.lastError().isEmpty());
+    QCOMPARE(rong.sheetNames(), QStringList({"Sheet1"}));
+    QVERIFY(!rong.dimension().isValid());
+    QVERIFY(rong.write(1, 1, QStringLiteral("x")));
+    QVERIFY(rong.save());
+    QCOMPARE(Document(moi).read(1, 1).toString(), QStringLiteral("x"));
+
+    // A folder that does not exist: refused with a reason, nothing written.
+    QVERIFY(!rong.saveAs(m_tmp.filePath(QStringLiteral("khong/co/thu_muc.xlsx"))));
+    QVERIFY(!rong.lastError().isEmpty());
+}
+
+void TstXlsx::tepHong_data()
+{
+    QTest::addColumn<QString>("script");
+    // Each script makes argv[1] from a good workbook argv[2].
+    QTest::newRow("khong phai zip") << QStringLiteral("open(sys.argv[1], 'w').write('Ho ten;Ma\\nA;1\\n')");
+    QTest::newRow("zip khong co so tinh") << QStringLiteral(
+        "z = zipfile.ZipFile(sys.argv[1], 'w'); z.writestr('a.txt', 'x'); z.close()");
+    QTest::newRow("trang thu hai hong") << QStringLiteral(R"PY(
+src = zipfile.ZipFile(sys.argv[2])
+z = zipfile.ZipFile(sys.argv[1], 'w')
+for i in src.infolist():
+    data = src.read(i.filename)
+    if i.filename == 'xl/worksheets/sheet2.xml':
+        data = data[:len(data) // 2]
+    z.writestr(i, data)
+z.close()
+)PY");
+    QTest::newRow("cat ngang") << QStringLiteral(
+        "d = open(sys.argv[2], 'rb').read(); open(sys.argv[1], 'wb').write(d[:len(d) * 2 // 3])");
+}
+
+void TstXlsx::tepHong()
+{
+    QFETCH(QString, script);
+    const QString tot = m_tmp.filePath(QStringLiteral("tot.xlsx"));
+    {
+        Document d;
+        QVERIFY(d.write(1, 1, QStringLiteral("dữ liệu")));
+        for (int r = 2; r < 400; ++r)
+            QVERIFY(d.write(r, 2, r));
+        QVERIFY(d.addSheet(QStringLiteral("Hai")));
+        for (int r = 1; r < 400; ++r)
+            QVERIFY(d.write(r, 1, QStringLiteral("dòng %1").arg(r)));
+        QVERIFY(d.saveAs(tot));
+    }
+    const QString hong = m_tmp.filePath(QStringLiteral("hong.xlsx"));
+    QFile::remove(hong);
+    QByteArray out;
+    QVERIFY(chayPython(QStringLiteral("import sys, zipfile\n") + script, {hong, tot}, &out));
+
+    Document doc(hong);
+    QVERIFY(!doc.isLoadPackage());
+    QVERIFY(!doc.lastError().isEmpty());
+    // Nothing of the file, not even its readable first sheet.
+    QCOMPARE(doc.sheetNames(), QStringList({"Sheet1"}));
+    QVERIFY(!doc.read(1, 1).isValid());
+    QVERIFY(!doc.dimension().isValid());
+}
+
+void TstXlsx::ngoaiPhamVi()
+{
+    Document doc;
+    QVERIFY(doc.write(1048576, 16384, QStringLiteral("góc")));
+    QCOMPARE(doc.read(QStringLiteral("XFD1048576")).toString(), QStringLiteral("góc"));
+    for (const QPoint &p : {QPoint(0, 1), QPoint(1, 0), QPoint(-3, 2), QPoint(1048577, 1), QPoint(1, 16385)}) {
+        QVERIFY(!doc.write(p.x(), p.y(), 1));
+        QVERIFY(!doc.read(p.x(), p.y()).isValid());
+    }
+    QVERIFY(!doc.read(QStringLiteral("")).isValid());
+    QVERIFY(!doc.read(QStringLiteral("1A")).isValid());
+    QVERIFY(!doc.write(QStringLiteral("XFE1"), 1));
+    QVERIFY(!doc.selectSheet(QStringLiteral("Không có")));
+    QCOMPARE(doc.currentSheetName(), QStringLiteral("Sheet1"));
+    for (const QString &ten : {QString(), QStringLiteral("sheet1"), QStringLiteral("a:b"), QStringLiteral("a[1]"),
+                               QString(32, QLatin1Char('x'))})
+        QVERIFY2(!doc.addSheet(ten), qPrintable(ten));
+    QVERIFY(!doc.mergeCells(CellRange(QStringLiteral("B2:"))));
+    QVERIFY(!doc.setColumnWidth(0, 10));
+}
+
+QTEST_MAIN(TstXlsx)
+#include "tst_xlsx.moc"
