@@ -1,0 +1,42 @@
+#ifndef TIEUDELOC_P_H
+#define TIEUDELOC_P_H
+
+#include <QHeaderView>
+#include <QVector>
+
+class QLineEdit;
+
+// A horizontal header with a strip of filter fields under its sections.
+class TieuDeLoc : public QHeaderView
+{
+    Q_OBJECT
+public:
+    explicit TieuDeLoc(QWidget *parent = nullptr);
+
+    void setHienLoc(bool hien);
+    bool hienLoc() const { return m_hien; }
+    QLineEdit *oLoc(int logical) const { return m_o.value(logical); }
+    void xoaLoc();
+
+    QSize sizeHint() const override;
+
+signals:
+    void locThayDoi(int column, const QString &text);
+
+public slots:
+    void datLaiViTri();
+
+protected:
+    void paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const override;
+    void updateGeometries() override;
+
+private:
+    void dungOLoc();
+    int chieuCaoGoc() const;
+
+    QVector<QLineEdit *> m_o;
+    bool m_hien = true;
+    int m_caoLoc = 0;
+};
+
+#endif
