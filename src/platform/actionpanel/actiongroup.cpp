@@ -1,0 +1,162 @@
+#include "actiongroup.h"
+
+#include <QAction>
+#include <QActionEvent>
+#include <QBoxLayout>
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QMouseEvent>
+
+namespace QSint {
+
+ActionLabel::ActionLabel(QAction *action, QWidget *parent) : QToolButton(parent)
+{
+    setDefaultAction(action);
+    setAutoRaise(true);
+    setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    if (action && !action->isVisible())
+        setVisible(false);
+}
+
+void ActionLabel::actionEvent(QActionEvent *event)
+{
+    QToolButton::actionEvent(event);
+    // The tool button follows every state of its action but whether it is shown.
+    if (event->type() == QEvent::ActionChanged && event->action() == defaultAction())
+        setVisible(defaultAction()->isVisible());
+}
+
+ActionGroup::ActionGroup(const QString &title, bool expandable, QWidget *parent) : QWidget(parent)
+{
+    m_moRong = expandable;
+    dung(QPixmap(), title);
+}
+
+ActionGroup::ActionGroup(const QPixmap &icon, const QString &title, bool expandable, QWidget *parent)
+    : QWidget(parent)
+{
+    m_moRong = expandable;
+    dung(icon, title);
+}
+
+void ActionGroup::dung(const QPixmap &icon, const QString &title)
+{
+    auto *l = new QVBoxLayout(this);
+    l->setContentsMargins(0, 0, 0, 4);
+    l->setSpacing(0);
+
+    m_dau = new QWidget(this);
+    m_dau->setObjectName(QStringLiteral("ActionGroupHeader"));
+    auto *ld = new QHBoxLayout(m_dau);
+    ld->setContentsMargins(4, 4, 4, 4);
+    m_bieuTuong = new QLabel(m_dau);
+    m_bieuTuong->setPixmap(icon);
+    m_bieuTuong->setVisible(!icon.isNull());
+    m_tieuDe = new QLabel(title, m_dau);
+    QFont f = m_tieuDe->font();
+    f.setBold(true);
+    m_tieuDe->setFont(f);
+    // A long title wraps rather than pushing the fold button out of a narrow panel.
+    m_tieuDe->setWordWrap(true);
+    m_tieuDe->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_nutGap = new QToolButton(m_dau);
+    m_nutGap->setAutoRaise(true);
+    m_nutGap->setArrowType(Qt::UpArrow);
+    m_nutGap->setVisible(m_moRong);
+    connect(m_nutGap, &QToolButton::clicked, this, &ActionGroup::showHide);
+    ld->addWidget(m_bieuTuong);
+    ld->addWidget(m_tieuDe, 1);
+    ld->addWidget(m_nutGap);
+    m_dau->installEventFilter(this);
+    m_dau->setCursor(m_moRong ? Qt::PointingHandCursor : Qt::ArrowCursor);
+
+    m_than = new QFrame(this);
+    m_than->setObjectName(QStringLiteral("ActionGroupBody"));
+    m_bo = new QVBoxLayout(m_than);
+    m_bo->setContentsMargins(8, 2, 4, 2);
+    m_bo->setSpacing(0);
+
+    l->addWidget(m_dau);
+    l->addWidget(m_than);
+}
+
+ActionLabel *ActionGroup::addAction(QAction *action, bool addToLayout, bool addStretch)
+{
+    if (!action)
+        return nullptr;
+    auto *nhan = new ActionLabel(action, m_than);
+    if (addToLayout)
+        themVaoThan(nhan, addStretch);
+    return nhan;
+}
+
+bool ActionGroup::addWidget(QWidget *widget, bool addToLayout, bool addStretch)
+{
+    if (!widget)
+        return false;
+    widget->setParent(m_than);
+    if (addToLayout)
+        themVaoThan(widget, addStretch);
+    return true;
+}
+
+void ActionGroup::themVaoThan(QWidget *widget, bool addStretch)
+{
+    if (!addStretch) {
+        m_bo->addWidget(widget);
+        return;
+    }
+    auto *hang = new QHBoxLayout;
+    hang->setContentsMargins(0, 0, 0, 0);
+    hang->addWidget(widget);
+    hang->addStretch();
+    m_bo->addLayout(hang);
+}
+
+QBoxLayout *ActionGroup::groupLayout() const { return m_bo; }
+QString ActionGroup::headerText() const { return m_tieuDe->text(); }
+void ActionGroup::setHeaderText(const QString &text) { m_tieuDe->setText(text); }
+
+QPixmap ActionGroup::headerIcon() const
+{
+    return m_bieuTuong->pixmap(Qt::ReturnByValue);
+}
+
+void ActionGroup::setExpandable(bool expandable)
+{
+    m_moRong = expandable;
+    m_nutGap->setVisible(expandable);
+    m_dau->setCursor(expandable ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    if (!expandable)
+        setExpanded(true);
+}
+
+bool ActionGroup::isExpanded() const { return !m_than->isHidden(); }
+
+void ActionGroup::setExpanded(bool expanded)
+{
+    m_than->setVisible(expanded);
+    m_nutGap->setArrowType(expanded ? Qt::UpArrow : Qt::DownArrow);
+}
+
+void ActionGroup::showHide()
+{
+    if (m_moRong)
+        setExpanded(!isExpanded());
+}
+
+bool ActionGroup::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_dau && event->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        showHide();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace QSint
