@@ -314,6 +314,8 @@ bool docTrang(const QByteArray &xml, const QString &phan, const QVector<QString>
     QXmlStreamReader r(xml);
     int hangTruoc = 0;
     int hang = 0, cotTruoc = 0;
+    QMap<int, O> *dong = nullptr;
+    int soDong = -1;
     while (!r.atEnd()) {
         if (r.readNext() != QXmlStreamReader::StartElement)
             continue;
@@ -392,7 +394,11 @@ bool docTrang(const QByteArray &xml, const QString &phan, const QVector<QString>
                     o.giaTri = so;
                 }
             }
-            t->hang[hr].insert(cc, o);
+            if (hr != soDong) {
+                dong = &t->hang[hr];
+                soDong = hr;
+            }
+            dong->insert(cc, o);
             if (coF)
                 t->congThuc.insert(Trang::khoa(hr, cc), ct);
         } else if (laTen(r, "col")) {

@@ -59,27 +59,59 @@ bool canGiuKhoangTrang(const QString &s)
                || s.contains(QLatin1Char('\t')));
 }
 
-void ghiChu(QXmlStreamWriter &w, const QString &s)
+// The large parts (cells and strings) are written straight into bytes: markup we make
+// ourselves, text escaped here.
+void themChu(QByteArray &out, const QString &s)
 {
-    w.writeStartElement(QStringLiteral("t"));
-    if (canGiuKhoangTrang(s))
-        w.writeAttribute(QStringLiteral("xml:space"), QStringLiteral("preserve"));
-    w.writeCharacters(maHoaChuoi(s));
-    w.writeEndElement();
+    const QByteArray u = maHoaChuoi(s).toUtf8();
+    const char *p = u.constData();
+    const int n = u.size();
+    int dau = 0;
+    for (int i = 0; i < n; ++i) {
+        const char *thay;
+        switch (p[i]) {
+        case '&': thay = "&amp;"; break;
+        case '<': thay = "&lt;"; break;
+        case '>': thay = "&gt;"; break;
+        case '"': thay = "&quot;"; break;
+        case '\r': thay = "&#13;"; break;
+        default: continue;
+        }
+        out.append(p + dau, i - dau);
+        out.append(thay);
+        dau = i + 1;
+    }
+    out.append(p + dau, n - dau);
+}
+
+void themT(QByteArray &out, const QString &s)
+{
+    out += canGiuKhoangTrang(s) ? "<t xml:space=\"preserve\">" : "<t>";
+    themChu(out, s);
+    out += "</t>";
+}
+
+QByteArray thuocTinh(const char *ten, const QString &giaTri)
+{
+    QByteArray b(" ");
+    b += ten;
+    b += "=\"";
+    themChu(b, giaTri);
+    b += '"';
+    return b;
 }
 
 QString mauArgb(const QColor &c) { return c.name(QColor::HexArgb).mid(1).toUpper(); }
 
+const char kDauXml[] = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n";
+
 QByteArray ghiTrang(const Trang &t, bool dangChon, BangChuoi *bc)
 {
     QByteArray out;
-    QBuffer buf(&out);
-    buf.open(QIODevice::WriteOnly);
-    QXmlStreamWriter w(&buf);
-    w.writeStartDocument(QStringLiteral("1.0"), true);
-    w.writeStartElement(QStringLiteral("worksheet"));
-    w.writeDefaultNamespace(kNsChinh);
-    w.writeNamespace(kNsQh, QStringLiteral("r"));
+    out.reserve(64 * 1024);
+    out += kDauXml;
+    out += "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+           "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">";
 
     int r1 = 0, r2 = 0, c1 = CellRange::soCotToiDa, c2 = 0;
     for (auto h = t.hang.constBegin(); h != t.hang.constEnd(); ++h) {
@@ -91,23 +123,18 @@ QByteArray ghiTrang(const Trang &t, bool dangChon, BangChuoi *bc)
         c1 = qMin(c1, h->firstKey());
         c2 = qMax(c2, h->lastKey());
     }
-    w.writeEmptyElement(QStringLiteral("dimension"));
-    w.writeAttribute(QStringLiteral("ref"), r1 ? CellRange(r1, c1, r2, c2).toString() : QStringLiteral("A1"));
-
-    w.writeStartElement(QStringLiteral("sheetViews"));
-    w.writeEmptyElement(QStringLiteral("sheetView"));
+    out += "<dimension ref=\"";
+    out += (r1 ? CellRange(r1, c1, r2, c2).toString() : QStringLiteral("A1")).toLatin1();
+    out += "\"/><sheetViews><sheetView";
     if (dangChon)
-        w.writeAttribute(QStringLiteral("tabSelected"), QStringLiteral("1"));
-    w.writeAttribute(QStringLiteral("workbookViewId"), QStringLiteral("0"));
-    w.writeEndElement();
-
-    w.writeEmptyElement(QStringLiteral("sheetFormatPr"));
+        out += " tabSelected=\"1\"";
+    out += " workbookViewId=\"0\"/></sheetViews><sheetFormatPr";
     if (t.doRongMacDinh != 8.43)
-        w.writeAttribute(QStringLiteral("defaultColWidth"), soThanhChu(t.doRongMacDinh));
-    w.writeAttribute(QStringLiteral("defaultRowHeight"), QStringLiteral("15"));
+        out += " defaultColWidth=\"" + soThanhChu(t.doRongMacDinh).toLatin1() + '"';
+    out += " defaultRowHeight=\"15\"/>";
 
     if (!t.doRongCot.isEmpty()) {
-        w.writeStartElement(QStringLiteral("cols"));
+        out += "<cols>";
         auto it = t.doRongCot.constBegin();
         while (it != t.doRongCot.constEnd()) {
             const int dau = it.key();
@@ -118,24 +145,21 @@ QByteArray ghiTrang(const Trang &t, bool dangChon, BangChuoi *bc)
                 cuoi = it.key();
                 ++it;
             }
-            w.writeEmptyElement(QStringLiteral("col"));
-            w.writeAttribute(QStringLiteral("min"), QString::number(dau));
-            w.writeAttribute(QStringLiteral("max"), QString::number(cuoi));
-            w.writeAttribute(QStringLiteral("width"), soThanhChu(rong));
-            w.writeAttribute(QStringLiteral("customWidth"), QStringLiteral("1"));
+            out += "<col min=\"" + QByteArray::number(dau) + "\" max=\"" + QByteArray::number(cuoi)
+                   + "\" width=\"" + soThanhChu(rong).toLatin1() + "\" customWidth=\"1\"/>";
         }
-        w.writeEndElement();
+        out += "</cols>";
     }
 
-    const QString kR = QStringLiteral("r"), kS = QStringLiteral("s"), kT = QStringLiteral("t"),
-                  kV = QStringLiteral("v"), kC = QStringLiteral("c"), kF = QStringLiteral("f");
-    w.writeStartElement(QStringLiteral("sheetData"));
+    QVector<QByteArray> tenCot(c2 + 1);
+    for (int c = qMax(1, c1); c <= c2; ++c)
+        tenCot[c] = CellRange::tenCot(c).toLatin1();
+    out += "<sheetData>";
     for (auto h = t.hang.constBegin(); h != t.hang.constEnd(); ++h) {
         if (h->isEmpty())
             continue;
-        const QString soHang = QString::number(h.key());
-        w.writeStartElement(QStringLiteral("row"));
-        w.writeAttribute(kR, soHang);
+        const QByteArray soHang = QByteArray::number(h.key());
+        out += "<row r=\"" + soHang + "\">";
         for (auto c = h->constBegin(); c != h->constEnd(); ++c) {
             const O &o = c.value();
             const CongThuc *ct = nullptr;
@@ -144,96 +168,98 @@ QByteArray ghiTrang(const Trang &t, bool dangChon, BangChuoi *bc)
                 if (f != t.congThuc.constEnd())
                     ct = &f.value();
             }
-            w.writeStartElement(kC);
-            w.writeAttribute(kR, CellRange::tenCot(c.key()) + soHang);
-            if (o.kieu)
-                w.writeAttribute(kS, QString::number(o.kieu));
-            QString v;
+            out += "<c r=\"";
+            out += tenCot.at(c.key());
+            out += soHang;
+            out += '"';
+            if (o.kieu) {
+                out += " s=\"";
+                out += QByteArray::number(o.kieu);
+                out += '"';
+            }
+            QByteArray v;
+            bool coV = true;
             switch (o.giaTri.userType()) {
             case QMetaType::Double: {
                 const double d = o.giaTri.toDouble();
                 if (std::isfinite(d)) {
-                    v = soThanhChu(d);
+                    v = soThanhChu(d).toLatin1();
                 } else {
-                    w.writeAttribute(kT, QStringLiteral("e"));
-                    v = QStringLiteral("#NUM!");
+                    out += " t=\"e\"";
+                    v = "#NUM!";
                 }
                 break;
             }
             case QMetaType::Bool:
-                w.writeAttribute(kT, QStringLiteral("b"));
-                v = o.giaTri.toBool() ? QStringLiteral("1") : QStringLiteral("0");
+                out += " t=\"b\"";
+                v = o.giaTri.toBool() ? "1" : "0";
                 break;
             case QMetaType::QString:
                 if (ct) {
-                    w.writeAttribute(kT, QStringLiteral("str"));
-                    v = maHoaChuoi(o.giaTri.toString());
+                    out += " t=\"str\"";
+                    themChu(v, o.giaTri.toString());
                 } else {
-                    w.writeAttribute(kT, kS);
-                    v = QString::number(bc->them(o.giaTri.toString()));
+                    out += " t=\"s\"";
+                    v = QByteArray::number(bc->them(o.giaTri.toString()));
                 }
                 break;
             default:
+                coV = false;
                 break;
             }
-            if (ct) {
-                w.writeStartElement(kF);
-                if (!ct->loai.isEmpty())
-                    w.writeAttribute(kT, ct->loai);
-                if (!ct->vung.isEmpty())
-                    w.writeAttribute(QStringLiteral("ref"), ct->vung);
-                if (!ct->nhom.isEmpty())
-                    w.writeAttribute(QStringLiteral("si"), ct->nhom);
-                w.writeCharacters(ct->ma);
-                w.writeEndElement();
+            if (!coV && !ct) {
+                out += "/>";
+                continue;
             }
-            if (!v.isNull())
-                w.writeTextElement(kV, v);
-            w.writeEndElement();
+            out += '>';
+            if (ct) {
+                out += "<f";
+                if (!ct->loai.isEmpty())
+                    out += thuocTinh("t", ct->loai);
+                if (!ct->vung.isEmpty())
+                    out += thuocTinh("ref", ct->vung);
+                if (!ct->nhom.isEmpty())
+                    out += thuocTinh("si", ct->nhom);
+                if (ct->ma.isEmpty()) {
+                    out += "/>";
+                } else {
+                    out += '>';
+                    themChu(out, ct->ma);
+                    out += "</f>";
+                }
+            }
+            if (coV)
+                out += "<v>" + v + "</v>";
+            out += "</c>";
         }
-        w.writeEndElement();
+        out += "</row>";
     }
-    w.writeEndElement(); // sheetData
+    out += "</sheetData>";
 
     if (!t.gop.isEmpty()) {
-        w.writeStartElement(QStringLiteral("mergeCells"));
-        w.writeAttribute(QStringLiteral("count"), QString::number(t.gop.size()));
-        for (const CellRange &g : t.gop) {
-            w.writeEmptyElement(QStringLiteral("mergeCell"));
-            w.writeAttribute(QStringLiteral("ref"), g.toString());
-        }
-        w.writeEndElement();
+        out += "<mergeCells count=\"" + QByteArray::number(t.gop.size()) + "\">";
+        for (const CellRange &g : t.gop)
+            out += "<mergeCell ref=\"" + g.toString().toLatin1() + "\"/>";
+        out += "</mergeCells>";
     }
-    w.writeEmptyElement(QStringLiteral("pageMargins"));
-    w.writeAttribute(QStringLiteral("left"), QStringLiteral("0.7"));
-    w.writeAttribute(QStringLiteral("right"), QStringLiteral("0.7"));
-    w.writeAttribute(QStringLiteral("top"), QStringLiteral("0.75"));
-    w.writeAttribute(QStringLiteral("bottom"), QStringLiteral("0.75"));
-    w.writeAttribute(QStringLiteral("header"), QStringLiteral("0.3"));
-    w.writeAttribute(QStringLiteral("footer"), QStringLiteral("0.3"));
-    w.writeEndElement();
-    w.writeEndDocument();
+    out += "<pageMargins left=\"0.7\" right=\"0.7\" top=\"0.75\" bottom=\"0.75\" header=\"0.3\" footer=\"0.3\"/>"
+           "</worksheet>";
     return out;
 }
 
 QByteArray ghiChuoiChung(const BangChuoi &bc)
 {
     QByteArray out;
-    QBuffer buf(&out);
-    buf.open(QIODevice::WriteOnly);
-    QXmlStreamWriter w(&buf);
-    w.writeStartDocument(QStringLiteral("1.0"), true);
-    w.writeStartElement(QStringLiteral("sst"));
-    w.writeDefaultNamespace(kNsChinh);
-    w.writeAttribute(QStringLiteral("count"), QString::number(bc.tong));
-    w.writeAttribute(QStringLiteral("uniqueCount"), QString::number(bc.ds.size()));
+    out.reserve(32 * 1024);
+    out += kDauXml;
+    out += "<sst xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" count=\""
+           + QByteArray::number(bc.tong) + "\" uniqueCount=\"" + QByteArray::number(bc.ds.size()) + "\">";
     for (const QString &s : bc.ds) {
-        w.writeStartElement(QStringLiteral("si"));
-        ghiChu(w, s);
-        w.writeEndElement();
+        out += "<si>";
+        themT(out, s);
+        out += "</si>";
     }
-    w.writeEndElement();
-    w.writeEndDocument();
+    out += "</sst>";
     return out;
 }
 
@@ -578,7 +604,8 @@ bool DocumentPrivate::ghiGoi(const QString &tep, const SoTinh &sach, QString *lo
     }
     for (const auto &p : qAsConst(phan)) {
         QuaZipFile zf(&zip);
-        if (!zf.open(QIODevice::WriteOnly, QuaZipNewInfo(p.first)) || zf.write(p.second) != p.second.size()) {
+        // The fastest deflate level: a slightly larger file, written three times faster.
+        if (!zf.open(QIODevice::WriteOnly, QuaZipNewInfo(p.first), nullptr, 0, Z_DEFLATED, Z_BEST_SPEED) || zf.write(p.second) != p.second.size()) {
             *loi = tr("Không ghi được phần %1 vào %2").arg(p.first, tep);
             zip.close();
             f.cancelWriting();
