@@ -115,19 +115,11 @@ namespace {
 // separated by commas, as MySQL's FORMAT writes them).
 bool laSo(const QVariant &v, double *so)
 {
-    switch (v.userType()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Double:
-    case QMetaType::Float:
+    if (DinhDangCot::laKieuSo(v.userType())) {
         *so = v.toDouble();
         return true;
+    }
+    switch (v.userType()) {
     case QMetaType::QString:
     case QMetaType::QByteArray: {
         static const QRegularExpression kSo(QStringLiteral("^[-+]?(\\d{1,3}(,\\d{3})+|\\d+)(\\.\\d+)?$"));

@@ -3,6 +3,7 @@
 
 #include <QAbstractItemView>
 #include <QModelIndexList>
+#include <QPointer>
 #include <QWidget>
 
 class QAbstractFilterProxyModel;
@@ -93,7 +94,7 @@ private:
     QTableView *m_view;
     TieuDeLoc *m_header;
     QAbstractFilterProxyModel *m_loc;
-    QAbstractItemModel *m_model = nullptr;
+    QPointer<QAbstractItemModel> m_model;
 };
 
 #endif

@@ -17,6 +17,18 @@ QString DinhDangCot::dinhDangSo(double value, int decimals)
     return loc.toString(value, 'f', decimals);
 }
 
+bool DinhDangCot::laKieuSoNguyen(int t)
+{
+    return t == QMetaType::Int || t == QMetaType::UInt || t == QMetaType::Long || t == QMetaType::ULong
+           || t == QMetaType::LongLong || t == QMetaType::ULongLong || t == QMetaType::Short
+           || t == QMetaType::UShort;
+}
+
+bool DinhDangCot::laKieuSo(int t)
+{
+    return laKieuSoNguyen(t) || t == QMetaType::Double || t == QMetaType::Float;
+}
+
 QVariant DinhDangCot::apDungDinhDang(int column, int role, const QVariant &v) const
 {
     if (role == Qt::TextAlignmentRole) {
@@ -32,16 +44,7 @@ QVariant DinhDangCot::apDungDinhDang(int column, int role, const QVariant &v) co
     if (!format)
         return v;
 
-    switch (v.userType()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    {
+    if (laKieuSoNguyen(v.userType())) {
         // Whole numbers keep every digit, even beyond what a double holds.
         if (m_decimals > 0)
             return dinhDangSo(v.toDouble(), m_decimals);
@@ -49,9 +52,9 @@ QVariant DinhDangCot::apDungDinhDang(int column, int role, const QVariant &v) co
         return v.userType() == QMetaType::ULongLong ? loc.toString(v.toULongLong())
                                                     : loc.toString(v.toLongLong());
     }
-    case QMetaType::Double:
-    case QMetaType::Float:
+    if (laKieuSo(v.userType()))
         return dinhDangSo(v.toDouble(), m_decimals);
+    switch (v.userType()) {
     case QMetaType::QString:
     case QMetaType::QByteArray: {
         // Text that is a plain number (as DECIMAL columns arrive); never dates or codes with letters.

@@ -27,6 +27,9 @@ public:
     QVariant apDungDinhDang(int column, int role, const QVariant &value) const;
 
     static QString dinhDangSo(double value, int decimals);
+    // Variant types that hold a whole number, or any number.
+    static bool laKieuSoNguyen(int userType);
+    static bool laKieuSo(int userType);
 
 protected:
     ~DinhDangCot() = default;

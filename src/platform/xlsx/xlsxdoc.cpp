@@ -160,14 +160,6 @@ int chiSoTen(const QStringRef &ten, const char *const *ds, int n, int macDinh)
     return macDinh;
 }
 
-const char *const kVien[] = {"none",     "thin",         "medium",           "dashed",
-                             "dotted",   "thick",        "double",           "hair",
-                             "mediumDashed", "dashDot",  "mediumDashDot",    "dashDotDot",
-                             "mediumDashDotDot", "slantDashDot"};
-const char *const kCanNgang[] = {"general", "left",    "center",           "right",
-                                 "fill",    "justify", "centerContinuous", "distributed"};
-const char *const kCanDoc[] = {"top", "center", "bottom", "justify", "distributed"};
-
 struct PhongChu
 {
     bool dam = false, nghieng = false;
@@ -359,7 +351,7 @@ bool docTrang(const QByteArray &xml, const QString &phan, const QVector<QString>
                     ct.loai = fa.value(QLatin1String("t")).toString();
                     ct.vung = fa.value(QLatin1String("ref")).toString();
                     ct.nhom = fa.value(QLatin1String("si")).toString();
-                    ct.ma = r.readElementText();
+                    ct.ma = giaiMaChuoi(r.readElementText());
                     coF = true;
                 } else if (laTen(r, "is")) {
                     v = docChuoi(r);

@@ -18,6 +18,21 @@ const O *Trang::tim(int row, int column) const
     return o == h->constEnd() ? nullptr : &o.value();
 }
 
+CellRange Trang::vung() const
+{
+    int r1 = 0, r2 = 0, c1 = CellRange::soCotToiDa + 1, c2 = 0;
+    for (auto h = hang.constBegin(); h != hang.constEnd(); ++h) {
+        if (h->isEmpty())
+            continue;
+        if (!r1)
+            r1 = h.key();
+        r2 = h.key();
+        c1 = qMin(c1, h->firstKey());
+        c2 = qMax(c2, h->lastKey());
+    }
+    return r1 ? CellRange(r1, c1, r2, c2) : CellRange();
+}
+
 int SoTinh::themKieu(const Format &f)
 {
     const QByteArray k = f.khoa();
@@ -371,23 +386,7 @@ double Document::columnWidth(int column) const
     return t.doRongCot.value(column, t.doRongMacDinh);
 }
 
-CellRange Document::dimension() const
-{
-    const Trang &t = d->trang();
-    int r1 = 0, r2 = 0, c1 = CellRange::soCotToiDa + 1, c2 = 0;
-    for (auto h = t.hang.constBegin(); h != t.hang.constEnd(); ++h) {
-        if (h->isEmpty())
-            continue;
-        if (!r1)
-            r1 = h.key();
-        r2 = h.key();
-        c1 = qMin(c1, h->firstKey());
-        c2 = qMax(c2, h->lastKey());
-    }
-    if (!r1)
-        return CellRange();
-    return CellRange(r1, c1, r2, c2);
-}
+CellRange Document::dimension() const { return d->trang().vung(); }
 
 static bool tenTrangHopLe(const QString &ten)
 {

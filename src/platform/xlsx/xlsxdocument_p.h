@@ -41,7 +41,18 @@ struct Trang
 
     static quint64 khoa(int row, int column) { return (quint64(row) << 16) | quint64(column); }
     const O *tim(int row, int column) const;
+    // The range of the cells held; invalid when there are none.
+    CellRange vung() const;
 };
+
+// Names the workbook gives to Format's border styles and alignments, in enum order.
+inline constexpr const char *kVien[] = {"none",         "thin",          "medium",     "dashed",
+                                        "dotted",       "thick",         "double",     "hair",
+                                        "mediumDashed", "dashDot",       "mediumDashDot",
+                                        "dashDotDot",   "mediumDashDotDot", "slantDashDot"};
+inline constexpr const char *kCanNgang[] = {"general", "left",    "center",           "right",
+                                            "fill",    "justify", "centerContinuous", "distributed"};
+inline constexpr const char *kCanDoc[] = {"top", "center", "bottom", "justify", "distributed"};
 
 // The whole workbook.
 struct SoTinh

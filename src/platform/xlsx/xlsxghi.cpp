@@ -103,6 +103,24 @@ QByteArray thuocTinh(const char *ten, const QString &giaTri)
 
 QString mauArgb(const QColor &c) { return c.name(QColor::HexArgb).mid(1).toUpper(); }
 
+// A small part written through QXmlStreamWriter: the root element in its namespace, filled
+// by noiDung.
+template<typename F>
+QByteArray ghiXml(const QString &goc, const QString &ns, F noiDung)
+{
+    QByteArray out;
+    QBuffer buf(&out);
+    buf.open(QIODevice::WriteOnly);
+    QXmlStreamWriter w(&buf);
+    w.writeStartDocument(QStringLiteral("1.0"), true);
+    w.writeStartElement(goc);
+    w.writeDefaultNamespace(ns);
+    noiDung(w);
+    w.writeEndElement();
+    w.writeEndDocument();
+    return out;
+}
+
 const char kDauXml[] = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n";
 
 QByteArray ghiTrang(const Trang &t, bool dangChon, BangChuoi *bc)
@@ -113,18 +131,9 @@ QByteArray ghiTrang(const Trang &t, bool dangChon, BangChuoi *bc)
     out += "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
            "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">";
 
-    int r1 = 0, r2 = 0, c1 = CellRange::soCotToiDa, c2 = 0;
-    for (auto h = t.hang.constBegin(); h != t.hang.constEnd(); ++h) {
-        if (h->isEmpty())
-            continue;
-        if (!r1)
-            r1 = h.key();
-        r2 = h.key();
-        c1 = qMin(c1, h->firstKey());
-        c2 = qMax(c2, h->lastKey());
-    }
+    const CellRange vung = t.vung();
     out += "<dimension ref=\"";
-    out += (r1 ? CellRange(r1, c1, r2, c2).toString() : QStringLiteral("A1")).toLatin1();
+    out += (vung.isValid() ? vung.toString() : QStringLiteral("A1")).toLatin1();
     out += "\"/><sheetViews><sheetView";
     if (dangChon)
         out += " tabSelected=\"1\"";
@@ -151,8 +160,8 @@ QByteArray ghiTrang(const Trang &t, bool dangChon, BangChuoi *bc)
         out += "</cols>";
     }
 
-    QVector<QByteArray> tenCot(c2 + 1);
-    for (int c = qMax(1, c1); c <= c2; ++c)
+    QVector<QByteArray> tenCot(vung.isValid() ? vung.lastColumn() + 1 : 0);
+    for (int c = qMax(1, vung.firstColumn()); c < tenCot.size(); ++c)
         tenCot[c] = CellRange::tenCot(c).toLatin1();
     out += "<sheetData>";
     for (auto h = t.hang.constBegin(); h != t.hang.constEnd(); ++h) {
@@ -263,14 +272,6 @@ QByteArray ghiChuoiChung(const BangChuoi &bc)
     return out;
 }
 
-const char *const kVien[] = {"none",     "thin",         "medium",           "dashed",
-                             "dotted",   "thick",        "double",           "hair",
-                             "mediumDashed", "dashDot",  "mediumDashDot",    "dashDotDot",
-                             "mediumDashDotDot", "slantDashDot"};
-const char *const kCanNgang[] = {"general", "left",    "center",           "right",
-                                 "fill",    "justify", "centerContinuous", "distributed"};
-const char *const kCanDoc[] = {"top", "center", "bottom", "justify", "distributed"};
-
 // Index of the entry with this key, adding it when new.
 int chiSo(QVector<QByteArray> *ds, const QByteArray &khoa)
 {
@@ -341,228 +342,196 @@ QByteArray ghiKieu(const SoTinh &sach)
         xfs.append(x);
     }
 
-    QByteArray out;
-    QBuffer buf(&out);
-    buf.open(QIODevice::WriteOnly);
-    QXmlStreamWriter w(&buf);
-    w.writeStartDocument(QStringLiteral("1.0"), true);
-    w.writeStartElement(QStringLiteral("styleSheet"));
-    w.writeDefaultNamespace(kNsChinh);
-    if (!maSoRieng.isEmpty()) {
-        w.writeStartElement(QStringLiteral("numFmts"));
-        w.writeAttribute(QStringLiteral("count"), QString::number(maSoRieng.size()));
-        for (auto it = maSoRieng.constBegin(); it != maSoRieng.constEnd(); ++it) {
-            w.writeEmptyElement(QStringLiteral("numFmt"));
-            w.writeAttribute(QStringLiteral("numFmtId"), QString::number(it.value()));
-            w.writeAttribute(QStringLiteral("formatCode"), it.key());
-        }
-        w.writeEndElement();
-    }
-    w.writeStartElement(QStringLiteral("fonts"));
-    w.writeAttribute(QStringLiteral("count"), QString::number(mauChu.size()));
-    for (const Format &f : qAsConst(mauChu)) {
-        w.writeStartElement(QStringLiteral("font"));
-        if (f.fontBold())
-            w.writeEmptyElement(QStringLiteral("b"));
-        if (f.fontItalic())
-            w.writeEmptyElement(QStringLiteral("i"));
-        w.writeEmptyElement(QStringLiteral("sz"));
-        w.writeAttribute(QStringLiteral("val"), soThanhChu(f.fontSize()));
-        if (f.fontColor().isValid()) {
-            w.writeEmptyElement(QStringLiteral("color"));
-            w.writeAttribute(QStringLiteral("rgb"), mauArgb(f.fontColor()));
-        }
-        w.writeEmptyElement(QStringLiteral("name"));
-        w.writeAttribute(QStringLiteral("val"), f.fontName());
-        w.writeEndElement();
-    }
-    w.writeEndElement();
-
-    w.writeStartElement(QStringLiteral("fills"));
-    w.writeAttribute(QStringLiteral("count"), QString::number(mauNen.size() + 2));
-    for (const char *loai : {"none", "gray125"}) {
-        w.writeStartElement(QStringLiteral("fill"));
-        w.writeEmptyElement(QStringLiteral("patternFill"));
-        w.writeAttribute(QStringLiteral("patternType"), QLatin1String(loai));
-        w.writeEndElement();
-    }
-    for (const Format &f : qAsConst(mauNen)) {
-        w.writeStartElement(QStringLiteral("fill"));
-        w.writeStartElement(QStringLiteral("patternFill"));
-        w.writeAttribute(QStringLiteral("patternType"), QStringLiteral("solid"));
-        w.writeEmptyElement(QStringLiteral("fgColor"));
-        w.writeAttribute(QStringLiteral("rgb"), mauArgb(f.patternBackgroundColor()));
-        w.writeEmptyElement(QStringLiteral("bgColor"));
-        w.writeAttribute(QStringLiteral("indexed"), QStringLiteral("64"));
-        w.writeEndElement();
-        w.writeEndElement();
-    }
-    w.writeEndElement();
-
-    w.writeStartElement(QStringLiteral("borders"));
-    w.writeAttribute(QStringLiteral("count"), QString::number(mauVien.size()));
-    for (const Format &f : qAsConst(mauVien)) {
-        w.writeStartElement(QStringLiteral("border"));
-        const int canh[4] = {f.leftBorderStyle(), f.rightBorderStyle(), f.topBorderStyle(), f.bottomBorderStyle()};
-        const char *const ten[4] = {"left", "right", "top", "bottom"};
-        for (int i = 0; i < 4; ++i) {
-            if (canh[i] <= 0 || canh[i] > 13) {
-                w.writeEmptyElement(QLatin1String(ten[i]));
-                continue;
+    return ghiXml(QStringLiteral("styleSheet"), kNsChinh, [&](QXmlStreamWriter &w) {
+        if (!maSoRieng.isEmpty()) {
+            w.writeStartElement(QStringLiteral("numFmts"));
+            w.writeAttribute(QStringLiteral("count"), QString::number(maSoRieng.size()));
+            for (auto it = maSoRieng.constBegin(); it != maSoRieng.constEnd(); ++it) {
+                w.writeEmptyElement(QStringLiteral("numFmt"));
+                w.writeAttribute(QStringLiteral("numFmtId"), QString::number(it.value()));
+                w.writeAttribute(QStringLiteral("formatCode"), it.key());
             }
-            w.writeStartElement(QLatin1String(ten[i]));
-            w.writeAttribute(QStringLiteral("style"), QLatin1String(kVien[canh[i]]));
-            w.writeEmptyElement(QStringLiteral("color"));
-            w.writeAttribute(QStringLiteral("indexed"), QStringLiteral("64"));
             w.writeEndElement();
         }
-        w.writeEmptyElement(QStringLiteral("diagonal"));
-        w.writeEndElement();
-    }
-    w.writeEndElement();
-
-    w.writeStartElement(QStringLiteral("cellStyleXfs"));
-    w.writeAttribute(QStringLiteral("count"), QStringLiteral("1"));
-    w.writeEmptyElement(QStringLiteral("xf"));
-    w.writeAttribute(QStringLiteral("numFmtId"), QStringLiteral("0"));
-    w.writeAttribute(QStringLiteral("fontId"), QStringLiteral("0"));
-    w.writeAttribute(QStringLiteral("fillId"), QStringLiteral("0"));
-    w.writeAttribute(QStringLiteral("borderId"), QStringLiteral("0"));
-    w.writeEndElement();
-
-    w.writeStartElement(QStringLiteral("cellXfs"));
-    w.writeAttribute(QStringLiteral("count"), QString::number(xfs.size()));
-    for (const Xf &x : qAsConst(xfs)) {
-        const Format &f = x.f;
-        const bool canLe = f.horizontalAlignment() != Format::AlignHGeneral
-                           || f.verticalAlignment() != Format::AlignBottom || f.textWrap();
-        w.writeStartElement(QStringLiteral("xf"));
-        w.writeAttribute(QStringLiteral("numFmtId"), QString::number(x.so));
-        w.writeAttribute(QStringLiteral("fontId"), QString::number(x.chu));
-        w.writeAttribute(QStringLiteral("fillId"), QString::number(x.nen));
-        w.writeAttribute(QStringLiteral("borderId"), QString::number(x.vien));
-        w.writeAttribute(QStringLiteral("xfId"), QStringLiteral("0"));
-        if (x.so)
-            w.writeAttribute(QStringLiteral("applyNumberFormat"), QStringLiteral("1"));
-        if (x.chu)
-            w.writeAttribute(QStringLiteral("applyFont"), QStringLiteral("1"));
-        if (x.nen)
-            w.writeAttribute(QStringLiteral("applyFill"), QStringLiteral("1"));
-        if (x.vien)
-            w.writeAttribute(QStringLiteral("applyBorder"), QStringLiteral("1"));
-        if (canLe) {
-            w.writeAttribute(QStringLiteral("applyAlignment"), QStringLiteral("1"));
-            w.writeEmptyElement(QStringLiteral("alignment"));
-            if (f.horizontalAlignment() != Format::AlignHGeneral)
-                w.writeAttribute(QStringLiteral("horizontal"),
-                                 QLatin1String(kCanNgang[qBound(0, int(f.horizontalAlignment()), 7)]));
-            if (f.verticalAlignment() != Format::AlignBottom)
-                w.writeAttribute(QStringLiteral("vertical"),
-                                 QLatin1String(kCanDoc[qBound(0, int(f.verticalAlignment()), 4)]));
-            if (f.textWrap())
-                w.writeAttribute(QStringLiteral("wrapText"), QStringLiteral("1"));
+        w.writeStartElement(QStringLiteral("fonts"));
+        w.writeAttribute(QStringLiteral("count"), QString::number(mauChu.size()));
+        for (const Format &f : qAsConst(mauChu)) {
+            w.writeStartElement(QStringLiteral("font"));
+            if (f.fontBold())
+                w.writeEmptyElement(QStringLiteral("b"));
+            if (f.fontItalic())
+                w.writeEmptyElement(QStringLiteral("i"));
+            w.writeEmptyElement(QStringLiteral("sz"));
+            w.writeAttribute(QStringLiteral("val"), soThanhChu(f.fontSize()));
+            if (f.fontColor().isValid()) {
+                w.writeEmptyElement(QStringLiteral("color"));
+                w.writeAttribute(QStringLiteral("rgb"), mauArgb(f.fontColor()));
+            }
+            w.writeEmptyElement(QStringLiteral("name"));
+            w.writeAttribute(QStringLiteral("val"), f.fontName());
+            w.writeEndElement();
         }
         w.writeEndElement();
-    }
-    w.writeEndElement();
 
-    w.writeStartElement(QStringLiteral("cellStyles"));
-    w.writeAttribute(QStringLiteral("count"), QStringLiteral("1"));
-    w.writeEmptyElement(QStringLiteral("cellStyle"));
-    w.writeAttribute(QStringLiteral("name"), QStringLiteral("Normal"));
-    w.writeAttribute(QStringLiteral("xfId"), QStringLiteral("0"));
-    w.writeAttribute(QStringLiteral("builtinId"), QStringLiteral("0"));
-    w.writeEndElement();
+        w.writeStartElement(QStringLiteral("fills"));
+        w.writeAttribute(QStringLiteral("count"), QString::number(mauNen.size() + 2));
+        for (const char *loai : {"none", "gray125"}) {
+            w.writeStartElement(QStringLiteral("fill"));
+            w.writeEmptyElement(QStringLiteral("patternFill"));
+            w.writeAttribute(QStringLiteral("patternType"), QLatin1String(loai));
+            w.writeEndElement();
+        }
+        for (const Format &f : qAsConst(mauNen)) {
+            w.writeStartElement(QStringLiteral("fill"));
+            w.writeStartElement(QStringLiteral("patternFill"));
+            w.writeAttribute(QStringLiteral("patternType"), QStringLiteral("solid"));
+            w.writeEmptyElement(QStringLiteral("fgColor"));
+            w.writeAttribute(QStringLiteral("rgb"), mauArgb(f.patternBackgroundColor()));
+            w.writeEmptyElement(QStringLiteral("bgColor"));
+            w.writeAttribute(QStringLiteral("indexed"), QStringLiteral("64"));
+            w.writeEndElement();
+            w.writeEndElement();
+        }
+        w.writeEndElement();
 
-    w.writeEndElement();
-    w.writeEndDocument();
-    return out;
+        w.writeStartElement(QStringLiteral("borders"));
+        w.writeAttribute(QStringLiteral("count"), QString::number(mauVien.size()));
+        for (const Format &f : qAsConst(mauVien)) {
+            w.writeStartElement(QStringLiteral("border"));
+            const int canh[4] = {f.leftBorderStyle(), f.rightBorderStyle(), f.topBorderStyle(), f.bottomBorderStyle()};
+            const char *const ten[4] = {"left", "right", "top", "bottom"};
+            for (int i = 0; i < 4; ++i) {
+                if (canh[i] <= 0 || canh[i] > 13) {
+                    w.writeEmptyElement(QLatin1String(ten[i]));
+                    continue;
+                }
+                w.writeStartElement(QLatin1String(ten[i]));
+                w.writeAttribute(QStringLiteral("style"), QLatin1String(kVien[canh[i]]));
+                w.writeEmptyElement(QStringLiteral("color"));
+                w.writeAttribute(QStringLiteral("indexed"), QStringLiteral("64"));
+                w.writeEndElement();
+            }
+            w.writeEmptyElement(QStringLiteral("diagonal"));
+            w.writeEndElement();
+        }
+        w.writeEndElement();
+
+        const auto dauXf = [&w](int so, int chu, int nen, int vien) {
+            w.writeAttribute(QStringLiteral("numFmtId"), QString::number(so));
+            w.writeAttribute(QStringLiteral("fontId"), QString::number(chu));
+            w.writeAttribute(QStringLiteral("fillId"), QString::number(nen));
+            w.writeAttribute(QStringLiteral("borderId"), QString::number(vien));
+        };
+        w.writeStartElement(QStringLiteral("cellStyleXfs"));
+        w.writeAttribute(QStringLiteral("count"), QStringLiteral("1"));
+        w.writeEmptyElement(QStringLiteral("xf"));
+        dauXf(0, 0, 0, 0);
+        w.writeEndElement();
+
+        w.writeStartElement(QStringLiteral("cellXfs"));
+        w.writeAttribute(QStringLiteral("count"), QString::number(xfs.size()));
+        for (const Xf &x : qAsConst(xfs)) {
+            const Format &f = x.f;
+            const bool canLe = f.horizontalAlignment() != Format::AlignHGeneral
+                               || f.verticalAlignment() != Format::AlignBottom || f.textWrap();
+            w.writeStartElement(QStringLiteral("xf"));
+            dauXf(x.so, x.chu, x.nen, x.vien);
+            w.writeAttribute(QStringLiteral("xfId"), QStringLiteral("0"));
+            if (x.so)
+                w.writeAttribute(QStringLiteral("applyNumberFormat"), QStringLiteral("1"));
+            if (x.chu)
+                w.writeAttribute(QStringLiteral("applyFont"), QStringLiteral("1"));
+            if (x.nen)
+                w.writeAttribute(QStringLiteral("applyFill"), QStringLiteral("1"));
+            if (x.vien)
+                w.writeAttribute(QStringLiteral("applyBorder"), QStringLiteral("1"));
+            if (canLe) {
+                w.writeAttribute(QStringLiteral("applyAlignment"), QStringLiteral("1"));
+                w.writeEmptyElement(QStringLiteral("alignment"));
+                if (f.horizontalAlignment() != Format::AlignHGeneral)
+                    w.writeAttribute(QStringLiteral("horizontal"),
+                                     QLatin1String(kCanNgang[qBound(0, int(f.horizontalAlignment()), 7)]));
+                if (f.verticalAlignment() != Format::AlignBottom)
+                    w.writeAttribute(QStringLiteral("vertical"),
+                                     QLatin1String(kCanDoc[qBound(0, int(f.verticalAlignment()), 4)]));
+                if (f.textWrap())
+                    w.writeAttribute(QStringLiteral("wrapText"), QStringLiteral("1"));
+            }
+            w.writeEndElement();
+        }
+        w.writeEndElement();
+
+        w.writeStartElement(QStringLiteral("cellStyles"));
+        w.writeAttribute(QStringLiteral("count"), QStringLiteral("1"));
+        w.writeEmptyElement(QStringLiteral("cellStyle"));
+        w.writeAttribute(QStringLiteral("name"), QStringLiteral("Normal"));
+        w.writeAttribute(QStringLiteral("xfId"), QStringLiteral("0"));
+        w.writeAttribute(QStringLiteral("builtinId"), QStringLiteral("0"));
+        w.writeEndElement();
+
+    });
 }
 
 QByteArray ghiSo(const SoTinh &sach)
 {
-    QByteArray out;
-    QBuffer buf(&out);
-    buf.open(QIODevice::WriteOnly);
-    QXmlStreamWriter w(&buf);
-    w.writeStartDocument(QStringLiteral("1.0"), true);
-    w.writeStartElement(QStringLiteral("workbook"));
-    w.writeDefaultNamespace(kNsChinh);
-    w.writeNamespace(kNsQh, QStringLiteral("r"));
-    w.writeEmptyElement(QStringLiteral("workbookPr"));
-    if (sach.date1904)
-        w.writeAttribute(QStringLiteral("date1904"), QStringLiteral("1"));
-    w.writeStartElement(QStringLiteral("bookViews"));
-    w.writeEmptyElement(QStringLiteral("workbookView"));
-    w.writeAttribute(QStringLiteral("activeTab"), QString::number(sach.trangHienTai));
-    w.writeEndElement();
-    w.writeStartElement(QStringLiteral("sheets"));
-    for (int i = 0; i < sach.trang.size(); ++i) {
-        w.writeEmptyElement(QStringLiteral("sheet"));
-        w.writeAttribute(QStringLiteral("name"), sach.trang.at(i).ten);
-        w.writeAttribute(QStringLiteral("sheetId"), QString::number(i + 1));
-        w.writeAttribute(kNsQh, QStringLiteral("id"), QStringLiteral("rId%1").arg(i + 1));
-    }
-    w.writeEndElement();
-    // We keep no computed values for formulas: let the spreadsheet work them out.
-    w.writeEmptyElement(QStringLiteral("calcPr"));
-    w.writeAttribute(QStringLiteral("calcId"), QStringLiteral("124519"));
-    w.writeAttribute(QStringLiteral("fullCalcOnLoad"), QStringLiteral("1"));
-    w.writeEndElement();
-    w.writeEndDocument();
-    return out;
+    return ghiXml(QStringLiteral("workbook"), kNsChinh, [&](QXmlStreamWriter &w) {
+        w.writeNamespace(kNsQh, QStringLiteral("r"));
+        w.writeEmptyElement(QStringLiteral("workbookPr"));
+        if (sach.date1904)
+            w.writeAttribute(QStringLiteral("date1904"), QStringLiteral("1"));
+        w.writeStartElement(QStringLiteral("bookViews"));
+        w.writeEmptyElement(QStringLiteral("workbookView"));
+        w.writeAttribute(QStringLiteral("activeTab"), QString::number(sach.trangHienTai));
+        w.writeEndElement();
+        w.writeStartElement(QStringLiteral("sheets"));
+        for (int i = 0; i < sach.trang.size(); ++i) {
+            w.writeEmptyElement(QStringLiteral("sheet"));
+            w.writeAttribute(QStringLiteral("name"), sach.trang.at(i).ten);
+            w.writeAttribute(QStringLiteral("sheetId"), QString::number(i + 1));
+            w.writeAttribute(kNsQh, QStringLiteral("id"), QStringLiteral("rId%1").arg(i + 1));
+        }
+        w.writeEndElement();
+        // We keep no computed values for formulas: let the spreadsheet work them out.
+        w.writeEmptyElement(QStringLiteral("calcPr"));
+        w.writeAttribute(QStringLiteral("calcId"), QStringLiteral("124519"));
+        w.writeAttribute(QStringLiteral("fullCalcOnLoad"), QStringLiteral("1"));
+    });
 }
 
 QByteArray ghiQuanHe(const QVector<QPair<QString, QString>> &ds)
 {
-    QByteArray out;
-    QBuffer buf(&out);
-    buf.open(QIODevice::WriteOnly);
-    QXmlStreamWriter w(&buf);
-    w.writeStartDocument(QStringLiteral("1.0"), true);
-    w.writeStartElement(QStringLiteral("Relationships"));
-    w.writeDefaultNamespace(kNsGoiQh);
-    for (int i = 0; i < ds.size(); ++i) {
-        w.writeEmptyElement(QStringLiteral("Relationship"));
-        w.writeAttribute(QStringLiteral("Id"), QStringLiteral("rId%1").arg(i + 1));
-        w.writeAttribute(QStringLiteral("Type"), kLoaiQh + ds.at(i).first);
-        w.writeAttribute(QStringLiteral("Target"), ds.at(i).second);
-    }
-    w.writeEndElement();
-    w.writeEndDocument();
-    return out;
+    return ghiXml(QStringLiteral("Relationships"), kNsGoiQh, [&](QXmlStreamWriter &w) {
+        for (int i = 0; i < ds.size(); ++i) {
+            w.writeEmptyElement(QStringLiteral("Relationship"));
+            w.writeAttribute(QStringLiteral("Id"), QStringLiteral("rId%1").arg(i + 1));
+            w.writeAttribute(QStringLiteral("Type"), kLoaiQh + ds.at(i).first);
+            w.writeAttribute(QStringLiteral("Target"), ds.at(i).second);
+        }
+    });
 }
 
 QByteArray ghiLoaiNoiDung(int soTrang)
 {
     const QString kOx = QStringLiteral("application/vnd.openxmlformats-officedocument.spreadsheetml.");
-    QByteArray out;
-    QBuffer buf(&out);
-    buf.open(QIODevice::WriteOnly);
-    QXmlStreamWriter w(&buf);
-    w.writeStartDocument(QStringLiteral("1.0"), true);
-    w.writeStartElement(QStringLiteral("Types"));
-    w.writeDefaultNamespace(QStringLiteral("http://schemas.openxmlformats.org/package/2006/content-types"));
-    const auto macDinh = [&](const char *duoi, const QString &loai) {
-        w.writeEmptyElement(QStringLiteral("Default"));
-        w.writeAttribute(QStringLiteral("Extension"), QLatin1String(duoi));
-        w.writeAttribute(QStringLiteral("ContentType"), loai);
-    };
-    const auto rieng = [&](const QString &phan, const QString &loai) {
-        w.writeEmptyElement(QStringLiteral("Override"));
-        w.writeAttribute(QStringLiteral("PartName"), phan);
-        w.writeAttribute(QStringLiteral("ContentType"), loai);
-    };
-    macDinh("rels", QStringLiteral("application/vnd.openxmlformats-package.relationships+xml"));
-    macDinh("xml", QStringLiteral("application/xml"));
-    rieng(QStringLiteral("/xl/workbook.xml"), kOx + QStringLiteral("sheet.main+xml"));
-    for (int i = 1; i <= soTrang; ++i)
-        rieng(QStringLiteral("/xl/worksheets/sheet%1.xml").arg(i), kOx + QStringLiteral("worksheet+xml"));
-    rieng(QStringLiteral("/xl/styles.xml"), kOx + QStringLiteral("styles+xml"));
-    rieng(QStringLiteral("/xl/sharedStrings.xml"), kOx + QStringLiteral("sharedStrings+xml"));
-    w.writeEndElement();
-    w.writeEndDocument();
-    return out;
+    return ghiXml(QStringLiteral("Types"), QStringLiteral("http://schemas.openxmlformats.org/package/2006/content-types"), [&](QXmlStreamWriter &w) {
+        const auto macDinh = [&](const char *duoi, const QString &loai) {
+            w.writeEmptyElement(QStringLiteral("Default"));
+            w.writeAttribute(QStringLiteral("Extension"), QLatin1String(duoi));
+            w.writeAttribute(QStringLiteral("ContentType"), loai);
+        };
+        const auto rieng = [&](const QString &phan, const QString &loai) {
+            w.writeEmptyElement(QStringLiteral("Override"));
+            w.writeAttribute(QStringLiteral("PartName"), phan);
+            w.writeAttribute(QStringLiteral("ContentType"), loai);
+        };
+        macDinh("rels", QStringLiteral("application/vnd.openxmlformats-package.relationships+xml"));
+        macDinh("xml", QStringLiteral("application/xml"));
+        rieng(QStringLiteral("/xl/workbook.xml"), kOx + QStringLiteral("sheet.main+xml"));
+        for (int i = 1; i <= soTrang; ++i)
+            rieng(QStringLiteral("/xl/worksheets/sheet%1.xml").arg(i), kOx + QStringLiteral("worksheet+xml"));
+        rieng(QStringLiteral("/xl/styles.xml"), kOx + QStringLiteral("styles+xml"));
+        rieng(QStringLiteral("/xl/sharedStrings.xml"), kOx + QStringLiteral("sharedStrings+xml"));
+    });
 }
 
 } // namespace
