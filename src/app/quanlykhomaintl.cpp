@@ -2,12 +2,14 @@
 #include "ui_quanlykhomaintl.h"
 
 #include "common.h"
+#include "dichvu.h"
 #include "dialog_setting.h"
 #include "mocuaso.h"
 #include "reportengine.h"
 
 #include <QApplication>
 #include <QDate>
+#include <QFileDialog>
 #include <QLabel>
 
 // The icons live in the app library; a static library's resources need an explicit init.
@@ -129,4 +131,13 @@ void QuanLyKhoMainTL::on_actionS_a_m_u_b_o_c_o_triggered()
     auto *engine = new LimeReport::ReportEngine(this);
     engine->designReport();
     delete engine;
+}
+
+void QuanLyKhoMainTL::on_actionImport_dich_vu_triggered()
+{
+    const QString path = QFileDialog::getOpenFileName(this, tr("Open File"), QStringLiteral("/home"),
+                                                      tr("Excel (*.xlsx)"));
+    if (path.isEmpty())   // cancelled
+        return;
+    DichVu::importTonKho(path, this);
 }

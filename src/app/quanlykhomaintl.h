@@ -23,6 +23,7 @@ public slots:
 private slots:
     void on_actionC_i_t_SQL_triggered();
     void on_actionS_a_m_u_b_o_c_o_triggered();
+    void on_actionImport_dich_vu_triggered();
 
 private:
     Ui::QuanLyKhoMainTL *ui;

@@ -1,6 +1,7 @@
 // qelvo-setup: creates or upgrades a database, the administrator account and connect.conf.
 #include "caidatcsdl.h"
 #include "config_sqlconnect.h"
+#include "dichvu.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -43,7 +44,8 @@ int main(int argc, char *argv[])
     const QCommandLineOption admin({QStringLiteral("admin-user")}, QStringLiteral("Administrator account."), QStringLiteral("name"), QStringLiteral("admin"));
     const QCommandLineOption adminPass({QStringLiteral("admin-password")}, QStringLiteral("Administrator password (generated and printed when missing)."), QStringLiteral("password"));
     const QCommandLineOption conf({QStringLiteral("write-conf")}, QStringLiteral("Write connect.conf to this path."), QStringLiteral("path"));
-    p.addOptions({host, user, pass, dbName, dbDir, demo, admin, adminPass, conf});
+    const QCommandLineOption stock({QStringLiteral("import-stock")}, QStringLiteral("Import stock figures from a workbook (layout in README)."), QStringLiteral("file.xlsx"));
+    p.addOptions({host, user, pass, dbName, dbDir, demo, admin, adminPass, conf, stock});
     p.process(app);
 
     if (!p.isSet(user)) {
@@ -98,6 +100,18 @@ int main(int argc, char *argv[])
         out << "\n";
     } else {
         out << "Administrator " << p.value(admin) << " exists; its password is unchanged.\n";
+    }
+
+    if (p.isSet(stock)) {
+        const KetQuaNhapTonKho kq = DichVu::nhapTonKho(p.value(stock));
+        if (!kq.ok) {
+            err << "qelvo-setup: stock import stopped";
+            if (kq.dongLoi > 0)
+                err << " at row " << kq.dongLoi;
+            err << ": " << kq.loi << "; nothing was changed\n";
+            return 1;
+        }
+        out << "Imported " << kq.soDong << " stock rows.\n";
     }
 
     if (p.isSet(conf)) {

@@ -8,6 +8,10 @@
 #include "login.h"
 #include "quanlykhomaintl.h"
 #include "mocuaso.h"
+#include "dichvu.h"
+#include "xlsxdocument.h"
+
+#include <QFileDialog>
 
 #include <QMdiArea>
 
@@ -38,6 +42,8 @@ private slots:
     void caiDat_mauBaoCao();
     void hanhDong();
     void cuaSoCon();
+    void nhapTonKho();
+    void nhapTonKho_cuaSo();
 
 private:
     void ghiCauHinhThu(const QString &ip);
@@ -350,6 +356,107 @@ void TstApp::cuaSoCon()
     w1->close();
     w2->close();
     QTRY_VERIFY(w1.isNull() && w2.isNull());
+}
+
+// A stock workbook: header row, then the given rows (columns A..J).
+static QString soTonKho(const QString &path, const QList<QVariantList> &rows)
+{
+    QXlsx::Document doc;
+    const QStringList head{"Mã hàng", "Tên hàng", "Đơn vị tính", "Mã kho", "Số lượng tồn",
+                           "Vị trí kho", "Giá nhập đại lý", "Giá bán", "Mã nhóm hàng", "Thành tiền"};
+    for (int c = 0; c < head.size(); ++c)
+        doc.write(1, c + 1, head.at(c));
+    for (int r = 0; r < rows.size(); ++r)
+        for (int c = 0; c < rows.at(r).size(); ++c)
+            if (!rows.at(r).at(c).isNull())
+                doc.write(r + 2, c + 1, rows.at(r).at(c));
+    doc.saveAs(path);
+    return path;
+}
+
+void TstApp::nhapTonKho()
+{
+    QVERIFY(chay("INSERT INTO DC_DANH_MUC_VTPT (VTPTID, TEN_VTPT, TEN_DVT, DON_GIA_DL, DON_GIA_BAN) "
+                 "VALUES ('LOC-01', 'Lọc dầu cũ', 'Cái', 120000, 150000)"));
+    QVERIFY(chay("INSERT INTO TON_KHO (VTPTID, KHOID, SL_TON_HT, VI_TRI_KHO, TONG_TIEN) VALUES ('LOC-01', 'K01', 3, 'A1', 360000)"));
+    const QVariant n;
+    const QString tot = soTonKho(QDir::current().filePath("tot.xlsx"), {
+        {"LOC-01", n, n, "K01", 10, n, n, n, n, n},                              // only the count changes
+        {n, n, n, n, n, n, n, n, n, n},                                           // a blank row is skipped
+        {"MA-02", "Má phanh trước", "Bộ", "K01", 2.5, "B-03", 800000, 950000, "NH01", n},
+        {1234567, "Bu lông", "Con", "K02", 0, n, n, n, n, 5000},                  // a code typed as a number
+    });
+    KetQuaNhapTonKho kq = DichVu::nhapTonKho(tot);
+    QVERIFY2(kq.ok, qPrintable(kq.loi));
+    QCOMPARE(kq.soDong, 3);
+    QCOMPARE(giaTri("SELECT SL_TON_HT FROM TON_KHO WHERE VTPTID = 'LOC-01' AND KHOID = 'K01'").toDouble(), 10.0);
+    QCOMPARE(giaTri("SELECT VI_TRI_KHO FROM TON_KHO WHERE VTPTID = 'LOC-01'").toString(), QString("A1"));
+    QCOMPARE(giaTri("SELECT TONG_TIEN FROM TON_KHO WHERE VTPTID = 'LOC-01'").toLongLong(), 1200000LL);
+    QCOMPARE(giaTri("SELECT TEN_VTPT FROM DC_DANH_MUC_VTPT WHERE VTPTID = 'LOC-01'").toString(), QString("Lọc dầu cũ"));
+    QCOMPARE(giaTri("SELECT TEN_VTPT FROM DC_DANH_MUC_VTPT WHERE VTPTID = 'MA-02'").toString(), QString("Má phanh trước"));
+    QCOMPARE(giaTri("SELECT TONG_TIEN FROM TON_KHO WHERE VTPTID = 'MA-02'").toLongLong(), 2000000LL);
+    QCOMPARE(giaTri("SELECT TONG_TIEN FROM TON_KHO WHERE VTPTID = '1234567' AND KHOID = 'K02'").toLongLong(), 5000LL);
+
+    // Each bad row stops the import, names its row, and leaves every table as it was.
+    const QList<QPair<QList<QVariantList>, QString>> bad = {
+        {{{"LOC-01", n, n, "K01", 99, n, n, n, n, n}, {"X", "Tên", n, n, 1, n, n, n, n, n}}, "Dòng 3: thiếu mã kho"},
+        {{{"LOC-01", n, n, "K01", "mười", n, n, n, n, n}}, "Dòng 2: số lượng tồn không phải là số"},
+        {{{"LOC-01", n, n, "K01", -1, n, n, n, n, n}}, "Dòng 2: số lượng tồn âm"},
+        {{{"MOI", n, n, "K01", 1, n, n, n, n, n}}, "Dòng 2: hàng mới MOI thiếu tên"},
+        {{{"LOC-01", n, n, "K01", 1, n, n, n, n, n}, {"LOC-01", n, n, "K01", 2, n, n, n, n, n}}, "Dòng 3: trùng mã hàng và kho với dòng 2"},
+    };
+    const QVariant before = giaTri("SELECT GROUP_CONCAT(CONCAT_WS(',', VTPTID, KHOID, SL_TON_HT, TONG_TIEN) ORDER BY VTPTID, KHOID) FROM TON_KHO");
+    for (const auto &b : bad) {
+        kq = DichVu::nhapTonKho(soTonKho(QDir::current().filePath("hong.xlsx"), b.first));
+        QVERIFY(!kq.ok);
+        QCOMPARE(QStringLiteral("Dòng %1: %2").arg(kq.dongLoi).arg(kq.loi), b.second);
+        QCOMPARE(giaTri("SELECT GROUP_CONCAT(CONCAT_WS(',', VTPTID, KHOID, SL_TON_HT, TONG_TIEN) ORDER BY VTPTID, KHOID) FROM TON_KHO"), before);
+        QCOMPARE(giaTri("SELECT COUNT(*) FROM DC_DANH_MUC_VTPT").toInt(), 3);
+    }
+
+    // A file that is not a workbook says so.
+    QFile f("rac.xlsx");
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("not a zip");
+    f.close();
+    kq = DichVu::nhapTonKho("rac.xlsx");
+    QVERIFY(!kq.ok);
+    QCOMPARE(kq.dongLoi, 0);
+    QVERIFY(kq.loi.startsWith("Không đọc được tệp"));
+    QVERIFY(chay("DELETE FROM TON_KHO"));
+    QVERIFY(chay("DELETE FROM DC_DANH_MUC_VTPT"));
+}
+
+void TstApp::nhapTonKho_cuaSo()
+{
+    const QVariant n;
+    const QString path = soTonKho(QDir::current().filePath("ton.xlsx"), {
+        {"P-1", "Phụ tùng 1", "Cái", "K01", 4, "C1", 1000, 1200, n, n},
+        {"P-2", "Phụ tùng 2", "Cái", "K01", 1, n, 500, 700, n, n},
+    });
+    QuanLyKhoMainTL w;
+    QAction *a = w.findChild<QAction *>(QStringLiteral("actionImport_dich_vu"));
+
+    // A cancelled file choice does nothing.
+    DialogResponder r;
+    a->trigger();
+    QVERIFY(r.waitFor(1));
+    QCOMPARE(r.last().className, QStringLiteral("QFileDialog"));
+    QTest::qWait(100);
+    QCOMPARE(r.seen.size(), 1);
+    QCOMPARE(giaTri("SELECT COUNT(*) FROM TON_KHO").toInt(), 0);
+
+    // A chosen workbook is imported and the count reported.
+    r.then([path](QWidget *d) {
+        // Type the path and press Open, as a user would.
+        d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(path);
+        d->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Open)->click();
+    });
+    a->trigger();
+    QVERIFY(r.waitFor(3));
+    QCOMPARE(r.last().title, QStringLiteral("Nhập tồn kho"));
+    QCOMPARE(r.last().text, QStringLiteral("Đã nhập 2 dòng tồn kho."));
+    QCOMPARE(giaTri("SELECT COUNT(*) FROM TON_KHO WHERE KHOID = 'K01'").toInt(), 2);
 }
 
 QELVO_TEST_MAIN(TstApp)
