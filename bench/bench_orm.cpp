@@ -123,6 +123,21 @@ bool taoDuLieu()
     return QSqlDatabase::database().commit();
 }
 
+// Hand-written: one statement prepared once, run for each row by the column's value.
+bool rawTungDong(const QString &cot, QString (*giaTri)(int), Xe *x)
+{
+    QSqlQuery q;
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT %1 FROM BENCH_XE WHERE %2 = ? LIMIT 1").arg(QLatin1String(kCot), cot));
+    for (int i = 0; i < kSoDong; ++i) {
+        q.bindValue(0, giaTri(i));
+        if (!q.exec() || !q.next())
+            return false;
+        doc(q, x);
+    }
+    return true;
+}
+
 double mot(const std::function<bool()> &f)
 {
     QElapsedTimer t;
@@ -185,35 +200,13 @@ int main(int argc, char *argv[])
                     return false;
             }
             return true;
-        }, [&] {
-            QSqlQuery q;
-            q.setForwardOnly(true);
-            q.prepare(QStringLiteral("SELECT %1 FROM BENCH_XE WHERE XEID = ? LIMIT 1").arg(QLatin1String(kCot)));
-            for (int i = 0; i < kSoDong; ++i) {
-                q.bindValue(0, khoa(i));
-                if (!q.exec() || !q.next())
-                    return false;
-                doc(q, &x);
-            }
-            return true;
-        }, &layerKhoa, &rawKhoa);
+        }, [&] { return rawTungDong(QStringLiteral("XEID"), khoa, &x); }, &layerKhoa, &rawKhoa);
         soSanh([&] {
             for (int i = 0; i < kSoDong; ++i)
                 if (!xe.load(DQWhere(QStringLiteral("SO_KHUNG"), QStringLiteral("="), soKhung(i))))
                     return false;
             return true;
-        }, [&] {
-            QSqlQuery q;
-            q.setForwardOnly(true);
-            q.prepare(QStringLiteral("SELECT %1 FROM BENCH_XE WHERE SO_KHUNG = ? LIMIT 1").arg(QLatin1String(kCot)));
-            for (int i = 0; i < kSoDong; ++i) {
-                q.bindValue(0, soKhung(i));
-                if (!q.exec() || !q.next())
-                    return false;
-                doc(q, &x);
-            }
-            return true;
-        }, &layerWhere, &rawWhere);
+        }, [&] { return rawTungDong(QStringLiteral("SO_KHUNG"), soKhung, &x); }, &layerWhere, &rawWhere);
         soSanh([&] {
             DQSharedQuery q(dqMetaInfo<BenchXe>());
             if (!q.exec())

@@ -19,13 +19,6 @@ using namespace TestSupport;
 
 namespace {
 
-qlonglong soCauChon()
-{
-    QSqlQuery q;
-    if (!q.exec(QStringLiteral("SHOW SESSION STATUS LIKE 'Com_select'")) || !q.next())
-        return -1;
-    return q.value(1).toLongLong();
-}
 
 // Reaches an index beyond the rows, as a view scrolled past a shrinking model can.
 class RModelThu : public QsqlRModel
@@ -298,11 +291,11 @@ void TstCore::cauLenh_kieuNoi()
     QCOMPARE(m.selectStatement(),
              QStringLiteral("SELECT TST_T.`K`, relTblAl_1.UN, TST_T.`N`, relTblAl_1.UK AS TST_U_UK FROM TST_T")
                  + tuKhoa + QStringLiteral("TST_U relTblAl_1 ON TST_T.`R` = relTblAl_1.UK"));
-    const qlonglong truoc = soCauChon();
+    const qlonglong truoc = demTrangThai(QStringLiteral("Com_select"));
     if (soDong < 0) {
         QVERIFY(!m.select());
         QVERIFY(m.lastError().text().contains(QLatin1String("FULL OUTER JOIN")));
-        QCOMPARE(soCauChon(), truoc);   // nothing sent
+        QCOMPARE(demTrangThai(QStringLiteral("Com_select")), truoc);   // nothing sent
         return;
     }
     QVERIFY2(m.select(), qPrintable(m.lastError().text()));

@@ -89,11 +89,9 @@ namespace {
 // Prepared statements the server has run on this session (the layer prepares all of its).
 qlonglong soLanChay()
 {
-    QSqlQuery q;
-    if (!q.exec(QStringLiteral("SHOW SESSION STATUS LIKE 'Com_stmt_execute'")) || !q.next())
-        return -1;
-    return q.value(1).toLongLong();
+    return demTrangThai(QStringLiteral("Com_stmt_execute"));
 }
+
 
 int soDong(const QString &table)
 {

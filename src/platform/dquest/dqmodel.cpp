@@ -177,117 +177,84 @@ bool DQModel::insert()
     return true;
 }
 
-namespace {
-
-bool capNhat(DQModel *m, const DQWhere &where, bool motDong, QString *loi, bool *khongCo)
+// UPDATE (capNhat) or DELETE on the row with the key (khoa given: none is a failure) or on
+// the rows that meet a condition (which may not be empty).
+bool DQModel::ghi(bool capNhat, const DQWhere &where, const QVariant *khoa)
 {
+    if (!khoa && where.isNull())
+        return baoLoi(QStringLiteral("Không có điều kiện: thao tác trên cả bảng bị từ chối"));
+    const DQWhere dieuKien = khoa ? DQWhere(primaryKeyName(), QStringLiteral("="), *khoa) : where;
+    QString loi;
     const QSqlDatabase db = dqnoibo::csdl();
-    DanhSachTruong *ds = danhSach(m, db.driver(), loi);
+    DanhSachTruong *ds = danhSach(this, db.driver(), &loi);
     if (!ds)
-        return false;
-    QStringList cot;
+        return baoLoi(loi);
+    QString sql;
     QVariantList binds;
-    truongDaDat(m, ds, &cot, &binds);
-    if (cot.isEmpty())
-        return true;   // nothing set, nothing to write
-    QString sql = QLatin1String("UPDATE ") + ds->bang + QLatin1String(" SET ")
-                  + cot.join(QLatin1String(" = ?, ")) + QLatin1String(" = ? WHERE ");
-    if (!where.toSql(db.driver(), &sql, &binds, loi))
-        return false;
+    if (capNhat) {
+        QStringList cot;
+        truongDaDat(this, ds, &cot, &binds);
+        if (cot.isEmpty())
+            return true;   // nothing set, nothing to write
+        sql = QLatin1String("UPDATE ") + ds->bang + QLatin1String(" SET ")
+              + cot.join(QLatin1String(" = ?, ")) + QLatin1String(" = ? WHERE ");
+    } else {
+        sql = QLatin1String("DELETE FROM ") + ds->bang + QLatin1String(" WHERE ");
+    }
+    if (!dieuKien.toSql(db.driver(), &sql, &binds, &loi))
+        return baoLoi(loi);
     CauLenh c(sql);
-    if (!c.chay(binds, loi))
-        return false;
-    if (motDong && c.q().numRowsAffected() == 0) {
-        *khongCo = true;
+    if (!c.chay(binds, &loi))
+        return baoLoi(loi);
+    if (khoa && c.q().numRowsAffected() == 0) {
+        thongBaoLoi = QStringLiteral("Không tìm thấy dòng có %1 = %2").arg(primaryKeyName(), khoa->toString());
         return false;
     }
     return true;
 }
-
-bool xoa(DQModel *m, const DQWhere &where, bool motDong, QString *loi, bool *khongCo)
-{
-    const QSqlDatabase db = dqnoibo::csdl();
-    DanhSachTruong *ds = danhSach(m, db.driver(), loi);
-    if (!ds)
-        return false;
-    QString sql = QLatin1String("DELETE FROM ") + ds->bang + QLatin1String(" WHERE ");
-    QVariantList binds;
-    if (!where.toSql(db.driver(), &sql, &binds, loi))
-        return false;
-    CauLenh c(sql);
-    if (!c.chay(binds, loi))
-        return false;
-    if (motDong && c.q().numRowsAffected() == 0) {
-        *khongCo = true;
-        return false;
-    }
-    return true;
-}
-
-const char *const kKhongDieuKien = "Không có điều kiện: thao tác trên cả bảng bị từ chối";
-
-} // namespace
 
 bool DQModel::update(const QString &key)
 {
-    QString loi;
-    bool khongCo = false;
-    if (capNhat(this, DQWhere(primaryKeyName(), QStringLiteral("="), key), true, &loi, &khongCo))
-        return true;
-    if (khongCo) {
-        thongBaoLoi = QStringLiteral("Không tìm thấy dòng có %1 = %2").arg(primaryKeyName(), key);
-        return false;
-    }
-    return baoLoi(loi);
+    const QVariant khoa(key);
+    return ghi(true, DQWhere(), &khoa);
 }
 
 bool DQModel::update(const DQWhere &where)
 {
-    if (where.isNull())
-        return baoLoi(QString::fromUtf8(kKhongDieuKien));
-    QString loi;
-    bool khongCo = false;
-    return capNhat(this, where, false, &loi, &khongCo) || baoLoi(loi);
+    return ghi(true, where, nullptr);
 }
 
 bool DQModel::remove(const QVariant &key)
 {
-    QString loi;
-    bool khongCo = false;
-    if (xoa(this, DQWhere(primaryKeyName(), QStringLiteral("="), key), true, &loi, &khongCo))
-        return true;
-    if (khongCo) {
-        thongBaoLoi = QStringLiteral("Không tìm thấy dòng có %1 = %2").arg(primaryKeyName(), key.toString());
-        return false;
-    }
-    return baoLoi(loi);
+    return ghi(false, DQWhere(), &key);
 }
 
 bool DQModel::remove(const DQWhere &where)
 {
-    if (where.isNull())
-        return baoLoi(QString::fromUtf8(kKhongDieuKien));
-    QString loi;
-    bool khongCo = false;
-    return xoa(this, where, false, &loi, &khongCo) || baoLoi(loi);
+    return ghi(false, where, nullptr);
 }
+
+namespace {
+
+void moiTruong(DQModel *m, void (DQBaseField::*lam)())
+{
+    (m->khoaChinh.*lam)();
+    if (DQModelMetaInfo *info = m->metaInfo())
+        if (const DanhSachTruong *ds = info->fieldsOf(m))
+            for (int i : ds->cot)
+                (ds->truong.at(i).field(m)->*lam)();
+}
+
+} // namespace
 
 void DQModel::clear()
 {
-    khoaChinh.clear();
-    if (DQModelMetaInfo *info = metaInfo())
-        if (const DanhSachTruong *ds = info->fieldsOf(this))
-            for (int i : ds->cot)
-                ds->truong.at(i).field(this)->clear();
+    moiTruong(this, &DQBaseField::clear);
 }
 
 void DQModel::clean()
 {
-    khoaChinh.unset();
-    if (DQModelMetaInfo *info = metaInfo())
-        if (const DanhSachTruong *ds = info->fieldsOf(this))
-            for (int i : ds->cot)
-                ds->truong.at(i).field(this)->unset();
+    moiTruong(this, &DQBaseField::unset);
 }
 
 bool DQModel::autoCRUD()

@@ -73,6 +73,7 @@ public:
 
 private:
     bool baoLoi(const QString &loi);
+    bool ghi(bool capNhat, const DQWhere &where, const QVariant *khoa);
     int m_hanhDong = NoAction;
     DQWhere m_dieuKien;
 };
