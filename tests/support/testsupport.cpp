@@ -124,6 +124,15 @@ bool chay(const QString &sql, const QVariantList &binds)
     return chuanBi(q, sql, binds);
 }
 
+qlonglong demTrangThai(const QString &name)
+{
+    // name is a constant of the calling test, never outside input.
+    QSqlQuery q;
+    if (!q.exec(QStringLiteral("SHOW SESSION STATUS LIKE '%1'").arg(name)) || !q.next())
+        return -1;
+    return q.value(1).toLongLong();
+}
+
 int taoNhomQuyen(const QString &user, const QStringList &codes)
 {
     QJsonObject doc;

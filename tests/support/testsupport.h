@@ -52,6 +52,10 @@ QVariant giaTri(const QString &sql, const QVariantList &binds = {});
 // Runs one statement on the default connection; fails the test helper on error.
 bool chay(const QString &sql, const QVariantList &binds = {});
 
+// A session status counter of the server on the default connection (e.g. "Com_stmt_execute"),
+// read through the text protocol so that reading it counts no prepared statement; -1 on error.
+qlonglong demTrangThai(const QString &name);
+
 // Creates (or reuses) an account in a group granting exactly these codes, then logs it in.
 bool dangNhapVoiQuyen(const QString &user, const QStringList &codes,
                       const QString &fullName = QStringLiteral("Người dùng thử"),

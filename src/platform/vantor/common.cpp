@@ -20,6 +20,7 @@ int Common::kyHienTai = 0;
 int Common::kyHienTai_thang = 0;
 int Common::kyHienTai_nam = 0;
 bool Common::isAdminNhanSu = false;
+ThamSo Common::thamSo;
 
 Common::Common() = default;
 
@@ -54,6 +55,18 @@ bool Common::napQuyen(const QString &userName)
     quyen.khachHangXe = timQuyen(QStringLiteral("002"));
     quyen.kho = timQuyen(QStringLiteral("003"));
     quyen.hoaDon = timQuyen(QStringLiteral("adkt"));
+    return true;
+}
+
+bool Common::napThamSo()
+{
+    if (thamSo.mauThuMucBaoCao.isEmpty())
+        thamSo.mauThuMucBaoCao = ThamSo::mauThuMucBaoCaoMacDinh();
+    thamSo.thamSoId.set(QStringLiteral("1"));
+    if (!thamSo.load()) {
+        qWarning() << "Khong doc duoc tham so he thong:" << thamSo.thongBaoLoi;
+        return false;
+    }
     return true;
 }
 

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QVariant>
 
+#include "thamso.h"
+
 class QAbstractItemModel;
 class QSqlQueryModel;
 
@@ -37,6 +39,12 @@ public:
     static int kyHienTai_thang;
     static int kyHienTai_nam;
     static bool isAdminNhanSu;
+
+    // The system parameters, read at a successful login and again by whoever saves them.
+    static ThamSo thamSo;
+    // Reads row "1" into thamSo; its report-folder template is kept (its default is set
+    // when still empty).
+    static bool napThamSo();
 
     // True when a group of the current user holds the code with JSON true.
     static bool timQuyen(const QString &code);

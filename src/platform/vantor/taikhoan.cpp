@@ -57,6 +57,8 @@ bool TaiKhoan::dangNhap(const QString &user, const QString &password)
     }
     Common::currentUserName = user;
     Common::currentUserFullName = fullName;
+    // A missing parameter row is reported but does not stop the login.
+    Common::napThamSo();
     return true;
 }
 

@@ -1,0 +1,27 @@
+#include "qdateeditex.h"
+
+QDateEditEx::QDateEditEx(QWidget *parent) : QDateEdit(parent)
+{
+    setSpecialValueText(QStringLiteral("Null"));
+}
+
+QDateEditEx::QDateEditEx(const QDate &date, QWidget *parent) : QDateEdit(parent)
+{
+    setSpecialValueText(QStringLiteral("Null"));
+    setDate(date);
+}
+
+QDate QDateEditEx::nullDate() const
+{
+    return date() == minimumDate() ? QDate() : date();
+}
+
+void QDateEditEx::clear()
+{
+    setDate(minimumDate());
+}
+
+void QDateEditEx::setDate(const QDate &date)
+{
+    QDateEdit::setDate(date.isValid() ? date : minimumDate());
+}

@@ -1,0 +1,24 @@
+#ifndef QDATEEDITEX_H
+#define QDATEEDITEX_H
+
+#include <QDateEdit>
+
+// A date edit that can hold no date: the minimum date stands for it and shows as "Null".
+class QDateEditEx : public QDateEdit
+{
+    Q_OBJECT
+    Q_PROPERTY(QDate nullDate READ nullDate WRITE setDate)
+public:
+    explicit QDateEditEx(QWidget *parent = nullptr);
+    explicit QDateEditEx(const QDate &date, QWidget *parent = nullptr);
+
+    // A null date while the widget shows "Null", otherwise its date.
+    QDate nullDate() const;
+
+public slots:
+    void clear() override;
+    // A date that is not valid (a null date too) shows "Null".
+    void setDate(const QDate &date);
+};
+
+#endif

@@ -1,0 +1,275 @@
+#include "dqmodel.h"
+#include "dqnoibo.h"
+
+#include <QDebug>
+#include <QSqlDriver>
+#include <QSqlQuery>
+
+using dqnoibo::CauLenh;
+using dqnoibo::DanhSachTruong;
+
+DQAbstractModel::~DQAbstractModel() = default;
+
+DQModel::DQModel()
+{
+    khoaChinh.setPrimaryKeyName(QStringLiteral("id"));
+}
+
+DQModel::~DQModel() = default;
+
+int DQModel::khoaChinhOffset()
+{
+    static const int viTri = [] {
+        DQModel m;
+        return int(reinterpret_cast<const char *>(static_cast<const DQBaseField *>(&m.khoaChinh))
+                   - reinterpret_cast<const char *>(&m));
+    }();
+    return viTri;
+}
+
+template <>
+QList<DQModelMetaInfoField> dqModelFields<DQModel>()
+{
+    DQModel m;
+    QList<DQModelMetaInfoField> ds;
+    ds << DQModelMetaInfoField(m.primaryKeyName(), DQModel::khoaChinhOffset(), QMetaType::QString,
+                               DQPrimaryKey::clause(), DQClause());
+    return ds;
+}
+
+DQModelMetaInfo *DQModel::metaInfo() const
+{
+    return nullptr;
+}
+
+QString DQModel::tableName() const
+{
+    return QString();
+}
+
+void DQModel::setPrimaryKeyName(const QString &name)
+{
+    khoaChinh.setPrimaryKeyName(name);
+}
+
+QVariantList DQModel::initialData() const
+{
+    return QVariantList();
+}
+
+bool DQModel::baoLoi(const QString &loi)
+{
+    thongBaoLoi = loi;
+    qWarning().noquote() << tableName() << loi;
+    return false;
+}
+
+namespace {
+
+// The fields of a model and the SQL pieces of its class, or null with *loi.
+DanhSachTruong *danhSach(const DQModel *m, const QSqlDriver *driver, QString *loi)
+{
+    DQModelMetaInfo *info = m->metaInfo();
+    if (!info) {
+        *loi = QStringLiteral("Lớp dữ liệu chưa được đăng ký");
+        return nullptr;
+    }
+    auto *ds = const_cast<DanhSachTruong *>(info->fieldsOf(m));
+    if (!ds) {
+        *loi = QStringLiteral("Bảng %1 chưa đăng ký trường").arg(info->name());
+        return nullptr;
+    }
+    if (!ds->lap(driver, info->name(), loi))
+        return nullptr;
+    return ds;
+}
+
+// "a = ?, b = ?" (or the column list) of the fields that are set, their values to binds.
+void truongDaDat(const DQModel *m, const DanhSachTruong *ds, QStringList *cot, QVariantList *binds)
+{
+    for (int k = 0; k < ds->cot.size(); ++k) {
+        const DQBaseField *f = ds->truong.at(ds->cot.at(k)).field(m);
+        if (!f->isSet())
+            continue;
+        cot->append(ds->tenCot.at(k));
+        binds->append(dqnoibo::chuanHoa(f->get(false)));
+    }
+}
+
+} // namespace
+
+QVariant DQModel::primaryKeyValue() const
+{
+    if (DQModelMetaInfo *info = metaInfo())
+        if (const DanhSachTruong *ds = info->fieldsOf(this)) {
+            const auto it = ds->viTri.constFind(primaryKeyName());
+            if (it != ds->viTri.constEnd())
+                return ds->truong.at(it.value()).field(this)->get(false);
+        }
+    return khoaChinh.get(false);
+}
+
+bool DQModel::load(const DQWhere &where)
+{
+    QString loi;
+    const QSqlDatabase db = dqnoibo::csdl();
+    DanhSachTruong *ds = danhSach(this, db.driver(), &loi);
+    if (!ds)
+        return baoLoi(loi);
+    QString sql = ds->chonTu;
+    QVariantList binds;
+    if (!where.isNull()) {
+        sql += QLatin1String(" WHERE ");
+        if (!where.toSql(db.driver(), &sql, &binds, &loi))
+            return baoLoi(loi);
+    }
+    sql += QLatin1String(" LIMIT 1");
+    CauLenh c(sql);
+    if (!c.chay(binds, &loi))
+        return baoLoi(loi);
+    QSqlQuery &q = c.q();
+    if (!q.next()) {
+        thongBaoLoi = QStringLiteral("Không tìm thấy dữ liệu trong bảng %1").arg(tableName());
+        return false;
+    }
+    for (int k = 0; k < ds->cot.size(); ++k)
+        ds->truong.at(ds->cot.at(k)).field(this)->set(q.value(k));
+    return true;
+}
+
+bool DQModel::load()
+{
+    const QVariant khoa = primaryKeyValue();
+    if (khoa.isNull()) {
+        thongBaoLoi = QStringLiteral("Chưa có khóa %1 để tải dữ liệu").arg(primaryKeyName());
+        return false;
+    }
+    return load(DQWhere(primaryKeyName(), QStringLiteral("="), khoa));
+}
+
+bool DQModel::insert()
+{
+    QString loi;
+    const QSqlDatabase db = dqnoibo::csdl();
+    DanhSachTruong *ds = danhSach(this, db.driver(), &loi);
+    if (!ds)
+        return baoLoi(loi);
+    QStringList cot;
+    QVariantList binds;
+    truongDaDat(this, ds, &cot, &binds);
+    QStringList dau;
+    for (int i = 0; i < cot.size(); ++i)
+        dau.append(QStringLiteral("?"));
+    const QString sql = QLatin1String("INSERT INTO ") + ds->bang + QLatin1String(" (")
+                        + cot.join(QLatin1String(", ")) + QLatin1String(") VALUES (")
+                        + dau.join(QLatin1String(", ")) + QLatin1Char(')');
+    CauLenh c(sql);
+    if (!c.chay(binds, &loi))
+        return baoLoi(loi);
+    // A key the server numbered goes back into the key field.
+    const auto it = ds->viTri.constFind(primaryKeyName());
+    if (it != ds->viTri.constEnd()) {
+        DQBaseField *f = ds->truong.at(it.value()).field(this);
+        const QVariant id = c.q().lastInsertId();
+        if (!f->isSet() && id.isValid() && id.toLongLong() != 0)
+            f->set(id);
+    }
+    return true;
+}
+
+// UPDATE (capNhat) or DELETE on the row with the key (khoa given: none is a failure) or on
+// the rows that meet a condition (which may not be empty).
+bool DQModel::ghi(bool capNhat, const DQWhere &where, const QVariant *khoa)
+{
+    if (!khoa && where.isNull())
+        return baoLoi(QStringLiteral("Không có điều kiện: thao tác trên cả bảng bị từ chối"));
+    const DQWhere dieuKien = khoa ? DQWhere(primaryKeyName(), QStringLiteral("="), *khoa) : where;
+    QString loi;
+    const QSqlDatabase db = dqnoibo::csdl();
+    DanhSachTruong *ds = danhSach(this, db.driver(), &loi);
+    if (!ds)
+        return baoLoi(loi);
+    QString sql;
+    QVariantList binds;
+    if (capNhat) {
+        QStringList cot;
+        truongDaDat(this, ds, &cot, &binds);
+        if (cot.isEmpty())
+            return true;   // nothing set, nothing to write
+        sql = QLatin1String("UPDATE ") + ds->bang + QLatin1String(" SET ")
+              + cot.join(QLatin1String(" = ?, ")) + QLatin1String(" = ? WHERE ");
+    } else {
+        sql = QLatin1String("DELETE FROM ") + ds->bang + QLatin1String(" WHERE ");
+    }
+    if (!dieuKien.toSql(db.driver(), &sql, &binds, &loi))
+        return baoLoi(loi);
+    CauLenh c(sql);
+    if (!c.chay(binds, &loi))
+        return baoLoi(loi);
+    if (khoa && c.q().numRowsAffected() == 0) {
+        thongBaoLoi = QStringLiteral("Không tìm thấy dòng có %1 = %2").arg(primaryKeyName(), khoa->toString());
+        return false;
+    }
+    return true;
+}
+
+bool DQModel::update(const QString &key)
+{
+    const QVariant khoa(key);
+    return ghi(true, DQWhere(), &khoa);
+}
+
+bool DQModel::update(const DQWhere &where)
+{
+    return ghi(true, where, nullptr);
+}
+
+bool DQModel::remove(const QVariant &key)
+{
+    return ghi(false, DQWhere(), &key);
+}
+
+bool DQModel::remove(const DQWhere &where)
+{
+    return ghi(false, where, nullptr);
+}
+
+namespace {
+
+void moiTruong(DQModel *m, void (DQBaseField::*lam)())
+{
+    (m->khoaChinh.*lam)();
+    if (DQModelMetaInfo *info = m->metaInfo())
+        if (const DanhSachTruong *ds = info->fieldsOf(m))
+            for (int i : ds->cot)
+                (ds->truong.at(i).field(m)->*lam)();
+}
+
+} // namespace
+
+void DQModel::clear()
+{
+    moiTruong(this, &DQBaseField::clear);
+}
+
+void DQModel::clean()
+{
+    moiTruong(this, &DQBaseField::unset);
+}
+
+bool DQModel::autoCRUD()
+{
+    switch (m_hanhDong) {
+    case Remove:
+        return remove(m_dieuKien);
+    case Update:
+        return update(m_dieuKien);
+    case Insert:
+        return insert();
+    case NoAction:
+        return true;
+    default:
+        thongBaoLoi = QStringLiteral("Mã hành động không hợp lệ: %1").arg(m_hanhDong);
+        return false;
+    }
+}

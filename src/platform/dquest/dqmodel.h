@@ -1,0 +1,182 @@
+#ifndef DQMODEL_H
+#define DQMODEL_H
+
+#include "dqfield.h"
+#include "dqmodelmetainfo.h"
+#include "dqwhere.h"
+
+#include <QString>
+#include <QVariant>
+#include <typeinfo>
+
+class DQAbstractModel
+{
+public:
+    virtual ~DQAbstractModel();
+    virtual DQModelMetaInfo *metaInfo() const = 0;
+};
+
+// Base of every model class: one object is one row of the class's table.
+class DQModel : public DQAbstractModel
+{
+public:
+    // Pending action carried out by autoCRUD().
+    enum Action { Remove = 0, Update = 1, Insert = 2, NoAction = 4 };
+
+    DQModel();
+    DQModel(const DQModel &) = default;
+    DQModel &operator=(const DQModel &) = default;
+    ~DQModel() override;
+
+    DQModelMetaInfo *metaInfo() const override;
+    // Adds a row from the fields that are set.
+    virtual bool insert();
+    virtual void setPrimaryKeyName(const QString &name);
+    virtual QString tableName() const;
+    // Writes the fields that are set into the row with that key; false when no row has it.
+    virtual bool update(const QString &key);
+    // Writes the fields that are set into the rows that meet the condition (not empty).
+    virtual bool update(const DQWhere &where);
+    // Every field null and not set.
+    virtual void clear();
+    // Carries out action() on the rows of where(): remove, update, insert; NoAction does nothing.
+    virtual bool autoCRUD();
+    // Every field not set, so that a following update writes only what is set after it.
+    virtual void clean();
+    virtual QVariantList initialData() const;
+
+    // Fills every field from the first row that meets the condition; unchanged when none.
+    bool load(const DQWhere &where);
+    // Reloads the row of the current key.
+    bool load();
+    // Deletes the row with that key; false when no row has it.
+    bool remove(const QVariant &key);
+    // Deletes the rows that meet the condition (not empty).
+    bool remove(const DQWhere &where);
+
+    QString primaryKeyName() const { return khoaChinh.primaryKeyName(); }
+    // The value of the key column's field; null while unset.
+    QVariant primaryKeyValue() const;
+
+    void setAction(int code) { m_hanhDong = code; }
+    int action() const { return m_hanhDong; }
+    void setWhere(const DQWhere &where) { m_dieuKien = where; }
+    DQWhere where() const { return m_dieuKien; }
+
+    // The key member every model inherits; its name is the key column.
+    DQPrimaryKey khoaChinh;
+    // The text of the last failure (the driver's message for a database error).
+    QString thongBaoLoi;
+
+    // Where the inherited key member sits inside the object (inner use).
+    static int khoaChinhOffset();
+
+private:
+    bool baoLoi(const QString &loi);
+    bool ghi(bool capNhat, const DQWhere &where, const QVariant *khoa);
+    int m_hanhDong = NoAction;
+    DQWhere m_dieuKien;
+};
+
+// ---- Registration ---------------------------------------------------------------------
+//
+// In the class (header):
+//     class KhachHang : public DQModel
+//     {
+//         DQ_KHAI_BAO_MODEL
+//     public:
+//         KhachHang();              // ends with setPrimaryKeyName("KHID")
+//         ~KhachHang() override;
+//         DQField<QString> KHID;
+//         DQForeignKey<KhachHang> KHA_KHID;
+//     };
+// In its .cpp, the columns in field-list order (column name = member name, or given):
+//     DQ_DANG_KY_MODEL(KhachHang, "KHACH_HANG",
+//         DQ_COT(KHID, DQClause(DQClause::PrimaryKey) | DQClause(DQClause::NotNull))
+//         DQ_COT(KHA_KHID)
+//         DQ_COT_TEN(tenKhac, "TEN_KHAC"))
+// The .cpp must see the full class of every foreign-key target.
+
+template <class T>
+DQModelMetaInfo *dqMetaInfo()
+{
+    return T::dqMetaInfoLop();
+}
+
+template <class T>
+QList<DQModelMetaInfoField> dqModelFields()
+{
+    return T::dqTruongLop();
+}
+
+// The base entry that starts every field list: the inherited key member.
+template <>
+QList<DQModelMetaInfoField> dqModelFields<DQModel>();
+
+template <class T>
+DQModel *create()
+{
+    return new T;
+}
+
+template <class T>
+QVariantList staticInitialData()
+{
+    T t;
+    return t.initialData();
+}
+
+// One registration: the found description (with a warning) or a new one, stored in *conTro
+// before the field list is built so that a foreign key to the class itself finds it.
+DQModelMetaInfo *dqDangKyModel(DQModelMetaInfo **conTro, const QString &table, const char *className,
+                               DQModelMetaInfo::CreateFunction factory,
+                               DQModelMetaInfo::InitialDataFunction initialData,
+                               QList<DQModelMetaInfoField> (*fields)(), const std::type_info &type);
+
+template <class F>
+DQModelMetaInfoField dqMoTaTruong(const DQModel *goc, const F &truong, const QString &ten,
+                                  const DQClause &khaiBao)
+{
+    const char *p = reinterpret_cast<const char *>(static_cast<const DQBaseField *>(&truong));
+    const int viTri = int(p - reinterpret_cast<const char *>(goc));
+    return DQModelMetaInfoField(ten, viTri, F::typeId(), F::clause(), khaiBao);
+}
+
+#define DQ_KHAI_BAO_MODEL                                                                   \
+public:                                                                                     \
+    DQModelMetaInfo *metaInfo() const override;                                             \
+    QString tableName() const override;                                                     \
+    static DQModelMetaInfo *dqMetaInfoLop();                                                \
+    static QList<DQModelMetaInfoField> dqTruongLop();                                       \
+                                                                                            \
+private:                                                                                    \
+    static DQModelMetaInfo *s_dqMetaInfo;                                                   \
+                                                                                            \
+public:
+
+#define DQ_COT(member, ...)                                                                 \
+    << dqMoTaTruong(goc_, mau_.member, QStringLiteral(#member), DQClause(__VA_ARGS__))
+#define DQ_COT_TEN(member, column, ...)                                                     \
+    << dqMoTaTruong(goc_, mau_.member, QStringLiteral(column), DQClause(__VA_ARGS__))
+
+#define DQ_DANG_KY_MODEL(Lop, bang, ...)                                                    \
+    DQModelMetaInfo *Lop::s_dqMetaInfo = nullptr;                                           \
+    QString Lop::tableName() const { return QStringLiteral(bang); }                         \
+    DQModelMetaInfo *Lop::metaInfo() const { return dqMetaInfoLop(); }                      \
+    DQModelMetaInfo *Lop::dqMetaInfoLop()                                                   \
+    {                                                                                       \
+        if (!s_dqMetaInfo)                                                                  \
+            dqDangKyModel(&s_dqMetaInfo, QStringLiteral(bang), #Lop, &create<Lop>,          \
+                          &staticInitialData<Lop>, &Lop::dqTruongLop, typeid(Lop));         \
+        return s_dqMetaInfo;                                                                \
+    }                                                                                       \
+    QList<DQModelMetaInfoField> Lop::dqTruongLop()                                          \
+    {                                                                                       \
+        Lop mau_;                                                                           \
+        const DQModel *goc_ = &mau_;                                                        \
+        QList<DQModelMetaInfoField> ds_ = dqModelFields<DQModel>();                         \
+        ds_ __VA_ARGS__;                                                                    \
+        return ds_;                                                                         \
+    }
+
+#endif

@@ -1,0 +1,454 @@
+#include "testsupport.h"
+
+#include "lamtron.h"
+#include "qdateeditex.h"
+#include "qsqlrmodel.h"
+#include "section.h"
+#include "sqlrelationaltablemodel.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QScrollArea>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace TestSupport;
+
+namespace {
+
+
+// Reaches an index beyond the rows, as a view scrolled past a shrinking model can.
+class RModelThu : public QsqlRModel
+{
+public:
+    using QsqlRModel::QsqlRModel;
+    using QAbstractItemModel::createIndex;
+};
+
+} // namespace
+
+class TstCore : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+
+    void lamTron_data();
+    void lamTron();
+    void dateEditEx();
+    void section();
+
+    void relation();
+    void cauLenh_khongQuanHe();
+    void cauLenh_kieuNoi_data();
+    void cauLenh_kieuNoi();
+    void cauLenh_trungTen();
+    void sapXep();
+    void suaQuanHe();
+    void cotChiDoc();
+    void qsqlRModel();
+};
+
+void TstCore::initTestCase()
+{
+    const char *const ddl[] = {
+        "CREATE TABLE TST_U (UK INT NOT NULL PRIMARY KEY, UN VARCHAR(50), TEN VARCHAR(50))",
+        "CREATE TABLE TST_V (VK INT NOT NULL PRIMARY KEY, TEN VARCHAR(50))",
+        "CREATE TABLE TST_T (K INT NOT NULL PRIMARY KEY, R INT, N INT)",
+        "CREATE TABLE TST_T2 (K INT NOT NULL PRIMARY KEY, R INT, N INT, TEN VARCHAR(50))",
+        "INSERT INTO TST_U VALUES (1, 'Một', 'U một'), (2, 'Hai', 'U hai'), (3, 'Ba', 'U ba')",
+        "INSERT INTO TST_V VALUES (1, 'V một'), (2, 'V hai')",
+        "INSERT INTO TST_T VALUES (10, 1, 1), (11, 2, 2), (12, 9, 1), (13, 1, 2)",
+        "INSERT INTO TST_T2 VALUES (10, 1, 2, 'T mười')",
+        "CREATE TABLE TST_LOAI_THUNG (LOAITHUNGID INT NOT NULL PRIMARY KEY, TEN VARCHAR(50))",
+        "CREATE TABLE TST_NHU_CAU (LOAITHUNGID INT NOT NULL, KHID VARCHAR(20) NOT NULL, SO_LUONG INT, "
+        "PRIMARY KEY (LOAITHUNGID, KHID))",
+        "INSERT INTO TST_LOAI_THUNG VALUES (1, 'Thùng kín'), (2, 'Thùng lửng'), (3, 'Thùng đông lạnh')",
+        "INSERT INTO TST_NHU_CAU VALUES (1, 'KH01', 2)",
+    };
+    for (const char *s : ddl)
+        QVERIFY2(chay(QString::fromUtf8(s)), s);
+}
+
+void TstCore::lamTron_data()
+{
+    QTest::addColumn<double>("x");
+    QTest::addColumn<uint>("n");
+    QTest::addColumn<double>("ketQua");
+    QTest::newRow("2.5") << 2.5 << 0u << 3.0;
+    QTest::newRow("-2.5 halves up") << -2.5 << 0u << -2.0;
+    QTest::newRow("-2.6") << -2.6 << 0u << -3.0;
+    QTest::newRow("-0.5") << -0.5 << 0u << 0.0;
+    QTest::newRow("2.4999") << 2.4999 << 0u << 2.0;
+    QTest::newRow("1.25 one decimal") << 1.25 << 1u << 1.3;
+    QTest::newRow("money") << 8855000.5 << 0u << 8855001.0;
+    QTest::newRow("whole") << 770000000.0 << 0u << 770000000.0;
+}
+
+void TstCore::lamTron()
+{
+    QFETCH(double, x);
+    QFETCH(uint, n);
+    QFETCH(double, ketQua);
+    QCOMPARE(::lamTron(x, n), ketQua);
+}
+
+void TstCore::dateEditEx()
+{
+    QDateEditEx e;
+    e.show();
+    e.setDate(QDate(2024, 3, 15));
+    QCOMPARE(e.nullDate(), QDate(2024, 3, 15));
+    QVERIFY(e.text() != QLatin1String("Null"));
+
+    e.setDate(QDate());
+    QCOMPARE(e.text(), QStringLiteral("Null"));
+    QVERIFY(e.nullDate().isNull());
+
+    e.setDate(QDate(2023, 12, 31));
+    e.clear();
+    QCOMPARE(e.text(), QStringLiteral("Null"));
+    QVERIFY(e.nullDate().isNull());
+
+    // The minimum date picked by hand cannot be told from no date.
+    e.QDateEdit::setDate(e.minimumDate());
+    QVERIFY(e.nullDate().isNull());
+
+    // Through the property, as a form mapper would.
+    QVERIFY(e.setProperty("nullDate", QDate(2025, 1, 2)));
+    QCOMPARE(e.property("nullDate").toDate(), QDate(2025, 1, 2));
+    QVERIFY(e.setProperty("nullDate", QDate()));
+    QVERIFY(e.property("nullDate").toDate().isNull());
+
+    QDateEditEx rong(QDate(), nullptr);
+    QCOMPARE(rong.text(), QStringLiteral("Null"));
+    QDateEditEx co(QDate(2024, 2, 29), nullptr);
+    QCOMPARE(co.nullDate(), QDate(2024, 2, 29));
+}
+
+void TstCore::section()
+{
+    QWidget cuaSo;
+    auto *khung = new QVBoxLayout(&cuaSo);
+    auto *ps = new Section(QStringLiteral("Chi tiết"), 30);
+    khung->addWidget(ps);
+    khung->addStretch();
+    Section &s = *ps;
+    auto *nut = s.findChild<QToolButton *>();
+    auto *vung = s.findChild<QScrollArea *>();
+    QVERIFY(nut && vung);
+    QCOMPARE(nut->text(), QStringLiteral("Chi tiết"));
+    QVERIFY(nut->isCheckable() && !nut->isChecked());
+
+    auto *lop = new QVBoxLayout;
+    auto *nhan = new QLabel(QStringLiteral("Nội dung"));
+    nhan->setFixedHeight(80);
+    lop->addWidget(nhan);
+    s.setContentLayout(lop);
+    cuaSo.resize(300, 400);
+    cuaSo.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&cuaSo));
+    QCOMPARE(vung->maximumHeight(), 0);   // only the title row
+    const int dong = s.height();
+    const int cao = lop->sizeHint().height();
+    QVERIFY(cao >= 80);
+
+    nut->click();
+    QCOMPARE(nut->arrowType(), Qt::DownArrow);
+    QTRY_COMPARE(vung->maximumHeight(), cao);
+    QTRY_COMPARE(s.maximumHeight(), s.minimumHeight());
+    QTRY_VERIFY(s.height() >= dong + cao - 1);
+
+    nut->click();
+    QCOMPARE(nut->arrowType(), Qt::RightArrow);
+    QTRY_COMPARE(vung->maximumHeight(), 0);
+    QTRY_VERIFY(s.height() <= dong + 1);
+
+    // A new content layout replaces the old one, which is deleted, and sets new heights
+    // (measured while the form is being built, before its widgets are shown).
+    cuaSo.hide();
+    QPointer<QLayout> cu(lop);
+    auto *lop2 = new QVBoxLayout;
+    auto *nhan2 = new QLabel(QStringLiteral("Nội dung khác"));
+    nhan2->setFixedHeight(150);
+    lop2->addWidget(nhan2);
+    s.setContentLayout(lop2);
+    QVERIFY(cu.isNull());
+    QCOMPARE(vung->layout(), lop2);
+    cuaSo.show();
+    nut->click();
+    QTRY_COMPARE(vung->maximumHeight(), lop2->sizeHint().height());
+    QVERIFY(vung->maximumHeight() > cao);
+}
+
+void TstCore::relation()
+{
+    SqlRelation macDinh;
+    QVERIFY(!macDinh.isValid());
+    QCOMPARE(macDinh.getJoinKind(), int(SqlRelation::LEFT));
+
+    SqlRelation r(QStringLiteral("TST_U"), QStringLiteral("UK"), QStringLiteral("UN"), SqlRelation::INNER);
+    QVERIFY(r.isValid());
+    const SqlRelation ban(r);
+    QCOMPARE(ban.tableName(), QStringLiteral("TST_U"));
+    QCOMPARE(ban.indexColumn(), QStringLiteral("UK"));
+    QCOMPARE(ban.displayColumn(), QStringLiteral("UN"));
+    QCOMPARE(ban.getJoinKind(), int(SqlRelation::INNER));
+    QVERIFY(ban.QSqlRelation::tableName().isEmpty());   // the base's names stay empty
+    SqlRelation gan;
+    gan = r;
+    QCOMPARE(gan.property("joinKind").toInt(), int(SqlRelation::INNER));
+    QVERIFY(gan.setProperty("joinKind", int(SqlRelation::OUTER)));
+    QCOMPARE(gan.getJoinKind(), int(SqlRelation::OUTER));
+
+    const SqlRelation tuQt(QSqlRelation(QStringLiteral("TST_U"), QStringLiteral("UK"), QStringLiteral("UN")));
+    QCOMPARE(tuQt.getJoinKind(), int(SqlRelation::RIGHT));
+    QCOMPARE(tuQt.displayColumn(), QStringLiteral("UN"));
+
+    // Entries up to the column, empty ones before it; nothing for negative columns.
+    SqlRelationalTableModel m(nullptr, QSqlDatabase::database());
+    m.setRelation(-1, r);
+    QVERIFY(!m.relation(0).isValid());
+    m.setRelation(5, r);
+    for (int c = 0; c < 5; ++c) {
+        QVERIFY(!m.relation(c).isValid());
+        QVERIFY(!m.relationModel(c));
+    }
+    QVERIFY(m.relation(5).isValid());
+    QVERIFY(!m.relation(6).isValid());
+    QVERIFY(!m.relationModel(-1) && !m.relationModel(6));
+
+    // The related model is made once, as a child of the model, over the related table.
+    SqlRelationalTableModel *lq = m.relationModel(5);
+    QVERIFY(lq);
+    QCOMPARE(lq->parent(), &m);
+    QCOMPARE(lq->tableName(), QStringLiteral("TST_U"));
+    QCOMPARE(lq->rowCount(), 3);
+    QCOMPARE(m.relationModel(5), lq);
+}
+
+void TstCore::cauLenh_khongQuanHe()
+{
+    SqlRelationalTableModel m(nullptr, QSqlDatabase::database());
+    QVERIFY(m.selectStatement().isEmpty());
+    m.setTable(QStringLiteral("TST_T"));
+    QCOMPARE(m.selectStatement(), QStringLiteral("SELECT TST_T.`K`, TST_T.`R`, TST_T.`N` FROM TST_T"));
+    QVERIFY2(m.select(), qPrintable(m.lastError().text()));
+    QCOMPARE(m.rowCount(), 4);
+    QCOMPARE(m.columnCount(), 3);
+
+    m.setFilter(QStringLiteral("N = 1"));
+    m.setGroupBy(QStringLiteral("TST_T.`N`"));
+    m.addSelectColumn(QStringLiteral("COUNT(*) AS SO"));
+    m.addSelectColumn(QStringLiteral("MAX(K) AS LON"));
+    QCOMPARE(m.selectStatement(),
+             QStringLiteral("SELECT TST_T.`K`, TST_T.`R`, TST_T.`N` ,COUNT(*) AS SO ,MAX(K) AS LON  FROM TST_T "
+                            "WHERE (N = 1)  GROUP BY TST_T.`N`"));
+    m.setFilter(QString());
+    m.clearSelectColumns();
+    m.setGroupBy(QString());
+    QCOMPARE(m.selectStatement(), QStringLiteral("SELECT TST_T.`K`, TST_T.`R`, TST_T.`N` FROM TST_T"));
+
+    // Grouping that runs: one row per N with its count.
+    m.setGroupBy(QStringLiteral("TST_T.`N`"));
+    m.addSelectColumn(QStringLiteral("COUNT(*) AS SO"));
+    QVERIFY(m.select());
+    QCOMPARE(m.rowCount(), 2);
+    QCOMPARE(m.record(0).value(QStringLiteral("SO")).toInt() + m.record(1).value(QStringLiteral("SO")).toInt(), 4);
+
+    // clear() empties the texts, not the relations.
+    m.setRelation(1, SqlRelation(QStringLiteral("TST_U"), QStringLiteral("UK"), QStringLiteral("UN"), 0));
+    m.clear();
+    QVERIFY(m.relation(1).isValid());
+    m.setTable(QStringLiteral("TST_T"));
+    QVERIFY(!m.selectStatement().contains(QLatin1String("GROUP BY")));
+    QVERIFY(!m.selectStatement().contains(QLatin1String("COUNT")));
+}
+
+void TstCore::cauLenh_kieuNoi_data()
+{
+    QTest::addColumn<int>("kieu");
+    QTest::addColumn<QString>("tuKhoa");
+    QTest::addColumn<int>("soDong");   // -1: refused
+    QTest::newRow("LEFT") << int(SqlRelation::LEFT) << " LEFT JOIN " << 4;
+    QTest::newRow("RIGHT") << int(SqlRelation::RIGHT) << " RIGHT JOIN " << 4;   // U 3 once, 1 twice, 2 once
+    QTest::newRow("INNER") << int(SqlRelation::INNER) << " INNER JOIN " << 3;
+    QTest::newRow("other") << 7 << " JOIN " << 3;
+    QTest::newRow("OUTER") << int(SqlRelation::OUTER) << " FULL OUTER JOIN " << -1;
+}
+
+void TstCore::cauLenh_kieuNoi()
+{
+    QFETCH(int, kieu);
+    QFETCH(QString, tuKhoa);
+    QFETCH(int, soDong);
+    SqlRelationalTableModel m(nullptr, QSqlDatabase::database());
+    m.setTable(QStringLiteral("TST_T"));
+    m.setRelation(1, SqlRelation(QStringLiteral("TST_U"), QStringLiteral("UK"), QStringLiteral("UN"), kieu));
+    QCOMPARE(m.selectStatement(),
+             QStringLiteral("SELECT TST_T.`K`, relTblAl_1.UN, TST_T.`N`, relTblAl_1.UK AS TST_U_UK FROM TST_T")
+                 + tuKhoa + QStringLiteral("TST_U relTblAl_1 ON TST_T.`R` = relTblAl_1.UK"));
+    const qlonglong truoc = demTrangThai(QStringLiteral("Com_select"));
+    if (soDong < 0) {
+        QVERIFY(!m.select());
+        QVERIFY(m.lastError().text().contains(QLatin1String("FULL OUTER JOIN")));
+        QCOMPARE(demTrangThai(QStringLiteral("Com_select")), truoc);   // nothing sent
+        return;
+    }
+    QVERIFY2(m.select(), qPrintable(m.lastError().text()));
+    QCOMPARE(m.rowCount(), soDong);
+    QCOMPARE(m.columnCount(), 4);
+    // Selecting again builds the same statement from the table's columns.
+    const QString cauLenh = m.selectStatement();
+    QVERIFY(m.select());
+    QCOMPARE(m.selectStatement(), cauLenh);
+    QCOMPARE(m.rowCount(), soDong);
+    if (kieu == SqlRelation::LEFT) {
+        // Row of K = 12 refers to no U row: no name, no key.
+        for (int r = 0; r < m.rowCount(); ++r)
+            if (m.data(m.index(r, 0)).toInt() == 12) {
+                QVERIFY(m.data(m.index(r, 1)).isNull());
+                QVERIFY(m.data(m.index(r, 3)).isNull());
+            } else if (m.data(m.index(r, 0)).toInt() == 11) {
+                QCOMPARE(m.data(m.index(r, 1)).toString(), QStringLiteral("Hai"));
+                QCOMPARE(m.data(m.index(r, 3)).toInt(), 2);
+            }
+    }
+}
+
+void TstCore::cauLenh_trungTen()
+{
+    const SqlRelation u(QStringLiteral("TST_U"), QStringLiteral("UK"), QStringLiteral("TEN"), SqlRelation::LEFT);
+    const SqlRelation v(QStringLiteral("TST_V"), QStringLiteral("VK"), QStringLiteral("ten"), SqlRelation::LEFT);
+
+    // Two relations showing TEN: the first gets the alias with count 2, the second none.
+    SqlRelationalTableModel m(nullptr, QSqlDatabase::database());
+    m.setTable(QStringLiteral("TST_T"));
+    m.setRelation(1, u);
+    m.setRelation(2, v);
+    QCOMPARE(m.selectStatement(),
+             QStringLiteral("SELECT TST_T.`K`, relTblAl_1.TEN AS TST_U_TEN_2, relTblAl_2.ten, "
+                            "relTblAl_1.UK AS TST_U_UK, relTblAl_2.VK AS TST_V_VK FROM TST_T "
+                            "LEFT JOIN TST_U relTblAl_1 ON TST_T.`R` = relTblAl_1.UK "
+                            "LEFT JOIN TST_V relTblAl_2 ON TST_T.`N` = relTblAl_2.VK"));
+    QVERIFY2(m.select(), qPrintable(m.lastError().text()));
+    QCOMPARE(m.rowCount(), 4);
+
+    // With a base column of that name too: counts 3 and 2, the base column plain.
+    SqlRelationalTableModel m2(nullptr, QSqlDatabase::database());
+    m2.setTable(QStringLiteral("TST_T2"));
+    m2.setRelation(1, u);
+    m2.setRelation(2, v);
+    const QString s = m2.selectStatement();
+    QVERIFY2(s.startsWith(QLatin1String("SELECT TST_T2.`K`, relTblAl_1.TEN AS TST_U_TEN_3, "
+                                        "relTblAl_2.ten AS TST_V_ten_2, TST_T2.`TEN`, ")), qPrintable(s));
+    QVERIFY2(m2.select(), qPrintable(m2.lastError().text()));
+    QCOMPARE(m2.data(m2.index(0, 1)).toString(), QStringLiteral("U một"));
+    QCOMPARE(m2.data(m2.index(0, 2)).toString(), QStringLiteral("V hai"));
+    QCOMPARE(m2.data(m2.index(0, 3)).toString(), QStringLiteral("T mười"));
+}
+
+void TstCore::sapXep()
+{
+    SqlRelationalTableModel m(nullptr, QSqlDatabase::database());
+    m.setTable(QStringLiteral("TST_T"));
+    m.setRelation(1, SqlRelation(QStringLiteral("TST_U"), QStringLiteral("UK"), QStringLiteral("UN"), SqlRelation::INNER));
+    m.setSort(1, Qt::DescendingOrder);
+    QCOMPARE(m.orderByClause(), QStringLiteral("ORDER BY relTblAl_1.UN DESC"));
+    QVERIFY(m.selectStatement().endsWith(QLatin1String("relTblAl_1.UK ORDER BY relTblAl_1.UN DESC")));
+    QVERIFY(m.select());
+    QStringList ten;
+    for (int r = 0; r < m.rowCount(); ++r)
+        ten << m.data(m.index(r, 1)).toString();
+    QCOMPARE(ten, (QStringList{"Một", "Một", "Hai"}));
+    m.setSort(1, Qt::AscendingOrder);
+    QCOMPARE(m.orderByClause(), QStringLiteral("ORDER BY relTblAl_1.UN ASC"));
+
+    // A column without relation adds no ORDER BY, also when a view asks to sort.
+    m.setSort(2, Qt::AscendingOrder);
+    QVERIFY(m.orderByClause().isEmpty());
+    m.sort(0, Qt::DescendingOrder);
+    QVERIFY(!m.selectStatement().contains(QLatin1String("ORDER BY")));
+}
+
+void TstCore::suaQuanHe()
+{
+    SqlRelationalTableModel m(nullptr, QSqlDatabase::database());
+    m.setTable(QStringLiteral("TST_T"));
+    m.setEditStrategy(QSqlTableModel::OnManualSubmit);
+    const SqlRelation u(QStringLiteral("TST_U"), QStringLiteral("UK"), QStringLiteral("UN"), SqlRelation::LEFT);
+    m.setRelation(0, u);
+    m.setRelation(2, u);
+    QVERIFY(m.select());
+
+    // Column 2: only keys of the related table are taken.
+    const QModelIndex o = m.index(0, 2);
+    const QVariant cu = m.data(o);
+    QVERIFY(!m.setData(o, 9));
+    QCOMPARE(m.data(o), cu);
+    QVERIFY(m.setData(o, 3));
+    QCOMPARE(m.data(o).toInt(), 3);
+    // Column 0 never goes through its relation's dictionary.
+    QVERIFY(m.setData(m.index(0, 0), 99));
+    m.revertAll();
+}
+
+void TstCore::cotChiDoc()
+{
+    SqlRelationalTableModel m(nullptr, QSqlDatabase::database());
+    m.setTable(QStringLiteral("TST_T"));
+    QVERIFY(m.select());
+    QVERIFY(m.flags(m.index(0, 2)) & Qt::ItemIsEditable);
+    m.setColumnEditable(2, false);
+    QVERIFY(!(m.flags(m.index(0, 2)) & Qt::ItemIsEditable));
+    QVERIFY(m.flags(m.index(0, 2)) & Qt::ItemIsSelectable);
+    QVERIFY(m.flags(m.index(0, 1)) & Qt::ItemIsEditable);
+    m.setColumnEditable(2, true);
+    QVERIFY(m.flags(m.index(0, 2)) & Qt::ItemIsEditable);
+}
+
+void TstCore::qsqlRModel()
+{
+    RModelThu m;
+    m.setTable(QStringLiteral("TST_NHU_CAU"));
+    m.setJoinMode(QSqlRelationalTableModel::LeftJoin);
+    m.setRelation(0, QSqlRelation(QStringLiteral("TST_LOAI_THUNG"), QStringLiteral("LOAITHUNGID"),
+                                  QStringLiteral("`TEN` as LOAITHUNGID")));
+    m.setEditStrategy(QSqlTableModel::OnManualSubmit);
+    QVERIFY2(m.select(), qPrintable(m.lastError().text()));
+    QCOMPARE(m.rowCount(), 1);
+    // After a select the column holds the name already.
+    QCOMPARE(m.data(m.index(0, 0)).toString(), QStringLiteral("Thùng kín"));
+
+    // A new row whose key is not saved yet shows the related name.
+    const int r = m.rowCount();
+    QVERIFY(m.insertRows(r, 1));
+    QVERIFY(m.setData(m.index(r, 0), 3));
+    QVERIFY(m.setData(m.index(r, 1), QStringLiteral("KH01")));
+    QCOMPARE(m.data(m.index(r, 0)).toString(), QStringLiteral("Thùng đông lạnh"));
+    QCOMPARE(m.data(m.index(r, 0), Qt::EditRole).toInt(), 3);   // other roles: the base's
+    QCOMPARE(m.data(m.index(r, 1)).toString(), QStringLiteral("KH01"));
+    QVERIFY2(m.submitAll(), qPrintable(m.lastError().text()));
+    QCOMPARE(giaTri(QStringLiteral("SELECT COUNT(*) FROM TST_NHU_CAU WHERE LOAITHUNGID = 3")).toInt(), 1);
+    QVERIFY(m.select());
+    QStringList ten;
+    for (int i = 0; i < m.rowCount(); ++i)
+        ten << m.data(m.index(i, 0)).toString();
+    ten.sort();
+    QCOMPARE(ten, (QStringList{QStringLiteral("Thùng kín"), QStringLiteral("Thùng đông lạnh")}));
+
+    // Beyond the rows: an empty text.
+    const QModelIndex xa = m.createIndex(50, 1);
+    QCOMPARE(m.data(xa), QVariant(QString()));
+    QCOMPARE(m.data(xa, Qt::EditRole), QVariant(QString()));
+
+    QVERIFY(m.roleNames().isEmpty());
+    m.generateRoleNames();
+    QCOMPARE(m.roleNames().value(Qt::UserRole + 2), QByteArray("KHID"));
+}
+
+QELVO_TEST_MAIN(TstCore)
+#include "tst_core.moc"
