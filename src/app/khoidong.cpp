@@ -1,6 +1,7 @@
 #include "khoidong.h"
 
 #include "config_sqlconnect.h"
+#include "dqconnection.h"
 #include "login.h"
 #include "quanlykhomaintl.h"
 
@@ -22,11 +23,13 @@ bool KhoiDong::batDau()
         return false;
     m_ketNoi = new config_sqlconnect();
     m_daKetNoi = m_ketNoi->connectsql();
+    m_dq = new DQConnection();
 
     auto *w = new QuanLyKhoMainTL();
     m_cuaSo = w;
     m_login.reset(new login(w));
     if (m_daKetNoi) {
+        m_dq->open(m_ketNoi->db);   // not tested at start; forms report their own failures
         QObject::connect(m_login.data(), &login::nvdangnhap, w, &QuanLyKhoMainTL::capnhatPhanQuyen);
         QObject::connect(m_login.data(), &QDialog::accepted, w, &QWidget::showMaximized);
         QObject::connect(m_login.data(), &QDialog::rejected, w, &QWidget::close);
@@ -40,6 +43,8 @@ bool KhoiDong::batDau()
 int KhoiDong::ketThuc(int ketQuaVongLap)
 {
     const int rc = ketQuaVongLap != 0 ? -1 : 0;
+    if (rc == 0 && m_dq && m_dq->isOpen())
+        m_dq->close();
     giaiPhong();
     return rc;
 }
@@ -49,6 +54,8 @@ void KhoiDong::giaiPhong()
     m_login.reset();
     delete m_cuaSo;
     m_cuaSo = nullptr;
+    delete m_dq;
+    m_dq = nullptr;
     delete m_ketNoi;
     m_ketNoi = nullptr;
 }

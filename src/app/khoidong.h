@@ -7,6 +7,7 @@
 
 class QMainWindow;
 class config_sqlconnect;
+class DQConnection;
 class login;
 
 // The program's start: connection, main window and login, and the orderly end.
@@ -27,6 +28,7 @@ public:
     bool daKetNoi() const { return m_daKetNoi; }
     QMainWindow *cuaSoChinh() const { return m_cuaSo; }
     login *hopDangNhap() const { return m_login.data(); }
+    DQConnection *ketNoiDQ() const { return m_dq; }
 
 private:
     void giaiPhong();
@@ -34,6 +36,7 @@ private:
     QString m_ten;
     bool m_daKetNoi = false;
     config_sqlconnect *m_ketNoi = nullptr;
+    DQConnection *m_dq = nullptr;
     QMainWindow *m_cuaSo = nullptr;
     QSharedPointer<login> m_login;
 };

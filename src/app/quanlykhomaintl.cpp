@@ -2,6 +2,7 @@
 #include "ui_quanlykhomaintl.h"
 
 #include "common.h"
+#include "thamso.h"
 #include "dichvu.h"
 #include "dialog_setting.h"
 #include "mocuaso.h"
@@ -119,6 +120,7 @@ void QuanLyKhoMainTL::capnhatPhanQuyen(QString)
     }
     labelKetNoi->setText(QStringLiteral("Đã kết nối. "));
     labelNguoiDung->setText(Common::currentUserFullName);
+    Common::thamSo.mauThuMucBaoCao = QCoreApplication::applicationDirPath() + tr("/tralon_report/%1");
 }
 
 void QuanLyKhoMainTL::on_actionC_i_t_SQL_triggered()

@@ -1,6 +1,8 @@
 #include "testsupport.h"
 
 #include "common.h"
+#include "thamso.h"
+#include "dqconnection.h"
 #include "config_sqlconnect.h"
 #include "constants.h"
 #include "dialog_setting.h"
@@ -102,7 +104,8 @@ void TstApp::khongKetNoi()
     // Cancel: nothing is connected, so the main window never shows.
     k.hopDangNhap()->reject();
     QVERIFY(!k.cuaSoChinh()->isVisible());
-    QCOMPARE(k.ketThuc(0), 0);
+    // A loop that ended with an error code makes the program return -1.
+    QCOMPARE(k.ketThuc(ip.isEmpty() ? 0 : 1), ip.isEmpty() ? 0 : -1);
 }
 
 void TstApp::dangNhap()
@@ -113,6 +116,8 @@ void TstApp::dangNhap()
     KhoiDong k;
     QVERIFY(k.batDau());
     QVERIFY(k.daKetNoi());
+    QVERIFY(k.ketNoiDQ()->isOpen());
+    Common::thamSo.mauThuMucBaoCao = QStringLiteral("/khac/%1");
     login *dlg = k.hopDangNhap();
     QVERIFY(!tim<QToolButton>(dlg, QStringLiteral("toolButtonCaidatSql"))->isVisible());
     QSignalSpy emitted(dlg, &login::nvdangnhap);
@@ -141,6 +146,9 @@ void TstApp::dangNhap()
     QVERIFY(w->isVisible());
     QVERIFY(w->windowState() & Qt::WindowMaximized);
     QCOMPARE(w->windowTitle(), QStringLiteral("Tralon Soft"));
+    QCOMPARE(Common::thamSo.mauThuMucBaoCao, QCoreApplication::applicationDirPath() + QStringLiteral("/tralon_report/%1"));
+    QCOMPARE(Common::thamSo.mauThuMucBaoCao.arg("phieu.lrxml"),
+             QCoreApplication::applicationDirPath() + QStringLiteral("/tralon_report/phieu.lrxml"));
     const QList<QLabel *> labels = w->statusBar()->findChildren<QLabel *>();
     QStringList status;
     for (QLabel *l : labels)
@@ -157,6 +165,7 @@ void TstApp::dangNhap()
     for (const char *m : {"menuKho", "menuKh_ch_h_ng_Xe", "menuT_ch_c", "menuC_i_t", "menuAdmin"})
         QVERIFY2(w->findChild<QMenu *>(QLatin1String(m))->isEnabled(), m);
     QCOMPARE(k.ketThuc(0), 0);
+    QVERIFY(!k.ketNoiDQ());
 }
 
 void TstApp::phanQuyenKho()
