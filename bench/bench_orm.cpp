@@ -10,7 +10,7 @@
 //   bash scripts/db.sh stop
 // It creates a database of its own and drops it at the end.
 
-#include "config_sqlconnect.h"
+#include "testsupport.h"
 #include "dquest.h"
 
 #include <QCoreApplication>
@@ -164,27 +164,14 @@ void soSanh(const std::function<bool()> &layer, const std::function<bool()> &raw
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    const QString host = qEnvironmentVariable("QELVO_TEST_DB_HOST");
-    const QString port = qEnvironmentVariable("QELVO_TEST_DB_PORT", QStringLiteral("3306"));
-    const QString user = qEnvironmentVariable("QELVO_TEST_DB_USER");
-    const QString pass = qEnvironmentVariable("QELVO_TEST_DB_PASS");
-    if (host.isEmpty() || user.isEmpty()) {
-        fprintf(stderr, "QELVO_TEST_DB_HOST/PORT/USER/PASS are not set\n");
+    // The same fresh database as a test executable gets (QELVO_TEST_DB_* variables).
+    TestSupport::CsdlThu csdl;
+    QString loi;
+    if (!csdl.tao(QStringLiteral("bench_orm"), &loi)) {
+        fprintf(stderr, "no database: %s\n", qPrintable(loi));
         return 1;
     }
-    const QString ip = host + QLatin1Char(':') + port;
-    const QString tenCsdl = QStringLiteral("bench_orm_%1").arg(QCoreApplication::applicationPid());
-    QString loi;
-    {
-        QSqlDatabase s = config_sqlconnect::moKetNoi(QStringLiteral("bench_server"), ip, user, pass, QString(), &loi);
-        if (!s.isOpen()) {
-            fprintf(stderr, "%s\n", qPrintable(loi));
-            return 1;
-        }
-        QSqlQuery(s).exec(QStringLiteral("CREATE DATABASE `%1` CHARACTER SET utf8mb4").arg(tenCsdl));
-    }
-    QSqlDatabase db = config_sqlconnect::moKetNoi(QLatin1String(QSqlDatabase::defaultConnection), ip, user,
-                                                  pass, tenCsdl, &loi);
+    QSqlDatabase db = QSqlDatabase::database();
     int rc = 1;
     if (db.isOpen() && taoDuLieu()) {
         DQConnection ketNoi;
@@ -239,6 +226,6 @@ int main(int argc, char *argv[])
     } else {
         fprintf(stderr, "%s\n", qPrintable(loi));
     }
-    QSqlQuery(QSqlDatabase::database(QStringLiteral("bench_server"))).exec(QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(tenCsdl));
+    csdl.xoa();
     return rc;
 }

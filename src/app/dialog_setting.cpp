@@ -10,7 +10,6 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QSaveFile>
-#include <QSettings>
 #include <QSqlDatabase>
 #include <QTextStream>
 
@@ -22,13 +21,12 @@ Dialog_setting::Dialog_setting(QWidget *parent)
     : QDialog(parent), ui(new Ui::Dialog_setting), m_cfg(new config_sqlconnect())
 {
     ui->setupUi(this);
-    QSettings s(config_sqlconnect::tepCauHinh(), QSettings::IniFormat);
-    s.beginGroup(QStringLiteral("Default"));
-    ui->linedialog_ip->setText(m_cfg->decrypt(QString::fromUtf8(s.value(QStringLiteral("ip")).toByteArray())));
-    ui->linedialog_user->setText(m_cfg->decrypt(QString::fromUtf8(s.value(QStringLiteral("user")).toByteArray())));
-    ui->linedialog_pass->setText(m_cfg->decrypt(QString::fromUtf8(s.value(QStringLiteral("pass")).toByteArray())));
-    ui->linedialog_db->setText(s.value(QStringLiteral("db")).toString());
-    s.endGroup();
+    QString ip, user, pass, db;
+    m_cfg->docCauHinh(config_sqlconnect::tepCauHinh(), &ip, &user, &pass, &db);
+    ui->linedialog_ip->setText(ip);
+    ui->linedialog_user->setText(user);
+    ui->linedialog_pass->setText(pass);
+    ui->linedialog_db->setText(db);
     setWindowTitle(QCoreApplication::applicationDirPath());
 }
 

@@ -66,6 +66,28 @@ bool CaiDatCsdl::taoCsdl(const QString &name)
                                "COLLATE utf8mb4_unicode_ci").arg(name));
 }
 
+bool CaiDatCsdl::taoVaMo(const QString &ip, const QString &user, const QString &pass, const QString &name,
+                         bool xoaTruoc, QString *loi, bool *khongToiMayChu)
+{
+    const QString tenTam = QStringLiteral("qelvo_cai_dat_may_chu");
+    bool ok;
+    {
+        QSqlDatabase server = config_sqlconnect::moKetNoi(tenTam, ip, user, pass, QString(), loi);
+        if (khongToiMayChu)
+            *khongToiMayChu = !server.isOpen();
+        CaiDatCsdl c(server);
+        ok = server.isOpen() && (!xoaTruoc || c.xoaCsdl(name)) && c.taoCsdl(name);
+        if (server.isOpen() && !ok)
+            *loi = c.loi();
+        server.close();
+    }
+    QSqlDatabase::removeDatabase(tenTam);
+    if (!ok)
+        return false;
+    return config_sqlconnect::moKetNoi(QLatin1String(QSqlDatabase::defaultConnection), ip, user, pass, name, loi)
+        .isOpen();
+}
+
 bool CaiDatCsdl::xoaCsdl(const QString &name)
 {
     if (!tenCsdlHopLe(name)) {

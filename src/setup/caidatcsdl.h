@@ -14,6 +14,11 @@ public:
     // The db/ folder: $QELVO_DB_SOURCE_DIR, else "db" beside the executable, else the source tree.
     static QString thuMucMacDinh();
 
+    // Creates the database on the server (dropping it first when asked) and opens the
+    // application's default connection on it. *khongToiMayChu tells a server that did not answer.
+    static bool taoVaMo(const QString &ip, const QString &user, const QString &pass, const QString &name,
+                        bool xoaTruoc, QString *loi, bool *khongToiMayChu = nullptr);
+
     // CREATE DATABASE IF NOT EXISTS on the connection (opened without a database).
     bool taoCsdl(const QString &name);
     bool xoaCsdl(const QString &name);

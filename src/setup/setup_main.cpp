@@ -56,28 +56,15 @@ int main(int argc, char *argv[])
     const QString name = p.value(dbName);
 
     QString loi;
-    {
-        QSqlDatabase server = config_sqlconnect::moKetNoi(QStringLiteral("setup_server"), p.value(host),
-                                                          p.value(user), password, QString(), &loi);
-        if (!server.isOpen()) {
+    bool khongToi = false;
+    if (!CaiDatCsdl::taoVaMo(p.value(host), p.value(user), password, name, false, &loi, &khongToi)) {
+        if (khongToi)
             err << "qelvo-setup: cannot reach the server: " << loi << "\n";
-            return 1;
-        }
-        CaiDatCsdl c(server);
-        if (!c.taoCsdl(name)) {
-            err << "qelvo-setup: " << c.loi() << "\n";
-            return 1;
-        }
-        server.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("setup_server"));
-
-    QSqlDatabase db = config_sqlconnect::moKetNoi(QLatin1String(QSqlDatabase::defaultConnection),
-                                                  p.value(host), p.value(user), password, name, &loi);
-    if (!db.isOpen()) {
-        err << "qelvo-setup: cannot open " << name << ": " << loi << "\n";
+        else
+            err << "qelvo-setup: cannot create or open " << name << ": " << loi << "\n";
         return 1;
     }
+    QSqlDatabase db = QSqlDatabase::database();
     CaiDatCsdl c(db);
     const QString dir = p.isSet(dbDir) ? p.value(dbDir) : CaiDatCsdl::thuMucMacDinh();
     if (!c.apDung(dir, p.isSet(demo))) {

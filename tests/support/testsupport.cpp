@@ -51,24 +51,9 @@ bool CsdlThu::tao(const QString &baseName, QString *loi)
         return false;
     m_ten = QStringLiteral("t_%1_%2").arg(baseName.toLower()).arg(QCoreApplication::applicationPid());
     m_ten = m_ten.left(64);
-    {
-        QSqlDatabase server = config_sqlconnect::moKetNoi(QStringLiteral("test_server"), m_mayChu.ip(),
-                                                          m_mayChu.user, m_mayChu.pass, QString(), loi);
-        if (!server.isOpen())
-            return false;
-        CaiDatCsdl c(server);
-        if (!c.xoaCsdl(m_ten) || !c.taoCsdl(m_ten)) {
-            *loi = c.loi();
-            return false;
-        }
-        server.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("test_server"));
-
-    QSqlDatabase db = config_sqlconnect::moKetNoi(QLatin1String(QSqlDatabase::defaultConnection),
-                                                  m_mayChu.ip(), m_mayChu.user, m_mayChu.pass, m_ten, loi);
-    if (!db.isOpen())
+    if (!CaiDatCsdl::taoVaMo(m_mayChu.ip(), m_mayChu.user, m_mayChu.pass, m_ten, true, loi))
         return false;
+    QSqlDatabase db = QSqlDatabase::database();
     CaiDatCsdl c(db);
     if (!c.apDung(CaiDatCsdl::thuMucMacDinh())) {
         *loi = c.loi();

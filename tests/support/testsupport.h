@@ -113,26 +113,35 @@ bool bam(QObject *root, const QString &name);
 
 } // namespace TestSupport
 
-// main() of a test executable: sets up the test database, runs the tests, drops it.
+namespace TestSupport {
+// Sets up the test database, runs the test object T, drops the database.
 // A missing or unreachable server fails the executable; it never skips.
+template <class T>
+int chayBoKiemThu(const QString &baseName, int argc, char *argv[])
+{
+    CsdlThu csdl;
+    QString loi;
+    if (!csdl.tao(baseName, &loi)) {
+        fprintf(stderr, "FAIL: no test database: %s\n", qPrintable(loi));
+        return 1;
+    }
+    int rc;
+    {
+        T tc;
+        rc = QTest::qExec(&tc, argc, argv);
+    }
+    csdl.xoa();
+    return rc;
+}
+} // namespace TestSupport
+
+// main() of a test executable.
 #define QELVO_TEST_MAIN(TestClass)                                                          \
     int main(int argc, char *argv[])                                                         \
     {                                                                                        \
         QApplication app(argc, argv);                                                        \
         QTEST_SET_MAIN_SOURCE_PATH                                                           \
-        TestSupport::CsdlThu csdl;                                                           \
-        QString loi;                                                                         \
-        if (!csdl.tao(QStringLiteral(#TestClass), &loi)) {                                   \
-            fprintf(stderr, "FAIL: no test database: %s\n", qPrintable(loi));                \
-            return 1;                                                                        \
-        }                                                                                    \
-        int rc;                                                                              \
-        {                                                                                    \
-            TestClass tc;                                                                    \
-            rc = QTest::qExec(&tc, argc, argv);                                              \
-        }                                                                                    \
-        csdl.xoa();                                                                          \
-        return rc;                                                                           \
+        return TestSupport::chayBoKiemThu<TestClass>(QStringLiteral(#TestClass), argc, argv); \
     }
 
 #endif

@@ -508,19 +508,7 @@ int main(int argc, char *argv[])
         return conGetIndex();
     }
     QApplication app(argc, argv);
-    TestSupport::CsdlThu csdl;
-    QString loi;
-    if (!csdl.tao(QStringLiteral("vantor"), &loi)) {
-        fprintf(stderr, "FAIL: no test database: %s\n", qPrintable(loi));
-        return 1;
-    }
-    int rc;
-    {
-        TstVantor tc;
-        rc = QTest::qExec(&tc, argc, argv);
-    }
-    csdl.xoa();
-    return rc;
+    return TestSupport::chayBoKiemThu<TstVantor>(QStringLiteral("vantor"), argc, argv);
 }
 
 #include "tst_vantor.moc"

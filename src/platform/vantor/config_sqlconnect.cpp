@@ -157,13 +157,8 @@ bool config_sqlconnect::connectsql()
         qDebug() << "Khong tim thay" << tepCauHinh();
         return false;
     }
-    QSettings s(tepCauHinh(), QSettings::IniFormat);
-    s.beginGroup(QStringLiteral("Default"));
-    const QString ip = decrypt(QString::fromUtf8(s.value(QStringLiteral("ip")).toByteArray()));
-    const QString user = decrypt(QString::fromUtf8(s.value(QStringLiteral("user")).toByteArray()));
-    const QString pass = decrypt(QString::fromUtf8(s.value(QStringLiteral("pass")).toByteArray()));
-    const QString name = s.value(QStringLiteral("db")).toString();
-    s.endGroup();
+    QString ip, user, pass, name;
+    docCauHinh(tepCauHinh(), &ip, &user, &pass, &name);
     if (ip.isEmpty() || user.isEmpty()) {
         qDebug() << "connect.conf khong doc duoc (thieu hoac sai khoa)";
         return false;
@@ -195,4 +190,18 @@ bool config_sqlconnect::luuCauHinh(const QString &path, const QString &ip, const
         return false;
     }
     return true;
+}
+
+void config_sqlconnect::docCauHinh(const QString &path, QString *ip, QString *user, QString *pass,
+                                   QString *tenCsdl) const
+{
+    QSettings s(path, QSettings::IniFormat);
+    s.beginGroup(QStringLiteral("Default"));
+    auto doc = [&](const char *key) {
+        return decrypt(QString::fromUtf8(s.value(QLatin1String(key)).toByteArray()));
+    };
+    *ip = doc("ip");
+    *user = doc("user");
+    *pass = doc("pass");
+    *tenCsdl = s.value(QStringLiteral("db")).toString();
 }

@@ -29,6 +29,8 @@ public:
     // Prepares an already added connection the same way before it opens.
     static bool moKetNoi(QSqlDatabase &db, QString *loi = nullptr);
 
+    // Reads the settings file; a value that does not decrypt (or is missing) reads as empty.
+    void docCauHinh(const QString &path, QString *ip, QString *user, QString *pass, QString *tenCsdl) const;
     // Writes the settings file: ip, user and pass encrypted, db plain. False (with *loi) when
     // the values cannot be encrypted or the file cannot be written.
     bool luuCauHinh(const QString &path, const QString &ip, const QString &user,
