@@ -1,5 +1,7 @@
 // Loads 10,000 rows through the object-relational layer and through hand-written QSqlQuery
-// code, in one run, and prints the times and the ratio layer/raw.
+// code, then inserts, updates by key and removes 10,000 rows both ways, each run in one
+// transaction (rolled back afterwards, outside the timing), and prints wall time, the
+// ratio layer/raw and the client's CPU time of each.
 //
 // Run against a private server, with the settings the tests use:
 //   export QELVO_DB_DATA=$(mktemp -d) QELVO_DB_PORT=27400
@@ -12,6 +14,7 @@
 
 #include "testsupport.h"
 #include "dquest.h"
+#include "giaodich.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -22,6 +25,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <time.h>
 
 class BenchXe : public DQModel
 {
@@ -138,25 +142,75 @@ bool rawTungDong(const QString &cot, QString (*giaTri)(int), Xe *x)
     return true;
 }
 
-double mot(const std::function<bool()> &f)
+// Wall and client CPU time of one run, in ms.
+struct ThoiGian
 {
-    QElapsedTimer t;
-    t.start();
-    if (!f()) {
-        fprintf(stderr, "run failed\n");
-        return 1e18;
-    }
-    return t.nsecsElapsed() / 1e6;
+    double wall = 1e18;
+    double cpu = 1e18;
+};
+
+double cpuMs()
+{
+    timespec ts;
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
 }
 
-// Best of five runs each, the two taking turns so that both meet the same machine state.
-void soSanh(const std::function<bool()> &layer, const std::function<bool()> &raw, double *l, double *r)
+// inGiaoDich: the run goes inside one transaction, rolled back after the clock stops.
+ThoiGian mot(const std::function<bool()> &f, bool inGiaoDich)
 {
-    *l = *r = 1e18;
-    for (int i = 0; i < 5; ++i) {
-        *l = std::min(*l, mot(layer));
-        *r = std::min(*r, mot(raw));
+    GiaoDich gd;
+    if (inGiaoDich && !gd.moDau()) {
+        fprintf(stderr, "no transaction: %s\n", qPrintable(gd.loi()));
+        return {};
     }
+    QElapsedTimer t;
+    const double c0 = cpuMs();
+    t.start();
+    const bool ok = f();
+    ThoiGian tg{t.nsecsElapsed() / 1e6, cpuMs() - c0};
+    if (!ok) {
+        fprintf(stderr, "run failed\n");
+        return {};
+    }
+    return tg;
+}
+
+// Best of n runs each, the two taking turns so that both meet the same machine state.
+void soSanh(const std::function<bool()> &layer, const std::function<bool()> &raw, ThoiGian *l, ThoiGian *r,
+            bool inGiaoDich = false, int n = 5)
+{
+    *l = *r = ThoiGian();
+    for (int i = 0; i < n; ++i) {
+        const ThoiGian a = mot(layer, inGiaoDich), b = mot(raw, inGiaoDich);
+        l->wall = std::min(l->wall, a.wall);
+        l->cpu = std::min(l->cpu, a.cpu);
+        r->wall = std::min(r->wall, b.wall);
+        r->cpu = std::min(r->cpu, b.cpu);
+    }
+}
+
+void dong(const char *ten, const ThoiGian &l, const ThoiGian &r)
+{
+    printf("%-16s %9.1f %8.1f   %6.3f  %9.1f %8.1f\n", ten, l.wall, r.wall, l.wall / r.wall, l.cpu, r.cpu);
+}
+
+QString khoaMoi(int i) { return QStringLiteral("XM%1").arg(i, 6, 10, QLatin1Char('0')); }
+
+// One bare statement prepared once, run for each row with its values.
+bool rawMoiDong(const QString &sql, const std::function<QVariantList(int)> &giaTri)
+{
+    QSqlQuery q;
+    if (!q.prepare(sql))
+        return false;
+    for (int i = 0; i < kSoDong; ++i) {
+        const QVariantList v = giaTri(i);
+        for (int k = 0; k < v.size(); ++k)
+            q.bindValue(k, v.at(k));
+        if (!q.exec() || q.numRowsAffected() != 1)
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -179,7 +233,7 @@ int main(int argc, char *argv[])
 
         BenchXe xe;
         Xe x;
-        double layerKhoa, rawKhoa, layerWhere, rawWhere, layerQuet, rawQuet;
+        ThoiGian layerKhoa, rawKhoa, layerWhere, rawWhere, layerQuet, rawQuet;
         soSanh([&] {
             for (int i = 0; i < kSoDong; ++i) {
                 xe.XEID = khoa(i);
@@ -215,13 +269,76 @@ int main(int argc, char *argv[])
             }
             return n == kSoDong;
         }, &layerQuet, &rawQuet);
-        printf("%d rows           layer ms   raw ms   layer/raw\n", kSoDong);
-        printf("load() by key    %9.1f %8.1f   %6.3f\n", layerKhoa, rawKhoa, layerKhoa / rawKhoa);
-        printf("load(DQWhere)    %9.1f %8.1f   %6.3f\n", layerWhere, rawWhere, layerWhere / rawWhere);
-        printf("one query, all   %9.1f %8.1f   %6.3f\n", layerQuet, rawQuet, layerQuet / rawQuet);
-        const double tong = layerKhoa + layerWhere, tongRaw = rawKhoa + rawWhere;
+
+        // Writes: each run in one transaction, three runs a side.
+        auto dongMoi = [](int i) {
+            return QVariantList{khoaMoi(i), QStringLiteral("Xe tải Qelvo QT-%1 thùng lửng").arg(i % 37),
+                                QStringLiteral("MOI%1").arg(i, 8, 10, QLatin1Char('0')), QStringLiteral("4HK1-M%1").arg(i),
+                                2024, qlonglong(700000000) + i, 0.5, QDate(2025, 3, 1), 0, QStringLiteral("Xe mới về")};
+        };
+        ThoiGian layerThem, rawThem, layerSua, rawSua, layerXoa, rawXoa;
+        soSanh([&] {
+            for (int i = 0; i < kSoDong; ++i) {
+                const QVariantList v = dongMoi(i);
+                BenchXe m;
+                m.XEID = v.at(0);
+                m.TEN = v.at(1);
+                m.SO_KHUNG = v.at(2);
+                m.SO_MAY = v.at(3);
+                m.NAM_SX = v.at(4);
+                m.GIA = v.at(5);
+                m.TY_LE = v.at(6);
+                m.NGAY_BAN = v.at(7);
+                m.DA_BAN = v.at(8);
+                m.GHI_CHU = v.at(9);
+                if (!m.insert())
+                    return false;
+            }
+            return true;
+        }, [&] {
+            return rawMoiDong(QStringLiteral("INSERT INTO BENCH_XE (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                                  .arg(QLatin1String(kCot)), dongMoi);
+        }, &layerThem, &rawThem, true, 3);
+        auto giaMoi = [](int i) { return qlonglong(660000000) + i * 7; };
+        soSanh([&] {
+            BenchXe m;
+            for (int i = 0; i < kSoDong; ++i) {
+                m.clean();
+                m.GIA = giaMoi(i);
+                m.GHI_CHU = QStringLiteral("Đã giảm giá");
+                if (!m.update(khoa(i)))
+                    return false;
+            }
+            return true;
+        }, [&] {
+            return rawMoiDong(QStringLiteral("UPDATE BENCH_XE SET GIA = ?, GHI_CHU = ? WHERE XEID = ?"), [&](int i) {
+                return QVariantList{giaMoi(i), QStringLiteral("Đã giảm giá"), khoa(i)};
+            });
+        }, &layerSua, &rawSua, true, 3);
+        soSanh([&] {
+            BenchXe m;
+            for (int i = 0; i < kSoDong; ++i)
+                if (!m.remove(khoa(i)))
+                    return false;
+            return true;
+        }, [&] {
+            return rawMoiDong(QStringLiteral("DELETE FROM BENCH_XE WHERE XEID = ?"),
+                              [](int i) { return QVariantList{khoa(i)}; });
+        }, &layerXoa, &rawXoa, true, 3);
+
+        printf("%d rows           layer ms   raw ms   layer/raw  layer cpu  raw cpu\n", kSoDong);
+        dong("load() by key", layerKhoa, rawKhoa);
+        dong("load(DQWhere)", layerWhere, rawWhere);
+        dong("one query, all", layerQuet, rawQuet);
+        dong("insert()", layerThem, rawThem);
+        dong("update(key)", layerSua, rawSua);
+        dong("remove(key)", layerXoa, rawXoa);
+        const double tong = layerKhoa.wall + layerWhere.wall, tongRaw = rawKhoa.wall + rawWhere.wall;
         printf("one by one total %9.1f %8.1f   %6.3f (target <= 1.3)\n", tong, tongRaw, tong / tongRaw);
-        rc = tong < 1e17 && tongRaw < 1e17 ? 0 : 1;
+        const double ghi = layerThem.wall + layerSua.wall + layerXoa.wall;
+        const double ghiRaw = rawThem.wall + rawSua.wall + rawXoa.wall;
+        printf("writes total     %9.1f %8.1f   %6.3f\n", ghi, ghiRaw, ghi / ghiRaw);
+        rc = tong < 1e17 && tongRaw < 1e17 && ghi < 1e17 && ghiRaw < 1e17 ? 0 : 1;
         ketNoi.close();
     } else {
         fprintf(stderr, "%s\n", qPrintable(loi));

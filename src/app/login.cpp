@@ -3,6 +3,7 @@
 
 #include "dialog_setting.h"
 #include "mocuaso.h"
+#include "common.h"
 #include "taikhoan.h"
 
 #include <QDebug>
@@ -31,7 +32,10 @@ void login::on_buttonBox_accepted()
     const QString matKhau = ui->password->text();
     const QString tenDangNhap = ui->user->text();
     if (taiKhoan->dangNhap(tenDangNhap, matKhau)) {
-        emit nvdangnhap(ui->user->text());
+        if (!taiKhoan->canhBao().isEmpty())
+            QMessageBox::warning(this, QStringLiteral("Tham số hệ thống"), taiKhoan->canhBao());
+        // The stored key: "ADMIN" and "Ádmin" are the account "admin".
+        emit nvdangnhap(Common::currentUserName);
         accept();
         return;
     }

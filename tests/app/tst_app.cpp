@@ -18,6 +18,7 @@
 #include <QMdiArea>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
@@ -26,6 +27,9 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 using namespace TestSupport;
 
@@ -38,6 +42,7 @@ private slots:
     void khongKetNoi_data();
     void khongKetNoi();
     void dangNhap();
+    void dangNhap_thamSoHong();
     void phanQuyenKho();
     void caiDat_thongBao();
     void caiDat_luu();
@@ -88,15 +93,53 @@ void TstApp::khongKetNoi_data()
     QTest::addColumn<QString>("ip");
     QTest::newRow("no connect.conf") << QString();
     QTest::newRow("server down") << QStringLiteral("127.0.0.1:1");
+    QTest::newRow("server silent") << QStringLiteral("silent");
+}
+
+namespace {
+// A server that accepts connections (the kernel's backlog does) and never says a word.
+struct MayChuImLang
+{
+    int fd = -1;
+    ~MayChuImLang()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    int mo()
+    {
+        fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t n = sizeof a;
+        if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr *>(&a), n) != 0 || ::listen(fd, 8) != 0
+            || ::getsockname(fd, reinterpret_cast<sockaddr *>(&a), &n) != 0)
+            return -1;
+        return ntohs(a.sin_port);
+    }
+};
 }
 
 void TstApp::khongKetNoi()
 {
     QFETCH(QString, ip);
+    MayChuImLang imLang;
+    if (ip == QLatin1String("silent")) {
+        const int port = imLang.mo();
+        QVERIFY(port > 0);
+        ip = QStringLiteral("127.0.0.1:%1").arg(port);
+        // Short for the test; the read and write timeouts stay as the program has them.
+        config_sqlconnect::datThoiHan(1, 0);
+    }
     if (!ip.isEmpty())
         ghiCauHinhThu(ip);
     KhoiDong k;
+    QElapsedTimer t;
+    t.start();
     QVERIFY(k.batDau());
+    config_sqlconnect::datThoiHan(0, 0);
+    QVERIFY2(t.elapsed() < 8000, qPrintable(QString::number(t.elapsed())));
     QVERIFY(!k.daKetNoi());
     QVERIFY(k.hopDangNhap()->isVisible());
     QVERIFY(tim<QToolButton>(k.hopDangNhap(), QStringLiteral("toolButtonCaidatSql"))->isVisible());
@@ -166,6 +209,33 @@ void TstApp::dangNhap()
         QVERIFY2(w->findChild<QMenu *>(QLatin1String(m))->isEnabled(), m);
     QCOMPARE(k.ketThuc(0), 0);
     QVERIFY(!k.ketNoiDQ());
+}
+
+void TstApp::dangNhap_thamSoHong()
+{
+    // A parameter row that does not load: a warning with the error, and the login goes on.
+    QVERIFY(dangNhapVoiQuyen(QStringLiteral("tsh"), {QUYEN_001}));
+    Common::xoaNguoiDung();
+    ghiCauHinhThu(CsdlThu::hienTai()->mayChu().ip());
+    KhoiDong k;
+    QVERIFY(k.batDau());
+    login *dlg = k.hopDangNhap();
+    QSignalSpy emitted(dlg, &login::nvdangnhap);
+    QVERIFY(chay(QStringLiteral("RENAME TABLE THAM_SO TO THAM_SO_CU")));
+    DialogResponder r;
+    datText(dlg, QStringLiteral("user"), QStringLiteral("TSH"));
+    datText(dlg, QStringLiteral("password"), QStringLiteral("matkhau-thu"));
+    tim<QDialogButtonBox>(dlg, QStringLiteral("buttonBox"))->button(QDialogButtonBox::Ok)->click();
+    QVERIFY(chay(QStringLiteral("RENAME TABLE THAM_SO_CU TO THAM_SO")));
+    QCOMPARE(r.seen.size(), 1);
+    QCOMPARE(r.last().title, QStringLiteral("Tham số hệ thống"));
+    QVERIFY2(r.last().text.contains(QStringLiteral("THAM_SO")), qPrintable(r.last().text));
+    // Logged in as the stored key.
+    QCOMPARE(emitted.count(), 1);
+    QCOMPARE(emitted.first().first().toString(), QStringLiteral("tsh"));
+    QCOMPARE(Common::currentUserName, QStringLiteral("tsh"));
+    QVERIFY(k.cuaSoChinh()->isVisible());
+    QCOMPARE(k.ketThuc(0), 0);
 }
 
 void TstApp::phanQuyenKho()

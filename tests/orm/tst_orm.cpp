@@ -2,6 +2,7 @@
 
 #include "common.h"
 #include "config_sqlconnect.h"
+#include "giaodich.h"
 #include "dquest.h"
 #include "thamso.h"
 
@@ -154,6 +155,7 @@ private slots:
     void dangKy_trungTenBang();
     void themVaTai();
     void capNhatMotPhan();
+    void capNhatSauKhiGan();
     void themTrungKhoa();
     void dieuKienKhongDoiCauLenh();
     void xoa();
@@ -162,6 +164,7 @@ private slots:
     void sharedQuery();
     void chuyenKieu();
     void ketNoi();
+    void ketNoi_biNgat();
     void thamSo();
 };
 
@@ -369,6 +372,30 @@ void TstOrm::capNhatMotPhan()
     QVERIFY(k.TEN.isNull());
     QVERIFY(k.update(QStringLiteral("KH01")));
     QCOMPARE(dongKhach(QStringLiteral("KH01")).at(3).toString(), QStringLiteral("Tên cũ"));
+}
+
+void TstOrm::capNhatSauKhiGan()
+{
+    QVERIFY(themKhach(QStringLiteral("KH01"), QStringLiteral("An"), QStringLiteral("N1")));
+    QVariantList mongDoi = dongKhach(QStringLiteral("KH01"));
+
+    // Assigning a record carries what the source set, and only that, to update(key).
+    TstKhach b;
+    b.TEN = QStringLiteral("Bình");
+    TstKhach a;
+    a.DIA_CHI = QStringLiteral("set before the assignment, then taken back");
+    a = b;
+    QVERIFY2(a.update(QStringLiteral("KH01")), qPrintable(a.thongBaoLoi));
+    mongDoi[3] = QStringLiteral("Bình");
+    QCOMPARE(dongKhach(QStringLiteral("KH01")), mongDoi);
+
+    // The same for foreign keys.
+    TstKhach c;
+    c.NHOMID = QStringLiteral("N2");
+    a = c;
+    QVERIFY(a.update(QStringLiteral("KH01")));
+    mongDoi[1] = QStringLiteral("N2");
+    QCOMPARE(dongKhach(QStringLiteral("KH01")), mongDoi);
 }
 
 void TstOrm::themTrungKhoa()
@@ -647,6 +674,46 @@ void TstOrm::ketNoi()
     b.KHID = QStringLiteral("KH01");
     QVERIFY2(b.load(), qPrintable(b.thongBaoLoi));
     QCOMPARE(b.TEN.get().toString(), QStringLiteral("An"));
+}
+
+void TstOrm::ketNoi_biNgat()
+{
+    QVERIFY(themKhach(QStringLiteral("KH01"), QStringLiteral("An")));
+    auto giet = [] {
+        const QVariant id = giaTri(QStringLiteral("SELECT CONNECTION_ID()"));
+        QSqlDatabase khac = CsdlThu::hienTai()->ketNoiKhac(QStringLiteral("tst_giet"));
+        QSqlQuery q(khac);
+        return id.isValid() && q.exec(QStringLiteral("KILL %1").arg(id.toLongLong()));
+    };
+    TstKhach k;
+    k.KHID = QStringLiteral("KH01");
+    QVERIFY(k.load());   // a kept statement, too
+
+    // Killed from another connection: the statement that meets it fails and is reported
+    // with its text; the connection is opened again with its session settings.
+    QVERIFY(giet());
+    {
+        ThongBao tb;
+        QVERIFY(!k.load());
+        QVERIFY2(tb.ds.join(QLatin1Char('\n')).contains(QStringLiteral("SELECT `KHID`")), qPrintable(tb.ds.join('\n')));
+    }
+    QVERIFY(k.thongBaoLoi.contains(DQConnection::ghiChuMoLai()));
+    QVERIFY2(k.load(), qPrintable(k.thongBaoLoi));
+    QCOMPARE(k.TEN.get().toString(), QStringLiteral("An"));
+    QCOMPARE(giaTri(QStringLiteral("SELECT @@character_set_client")).toString(), QStringLiteral("utf8mb4"));
+    QCOMPARE(giaTri(QStringLiteral("SELECT @@collation_connection")).toString(), QStringLiteral("utf8mb4_unicode_ci"));
+
+    // Inside a transaction the save must fail, not go on in autocommit on a new connection;
+    // the connection is opened again when the transaction ends.
+    {
+        GiaoDich gd;
+        QVERIFY(gd.moDau());
+        QVERIFY(giet());
+        QVERIFY(!k.load());
+        QVERIFY(!k.thongBaoLoi.contains(DQConnection::ghiChuMoLai()));
+        QVERIFY(!k.load());
+    }
+    QVERIFY2(k.load(), qPrintable(k.thongBaoLoi));
 }
 
 void TstOrm::thamSo()

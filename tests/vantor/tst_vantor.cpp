@@ -7,8 +7,10 @@
 #include "quyen.h"
 #include "taikhoan.h"
 #include "caidatcsdl.h"
+#include "giaodich.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QSet>
 #include <QSqlQuery>
@@ -30,10 +32,15 @@ private slots:
     void connectConf_hong();
     void matKhau();
     void dangNhap_loi();
+    void dangNhap_khoaLuu_data();
+    void dangNhap_khoaLuu();
+    void dangNhap_tenLa();
     void quyen();
     void doiMatKhau();
     void getIndex_dongThoi();
     void getIndex_tiepTuc();
+    void getIndex_trongGiaoDich();
+    void getIndex_luuHong();
     void getIndexNumber_chiTietXe();
     void tinhTien_data();
     void tinhTien();
@@ -217,6 +224,47 @@ void TstVantor::dangNhap_loi()
     QVERIFY(tk.dangNhap(QStringLiteral("ketnoi"), QStringLiteral("matkhau-thu")));
 }
 
+void TstVantor::dangNhap_khoaLuu_data()
+{
+    QTest::addColumn<QString>("go");
+    QTest::newRow("upper") << QStringLiteral("ADMIN");
+    QTest::newRow("trailing space") << QStringLiteral("admin ");
+    QTest::newRow("accent") << QStringLiteral("Ádmin");
+}
+
+void TstVantor::dangNhap_khoaLuu()
+{
+    // The account is the stored key however the name was typed.
+    QFETCH(QString, go);
+    QVERIFY(dangNhapVoiQuyen(QStringLiteral("admin"), {QUYEN_003}));
+    Common::xoaNguoiDung();
+    TaiKhoan tk;
+    QVERIFY2(tk.dangNhap(go, QStringLiteral("matkhau-thu")), qPrintable(tk.lastError()));
+    QCOMPARE(Common::currentUserName, QStringLiteral("admin"));
+    QVERIFY(Common::quyen.kho);
+}
+
+void TstVantor::dangNhap_tenLa()
+{
+    // An unknown user costs a hash check like a wrong password does.
+    QVERIFY(dangNhapVoiQuyen(QStringLiteral("codong"), {}));
+    TaiKhoan tk;
+    auto thoiGian = [&](const QString &user) {
+        qint64 tot = std::numeric_limits<qint64>::max();
+        for (int i = 0; i < 3; ++i) {
+            QElapsedTimer t;
+            t.start();
+            tk.dangNhap(user, QStringLiteral("sai"));
+            tot = qMin(tot, t.nsecsElapsed());
+        }
+        return tot;
+    };
+    thoiGian(QStringLiteral("khong-co"));   // the stand-in hash is made once
+    const qint64 la = thoiGian(QStringLiteral("khong-co"));
+    const qint64 biet = thoiGian(QStringLiteral("codong"));
+    QVERIFY2(la * 2 > biet, qPrintable(QStringLiteral("%1 ns against %2 ns").arg(la).arg(biet)));
+}
+
 void TstVantor::quyen()
 {
     // Decision on flags: each follows its code in any group; JSON true only.
@@ -279,19 +327,26 @@ void TstVantor::doiMatKhau()
              QStringLiteral("Trần Thị B"));
 }
 
+// A child instance of the test program (see conDanhSo), with these settings.
+static QProcess *chayCon(QObject *parent, const QString &cheDo, const QString &bang)
+{
+    auto *p = new QProcess(parent);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QELVO_CON_CSDL"), CsdlThu::hienTai()->ten());
+    env.insert(QStringLiteral("QELVO_CON_BANG"), bang);
+    p->setProcessEnvironment(env);
+    p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p->start(QCoreApplication::applicationFilePath(), {cheDo});
+    return p;
+}
+
 void TstVantor::getIndex_dongThoi()
 {
     QVERIFY(chay(QStringLiteral("CREATE TABLE KHACH_THU (KHID VARCHAR(20) NOT NULL PRIMARY KEY)")));
     // 8 processes, each its own connection, draw 100 codes each.
     QList<QProcess *> procs;
-    for (int i = 0; i < 8; ++i) {
-        auto *p = new QProcess(this);
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QELVO_CON_CSDL"), CsdlThu::hienTai()->ten());
-        p->setProcessEnvironment(env);
-        p->start(QCoreApplication::applicationFilePath(), {QStringLiteral("--con-getindex")});
-        procs << p;
-    }
+    for (int i = 0; i < 8; ++i)
+        procs << chayCon(this, QStringLiteral("--con-getindex"), QString());
     QSet<QString> codes;
     for (QProcess *p : procs) {
         QVERIFY(p->waitForFinished(120000));
@@ -328,6 +383,53 @@ void TstVantor::getIndex_tiepTuc()
     // A prefix holding quotes is a value like any other.
     QCOMPARE(common::getIndex(QStringLiteral("NCC_THU"), QStringLiteral("X'"), QStringLiteral("NCCID")),
              QStringLiteral("X'000001"));
+}
+
+void TstVantor::getIndex_trongGiaoDich()
+{
+    // Two instances, each inside an open save, draw one prefix: neither waits for the other.
+    QVERIFY(chay(QStringLiteral("CREATE TABLE PHIEU_THU (MA VARCHAR(20) NOT NULL PRIMARY KEY)")));
+    GiaoDich gd;
+    QVERIFY(gd.moDau());
+    const QString a = common::getIndex(QStringLiteral("PHIEU_THU"), QStringLiteral("SC."), QStringLiteral("MA"));
+    QCOMPARE(a, QStringLiteral("SC.000001"));
+    QVERIFY(chay(QStringLiteral("INSERT INTO PHIEU_THU VALUES (?)"), {a}));
+    QElapsedTimer t;
+    t.start();
+    QProcess *p = chayCon(this, QStringLiteral("--con-trong-giao-dich"), QStringLiteral("PHIEU_THU"));
+    QVERIFY(p->waitForFinished(60000));
+    QCOMPARE(p->exitCode(), 0);
+    QVERIFY2(t.elapsed() < 4000, qPrintable(QString::number(t.elapsed())));
+    QCOMPARE(QString::fromUtf8(p->readAllStandardOutput()).trimmed(), QStringLiteral("SC.000002"));
+    // A save that rolls back leaves a gap, never a number given twice.
+    gd.huy();
+    QCOMPARE(common::getIndex(QStringLiteral("PHIEU_THU"), QStringLiteral("SC."), QStringLiteral("MA")),
+             QStringLiteral("SC.000003"));
+}
+
+void TstVantor::getIndex_luuHong()
+{
+    // Another instance holds the counter and waits for a row of this save: the draw must not
+    // cost the save its transaction (a deadlock used to roll it back and the rest of the save
+    // then committed statement by statement).
+    QVERIFY(chay(QStringLiteral("CREATE TABLE PHIEU_LUU (MA VARCHAR(20) NOT NULL PRIMARY KEY)")));
+    QVERIFY(chay(QStringLiteral("CREATE TABLE NANG_THU (ID INT NOT NULL PRIMARY KEY)")));
+    QVERIFY(!common::getIndex(QStringLiteral("PHIEU_LUU"), QStringLiteral("PL"), QStringLiteral("MA")).isEmpty());
+    {
+        GiaoDich gd;
+        QVERIFY(gd.moDau());
+        QVERIFY(chay(QStringLiteral("INSERT INTO PHIEU_LUU VALUES ('R1')")));
+        QProcess *p = chayCon(this, QStringLiteral("--con-giu-bo-dem"), QStringLiteral("PHIEU_LUU"));
+        QVERIFY(p->waitForReadyRead(30000));
+        const QString so = common::getIndex(QStringLiteral("PHIEU_LUU"), QStringLiteral("PL"), QStringLiteral("MA"));
+        QCOMPARE(so, QStringLiteral("PL000002"));
+        QVERIFY(chay(QStringLiteral("INSERT INTO PHIEU_LUU VALUES (?)"), {so}));
+        // The later statement fails; the guard rolls the whole save back.
+        QVERIFY(!chay(QStringLiteral("INSERT INTO PHIEU_LUU VALUES (NULL)")));
+        QVERIFY(p->waitForFinished(60000));
+        QCOMPARE(p->exitCode(), 0);
+    }
+    QCOMPARE(giaTri(QStringLiteral("SELECT COUNT(*) FROM PHIEU_LUU")).toInt(), 0);
 }
 
 void TstVantor::getIndexNumber_chiTietXe()
@@ -480,8 +582,12 @@ void TstVantor::customProxyModel()
     QCOMPARE(p.index(0, 0).data().toString(), QStringLiteral("9,007,199,254,740,993"));
 }
 
-// Child mode for the concurrency test: draws 100 codes on its own connection.
-static int conGetIndex()
+// Child modes: another instance of the program on its own default connection.
+//   --con-getindex        draws 100 codes of KHACH_THU;
+//   --con-trong-giao-dich inside an open transaction, draws one code of QELVO_CON_BANG;
+//   --con-giu-bo-dem      inside a transaction heavier than the parent's, holds the counter
+//                         of QELVO_CON_BANG, says so, then waits for the parent's row 'R1'.
+static int conDanhSo(const QByteArray &cheDo)
 {
     TestSupport::MayChu m;
     QString loi;
@@ -491,21 +597,49 @@ static int conGetIndex()
                                                   m.user, m.pass, qEnvironmentVariable("QELVO_CON_CSDL"), &loi);
     if (!db.isOpen())
         return 3;
+    const QString bang = qEnvironmentVariable("QELVO_CON_BANG");
     QTextStream out(stdout);
-    for (int i = 0; i < 100; ++i) {
-        const QString code = common::getIndex(QStringLiteral("KHACH_THU"), QStringLiteral("KH"), QStringLiteral("KHID"), false);
+    QSqlQuery q(db);
+    // Waiting for a lock would show within seconds, not after the server's 50.
+    q.exec(QStringLiteral("SET SESSION innodb_lock_wait_timeout = 2"));
+    if (cheDo == "--con-getindex") {
+        for (int i = 0; i < 100; ++i) {
+            const QString code = common::getIndex(QStringLiteral("KHACH_THU"), QStringLiteral("KH"), QStringLiteral("KHID"), false);
+            if (code.isEmpty())
+                return 4;
+            out << code << '\n';
+        }
+        return 0;
+    }
+    GiaoDich gd(db);
+    if (!gd.moDau())
+        return 5;
+    if (cheDo == "--con-trong-giao-dich") {
+        const QString code = common::getIndex(bang, QStringLiteral("SC."), QStringLiteral("MA"));
         if (code.isEmpty())
             return 4;
         out << code << '\n';
+        return 0;
     }
+    for (int i = 0; i < 200; ++i)
+        if (!q.exec(QStringLiteral("INSERT INTO NANG_THU VALUES (%1)").arg(i)))
+            return 6;
+    if (!q.prepare(QStringLiteral("SELECT SO_CUOI FROM BO_DEM_SO WHERE TEN_BANG = ? FOR UPDATE")))
+        return 7;
+    q.addBindValue(bang);
+    if (!q.exec() || !q.next())
+        return 7;
+    out << "san sang" << Qt::endl;
+    // Waits for the parent's uncommitted row; the result does not matter.
+    q.exec(QStringLiteral("INSERT INTO %1 VALUES ('R1')").arg(bang));
     return 0;
 }
 
 int main(int argc, char *argv[])
 {
-    if (argc > 1 && qstrcmp(argv[1], "--con-getindex") == 0) {
+    if (argc > 1 && qstrncmp(argv[1], "--con-", 6) == 0) {
         QCoreApplication app(argc, argv);
-        return conGetIndex();
+        return conDanhSo(QByteArray(argv[1]));
     }
     QApplication app(argc, argv);
     return TestSupport::chayBoKiemThu<TstVantor>(QStringLiteral("vantor"), argc, argv);

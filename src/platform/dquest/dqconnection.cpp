@@ -20,6 +20,8 @@ struct KhoCauLenh
 
 const int kToiDa = 256;
 
+DQConnection::XuLyLoi g_xuLyLoi = nullptr;
+
 KhoCauLenh *kho()
 {
     static KhoCauLenh *k = nullptr;
@@ -58,7 +60,9 @@ bool phanHopLe(const QStringRef &p)
     return true;
 }
 
-// Errors after which a kept statement is prepared again once: the server lost or forgot it.
+// Errors after which a kept statement is prepared again once: the server lost or forgot it
+// (a connection opened again may get the old handle's address). When preparing fails too,
+// the connection is gone: that is the handler's (DQConnection::datXuLyLoi).
 bool loiCauLenhCu(const QSqlError &e)
 {
     static const char *const ma[] = {"2006", "2013", "2055", "1243", "1615"};
@@ -152,6 +156,7 @@ bool dqnoibo::CauLenh::chuanBi(QString *loi)
         *loi = QStringLiteral("Chưa kết nối cơ sở dữ liệu");
         return false;
     }
+    m_db = db;
     KhoCauLenh *k = kho();
     const void *h = handleCua(db.driver());
     if (h != k->handle) {
@@ -170,11 +175,21 @@ bool dqnoibo::CauLenh::chuanBi(QString *loi)
     m_q.setForwardOnly(true);
     m_tuKho = false;
     if (!m_q.prepare(m_sql)) {
-        *loi = m_q.lastError().text();
+        baoLoi(m_q.lastError(), loi);
         return false;
     }
     m_daChuanBi = true;
     return true;
+}
+
+void dqnoibo::CauLenh::baoLoi(const QSqlError &e, QString *loi)
+{
+    *loi = e.text();
+    // A failed statement is not kept: it goes before the handler may close its connection.
+    m_q = QSqlQuery();
+    m_daChuanBi = false;
+    if (g_xuLyLoi && g_xuLyLoi(m_db, e, m_sql))
+        *loi += QLatin1Char('\n') + DQConnection::ghiChuMoLai();
 }
 
 bool dqnoibo::CauLenh::chay(const QVariantList &binds, QString *loi)
@@ -188,7 +203,7 @@ bool dqnoibo::CauLenh::chay(const QVariantList &binds, QString *loi)
             return true;
         const QSqlError e = m_q.lastError();
         if (!(m_tuKho && loiCauLenhCu(e)) || lan > 0) {
-            *loi = e.text();
+            baoLoi(e, loi);
             return false;
         }
         // A kept statement that the server no longer knows: prepare it afresh.
@@ -229,4 +244,19 @@ void DQConnection::close()
 QSqlDatabase DQConnection::database() const
 {
     return dqnoibo::csdl();
+}
+
+void DQConnection::datXuLyLoi(XuLyLoi f)
+{
+    g_xuLyLoi = f;
+}
+
+void DQConnection::quenCauLenh()
+{
+    dqnoibo::xoaKho();
+}
+
+QString DQConnection::ghiChuMoLai()
+{
+    return QStringLiteral("Kết nối cơ sở dữ liệu đã được mở lại, hãy thử lại.");
 }

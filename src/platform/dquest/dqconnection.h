@@ -4,6 +4,8 @@
 #include <QSqlDatabase>
 #include <QString>
 
+class QSqlError;
+
 // The connection every model reads and writes through. The program opens it once at start
 // on its default connection; until then the layer uses the default connection too.
 class DQConnection
@@ -18,6 +20,15 @@ public:
     void close();
     QSqlDatabase database() const;
     QString lastError() const { return m_loi; }
+
+    // Told of every failed statement of the layer, with its connection and text; true
+    // when it opened the connection again (the statement is not repeated).
+    using XuLyLoi = bool (*)(QSqlDatabase db, const QSqlError &e, const QString &cauLenh);
+    static void datXuLyLoi(XuLyLoi f);
+    // Forgets the kept statements; call before the connection is closed and opened again.
+    static void quenCauLenh();
+    // The line added to a failure text when the handler opened the connection again.
+    static QString ghiChuMoLai();
 
 private:
     QString m_loi;

@@ -45,12 +45,9 @@ class DQField : public DQBaseField
 public:
     DQField() = default;
     DQField(const DQField &) = default;
-    // Assigning a field takes its value, as set() would.
-    DQField &operator=(const DQField &other)
-    {
-        set(other.get(false));
-        return *this;
-    }
+    // Assigning a field takes its value and whether it is set, so that assigning a whole
+    // record and calling update(key) writes only what the source had set.
+    DQField &operator=(const DQField &other) = default;
     // Returns the value passed in, not the stored one.
     QVariant operator=(const QVariant &value)
     {

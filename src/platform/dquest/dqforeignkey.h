@@ -19,11 +19,12 @@ class DQForeignKey : public DQField<int>
 {
 public:
     DQForeignKey() = default;
-    // A copy takes the value only; it loads its own record when accessed.
+    // A copy takes the value and whether it is set, never the other's record; it loads
+    // its own when accessed.
     DQForeignKey(const DQForeignKey &other) : DQField<int>(other) {}
     DQForeignKey &operator=(const DQForeignKey &other)
     {
-        set(other.get(false));
+        DQField<int>::operator=(other);
         return *this;
     }
     DQForeignKey &operator=(const QVariant &value)

@@ -13,6 +13,7 @@
 #include <QVector>
 
 class QSqlDriver;
+class QSqlError;
 
 namespace dqnoibo {
 
@@ -44,7 +45,10 @@ public:
 
 private:
     bool chuanBi(QString *loi);
+    // The failure text, after the connection's handler has seen the error.
+    void baoLoi(const QSqlError &e, QString *loi);
     QString m_sql;
+    QSqlDatabase m_db;
     QSqlQuery m_q;
     bool m_tuKho = false;
     bool m_daChuanBi = false;

@@ -1,7 +1,10 @@
 #include "baoloi.h"
+#include "config_sqlconnect.h"
+#include "dqconnection.h"
 
 #include <QDebug>
 #include <QMessageBox>
+#include <QSqlDatabase>
 #include <QSqlError>
 
 bool baoLoi(QWidget *parent, const QString &title, const QString &text)
@@ -20,6 +23,10 @@ bool baoLoiCsdl(QWidget *parent, const QString &title, const QString &text, cons
     QString hien = text;
     if (themLoiDriver && !driver.isEmpty())
         hien += (hien.isEmpty() ? QString() : QStringLiteral("\n")) + driver;
+    // Forms run their statements on the default connection.
+    if (config_sqlconnect::moLaiKhiMatKetNoi(QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false),
+                                             err, statement))
+        hien += (hien.isEmpty() ? QString() : QStringLiteral("\n")) + DQConnection::ghiChuMoLai();
     QMessageBox::warning(parent, title, hien);
     return false;
 }

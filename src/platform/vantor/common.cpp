@@ -8,6 +8,8 @@
 #include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
+
+#include "config_sqlconnect.h"
 #include <cmath>
 
 QString Common::currentUserName;
@@ -207,6 +209,8 @@ namespace {
 
 QString g_loiDanhSo;
 
+const char *const TEN_KET_NOI_DANH_SO = "qelvo_danh_so";
+
 bool tenHopLe(const QString &name)
 {
     static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
@@ -218,9 +222,46 @@ QString ten(const QString &name)
     return QLatin1Char('`') + name + QLatin1Char('`');
 }
 
+bool baoLoiDanhSo(const QString &loi)
+{
+    g_loiDanhSo = loi;
+    qWarning() << "danh so:" << g_loiDanhSo;
+    return false;
+}
+
+// Numbers are drawn on a connection of their own, with the default connection's settings,
+// always in autocommit: a draw is never part of a caller's transaction, never waits for
+// one, and a rolled back save leaves a gap, never a reused number.
+bool ketNoiDanhSo(QSqlDatabase *out)
+{
+    const QSqlDatabase goc = QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false);
+    if (!goc.isValid())
+        return baoLoiDanhSo(QStringLiteral("Chưa có kết nối cơ sở dữ liệu"));
+    const QString tenKetNoi = QLatin1String(TEN_KET_NOI_DANH_SO);
+    QSqlDatabase db = QSqlDatabase::contains(tenKetNoi)
+                          ? QSqlDatabase::database(tenKetNoi, false)
+                          : QSqlDatabase::addDatabase(goc.driverName(), tenKetNoi);
+    if (db.hostName() != goc.hostName() || db.port() != goc.port() || db.userName() != goc.userName()
+        || db.password() != goc.password() || db.databaseName() != goc.databaseName()) {
+        db.close();
+        db.setHostName(goc.hostName());
+        db.setPort(goc.port());
+        db.setUserName(goc.userName());
+        db.setPassword(goc.password());
+        db.setDatabaseName(goc.databaseName());
+    }
+    QString loi;
+    if (!db.isOpen() && !config_sqlconnect::moKetNoi(db, &loi))
+        return baoLoiDanhSo(loi);
+    *out = db;
+    return true;
+}
+
 bool chay(QSqlQuery &q, const QString &sql, const QVariantList &values)
 {
-    // Instances drawing at the same moment can meet a deadlock; the statement is safe to repeat.
+    // Every statement here runs alone in autocommit, so repeating one after a deadlock, a
+    // lock timeout or a lost connection is safe (at worst a number is skipped).
+    bool moLai = false;
     for (int lan = 0; lan < 5; ++lan) {
         q.prepare(sql);
         for (const QVariant &v : values)
@@ -228,58 +269,64 @@ bool chay(QSqlQuery &q, const QString &sql, const QVariantList &values)
         if (q.exec())
             return true;
         const QString code = q.lastError().nativeErrorCode();
+        if (config_sqlconnect::laMatKetNoi(q.lastError()) && !moLai) {
+            moLai = true;
+            QSqlDatabase db;
+            q = QSqlQuery();
+            if (!ketNoiDanhSo(&db))
+                return false;
+            db.close();
+            QString loi;
+            if (!config_sqlconnect::moKetNoi(db, &loi))
+                return baoLoiDanhSo(loi);
+            q = QSqlQuery(db);
+            continue;
+        }
         if (code != QLatin1String("1213") && code != QLatin1String("1205"))
             break;
     }
-    g_loiDanhSo = q.lastError().text();
-    qWarning() << "danh so:" << g_loiDanhSo;
-    return false;
+    return baoLoiDanhSo(q.lastError().text());
 }
 
-// Seeds the counter of (key1, key2, prefix) on first use from seedSql (the largest number
-// already used, or nothing), then draws the next number in one atomic statement.
+// Draws the next number of (key1, key2, prefix). The counter is seeded on first use from
+// seedSql (the largest number already used, or nothing), read without locking; the draw
+// itself is one atomic statement, which also settles two instances seeding at once.
 // Returns -1 on a database error.
 qint64 layTiep(const QString &key1, const QString &key2, const QString &prefix,
                const QString &seedSql, const QVariantList &seedValues)
 {
+    QSqlDatabase db;
+    if (!ketNoiDanhSo(&db))
+        return -1;
     // A null QString would bind as NULL and match no row.
     auto khongNull = [](const QString &v) { return v.isNull() ? QStringLiteral("") : v; };
     const QVariantList key{khongNull(key1), khongNull(key2), khongNull(prefix)};
-    QSqlQuery q;
-    if (!chay(q, QStringLiteral("SELECT SO_CUOI FROM BO_DEM_SO WHERE TEN_BANG = ? AND TEN_COT = ? "
+    QSqlQuery q(db);
+    if (!chay(q, QStringLiteral("SELECT 1 FROM BO_DEM_SO WHERE TEN_BANG = ? AND TEN_COT = ? "
                                 "AND TIEN_TO = ?"), key))
         return -1;
-    if (!q.next()) {
-        qint64 seed = 0;
-        if (!seedSql.isEmpty()) {
-            QSqlQuery s;
-            if (!chay(s, seedSql, seedValues))
-                return -1;
-            if (s.next())
-                seed = s.value(0).toLongLong();
-        }
-        QSqlQuery ins;
-        // Two instances seeding at once compute the same value; the first row stays.
-        if (!chay(ins, QStringLiteral("INSERT IGNORE INTO BO_DEM_SO (TEN_BANG, TEN_COT, TIEN_TO, SO_CUOI) "
-                                      "VALUES (?, ?, ?, ?)"), key + QVariantList{seed}))
+    qint64 seed = 0;
+    if (!q.next() && !seedSql.isEmpty()) {
+        QSqlQuery s(db);
+        if (!chay(s, seedSql, seedValues))
             return -1;
+        if (s.next())
+            seed = s.value(0).toLongLong();
     }
-    QSqlQuery up;
+    QSqlQuery up(db);
     // LAST_INSERT_ID(expr) hands this connection its own number.
-    if (!chay(up, QStringLiteral("UPDATE BO_DEM_SO SET SO_CUOI = LAST_INSERT_ID(SO_CUOI + 1) "
-                                 "WHERE TEN_BANG = ? AND TEN_COT = ? AND TIEN_TO = ?"), key))
+    if (!chay(up, QStringLiteral("INSERT INTO BO_DEM_SO (TEN_BANG, TEN_COT, TIEN_TO, SO_CUOI) "
+                                 "VALUES (?, ?, ?, LAST_INSERT_ID(?)) "
+                                 "ON DUPLICATE KEY UPDATE SO_CUOI = LAST_INSERT_ID(SO_CUOI + 1)"),
+              key + QVariantList{seed + 1}))
         return -1;
-    if (up.numRowsAffected() != 1) {
-        // Without a matched row LAST_INSERT_ID() would still hold an older number.
-        g_loiDanhSo = QStringLiteral("Bộ đếm số không cập nhật được");
-        qWarning() << "danh so:" << g_loiDanhSo << key;
+    const QVariant id = up.lastInsertId();
+    if (!id.isValid() || id.toLongLong() <= 0) {
+        baoLoiDanhSo(QStringLiteral("Bộ đếm số không trả về số mới"));
         return -1;
     }
-    QSqlQuery id;
-    if (!chay(id, QStringLiteral("SELECT LAST_INSERT_ID()"), {}) || !id.next())
-        return -1;
     g_loiDanhSo.clear();
-    return id.value(0).toLongLong();
+    return id.toLongLong();
 }
 
 bool kiemTraTen(const QString &table, const QString &column)
@@ -317,7 +364,10 @@ int common::getIndexNumber(const QString &table)
 {
     if (!kiemTraTen(table, QStringLiteral("x")))
         return -1;
-    QSqlQuery q;
+    QSqlDatabase db;
+    if (!ketNoiDanhSo(&db))
+        return -1;
+    QSqlQuery q(db);
     if (!chay(q, QStringLiteral("SELECT COLUMN_NAME FROM information_schema.KEY_COLUMN_USAGE "
                                 "WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = ? "
                                 "AND CONSTRAINT_NAME = 'PRIMARY' ORDER BY ORDINAL_POSITION LIMIT 1"),

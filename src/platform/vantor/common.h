@@ -67,7 +67,8 @@ public:
     static QString docso(quint64 soTien);
 };
 
-// Document numbering, drawn from one counter table in the database.
+// Document numbering, drawn from one counter table in the database on a connection of its
+// own: a draw commits at once, inside or outside a caller's save, and never waits for one.
 class common
 {
 public:

@@ -1,4 +1,6 @@
 #include "config_sqlconnect.h"
+#include "dqconnection.h"
+#include "giaodich.h"
 
 #include <QDebug>
 #include <QDir>
@@ -46,6 +48,11 @@ QByteArray docKhoa()
     }
     return key;
 }
+
+const int kThoiHanKetNoi = 10;
+const int kThoiHanDocGhi = 600;
+int g_thoiHanKetNoi = kThoiHanKetNoi;
+int g_thoiHanDocGhi = kThoiHanDocGhi;
 
 } // namespace
 
@@ -102,9 +109,50 @@ QString config_sqlconnect::decrypt(const QString &text) const
     return QString::fromUtf8(plain);
 }
 
+void config_sqlconnect::datThoiHan(int ketNoiGiay, int docGhiGiay)
+{
+    g_thoiHanKetNoi = ketNoiGiay > 0 ? ketNoiGiay : kThoiHanKetNoi;
+    g_thoiHanDocGhi = docGhiGiay > 0 ? docGhiGiay : kThoiHanDocGhi;
+}
+
+bool config_sqlconnect::laMatKetNoi(const QSqlError &e)
+{
+    // Client: server gone, lost during a query, lost the handle; server: connection killed,
+    // closed for inactivity.
+    static const char *const ma[] = {"2006", "2013", "2055", "1927", "4031"};
+    const QString n = e.nativeErrorCode();
+    for (const char *m : ma)
+        if (n == QLatin1String(m))
+            return true;
+    return false;
+}
+
+bool config_sqlconnect::moLaiKhiMatKetNoi(QSqlDatabase db, const QSqlError &e, const QString &cauLenh)
+{
+    if (!db.isValid() || !laMatKetNoi(e))
+        return false;
+    qWarning().noquote() << "Mat ket noi co so du lieu:" << e.text() << "| cau lenh:" << cauLenh;
+    // Inside a transaction the server has dropped the caller's work: the caller must fail,
+    // not go on in autocommit on a new connection.
+    if (GiaoDich::coGiaoDich(db.connectionName()))
+        return false;
+    DQConnection::quenCauLenh();
+    db.close();
+    QString loi;
+    if (!moKetNoi(db, &loi))
+        return false;
+    qWarning().noquote() << "Da mo lai ket noi" << db.connectionName();
+    return true;
+}
+
 bool config_sqlconnect::moKetNoi(QSqlDatabase &db, QString *loi)
 {
-    db.setConnectOptions(QStringLiteral("CLIENT_FOUND_ROWS=1"));
+    // A server that accepts and never answers must not hold the caller for ever.
+    db.setConnectOptions(QStringLiteral("CLIENT_FOUND_ROWS=1;MYSQL_OPT_CONNECT_TIMEOUT=%1;"
+                                        "MYSQL_OPT_READ_TIMEOUT=%2;MYSQL_OPT_WRITE_TIMEOUT=%2")
+                             .arg(g_thoiHanKetNoi)
+                             .arg(g_thoiHanDocGhi));
+    DQConnection::datXuLyLoi(&config_sqlconnect::moLaiKhiMatKetNoi);
     if (!db.open()) {
         if (loi)
             *loi = db.lastError().text();

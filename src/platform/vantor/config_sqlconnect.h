@@ -26,8 +26,20 @@ public:
     static QSqlDatabase moKetNoi(const QString &tenKetNoi, const QString &ip,
                                  const QString &user, const QString &pass,
                                  const QString &tenCsdl, QString *loi = nullptr);
-    // Prepares an already added connection the same way before it opens.
+    // Prepares an already added connection the same way before it opens: connect, read
+    // and write timeouts, then the session settings.
     static bool moKetNoi(QSqlDatabase &db, QString *loi = nullptr);
+
+    // Timeouts in seconds of every connection opened from now on (connect about 10 s; read
+    // and write long enough for the largest report). Tests shorten them; 0 is the default.
+    static void datThoiHan(int ketNoiGiay, int docGhiGiay);
+
+    // True when the error says the connection to the server is gone.
+    static bool laMatKetNoi(const QSqlError &e);
+    // After a statement failed: when the connection was lost and no transaction is open on
+    // it, opens it again with its session settings and reports the statement that met the
+    // loss. The statement is not repeated. True when the connection was opened again.
+    static bool moLaiKhiMatKetNoi(QSqlDatabase db, const QSqlError &e, const QString &cauLenh);
 
     // Reads the settings file; a value that does not decrypt (or is missing) reads as empty.
     void docCauHinh(const QString &path, QString *ip, QString *user, QString *pass, QString *tenCsdl) const;

@@ -1,7 +1,19 @@
 #include "giaodich.h"
+#include "config_sqlconnect.h"
+#include "dqconnection.h"
 
 #include <QDebug>
+#include <QHash>
 #include <QSqlError>
+
+namespace {
+// Open guards per connection name (one GUI thread).
+QHash<QString, int> &soGiaoDichMo()
+{
+    static QHash<QString, int> h;
+    return h;
+}
+}
 
 GiaoDich::GiaoDich(QSqlDatabase db) : m_db(db) {}
 
@@ -15,11 +27,15 @@ bool GiaoDich::moDau()
     if (m_mo)
         return true;
     if (!m_db.transaction()) {
-        m_loi = m_db.lastError().text();
+        const QSqlError e = m_db.lastError();
+        m_loi = e.text();
         qWarning() << "transaction:" << m_loi;
+        if (config_sqlconnect::moLaiKhiMatKetNoi(m_db, e, QStringLiteral("START TRANSACTION")))
+            m_loi += QLatin1Char('\n') + DQConnection::ghiChuMoLai();
         return false;
     }
     m_mo = true;
+    ++soGiaoDichMo()[m_db.connectionName()];
     m_loi.clear();
     return true;
 }
@@ -36,7 +52,7 @@ bool GiaoDich::xacNhan()
         huy();
         return false;
     }
-    m_mo = false;
+    dong();
     return true;
 }
 
@@ -44,7 +60,24 @@ void GiaoDich::huy()
 {
     if (!m_mo)
         return;
+    dong();
+    if (!m_db.rollback()) {
+        const QSqlError e = m_db.lastError();
+        qWarning() << "rollback:" << e.text();
+        // The transaction is over: a lost connection is opened again for what comes next.
+        config_sqlconnect::moLaiKhiMatKetNoi(m_db, e, QStringLiteral("ROLLBACK"));
+    }
+}
+
+void GiaoDich::dong()
+{
     m_mo = false;
-    if (!m_db.rollback())
-        qWarning() << "rollback:" << m_db.lastError().text();
+    int &n = soGiaoDichMo()[m_db.connectionName()];
+    if (--n <= 0)
+        soGiaoDichMo().remove(m_db.connectionName());
+}
+
+bool GiaoDich::coGiaoDich(const QString &tenKetNoi)
+{
+    return soGiaoDichMo().value(tenKetNoi) > 0;
 }

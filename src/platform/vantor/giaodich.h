@@ -24,10 +24,13 @@ public:
     void huy();
 
     bool dangMo() const { return m_mo; }
+    // True while a guard holds a transaction open on that connection.
+    static bool coGiaoDich(const QString &tenKetNoi);
     QString loi() const { return m_loi; }
     QSqlDatabase csdl() const { return m_db; }
 
 private:
+    void dong();
     QSqlDatabase m_db;
     bool m_mo = false;
     QString m_loi;

@@ -1,5 +1,6 @@
 #include "taikhoan.h"
 #include "common.h"
+#include "config_sqlconnect.h"
 
 #include <QDebug>
 #include <QSqlError>
@@ -33,33 +34,55 @@ bool TaiKhoan::kiemTraMatKhau(const QString &hash, const QString &password)
 bool TaiKhoan::dangNhap(const QString &user, const QString &password)
 {
     m_loi.clear();
+    m_canhBao.clear();
     if (user.isEmpty() || password.isEmpty()) {
         m_loi = QStringLiteral("Tên đăng nhập và mật khẩu không được để trống");
         return false;
     }
+    // The key column's collation finds "ADMIN", "admin " and "Ádmin" as "admin"; the user
+    // is then the stored key, not the typed text.
+    const QString sql = QStringLiteral("SELECT USERNAME, MAT_KHAU, TEN_NV FROM TAI_KHOAN "
+                                       "WHERE USERNAME = :u AND DA_NGHI = false");
     QSqlQuery q;
-    q.prepare(QStringLiteral("SELECT MAT_KHAU, TEN_NV FROM TAI_KHOAN "
-                             "WHERE USERNAME = :u AND DA_NGHI = false"));
+    q.prepare(sql);
     q.bindValue(QStringLiteral(":u"), user);
     if (!q.exec()) {
         m_loi = q.lastError().text();
         qWarning() << "dangNhap:" << m_loi;
+        config_sqlconnect::moLaiKhiMatKetNoi(QSqlDatabase::database(), q.lastError(), sql);
         return false;
     }
-    if (!q.next() || !kiemTraMatKhau(q.value(0).toString(), password)) {
+    const bool coDong = q.next();
+    // An unknown user costs the same hash check as a known one.
+    const QString hash = coDong ? q.value(1).toString() : hashGia();
+    if (!kiemTraMatKhau(hash, password) || !coDong) {
         m_loi = QStringLiteral("Sai tên đăng nhập hoặc mật khẩu");
         return false;
     }
-    const QString fullName = q.value(1).toString();
-    if (!Common::napQuyen(user)) {
+    const QString khoa = q.value(0).toString();
+    const QString fullName = q.value(2).toString();
+    if (!Common::napQuyen(khoa)) {
         m_loi = QStringLiteral("Không đọc được quyền của tài khoản");
         return false;
     }
-    Common::currentUserName = user;
+    Common::currentUserName = khoa;
     Common::currentUserFullName = fullName;
-    // A missing parameter row is reported but does not stop the login.
-    Common::napThamSo();
+    // A parameter row that does not load is told to the user; the login goes on.
+    if (!Common::napThamSo())
+        m_canhBao = QStringLiteral("Không đọc được tham số hệ thống: %1").arg(Common::thamSo.thongBaoLoi);
     return true;
+}
+
+QString TaiKhoan::hashGia()
+{
+    // Made once, with the same limits as a stored one, from a password nobody types.
+    static const QString h = [] {
+        QByteArray ngauNhien(16, '\0');
+        if (sodium_init() >= 0)
+            randombytes_buf(ngauNhien.data(), size_t(ngauNhien.size()));
+        return bamMatKhau(QString::fromLatin1(ngauNhien.toHex()));
+    }();
+    return h;
 }
 
 bool TaiKhoan::themTaiKhoan()

@@ -23,7 +23,10 @@ public:
     bool duocUyQuyen = false;
     QString chucVu;
 
+    // On true the current user is the account's stored key (Common::currentUserName).
     bool dangNhap(const QString &user, const QString &password);
+    // What a successful login wants the user told (the parameter row did not load), or empty.
+    QString canhBao() const { return m_canhBao; }
     bool themTaiKhoan();
     bool xoa(const QString &user);
     bool capNhatTen(QString user, QString fullName, const QString &phone);
@@ -39,7 +42,9 @@ public:
 
 private:
     bool datMatKhau(const QString &user, const QString &password);
+    static QString hashGia();
     QString m_loi;
+    QString m_canhBao;
 };
 
 #endif
