@@ -7,6 +7,8 @@
 #include "dialog_setting.h"
 #include "mocuaso.h"
 #include "reportengine.h"
+#include "kd_danhmuc.h"
+#include "kd_modelxe.h"
 
 #include <QApplication>
 #include <QDate>
@@ -143,3 +145,18 @@ void QuanLyKhoMainTL::on_actionImport_dich_vu_triggered()
         return;
     DichVu::importTonKho(path, this);
 }
+
+// Sales catalogues: modal, deleted when closed.
+void QuanLyKhoMainTL::on_actionKho_Xe_triggered() { MoCuaSo::hopThoai<KD_Kho>(this); }
+void QuanLyKhoMainTL::on_action_don_vitinh_triggered() { MoCuaSo::hopThoai<KD_Dvt>(this); }
+void QuanLyKhoMainTL::on_actionLoai_xe_triggered() { MoCuaSo::hopThoai<KD_LoaiXe>(this); }
+void QuanLyKhoMainTL::on_actionLo_i_th_ng_triggered() { MoCuaSo::hopThoai<KD_LoaiThung>(this); }
+void QuanLyKhoMainTL::on_actionL_nh_v_c_triggered() { MoCuaSo::hopThoai<KD_LinhVuc>(this); }
+void QuanLyKhoMainTL::on_actionNgu_n_triggered() { MoCuaSo::hopThoai<KD_Nguon>(this); }
+void QuanLyKhoMainTL::on_actionNganhNghe_triggered() { MoCuaSo::hopThoai<KD_NganhNghe>(this); }
+void QuanLyKhoMainTL::on_actionMucDich_triggered() { MoCuaSo::hopThoai<KD_MucDichSuDung>(this); }
+void QuanLyKhoMainTL::on_actionMau_Son_triggered() { MoCuaSo::hopThoai<KD_MauSon>(this); }
+void QuanLyKhoMainTL::on_actionModel_Xe_triggered() { MoCuaSo::hopThoai<KD_ModelXe>(this); }
+void QuanLyKhoMainTL::on_actionChi_ph_trong_H_triggered() { MoCuaSo::hopThoai<KD_HDChiPhiLienQuan>(this); }
+void QuanLyKhoMainTL::on_actionNgu_n_ng_n_h_ng_triggered() { MoCuaSo::hopThoai<KD_DanhMucNguonNganHang>(this); }
+void QuanLyKhoMainTL::on_actionNg_n_h_ng_triggered() { MoCuaSo::hopThoai<KD_DanhMucNganHang>(this); }

@@ -24,6 +24,20 @@ private slots:
     void on_actionC_i_t_SQL_triggered();
     void on_actionS_a_m_u_b_o_c_o_triggered();
     void on_actionImport_dich_vu_triggered();
+    // Sales catalogues.
+    void on_actionKho_Xe_triggered();
+    void on_action_don_vitinh_triggered();
+    void on_actionLoai_xe_triggered();
+    void on_actionLo_i_th_ng_triggered();
+    void on_actionL_nh_v_c_triggered();
+    void on_actionNgu_n_triggered();
+    void on_actionNganhNghe_triggered();
+    void on_actionMucDich_triggered();
+    void on_actionMau_Son_triggered();
+    void on_actionModel_Xe_triggered();
+    void on_actionChi_ph_trong_H_triggered();
+    void on_actionNgu_n_ng_n_h_ng_triggered();
+    void on_actionNg_n_h_ng_triggered();
 
 private:
     Ui::QuanLyKhoMainTL *ui;

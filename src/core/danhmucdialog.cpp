@@ -1,0 +1,159 @@
+#include "danhmucdialog.h"
+#include "ui_danhmucdialog.h"
+
+#include "baoloi.h"
+#include "common.h"
+#include "customproxymodel.h"
+#include "dqmodel.h"
+#include "luoidanhmuc.h"
+
+#include <QMenu>
+#include <QMessageBox>
+#include <QSqlRecord>
+#include <QSqlTableModel>
+
+DanhMucDialog::DanhMucDialog(const CauHinhDanhMuc &cauHinh, DQModel *banGhi, QWidget *parent)
+    : QDialog(parent), m_ch(cauHinh), ui(new Ui::DanhMucDialog), m_banGhi(banGhi)
+{
+    ui->setupUi(this);
+    resize(m_ch.kichThuoc);
+    setWindowTitle(m_ch.tieuDe);
+    // The form holds every input any catalogue has; those this one lacks go.
+    if (!m_ch.coSpinBox) {
+        delete ui->spinBox;
+        ui->spinBox = nullptr;
+    }
+    if (!m_ch.coDiaChi) {
+        delete ui->lineEditDiaChi;
+        ui->lineEditDiaChi = nullptr;
+    }
+
+    connect(ui->buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(ui->checkBoxChoPhepSua, &QCheckBox::clicked, ui->tableView, &QWidget::setEnabled);
+
+    m_model = new QSqlTableModel(this, QSqlDatabase::database());
+    m_model->setTable(m_banGhi->tableName());
+    m_model->setEditStrategy(QSqlTableModel::OnManualSubmit);
+    if (!m_model->select())
+        qWarning() << "DanhMucDialog:" << m_banGhi->tableName() << m_model->lastError().text();
+
+    m_proxy = new CustomProxyModel(this);
+    m_proxy->setSourceModel(m_model);
+    ui->tableView->setModel(m_proxy);
+    datLuoi();
+
+    m_menu = ganMenuDong(ui->tableView, m_ch.chuXoa, this);
+    ui->tableView->setEnabled(false);
+}
+
+DanhMucDialog::~DanhMucDialog() = default;
+
+void DanhMucDialog::datLuoi()
+{
+    QHeaderView *h = ui->tableView->horizontalHeader();
+    if (m_ch.tatCaTheoNoiDung)
+        h->setSectionResizeMode(QHeaderView::ResizeToContents);
+    for (auto it = m_ch.coCot.cbegin(); it != m_ch.coCot.cend(); ++it)
+        if (it.key() < m_model->columnCount())
+            h->setSectionResizeMode(it.key(), it.value());
+    for (int c : qAsConst(m_ch.cotAn))
+        ui->tableView->setColumnHidden(c, true);
+    if (m_ch.toMauTieuDe)
+        ui->tableView->setStyleSheet(QStringLiteral("QHeaderView::section { background-color:#b3b3ff }"));
+    for (auto it = m_ch.canhLe.cbegin(); it != m_ch.canhLe.cend(); ++it)
+        m_proxy->mapAlign[it.key()] = it.value();
+    for (auto it = m_ch.tieuDeCot.cbegin(); it != m_ch.tieuDeCot.cend(); ++it)
+        m_model->setHeaderData(it.key(), Qt::Horizontal, it.value(), Qt::EditRole);
+}
+
+QVariant DanhMucDialog::khoaMoi()
+{
+    if (m_ch.kieuKhoa == CauHinhDanhMuc::MaTienTo) {
+        const QString bang = m_ch.bangMa.isEmpty() ? m_banGhi->tableName() : m_ch.bangMa;
+        const QString ma = common::getIndex(bang, m_ch.tienTo, m_banGhi->primaryKeyName(), true);
+        return ma.isEmpty() ? QVariant() : QVariant(ma);
+    }
+    const int n = common::getIndexNumber(m_banGhi->tableName());
+    if (n < 0)
+        return {};
+    return m_ch.kieuKhoa == CauHinhDanhMuc::SoNguyen ? QVariant(n) : QVariant(QString::number(n));
+}
+
+void DanhMucDialog::on_buttonBox_accepted()
+{
+    if (luuLuoiHoacBaoLoi(this, {m_model}))
+        accept();
+}
+
+void DanhMucDialog::on_pushButton_clicked()
+{
+    const QString ten = ui->lineEdit->text();
+    if (ten.isEmpty())
+        return;
+    const QVariant khoa = khoaMoi();
+    if (!khoa.isValid()) {
+        baoLoi(this, QStringLiteral("Error"), QStringLiteral("Khong the them moi ") + common::lastError());
+        return;
+    }
+    m_banGhi->clean();
+    DQModelMetaInfo *mi = m_banGhi->metaInfo();
+    mi->setValue(m_banGhi.get(), m_banGhi->primaryKeyName(), khoa);
+    mi->setValue(m_banGhi.get(), m_ch.cotTen, ten);
+    for (auto it = m_ch.giaTriCoDinh.cbegin(); it != m_ch.giaTriCoDinh.cend(); ++it)
+        mi->setValue(m_banGhi.get(), it.key(), it.value());
+    if (ui->spinBox && !m_ch.cotSpinBox.isEmpty())
+        mi->setValue(m_banGhi.get(), m_ch.cotSpinBox, ui->spinBox->value());
+    if (ui->lineEditDiaChi)
+        mi->setValue(m_banGhi.get(), m_ch.cotDiaChi, ui->lineEditDiaChi->text());
+    if (!m_banGhi->insert()) {
+        baoLoi(this, QStringLiteral("Error"), QStringLiteral("Khong the them moi ") + m_banGhi->thongBaoLoi);
+        return;
+    }
+    m_model->select();
+    if (!m_ch.thongBaoDaThem.isEmpty())
+        QMessageBox::information(this, QStringLiteral("Thông tin"), m_ch.thongBaoDaThem + ten);
+    ui->lineEdit->clear();
+    if (ui->spinBox)
+        ui->spinBox->setValue(0);
+    if (ui->lineEditDiaChi)
+        ui->lineEditDiaChi->clear();
+}
+
+void DanhMucDialog::customMenuRequested(const QPoint &pos)
+{
+    hienMenuDong(ui->tableView, m_menu, pos);
+}
+
+void DanhMucDialog::xoa()
+{
+    // Below the last row no row is current: nothing to delete.
+    const int row = dongHienTai(ui->tableView);
+    if (row < 0)
+        return;
+    const QSqlRecord dong = m_model->record(row);
+    const QString tenKhoa = m_banGhi->primaryKeyName();
+    const QVariant khoa = dong.value(tenKhoa);
+    bool ok;
+    if (m_ch.xoaRieng) {
+        ok = m_ch.xoaRieng(m_banGhi.get(), khoa.toInt());
+    } else {
+        m_banGhi->clean();
+        ok = m_ch.xoaTheoDieuKien
+                 ? m_banGhi->remove(DQWhere(tenKhoa, QStringLiteral("="), khoa.toString()))
+                 : m_banGhi->remove(khoa);
+    }
+    if (!ok) {
+        const QString text = m_ch.chuLoiXoa + m_banGhi->thongBaoLoi;
+        if (m_ch.hopLoiXoa == CauHinhDanhMuc::Canh) {
+            baoLoi(this, m_ch.tieuDeLoiXoa, text);
+        } else if (m_ch.hopLoiXoa == CauHinhDanhMuc::NghiemTrong) {
+            qWarning().noquote() << m_ch.tieuDeLoiXoa << ":" << text;
+            QMessageBox::critical(this, m_ch.tieuDeLoiXoa, text);
+        }
+        return;
+    }
+    m_model->select();
+    if (!m_ch.thongBaoDaXoa.isEmpty())
+        QMessageBox::information(this, QStringLiteral("Thông tin"),
+                                 m_ch.thongBaoDaXoa + dong.value(m_ch.cotTen).toString());
+}

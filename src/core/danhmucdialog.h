@@ -1,0 +1,89 @@
+#ifndef DANHMUCDIALOG_H
+#define DANHMUCDIALOG_H
+
+#include <QDialog>
+#include <QHeaderView>
+#include <QMap>
+#include <QSize>
+#include <QVariant>
+#include <functional>
+#include <memory>
+
+class CustomProxyModel;
+class DQModel;
+class QMenu;
+class QSqlTableModel;
+namespace Ui {
+class DanhMucDialog;
+}
+
+// What one catalogue dialog is: its table, texts, grid settings, how a row is added and
+// deleted and what it says. Every simple catalogue is a DanhMucDialog with one of these.
+struct CauHinhDanhMuc
+{
+    QString tieuDe;
+    QSize kichThuoc{400, 300};
+
+    // New key: getIndexNumber (as a number or as its decimal text) or getIndex(prefix).
+    enum KieuKhoa { SoNguyen, SoDangChu, MaTienTo };
+    KieuKhoa kieuKhoa = SoNguyen;
+    QString tienTo;
+    QString bangMa;             // table given to getIndex (the record's table when empty)
+    QString cotTen;             // column of the typed name
+    QMap<QString, QVariant> giaTriCoDinh;   // written with every add
+    bool coSpinBox = false;
+    QString cotSpinBox;         // column fed by the spin box; empty stores nothing
+    bool coDiaChi = false;
+    QString cotDiaChi;
+    QString thongBaoDaThem;     // information "Thông tin" with the name after it
+
+    // Grid.
+    QMap<int, QString> tieuDeCot;
+    QList<int> cotAn;
+    bool tatCaTheoNoiDung = false;   // every section to contents, before coCot
+    QMap<int, QHeaderView::ResizeMode> coCot;
+    bool toMauTieuDe = true;
+    QMap<int, int> canhLe;
+    QString chuXoa = QStringLiteral("Xóa");
+
+    // Delete: the record's own statement taking the key as an integer, else DQModel::remove.
+    std::function<bool(DQModel *, int)> xoaRieng;
+    bool xoaTheoDieuKien = false;   // remove(DQWhere) on the key column
+    QString thongBaoDaXoa;          // information "Thông tin" with the row's name after it
+    enum KieuHop { Canh, NghiemTrong, KhongHop };
+    KieuHop hopLoiXoa = Canh;
+    QString tieuDeLoiXoa = QStringLiteral("Warning");
+    QString chuLoiXoa = QStringLiteral("Khong the xoa ");
+};
+
+// A catalogue: a name box and "Thêm" above a grid of the table; "Sửa" enables the grid,
+// whose edits OK writes in one transaction; the row header's menu deletes a row at once.
+class DanhMucDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    // Takes ownership of the record.
+    DanhMucDialog(const CauHinhDanhMuc &cauHinh, DQModel *banGhi, QWidget *parent = nullptr);
+    ~DanhMucDialog() override;
+
+    QSqlTableModel *model() const { return m_model; }
+
+public slots:
+    void on_buttonBox_accepted();
+    void on_pushButton_clicked();
+    void customMenuRequested(const QPoint &pos);
+    void xoa();
+
+private:
+    void datLuoi();
+    QVariant khoaMoi();
+
+    CauHinhDanhMuc m_ch;
+    std::unique_ptr<Ui::DanhMucDialog> ui;
+    QSqlTableModel *m_model;
+    CustomProxyModel *m_proxy;
+    QMenu *m_menu;
+    std::unique_ptr<DQModel> m_banGhi;
+};
+
+#endif

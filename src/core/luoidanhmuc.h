@@ -1,0 +1,65 @@
+#ifndef LUOIDANHMUC_H
+#define LUOIDANHMUC_H
+
+#include <QHeaderView>
+#include <QList>
+#include <QMenu>
+#include <QPoint>
+#include <QTableView>
+#include <QString>
+#include <QVariant>
+#include <QVector>
+
+class QSqlTableModel;
+class QWidget;
+
+// The pending inserts, changes and removals of a table model under manual submit, taken
+// before a save. submitAll() marks the rows it wrote as submitted and a rollback does not
+// unmark them, so after a rollback khoiPhuc() puts the model back as it was.
+class AnhChupLuoi
+{
+public:
+    explicit AnhChupLuoi(QSqlTableModel *model);
+    // Re-reads the model and replays the pending rows on it.
+    void khoiPhuc();
+
+private:
+    struct Dong
+    {
+        enum Kieu { Them, Sua, Xoa } kieu;
+        int dongTruyVan = -1;           // row among the read rows (changes and removals)
+        QVector<int> cot;               // changed columns
+        QVariantList giaTri;
+    };
+    QSqlTableModel *m_model;
+    QList<Dong> m_dong;
+};
+
+// Writes every pending row of the models in one transaction. On any failure it rolls back,
+// restores every model's pending rows, puts the driver's text in *loi and returns false.
+bool luuLuoi(const QList<QSqlTableModel *> &models, QString *loi);
+
+// luuLuoi for a dialog's OK: a failure is shown (title "Lỗi", "Không lưu được " and the
+// driver's text) and the dialog stays open with its edits.
+bool luuLuoiHoacBaoLoi(QWidget *parent, const QList<QSqlTableModel *> &models);
+
+// Gives the grid's row header a menu of one action: a right click calls
+// owner->customMenuRequested(pos), the action owner->xoa().
+template <class T>
+QMenu *ganMenuDong(QTableView *view, const QString &text, T *owner)
+{
+    auto *menu = new QMenu(owner);
+    QAction *a = menu->addAction(text);
+    view->verticalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(view->verticalHeader(), &QWidget::customContextMenuRequested, owner, &T::customMenuRequested);
+    QObject::connect(a, &QAction::triggered, owner, &T::xoa);
+    return menu;
+}
+
+// The row menu of a grid: pops the menu up at pos (row-header coordinates) without waiting
+// and makes the row under the pointer current; below the last row no row is current.
+void hienMenuDong(QTableView *view, QMenu *menu, const QPoint &pos);
+// The current row of the grid in its source table model, or -1 when no row is current.
+int dongHienTai(const QTableView *view);
+
+#endif
