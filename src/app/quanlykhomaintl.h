@@ -24,6 +24,9 @@ private slots:
     void on_actionC_i_t_SQL_triggered();
     void on_actionS_a_m_u_b_o_c_o_triggered();
     void on_actionImport_dich_vu_triggered();
+    void on_actionT_i_kho_n_triggered();
+    void on_actionQuy_n_triggered();
+    void on_action_i_m_t_kh_u_triggered();
 
 private:
     Ui::QuanLyKhoMainTL *ui;
