@@ -5,6 +5,9 @@
 #include "thamso.h"
 #include "dichvu.h"
 #include "dialog_setting.h"
+#include "dialogdoimatkhau.h"
+#include "formquyen.h"
+#include "formtaikhoan.h"
 #include "mocuaso.h"
 #include "reportengine.h"
 #include "kd_danhmuc.h"
@@ -128,6 +131,21 @@ void QuanLyKhoMainTL::capnhatPhanQuyen(QString)
 void QuanLyKhoMainTL::on_actionC_i_t_SQL_triggered()
 {
     MoCuaSo::hopThoai<Dialog_setting>(this);
+}
+
+void QuanLyKhoMainTL::on_actionT_i_kho_n_triggered()
+{
+    MoCuaSo::cuaSoRieng<FormTaiKhoan>(nullptr);
+}
+
+void QuanLyKhoMainTL::on_actionQuy_n_triggered()
+{
+    MoCuaSo::hopThoai<FormQuyen>(this);
+}
+
+void QuanLyKhoMainTL::on_action_i_m_t_kh_u_triggered()
+{
+    MoCuaSo::hopThoaiXoaSau<DialogDoiMatKhau>(Common::currentUserName, this);
 }
 
 void QuanLyKhoMainTL::on_actionS_a_m_u_b_o_c_o_triggered()

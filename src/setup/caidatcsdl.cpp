@@ -296,3 +296,28 @@ bool CaiDatCsdl::taoQuanTri(const QString &user, const QString &password, bool r
     }
     return true;
 }
+
+bool CaiDatCsdl::capMatKhauTaiKhoanTrong(const std::function<QString()> &taoMatKhau,
+                                         QList<QPair<QString, QString>> *daCap)
+{
+    m_loi.clear();
+    daCap->clear();
+    QSqlQuery q(m_db);
+    if (!q.exec(QStringLiteral("SELECT USERNAME FROM TAI_KHOAN WHERE MAT_KHAU = '' ORDER BY USERNAME"))) {
+        m_loi = q.lastError().text();
+        return false;
+    }
+    QStringList users;
+    while (q.next())
+        users << q.value(0).toString();
+    for (const QString &user : users) {
+        const QString pw = taoMatKhau();
+        TaiKhoan tk;
+        if (!tk.resetPass(user, pw)) {
+            m_loi = tk.lastError();
+            return false;
+        }
+        daCap->append({user, pw});
+    }
+    return true;
+}

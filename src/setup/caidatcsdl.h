@@ -3,6 +3,7 @@
 
 #include <QSqlDatabase>
 #include <QStringList>
+#include <functional>
 
 // Creates or upgrades a database from db/schema, db/seed (and db/demo), and sets up the
 // administrator. The setup tool and the test fixture both go through here.
@@ -33,6 +34,11 @@ public:
     // The group "Quản trị hệ thống" granting every code and the account in it.
     // An existing account keeps its password unless resetPassword is true.
     bool taoQuanTri(const QString &user, const QString &password, bool resetPassword, bool *daCo = nullptr);
+
+    // Gives every account stored without a password (the demo staff) one from taoMatKhau;
+    // *daCap receives (user, password) for each, to be shown once.
+    bool capMatKhauTaiKhoanTrong(const std::function<QString()> &taoMatKhau,
+                                 QList<QPair<QString, QString>> *daCap);
 
 
     QString loi() const { return m_loi; }

@@ -89,6 +89,16 @@ int main(int argc, char *argv[])
         out << "Administrator " << p.value(admin) << " exists; its password is unchanged.\n";
     }
 
+    if (p.isSet(demo)) {
+        QList<QPair<QString, QString>> daCap;
+        if (!c.capMatKhauTaiKhoanTrong(matKhauNgauNhien, &daCap)) {
+            err << "qelvo-setup: " << c.loi() << "\n";
+            return 1;
+        }
+        for (const auto &tk : daCap)
+            out << "Demo account: " << tk.first << "  password: " << tk.second << "  (shown once)\n";
+    }
+
     if (p.isSet(stock)) {
         const KetQuaNhapTonKho kq = DichVu::nhapTonKho(p.value(stock));
         if (!kq.ok) {

@@ -2,8 +2,29 @@
 #define QUYEN_H
 
 #include <QByteArray>
+#include <QList>
+#include <QMap>
 #include <QObject>
+#include <QPair>
+#include <QSet>
+#include <QSqlError>
 #include <QString>
+
+// The rights document of a group: the nvChiTiet flag, the granted codes and three department
+// lists (PHONGBANID as text -> TEN_PHONG_BAN).
+struct TaiLieuQuyen
+{
+    bool nvChiTiet = false;
+    QSet<QString> maQuyen;
+    QMap<QString, QString> chamCong;
+    QMap<QString, QString> tinhLuong;
+    QMap<QString, QString> danhSach;
+
+    // Indented JSON, UTF-8; every granted code is a member holding true.
+    QByteArray toJson() const;
+    // Text that does not parse gives an empty document; only JSON true grants a code.
+    static TaiLieuQuyen tuJson(const QByteArray &json);
+};
 
 // A permission group (table NHOM_QUYEN) with its rights document.
 class Quyen : public QObject
@@ -18,6 +39,17 @@ public:
 
     bool themQuyen();
     bool update(int groupId);
+    // Reads MO_TA and COQUYEN of one group; *timThay tells whether it exists.
+    bool layThongTin(int groupId, bool *timThay);
+
+    // Memberships (THUOC_NHOM) of one account.
+    using NhomCuaTaiKhoan = QList<QPair<int, QString>>;   // group id, MO_TA
+    static bool nhomCuaTaiKhoan(const QString &user, NhomCuaTaiKhoan *out, QSqlError *err);
+    // Adds the account to every group, in one transaction; pairs already held stay one row.
+    static bool ganNhom(const QString &user, const QList<int> &groupIds, QSqlError *err);
+    static bool thuHoi(const QString &user, int groupId, QSqlError *err);
+    // Deletes the group; its memberships go with it (ON DELETE CASCADE).
+    static bool xoaNhom(int groupId, QSqlError *err);
 
     QString lastError() const { return m_loi; }
 
