@@ -8,6 +8,8 @@
 #include "taikhoan.h"
 #include "caidatcsdl.h"
 #include "giaodich.h"
+#include "dichvu.h"
+#include "xlsxdocument.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -49,6 +51,9 @@ private slots:
     void docso();
     void findIndex();
     void customProxyModel();
+    void nhapTonKho_data();
+    void nhapTonKho();
+    void nhapTonKho_dongThoi();
 };
 
 void TstVantor::hangSo_data()
@@ -580,6 +585,119 @@ void TstVantor::customProxyModel()
     m.setData(m.index(0, 0), qlonglong(9007199254740993LL));
     p.setIsAutoDetectNumber(true);
     QCOMPARE(p.index(0, 0).data().toString(), QStringLiteral("9,007,199,254,740,993"));
+}
+
+// A stock workbook: a first sheet "Tồn" with a header and the rows (columns A..E: code,
+// name, unit, warehouse, quantity, then optional F..J); a text "=..." in a cell is written
+// as a formula with no stored value. A second sheet, the one the workbook opens on, holds a
+// row that must never be imported.
+static QString soTon(const QString &ten, const QList<QVariantList> &rows)
+{
+    QXlsx::Document doc;
+    doc.selectSheet(QStringLiteral("Sheet1"));
+    for (int r = 0; r < rows.size(); ++r) {
+        for (int c = 0; c < rows.at(r).size(); ++c) {
+            const QVariant v = rows.at(r).at(c);
+            if (v.userType() == QMetaType::QString && v.toString().startsWith(QLatin1Char('=')))
+                doc.writeFormula(r + 2, c + 1, v.toString());
+            else if (!v.isNull())
+                doc.write(r + 2, c + 1, v);
+        }
+    }
+    doc.addSheet(QStringLiteral("Khác"));
+    doc.write(2, 1, QStringLiteral("SAI"));
+    doc.write(2, 4, QStringLiteral("K09"));
+    doc.write(2, 5, 1);
+    const QString path = QDir::temp().filePath(ten);
+    doc.saveAs(path);
+    return path;
+}
+
+static QString bangTon()
+{
+    return giaTri(QStringLiteral("SELECT GROUP_CONCAT(CONCAT_WS(',', VTPTID, KHOID, SL_TON_HT, TONG_TIEN) "
+                                 "ORDER BY VTPTID, KHOID SEPARATOR ';') FROM TON_KHO"))
+        .toString();
+}
+
+void TstVantor::nhapTonKho_data()
+{
+    QTest::addColumn<QList<QVariantList>>("rows");
+    QTest::addColumn<QString>("ketQua");   // "Dòng n: why", or the stock table after a good import
+    const QVariant n;
+    QTest::newRow("trang dau") << QList<QVariantList>{{"AB1", "Lọc", "Cái", "K01", 2, n, 1000}}
+                               << QStringLiteral("AB1,K01,2,2000");
+    QTest::newRow("khac hoa thuong") << QList<QVariantList>{{"AB1", "Lọc", n, "K01", 1}, {"ab1", n, n, "k01", 2}}
+                                     << QStringLiteral("Dòng 3: trùng mã hàng và kho với dòng 2");
+    QTest::newRow("khac dau") << QList<QVariantList>{{"AB1", "Lọc", n, "K01", 1}, {"X", "Y", n, "K01", 1}, {"ÁB1", n, n, "K01", 2}}
+                              << QStringLiteral("Dòng 4: trùng mã hàng và kho với dòng 2");
+    QTest::newRow("trung truoc dong sai") << QList<QVariantList>{{"AB1", "Lọc", n, "K01", 1}, {"ab1", n, n, "K01", 2}, {n, "Y", n, "K01", 1}}
+                                          << QStringLiteral("Dòng 3: trùng mã hàng và kho với dòng 2");
+    QTest::newRow("tich qua lon") << QList<QVariantList>{{"AB1", "Lọc", n, "K01", 1e20, n, 1}}
+                                  << QStringLiteral("Dòng 2: số lượng × giá nhập đại lý quá lớn (vượt giới hạn số nguyên 64 bit)");
+    QTest::newRow("thanh tien qua lon") << QList<QVariantList>{{"AB1", "Lọc", n, "K01", 1, n, n, n, n, -1e19}}
+                                        << QStringLiteral("Dòng 2: thành tiền quá lớn (vượt giới hạn số nguyên 64 bit)");
+    QTest::newRow("cong thuc chua tinh") << QList<QVariantList>{{"AB1", "Lọc", n, "K01", 1}, {"AB2", "Lọc", n, "K01", "=E2*2"}}
+                                         << QStringLiteral("Dòng 3: ô E3 là công thức chưa có giá trị đã tính");
+}
+
+void TstVantor::nhapTonKho()
+{
+    QFETCH(QList<QVariantList>, rows);
+    QFETCH(QString, ketQua);
+    QVERIFY(chay(QStringLiteral("DELETE FROM TON_KHO")));
+    QVERIFY(chay(QStringLiteral("DELETE FROM DC_DANH_MUC_VTPT")));
+    const QString path = soTon(QStringLiteral("tst_vantor_ton.xlsx"), rows);
+    // Rows are read while no transaction is open: the callback runs the progress dialog.
+    QList<int> trongGiaoDich;
+    const KetQuaNhapTonKho kq = DichVu::nhapTonKho(path, [&](int, int) {
+        trongGiaoDich << giaTri(QStringLiteral("SELECT @@in_transaction")).toInt();
+        return true;
+    });
+    QVERIFY(!trongGiaoDich.isEmpty());
+    QVERIFY(!trongGiaoDich.contains(1));
+    if (ketQua.startsWith(QStringLiteral("Dòng "))) {
+        QVERIFY(!kq.ok);
+        QCOMPARE(QStringLiteral("Dòng %1: %2").arg(kq.dongLoi).arg(kq.loi), ketQua);
+        QCOMPARE(bangTon(), QString());
+    } else {
+        QVERIFY2(kq.ok, qPrintable(kq.loi));
+        QCOMPARE(bangTon(), ketQua);
+    }
+    QFile::remove(path);
+}
+
+void TstVantor::nhapTonKho_dongThoi()
+{
+    QVERIFY(chay(QStringLiteral("DELETE FROM TON_KHO")));
+    QVERIFY(chay(QStringLiteral("DELETE FROM DC_DANH_MUC_VTPT")));
+    const QString path = soTon(QStringLiteral("tst_vantor_ton2.xlsx"), {{"P-1", "Phụ tùng", "Cái", "K01", 3, QVariant(), 10}});
+    // Another import midway: it holds the import's lock and has written the same new part.
+    QSqlDatabase khac = CsdlThu::hienTai()->ketNoiKhac(QStringLiteral("nhap_khac"));
+    QVERIFY(khac.isOpen());
+    QSqlQuery q(khac);
+    QVERIFY(q.exec(QStringLiteral("SELECT GET_LOCK('qelvo.nhap_ton_kho', 0)")) && q.next() && q.value(0).toInt() == 1);
+    QVERIFY(khac.transaction());
+    QVERIFY(q.exec(QStringLiteral("INSERT INTO DC_DANH_MUC_VTPT (VTPTID, TEN_VTPT) VALUES ('P-1', 'Khác')")));
+    QVERIFY(q.exec(QStringLiteral("SELECT CONNECTION_ID()")) && q.next());
+    const QString idKhac = q.value(0).toString();
+    QVERIFY(chay(QStringLiteral("SET SESSION innodb_lock_wait_timeout = 1")));
+
+    KetQuaNhapTonKho kq = DichVu::nhapTonKho(path);
+    QVERIFY(!kq.ok);
+    QCOMPARE(kq.dongLoi, 0);   // no row of this workbook is at fault
+    QVERIFY2(kq.loi.startsWith(QStringLiteral("Một lần nhập tồn kho khác đang chạy (kết nối %1 ").arg(idKhac)), qPrintable(kq.loi));
+
+    // Once the other one is done, this one goes through.
+    QVERIFY(khac.commit());
+    QVERIFY(q.exec(QStringLiteral("DO RELEASE_LOCK('qelvo.nhap_ton_kho')")));
+    kq = DichVu::nhapTonKho(path);
+    QVERIFY2(kq.ok, qPrintable(kq.loi));
+    QCOMPARE(bangTon(), QStringLiteral("P-1,K01,3,30"));
+    QVERIFY(chay(QStringLiteral("SET SESSION innodb_lock_wait_timeout = DEFAULT")));
+    q.finish();
+    khac.close();
+    QFile::remove(path);
 }
 
 // Child modes: another instance of the program on its own default connection.

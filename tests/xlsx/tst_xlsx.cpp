@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -83,7 +84,7 @@ a1 = ws["A1"]
 out["fmt"] = {"bold": a1.font.b, "size": a1.font.sz, "fill": a1.fill.fgColor.rgb,
               "left": a1.border.left.style, "bottom": a1.border.bottom.style,
               "h": a1.alignment.horizontal, "v": a1.alignment.vertical, "wrap": a1.alignment.wrap_text,
-              "b2": ws["B2"].number_format}
+              "b2": ws["B2"].number_format, "types": {c: ws[c].data_type for c in ("G2", "H2")}}
 print(json.dumps(out))
 )PY";
 
@@ -99,6 +100,10 @@ private slots:
     void tepHong_data();
     void tepHong();
     void ngoaiPhamVi();
+    void trangPhinh_data();
+    void trangPhinh();
+    void chuVaCongThuc();
+    void khongGhiDeTepChuaDoc();
 
 private:
     QTemporaryDir m_tmp;
@@ -130,7 +135,8 @@ void TstXlsx::ghiRoiOpenpyxlDoc()
     QVERIFY(doc.write(2, 4, QDate(2016, 3, 5)));
     QVERIFY(doc.write(2, 5, QDateTime(QDate(2024, 2, 29), QTime(13, 45, 30))));
     QVERIFY(doc.write(2, 6, true));
-    QVERIFY(doc.write(2, 7, QStringLiteral("=B2*2")));
+    QVERIFY(doc.writeFormula(2, 7, QStringLiteral("=B2*2")));
+    QVERIFY(doc.write(2, 8, QStringLiteral("=HYPERLINK(\"http://x\")")));
     QVERIFY(doc.write(QStringLiteral("A3"), QStringLiteral("  hai khoảng trắng  ")));
     QVERIFY(doc.write(3, 2, qlonglong(123456789012LL)));
     QVERIFY(doc.write(3, 3, 0.1));
@@ -188,6 +194,8 @@ void TstXlsx::ghiRoiOpenpyxlDoc()
     QCOMPARE(f.value("v").toString(), QStringLiteral("center"));
     QCOMPARE(f.value("wrap").toBool(), true);
     QCOMPARE(f.value("b2").toString(), QStringLiteral("#,##0"));
+    // A formula only when asked for; a text that starts with "=" stays text.
+    QCOMPARE(f.value("types").toObject(), QJsonObject({{"G2", "f"}, {"H2", "s"}}));
 
     // And our own reader gives back what was written.
     Document lai(tep);
@@ -206,7 +214,8 @@ void TstXlsx::ghiRoiOpenpyxlDoc()
     QCOMPARE(lai.columnWidth(3), 15.0);
     QCOMPARE(lai.cellFormat(1, 1), tieuDe);
     QCOMPARE(lai.cellFormat(6, 3), tieuDe);   // every cell of the merged range carries the format
-    QCOMPARE(lai.dimension().toString(), QStringLiteral("A1:G6"));
+    QCOMPARE(lai.dimension().toString(), QStringLiteral("A1:H6"));
+    QVERIFY(lai.hasFormula(2, 7) && !lai.hasFormula(2, 8));
 }
 
 void TstXlsx::openpyxlGhiTaDoc()
@@ -406,6 +415,96 @@ void TstXlsx::ngoaiPhamVi()
         QVERIFY2(!doc.addSheet(ten), qPrintable(ten));
     QVERIFY(!doc.mergeCells(CellRange(QStringLiteral("B2:"))));
     QVERIFY(!doc.setColumnWidth(0, 10));
+}
+
+// A workbook whose first sheet is replaced by <sheetData> built from a row and a count: the
+// row "r" is repeated n times (%d is its number), after one real cell at C3.
+static const char *const kTrangPhinh = R"PY(
+import sys, zipfile
+dst, src, row, n = sys.argv[1], sys.argv[2], sys.argv[3], int(sys.argv[4])
+rows = '<row r="3"><c r="C3" t="inlineStr"><is><t>giu</t></is></c></row>'
+rows += ''.join(row.replace('%d', str(i)) for i in range(4, 4 + n))
+xml = ('<?xml version="1.0" encoding="UTF-8"?><worksheet xmlns="http://schemas.openxmlformats.org/'
+       'spreadsheetml/2006/main"><sheetData>' + rows + '</sheetData></worksheet>')
+s = zipfile.ZipFile(src)
+z = zipfile.ZipFile(dst, 'w', zipfile.ZIP_DEFLATED)
+for i in s.infolist():
+    data = xml.encode() if i.filename == 'xl/worksheets/sheet1.xml' else s.read(i.filename)
+    z.writestr(i.filename, data)
+z.close()
+)PY";
+
+void TstXlsx::trangPhinh_data()
+{
+    QTest::addColumn<QString>("dong");
+    QTest::addColumn<int>("soDong");
+    QTest::addColumn<qint64>("gioiHan");
+    QTest::addColumn<bool>("doc");
+    // Empty cells (no value, no formula, the default style) are not kept.
+    QTest::newRow("o rong") << QStringLiteral(R"(<row r="%d"><c r="A%d"/><c r="XFD%d" s="0"/><c r="B%d"><v></v></c></row>)")
+                            << 20000 << Document::defaultPartLimit << true;
+    // A part that inflates past the limit fails the read, whatever it holds.
+    QTest::newRow("qua gioi han") << QStringLiteral(R"(<row r="%d"><c r="A%d"><v>1</v></c></row>)") << 40000
+                                  << qint64(512 * 1024) << false;
+}
+
+void TstXlsx::trangPhinh()
+{
+    QFETCH(QString, dong);
+    QFETCH(int, soDong);
+    QFETCH(qint64, gioiHan);
+    QFETCH(bool, doc);
+    const QString tot = m_tmp.filePath(QStringLiteral("mot_trang.xlsx"));
+    {
+        Document d;
+        QVERIFY(d.write(1, 1, 1));
+        QVERIFY(d.saveAs(tot));
+    }
+    const QString tep = m_tmp.filePath(QStringLiteral("phinh.xlsx"));
+    QByteArray out;
+    QVERIFY(chayPython(QLatin1String(kTrangPhinh), {tep, tot, dong, QString::number(soDong)}, &out));
+
+    Document d(tep, gioiHan);
+    QCOMPARE(d.isLoadPackage(), doc);
+    if (doc) {
+        QCOMPARE(d.dimension().toString(), QStringLiteral("C3"));
+        QCOMPARE(d.read(3, 3).toString(), QStringLiteral("giu"));
+    } else {
+        QVERIFY2(d.lastError().contains(QStringLiteral("lớn hơn giới hạn")), qPrintable(d.lastError()));
+        QVERIFY(!d.dimension().isValid());
+    }
+}
+
+void TstXlsx::chuVaCongThuc()
+{
+    Document doc;
+    QVERIFY(doc.write(1, 1, QStringLiteral("cũ")));
+    QVERIFY(doc.write(1, 2, QString(Document::maxTextLength, QLatin1Char('x'))));
+    // One character more than a cell holds: refused, the cell keeps what it had.
+    QVERIFY(!doc.write(1, 1, QString(Document::maxTextLength + 1, QLatin1Char('x'))));
+    QVERIFY(doc.lastError().contains(QStringLiteral("32767")));
+    QCOMPARE(doc.read(1, 1).toString(), QStringLiteral("cũ"));
+    QVERIFY(!doc.writeFormula(1, 3, QStringLiteral("=")));
+}
+
+void TstXlsx::khongGhiDeTepChuaDoc()
+{
+    const QString tep = m_tmp.filePath(QStringLiteral("chua_doc.xlsx"));
+    QFile f(tep);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("PK\x03\x04 not really a workbook");
+    f.close();
+    Document doc(tep);
+    QVERIFY(!doc.isLoadPackage());
+    QVERIFY(doc.write(1, 1, QStringLiteral("mới")));
+    QVERIFY(!doc.save());
+    QVERIFY(!doc.saveAs(tep));
+    QVERIFY(doc.lastError().contains(QStringLiteral("chưa đọc được")));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("PK\x03\x04 not really a workbook"));
+    f.close();
+    // Another name is fine.
+    QVERIFY(doc.saveAs(m_tmp.filePath(QStringLiteral("ban_khac.xlsx"))));
 }
 
 QTEST_MAIN(TstXlsx)

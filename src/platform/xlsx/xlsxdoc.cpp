@@ -15,42 +15,6 @@ namespace {
 
 QString tr(const char *s) { return QCoreApplication::translate("QXlsx::Document", s); }
 
-struct QuanHe
-{
-    QString loai;
-    QString dich;
-};
-
-class Goi
-{
-public:
-    explicit Goi(const QString &tep) : m_zip(tep) {}
-    bool mo() { return m_zip.open(QuaZip::mdUnzip); }
-    bool co(const QString &ten) { return m_zip.setCurrentFile(ten, QuaZip::csInsensitive); }
-    bool doc(const QString &ten, QByteArray *out, QString *loi)
-    {
-        if (!co(ten)) {
-            *loi = tr("Sổ tính thiếu phần %1").arg(ten);
-            return false;
-        }
-        QuaZipFile f(&m_zip);
-        if (!f.open(QIODevice::ReadOnly)) {
-            *loi = tr("Không đọc được phần %1 của sổ tính").arg(ten);
-            return false;
-        }
-        *out = f.readAll();
-        f.close();
-        if (f.getZipError() != UNZ_OK) {
-            *loi = tr("Phần %1 của sổ tính bị hỏng").arg(ten);
-            return false;
-        }
-        return true;
-    }
-
-private:
-    QuaZip m_zip;
-};
-
 bool loiXml(const QXmlStreamReader &r, const QString &phan, QString *loi)
 {
     if (!r.hasError())
@@ -61,6 +25,103 @@ bool loiXml(const QXmlStreamReader &r, const QString &phan, QString *loi)
                .arg(r.errorString());
     return true;
 }
+
+struct QuanHe
+{
+    QString loai;
+    QString dich;
+};
+
+// A zip entry read as it inflates: reading fails once more than gioiHan bytes came out,
+// whatever size the archive claims for it.
+class PhanGioiHan : public QIODevice
+{
+public:
+    PhanGioiHan(QIODevice *nguon, qint64 gioiHan) : m_nguon(nguon), m_conLai(gioiHan) {}
+    bool isSequential() const override { return true; }
+    bool vuot() const { return m_vuot; }
+    bool hong() const { return m_hong; }
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override
+    {
+        if (m_vuot || m_hong)
+            return -1;
+        // One byte past the limit tells an entry of exactly the limit from a larger one.
+        const qint64 n = m_nguon->read(data, qMin(maxSize, m_conLai + 1));
+        if (n < 0) {
+            m_hong = true;
+            return -1;
+        }
+        m_conLai -= n;
+        if (m_conLai < 0) {
+            m_vuot = true;
+            return -1;
+        }
+        return n;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QIODevice *m_nguon;
+    qint64 m_conLai;
+    bool m_vuot = false;
+    bool m_hong = false;
+};
+
+class Goi
+{
+public:
+    Goi(const QString &tep, qint64 gioiHan) : m_zip(tep), m_gioiHan(gioiHan) {}
+    bool mo() { return m_zip.open(QuaZip::mdUnzip); }
+    bool co(const QString &ten) { return m_zip.setCurrentFile(ten, QuaZip::csInsensitive); }
+
+    // Parses the part with docXml(reader) as it inflates; false with *loi when the part is
+    // missing, larger than the limit, damaged, not well-formed XML, or docXml refused it.
+    template<typename F>
+    bool doc(const QString &ten, F docXml, QString *loi)
+    {
+        if (!co(ten)) {
+            *loi = tr("Sổ tính thiếu phần %1").arg(ten);
+            return false;
+        }
+        const QString loiLon = tr("Phần %1 của sổ tính lớn hơn giới hạn %2 byte khi giải nén")
+                                   .arg(ten)
+                                   .arg(m_gioiHan);
+        QuaZipFileInfo64 tt;
+        if (m_zip.getCurrentFileInfo(&tt) && tt.uncompressedSize > quint64(m_gioiHan)) {
+            *loi = loiLon;
+            return false;
+        }
+        QuaZipFile f(&m_zip);
+        if (!f.open(QIODevice::ReadOnly)) {
+            *loi = tr("Không đọc được phần %1 của sổ tính").arg(ten);
+            return false;
+        }
+        PhanGioiHan phan(&f, m_gioiHan);
+        phan.open(QIODevice::ReadOnly);
+        QXmlStreamReader r(&phan);
+        const bool ok = docXml(r);
+        // The rest of the entry, so that its checksum is tested.
+        char bo[16384];
+        while (ok && !r.hasError() && phan.read(bo, sizeof bo) > 0) {
+        }
+        f.close();
+        if (phan.vuot()) {
+            *loi = loiLon;
+            return false;
+        }
+        if (phan.hong() || f.getZipError() != UNZ_OK) {
+            *loi = tr("Phần %1 của sổ tính bị hỏng").arg(ten);
+            return false;
+        }
+        return ok && !loiXml(r, ten, loi);
+    }
+
+private:
+    QuaZip m_zip;
+    qint64 m_gioiHan;
+};
 
 bool laTen(const QXmlStreamReader &r, const char *ten) { return r.name() == QLatin1String(ten); }
 
@@ -86,10 +147,8 @@ QString giaiDuong(const QString &goc, const QString &dich)
     return QDir::cleanPath(goc + QLatin1Char('/') + dich);
 }
 
-bool docQuanHe(const QByteArray &xml, const QString &goc, const QString &phan,
-               QHash<QString, QuanHe> *out, QString *loi)
+bool docQuanHe(QXmlStreamReader &r, const QString &goc, QHash<QString, QuanHe> *out)
 {
-    QXmlStreamReader r(xml);
     while (!r.atEnd()) {
         if (r.readNext() == QXmlStreamReader::StartElement && laTen(r, "Relationship")) {
             const QXmlStreamAttributes a = r.attributes();
@@ -101,7 +160,7 @@ bool docQuanHe(const QByteArray &xml, const QString &goc, const QString &phan,
             out->insert(a.value(QLatin1String("Id")).toString(), q);
         }
     }
-    return !loiXml(r, phan, loi);
+    return true;
 }
 
 // The text of a string item (<si>, <is>): its <t> runs, without phonetic hints.
@@ -130,14 +189,13 @@ QString docChuoi(QXmlStreamReader &r)
     return giaiMaChuoi(s);
 }
 
-bool docChuoiChung(const QByteArray &xml, const QString &phan, QVector<QString> *out, QString *loi)
+bool docChuoiChung(QXmlStreamReader &r, QVector<QString> *out)
 {
-    QXmlStreamReader r(xml);
     while (!r.atEnd()) {
         if (r.readNext() == QXmlStreamReader::StartElement && laTen(r, "si"))
             out->append(docChuoi(r));
     }
-    return !loiXml(r, phan, loi);
+    return true;
 }
 
 QColor docMau(const QXmlStreamReader &r)
@@ -174,13 +232,12 @@ struct VienO
 };
 
 // Reads styles.xml into one Format per cellXfs entry.
-bool docKieu(const QByteArray &xml, const QString &phan, QVector<Format> *out, QString *loi)
+bool docKieu(QXmlStreamReader &r, QVector<Format> *out)
 {
     QHash<int, QString> maSo;
     QVector<PhongChu> phongChu;
     QVector<QColor> nen;
     QVector<VienO> vien;
-    QXmlStreamReader r(xml);
     enum { Khac, Fonts, Fills, Borders, CellXfs } vung = Khac;
     Format *xf = nullptr;
     PhongChu *pc = nullptr;
@@ -297,17 +354,14 @@ bool docKieu(const QByteArray &xml, const QString &phan, QVector<Format> *out, Q
             }
         }
     }
-    return !loiXml(r, phan, loi);
+    return true;
 }
 
-bool docTrang(const QByteArray &xml, const QString &phan, const QVector<QString> &chuoi,
+bool docTrang(QXmlStreamReader &r, const QString &phan, const QVector<QString> &chuoi,
               const QVector<int> &kieuTuXf, bool date1904, Trang *t, QString *loi)
 {
-    QXmlStreamReader r(xml);
     int hangTruoc = 0;
     int hang = 0, cotTruoc = 0;
-    QMap<int, O> *dong = nullptr;
-    int soDong = -1;
     while (!r.atEnd()) {
         if (r.readNext() != QXmlStreamReader::StartElement)
             continue;
@@ -386,11 +440,12 @@ bool docTrang(const QByteArray &xml, const QString &phan, const QVector<QString>
                     o.giaTri = so;
                 }
             }
-            if (hr != soDong) {
-                dong = &t->hang[hr];
-                soDong = hr;
-            }
-            dong->insert(cc, o);
+            // A cell with no value, formula or format is not kept.
+            if (!o.giaTri.isValid() && !coF && !o.kieu)
+                continue;
+            O &dich = t->o(hr, cc);
+            dich.giaTri = o.giaTri;
+            dich.kieu = o.kieu;
             if (coF)
                 t->congThuc.insert(Trang::khoa(hr, cc), ct);
         } else if (laTen(r, "col")) {
@@ -410,14 +465,17 @@ bool docTrang(const QByteArray &xml, const QString &phan, const QVector<QString>
                 t->gop.append(g);
         }
     }
-    return !loiXml(r, phan, loi);
+    for (Dong &d : t->hang)
+        d.o.shrink_to_fit();
+    t->hang.shrink_to_fit();
+    return true;
 }
 
 } // namespace
 
-bool DocumentPrivate::docGoi(const QString &tep, SoTinh *sach, QString *loi)
+bool DocumentPrivate::docGoi(const QString &tep, qint64 gioiHan, SoTinh *sach, QString *loi)
 {
-    Goi goi(tep);
+    Goi goi(tep, gioiHan);
     if (!goi.mo()) {
         *loi = tr("Tệp %1 không phải là sổ tính Excel (.xlsx)").arg(tep);
         return false;
@@ -425,11 +483,10 @@ bool DocumentPrivate::docGoi(const QString &tep, SoTinh *sach, QString *loi)
 
     // The workbook part, as the package's relationships name it.
     QString phanSo = QStringLiteral("xl/workbook.xml");
-    QByteArray xml;
     if (goi.co(QStringLiteral("_rels/.rels"))) {
         QHash<QString, QuanHe> qh;
-        if (!goi.doc(QStringLiteral("_rels/.rels"), &xml, loi)
-            || !docQuanHe(xml, QString(), QStringLiteral("_rels/.rels"), &qh, loi))
+        if (!goi.doc(QStringLiteral("_rels/.rels"),
+                     [&](QXmlStreamReader &r) { return docQuanHe(r, QString(), &qh); }, loi))
             return false;
         for (const QuanHe &q : qAsConst(qh))
             if (q.loai.endsWith(QLatin1String("/officeDocument")))
@@ -439,8 +496,6 @@ bool DocumentPrivate::docGoi(const QString &tep, SoTinh *sach, QString *loi)
         *loi = tr("Tệp %1 không phải là sổ tính Excel (.xlsx)").arg(tep);
         return false;
     }
-    if (!goi.doc(phanSo, &xml, loi))
-        return false;
 
     struct TenTrang
     {
@@ -450,8 +505,7 @@ bool DocumentPrivate::docGoi(const QString &tep, SoTinh *sach, QString *loi)
     QVector<TenTrang> dsTrang;
     int trangMo = 0;
     bool date1904 = false;
-    {
-        QXmlStreamReader r(xml);
+    const auto docSo = [&](QXmlStreamReader &r) {
         while (!r.atEnd()) {
             if (r.readNext() != QXmlStreamReader::StartElement)
                 continue;
@@ -468,25 +522,26 @@ bool DocumentPrivate::docGoi(const QString &tep, SoTinh *sach, QString *loi)
                 trangMo = a.value(QLatin1String("activeTab")).toInt();
             }
         }
-        if (loiXml(r, phanSo, loi))
-            return false;
-    }
+        return true;
+    };
+    if (!goi.doc(phanSo, docSo, loi))
+        return false;
 
     const QString goc = thuMuc(phanSo);
     const QString phanQh = (goc.isEmpty() ? QString() : goc + QLatin1Char('/')) + QStringLiteral("_rels/")
                            + phanSo.mid(goc.isEmpty() ? 0 : goc.size() + 1) + QStringLiteral(".rels");
     QHash<QString, QuanHe> qh;
-    if (!goi.doc(phanQh, &xml, loi) || !docQuanHe(xml, goc, phanQh, &qh, loi))
+    if (!goi.doc(phanQh, [&](QXmlStreamReader &r) { return docQuanHe(r, goc, &qh); }, loi))
         return false;
 
     QVector<QString> chuoi;
     QVector<Format> xfs;
     for (const QuanHe &q : qAsConst(qh)) {
         if (q.loai.endsWith(QLatin1String("/sharedStrings"))) {
-            if (!goi.doc(q.dich, &xml, loi) || !docChuoiChung(xml, q.dich, &chuoi, loi))
+            if (!goi.doc(q.dich, [&](QXmlStreamReader &r) { return docChuoiChung(r, &chuoi); }, loi))
                 return false;
         } else if (q.loai.endsWith(QLatin1String("/styles"))) {
-            if (!goi.doc(q.dich, &xml, loi) || !docKieu(xml, q.dich, &xfs, loi))
+            if (!goi.doc(q.dich, [&](QXmlStreamReader &r) { return docKieu(r, &xfs); }, loi))
                 return false;
         }
     }
@@ -495,8 +550,9 @@ bool DocumentPrivate::docGoi(const QString &tep, SoTinh *sach, QString *loi)
     moi.date1904 = date1904;
     QVector<int> kieuTuXf;
     kieuTuXf.reserve(xfs.size());
+    // A style that sets nothing is the unset one, so that cells in it count as empty.
     for (const Format &f : qAsConst(xfs))
-        kieuTuXf.append(moi.themKieu(f));
+        kieuTuXf.append(f.isValid() ? moi.themKieu(f) : 0);
 
     for (int i = 0; i < dsTrang.size(); ++i) {
         const QuanHe q = qh.value(dsTrang.at(i).id);
@@ -506,19 +562,22 @@ bool DocumentPrivate::docGoi(const QString &tep, SoTinh *sach, QString *loi)
                 --trangMo;
             continue;
         }
-        Trang t;
+        moi.trang.append(Trang());
+        Trang &t = moi.trang.last();
         t.ten = dsTrang.at(i).ten;
-        if (!goi.doc(q.dich, &xml, loi)
-            || !docTrang(xml, q.dich, chuoi, kieuTuXf, date1904, &t, loi))
+        if (!goi.doc(q.dich,
+                     [&](QXmlStreamReader &r) {
+                         return docTrang(r, q.dich, chuoi, kieuTuXf, date1904, &t, loi);
+                     },
+                     loi))
             return false;
-        moi.trang.append(t);
     }
     if (moi.trang.isEmpty()) {
         *loi = tr("Sổ tính %1 không có trang tính nào").arg(tep);
         return false;
     }
     moi.trangHienTai = qBound(0, trangMo, moi.trang.size() - 1);
-    *sach = moi;
+    *sach = std::move(moi);
     return true;
 }
 

@@ -3,32 +3,63 @@
 
 #include <QDateTime>
 #include <QFileInfo>
+#include <algorithm>
 #include <cmath>
 
 namespace QXlsx {
 
 // ---- shared helpers ----------------------------------------------------------------------
 
+namespace {
+
+template<typename V, typename K>
+auto timViTri(V &v, int khoa, K khoaCua)
+{
+    return std::lower_bound(v.begin(), v.end(), khoa,
+                            [&](const auto &x, int k) { return khoaCua(x) < k; });
+}
+
+int soDong(const Dong &d) { return d.so; }
+int soCot(const O &o) { return o.cot; }
+
+} // namespace
+
 const O *Trang::tim(int row, int column) const
 {
-    const auto h = hang.constFind(row);
-    if (h == hang.constEnd())
+    const auto h = timViTri(hang, row, soDong);
+    if (h == hang.end() || h->so != row)
         return nullptr;
-    const auto o = h->constFind(column);
-    return o == h->constEnd() ? nullptr : &o.value();
+    const auto o = timViTri(h->o, column, soCot);
+    return o == h->o.end() || o->cot != column ? nullptr : &*o;
+}
+
+O &Trang::o(int row, int column)
+{
+    // Rows and cells mostly come in order: add at the end without a search.
+    auto h = !hang.empty() && hang.back().so < row ? hang.end() : timViTri(hang, row, soDong);
+    if (h == hang.end() || h->so != row) {
+        h = hang.insert(h, Dong());
+        h->so = row;
+    }
+    auto c = !h->o.empty() && h->o.back().cot < column ? h->o.end() : timViTri(h->o, column, soCot);
+    if (c == h->o.end() || c->cot != column) {
+        c = h->o.insert(c, O());
+        c->cot = column;
+    }
+    return *c;
 }
 
 CellRange Trang::vung() const
 {
     int r1 = 0, r2 = 0, c1 = CellRange::soCotToiDa + 1, c2 = 0;
-    for (auto h = hang.constBegin(); h != hang.constEnd(); ++h) {
-        if (h->isEmpty())
+    for (const Dong &h : hang) {
+        if (h.o.empty())
             continue;
         if (!r1)
-            r1 = h.key();
-        r2 = h.key();
-        c1 = qMin(c1, h->firstKey());
-        c2 = qMax(c2, h->lastKey());
+            r1 = h.so;
+        r2 = h.so;
+        c1 = qMin(c1, h.o.front().cot);
+        c2 = qMax(c2, h.o.back().cot);
     }
     return r1 ? CellRange(r1, c1, r2, c2) : CellRange();
 }
@@ -179,7 +210,10 @@ Document::Document(QObject *parent) : QObject(parent), d(new DocumentPrivate)
     d->moi();
 }
 
-Document::Document(const QString &name, QObject *parent) : QObject(parent), d(new DocumentPrivate)
+Document::Document(const QString &name, QObject *parent) : Document(name, defaultPartLimit, parent) {}
+
+Document::Document(const QString &name, qint64 partLimit, QObject *parent)
+    : QObject(parent), d(new DocumentPrivate)
 {
     d->tenTep = name;
     d->moi();
@@ -187,11 +221,12 @@ Document::Document(const QString &name, QObject *parent) : QObject(parent), d(ne
         return;
     SoTinh sach;
     QString loi;
-    if (DocumentPrivate::docGoi(name, &sach, &loi)) {
-        d->sach = sach;
+    if (DocumentPrivate::docGoi(name, partLimit, &sach, &loi)) {
+        d->sach = std::move(sach);
         d->daDoc = true;
     } else {
         d->loi = loi;
+        d->loiDocTep = loi;
     }
 }
 
@@ -211,27 +246,14 @@ bool Document::write(int row, int column, const QVariant &value, const Format &f
         d->loi = tr("Ô (%1, %2) nằm ngoài trang tính").arg(row).arg(column);
         return false;
     }
-    Trang &t = d->trang();
-    O &o = t.hang[row][column];
-    if (format.isValid())
-        o.kieu = d->sach.themKieu(format);
-    t.congThuc.remove(Trang::khoa(row, column));
-
-    // A date, time or date-time needs a format that shows it as one.
-    const auto canDinhDangNgay = [&](const char *ma) {
-        if (!(d->sach.kieuNgay.at(o.kieu) & 3)) {
-            Format f = d->sach.kieu.at(o.kieu);
-            f.setNumberFormat(QLatin1String(ma));
-            o.kieu = d->sach.themKieu(f);
-        }
-    };
-
+    // The stored value, and the number format a date or time needs to show as one.
+    QVariant giaTri;
+    const char *maNgay = nullptr;
     switch (value.userType()) {
     case QMetaType::UnknownType:
-        o.giaTri = QVariant();
         break;
     case QMetaType::Bool:
-        o.giaTri = value.toBool();
+        giaTri = value.toBool();
         break;
     case QMetaType::Int:
     case QMetaType::UInt:
@@ -246,38 +268,74 @@ bool Document::write(int row, int column, const QVariant &value, const Format &f
     case QMetaType::UChar:
     case QMetaType::Float:
     case QMetaType::Double:
-        o.giaTri = value.toDouble();
+        giaTri = value.toDouble();
         break;
     case QMetaType::QDate:
-        o.giaTri = soNgayTuNgayGio(value.toDate(), QTime(), d->sach.date1904);
-        canDinhDangNgay("dd/mm/yyyy");
+        giaTri = soNgayTuNgayGio(value.toDate(), QTime(), d->sach.date1904);
+        maNgay = "dd/mm/yyyy";
         break;
     case QMetaType::QDateTime: {
         const QDateTime dt = value.toDateTime();
-        o.giaTri = soNgayTuNgayGio(dt.date(), dt.time(), d->sach.date1904);
-        canDinhDangNgay("dd/mm/yyyy hh:mm:ss");
+        giaTri = soNgayTuNgayGio(dt.date(), dt.time(), d->sach.date1904);
+        maNgay = "dd/mm/yyyy hh:mm:ss";
         break;
     }
     case QMetaType::QTime:
-        o.giaTri = soNgayTuNgayGio(QDate(), value.toTime(), d->sach.date1904);
-        canDinhDangNgay("hh:mm:ss");
+        giaTri = soNgayTuNgayGio(QDate(), value.toTime(), d->sach.date1904);
+        maNgay = "hh:mm:ss";
         break;
     default: {
         const QString s = value.toString();
-        if (s.size() > 1 && s.startsWith(QLatin1Char('='))) {
-            o.giaTri = QVariant();
-            CongThuc ct;
-            ct.ma = s.mid(1);
-            t.congThuc.insert(Trang::khoa(row, column), ct);
-        } else if (s.isEmpty()) {
-            o.giaTri = QVariant();
-        } else {
-            o.giaTri = s;
+        if (s.size() > maxTextLength) {
+            d->loi = tr("Ô %1: văn bản dài %2 ký tự, quá %3 ký tự một ô chứa được")
+                         .arg(CellRange::thamChieu(row, column))
+                         .arg(s.size())
+                         .arg(maxTextLength);
+            return false;
         }
+        if (!s.isEmpty())
+            giaTri = s;
         break;
     }
     }
+
+    Trang &t = d->trang();
+    O &o = t.o(row, column);
+    if (format.isValid())
+        o.kieu = d->sach.themKieu(format);
+    if (maNgay && !(d->sach.kieuNgay.at(o.kieu) & 3)) {
+        Format f = d->sach.kieu.at(o.kieu);
+        f.setNumberFormat(QLatin1String(maNgay));
+        o.kieu = d->sach.themKieu(f);
+    }
+    o.giaTri = giaTri;
+    t.congThuc.remove(Trang::khoa(row, column));
     return true;
+}
+
+bool Document::writeFormula(int row, int column, const QString &formula, const Format &format)
+{
+    const QString ma = formula.startsWith(QLatin1Char('=')) ? formula.mid(1) : formula;
+    if (ma.trimmed().isEmpty()) {
+        d->loi = tr("Công thức rỗng");
+        return false;
+    }
+    if (!write(row, column, QVariant(), format))
+        return false;
+    CongThuc ct;
+    ct.ma = ma;
+    d->trang().congThuc.insert(Trang::khoa(row, column), ct);
+    return true;
+}
+
+bool Document::hasFormula(int row, int column, bool *valueStored) const
+{
+    const bool co = trongTrang(row, column) && d->trang().congThuc.contains(Trang::khoa(row, column));
+    if (valueStored) {
+        const O *o = co ? d->trang().tim(row, column) : nullptr;
+        *valueStored = o && o->giaTri.isValid();
+    }
+    return co;
 }
 
 bool Document::write(const QString &cell, const QVariant &value, const Format &format)
@@ -343,7 +401,7 @@ bool Document::mergeCells(const CellRange &range, const Format &format)
             const bool dau = r == range.firstRow() && c == range.firstColumn();
             if (kieu < 0 && !dau && !t.tim(r, c))
                 continue;
-            O &o = t.hang[r][c];
+            O &o = t.o(r, c);
             if (kieu >= 0)
                 o.kieu = kieu;
             if (!dau) {
@@ -446,6 +504,10 @@ bool Document::save()
 
 bool Document::saveAs(const QString &name)
 {
+    if (!d->loiDocTep.isEmpty() && !name.isEmpty() && QFileInfo(name) == QFileInfo(d->tenTep)) {
+        d->loi = tr("Không lưu đè lên tệp %1: tệp này chưa đọc được (%2)").arg(d->tenTep, d->loiDocTep);
+        return false;
+    }
     QString loi;
     if (name.isEmpty() || !DocumentPrivate::ghiGoi(name, d->sach, &loi)) {
         d->loi = name.isEmpty() ? tr("Chưa có tên tệp để lưu") : loi;

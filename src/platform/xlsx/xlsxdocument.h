@@ -18,9 +18,12 @@ class DocumentPrivate;
 // (from 1), with formats, merged ranges and column widths.
 //
 // Values: text, numbers (read back as double), booleans, dates and times (stored as serial
-// numbers with a date format, read back as QDate, QTime or QDateTime), and formulas: a text
-// starting with "=" is written as a formula; reading a formula cell gives the value stored
-// with it in the file, or the formula text when the file stores none.
+// numbers with a date format, read back as QDate, QTime or QDateTime), and formulas, written
+// with writeFormula(); reading a formula cell gives the value stored with it in the file, or
+// the formula text when the file stores none (hasFormula() tells a formula from a text).
+//
+// Reading streams each part of the file as it inflates and keeps only cells that hold a
+// value, a formula or a format; a part that inflates past the stated limit fails the read.
 class Document : public QObject
 {
     Q_OBJECT
@@ -31,6 +34,11 @@ public:
     // creates it); a file that is not a readable workbook gives a new workbook too, with
     // lastError() saying why and none of the file's cells.
     explicit Document(const QString &name, QObject *parent = nullptr);
+    // As above, with partLimit bytes as the most any part of the file may inflate to.
+    Document(const QString &name, qint64 partLimit, QObject *parent = nullptr);
+    static constexpr qint64 defaultPartLimit = 256LL * 1024 * 1024;
+    // The most characters a cell's text may hold.
+    static constexpr int maxTextLength = 32767;
     ~Document() override;
 
     // True when the workbook was read from its file.
@@ -38,10 +46,15 @@ public:
     QString lastError() const;
 
     // Writes into the current sheet. An invalid value or an empty text leaves a blank cell
-    // (with the format). A Format that is not set keeps the cell's own format.
-    // False for a cell outside the sheet.
+    // (with the format); a text is always text, also one that starts with "=". A Format that
+    // is not set keeps the cell's own format. False for a cell outside the sheet or a text
+    // longer than maxTextLength.
     bool write(int row, int column, const QVariant &value, const Format &format = Format());
     bool write(const QString &cell, const QVariant &value, const Format &format = Format());
+    // Writes a formula ("B2*2" or "=B2*2"); the spreadsheet works out its value.
+    bool writeFormula(int row, int column, const QString &formula, const Format &format = Format());
+    // True when the cell holds a formula; *valueStored tells whether the file stores its value.
+    bool hasFormula(int row, int column, bool *valueStored = nullptr) const;
     // An invalid value for an empty cell or a cell outside the sheet.
     QVariant read(int row, int column) const;
     QVariant read(const QString &cell) const;
@@ -72,6 +85,7 @@ public:
     // Saves under the name given when it was opened.
     bool save();
     // Writes the workbook to a temporary file beside the target and then replaces it.
+    // Refused over the file it was opened from when that file could not be read.
     bool saveAs(const QString &name);
 
 private:

@@ -11,14 +11,23 @@
 #include <QMap>
 #include <QVariant>
 #include <QVector>
+#include <vector>
 
 namespace QXlsx {
 
-// One cell: its value (double, bool, QString, or none) and its style.
+// One cell: its value (double, bool, QString, or none), its style and its column.
 struct O
 {
     QVariant giaTri;
     int kieu = 0;
+    int cot = 0;
+};
+
+// The cells of one row, by column.
+struct Dong
+{
+    int so = 0;
+    std::vector<O> o;
 };
 
 // A formula as the file holds it (shared formulas keep their group).
@@ -33,7 +42,8 @@ struct CongThuc
 struct Trang
 {
     QString ten;
-    QMap<int, QMap<int, O>> hang;
+    // Rows that hold cells, by row number.
+    std::vector<Dong> hang;
     QHash<quint64, CongThuc> congThuc;
     QList<CellRange> gop;
     QMap<int, double> doRongCot;
@@ -41,6 +51,8 @@ struct Trang
 
     static quint64 khoa(int row, int column) { return (quint64(row) << 16) | quint64(column); }
     const O *tim(int row, int column) const;
+    // The cell, added empty when the sheet has none there.
+    O &o(int row, int column);
     // The range of the cells held; invalid when there are none.
     CellRange vung() const;
 };
@@ -75,6 +87,8 @@ public:
     QString tenTep;
     QString loi;
     bool daDoc = false;
+    // Why the file, which existed, could not be read: saving over it is refused.
+    QString loiDocTep;
     SoTinh sach;
 
     void moi();
@@ -82,7 +96,8 @@ public:
     const Trang &trang() const { return sach.trang.at(sach.trangHienTai); }
 
     // Reads the package into *sach; on failure *loi says why and *sach is untouched.
-    static bool docGoi(const QString &tep, SoTinh *sach, QString *loi);
+    // A part that inflates to more than gioiHan bytes fails the read.
+    static bool docGoi(const QString &tep, qint64 gioiHan, SoTinh *sach, QString *loi);
     static bool ghiGoi(const QString &tep, const SoTinh &sach, QString *loi);
 };
 

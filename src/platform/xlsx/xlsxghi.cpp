@@ -123,10 +123,13 @@ QByteArray ghiXml(const QString &goc, const QString &ns, F noiDung)
 
 const char kDauXml[] = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n";
 
-QByteArray ghiTrang(const Trang &t, bool dangChon, BangChuoi *bc)
+// Writes the sheet part through xa, a piece at a time; false when xa fails.
+template<typename Xa>
+bool ghiTrang(const Trang &t, bool dangChon, BangChuoi *bc, Xa xa)
 {
+    const int kManh = 1 << 20;
     QByteArray out;
-    out.reserve(64 * 1024);
+    out.reserve(kManh + 64 * 1024);
     out += kDauXml;
     out += "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
            "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">";
@@ -164,21 +167,25 @@ QByteArray ghiTrang(const Trang &t, bool dangChon, BangChuoi *bc)
     for (int c = qMax(1, vung.firstColumn()); c < tenCot.size(); ++c)
         tenCot[c] = CellRange::tenCot(c).toLatin1();
     out += "<sheetData>";
-    for (auto h = t.hang.constBegin(); h != t.hang.constEnd(); ++h) {
-        if (h->isEmpty())
+    for (const Dong &h : t.hang) {
+        if (h.o.empty())
             continue;
-        const QByteArray soHang = QByteArray::number(h.key());
+        if (out.size() > kManh) {
+            if (!xa(out))
+                return false;
+            out.resize(0);
+        }
+        const QByteArray soHang = QByteArray::number(h.so);
         out += "<row r=\"" + soHang + "\">";
-        for (auto c = h->constBegin(); c != h->constEnd(); ++c) {
-            const O &o = c.value();
+        for (const O &o : h.o) {
             const CongThuc *ct = nullptr;
             if (!t.congThuc.isEmpty()) {
-                const auto f = t.congThuc.constFind(Trang::khoa(h.key(), c.key()));
+                const auto f = t.congThuc.constFind(Trang::khoa(h.so, o.cot));
                 if (f != t.congThuc.constEnd())
                     ct = &f.value();
             }
             out += "<c r=\"";
-            out += tenCot.at(c.key());
+            out += tenCot.at(o.cot);
             out += soHang;
             out += '"';
             if (o.kieu) {
@@ -253,7 +260,7 @@ QByteArray ghiTrang(const Trang &t, bool dangChon, BangChuoi *bc)
     }
     out += "<pageMargins left=\"0.7\" right=\"0.7\" top=\"0.75\" bottom=\"0.75\" header=\"0.3\" footer=\"0.3\"/>"
            "</worksheet>";
-    return out;
+    return xa(out);
 }
 
 QByteArray ghiChuoiChung(const BangChuoi &bc)
@@ -538,26 +545,11 @@ QByteArray ghiLoaiNoiDung(int soTrang)
 
 bool DocumentPrivate::ghiGoi(const QString &tep, const SoTinh &sach, QString *loi)
 {
-    QVector<QPair<QString, QByteArray>> phan;
-    BangChuoi bc;
-    QVector<QByteArray> trang;
     QVector<QPair<QString, QString>> qhSo;
-    for (int i = 0; i < sach.trang.size(); ++i) {
-        trang.append(ghiTrang(sach.trang.at(i), i == sach.trangHienTai, &bc));
+    for (int i = 0; i < sach.trang.size(); ++i)
         qhSo.append({QStringLiteral("worksheet"), QStringLiteral("worksheets/sheet%1.xml").arg(i + 1)});
-    }
     qhSo.append({QStringLiteral("styles"), QStringLiteral("styles.xml")});
     qhSo.append({QStringLiteral("sharedStrings"), QStringLiteral("sharedStrings.xml")});
-
-    phan.append({QStringLiteral("[Content_Types].xml"), ghiLoaiNoiDung(sach.trang.size())});
-    phan.append({QStringLiteral("_rels/.rels"),
-                 ghiQuanHe({{QStringLiteral("officeDocument"), QStringLiteral("xl/workbook.xml")}})});
-    phan.append({QStringLiteral("xl/workbook.xml"), ghiSo(sach)});
-    phan.append({QStringLiteral("xl/_rels/workbook.xml.rels"), ghiQuanHe(qhSo)});
-    phan.append({QStringLiteral("xl/styles.xml"), ghiKieu(sach)});
-    phan.append({QStringLiteral("xl/sharedStrings.xml"), ghiChuoiChung(bc)});
-    for (int i = 0; i < trang.size(); ++i)
-        phan.append({QStringLiteral("xl/worksheets/sheet%1.xml").arg(i + 1), trang.at(i)});
 
     QSaveFile f(tep);
     if (!f.open(QIODevice::WriteOnly)) {
@@ -571,23 +563,47 @@ bool DocumentPrivate::ghiGoi(const QString &tep, const SoTinh &sach, QString *lo
         f.cancelWriting();
         return false;
     }
-    for (const auto &p : qAsConst(phan)) {
+    const auto hong = [&](const QString &phan) {
+        *loi = tr("Không ghi được phần %1 vào %2").arg(phan, tep);
+        zip.close();
+        f.cancelWriting();
+        return false;
+    };
+    // One part, its bytes handed to viet(write) piece by piece.
+    const auto ghiPhan = [&](const QString &ten, auto viet) {
         QuaZipFile zf(&zip);
         // The fastest deflate level: a slightly larger file, written three times faster.
-        if (!zf.open(QIODevice::WriteOnly, QuaZipNewInfo(p.first), nullptr, 0, Z_DEFLATED, Z_BEST_SPEED) || zf.write(p.second) != p.second.size()) {
-            *loi = tr("Không ghi được phần %1 vào %2").arg(p.first, tep);
-            zip.close();
-            f.cancelWriting();
+        if (!zf.open(QIODevice::WriteOnly, QuaZipNewInfo(ten), nullptr, 0, Z_DEFLATED, Z_BEST_SPEED))
             return false;
-        }
+        const bool ok = viet([&zf](const QByteArray &b) { return zf.write(b) == b.size(); });
         zf.close();
-        if (zf.getZipError() != ZIP_OK) {
-            *loi = tr("Không ghi được phần %1 vào %2").arg(p.first, tep);
-            zip.close();
-            f.cancelWriting();
-            return false;
-        }
+        return ok && zf.getZipError() == ZIP_OK;
+    };
+    const auto ghiMot = [&](const QString &ten, const QByteArray &noiDung) {
+        return ghiPhan(ten, [&](auto xa) { return xa(noiDung); });
+    };
+
+    if (!ghiMot(QStringLiteral("[Content_Types].xml"), ghiLoaiNoiDung(sach.trang.size())))
+        return hong(QStringLiteral("[Content_Types].xml"));
+    if (!ghiMot(QStringLiteral("_rels/.rels"),
+                ghiQuanHe({{QStringLiteral("officeDocument"), QStringLiteral("xl/workbook.xml")}})))
+        return hong(QStringLiteral("_rels/.rels"));
+    if (!ghiMot(QStringLiteral("xl/workbook.xml"), ghiSo(sach)))
+        return hong(QStringLiteral("xl/workbook.xml"));
+    if (!ghiMot(QStringLiteral("xl/_rels/workbook.xml.rels"), ghiQuanHe(qhSo)))
+        return hong(QStringLiteral("xl/_rels/workbook.xml.rels"));
+    if (!ghiMot(QStringLiteral("xl/styles.xml"), ghiKieu(sach)))
+        return hong(QStringLiteral("xl/styles.xml"));
+    // Sheets go straight into the archive; the strings they use follow them.
+    BangChuoi bc;
+    for (int i = 0; i < sach.trang.size(); ++i) {
+        const QString ten = QStringLiteral("xl/worksheets/sheet%1.xml").arg(i + 1);
+        if (!ghiPhan(ten, [&](auto xa) { return ghiTrang(sach.trang.at(i), i == sach.trangHienTai, &bc, xa); }))
+            return hong(ten);
     }
+    if (!ghiMot(QStringLiteral("xl/sharedStrings.xml"), ghiChuoiChung(bc)))
+        return hong(QStringLiteral("xl/sharedStrings.xml"));
+
     zip.close();
     if (zip.getZipError() != ZIP_OK) {
         *loi = tr("Không ghi được sổ tính %1 (mã lỗi %2)").arg(tep).arg(zip.getZipError());
