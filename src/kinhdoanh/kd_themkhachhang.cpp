@@ -59,6 +59,7 @@ kd_ThemKhachHang::kd_ThemKhachHang(const QString &khid, QWidget *parent)
 
     ui->treeViewNhuCauThung->setModel(m_nhuCau);
     ui->treeViewNhuCauThung->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ui->treeViewNhuCauThung->setRootIsDecorated(false);
     m_nhuCau->setEditStrategy(QSqlTableModel::OnManualSubmit);
     m_nhuCau->setHeaderData(0, Qt::Horizontal, QStringLiteral("Loại thùng"));
     m_nhuCau->setHeaderData(2, Qt::Horizontal, QStringLiteral("Model xe"));
