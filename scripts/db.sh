@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # A private MariaDB server, independent of any system service.
-#   db.sh init|start|stop|status|client [args]|grant USER PASS
+#   db.sh init|start|stop|status|client [args]|grant USER PASS [DATABASE]
 # Settings (environment):
 #   QELVO_DB_DATA  data folder            (default ~/.local/share/qelvo/mariadb)
 #   QELVO_DB_PORT  TCP port on 127.0.0.1  (default 3406)
@@ -49,7 +49,8 @@ cmd_start() {
     --bind-address=127.0.0.1 --skip-name-resolve \
     --character-set-server=utf8mb4 --collation-server=utf8mb4_unicode_ci \
     --pid-file="$PIDFILE" --log-error="$LOG" "${USER_OPT[@]}" \
-    --innodb-buffer-pool-size=256M --max-connections=500 &
+    --innodb-buffer-pool-size=256M --max-connections=500 \
+    --log-bin-trust-function-creators=1 &
   for _ in $(seq 1 150); do
     if client -e 'SELECT 1' >/dev/null 2>&1; then return 0; fi
     sleep 0.2
@@ -72,15 +73,26 @@ cmd_status() {
 }
 
 cmd_grant() {
-  local u="$1" p="$2"
+  local u="$1" p="$2" d="${3:-}"
+  # With a database: every right on it alone (tables, views, triggers, server functions), no
+  # global right such as FILE and no other schema. Without: every right (the test account).
+  # In GRANT "_" and "%" in a database name are wildcards, so they are escaped.
+  local on="*.*"
+  if [ -n "$d" ]; then
+    on="\`$(printf %s "$d" | sed -e 's/`/``/g' -e 's/[_%]/\\&/g')\`.*"
+  fi
   # Values go through the server's own quoting.
   client <<SQL
-SET @u = '$(printf %s "$u" | sed "s/'/''/g")', @p = '$(printf %s "$p" | sed "s/'/''/g")';
+SET @u = '$(printf %s "$u" | sed -e "s/\\\\/\\\\\\\\/g" -e "s/'/''/g")', @p = '$(printf %s "$p" | sed -e "s/\\\\/\\\\\\\\/g" -e "s/'/''/g")';
+SET @on = '$(printf %s "$on" | sed -e "s/\\\\/\\\\\\\\/g" -e "s/'/''/g")';
 SET @s = CONCAT('CREATE USER IF NOT EXISTS ', QUOTE(@u), '@''%'' IDENTIFIED BY ', QUOTE(@p));
 PREPARE st FROM @s; EXECUTE st;
 SET @s = CONCAT('ALTER USER ', QUOTE(@u), '@''%'' IDENTIFIED BY ', QUOTE(@p));
 PREPARE st FROM @s; EXECUTE st;
-SET @s = CONCAT('GRANT ALL PRIVILEGES ON *.* TO ', QUOTE(@u), '@''%''');
+-- Rights given earlier (every right, in older versions) go first.
+SET @s = CONCAT('REVOKE ALL PRIVILEGES, GRANT OPTION FROM ', QUOTE(@u), '@''%''');
+PREPARE st FROM @s; EXECUTE st;
+SET @s = CONCAT('GRANT ALL PRIVILEGES ON ', @on, ' TO ', QUOTE(@u), '@''%''');
 PREPARE st FROM @s; EXECUTE st;
 FLUSH PRIVILEGES;
 SQL
@@ -93,5 +105,5 @@ case "${1:-}" in
   status) cmd_status ;;
   client) shift; client "$@" ;;
   grant) shift; cmd_grant "$@" ;;
-  *) echo "usage: $0 init|start|stop|status|client [args]|grant USER PASS" >&2; exit 2 ;;
+  *) echo "usage: $0 init|start|stop|status|client [args]|grant USER PASS [DATABASE]" >&2; exit 2 ;;
 esac

@@ -10,7 +10,8 @@ WORK="$(pwd)"
 bash "$ROOT/scripts/deps.sh"
 BUILD="${QELVO_BUILD_DIR:-$ROOT/build}"
 cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$BUILD" -j "$(nproc)"
+# Only what the program needs; scripts/test.sh builds the tests and benchmarks.
+cmake --build "$BUILD" -j "$(nproc)" --target chuong_trinh
 
 HOME_DIR="${QELVO_HOME:-$HOME/.local/share/qelvo}"
 mkdir -p "$HOME_DIR"
@@ -24,12 +25,16 @@ if [ ! -s "$PASS_FILE" ]; then
   (umask 077; head -c 24 /dev/urandom | base64 | tr -d '/+=' > "$PASS_FILE")
 fi
 DB_PASS="$(cat "$PASS_FILE")"
-bash "$ROOT/scripts/db.sh" grant qelvo_app "$DB_PASS" >/dev/null
+# Rights on its own database only: no server files (FILE), no other schema or account.
+bash "$ROOT/scripts/db.sh" grant qelvo_app "$DB_PASS" qelvo >/dev/null
 
 # Creates the database with its demo data on first use, upgrades it later; the administrator's
-# password is printed only when the account is created.
+# password is printed only when the account is created. A connect.conf already there is kept
+# (it may hold a connection saved in the settings dialog).
+CONF=()
+[ -e "$WORK/connect.conf" ] || CONF=(--write-conf "$WORK/connect.conf")
 QELVO_DB_PASS="$DB_PASS" "$BUILD/bin/qelvo-setup" --host "127.0.0.1:$QELVO_DB_PORT" --user qelvo_app \
-  --database qelvo --demo --write-conf "$WORK/connect.conf"
+  --database qelvo --demo "${CONF[@]}"
 
 cd "$WORK"
 exec "$BUILD/bin/qelvo" "$@"

@@ -5,6 +5,10 @@
 #include "login.h"
 #include "quanlykhomaintl.h"
 
+#include <QCoreApplication>
+#include <QPointer>
+#include <QTranslator>
+
 KhoiDong::KhoiDong(const QString &name) : m_ten(name) {}
 
 KhoiDong::~KhoiDong()
@@ -15,6 +19,22 @@ KhoiDong::~KhoiDong()
 QStringList KhoiDong::cacCuaSo()
 {
     return {QStringLiteral("tonghop")};
+}
+
+bool KhoiDong::napBanDichQt()
+{
+    static QPointer<QTranslator> banDich;
+    if (banDich)
+        return true;
+    Q_INIT_RESOURCE(qt_vi);
+    auto *t = new QTranslator(QCoreApplication::instance());
+    if (!t->load(QStringLiteral(":/translations/qt_vi.qm"))) {
+        delete t;
+        return false;
+    }
+    QCoreApplication::installTranslator(t);
+    banDich = t;
+    return true;
 }
 
 bool KhoiDong::batDau()

@@ -19,6 +19,8 @@ public:
     ~KhoiDong();
 
     static QStringList cacCuaSo();
+    // Installs our Vietnamese texts for Qt's own buttons and dialogs (Qt ships none); once.
+    static bool napBanDichQt();
 
     // Connects, builds the main window and shows the login dialog. False for an unknown name.
     bool batDau();

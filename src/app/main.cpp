@@ -6,6 +6,8 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    if (!KhoiDong::napBanDichQt())
+        QTextStream(stderr) << "qelvo: the Vietnamese texts of Qt's dialogs could not be loaded\n";
 
     // Our one option: --window NAME picks the main window to build.
     QString cuaSo = QStringLiteral("tonghop");

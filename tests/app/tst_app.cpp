@@ -51,6 +51,9 @@ private slots:
     void cuaSoCon();
     void nhapTonKho();
     void nhapTonKho_cuaSo();
+    void caiDatTuDangNhap();
+    // Last: it leaves the translation installed.
+    void banDichQt();
 
 private:
     void ghiCauHinhThu(const QString &ip);
@@ -414,19 +417,35 @@ void TstApp::hanhDong()
 
 void TstApp::cuaSoCon()
 {
-    // A register opens once per window, comes back maximised, and is built anew after closing.
+    // A register opens once per window, comes back maximised and active, also after the user
+    // restored or minimised it, and is built anew after closing.
     QMdiArea mdi;
-    QPointer<QWidget> p;
+    mdi.resize(800, 600);
+    mdi.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&mdi));
+    QPointer<QWidget> p, q;
     QWidget *a = MoCuaSo::cuaSoCon(&mdi, p);
-    QWidget *b = MoCuaSo::cuaSoCon(&mdi, p);
-    QCOMPARE(a, b);
-    QCOMPARE(mdi.subWindowList().size(), 1);
-    QVERIFY(a->isMaximized() || mdi.subWindowList().first()->isMaximized());
-    mdi.subWindowList().first()->close();
+    QMdiSubWindow *khungA = mdi.subWindowList().first();
+    QVERIFY(khungA->isMaximized());
+    QCOMPARE(mdi.activeSubWindow(), khungA);
+    MoCuaSo::cuaSoCon(&mdi, q);
+    QCOMPARE(mdi.subWindowList().size(), 2);
+    QVERIFY(mdi.activeSubWindow() != khungA);
+    for (auto doiTrangThai : {&QWidget::showNormal, &QWidget::showMinimized}) {
+        (khungA->*doiTrangThai)();
+        QVERIFY(!khungA->isMaximized());
+        mdi.setActiveSubWindow(mdi.subWindowList().last());
+        QCOMPARE(MoCuaSo::cuaSoCon(&mdi, p), a);
+        QCOMPARE(mdi.subWindowList().size(), 2);
+        QVERIFY(khungA->isMaximized());
+        QVERIFY(!khungA->isMinimized());
+        QCOMPARE(mdi.activeSubWindow(), khungA);
+    }
+    khungA->close();
     QTRY_VERIFY(p.isNull());
     MoCuaSo::cuaSoCon(&mdi, p);
     QVERIFY(!p.isNull());
-    QCOMPARE(mdi.subWindowList().size(), 1);
+    QCOMPARE(mdi.subWindowList().size(), 2);
 
     // A separate window is a new one each time.
     QPointer<QWidget> w1 = MoCuaSo::cuaSoRieng<QWidget>();
@@ -536,6 +555,63 @@ void TstApp::nhapTonKho_cuaSo()
     QCOMPARE(r.last().title, QStringLiteral("Nhập tồn kho"));
     QCOMPARE(r.last().text, QStringLiteral("Đã nhập 2 dòng tồn kho."));
     QCOMPARE(giaTri("SELECT COUNT(*) FROM TON_KHO WHERE KHOID = 'K01'").toInt(), 2);
+}
+
+void TstApp::caiDatTuDangNhap()
+{
+    // Without a connection the login offers the settings dialog; OK and Cancel both return to
+    // the login, and the dialog's closing does not end the program (the login's parent, the
+    // main window, is hidden, so the dialog is the last window the toolkit counts).
+    KhoiDong k;
+    QVERIFY(k.batDau());
+    QVERIFY(!k.daKetNoi());
+    QVERIFY(qApp->quitOnLastWindowClosed());
+    QToolButton *nut = tim<QToolButton>(k.hopDangNhap(), QStringLiteral("toolButtonCaidatSql"));
+    QStringList thay;
+    bool conDangNhap = true;
+    QTimer::singleShot(0, [&] {
+        for (QDialogButtonBox::StandardButton b : {QDialogButtonBox::Ok, QDialogButtonBox::Cancel}) {
+            DialogResponder r;
+            r.then([&thay, b](QWidget *w) {
+                thay << QString::fromLatin1(w->metaObject()->className());
+                w->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))->button(b)->click();
+            });
+            nut->click();
+            conDangNhap = conDangNhap && k.hopDangNhap()->isVisible();
+        }
+        QTimer::singleShot(100, [] { qApp->exit(7); });
+    });
+    QCOMPARE(qApp->exec(), 7);   // 0 when the closing dialog ended the event loop
+    QCOMPARE(thay, QStringList({"Dialog_setting", "Dialog_setting"}));
+    QVERIFY(conDangNhap);
+    QVERIFY(QFile::exists(QStringLiteral("connect.conf")));   // OK stored the settings
+    k.hopDangNhap()->reject();
+}
+
+void TstApp::banDichQt()
+{
+    QVERIFY(KhoiDong::napBanDichQt());
+    QDialogButtonBox box(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Save
+                         | QDialogButtonBox::Discard | QDialogButtonBox::Yes | QDialogButtonBox::No
+                         | QDialogButtonBox::Close | QDialogButtonBox::Apply);
+    const QList<QPair<QDialogButtonBox::StandardButton, QString>> nut = {
+        {QDialogButtonBox::Ok, "Đồng ý"}, {QDialogButtonBox::Cancel, "Hủy"}, {QDialogButtonBox::Save, "Lưu"},
+        {QDialogButtonBox::Discard, "Không lưu"}, {QDialogButtonBox::Yes, "&Có"}, {QDialogButtonBox::No, "&Không"},
+        {QDialogButtonBox::Close, "Đóng"}, {QDialogButtonBox::Apply, "Áp dụng"}};
+    for (const auto &n : nut)
+        QCOMPARE(box.button(n.first)->text(), n.second);
+    QMessageBox hoi(QMessageBox::Question, QStringLiteral("Hỏi"), QStringLiteral("Lưu?"),
+                    QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(hoi.button(QMessageBox::Yes)->text(), QStringLiteral("&Có"));
+    // A caption the program gives stays as given.
+    QCOMPARE(hoi.addButton(QStringLiteral("Yes!"), QMessageBox::AcceptRole)->text(), QStringLiteral("Yes!"));
+
+    QFileDialog tep(nullptr, QStringLiteral("Open File"));
+    tep.setOption(QFileDialog::DontUseNativeDialog);
+    QCOMPARE(tep.windowTitle(), QStringLiteral("Open File"));
+    QCOMPARE(tim<QLabel>(&tep, QStringLiteral("lookInLabel"))->text(), QStringLiteral("Tìm trong:"));
+    QCOMPARE(tim<QLabel>(&tep, QStringLiteral("fileNameLabel"))->text(), QStringLiteral("&Tên tệp:"));
+    QCOMPARE(tim<QLabel>(&tep, QStringLiteral("fileTypeLabel"))->text(), QStringLiteral("Loại tệp:"));
 }
 
 QELVO_TEST_MAIN(TstApp)

@@ -129,13 +129,15 @@ void TstItemViews::hangLocThuHep()
     QVERIFY(oTen->isVisible());
     QCOMPARE(hangHien(v), QList<int>({0, 1, 3}));
 
-    // Type 4: a regular expression; one that does not compile is looked for as text.
+    // Type 4: the typed text as it stands, ignoring case; "." and "^" are no pattern.
     v.setDefaultFilterType(1, 4);
     QCOMPARE(v.defaultFilterType(1), 4);
     oTen->setText(QStringLiteral("^nguyễn"));
-    QCOMPARE(hangHien(v), QList<int>({0, 1}));
-    oTen->setText(QStringLiteral("Ánh("));
     QCOMPARE(hangHien(v), QList<int>());
+    oTen->setText(QStringLiteral("n.uy"));
+    QCOMPARE(hangHien(v), QList<int>());
+    oTen->setText(QStringLiteral("VĂN a"));
+    QCOMPARE(hangHien(v), QList<int>({0}));
 
     // A new model starts unfiltered; the filter type stays.
     v.setModel(taoDanhSach(&v));

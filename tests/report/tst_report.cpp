@@ -96,6 +96,8 @@ private slots:
     void bienChiLaGiaTri();
     void chiChoSelect_data();
     void chiChoSelect();
+    void khongLotGhiTep_data();
+    void khongLotGhiTep();
     void hamGhiBiChan();
     void phanTrang();
     void nhom();
@@ -253,6 +255,38 @@ void TstReport::chiChoSelect()
     QVERIFY(giaTri(QStringLiteral("SELECT COUNT(*) FROM SP_THU")).toInt() == 4);
     QCOMPARE(giaTri(QStringLiteral("SELECT COUNT(*) FROM NHAT_KY_THU")).toInt(), 0);
     QCOMPARE(giaTri(QStringLiteral("SELECT SUM(GIA) FROM SP_THU")).toLongLong(), 3590000LL);
+}
+
+void TstReport::khongLotGhiTep_data()
+{
+    // %1 is the file the statement would write on the server host.
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<bool>("khongGachNguoc");   // session without backslash escapes
+    QTest::newRow("chu thich dinh lien") << "SELECT 'x' AS A INTO/**/OUTFILE '%1'" << false;
+    QTest::newRow("gach gach dieu khien") << "SELECT 'x' AS A --\x01 '\nINTO OUTFILE '%1' -- '" << false;
+    QTest::newRow("gach gach DEL") << "SELECT 'x' AS A --\x7f '\nINTO OUTFILE '%1' -- '" << false;
+    QTest::newRow("thang") << "SELECT 'x' AS A #'\nINTO OUTFILE '%1' #'" << false;
+    QTest::newRow("chu thich chay") << "SELECT 'x' AS A /*!INTO OUTFILE '%1'*/" << false;
+    QTest::newRow("chu thich chay M") << "SELECT 'x' AS A /*M!100000 INTO OUTFILE '%1'*/" << false;
+    QTest::newRow("gach nguoc khong thoat") << "SELECT '\\' AS A INTO OUTFILE '%1' -- '" << true;
+}
+
+void TstReport::khongLotGhiTep()
+{
+    QFETCH(QString, sql);
+    QFETCH(bool, khongGachNguoc);
+    const QString tep = QDir(m_thuMucThu).filePath(QStringLiteral("f.txt"));
+    if (khongGachNguoc)
+        QVERIFY(chay(QStringLiteral("SET SESSION sql_mode = CONCAT(@@sql_mode, ',NO_BACKSLASH_ESCAPES')")));
+    ReportEngine e;
+    QVERIFY(e.loadFromString(mau(nguon(QStringLiteral("n"), sql.arg(tep)), QString())));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^report: Nguồn dữ liệu")));
+    const bool inDuoc = e.previewReport(8);
+    if (khongGachNguoc)
+        QVERIFY(chay(QStringLiteral("SET SESSION sql_mode = REPLACE(@@sql_mode, 'NO_BACKSLASH_ESCAPES', '')")));
+    QVERIFY(!QFile::exists(tep));
+    QVERIFY(!inDuoc);
+    QVERIFY2(e.lastError().contains(QStringLiteral("Nguồn dữ liệu \"n\"")), qPrintable(e.lastError()));
 }
 
 void TstReport::hamGhiBiChan()
@@ -489,9 +523,10 @@ void TstReport::cuaSoXemTruoc()
     const QString pdf = m_tam.filePath(QStringLiteral("xem_truoc.pdf"));
     int soTrang = -1, trangSau = -1, trangCuoi = -1;
     qreal truoc = 0, sau = 0;
-    bool luuOk = false, coThanh = false;
+    bool luuOk = false, coThanh = false, vuaManHinh = false;
     khiHien<LimeReport::CuaSoXemTruoc>([&](LimeReport::CuaSoXemTruoc *x) {
         soTrang = x->soTrang();
+        vuaManHinh = x->screen()->availableGeometry().contains(x->frameGeometry());
         coThanh = x->findChild<QToolBar *>(QStringLiteral("thanhCongCu"))->isVisible();
         x->findChild<QAction *>(QStringLiteral("actionTrangSau"))->trigger();
         trangSau = x->trangHienTai();
@@ -507,6 +542,7 @@ void TstReport::cuaSoXemTruoc()
     });
     QVERIFY(e.previewReport(ReportEngine::ShowAllPreviewBars));
     QCOMPARE(soTrang, 3);   // 277 mm of body, 55 rows a page
+    QVERIFY(vuaManHinh);   // the offscreen screen is 800 x 600
     QVERIFY(coThanh);
     QCOMPARE(trangSau, 1);
     QCOMPARE(trangCuoi, 2);
@@ -566,6 +602,7 @@ void TstReport::thietKeLuuRoiNapLai()
     LimeReport::CuaSoThietKe w(truoc.dataManager());
     QVERIFY(w.moTep(goc));
     w.show();
+    QVERIFY(w.screen()->availableGeometry().contains(w.frameGeometry()));
     // The tree holds the two pages, their bands and items.
     const auto tatCa = w.cay()->findItems(QStringLiteral("band *"), Qt::MatchWildcard | Qt::MatchRecursive);
     QCOMPARE(tatCa.size(), 9);

@@ -10,7 +10,7 @@
 #include <QSqlDatabase>
 #include <QStringList>
 #include <QTemporaryDir>
-#include <QTest>
+#include <QtTest>   // the whole module: QSignalSpy, QTRY_*, ...
 #include <QTimer>
 #include <QVariant>
 #include <functional>

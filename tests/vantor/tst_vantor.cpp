@@ -272,7 +272,8 @@ void TstVantor::dangNhap_tenLa()
 
 void TstVantor::quyen()
 {
-    // Decision on flags: each follows its code in any group; JSON true only.
+    // A flag is set when any of the user's groups holds its code ("001" full service, "002"
+    // customers and vehicles, "003" warehouse, "adkt" invoicing) with the JSON value true.
     QVERIFY(dangNhapVoiQuyen(QStringLiteral("kho1"), {QUYEN_003}));
     QVERIFY(!Common::quyen.adminDichVu);
     QVERIFY(!Common::quyen.khachHangXe);
@@ -548,7 +549,7 @@ void TstVantor::findIndex()
 
 void TstVantor::customProxyModel()
 {
-    QStandardItemModel m(1, 5);
+    QStandardItemModel m(1, 6);
     m.setData(m.index(0, 0), qlonglong(1234567));
     m.setData(m.index(0, 1), QStringLiteral("0901234567"));
     m.setData(m.index(0, 2), QStringLiteral("0901234567"));
@@ -559,9 +560,20 @@ void TstVantor::customProxyModel()
     p.mapText[2] = true;
     p.mapAlign[0] = 130;
     QCOMPARE(p.rowCount(), 1);
-    QCOMPARE(p.columnCount(), 5);
+    QCOMPARE(p.columnCount(), 6);
     QCOMPARE(p.index(0, 0).data().toString(), QStringLiteral("1,234,567"));
-    QCOMPARE(p.index(0, 1).data().toString(), QStringLiteral("901,234,567"));
+    // A number text with a leading zero is a phone number or a code: it keeps its zeros.
+    QCOMPARE(p.index(0, 1).data().toString(), QStringLiteral("0901234567"));
+    for (const char *so : {"007", "-01", "00"}) {
+        m.setData(m.index(0, 5), QString::fromLatin1(so));
+        QCOMPARE(p.index(0, 5).data().toString(), QString::fromLatin1(so));
+    }
+    m.setData(m.index(0, 5), QStringLiteral("0.5"));
+    QCOMPARE(p.index(0, 5).data().toString(), QStringLiteral("0.5"));
+    m.setData(m.index(0, 5), QStringLiteral("01234.5"));
+    QCOMPARE(p.index(0, 5).data().toString(), QStringLiteral("01234.5"));
+    m.setData(m.index(0, 5), QStringLiteral("1234.50"));
+    QCOMPARE(p.index(0, 5).data().toString(), QStringLiteral("1,234.5"));
     QCOMPARE(p.index(0, 2).data().toString(), QStringLiteral("0901234567"));
     QCOMPARE(p.index(0, 3).data().toString(), QStringLiteral("1,234.5"));
     QCOMPARE(p.index(0, 4).data().toString(), QStringLiteral("Xe tải 5 tấn"));

@@ -8,8 +8,9 @@ MauKhop::MauKhop(const QString &mau, int kieu)
     QRegularExpression::PatternOptions tuyChon = QRegularExpression::UseUnicodePropertiesOption;
     if (m_cs == Qt::CaseInsensitive)
         tuyChon |= QRegularExpression::CaseInsensitiveOption;
-    // 4 is the older name of a regular expression.
-    if (m_loai == 4 || m_loai == Qt::MatchRegularExpression) {
+    if (m_loai == 4)
+        m_loai = Qt::MatchContains;
+    if (m_loai == Qt::MatchRegularExpression) {
         m_re = QRegularExpression(m_mau, tuyChon);
         // A pattern that does not compile is looked for as plain text.
         m_dungRe = m_re.isValid();

@@ -5,8 +5,10 @@
 #include <QString>
 
 // A pattern tested against cell texts the way a Qt::MatchFlags value says:
-// 0 exactly, 1 contains, 2 starts with, 3 ends with, 4 and 9 a regular expression found
-// anywhere in the text, 5 a wildcard pattern for the whole text, 8 the same text; every kind
+// 0 exactly, 1 and 4 contains (4 is what the lists set on code and name columns: the typed
+// text as it stands, "." and "(" included), 2 starts with, 3 ends with, 9 a regular
+// expression found anywhere in the text, 5 a wildcard pattern for the whole text, 8 the same
+// text; every kind
 // but 0 ignores case unless Qt::MatchCaseSensitive is added. Letters with and without
 // diacritics differ ("a" does not find "á"); composed and decomposed forms are the same.
 class MauKhop

@@ -13,17 +13,31 @@ int BangDuLieu::cotCua(const QString &ten) const
     return m_chiSo.value(ten.toLower(), -1);
 }
 
-bool chuanBiSelect(const QString &sql, QString *cauLenh, QStringList *tenBien, QString *loi)
+namespace {
+
+// Whether "--" followed by c starts a comment: the server wants an ASCII space or control
+// character there (or the end of the text).
+bool batDauChuThich(QChar c)
 {
-    cauLenh->clear();
-    tenBien->clear();
-    QString khung;   // the statement with literals and comments blanked, for the keyword checks
+    return c.isNull() || c.unicode() <= 0x20 || c.unicode() == 0x7f;
+}
+
+// One reading of sql as the server lexes it, with backslash escapes in quoted texts or
+// without them (sql_mode NO_BACKSLASH_ESCAPES). Fills cauLenh when given; khung receives the
+// statement with literals blanked and every comment turned into a space, for keyword checks.
+bool quet(const QString &sql, bool gachNguoc, QString *cauLenh, QStringList *tenBien, QString *khung,
+          QString *loi)
+{
     const int n = sql.size();
     int i = 0;
     bool daHet = false;   // after a final ";"
     auto baoLoi = [&](const QString &t) {
         *loi = t;
         return false;
+    };
+    auto ghi = [&](const QString &t) {
+        if (cauLenh)
+            cauLenh->append(t);
     };
     while (i < n) {
         const QChar c = sql.at(i);
@@ -32,7 +46,7 @@ bool chuanBiSelect(const QString &sql, QString *cauLenh, QStringList *tenBien, Q
             int j = i + 1;
             for (; j < n; ++j) {
                 const QChar k = sql.at(j);
-                if (k == QLatin1Char('\\') && c != QLatin1Char('`')) {
+                if (gachNguoc && k == QLatin1Char('\\') && c != QLatin1Char('`')) {
                     ++j;
                     continue;
                 }
@@ -52,16 +66,18 @@ bool chuanBiSelect(const QString &sql, QString *cauLenh, QStringList *tenBien, Q
                                              "giá trị được truyền riêng"));
             if (daHet)
                 return baoLoi(QStringLiteral("chỉ được một câu lệnh SELECT"));
-            cauLenh->append(chuoi);
-            khung.append(c == QLatin1Char('`') ? QStringLiteral(" id ") : QStringLiteral(" '' "));
+            ghi(chuoi);
+            khung->append(c == QLatin1Char('`') ? QStringLiteral(" id ") : QStringLiteral(" '' "));
             i = j + 1;
             continue;
         }
-        if (c == QLatin1Char('#') || (c == QLatin1Char('-') && sau == QLatin1Char('-')
-                                      && (i + 2 >= n || sql.at(i + 2).isSpace()))) {
+        // A comment is a space to the server: "INTO/**/OUTFILE" is INTO OUTFILE.
+        if (c == QLatin1Char('#')
+            || (c == QLatin1Char('-') && sau == QLatin1Char('-') && batDauChuThich(i + 2 < n ? sql.at(i + 2) : QChar()))) {
             while (i < n && sql.at(i) != QLatin1Char('\n'))
                 ++i;
-            cauLenh->append(QLatin1Char(' '));
+            ghi(QStringLiteral(" "));
+            khung->append(QLatin1Char(' '));
             continue;
         }
         if (c == QLatin1Char('/') && sau == QLatin1Char('*')) {
@@ -72,7 +88,8 @@ bool chuanBiSelect(const QString &sql, QString *cauLenh, QStringList *tenBien, Q
             if (j < 0)
                 return baoLoi(QStringLiteral("chú thích /* chưa đóng"));
             i = j + 2;
-            cauLenh->append(QLatin1Char(' '));
+            ghi(QStringLiteral(" "));
+            khung->append(QLatin1Char(' '));
             continue;
         }
         if (c == QLatin1Char(';')) {
@@ -89,25 +106,45 @@ bool chuanBiSelect(const QString &sql, QString *cauLenh, QStringList *tenBien, Q
             const QString ten = sql.mid(i + 3, j - i - 3).trimmed();
             if (ten.isEmpty())
                 return baoLoi(QStringLiteral("thiếu tên biến trong $V{}"));
-            tenBien->append(ten);
-            cauLenh->append(QLatin1Char('?'));
-            khung.append(QLatin1Char('?'));
+            if (tenBien)
+                tenBien->append(ten);
+            ghi(QStringLiteral("?"));
+            khung->append(QLatin1Char('?'));
             i = j + 1;
             continue;
         }
-        cauLenh->append(c);
-        khung.append(c);
+        ghi(QString(c));
+        khung->append(c);
         ++i;
     }
 
     static const QRegularExpression dau(QStringLiteral("^[\\s(]*SELECT\\b"),
                                         QRegularExpression::CaseInsensitiveOption);
-    if (!dau.match(khung).hasMatch())
+    if (!dau.match(*khung).hasMatch())
         return baoLoi(QStringLiteral("chỉ được phép câu lệnh SELECT"));
     // SELECT ... INTO writes files or variables.
     static const QRegularExpression into(QStringLiteral("\\bINTO\\b"), QRegularExpression::CaseInsensitiveOption);
-    if (into.match(khung).hasMatch())
+    if (into.match(*khung).hasMatch())
         return baoLoi(QStringLiteral("SELECT ... INTO không được phép"));
+    return true;
+}
+
+} // namespace
+
+bool chuanBiSelect(const QString &sql, QString *cauLenh, QStringList *tenBien, QString *loi)
+{
+    cauLenh->clear();
+    tenBien->clear();
+    QString khung;
+    if (!quet(sql, true, cauLenh, tenBien, &khung, loi))
+        return false;
+    // The server may run without backslash escapes; the text must be one SELECT either way.
+    khung.clear();
+    if (!quet(sql, false, nullptr, nullptr, &khung, loi)) {
+        cauLenh->clear();
+        tenBien->clear();
+        return false;
+    }
     *cauLenh = cauLenh->trimmed();
     return true;
 }

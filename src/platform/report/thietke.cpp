@@ -134,7 +134,7 @@ CuaSoThietKe::CuaSoThietKe(IDataSourceManager *bien, QWidget *parent)
     : QMainWindow(parent, Qt::Window), m_bien(bien)
 {
     setObjectName(QStringLiteral("CuaSoThietKe"));
-    resize(1300, 850);
+    vuaManHinh(this, QSize(1300, 850));
 
     m_cay = new QTreeWidget;
     m_cay->setObjectName(QStringLiteral("cayMau"));

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCursor>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
@@ -23,6 +24,28 @@
 #include <QVBoxLayout>
 
 namespace LimeReport {
+
+void vuaManHinh(QWidget *w, const QSize &muon)
+{
+    QScreen *manHinh = nullptr;
+    if (QWidget *cha = w->parentWidget())
+        manHinh = cha->window()->screen();
+    if (!manHinh)
+        manHinh = QGuiApplication::screenAt(QCursor::pos());
+    if (!manHinh)
+        manHinh = QGuiApplication::primaryScreen();
+    if (!manHinh) {
+        w->resize(muon);
+        return;
+    }
+    const QRect vung = manHinh->availableGeometry();
+    // Room for the title bar and borders the window manager adds.
+    const QSize coThe(vung.width() - 16, vung.height() - 48);
+    QRect r(QPoint(), muon.boundedTo(coThe));
+    r.moveCenter(vung.center());
+    w->resize(r.size());
+    w->move(r.topLeft().x(), qMax(vung.top(), r.top() - 16));
+}
 
 namespace {
 qreal dpiManHinh()
@@ -106,7 +129,7 @@ CuaSoXemTruoc::CuaSoXemTruoc(const TaiLieuIn &tl, const QString &loi, int hints,
     setWindowTitle(tl.ten.isEmpty() ? QStringLiteral("Xem trước báo cáo")
                                     : QStringLiteral("Xem trước - %1").arg(tl.ten));
     setWindowFlag(Qt::WindowMaximizeButtonHint);
-    resize(900, 1000);
+    vuaManHinh(this, QSize(900, 1000));
 
     auto *bo = new QVBoxLayout(this);
     bo->setContentsMargins(0, 0, 0, 0);

@@ -17,6 +17,10 @@ class QToolBar;
 
 namespace LimeReport {
 
+// Sizes a window to muon, or less where the screen it opens on (its parent's, else the one
+// under the mouse) is smaller, and places it on that screen.
+void vuaManHinh(QWidget *w, const QSize &muon);
+
 // Shows one page of a rendered report at a zoom factor.
 class KhungTrang : public QWidget
 {

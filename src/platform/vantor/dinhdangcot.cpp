@@ -57,8 +57,12 @@ QVariant DinhDangCot::apDungDinhDang(int column, int role, const QVariant &v) co
     switch (v.userType()) {
     case QMetaType::QString:
     case QMetaType::QByteArray: {
-        // Text that is a plain number (as DECIMAL columns arrive); never dates or codes with letters.
+        // Text that is a plain number (as DECIMAL columns arrive); never dates, codes with
+        // letters, or digits after a leading zero ("0901234567", "007": phones and codes).
         const QString s = v.toString().trimmed();
+        const int dau = s.startsWith(QLatin1Char('-')) || s.startsWith(QLatin1Char('+')) ? 1 : 0;
+        if (s.size() > dau + 1 && s.at(dau) == QLatin1Char('0') && s.at(dau + 1).isDigit())
+            return v;
         bool ok = false;
         const double d = s.toDouble(&ok);
         if (ok && !s.isEmpty() && std::isfinite(d) && !s.contains(QLatin1Char('e'), Qt::CaseInsensitive))
