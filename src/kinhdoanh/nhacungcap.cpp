@@ -33,10 +33,10 @@ QString NhaCungCap::maMoi()
     return common::getIndex(QStringLiteral("NHA_CUNG_CAP"), QStringLiteral("NCC"), QStringLiteral("NCCID"), false);
 }
 
-bool NhaCungCap::themVoiMaMoi()
+bool NhaCungCap::themVoiMaMoi(const QString &maDaCap)
 {
     for (int lan = 0; lan < 2; ++lan) {
-        const QString ma = maMoi();
+        const QString ma = lan == 0 && !maDaCap.isEmpty() ? maDaCap : maMoi();
         if (ma.isEmpty()) {
             thongBaoLoi = common::lastError();
             return false;

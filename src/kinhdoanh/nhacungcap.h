@@ -28,9 +28,10 @@ public:
     DQField<QString> VIET_TAT;
     DQField<QString> DIEN_THOAI;
 
-    // Inserts the record under a code drawn now ("NCC" + number); when another user took
-    // that code meanwhile it draws once more. The code used is left in NCCID.
-    bool themVoiMaMoi();
+    // Inserts the record under the code given, or one drawn now ("NCC" + number) when it is
+    // empty; when another user took that code meanwhile it draws a fresh one and tries once
+    // more. The code used is left in NCCID.
+    bool themVoiMaMoi(const QString &maDaCap = QString());
     // A new supplier code; nothing is stored.
     static QString maMoi();
     // The NHA_CUNG_CAP filter keeping the suppliers whose code or name contains text,
