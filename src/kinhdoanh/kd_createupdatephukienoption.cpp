@@ -4,6 +4,7 @@
 #include "baoloi.h"
 #include "common.h"
 
+#include <QPushButton>
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QSqlTableModel>
@@ -27,6 +28,8 @@ KD_CreateUpdatePhuKienOption::KD_CreateUpdatePhuKienOption(const QString &code, 
         return;
     if (!m_banGhi.load(DQWhere(m_banGhi.primaryKeyName(), QStringLiteral("="), code))) {
         ui->comboBox->setCurrentIndex(-1);
+        // Nothing loaded: OK must not write the empty inputs over the accessory.
+        ui->buttonBox->button(QDialogButtonBox::Ok)->setEnabled(false);
         baoLoi(this, QStringLiteral("Error"), QStringLiteral("Khong the tai duoc thong tin phu kien option"));
         return;
     }

@@ -260,6 +260,7 @@ void tst_phukien::phuKienKhongDvtVaXoa()
         QCOMPARE(r.last().text, QStringLiteral("Khong the tai duoc thong tin phu kien option"));
         QVERIFY(e.laCapNhat());
         QVERIFY(tim<QLineEdit>(&e, QStringLiteral("lineEditTenPk"))->text().isEmpty());
+        QVERIFY(!tim<QDialogButtonBox>(&e, QStringLiteral("buttonBox"))->button(QDialogButtonBox::Ok)->isEnabled());
     }
 
     QVERIFY(bamMenuDong(&list, QStringLiteral("tableView"), -1));
