@@ -12,6 +12,9 @@
 #include "reportengine.h"
 #include "kd_danhmuc.h"
 #include "kd_modelxe.h"
+#include "kd_moigioi.h"
+#include "kd_nhacungcap.h"
+#include "kd_phukienoption.h"
 
 #include <QApplication>
 #include <QDate>
@@ -178,3 +181,6 @@ void QuanLyKhoMainTL::on_actionModel_Xe_triggered() { MoCuaSo::hopThoai<KD_Model
 void QuanLyKhoMainTL::on_actionChi_ph_trong_H_triggered() { MoCuaSo::hopThoai<KD_HDChiPhiLienQuan>(this); }
 void QuanLyKhoMainTL::on_actionNgu_n_ng_n_h_ng_triggered() { MoCuaSo::hopThoai<KD_DanhMucNguonNganHang>(this); }
 void QuanLyKhoMainTL::on_actionNg_n_h_ng_triggered() { MoCuaSo::hopThoai<KD_DanhMucNganHang>(this); }
+void QuanLyKhoMainTL::on_actionPhu_ki_n_option_triggered() { MoCuaSo::hopThoai<KD_PhuKienOption>(this); }
+void QuanLyKhoMainTL::on_actionNhaCung_Cap_triggered() { MoCuaSo::hopThoai<KD_NhaCungCap>(this); }
+void QuanLyKhoMainTL::on_actionMoi_gioi_triggered() { MoCuaSo::hopThoai<KD_MoiGioi>(this); }

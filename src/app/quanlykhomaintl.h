@@ -38,6 +38,9 @@ private slots:
     void on_actionChi_ph_trong_H_triggered();
     void on_actionNgu_n_ng_n_h_ng_triggered();
     void on_actionNg_n_h_ng_triggered();
+    void on_actionPhu_ki_n_option_triggered();
+    void on_actionNhaCung_Cap_triggered();
+    void on_actionMoi_gioi_triggered();
     void on_actionT_i_kho_n_triggered();
     void on_actionQuy_n_triggered();
     void on_action_i_m_t_kh_u_triggered();

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QSqlError>
 #include <QSqlTableModel>
+#include <QStyledItemDelegate>
 #include <QTableView>
 
 AnhChupLuoi::AnhChupLuoi(QSqlTableModel *model) : m_model(model)
@@ -113,4 +114,22 @@ int dongHienTai(const QTableView *view)
          p = qobject_cast<const QAbstractProxyModel *>(i.model()))
         i = p->mapToSource(i);
     return i.row();
+}
+
+namespace {
+// Opens no editor: the cells of its column are shown, never edited.
+class KhongSua : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget *createEditor(QWidget *, const QStyleOptionViewItem &, const QModelIndex &) const override
+    {
+        return nullptr;
+    }
+};
+} // namespace
+
+void khoaCotMa(QTableView *view, int column)
+{
+    view->setItemDelegateForColumn(column, new KhongSua(view));
 }

@@ -61,5 +61,7 @@ QMenu *ganMenuDong(QTableView *view, const QString &text, T *owner)
 void hienMenuDong(QTableView *view, QMenu *menu, const QPoint &pos);
 // The current row of the grid in its source table model, or -1 when no row is current.
 int dongHienTai(const QTableView *view);
+// Makes a key column of the grid not editable in place.
+void khoaCotMa(QTableView *view, int column);
 
 #endif

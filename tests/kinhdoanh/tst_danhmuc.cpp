@@ -44,13 +44,7 @@ TaoDanhMuc tao()
 // Picks the row header's menu at the given row (or below the last row when row < 0).
 void bamXoaDong(QDialog *d, int row)
 {
-    auto *view = d->findChild<QTableView *>(QStringLiteral("tableView"));
-    const int y = row < 0 ? view->viewport()->height() - 2 : view->rowViewportPosition(row) + 2;
-    emit view->verticalHeader()->customContextMenuRequested(QPoint(4, y));
-    QMenu *menu = d->findChild<QMenu *>();
-    QVERIFY(menu);
-    menu->hide();
-    menu->actions().first()->trigger();
+    QVERIFY(bamMenuDong(d, QStringLiteral("tableView"), row));
 }
 
 void bamOk(QDialog *d)
@@ -528,7 +522,9 @@ void tst_danhmuc::menuCuaSoChinh()
         {"actionNganhNghe", "Danh mục ngành nghề"}, {"actionMucDich", "Danh mục, mục đích sử dụng"},
         {"actionMau_Son", "Danh mục màu sơn"}, {"actionModel_Xe", "Danh mục model xe"},
         {"actionChi_ph_trong_H", "Danh mục chi phí cho hợp đồng"},
-        {"actionNgu_n_ng_n_h_ng", "Danh mục nguồn ngân hàng"}, {"actionNg_n_h_ng", "Danh mục ngân hàng"}};
+        {"actionNgu_n_ng_n_h_ng", "Danh mục nguồn ngân hàng"}, {"actionNg_n_h_ng", "Danh mục ngân hàng"},
+        {"actionPhu_ki_n_option", "Danh mục phụ kiện option"}, {"actionNhaCung_Cap", "Nhà cung cấp"},
+        {"actionMoi_gioi", "Moi giới"}};
     QuanLyKhoMainTL w;
     DialogResponder r;
     for (const auto &hd : hanhDong) {

@@ -1,5 +1,9 @@
 #include "testsupport.h"
 
+#include <QHeaderView>
+#include <QMenu>
+#include <QTableView>
+
 #include "caidatcsdl.h"
 #include "common.h"
 #include "config_sqlconnect.h"
@@ -273,4 +277,21 @@ bool bam(QObject *root, const QString &name)
     return true;
 }
 
+} // namespace TestSupport
+
+namespace TestSupport {
+bool bamMenuDong(QWidget *root, const QString &viewName, int row)
+{
+    auto *view = tim<QTableView>(root, viewName);
+    if (!view)
+        return false;
+    const int y = row < 0 ? view->viewport()->height() - 2 : view->rowViewportPosition(row) + 2;
+    emit view->verticalHeader()->customContextMenuRequested(QPoint(4, y));
+    QMenu *menu = root->findChild<QMenu *>();
+    if (!menu)
+        return false;
+    menu->hide();
+    menu->actions().first()->trigger();
+    return true;
+}
 } // namespace TestSupport

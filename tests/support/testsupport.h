@@ -110,6 +110,9 @@ T *tim(QObject *root, const QString &name)
 bool datText(QObject *root, const QString &name, const QString &text);
 // Clicks a button by object name.
 bool bam(QObject *root, const QString &name);
+// Right-clicks the row header of the grid named view at the row (below the last row when
+// row < 0) and picks the first action of root's row menu.
+bool bamMenuDong(QWidget *root, const QString &view, int row);
 
 } // namespace TestSupport
 
