@@ -12,6 +12,9 @@
 #include "reportengine.h"
 #include "kd_danhmuc.h"
 #include "kd_modelxe.h"
+#include "kd_quantritiepxuckh.h"
+#include "kd_tiepxuckhachhang.h"
+#include "dv_hosokhachhang.h"
 
 #include <QApplication>
 #include <QDate>
@@ -36,6 +39,7 @@ QuanLyKhoMainTL::QuanLyKhoMainTL(QWidget *parent)
     labelNguoiDung->setText(QStringLiteral("Bạn chưa đăng nhập"));
     ui->statusbar->addPermanentWidget(labelKetNoi);
     ui->statusbar->addPermanentWidget(labelNguoiDung);
+    connect(ui->actionTiepXucKhachHang, &QAction::triggered, this, &QuanLyKhoMainTL::mo_DanhSachKhachHang);
 }
 
 QuanLyKhoMainTL::~QuanLyKhoMainTL()
@@ -178,3 +182,18 @@ void QuanLyKhoMainTL::on_actionModel_Xe_triggered() { MoCuaSo::hopThoai<KD_Model
 void QuanLyKhoMainTL::on_actionChi_ph_trong_H_triggered() { MoCuaSo::hopThoai<KD_HDChiPhiLienQuan>(this); }
 void QuanLyKhoMainTL::on_actionNgu_n_ng_n_h_ng_triggered() { MoCuaSo::hopThoai<KD_DanhMucNguonNganHang>(this); }
 void QuanLyKhoMainTL::on_actionNg_n_h_ng_triggered() { MoCuaSo::hopThoai<KD_DanhMucNganHang>(this); }
+
+void QuanLyKhoMainTL::mo_DanhSachKhachHang()
+{
+    MoCuaSo::cuaSoCon(ui->mdiArea, m_tiepXucKhachHang);
+}
+
+void QuanLyKhoMainTL::on_actionKh_ch_h_ng_triggered()
+{
+    MoCuaSo::cuaSoCon(ui->mdiArea, m_hoSoKhachHang);
+}
+
+void QuanLyKhoMainTL::on_actionQu_n_tr_ti_p_x_c_kh_ch_h_ng_triggered()
+{
+    MoCuaSo::hopThoai<KD_QuanTriTiepXucKH>(this);
+}
