@@ -59,9 +59,10 @@ QAction *hanhDong(QWidget *form, const QString &text)
     return nullptr;
 }
 
-// Makes the list model's row of that customer current in the form's table.
-bool chonDong(QAdvancedTableView *tv, QAbstractItemModel *m, const QString &khid, int cotKhid = 0)
+// Makes the row of that customer current in the form's table.
+bool chonDong(QAdvancedTableView *tv, const QString &khid, int cotKhid = 0)
 {
+    QAbstractItemModel *m = tv->model();
     for (int r = 0; r < m->rowCount(); ++r)
         if (m->index(r, cotKhid).data().toString() == khid) {
             tv->setCurrentIndex(m->index(r, 1));
@@ -222,16 +223,12 @@ void tst_dskhachhang::daDuyetKhongSuaKhongXoa()
     QVERIFY(dangNhapVoiQuyen(QStringLiteral("nv.kd"), {QUYEN_ADKD}));
     taoKhachHang(QStringLiteral("D1"), QStringLiteral("Công ty <i>Duyệt</i> & Co"), QStringLiteral("nv.kd"), true);
     for (int loai = 0; loai < 2; ++loai) {
-        QWidget *form = nullptr;
-        QAdvancedTableView *tv = nullptr;
-        QAbstractItemModel *m = nullptr;
         KD_TiepXucKhachHang f;
         DV_HoSoKhachHang h;
-        form = loai == 0 ? static_cast<QWidget *>(&f) : &h;
-        m = loai == 0 ? f.listModel() : h.listModel();
-        tv = tim<QAdvancedTableView>(form, QStringLiteral("tableView"));
+        QWidget *form = loai == 0 ? static_cast<QWidget *>(&f) : &h;
+        auto *tv = tim<QAdvancedTableView>(form, QStringLiteral("tableView"));
         for (const QString &lenh : {QStringLiteral("Sửa"), QStringLiteral("Xóa")}) {
-            QVERIFY(chonDong(tv, m, QStringLiteral("D1")));
+            QVERIFY(chonDong(tv, QStringLiteral("D1")));
             DialogResponder r;
             hanhDong(form, lenh)->trigger();
             QVERIFY(r.waitFor(1));
@@ -253,7 +250,7 @@ void tst_dskhachhang::xoaBiThamChieu()
     QVERIFY(chay(QStringLiteral("INSERT INTO NOI_DUNG_TIEP_XUC (TIEPXUCID, KHID, NOI_DUNG) VALUES ('TXR1', 'R1', 'Gọi')")));
     KD_TiepXucKhachHang f;
     auto *tv = tim<QAdvancedTableView>(&f, QStringLiteral("tableView"));
-    QVERIFY(chonDong(tv, f.listModel(), QStringLiteral("R1")));
+    QVERIFY(chonDong(tv, QStringLiteral("R1")));
     DialogResponder r;
     r.thenPressText(QStringLiteral("Yes"));
     hanhDong(&f, QStringLiteral("Xóa"))->trigger();
