@@ -15,6 +15,9 @@
 #include "kd_moigioi.h"
 #include "kd_nhacungcap.h"
 #include "kd_phukienoption.h"
+#include "kd_quantritiepxuckh.h"
+#include "kd_tiepxuckhachhang.h"
+#include "dv_hosokhachhang.h"
 
 #include <QApplication>
 #include <QDate>
@@ -39,6 +42,7 @@ QuanLyKhoMainTL::QuanLyKhoMainTL(QWidget *parent)
     labelNguoiDung->setText(QStringLiteral("Bạn chưa đăng nhập"));
     ui->statusbar->addPermanentWidget(labelKetNoi);
     ui->statusbar->addPermanentWidget(labelNguoiDung);
+    connect(ui->actionTiepXucKhachHang, &QAction::triggered, this, &QuanLyKhoMainTL::mo_DanhSachKhachHang);
 }
 
 QuanLyKhoMainTL::~QuanLyKhoMainTL()
@@ -184,3 +188,18 @@ void QuanLyKhoMainTL::on_actionNg_n_h_ng_triggered() { MoCuaSo::hopThoai<KD_Danh
 void QuanLyKhoMainTL::on_actionPhu_ki_n_option_triggered() { MoCuaSo::hopThoai<KD_PhuKienOption>(this); }
 void QuanLyKhoMainTL::on_actionNhaCung_Cap_triggered() { MoCuaSo::hopThoai<KD_NhaCungCap>(this); }
 void QuanLyKhoMainTL::on_actionMoi_gioi_triggered() { MoCuaSo::hopThoai<KD_MoiGioi>(this); }
+
+void QuanLyKhoMainTL::mo_DanhSachKhachHang()
+{
+    MoCuaSo::cuaSoCon(ui->mdiArea, m_tiepXucKhachHang);
+}
+
+void QuanLyKhoMainTL::on_actionKh_ch_h_ng_triggered()
+{
+    MoCuaSo::cuaSoCon(ui->mdiArea, m_hoSoKhachHang);
+}
+
+void QuanLyKhoMainTL::on_actionQu_n_tr_ti_p_x_c_kh_ch_h_ng_triggered()
+{
+    MoCuaSo::hopThoai<KD_QuanTriTiepXucKH>(this);
+}

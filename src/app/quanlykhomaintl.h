@@ -2,9 +2,12 @@
 #define QUANLYKHOMAINTL_H
 
 #include <QMainWindow>
+#include <QPointer>
 
 namespace Ui { class QuanLyKhoMainTL; }
 class QLabel;
+class KD_TiepXucKhachHang;
+class DV_HoSoKhachHang;
 
 // The combined main window: catalogues, settings, administration and the registers' tool bar.
 class QuanLyKhoMainTL : public QMainWindow
@@ -19,6 +22,7 @@ public:
 
 public slots:
     void capnhatPhanQuyen(QString userName);
+    void mo_DanhSachKhachHang();
 
 private slots:
     void on_actionC_i_t_SQL_triggered();
@@ -44,11 +48,16 @@ private slots:
     void on_actionT_i_kho_n_triggered();
     void on_actionQuy_n_triggered();
     void on_action_i_m_t_kh_u_triggered();
+    // Customers.
+    void on_actionKh_ch_h_ng_triggered();
+    void on_actionQu_n_tr_ti_p_x_c_kh_ch_h_ng_triggered();
 
 private:
     Ui::QuanLyKhoMainTL *ui;
     QLabel *labelKetNoi;
     QLabel *labelNguoiDung;
+    QPointer<KD_TiepXucKhachHang> m_tiepXucKhachHang;
+    QPointer<DV_HoSoKhachHang> m_hoSoKhachHang;
 };
 
 #endif

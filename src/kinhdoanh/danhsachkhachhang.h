@@ -1,0 +1,70 @@
+#ifndef DANHSACHKHACHHANG_H
+#define DANHSACHKHACHHANG_H
+
+#include <QSqlQuery>
+#include <QString>
+#include <QVariantList>
+
+class QSqlQueryModel;
+
+// One list statement with a %1 placeholder for its condition. The last condition and its
+// bound values are kept, so that a refresh runs exactly the same query again.
+class TruyVanDanhSach
+{
+public:
+    explicit TruyVanDanhSach(const QString &mau = QString()) : m_mau(mau) {}
+
+    bool chay(const QString &dieuKien, const QVariantList &giaTri = {});
+    bool chayLai();
+    // As above, then shows the result in the model; a failed run leaves it empty.
+    bool chay(QSqlQueryModel *model, const QString &dieuKien, const QVariantList &giaTri = {});
+    bool chayLai(QSqlQueryModel *model);
+    const QSqlQuery &query() const { return m_query; }
+    QString loi() const { return m_loi; }
+    QString cauLenh() const { return m_mau.arg(m_dieuKien); }
+
+private:
+    QString m_mau;
+    QString m_dieuKien = QStringLiteral("1");
+    QVariantList m_giaTri;
+    QSqlQuery m_query;
+    QString m_loi;
+};
+
+// The statements and rules of the customer lists and of the contact-staff administration.
+// Every user name and search text goes to the server as a bound value.
+namespace DanhSachKhachHang {
+
+// A LIKE pattern matching the text literally anywhere in the value; the conditions below
+// use it with ESCAPE '!'.
+QString mauChua(const QString &text);
+
+// Customer contact list (one row per customer, latest contact first).
+QString cauLenhTiepXuc();
+// Who may see which customer: every customer for the sales administrator, else those the
+// user created plus those granted to him.
+void dieuKienHienThi(bool adminKd, const QString &user, QString *dieuKien, QVariantList *giaTri);
+// The visibility rule narrowed to names containing the text.
+void dieuKienTimTiepXuc(bool adminKd, const QString &user, const QString &text, QString *dieuKien,
+                        QVariantList *giaTri);
+
+// Service customer register: code, name, approval; the 500 greatest codes.
+QString cauLenhHoSo();
+void dieuKienTimHoSo(const QString &text, QString *dieuKien, QVariantList *giaTri);
+
+// Contact-staff administration: every customer with its granted accounts.
+QString cauLenhQuanTri();
+void dieuKienTimQuanTri(const QString &text, QString *dieuKien, QVariantList *giaTri);
+
+// The contact log; the condition names the customer.
+QString cauLenhLichSu();
+
+// Message texts with the customer's name, escaped for the rich-text boxes.
+QString thongBaoKhongSua(const QString &ten);
+QString thongBaoDaKhoa(const QString &ten);
+// The warning of a refused customer delete, ending with the record's own error text.
+QString thongBaoKhongXoa(const QString &loi);
+
+} // namespace DanhSachKhachHang
+
+#endif

@@ -1,0 +1,134 @@
+#include "kd_tiepxuckhachhang.h"
+#include "ui_kd_tiepxuckhachhang.h"
+
+#include "common.h"
+#include "constants.h"
+#include "kd_chi_tiet_so_lantiepxuckh.h"
+#include "kd_themkhachhang.h"
+#include "khachhang.h"
+#include "qabstractfilterproxymodel.h"
+#include "thaotackhachhang.h"
+
+#include <QCloseEvent>
+#include <QHeaderView>
+#include <QMenu>
+#include <QSqlRecord>
+#include <QSqlTableModel>
+
+KD_TiepXucKhachHang::KD_TiepXucKhachHang(QWidget *parent)
+    : QWidget(parent), ui(new Ui::KD_TiepXucKhachHang), m_truyVan(DanhSachKhachHang::cauLenhTiepXuc())
+{
+    ui->setupUi(this);
+    m_model = new QSqlTableModel(nullptr, QSqlDatabase::database());
+    m_adminKd = Common::timQuyen(QUYEN_ADKD);
+
+    QString dieuKien;
+    QVariantList giaTri;
+    DanhSachKhachHang::dieuKienHienThi(m_adminKd, Common::currentUserName, &dieuKien, &giaTri);
+    m_truyVan.chay(m_model, dieuKien, giaTri);
+
+    m_menu = new QMenu(this);
+    m_xoa = new QAction(QStringLiteral("Xóa"), nullptr);
+    m_sua = new QAction(QStringLiteral("Sửa"), nullptr);
+    m_taoBaoGia = new QAction(QStringLiteral("Tạo báo giá"), nullptr);
+    m_taoHopDong = new QAction(QStringLiteral("Tạo hợp đồng"), nullptr);
+    m_menu->addAction(m_taoBaoGia);
+    m_menu->addAction(m_taoHopDong);
+    m_menu->addAction(m_sua);
+    m_menu->addAction(m_xoa);
+    m_khachHang = new KhachHang;
+
+    ui->tableView->verticalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ui->tableView->verticalHeader(), &QWidget::customContextMenuRequested, this,
+            &KD_TiepXucKhachHang::customMenuRequested);
+
+    ui->tableView->filterProxyModel()->mapText.insert(3, true);
+
+    ui->tableView->setModel(m_model);
+    ui->tableView->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ui->tableView->setDefaultFilterType(1, 4);
+    ui->tableView->setDefaultFilterType(2, 4);
+    ui->tableView->hideColumn(0);
+    const char *const tieuDe[] = {"Ngày tiếp xúc", "Tên khách hàng", "Điện thoại NLH", "Tỉnh/Thành",
+                                  "Nguồn khách", "Mục đích", "Nhu cầu xe", "Nhu cầu thùng",
+                                  "NV theo dõi", "Trạng thái"};
+    for (int c = 1; c <= 10; ++c)
+        m_model->setHeaderData(c, Qt::Horizontal, QString::fromUtf8(tieuDe[c - 1]));
+    ui->tableView->hideColumn(10);
+
+    connect(m_sua, &QAction::triggered, this, &KD_TiepXucKhachHang::mo_formSuaThongTinKhachHang);
+    connect(m_xoa, &QAction::triggered, this, &KD_TiepXucKhachHang::xoaMotKhachHang);
+
+    QHeaderView *h = ui->tableView->horizontalHeader();
+    for (int c = 0; c < m_model->columnCount(); ++c)
+        h->setSectionResizeMode(c, c == 2 ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
+    // Restored last: attaching the model would reset the header's sections.
+    ThaoTacKhachHang::napBoCuc(h);
+}
+
+KD_TiepXucKhachHang::~KD_TiepXucKhachHang()
+{
+    delete ui;
+    delete m_model;
+    delete m_xoa;
+    delete m_sua;
+    delete m_taoBaoGia;
+    delete m_taoHopDong;
+    delete m_khachHang;
+}
+
+void KD_TiepXucKhachHang::customMenuRequested(QPoint pos)
+{
+    QHeaderView *h = ui->tableView->verticalHeader();
+    m_menu->popup(h->viewport()->mapToGlobal(pos));
+    const int row = ui->tableView->rowAt(pos.y());
+    if (row >= 0)
+        ui->tableView->setCurrentIndex(m_model->index(row, 1));
+}
+
+void KD_TiepXucKhachHang::on_lineEditTimKiem_textChanged(const QString &text)
+{
+    QString dieuKien;
+    QVariantList giaTri;
+    DanhSachKhachHang::dieuKienTimTiepXuc(m_adminKd, Common::currentUserName, text, &dieuKien, &giaTri);
+    m_truyVan.chay(m_model, dieuKien, giaTri);
+}
+
+void KD_TiepXucKhachHang::on_pushButtonThemMoi_clicked()
+{
+    auto *d = new kd_ThemKhachHang(QString(), this);
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    if (d->exec() == QDialog::Accepted)
+        m_truyVan.chayLai(m_model);
+}
+
+void KD_TiepXucKhachHang::on_tableView_doubleClicked(const QModelIndex &index)
+{
+    const int row = index.row();
+    const QString khid = m_model->record(row).value(QStringLiteral("KHID")).toString();
+    auto *d = new kd_chi_tiet_so_lantiepxucKH(khid, nullptr);
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    if (d->exec() == QDialog::Accepted)
+        m_truyVan.chayLai(m_model);
+    ui->tableView->selectRow(row);
+}
+
+void KD_TiepXucKhachHang::mo_formSuaThongTinKhachHang()
+{
+    const QModelIndex i = ui->tableView->currentIndex();
+    if (i.isValid() && ThaoTacKhachHang::sua(this, m_model->record(i.row())))
+        m_truyVan.chayLai(m_model);
+}
+
+void KD_TiepXucKhachHang::xoaMotKhachHang()
+{
+    const QModelIndex i = ui->tableView->currentIndex();
+    if (i.isValid() && ThaoTacKhachHang::xoa(this, m_khachHang, m_model->record(i.row())))
+        m_truyVan.chayLai(m_model);
+}
+
+void KD_TiepXucKhachHang::closeEvent(QCloseEvent *event)
+{
+    ThaoTacKhachHang::luuBoCuc(ui->tableView->horizontalHeader());
+    QWidget::closeEvent(event);
+}

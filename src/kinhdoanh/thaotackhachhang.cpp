@@ -1,0 +1,84 @@
+#include "thaotackhachhang.h"
+
+#include "constants.h"
+#include "danhsachkhachhang.h"
+#include "kd_themkhachhang.h"
+#include "khachhang.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QHeaderView>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QSqlRecord>
+
+namespace {
+
+QString tr(const char *s)
+{
+    return QCoreApplication::translate("KD_TiepXucKhachHang", s);
+}
+
+bool daDuyet(const QSqlRecord &dong, const QString &thongBao, QWidget *parent)
+{
+    if (!dong.value(QStringLiteral("IS_DA_DUYET")).toBool())
+        return false;
+    QMessageBox::information(parent, QStringLiteral("Đã duyệt thông tin"), thongBao, QMessageBox::Ok);
+    return true;
+}
+
+} // namespace
+
+namespace ThaoTacKhachHang {
+
+bool sua(QWidget *parent, const QSqlRecord &dong)
+{
+    const QString ten = dong.value(QStringLiteral("TEN")).toString();
+    if (daDuyet(dong, DanhSachKhachHang::thongBaoKhongSua(ten), parent))
+        return false;
+    auto *d = new kd_ThemKhachHang(dong.value(QStringLiteral("KHID")).toString(), parent);
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    return d->exec() == QDialog::Accepted;
+}
+
+bool xoa(QWidget *parent, KhachHang *kh, const QSqlRecord &dong)
+{
+    const QString ten = dong.value(QStringLiteral("TEN")).toString();
+    if (daDuyet(dong, DanhSachKhachHang::thongBaoDaKhoa(ten), parent))
+        return false;
+    QMessageBox hoi(QMessageBox::Question, QStringLiteral("Xóa thông tin của khách hàng"),
+                    tr("Bạn có chắc xóa thông tin của khách hàng: ") + ten);
+    hoi.setTextFormat(Qt::PlainText);
+    QPushButton *co = hoi.addButton(tr("Yes"), QMessageBox::YesRole);
+    hoi.addButton(tr("No"), QMessageBox::NoRole);
+    hoi.exec();
+    if (hoi.clickedButton() != co)
+        return false;
+    kh->clean();
+    if (!kh->remove(dong.value(QStringLiteral("KHID")))) {
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Error"),
+                        DanhSachKhachHang::thongBaoKhongXoa(kh->thongBaoLoi), QMessageBox::Ok, parent);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+        return false;
+    }
+    qDebug() << "Xóa thông tin khách hàng thành công";
+    return true;
+}
+
+void napBoCuc(QHeaderView *h)
+{
+    QSettings s(TEN_TO_CHUC, TEN_UNG_DUNG);
+    h->restoreGeometry(s.value(BTXUCGEOSTATE).toByteArray());
+    h->restoreState(s.value(FTXUCSTATE).toByteArray());
+}
+
+void luuBoCuc(QHeaderView *h)
+{
+    QSettings s(TEN_TO_CHUC, TEN_UNG_DUNG);
+    s.setValue(BTXUCGEOSTATE, h->saveGeometry());
+    s.setValue(FTXUCSTATE, h->saveState());
+}
+
+} // namespace ThaoTacKhachHang

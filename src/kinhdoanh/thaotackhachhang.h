@@ -1,0 +1,26 @@
+#ifndef THAOTACKHACHHANG_H
+#define THAOTACKHACHHANG_H
+
+class KhachHang;
+class QHeaderView;
+class QSqlRecord;
+class QWidget;
+
+// The row commands that the customer contact list and the service customer register share.
+// Each takes the list model's record of the chosen row (columns KHID, TEN, IS_DA_DUYET).
+namespace ThaoTacKhachHang {
+
+// "Sửa": refuses an approved customer, else runs the sales customer dialog; true when it
+// ended Accepted (the list then runs its query again).
+bool sua(QWidget *parent, const QSqlRecord &dong);
+// "Xóa": refuses an approved customer, asks, deletes the KHACH_HANG row only; true when
+// the row was deleted. A refused delete shows the database's reason.
+bool xoa(QWidget *parent, KhachHang *kh, const QSqlRecord &dong);
+
+// The header layout both lists keep under BTXUCGEOSTATE / FTXUCSTATE.
+void napBoCuc(QHeaderView *h);
+void luuBoCuc(QHeaderView *h);
+
+} // namespace ThaoTacKhachHang
+
+#endif
