@@ -12,6 +12,9 @@
 #include "reportengine.h"
 #include "kd_danhmuc.h"
 #include "kd_modelxe.h"
+#include "kd_chitietthung.h"
+#include "kd_maudongthung.h"
+#include "kd_quycach.h"
 
 #include <QApplication>
 #include <QDate>
@@ -178,3 +181,15 @@ void QuanLyKhoMainTL::on_actionModel_Xe_triggered() { MoCuaSo::hopThoai<KD_Model
 void QuanLyKhoMainTL::on_actionChi_ph_trong_H_triggered() { MoCuaSo::hopThoai<KD_HDChiPhiLienQuan>(this); }
 void QuanLyKhoMainTL::on_actionNgu_n_ng_n_h_ng_triggered() { MoCuaSo::hopThoai<KD_DanhMucNguonNganHang>(this); }
 void QuanLyKhoMainTL::on_actionNg_n_h_ng_triggered() { MoCuaSo::hopThoai<KD_DanhMucNganHang>(this); }
+
+// Truck bodies: modal, deleted when closed; the template list as a plain window.
+void QuanLyKhoMainTL::on_actionChi_tiet_thung_triggered() { MoCuaSo::hopThoai<KD_ChiTietThung>(this); }
+void QuanLyKhoMainTL::on_actionQuy_cach_triggered() { MoCuaSo::hopThoai<KD_QuyCach>(this); }
+void QuanLyKhoMainTL::on_actionMau_Chi_Tiet_Thung_triggered()
+{
+    auto *d = new KD_MauDongThung(this);
+    d->setWindowFlags(Qt::Window);
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    d->setAttribute(Qt::WA_QuitOnClose, false);
+    d->exec();
+}

@@ -38,6 +38,10 @@ private slots:
     void on_actionChi_ph_trong_H_triggered();
     void on_actionNgu_n_ng_n_h_ng_triggered();
     void on_actionNg_n_h_ng_triggered();
+    // Truck bodies.
+    void on_actionChi_tiet_thung_triggered();
+    void on_actionQuy_cach_triggered();
+    void on_actionMau_Chi_Tiet_Thung_triggered();
     void on_actionT_i_kho_n_triggered();
     void on_actionQuy_n_triggered();
     void on_action_i_m_t_kh_u_triggered();
