@@ -18,6 +18,9 @@
 #include "kd_quantritiepxuckh.h"
 #include "kd_tiepxuckhachhang.h"
 #include "dv_hosokhachhang.h"
+#include "kd_chitietthung.h"
+#include "kd_maudongthung.h"
+#include "kd_quycach.h"
 
 #include <QApplication>
 #include <QDate>
@@ -202,4 +205,16 @@ void QuanLyKhoMainTL::on_actionKh_ch_h_ng_triggered()
 void QuanLyKhoMainTL::on_actionQu_n_tr_ti_p_x_c_kh_ch_h_ng_triggered()
 {
     MoCuaSo::hopThoai<KD_QuanTriTiepXucKH>(this);
+}
+
+// Truck bodies: modal, deleted when closed; the template list as a plain window.
+void QuanLyKhoMainTL::on_actionChi_tiet_thung_triggered() { MoCuaSo::hopThoai<KD_ChiTietThung>(this); }
+void QuanLyKhoMainTL::on_actionQuy_cach_triggered() { MoCuaSo::hopThoai<KD_QuyCach>(this); }
+void QuanLyKhoMainTL::on_actionMau_Chi_Tiet_Thung_triggered()
+{
+    auto *d = new KD_MauDongThung(this);
+    d->setWindowFlags(Qt::Window);
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    d->setAttribute(Qt::WA_QuitOnClose, false);
+    d->exec();
 }

@@ -45,6 +45,10 @@ private slots:
     void on_actionPhu_ki_n_option_triggered();
     void on_actionNhaCung_Cap_triggered();
     void on_actionMoi_gioi_triggered();
+    // Truck bodies.
+    void on_actionChi_tiet_thung_triggered();
+    void on_actionQuy_cach_triggered();
+    void on_actionMau_Chi_Tiet_Thung_triggered();
     void on_actionT_i_kho_n_triggered();
     void on_actionQuy_n_triggered();
     void on_action_i_m_t_kh_u_triggered();

@@ -64,7 +64,7 @@ void AnhChupLuoi::khoiPhuc()
     }
 }
 
-bool luuLuoi(const QList<QSqlTableModel *> &models, QString *loi)
+bool luuLuoi(const QList<QSqlTableModel *> &models, QString *loi, const GhiTruocLuoi &truoc)
 {
     QList<AnhChupLuoi> anh;
     for (QSqlTableModel *m : models)
@@ -79,6 +79,11 @@ bool luuLuoi(const QList<QSqlTableModel *> &models, QString *loi)
     GiaoDich gd(models.isEmpty() ? QSqlDatabase::database() : models.first()->database());
     if (!gd.moDau())
         return that(gd.loi());
+    QString loiTruoc;
+    if (truoc && !truoc(&loiTruoc)) {
+        gd.huy();
+        return that(loiTruoc);
+    }
     for (QSqlTableModel *m : models) {
         if (!m->submitAll()) {
             const QString text = m->lastError().text();

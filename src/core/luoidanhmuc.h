@@ -9,6 +9,7 @@
 #include <QString>
 #include <QVariant>
 #include <QVector>
+#include <functional>
 
 class QSqlTableModel;
 class QWidget;
@@ -35,25 +36,38 @@ private:
     QList<Dong> m_dong;
 };
 
-// Writes every pending row of the models in one transaction. On any failure it rolls back,
-// restores every model's pending rows, puts the driver's text in *loi and returns false.
-bool luuLuoi(const QList<QSqlTableModel *> &models, QString *loi);
+// A write of the same save that goes before the grids, inside their transaction; false
+// with the reason in *loi stops the save.
+using GhiTruocLuoi = std::function<bool(QString *loi)>;
+
+// Writes every pending row of the models in one transaction, after truoc when given. On any
+// failure it rolls back, restores every model's pending rows, puts the reason in *loi and
+// returns false.
+bool luuLuoi(const QList<QSqlTableModel *> &models, QString *loi, const GhiTruocLuoi &truoc = {});
 
 // luuLuoi for a dialog's OK: a failure is shown (title "Lỗi", "Không lưu được " and the
 // driver's text) and the dialog stays open with its edits.
 bool luuLuoiHoacBaoLoi(QWidget *parent, const QList<QSqlTableModel *> &models);
 
-// Gives the grid's row header a menu of one action: a right click calls
-// owner->customMenuRequested(pos), the action owner->xoa().
+// Gives the grid's row header a menu of one action: a right click calls owner->*moMenu(pos),
+// the action owner->*hanhDong().
 template <class T>
-QMenu *ganMenuDong(QTableView *view, const QString &text, T *owner)
+QMenu *ganMenuDong(QTableView *view, const QString &text, T *owner, void (T::*moMenu)(const QPoint &),
+                   void (T::*hanhDong)())
 {
     auto *menu = new QMenu(owner);
     QAction *a = menu->addAction(text);
     view->verticalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
-    QObject::connect(view->verticalHeader(), &QWidget::customContextMenuRequested, owner, &T::customMenuRequested);
-    QObject::connect(a, &QAction::triggered, owner, &T::xoa);
+    QObject::connect(view->verticalHeader(), &QWidget::customContextMenuRequested, owner, moMenu);
+    QObject::connect(a, &QAction::triggered, owner, hanhDong);
     return menu;
+}
+
+// The usual pair: owner->customMenuRequested(pos) and owner->xoa().
+template <class T>
+QMenu *ganMenuDong(QTableView *view, const QString &text, T *owner)
+{
+    return ganMenuDong(view, text, owner, &T::customMenuRequested, &T::xoa);
 }
 
 // The row menu of a grid: pops the menu up at pos (row-header coordinates) without waiting

@@ -6,10 +6,9 @@
 #include <QSqlError>
 
 namespace {
-
 const DQClause khoa = DQClause(DQClause::NotNull) | DQClause(DQClause::PrimaryKey);
+} // namespace
 
-// One own statement with one bound value; a failure is shown without a parent window.
 bool chayLenhRieng(QSqlQuery &q, const QString &sql, const QString &placeholder, const QVariant &value,
                    const QString &loiLenh, const QString &khongCoDong, QString *thongBaoLoi)
 {
@@ -27,8 +26,6 @@ bool chayLenhRieng(QSqlQuery &q, const QString &sql, const QString &placeholder,
     }
     return true;
 }
-
-} // namespace
 
 DQ_DANG_KY_MODEL(Kho, "KHO", DQ_COT(KHOID, khoa) DQ_COT(TEN) DQ_COT(VI_TRI))
 Kho::Kho() { setPrimaryKeyName(QStringLiteral("KHOID")); }

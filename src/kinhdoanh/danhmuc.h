@@ -8,6 +8,12 @@
 
 // The twelve simple sales catalogues, one record per table.
 
+// A record's own statement with one bound value. A refused statement shows a warning
+// "Cảnh báo" (loiLenh and the driver's text), no affected row an information "Thông tin"
+// (khongCoDong), both without a parent window; the reason goes to *thongBaoLoi.
+bool chayLenhRieng(QSqlQuery &q, const QString &sql, const QString &placeholder, const QVariant &value,
+                   const QString &loiLenh, const QString &khongCoDong, QString *thongBaoLoi);
+
 class Kho : public DQModel
 {
     DQ_KHAI_BAO_MODEL

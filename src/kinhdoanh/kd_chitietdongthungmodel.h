@@ -1,0 +1,41 @@
+#ifndef KD_CHITIETDONGTHUNGMODEL_H
+#define KD_CHITIETDONGTHUNGMODEL_H
+
+#include <QColor>
+#include <QSqlTableModel>
+
+// The body-part rows of one vehicle line: headings for the part key, part name and
+// specification, and every cell of a row whose specification differs from the template's
+// (its changed flag true) painted blue. The owner sets the table.
+class ChiTietDongThungModelCoSo : public QSqlTableModel
+{
+    Q_OBJECT
+public:
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    QColor mauNen(const QModelIndex &index) const;
+
+protected:
+    ChiTietDongThungModelCoSo(int cotMa, int cotTen, int cotQuyCach, int cotThayDoi, QObject *parent);
+
+private:
+    const int m_cotMa, m_cotTen, m_cotQuyCach, m_cotThayDoi;
+};
+
+// Over MAU_DONG_THUNG_BAO_GIA_CHI_TIET (quotation lines).
+class KD_ChiTietDongThungModel : public ChiTietDongThungModelCoSo
+{
+    Q_OBJECT
+public:
+    explicit KD_ChiTietDongThungModel(QObject *parent = nullptr);
+};
+
+// Over HD_DNGB_CHI_TIET_DONG_THUNG (price-proposal lines).
+class KD_DNChiTietDongThungModel : public ChiTietDongThungModelCoSo
+{
+    Q_OBJECT
+public:
+    explicit KD_DNChiTietDongThungModel(QObject *parent = nullptr);
+};
+
+#endif
