@@ -351,6 +351,15 @@ void TstTimKiem::comboboxChoMaSc()
     dongEditor(c);
     QCOMPARE(m.data(m.index(0, 0), Qt::EditRole).toInt(), 0);
     QCOMPARE(m.data(m.index(0, 0), Qt::DisplayRole).toString(), QStringLiteral("Giá vốn"));
+
+    // A cell with no basis opens on none and is left as it was, not given -1.
+    QStandardItemModel rong(1, 1);
+    v.setModel(&rong);
+    c = moEditor<QComboBox>(&v, rong.index(0, 0));
+    QVERIFY(c);
+    QCOMPARE(c->currentIndex(), -1);
+    dongEditor(c);
+    QVERIFY(!rong.data(rong.index(0, 0), Qt::EditRole).isValid());
 }
 
 void TstTimKiem::richText_rongThanhNull()
