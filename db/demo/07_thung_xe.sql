@@ -1,15 +1,6 @@
 -- Demo truck bodies: specifications, body parts with their allowed specifications and
 -- defaults, and four templates with their parts. Body types, models: 04_danh_muc_kd.sql.
-
--- Body builders. IGNORE: another demo file may already hold suppliers under these codes.
-INSERT IGNORE INTO NHA_CUNG_CAP (NCCID, MST, TEN_KH, TEN_DN, DIA_CHI, SO_DIEN_THOAI, TEN_NLH, DIEN_THOAI_NLH) VALUES
-  ('NCC000001', '0301234567', 'Công ty TNHH Cơ khí Thùng xe Sài Gòn', 'Cơ khí Thùng xe Sài Gòn',
-   'Lô B4, KCN Tân Tạo, Bình Tân, TP. Hồ Chí Minh', '02837501234', 'Trần Văn Lộc', '0903123456'),
-  ('NCC000002', '0109876543', 'Công ty CP Ô tô chuyên dùng Miền Bắc', 'Ô tô chuyên dùng Miền Bắc',
-   'KCN Phố Nối A, Văn Lâm, Hưng Yên', '02213987654', 'Nguyễn Thị Hạnh', '0912654321'),
-  ('NCC000003', '0312223334', 'Công ty TNHH Thiết bị lạnh Vận tải Việt', 'Thiết bị lạnh Vận tải Việt',
-   '25 Quốc lộ 1A, Thủ Đức, TP. Hồ Chí Minh', '02837288899', 'Lê Minh Tâm', '0988777666');
-
+-- Body builders: the suppliers NCC000001-NCC000003 of 06_phu_kien_ncc.sql.
 INSERT INTO QUY_CACH (QUYCACHID, TEN, GIA_CONG_THEM) VALUES
   ('QC000001', 'Inox 430 dày 0,5 mm', NULL),
   ('QC000002', 'Inox 304 dày 0,6 mm', NULL),

@@ -1,0 +1,146 @@
+#include "vtpt.h"
+
+#include "common.h"
+
+#include <QDebug>
+#include <QMessageBox>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlRecord>
+
+DQ_DANG_KY_MODEL(Vtpt, "DC_DANH_MUC_VTPT",
+    DQ_COT(VTPTID, DQClause(DQClause::NotNull) | DQClause(DQClause::PrimaryKey))
+    DQ_COT(NHOMDMPTID)
+    DQ_COT(TEN_VTPT)
+    DQ_COT(GHI_CHU)
+    DQ_COT(TEN_DVT)
+    DQ_COT(NGUON_GOC)
+    DQ_COT(TEN_NHOM_DM)
+    DQ_COT(SL_CAN_DH)
+    DQ_COT(SL_TON_TT)
+    DQ_COT(VAT)
+    DQ_COT(SU_DUNG)
+    DQ_COT(DANH_DAU)
+    DQ_COT(DVTID)
+    DQ_COT(DON_GIA_BAN)
+    DQ_COT(DON_GIA_DL))
+
+Vtpt::Vtpt()
+    : m_sqlTonKho(QStringLiteral(
+          "SELECT TON_KHO.VTPTID, NHOMDMPTID, DVTID, TEN_VTPT, TEN_DVT, GHI_CHU, NGUON_GOC, "
+          "SL_CAN_DH, SL_TON_TT, VAT, TEN_NHOM_DM, DANH_DAU, SU_DUNG, DON_GIA_BAN, DON_GIA_DL, "
+          "TON_KHO.SL_TON_HT, TON_KHO.KHOID, TON_KHO.VI_TRI_KHO, TON_KHO.TONG_TIEN "
+          "FROM DC_DANH_MUC_VTPT RIGHT JOIN TON_KHO ON DC_DANH_MUC_VTPT.VTPTID = TON_KHO.VTPTID "
+          "WHERE TON_KHO.KHOID = :khoid AND TON_KHO.VTPTID = :vtptid LIMIT 1")),
+      m_query(QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false))
+{
+    m_query.setForwardOnly(true);
+    setPrimaryKeyName(QStringLiteral("VTPTID"));
+}
+
+Vtpt::~Vtpt() = default;
+
+QSqlQuery &Vtpt::truyVanMoi()
+{
+    m_query.clear();
+    // A record made before the connection was opened (or after it was reopened) follows it.
+    const QSqlDatabase db = QSqlDatabase::database();
+    if (m_query.driver() != db.driver()) {
+        m_query = QSqlQuery(db);
+        m_query.setForwardOnly(true);
+    }
+    return m_query;
+}
+
+bool Vtpt::loadTheoKho(const QString &vtptId)
+{
+    QSqlQuery &q = truyVanMoi();
+    if (vtptId.isEmpty()) {
+        QMessageBox::critical(nullptr, QStringLiteral("Vtpt null"), QStringLiteral("Vtpt rong??"),
+                              QMessageBox::Ok);
+        return false;
+    }
+    const QString kho = Common::thamSo.khoHienTai.get().toString();
+    q.prepare(m_sqlTonKho);
+    q.bindValue(QStringLiteral(":khoid"), kho);
+    q.bindValue(QStringLiteral(":vtptid"), vtptId);
+    if (!q.exec()) {
+        qDebug() << "Khong the truy van kho " << q.lastError().text();
+        return false;
+    }
+    if (q.next()) {
+        const QSqlRecord r = q.record();
+        VTPTID = r.value(QStringLiteral("VTPTID"));
+        NHOMDMPTID = r.value(QStringLiteral("NHOMDMPTID"));
+        TEN_VTPT = r.value(QStringLiteral("TEN_VTPT"));
+        TEN_DVT = r.value(QStringLiteral("TEN_DVT"));
+        GHI_CHU = r.value(QStringLiteral("GHI_CHU"));
+        NGUON_GOC = r.value(QStringLiteral("NGUON_GOC"));
+        TEN_NHOM_DM = r.value(QStringLiteral("TEN_NHOM_DM"));
+        DON_GIA_BAN = r.value(QStringLiteral("DON_GIA_BAN"));
+        DON_GIA_DL = r.value(QStringLiteral("DON_GIA_DL"));
+        SL_CAN_DH = r.value(QStringLiteral("SL_CAN_DH"));
+        SL_TON_TT = r.value(QStringLiteral("SL_TON_TT"));
+        VAT = r.value(QStringLiteral("VAT"));
+        DVTID = r.value(QStringLiteral("DVTID"));
+        DANH_DAU = r.value(QStringLiteral("DANH_DAU"));
+        SU_DUNG = r.value(QStringLiteral("SU_DUNG"));
+        m_slTonHT = r.value(QStringLiteral("SL_TON_HT")).toFloat();
+        m_viTriKho = r.value(QStringLiteral("VI_TRI_KHO")).toString();
+        m_khoId = r.value(QStringLiteral("KHOID")).toString();
+        m_tongTien = r.value(QStringLiteral("TONG_TIEN")).toLongLong();
+        return true;
+    }
+
+    // No stock row here yet: make an empty one, so that the next try finds it.
+    qDebug() << "Hang hoa chua duoc tao trong kho " << m_sqlTonKho;
+    truyVanMoi();
+    q.prepare(QStringLiteral("INSERT INTO `TON_KHO`(`VTPTID`, `KHOID`, `SL_TON_HT`) VALUES (:vtptid,:khoid,0)"));
+    q.bindValue(QStringLiteral(":khoid"), kho);
+    q.bindValue(QStringLiteral(":vtptid"), vtptId);
+    if (q.exec())
+        thongBaoLoi = q.numRowsAffected() > 0 ? QStringLiteral("Xin ban hay thu lan nua")
+                                              : QStringLiteral("Khong the chen vtpt moi");
+    qDebug() << "Khong the truy van kho " << q.lastError().text();
+    return false;
+}
+
+bool Vtpt::capNhatGiaDL(double gia, const QString &vtptId)
+{
+    QSqlQuery &q = truyVanMoi();
+    q.prepare(QStringLiteral("update DC_DANH_MUC_VTPT set DON_GIA_DL = :gia where VTPTID = :VTPTID"));
+    q.bindValue(QStringLiteral(":VTPTID"), vtptId);
+    q.bindValue(QStringLiteral(":gia"), gia);
+    if (!q.exec()) {
+        qDebug() << "Khong the cap nhat gia dl: " << q.lastError().text();
+        return false;
+    }
+    return q.numRowsAffected() > 0;
+}
+
+bool Vtpt::ghiViTri(const QString &sql, const QString &viTriKho, const QString &khoId)
+{
+    QSqlQuery &q = truyVanMoi();
+    q.prepare(sql);
+    q.bindValue(QStringLiteral(":VTPTID"), VTPTID.get());
+    q.bindValue(QStringLiteral(":khoid"), khoId);
+    q.bindValue(QStringLiteral(":vitrikho"), viTriKho);
+    if (!q.exec()) {
+        qDebug() << q.lastError().text();
+        return false;
+    }
+    return q.numRowsAffected() > 0;
+}
+
+bool Vtpt::themViTriKho(const QString &viTriKho, const QString &khoId)
+{
+    return ghiViTri(QStringLiteral("INSERT INTO `TON_KHO`(`VTPTID`, `KHOID`, `VI_TRI_KHO`,SL_TON_HT) "
+                                   "VALUES (:VTPTID,:khoid,:vitrikho,0)"),
+                    viTriKho, khoId);
+}
+
+bool Vtpt::capNhatViTriKho(const QString &viTriKho, const QString &khoId)
+{
+    return ghiViTri(QStringLiteral("update TON_KHO set VI_TRI_KHO = :vitrikho where KHOID = :khoid and VTPTID = :VTPTID"),
+                    viTriKho, khoId);
+}

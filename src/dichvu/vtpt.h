@@ -1,0 +1,62 @@
+#ifndef VTPT_H
+#define VTPT_H
+
+#include "dqmodel.h"
+
+#include <QSqlQuery>
+
+// A part of the catalogue (DC_DANH_MUC_VTPT) with its stock row (TON_KHO) in the current
+// warehouse. One record serves a whole grid: each operation clears and reuses its query.
+class Vtpt : public DQModel
+{
+    DQ_KHAI_BAO_MODEL
+public:
+    Vtpt();
+    ~Vtpt() override;
+
+    DQField<QString> VTPTID;
+    DQField<QString> NHOMDMPTID;
+    DQField<QString> TEN_VTPT;
+    DQField<QString> TEN_DVT;
+    DQField<QString> GHI_CHU;
+    DQField<QString> NGUON_GOC;
+    DQField<QString> TEN_NHOM_DM;
+    DQField<double> DON_GIA_BAN;
+    DQField<double> DON_GIA_DL;
+    DQField<float> SL_CAN_DH;
+    DQField<float> SL_TON_TT;
+    DQField<float> VAT;
+    DQField<QString> DVTID;
+    DQField<bool> DANH_DAU;
+    DQField<bool> SU_DUNG;
+
+    // The part with its stock row in thamSo.khoHienTai. A part without one there gets an
+    // empty row created and the call is refused (thongBaoLoi says to try again); a refused
+    // call leaves the record as it was.
+    bool loadTheoKho(const QString &vtptId);
+    // New dealer price of a part in the catalogue; the record's fields stay as they are.
+    bool capNhatGiaDL(double gia, const QString &vtptId);
+    // Stock row of the current VTPTID in that warehouse, with that location and quantity 0.
+    bool themViTriKho(const QString &viTriKho, const QString &khoId);
+    // Moves the current VTPTID to that location in that warehouse.
+    bool capNhatViTriKho(const QString &viTriKho, const QString &khoId);
+
+    float getSlTonHT() const { return m_slTonHT; }
+    QString getViTriKho() const { return m_viTriKho; }
+    QString getKhoId() const { return m_khoId; }
+    qint64 getTongTien() const { return m_tongTien; }
+
+private:
+    // The query cleared for the next statement, on the current default connection.
+    QSqlQuery &truyVanMoi();
+    bool ghiViTri(const QString &sql, const QString &viTriKho, const QString &khoId);
+
+    float m_slTonHT = 0;
+    QString m_viTriKho;
+    QString m_khoId;
+    qint64 m_tongTien = 0;
+    QString m_sqlTonKho;
+    QSqlQuery m_query;
+};
+
+#endif
