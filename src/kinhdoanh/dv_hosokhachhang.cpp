@@ -20,15 +20,7 @@ DV_HoSoKhachHang::DV_HoSoKhachHang(QWidget *parent)
     m_model = new QSqlTableModel(nullptr, QSqlDatabase::database());
     m_truyVan.chay(m_model, QStringLiteral("1"));
 
-    m_menu = new QMenu(this);
-    m_xoa = new QAction(QStringLiteral("Xóa"), nullptr);
-    m_sua = new QAction(QStringLiteral("Sửa"), nullptr);
-    m_taoBaoGia = new QAction(QStringLiteral("Tạo báo giá"), nullptr);
-    m_taoHopDong = new QAction(QStringLiteral("Tạo hợp đồng"), nullptr);
-    m_menu->addAction(m_taoBaoGia);
-    m_menu->addAction(m_taoHopDong);
-    m_menu->addAction(m_sua);
-    m_menu->addAction(m_xoa);
+    m_menu = ThaoTacKhachHang::taoMenuDong(this, &m_taoBaoGia, &m_taoHopDong, &m_sua, &m_xoa);
     m_khachHang = new KhachHang;
     ui->tableView->verticalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(ui->tableView->verticalHeader(), &QWidget::customContextMenuRequested, this,
@@ -54,10 +46,6 @@ DV_HoSoKhachHang::~DV_HoSoKhachHang()
     delete ui;
     delete m_proxy;
     delete m_model;
-    delete m_xoa;
-    delete m_sua;
-    delete m_taoBaoGia;
-    delete m_taoHopDong;
     delete m_khachHang;
 }
 

@@ -1,5 +1,7 @@
 #include "thaotackhachhang.h"
 
+#include <QMenu>
+
 #include "constants.h"
 #include "danhsachkhachhang.h"
 #include "kd_themkhachhang.h"
@@ -82,3 +84,14 @@ void luuBoCuc(QHeaderView *h)
 }
 
 } // namespace ThaoTacKhachHang
+
+QMenu *ThaoTacKhachHang::taoMenuDong(QWidget *parent, QAction **taoBaoGia, QAction **taoHopDong,
+                                     QAction **sua, QAction **xoa)
+{
+    QMenu *menu = new QMenu(parent);
+    *taoBaoGia = menu->addAction(QStringLiteral("Tạo báo giá"));
+    *taoHopDong = menu->addAction(QStringLiteral("Tạo hợp đồng"));
+    *sua = menu->addAction(QStringLiteral("Sửa"));
+    *xoa = menu->addAction(QStringLiteral("Xóa"));
+    return menu;
+}

@@ -2,6 +2,8 @@
 #define THAOTACKHACHHANG_H
 
 class KhachHang;
+class QAction;
+class QMenu;
 class QHeaderView;
 class QSqlRecord;
 class QWidget;
@@ -20,6 +22,10 @@ bool xoa(QWidget *parent, KhachHang *kh, const QSqlRecord &dong);
 // The header layout both lists keep under BTXUCGEOSTATE / FTXUCSTATE.
 void napBoCuc(QHeaderView *h);
 void luuBoCuc(QHeaderView *h);
+
+// The row menu of both customer lists: "Tạo báo giá", "Tạo hợp đồng", "Sửa", "Xóa".
+QMenu *taoMenuDong(QWidget *parent, QAction **taoBaoGia, QAction **taoHopDong, QAction **sua,
+                   QAction **xoa);
 
 } // namespace ThaoTacKhachHang
 
