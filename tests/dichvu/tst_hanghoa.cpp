@@ -115,6 +115,15 @@ void tst_hanghoa::vtpt_themMoi()
 
     auto *nhom = tim<QComboBox>(&d, QStringLiteral("comboBoxNhom"));
     auto *dvt = tim<QComboBox>(&d, QStringLiteral("comboBoxDonViTInh"));
+    // "..." runs the unit catalogue; a unit added there waits for the next opening.
+    QCOMPARE(dvt->count(), 3);
+    r.then([](QWidget *hop) {
+        chay(QStringLiteral("INSERT INTO DVT (DVTID, TEN) VALUES ('DVT000009', 'Hộp')"));
+        qobject_cast<QDialog *>(hop)->reject();
+    });
+    QVERIFY(bam(&d, QStringLiteral("toolButton")));
+    QCOMPARE(r.last().title, QStringLiteral("Danh mục đơn vị tính"));
+    QCOMPARE(dvt->count(), 3);
     nhom->setCurrentIndex(dongNhom(nhom, QStringLiteral("Lọc các loại")));
     dvt->setCurrentIndex(dvt->findText(QStringLiteral("Cái")));
     QVERIFY(datText(&d, QStringLiteral("lineEditTenVtpt"), QStringLiteral("Lọc dầu")));
