@@ -18,6 +18,8 @@
 #include "kd_quantritiepxuckh.h"
 #include "kd_tiepxuckhachhang.h"
 #include "dv_hosokhachhang.h"
+#include "dv_hosovtpt.h"
+#include "dv_nhomdanhmuc.h"
 #include "kd_chitietthung.h"
 #include "kd_maudongthung.h"
 #include "kd_quycach.h"
@@ -177,6 +179,8 @@ void QuanLyKhoMainTL::on_actionImport_dich_vu_triggered()
 // Sales catalogues: modal, deleted when closed.
 void QuanLyKhoMainTL::on_actionKho_Xe_triggered() { MoCuaSo::hopThoai<KD_Kho>(this); }
 void QuanLyKhoMainTL::on_action_don_vitinh_triggered() { MoCuaSo::hopThoai<KD_Dvt>(this); }
+void QuanLyKhoMainTL::on_actionV_t_t_ph_t_ng_triggered() { MoCuaSo::cuaSoCon(ui->mdiArea, m_hoSoVtpt); }
+void QuanLyKhoMainTL::on_actionNh_m_VTPT_triggered() { MoCuaSo::cuaSoRieng<DV_NhomDanhMuc>(nullptr); }
 void QuanLyKhoMainTL::on_actionLoai_xe_triggered() { MoCuaSo::hopThoai<KD_LoaiXe>(this); }
 void QuanLyKhoMainTL::on_actionLo_i_th_ng_triggered() { MoCuaSo::hopThoai<KD_LoaiThung>(this); }
 void QuanLyKhoMainTL::on_actionL_nh_v_c_triggered() { MoCuaSo::hopThoai<KD_LinhVuc>(this); }

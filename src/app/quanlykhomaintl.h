@@ -8,6 +8,7 @@ namespace Ui { class QuanLyKhoMainTL; }
 class QLabel;
 class KD_TiepXucKhachHang;
 class DV_HoSoKhachHang;
+class DV_HoSoVtpt;
 
 // The combined main window: catalogues, settings, administration and the registers' tool bar.
 class QuanLyKhoMainTL : public QMainWindow
@@ -31,6 +32,9 @@ private slots:
     // Sales catalogues.
     void on_actionKho_Xe_triggered();
     void on_action_don_vitinh_triggered();
+    // Goods and their groups.
+    void on_actionV_t_t_ph_t_ng_triggered();
+    void on_actionNh_m_VTPT_triggered();
     void on_actionLoai_xe_triggered();
     void on_actionLo_i_th_ng_triggered();
     void on_actionL_nh_v_c_triggered();
@@ -62,6 +66,7 @@ private:
     QLabel *labelNguoiDung;
     QPointer<KD_TiepXucKhachHang> m_tiepXucKhachHang;
     QPointer<DV_HoSoKhachHang> m_hoSoKhachHang;
+    QPointer<DV_HoSoVtpt> m_hoSoVtpt;
 };
 
 #endif

@@ -58,6 +58,8 @@ void DanhMucDialog::datLuoi()
             h->setSectionResizeMode(it.key(), it.value());
     for (int c : qAsConst(m_ch.cotAn))
         ui->tableView->setColumnHidden(c, true);
+    for (int c : qAsConst(m_ch.cotKhoa))
+        khoaCotMa(ui->tableView, c);
     if (m_ch.toMauTieuDe)
         ui->tableView->setStyleSheet(QStringLiteral("QHeaderView::section { background-color:#b3b3ff }"));
     for (auto it = m_ch.canhLe.cbegin(); it != m_ch.canhLe.cend(); ++it)
@@ -81,8 +83,11 @@ QVariant DanhMucDialog::khoaMoi()
 
 void DanhMucDialog::on_buttonBox_accepted()
 {
-    if (luuLuoiHoacBaoLoi(this, {m_model}))
-        accept();
+    if (!luuLuoiHoacBaoLoi(this, {m_model}))
+        return;
+    accept();
+    if (!m_ch.thongBaoDaLuu.isEmpty())
+        QMessageBox::information(this, QStringLiteral("Thông tin"), m_ch.thongBaoDaLuu);
 }
 
 void DanhMucDialog::on_pushButton_clicked()
@@ -92,7 +97,7 @@ void DanhMucDialog::on_pushButton_clicked()
         return;
     const QVariant khoa = khoaMoi();
     if (!khoa.isValid()) {
-        baoLoi(this, QStringLiteral("Error"), QStringLiteral("Khong the them moi ") + common::lastError());
+        baoLoi(this, m_ch.tieuDeLoiThem, m_ch.chuLoiThem + common::lastError());
         return;
     }
     m_banGhi->clean();
@@ -106,7 +111,7 @@ void DanhMucDialog::on_pushButton_clicked()
     if (ui->lineEditDiaChi)
         mi->setValue(m_banGhi.get(), m_ch.cotDiaChi, ui->lineEditDiaChi->text());
     if (!m_banGhi->insert()) {
-        baoLoi(this, QStringLiteral("Error"), QStringLiteral("Khong the them moi ") + m_banGhi->thongBaoLoi);
+        baoLoi(this, m_ch.tieuDeLoiThem, m_ch.chuLoiThem + m_banGhi->thongBaoLoi);
         return;
     }
     m_model->select();
@@ -155,5 +160,6 @@ void DanhMucDialog::xoa()
     m_model->select();
     if (!m_ch.thongBaoDaXoa.isEmpty())
         QMessageBox::information(this, QStringLiteral("Thông tin"),
-                                 m_ch.thongBaoDaXoa + dong.value(m_ch.cotTen).toString());
+                                 m_ch.daXoaKemTen ? m_ch.thongBaoDaXoa + dong.value(m_ch.cotTen).toString()
+                                                  : m_ch.thongBaoDaXoa);
 }

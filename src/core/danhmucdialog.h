@@ -36,10 +36,14 @@ struct CauHinhDanhMuc
     bool coDiaChi = false;
     QString cotDiaChi;
     QString thongBaoDaThem;     // information "Thông tin" with the name after it
+    QString tieuDeLoiThem = QStringLiteral("Error");
+    QString chuLoiThem = QStringLiteral("Khong the them moi ");
+    QString thongBaoDaLuu;      // information "Thông tin" once OK has written the grid
 
     // Grid.
     QMap<int, QString> tieuDeCot;
     QList<int> cotAn;
+    QList<int> cotKhoa;         // stored keys: shown, not edited in place
     bool tatCaTheoNoiDung = false;   // every section to contents, before coCot
     QMap<int, QHeaderView::ResizeMode> coCot;
     bool toMauTieuDe = true;
@@ -50,6 +54,7 @@ struct CauHinhDanhMuc
     std::function<bool(DQModel *, int)> xoaRieng;
     bool xoaTheoDieuKien = false;   // remove(DQWhere) on the key column
     QString thongBaoDaXoa;          // information "Thông tin" with the row's name after it
+    bool daXoaKemTen = true;        // false: thongBaoDaXoa alone
     enum KieuHop { Canh, NghiemTrong, KhongHop };
     KieuHop hopLoiXoa = Canh;
     QString tieuDeLoiXoa = QStringLiteral("Warning");

@@ -1,6 +1,7 @@
 #include "vtpt.h"
 
 #include "common.h"
+#include "giaodich.h"
 
 #include <QDebug>
 #include <QMessageBox>
@@ -143,4 +144,67 @@ bool Vtpt::capNhatViTriKho(const QString &viTriKho, const QString &khoId)
 {
     return ghiViTri(QStringLiteral("update TON_KHO set VI_TRI_KHO = :vitrikho where KHOID = :khoid and VTPTID = :VTPTID"),
                     viTriKho, khoId);
+}
+
+bool Vtpt::coMa(const QString &vtptId)
+{
+    QSqlQuery &q = truyVanMoi();
+    q.prepare(QStringLiteral("SELECT 1 FROM DC_DANH_MUC_VTPT WHERE VTPTID = :VTPTID"));
+    q.bindValue(QStringLiteral(":VTPTID"), vtptId);
+    return q.exec() && q.next();
+}
+
+bool Vtpt::themMoiVoiViTri(const QString &viTriKho, const QString &khoId, QString *loi)
+{
+    const QVariant maCu = VTPTID.get();
+    auto that = [&](const QString &text) {
+        VTPTID = maCu;
+        if (loi)
+            *loi = text;
+        return false;
+    };
+    GiaoDich gd;
+    if (!gd.moDau())
+        return that(gd.loi());
+    bool daGhi = false;
+    for (int lan = 0; lan < 2 && !daGhi; ++lan) {
+        const QString ma = common::getIndex(QStringLiteral("DC_DANH_MUC_VTPT"), QStringLiteral("HH."),
+                                            QStringLiteral("VTPTID"), true);
+        if (ma.isEmpty())
+            return that(common::lastError());
+        VTPTID = ma;
+        daGhi = insert();
+        // Only a code that another save took since the draw is worth a second draw.
+        if (!daGhi && !coMa(ma))
+            break;
+    }
+    if (!daGhi)
+        return that(thongBaoLoi);
+    if (!themViTriKho(viTriKho, khoId))
+        return that(QStringLiteral("Không ghi được vị trí kho: ") + m_query.lastError().text());
+    if (!gd.xacNhan())
+        return that(gd.loi());
+    return true;
+}
+
+bool Vtpt::capNhatVoiViTri(const QString &key, const QString &viTriKho, const QString &khoId, QString *loi)
+{
+    auto that = [&](const QString &text) {
+        if (loi)
+            *loi = text;
+        return false;
+    };
+    GiaoDich gd;
+    if (!gd.moDau())
+        return that(gd.loi());
+    if (!update(key))
+        return that(thongBaoLoi);
+    if (!capNhatViTriKho(viTriKho, khoId)) {
+        const QString text = m_query.lastError().text();
+        return that(QStringLiteral("Không ghi được vị trí kho: ")
+                    + (text.isEmpty() ? QStringLiteral("hàng không có dòng tồn trong kho %1").arg(khoId) : text));
+    }
+    if (!gd.xacNhan())
+        return that(gd.loi());
+    return true;
 }

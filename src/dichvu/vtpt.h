@@ -41,6 +41,14 @@ public:
     // Moves the current VTPTID to that location in that warehouse.
     bool capNhatViTriKho(const QString &viTriKho, const QString &khoId);
 
+    // A new good: its "HH." code is drawn and the good is written with its stock row in that
+    // warehouse (that location, quantity 0), in one transaction; a code taken meanwhile is
+    // drawn again once. False with the reason in *loi, nothing written.
+    bool themMoiVoiViTri(const QString &viTriKho, const QString &khoId, QString *loi);
+    // The fields set, written into the good with that key, and its location in that
+    // warehouse, in one transaction. False with the reason in *loi, nothing written.
+    bool capNhatVoiViTri(const QString &key, const QString &viTriKho, const QString &khoId, QString *loi);
+
     float getSlTonHT() const { return m_slTonHT; }
     QString getViTriKho() const { return m_viTriKho; }
     QString getKhoId() const { return m_khoId; }
@@ -50,6 +58,7 @@ private:
     // The query cleared for the next statement, on the current default connection.
     QSqlQuery &truyVanMoi();
     bool ghiViTri(const QString &sql, const QString &viTriKho, const QString &khoId);
+    bool coMa(const QString &vtptId);
 
     float m_slTonHT = 0;
     QString m_viTriKho;
