@@ -363,6 +363,15 @@ void tst_nhansu::phongBanTheoQuyen()
     QComboBox khong;
     Common::themPBTheoQuyen(&khong, 0);
     QCOMPARE(khong.count(), 0);
+
+    // The list of every department, whatever the rights: the id read from model column 1.
+    QComboBox tatCa;
+    QSqlQueryModel model;
+    Common::napTatCaPhongBan(&tatCa, &model);
+    QCOMPARE(tatCa.count(), 5);
+    tatCa.setCurrentIndex(Common::findIndex(&model, QStringLiteral("4"), 1));
+    QCOMPARE(tatCa.currentText(), QStringLiteral("Phụ tùng"));
+    QCOMPARE(model.index(tatCa.currentIndex(), 1).data().toInt(), 4);
     QVERIFY(chay(QStringLiteral("DELETE FROM PHONG_BAN")));
 }
 
