@@ -23,6 +23,8 @@
 #include "kd_chitietthung.h"
 #include "kd_maudongthung.h"
 #include "kd_quycach.h"
+#include "dialogchucvu.h"
+#include "ns_phongban.h"
 
 #include <QApplication>
 #include <QDate>
@@ -214,6 +216,8 @@ void QuanLyKhoMainTL::on_actionQu_n_tr_ti_p_x_c_kh_ch_h_ng_triggered()
 // Truck bodies: modal, deleted when closed; the template list as a plain window.
 void QuanLyKhoMainTL::on_actionChi_tiet_thung_triggered() { MoCuaSo::hopThoai<KD_ChiTietThung>(this); }
 void QuanLyKhoMainTL::on_actionQuy_cach_triggered() { MoCuaSo::hopThoai<KD_QuyCach>(this); }
+void QuanLyKhoMainTL::on_actionChuc_vu_triggered() { MoCuaSo::hopThoai<DialogChucVu>(this); }
+void QuanLyKhoMainTL::on_actionPh_ng_ban_triggered() { MoCuaSo::hopThoai<NS_PhongBan>(this); }
 void QuanLyKhoMainTL::on_actionMau_Chi_Tiet_Thung_triggered()
 {
     auto *d = new KD_MauDongThung(this);

@@ -52,6 +52,8 @@ private slots:
     // Truck bodies.
     void on_actionChi_tiet_thung_triggered();
     void on_actionQuy_cach_triggered();
+    void on_actionChuc_vu_triggered();
+    void on_actionPh_ng_ban_triggered();
     void on_actionMau_Chi_Tiet_Thung_triggered();
     void on_actionT_i_kho_n_triggered();
     void on_actionQuy_n_triggered();

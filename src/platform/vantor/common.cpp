@@ -1,6 +1,10 @@
 #include "common.h"
 
 #include <QAbstractItemModel>
+#include <QComboBox>
+#include <QSet>
+#include <QSignalBlocker>
+#include <QSqlDatabase>
 #include <QDebug>
 #include <QJsonDocument>
 #include <QRegularExpression>
@@ -69,7 +73,76 @@ bool Common::napThamSo()
         qWarning() << "Khong doc duoc tham so he thong:" << thamSo.thongBaoLoi;
         return false;
     }
+    NGAY_BAT_DAU_TINH_LUONG = thamSo.ngayBatDauTinhLuong;
     return true;
+}
+
+QString Common::truyVanKy(int nam)
+{
+    // Only the three year numbers are spliced in; "and" binds tighter than "or".
+    return QStringLiteral("select DIEN_GIAI,KYID,NAM,THANG from KY where NAM = '%1' or NAM = '%2' "
+                          "and THANG=1 or NAM = '%3' and THANG=12")
+        .arg(nam).arg(nam + 1).arg(nam - 1);
+}
+
+void Common::napDanhSachKy(QComboBox *combo, QSqlQueryModel *model, int kyId)
+{
+    model->setQuery(truyVanKy(NAM_HIEN_TAI), QSqlDatabase::database());
+    if (model->lastError().isValid())
+        qWarning() << "napDanhSachKy:" << model->lastError().text();
+    combo->setModel(model);
+    combo->setModelColumn(0);
+    combo->setCurrentIndex(findIndex(model, QString::number(kyId), 1));
+}
+
+QVariant Common::kyDangChon(const QComboBox *combo, const QSqlQueryModel *model, int column)
+{
+    const int r = combo->currentIndex();
+    if (r < 0 || r >= model->rowCount())
+        return {};
+    return model->index(r, column).data();
+}
+
+void Common::napTatCaPhongBan(QComboBox *combo, QSqlQueryModel *model)
+{
+    model->setQuery(QStringLiteral("select TEN_PHONG_BAN,PHONGBANID from PHONG_BAN"), QSqlDatabase::database());
+    if (model->lastError().isValid())
+        qWarning() << "napTatCaPhongBan:" << model->lastError().text();
+    combo->setModel(model);
+    combo->setModelColumn(0);
+}
+
+void Common::themPBTheoQuyen(QComboBox *combo, int kind)
+{
+    const QString danhSach = kind == 0 ? QStringLiteral("chamCong") : QStringLiteral("danhSach");
+    QSet<int> duocXem;
+    for (const QJsonObject &doc : qAsConst(taiLieuQuyen)) {
+        const QJsonObject pb = doc.value(danhSach).toObject();
+        for (auto it = pb.constBegin(); it != pb.constEnd(); ++it) {
+            bool ok = false;
+            const int id = it.key().toInt(&ok);
+            if (ok)
+                duocXem.insert(id);
+        }
+    }
+    // Filled in one go, so the first item becomes current and is reported once.
+    QList<QPair<int, QString>> muc;
+    QSqlQuery q;
+    if (!q.exec(QStringLiteral("SELECT PHONGBANID, TEN_PHONG_BAN FROM PHONG_BAN ORDER BY PHONGBANID")))
+        qWarning() << "themPBTheoQuyen:" << q.lastError().text();
+    while (q.next()) {
+        const int id = q.value(0).toInt();
+        if (duocXem.contains(id))
+            muc.append({id, q.value(1).toString()});
+    }
+    QSignalBlocker chan(combo);
+    combo->clear();
+    for (const auto &m : qAsConst(muc))
+        combo->addItem(m.second, m.first);
+    combo->setCurrentIndex(-1);
+    chan.unblock();
+    if (!muc.isEmpty())
+        combo->setCurrentIndex(0);
 }
 
 void Common::xoaNguoiDung()

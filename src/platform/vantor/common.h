@@ -10,6 +10,7 @@
 #include "thamso.h"
 
 class QAbstractItemModel;
+class QComboBox;
 class QSqlQueryModel;
 
 // The current user's rights, read once at login from the documents of his groups.
@@ -45,6 +46,19 @@ public:
     // Reads row "1" into thamSo; its report-folder template is kept (its default is set
     // when still empty).
     static bool napThamSo();
+
+    // Pay periods offered by the HR forms: every period of the year, January of the next and
+    // December of the previous one.
+    static QString truyVanKy(int nam);
+    // Runs the period query of NAM_HIEN_TAI into model, sets it on combo and chooses kyId.
+    static void napDanhSachKy(QComboBox *combo, QSqlQueryModel *model, int kyId);
+    // A column of the chosen period (0 DIEN_GIAI, 1 KYID, 2 NAM, 3 THANG); invalid when none.
+    static QVariant kyDangChon(const QComboBox *combo, const QSqlQueryModel *model, int column = 1);
+    // Every department, name shown, PHONGBANID in model column 1.
+    static void napTatCaPhongBan(QComboBox *combo, QSqlQueryModel *model);
+    // The departments of the user's groups' lists (kind 0 timekeeping, 1 staff list), in key
+    // order, the key as int in Qt::UserRole; the first becomes current and is reported.
+    static void themPBTheoQuyen(QComboBox *combo, int kind);
 
     // True when a group of the current user holds the code with JSON true.
     static bool timQuyen(const QString &code);

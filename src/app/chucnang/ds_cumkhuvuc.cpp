@@ -1,0 +1,25 @@
+#include "ds_cumkhuvuc.h"
+
+#include "cumkhuvuc.h"
+
+namespace {
+
+CauHinhDanhMuc cauHinh()
+{
+    CauHinhDanhMuc c;
+    c.tieuDe = QStringLiteral("Danh mục cụm khu vực");
+    c.kichThuoc = {551, 327};
+    c.kieuKhoa = CauHinhDanhMuc::SoNguyen;
+    c.cotTen = QStringLiteral("DIA_CHI_CONG_TY");
+    c.tieuDeCot = {{0, QStringLiteral("Mã")}};
+    c.cotAn = {2, 3, 4};
+    c.tatCaTheoNoiDung = true;
+    c.xoaTheoDieuKien = true;
+    c.tieuDeLoiXoa = QStringLiteral("Error");
+    c.chuLoiXoa = QStringLiteral("Không xóa được cụm khu vực: ");
+    return c;
+}
+
+} // namespace
+
+DS_CumKhuVuc::DS_CumKhuVuc(QWidget *parent) : DanhMucDialog(cauHinh(), new CumKhuVuc, parent) {}

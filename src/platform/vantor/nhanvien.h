@@ -1,0 +1,103 @@
+#ifndef NHANVIEN_H
+#define NHANVIEN_H
+
+#include <QSqlQuery>
+#include <QString>
+
+class QDate;
+class QStandardItemModel;
+
+// One employee (table NHAN_VIEN) as the HR forms read and write it. Dates are held as
+// "yyyy-M-d" text, empty when unknown.
+class NhanVien
+{
+public:
+    NhanVien();
+
+    // Loads the whole row of the employee; false (the record unchanged) when none.
+    bool layThongTin(const QString &nhanVienId);
+    // Loads the row of nhanVienId (name, identity card, education, ...).
+    bool layTenNhanVien();
+    // Stores the personal data (person, identity card, address, education, family, area)
+    // of nhanVienId; false with loi set when it fails or no such employee exists.
+    bool update();
+
+    // The birth date for display: "dd/MM/yyyy", or the year alone when only it is known.
+    QString getNgaySinh() const;
+    // Takes "d/M/yyyy", "yyyy-M-d" or a year alone ("" clears it); false for other text,
+    // which changes nothing.
+    bool setNgaySinh(const QString &text);
+    // Age in years on the given day (by the year alone when only it is known); -1 unknown.
+    int tuoi(const QDate &ngay) const;
+    // The family grid (relationship, birth date, name, occupation, telephone) into giaDinh.
+    void giaDinhToString(QStandardItemModel *model);
+
+    QString nhanVienId;
+    QString hoVaTen;
+    QString gioiTinh;               // "Nam" or "Nu"
+    bool daNghi = false;
+    QString ngaySinh;
+    int namSinh = 0;                // the year, when only it is known; else 0
+    QString nguyenQuan;
+    QString danToc;
+    QString tonGiao;
+    QString tel;
+
+    QString soCmnd;
+    QString ngayCapCmnd;
+    QString noiCapCmnd;
+
+    QString diaChi;                 // current residence
+    QString tinhThanhId;            // province code
+    QString quanHuyenId;            // district code
+    QString phuongXaId;             // ward code
+    QString hkSo;                   // household book number
+    QString hkDiaChi;
+
+    QString trinhDo;                // general level
+    QString trinhDoChuyenMon;
+    QString nganh;
+    QString loaiHinhDaoTao;
+    QString kinhNghiem;
+    QString ghiChu;
+    bool khongQuaDaoTao = false;
+    bool cnktKhongChungChi = false;
+    bool chungChiDuoi3Thang = false;
+    bool soCap3Den12Thang = false;
+    bool trungCap = false;
+    bool caoDang = false;
+    bool daiHocTroLen = false;
+
+    QString giaDinh;                // JSON array of {"QH","NgaySinh","Ten","Nghe","SDT"}
+    int soNguoiGiamTru = 0;
+
+    int phongBanId = 0;
+    int chucVuId = 0;
+    int cumKhuVucId = 0;            // 0 = none
+    QString ngayVaoLam;
+
+    QString soBhxh;
+    QString soBaoHiem;
+    QString soTaiKhoanNganHang;
+    QString tenNganHang;
+    QString ghiChuNganHang;
+
+    int sttHd = 0;                  // order of the current contract, 0 when none
+    QString idHopDongHienTai;       // empty when none
+    QString hetHanHd;
+
+    qint64 luongCoBan = 0;
+    qint64 luongCoBanTangTheoTG = 0;
+    qint64 luongThoiGian = 0;
+    qint64 luongThuViec = 0;
+    qint64 pcTrachNhiem = 0;
+    qint64 pcDiLai = 0;
+    qint64 phuCapXang = 0;
+    qint64 pcNuoiCon = 0;
+    qint64 pcNhaO = 0;
+
+    QSqlQuery query;
+    QString loi;                    // the last failure
+};
+
+#endif
