@@ -5,6 +5,7 @@
 #include "login.h"
 #include "dichvumain.h"
 #include "dichvumainkv.h"
+#include "kinhdoanhmainwindow.h"
 #include "quanlykhomaintl.h"
 
 #include <QCoreApplication>
@@ -21,6 +22,8 @@ CuaSoChinh *taoCuaSo(const QString &ten)
         return new DichVuMain();
     if (ten == QLatin1String("dichvu-kv"))
         return new DichVuMainKV();
+    if (ten == QLatin1String("kinhdoanh"))
+        return new KinhDoanhMainWindow();
     return nullptr;
 }
 }
@@ -34,7 +37,8 @@ KhoiDong::~KhoiDong()
 
 QStringList KhoiDong::cacCuaSo()
 {
-    return {QStringLiteral("tonghop"), QStringLiteral("dichvu"), QStringLiteral("dichvu-kv")};
+    return {QStringLiteral("tonghop"), QStringLiteral("dichvu"), QStringLiteral("dichvu-kv"),
+            QStringLiteral("kinhdoanh")};
 }
 
 bool KhoiDong::napBanDichQt()

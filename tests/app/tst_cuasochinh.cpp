@@ -6,6 +6,7 @@
 #include "dichvumain.h"
 #include "dichvumainkv.h"
 #include "khoidong.h"
+#include "kinhdoanhmainwindow.h"
 #include "login.h"
 #include "quanlykhomaintl.h"
 
@@ -15,6 +16,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QStatusBar>
 #include <QToolBar>
 #include <algorithm>
@@ -31,6 +33,8 @@ std::unique_ptr<QMainWindow> taoCuaSo(const QString &ten)
         return std::make_unique<DichVuMain>();
     if (ten == QLatin1String("DichVuMainKV"))
         return std::make_unique<DichVuMainKV>();
+    if (ten == QLatin1String("KinhDoanhMainWindow"))
+        return std::make_unique<KinhDoanhMainWindow>();
     return std::make_unique<QuanLyKhoMainTL>();
 }
 
@@ -110,6 +114,10 @@ private slots:
     void dichVu_bamPanel();
     void dichVuKV_phanQuyen_data();
     void dichVuKV_phanQuyen();
+    void tongHop_thanhCongCu();
+    void kinhDoanh_thietKe();
+    void kinhDoanh_phanQuyen_data();
+    void kinhDoanh_phanQuyen();
     void moForm_data();
     void moForm();
 
@@ -140,6 +148,7 @@ void TstCuaSoChinh::cuaSoTheoTen_data()
     QTest::newRow("tonghop") << "tonghop" << "QuanLyKhoMainTL" << "Tralon Soft";
     QTest::newRow("dichvu") << "dichvu" << "DichVuMain" << "Velmar dịch vụ";
     QTest::newRow("dichvu-kv") << "dichvu-kv" << "DichVuMainKV" << "Kavora dịch vụ";
+    QTest::newRow("kinhdoanh") << "kinhdoanh" << "KinhDoanhMainWindow" << "Velmar Kinh Doanh";
     QTest::newRow("unknown") << "khong-co" << "" << "";
 }
 
@@ -296,6 +305,84 @@ void TstCuaSoChinh::dichVuKV_phanQuyen()
     QCOMPARE(thanhTrangThai(&w), QStringLiteral("Đã kết nối. Phạm Kavora"));
 }
 
+void TstCuaSoChinh::tongHop_thanhCongCu()
+{
+    // "Phiếu báo giá" is on the tool bar but hidden, so no button shows for it.
+    QVERIFY(dangNhapVoiQuyen(nguoiDungMoi(QStringLiteral("th")), {QUYEN_002}));
+    QuanLyKhoMainTL w;
+    w.capnhatPhanQuyen(QString());
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QToolBar *tb = tim<QToolBar>(&w, QStringLiteral("toolBar"));
+    QAction *baoGia = hanhDong(&w, QStringLiteral("actionPhieuBaoGia"));
+    QCOMPARE(tb->actions(), QList<QAction *>({hanhDong(&w, QStringLiteral("actionPhieuBanPT")), baoGia}));
+    QVERIFY(!baoGia->isVisible());
+    QTRY_VERIFY(tb->widgetForAction(hanhDong(&w, QStringLiteral("actionPhieuBanPT")))->isVisible());
+    QVERIFY(!tb->widgetForAction(baoGia)->isVisible());
+}
+
+void TstCuaSoChinh::kinhDoanh_thietKe()
+{
+    KinhDoanhMainWindow w;
+    QCOMPARE(w.windowTitle(), QStringLiteral("Velmar Kinh Doanh"));
+    QCOMPARE(qApp->styleSheet(), QStringLiteral("QLineEdit { background-color: yellow }"));
+    QCOMPARE(w.findChildren<QAction *>(QRegularExpression(QStringLiteral("^action"))).size(), 36);
+    QCOMPARE(cacNhom(&w), QStringList({"Khách hàng tiềm năng: Tiếp xúc khách hàng, Thống kê",
+                                       "Quản lý Báo giá: Xem hồ sơ báo giá",
+                                       "Quản lý hợp đồng: Xem hợp đồng, Tiến độ hợp đồng",
+                                       "Phân bổ xe - Đặt hàng: Phân bổ xe, Đặt hàng xe, Đặt hàng thùng",
+                                       "Quản lý kho: Tồn kho"}));
+    QCOMPARE(cacMuc(&w, QStringLiteral("menuDanh_muc")),
+             QStringList({"Mẫu chi tiết thùng", "Chi tiết thùng", "Quy cách", "Loại thùng", "|", "Kho xe",
+                          "Loại xe", "Model xe", "Phụ kiện option", "|", "Lĩnh vực", "Nguồn", "Ngành nghề",
+                          "Mục đích sử dụng", "Đơn vị tính", "Màu sơn", "Chi phí trong HĐ", "|",
+                          "Nhà cung cấp", "Nguồn ngân hàng", "Ngân hàng", "Moi giới"}));
+    QCOMPARE(cacMuc(&w, QStringLiteral("menuAdmin")), QStringList{"Quản trị tiếp xúc khách hàng"});
+    QStringList thanh;
+    for (QAction *a : w.menuBar()->actions())
+        thanh << a->text();
+    QCOMPARE(thanh, QStringList({"Danh mục", "Cài đặt", "Admin", "Tài khoản của tôi"}));
+    for (QAction *a : w.menuBar()->actions())
+        QVERIFY(a->isEnabled());
+    QCOMPARE(thanhTrangThai(&w), QStringLiteral("Bạn chưa đăng nhập"));
+}
+
+void TstCuaSoChinh::kinhDoanh_phanQuyen_data()
+{
+    QTest::addColumn<QStringList>("quyen");
+    QTest::addColumn<bool>("mo");
+    QTest::newRow("sales administrator") << QStringList{QUYEN_ADKD} << true;
+    QTest::newRow("service rights only") << QStringList{QUYEN_001, QUYEN_002} << false;
+    QTest::newRow("no code") << QStringList() << false;
+}
+
+void TstCuaSoChinh::kinhDoanh_phanQuyen()
+{
+    QFETCH(QStringList, quyen);
+    QFETCH(bool, mo);
+    QVERIFY(dangNhapVoiQuyen(nguoiDungMoi(QStringLiteral("kd")), quyen, QStringLiteral("Võ Kinh Doanh")));
+    KinhDoanhMainWindow w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    for (int lan = 0; lan < 2; ++lan) {   // a second call sets the same states
+        w.capnhatPhanQuyen(QString());
+        for (const char *m : {"menuDanh_muc", "menuC_i_t", "menuAdmin"})
+            QVERIFY2(tim<QMenu>(&w, QLatin1String(m))->isEnabled() == mo, m);
+        QVERIFY(tim<QMenu>(&w, QStringLiteral("menuT_i_kho_n_c_a_t_i"))->isEnabled());
+        QCOMPARE(cacNhom(&w).size(), 5);
+    }
+    QCOMPARE(thanhTrangThai(&w), QStringLiteral("Đã kết nối. Võ Kinh Doanh"));
+    // The panel works either way: its first entry opens the contact list.
+    QSint::ActionLabel *muc = w.findChildren<QSint::ActionLabel *>().first();
+    QCOMPARE(muc->defaultAction()->objectName(), QStringLiteral("actionTiepXucKhachHang"));
+    QVERIFY(muc->isEnabled());
+    muc->click();
+    QMdiArea *mdi = tim<QMdiArea>(&w, QStringLiteral("mdiArea"));
+    QCOMPARE(mdi->subWindowList().size(), 1);
+    QCOMPARE(QString::fromLatin1(mdi->subWindowList().first()->widget()->metaObject()->className()),
+             QStringLiteral("KD_TiepXucKhachHang"));
+}
+
 // Ways of opening: 'c' sub-window, 'h' modal dialog deleted when closed, 'r' separate window,
 // 'x' modal, deleted after.
 void TstCuaSoChinh::moForm_data()
@@ -306,7 +393,6 @@ void TstCuaSoChinh::moForm_data()
     QTest::addColumn<char>("cach");
     const QList<std::tuple<const char *, const char *, char>> chung = {
         {"actionTiepXucKhachHang", "KD_TiepXucKhachHang", 'c'},
-        {"actionKh_ch_h_ng", "DV_HoSoKhachHang", 'c'},
         {"actionC_i_t_SQL", "Dialog_setting", 'h'},
         {"actionKho_Xe", "KD_Kho", 'h'},
         {"actionLo_i_th_ng", "KD_LoaiThung", 'h'},
@@ -332,9 +418,12 @@ void TstCuaSoChinh::moForm_data()
         {"actionT_i_kho_n", "FormTaiKhoan", 'r'},
         {"action_i_m_t_kh_u", "DialogDoiMatKhau", 'x'},
     };
-    for (const char *w : {"DichVuMain", "DichVuMainKV"})
+    for (const char *w : {"QuanLyKhoMainTL", "DichVuMain", "DichVuMainKV", "KinhDoanhMainWindow"})
         for (const auto &r : chung)
             QTest::addRow("%s %s", w, std::get<0>(r)) << w << std::get<0>(r) << std::get<1>(r) << std::get<2>(r);
+    // Only the sales window has no service customer register.
+    for (const char *w : {"QuanLyKhoMainTL", "DichVuMain", "DichVuMainKV"})
+        QTest::addRow("%s actionKh_ch_h_ng", w) << w << "actionKh_ch_h_ng" << "DV_HoSoKhachHang" << 'c';
     QTest::newRow("DichVuMain actionQu_n_huy_n") << "DichVuMain" << "actionQu_n_huy_n" << "DanhMucQuanHuyen" << 'c';
     QTest::newRow("DichVuMain actionTh_nh_ph") << "DichVuMain" << "actionTh_nh_ph" << "DanhMucThanhPho" << 'c';
 }
