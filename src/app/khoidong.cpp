@@ -3,11 +3,30 @@
 #include "config_sqlconnect.h"
 #include "dqconnection.h"
 #include "login.h"
+#include "dichvumain.h"
+#include "dichvumainkv.h"
+#include "kinhdoanhmainwindow.h"
 #include "quanlykhomaintl.h"
 
 #include <QCoreApplication>
 #include <QPointer>
 #include <QTranslator>
+
+namespace {
+// The main window of that name, or null.
+CuaSoChinh *taoCuaSo(const QString &ten)
+{
+    if (ten == QLatin1String("tonghop"))
+        return new QuanLyKhoMainTL();
+    if (ten == QLatin1String("dichvu"))
+        return new DichVuMain();
+    if (ten == QLatin1String("dichvu-kv"))
+        return new DichVuMainKV();
+    if (ten == QLatin1String("kinhdoanh"))
+        return new KinhDoanhMainWindow();
+    return nullptr;
+}
+}
 
 KhoiDong::KhoiDong(const QString &name) : m_ten(name) {}
 
@@ -18,7 +37,8 @@ KhoiDong::~KhoiDong()
 
 QStringList KhoiDong::cacCuaSo()
 {
-    return {QStringLiteral("tonghop")};
+    return {QStringLiteral("tonghop"), QStringLiteral("dichvu"), QStringLiteral("dichvu-kv"),
+            QStringLiteral("kinhdoanh")};
 }
 
 bool KhoiDong::napBanDichQt()
@@ -44,13 +64,14 @@ bool KhoiDong::batDau()
     m_ketNoi = new config_sqlconnect();
     m_daKetNoi = m_ketNoi->connectsql();
     m_dq = new DQConnection();
+    if (m_daKetNoi)
+        m_dq->open(m_ketNoi->db);   // not tested at start; forms report their own failures
 
-    auto *w = new QuanLyKhoMainTL();
+    CuaSoChinh *w = taoCuaSo(m_ten);
     m_cuaSo = w;
     m_login.reset(new login(w));
     if (m_daKetNoi) {
-        m_dq->open(m_ketNoi->db);   // not tested at start; forms report their own failures
-        QObject::connect(m_login.data(), &login::nvdangnhap, w, &QuanLyKhoMainTL::capnhatPhanQuyen);
+        QObject::connect(m_login.data(), &login::nvdangnhap, w, &CuaSoChinh::capnhatPhanQuyen);
         QObject::connect(m_login.data(), &QDialog::accepted, w, &QWidget::showMaximized);
         QObject::connect(m_login.data(), &QDialog::rejected, w, &QWidget::close);
     } else {

@@ -1,17 +1,13 @@
 #ifndef QUANLYKHOMAINTL_H
 #define QUANLYKHOMAINTL_H
 
-#include <QMainWindow>
-#include <QPointer>
+#include "cuasochinh.h"
 
 namespace Ui { class QuanLyKhoMainTL; }
-class QLabel;
-class KD_TiepXucKhachHang;
 class DV_HoSoKhachHang;
-class DV_HoSoVtpt;
 
 // The combined main window: catalogues, settings, administration and the registers' tool bar.
-class QuanLyKhoMainTL : public QMainWindow
+class QuanLyKhoMainTL : public CuaSoChinh
 {
     Q_OBJECT
 public:
@@ -22,53 +18,15 @@ public:
     static QString styleSheetUngDung();
 
 public slots:
-    void capnhatPhanQuyen(QString userName);
-    void mo_DanhSachKhachHang();
+    void capnhatPhanQuyen(QString userName) override;
 
 private slots:
-    void on_actionC_i_t_SQL_triggered();
-    void on_actionS_a_m_u_b_o_c_o_triggered();
-    void on_actionImport_dich_vu_triggered();
-    // Sales catalogues.
-    void on_actionKho_Xe_triggered();
-    void on_action_don_vitinh_triggered();
-    // Goods and their groups.
-    void on_actionV_t_t_ph_t_ng_triggered();
-    void on_actionNh_m_VTPT_triggered();
-    void on_actionLoai_xe_triggered();
-    void on_actionLo_i_th_ng_triggered();
-    void on_actionL_nh_v_c_triggered();
-    void on_actionNgu_n_triggered();
-    void on_actionNganhNghe_triggered();
-    void on_actionMucDich_triggered();
-    void on_actionMau_Son_triggered();
-    void on_actionModel_Xe_triggered();
-    void on_actionChi_ph_trong_H_triggered();
-    void on_actionNgu_n_ng_n_h_ng_triggered();
-    void on_actionNg_n_h_ng_triggered();
-    void on_actionPhu_ki_n_option_triggered();
-    void on_actionNhaCung_Cap_triggered();
-    void on_actionMoi_gioi_triggered();
-    // Truck bodies.
-    void on_actionChi_tiet_thung_triggered();
-    void on_actionQuy_cach_triggered();
-    void on_actionChuc_vu_triggered();
-    void on_actionPh_ng_ban_triggered();
-    void on_actionMau_Chi_Tiet_Thung_triggered();
-    void on_actionT_i_kho_n_triggered();
-    void on_actionQuy_n_triggered();
-    void on_action_i_m_t_kh_u_triggered();
     // Customers.
     void on_actionKh_ch_h_ng_triggered();
-    void on_actionQu_n_tr_ti_p_x_c_kh_ch_h_ng_triggered();
 
 private:
     Ui::QuanLyKhoMainTL *ui;
-    QLabel *labelKetNoi;
-    QLabel *labelNguoiDung;
-    QPointer<KD_TiepXucKhachHang> m_tiepXucKhachHang;
     QPointer<DV_HoSoKhachHang> m_hoSoKhachHang;
-    QPointer<DV_HoSoVtpt> m_hoSoVtpt;
 };
 
 #endif

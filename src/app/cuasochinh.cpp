@@ -1,0 +1,158 @@
+#include "cuasochinh.h"
+
+#include "common.h"
+#include "dialog_setting.h"
+#include "dialogdoimatkhau.h"
+#include "dialogchucvu.h"
+#include "dichvu.h"
+#include "dv_hosovtpt.h"
+#include "dv_nhomdanhmuc.h"
+#include "formquyen.h"
+#include "formtaikhoan.h"
+#include "kd_chitietthung.h"
+#include "kd_danhmuc.h"
+#include "kd_maudongthung.h"
+#include "kd_modelxe.h"
+#include "kd_moigioi.h"
+#include "kd_nhacungcap.h"
+#include "kd_phukienoption.h"
+#include "kd_quantritiepxuckh.h"
+#include "kd_quycach.h"
+#include "kd_tiepxuckhachhang.h"
+#include "mocuaso.h"
+#include "ns_phongban.h"
+#include "reportengine.h"
+
+#include <QDate>
+
+#include <QFileDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QStatusBar>
+#include <utility>
+
+// The icons live in the app library; a static library's resources need an explicit init.
+static void napTaiNguyen()
+{
+    Q_INIT_RESOURCE(qelvo);
+}
+
+CuaSoChinh::CuaSoChinh(QWidget *parent) : QMainWindow(parent)
+{
+    napTaiNguyen();
+}
+
+CuaSoChinh::~CuaSoChinh() = default;
+
+void CuaSoChinh::khoiTao(QMdiArea *mdi)
+{
+    m_mdi = mdi;
+    if (QAction *a = findChild<QAction *>(QStringLiteral("actionTiepXucKhachHang")))
+        connect(a, &QAction::triggered, this, &CuaSoChinh::mo_DanhSachKhachHang);
+    noiHanhDongChung();
+    labelKetNoi = new QLabel(this);
+    labelNguoiDung = new QLabel(this);
+    Common::NAM_HIEN_TAI = QDate::currentDate().year();
+    labelNguoiDung->setText(QStringLiteral("Bạn chưa đăng nhập"));
+    statusBar()->addPermanentWidget(labelKetNoi, 0);
+    statusBar()->addPermanentWidget(labelNguoiDung, 0);
+}
+
+void CuaSoChinh::noiHanhDongChung()
+{
+    const std::pair<const char *, void (CuaSoChinh::*)()> bang[] = {
+        {"actionChuc_vu", &CuaSoChinh::moChucVu},
+        {"actionPh_ng_ban", &CuaSoChinh::moPhongBan},
+        {"actionV_t_t_ph_t_ng", &CuaSoChinh::moHoSoVtpt},
+        {"actionNh_m_VTPT", &CuaSoChinh::moNhomVtpt},
+    };
+    for (const auto &hang : bang)
+        if (QAction *a = findChild<QAction *>(QLatin1String(hang.first)))
+            connect(a, &QAction::triggered, this, hang.second);
+}
+
+void CuaSoChinh::moChucVu() { MoCuaSo::hopThoai<DialogChucVu>(this); }
+void CuaSoChinh::moPhongBan() { MoCuaSo::hopThoai<NS_PhongBan>(this); }
+void CuaSoChinh::moHoSoVtpt() { MoCuaSo::cuaSoCon(m_mdi, m_hoSoVtpt); }
+void CuaSoChinh::moNhomVtpt() { MoCuaSo::cuaSoRieng<DV_NhomDanhMuc>(nullptr); }
+
+void CuaSoChinh::hienDaDangNhap()
+{
+    labelKetNoi->setText(QStringLiteral("Đã kết nối. "));
+    labelNguoiDung->setText(Common::currentUserFullName);
+}
+
+void CuaSoChinh::gatMenuDichVu(QMenu *kho, QMenu *khachHangXe, QMenu *toChuc, QMenu *caiDat, QMenu *admin)
+{
+    QMenu *const gated[] = {kho, khachHangXe, toChuc, caiDat, admin};
+    for (QMenu *m : gated)
+        m->setEnabled(false);
+    if (Common::quyen.khachHangXe)
+        khachHangXe->setEnabled(true);
+    if (Common::quyen.kho)
+        kho->setEnabled(true);
+    if (Common::quyen.adminDichVu)
+        for (QMenu *m : gated)
+            m->setEnabled(true);
+}
+
+void CuaSoChinh::mo_DanhSachKhachHang()
+{
+    MoCuaSo::cuaSoCon(m_mdi, m_tiepXucKhachHang);
+}
+
+void CuaSoChinh::on_actionC_i_t_SQL_triggered() { MoCuaSo::hopThoai<Dialog_setting>(this); }
+void CuaSoChinh::on_actionQuy_n_triggered() { MoCuaSo::hopThoai<FormQuyen>(this); }
+void CuaSoChinh::on_actionT_i_kho_n_triggered() { MoCuaSo::cuaSoRieng<FormTaiKhoan>(nullptr); }
+void CuaSoChinh::on_actionQu_n_tr_ti_p_x_c_kh_ch_h_ng_triggered() { MoCuaSo::hopThoai<KD_QuanTriTiepXucKH>(this); }
+
+void CuaSoChinh::on_action_i_m_t_kh_u_triggered()
+{
+    MoCuaSo::hopThoaiXoaSau<DialogDoiMatKhau>(Common::currentUserName, this);
+}
+
+void CuaSoChinh::on_actionS_a_m_u_b_o_c_o_triggered()
+{
+    auto *engine = new LimeReport::ReportEngine(this);
+    engine->designReport();
+    delete engine;
+}
+
+void CuaSoChinh::on_actionImport_dich_vu_triggered()
+{
+    const QString path = QFileDialog::getOpenFileName(this, tr("Open File"), QStringLiteral("/home"),
+                                                      tr("Excel (*.xlsx)"));
+    if (path.isEmpty())   // cancelled
+        return;
+    DichVu::importTonKho(path, this);
+}
+
+// Sales catalogues: modal, deleted when closed.
+void CuaSoChinh::on_actionKho_Xe_triggered() { MoCuaSo::hopThoai<KD_Kho>(this); }
+void CuaSoChinh::on_action_don_vitinh_triggered() { MoCuaSo::hopThoai<KD_Dvt>(this); }
+void CuaSoChinh::on_actionLoai_xe_triggered() { MoCuaSo::hopThoai<KD_LoaiXe>(this); }
+void CuaSoChinh::on_actionLo_i_th_ng_triggered() { MoCuaSo::hopThoai<KD_LoaiThung>(this); }
+void CuaSoChinh::on_actionL_nh_v_c_triggered() { MoCuaSo::hopThoai<KD_LinhVuc>(this); }
+void CuaSoChinh::on_actionNgu_n_triggered() { MoCuaSo::hopThoai<KD_Nguon>(this); }
+void CuaSoChinh::on_actionNganhNghe_triggered() { MoCuaSo::hopThoai<KD_NganhNghe>(this); }
+void CuaSoChinh::on_actionMucDich_triggered() { MoCuaSo::hopThoai<KD_MucDichSuDung>(this); }
+void CuaSoChinh::on_actionMau_Son_triggered() { MoCuaSo::hopThoai<KD_MauSon>(this); }
+void CuaSoChinh::on_actionModel_Xe_triggered() { MoCuaSo::hopThoai<KD_ModelXe>(this); }
+void CuaSoChinh::on_actionChi_ph_trong_H_triggered() { MoCuaSo::hopThoai<KD_HDChiPhiLienQuan>(this); }
+void CuaSoChinh::on_actionNgu_n_ng_n_h_ng_triggered() { MoCuaSo::hopThoai<KD_DanhMucNguonNganHang>(this); }
+void CuaSoChinh::on_actionNg_n_h_ng_triggered() { MoCuaSo::hopThoai<KD_DanhMucNganHang>(this); }
+void CuaSoChinh::on_actionPhu_ki_n_option_triggered() { MoCuaSo::hopThoai<KD_PhuKienOption>(this); }
+void CuaSoChinh::on_actionNhaCung_Cap_triggered() { MoCuaSo::hopThoai<KD_NhaCungCap>(this); }
+void CuaSoChinh::on_actionMoi_gioi_triggered() { MoCuaSo::hopThoai<KD_MoiGioi>(this); }
+
+// Truck bodies: modal, deleted when closed; the template list as a plain window.
+void CuaSoChinh::on_actionChi_tiet_thung_triggered() { MoCuaSo::hopThoai<KD_ChiTietThung>(this); }
+void CuaSoChinh::on_actionQuy_cach_triggered() { MoCuaSo::hopThoai<KD_QuyCach>(this); }
+void CuaSoChinh::on_actionMau_Chi_Tiet_Thung_triggered()
+{
+    auto *d = new KD_MauDongThung(this);
+    d->setWindowFlags(Qt::Window);
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    d->setAttribute(Qt::WA_QuitOnClose, false);
+    d->exec();
+}

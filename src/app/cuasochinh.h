@@ -1,0 +1,88 @@
+#ifndef CUASOCHINH_H
+#define CUASOCHINH_H
+
+#include <QMainWindow>
+#include <QPointer>
+
+class QLabel;
+class QMdiArea;
+class QMenu;
+class KD_TiepXucKhachHang;
+class DV_HoSoVtpt;
+
+// What the main windows share: the status-bar labels, the customer contact list and the
+// actions every main window has with the same target (settings, accounts, the sales and
+// truck-body catalogues, the report designer, the stock import). The slots are bound by name
+// to each window's actions when its designer part is set up. A window's own actions have
+// their slots in the window; an action whose form is not built yet has no slot.
+class CuaSoChinh : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit CuaSoChinh(QWidget *parent = nullptr);
+    ~CuaSoChinh() override;
+
+public slots:
+    virtual void capnhatPhanQuyen(QString userName) = 0;
+    void mo_DanhSachKhachHang();
+
+protected:
+    // After setupUi: the MDI area for sub-windows, "Tiếp xúc khách hàng" to the contact list,
+    // the year, and the connection and user labels, permanent in the status bar.
+    void khoiTao(QMdiArea *mdi);
+    // "Đã kết nối. " and the user's full name.
+    void hienDaDangNhap();
+    // Disables the five menus, then enables "Khách hàng - Xe" with the customers-and-vehicles
+    // flag, "Kho" with the warehouse flag and all five with full service access.
+    static void gatMenuDichVu(QMenu *kho, QMenu *khachHangXe, QMenu *toChuc, QMenu *caiDat, QMenu *admin);
+
+    QMdiArea *mdi() const { return m_mdi; }
+
+protected slots:
+    void on_actionC_i_t_SQL_triggered();
+    void on_actionS_a_m_u_b_o_c_o_triggered();
+    void on_actionImport_dich_vu_triggered();
+    void on_actionQuy_n_triggered();
+    void on_actionT_i_kho_n_triggered();
+    void on_action_i_m_t_kh_u_triggered();
+    void on_actionQu_n_tr_ti_p_x_c_kh_ch_h_ng_triggered();
+    // Sales catalogues.
+    void on_actionKho_Xe_triggered();
+    void on_action_don_vitinh_triggered();
+    void on_actionLoai_xe_triggered();
+    void on_actionLo_i_th_ng_triggered();
+    void on_actionL_nh_v_c_triggered();
+    void on_actionNgu_n_triggered();
+    void on_actionNganhNghe_triggered();
+    void on_actionMucDich_triggered();
+    void on_actionMau_Son_triggered();
+    void on_actionModel_Xe_triggered();
+    void on_actionChi_ph_trong_H_triggered();
+    void on_actionNgu_n_ng_n_h_ng_triggered();
+    void on_actionNg_n_h_ng_triggered();
+    void on_actionPhu_ki_n_option_triggered();
+    void on_actionNhaCung_Cap_triggered();
+    void on_actionMoi_gioi_triggered();
+    // Truck bodies.
+    void on_actionChi_tiet_thung_triggered();
+    void on_actionQuy_cach_triggered();
+    void on_actionMau_Chi_Tiet_Thung_triggered();
+
+private slots:
+    // Actions some of the windows have: connected in khoiTao where the window has them.
+    void moChucVu();
+    void moPhongBan();
+    void moHoSoVtpt();
+    void moNhomVtpt();
+
+private:
+    void noiHanhDongChung();
+
+    QMdiArea *m_mdi = nullptr;
+    QLabel *labelKetNoi = nullptr;
+    QLabel *labelNguoiDung = nullptr;
+    QPointer<KD_TiepXucKhachHang> m_tiepXucKhachHang;
+    QPointer<DV_HoSoVtpt> m_hoSoVtpt;
+};
+
+#endif

@@ -1,0 +1,508 @@
+#include "testsupport.h"
+
+#include "actionpanel.h"
+#include "common.h"
+#include "constants.h"
+#include "dichvumain.h"
+#include "dichvumainkv.h"
+#include "khoidong.h"
+#include "kinhdoanhmainwindow.h"
+#include "login.h"
+#include "quanlykhomaintl.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QToolBar>
+#include <algorithm>
+#include <memory>
+#include <typeinfo>
+
+using namespace TestSupport;
+
+namespace {
+
+std::unique_ptr<QMainWindow> taoCuaSo(const QString &ten)
+{
+    if (ten == QLatin1String("DichVuMain"))
+        return std::make_unique<DichVuMain>();
+    if (ten == QLatin1String("DichVuMainKV"))
+        return std::make_unique<DichVuMainKV>();
+    if (ten == QLatin1String("KinhDoanhMainWindow"))
+        return std::make_unique<KinhDoanhMainWindow>();
+    return std::make_unique<QuanLyKhoMainTL>();
+}
+
+QAction *hanhDong(QMainWindow *w, const QString &ten)
+{
+    return tim<QAction>(w, ten);
+}
+
+// Entries of a menu by text, "|" for a separator.
+QStringList cacMuc(QMainWindow *w, const QString &menu)
+{
+    QStringList out;
+    for (QAction *a : tim<QMenu>(w, menu)->actions())
+        out << (a->isSeparator() ? QStringLiteral("|") : a->text());
+    return out;
+}
+
+// The panel as "group: entry, entry" lines.
+QStringList cacNhom(QMainWindow *w)
+{
+    QStringList out;
+    for (QSint::ActionGroup *g : tim<QSint::ActionPanel>(w, QStringLiteral("navigationbar"))->groups()) {
+        QStringList muc;
+        for (QSint::ActionLabel *l : g->findChildren<QSint::ActionLabel *>())
+            muc << l->defaultAction()->text();
+        out << g->headerText() + QStringLiteral(": ") + muc.join(QStringLiteral(", "));
+    }
+    return out;
+}
+
+QStringList menuMo(QMainWindow *w)
+{
+    QStringList out;
+    for (const char *m : {"menuKho", "menuKh_ch_h_ng_Xe", "menuT_ch_c", "menuC_i_t", "menuAdmin"})
+        if (w->findChild<QMenu *>(QLatin1String(m))->isEnabled())
+            out << QLatin1String(m);
+    return out;
+}
+
+QString thanhTrangThai(QMainWindow *w)
+{
+    QStringList s;
+    for (QLabel *l : w->statusBar()->findChildren<QLabel *>())
+        s << l->text();
+    return s.join(QString());
+}
+
+// A fresh account name for each row, so no row reuses another's rights.
+QString nguoiDungMoi(const QString &dau)
+{
+    static int n = 0;
+    return dau + QString::number(++n);
+}
+
+const QString DICH_VU = QStringLiteral("Bộ phận dịch vụ: Phiếu sửa chữa, Phiếu bán phụ tùng, Phiếu báo giá, "
+                                       "Phiếu đề xuất hoa hồng, Xe hoàn tất chờ hóa đơn, ");
+const QString PHU_TUNG = QStringLiteral("Bộ phận phụ tùng: Phiếu nhập kho, Phiếu xuất kho, Tạm xuất - nợ phụ tùng, "
+                                        "Phụ tùng nợ khách, Phiếu đề nghị dự trữ, Phiếu đề nghị thông thường, "
+                                        "Nhật ký kho, Tồn kho -  Lượng tiêu thụ");
+const QString CHAM_SOC = QStringLiteral("Chăm sóc khách hàng: Ý kiến khách hàng, Nhắc xe bảo dưỡng, Thống kê phản hồi");
+const QString BAO_CAO = QStringLiteral("Báo cáo: Xe vào xưởng, Báo cáo danh thu, Danh thu theo công lao động, "
+                                       "Nhập - Xuât -Tông");
+
+} // namespace
+
+class TstCuaSoChinh : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void cuaSoTheoTen_data();
+    void cuaSoTheoTen();
+    void dichVu_thietKe();
+    void dichVu_phanQuyen_data();
+    void dichVu_phanQuyen();
+    void dichVu_bamPanel();
+    void dichVuKV_phanQuyen_data();
+    void dichVuKV_phanQuyen();
+    void tongHop_thanhCongCu();
+    void kinhDoanh_thietKe();
+    void kinhDoanh_phanQuyen_data();
+    void kinhDoanh_phanQuyen();
+    void moForm_data();
+    void moForm();
+
+private:
+    QTemporaryDir *m_dir = nullptr;
+    QString m_old;
+};
+
+void TstCuaSoChinh::init()
+{
+    m_dir = new QTemporaryDir();
+    m_old = QDir::currentPath();
+    QDir::setCurrent(m_dir->path());
+    Common::xoaNguoiDung();
+}
+
+void TstCuaSoChinh::cleanup()
+{
+    QDir::setCurrent(m_old);
+    delete m_dir;
+}
+
+void TstCuaSoChinh::cuaSoTheoTen_data()
+{
+    QTest::addColumn<QString>("ten");
+    QTest::addColumn<QString>("lop");
+    QTest::addColumn<QString>("tieuDe");
+    QTest::newRow("tonghop") << "tonghop" << "QuanLyKhoMainTL" << "Tralon Soft";
+    QTest::newRow("dichvu") << "dichvu" << "DichVuMain" << "Velmar dịch vụ";
+    QTest::newRow("dichvu-kv") << "dichvu-kv" << "DichVuMainKV" << "Kavora dịch vụ";
+    QTest::newRow("kinhdoanh") << "kinhdoanh" << "KinhDoanhMainWindow" << "Velmar Kinh Doanh";
+    QTest::newRow("unknown") << "khong-co" << "" << "";
+}
+
+void TstCuaSoChinh::cuaSoTheoTen()
+{
+    // --window NAME builds that window behind the same login (here without connect.conf).
+    QFETCH(QString, ten);
+    QFETCH(QString, lop);
+    QFETCH(QString, tieuDe);
+    KhoiDong k(ten);
+    QCOMPARE(k.batDau(), !lop.isEmpty());
+    if (lop.isEmpty()) {
+        QVERIFY(!k.cuaSoChinh());
+        return;
+    }
+    QCOMPARE(QString::fromLatin1(k.cuaSoChinh()->metaObject()->className()), lop);
+    QCOMPARE(k.cuaSoChinh()->windowTitle(), tieuDe);
+    QVERIFY(k.hopDangNhap()->isVisible());
+    QCOMPARE(k.hopDangNhap()->parentWidget(), static_cast<QWidget *>(k.cuaSoChinh()));
+    QCOMPARE(thanhTrangThai(k.cuaSoChinh()), QStringLiteral("Bạn chưa đăng nhập"));
+    k.hopDangNhap()->reject();
+    QCOMPARE(k.ketThuc(0), 0);
+}
+
+void TstCuaSoChinh::dichVu_thietKe()
+{
+    qApp->setStyleSheet(QStringLiteral("QLabel { color: red }"));
+    DichVuMainKV kv;
+    // The second edition keeps the application's style sheet and has no panel.
+    QCOMPARE(qApp->styleSheet(), QStringLiteral("QLabel { color: red }"));
+    QVERIFY(!kv.findChild<QSint::ActionPanel *>());
+    QCOMPARE(kv.findChildren<QAction *>(QRegularExpression(QStringLiteral("^action"))).size(), 80);
+    QCOMPARE(cacMuc(&kv, QStringLiteral("menuKh_ch_h_ng_Xe")),
+             QStringList({"Khách hàng", "Loại xe", "Xe sửa chữa", "Nhà cung cấp", "Model xe", "Moi giới"}));
+    QCOMPARE(cacMuc(&kv, QStringLiteral("menuT_ch_c")).last(), QStringLiteral("Phòng ban"));
+    QCOMPARE(kv.findChild<QToolBar *>(QStringLiteral("toolBar"))->iconSize(), QSize(48, 48));
+    QVERIFY(!hanhDong(&kv, QStringLiteral("actionXeDaHoanTat"))->icon().isNull());
+
+    DichVuMain w;
+    QCOMPARE(qApp->styleSheet(), QStringLiteral(
+        "QPushButton {color: rgb(85, 0, 255);border: 2px solid #8f8f91;border-radius: 6px;background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1,stop: 0 #f6f7fa, stop: 1 #dadbde);min-width: 80px;}"
+        "QPushButton:pressed {background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1,stop: 0 #dadbde, stop: 1 #f6f7fa);}"
+        "QPushButton:flat {border: none;}"
+        "QPushButton:default {border-color: navy;}"
+        "QPushButton:hover:!pressed{border: 1px solid red;}"
+        "QTableView {color: rgb(85, 0, 255);selection-background-color: qlineargradient(x1: 0, y1: 0, x2: 0.5, y2: 0.5, stop: 0 #FF92BB, stop: 1 blue);border: 2px solid gray;border-radius: 10px;padding: 0 8px;background: white;}"
+        "QHeaderView::section { background-color:#b3b3ff }"
+        "QDoubleSpinBox {color: rgb(85, 0, 255);border: 2px solid gray;border-radius: 10px;padding: 0 8px;background: white;selection-background-color: darkgray;}"
+        "QLineEdit {color: rgb(85, 0, 255);border: 2px solid gray;border-radius: 10px;padding: 0 8px;background: white;selection-background-color: darkgray;}"
+        "QLineEdit:focus{border:1px solid red;}"
+        "QToolButton {color: rgb(229, 0, 0);border: 2px solid #8f8f91;border-radius: 6px;background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1,stop: 0 #f6f7fa, stop: 1 #dadbde);}"
+        "QToolButton:pressed {background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1,stop: 0 #dadbde, stop: 1 #f6f7fa);}"
+        "QToolButton::menu-button {border: 2px solid gray;border-top-right-radius: 6px;border-bottom-right-radius: 6px;width: 16px;}"
+        "QToolButton::menu-arrow:open {top: 1px; left: 1px; /* shift it a bit */}"
+        "QToolButton:hover:!pressed{border: 1px solid red;}"));
+    QCOMPARE(w.findChildren<QAction *>(QRegularExpression(QStringLiteral("^action"))).size(), 86);
+    QCOMPARE(cacMuc(&w, QStringLiteral("menuKh_ch_h_ng_Xe")),
+             QStringList({"Khách hàng", "Loại xe", "Xe sửa chữa", "Nhà cung cấp", "Model xe", "Moi giới",
+                          "Nơi mua xe", "|", "Quận huyện", "Thành phố"}));
+    QCOMPARE(cacMuc(&w, QStringLiteral("menuKho")),
+             QStringList({"Kho xe", "Vật tư phụ tùng", "Nhóm VTPT", "Đơn vị tính", "Màu sơn"}));
+    QVERIFY(w.menuBar()->font().bold());
+    QWidget *panel = tim<QWidget>(&w, QStringLiteral("navigationbar"));
+    QCOMPARE(panel->minimumWidth(), 200);
+    QCOMPARE(panel->maximumWidth(), 200);
+    QVERIFY(cacNhom(&w).isEmpty());
+    QVERIFY(hanhDong(&w, QStringLiteral("actionPhieuSC"))->icon().isNull());
+}
+
+void TstCuaSoChinh::dichVu_phanQuyen_data()
+{
+    QTest::addColumn<QStringList>("quyen");
+    QTest::addColumn<QStringList>("nhom");
+    QTest::addColumn<QStringList>("menu");
+    const QStringList tatCa{"menuKho", "menuKh_ch_h_ng_Xe", "menuT_ch_c", "menuC_i_t", "menuAdmin"};
+    QTest::newRow("full service access")
+        << QStringList{QUYEN_001} << QStringList{DICH_VU + "Xe đã hoàn tất", PHU_TUNG, CHAM_SOC, BAO_CAO} << tatCa;
+    QTest::newRow("full service access and invoicing")
+        << QStringList{QUYEN_001, QUYEN_ADKT}
+        << QStringList{DICH_VU + "Xuất hóa đơn, Hóa đơn hoàn tất, Xe đã hoàn tất", PHU_TUNG, CHAM_SOC, BAO_CAO} << tatCa;
+    QTest::newRow("customers and invoicing")
+        << QStringList{QUYEN_002, QUYEN_ADKT} << QStringList{DICH_VU + "Xuất hóa đơn, Hóa đơn hoàn tất, Xe đã hoàn tất"}
+        << QStringList{"menuKh_ch_h_ng_Xe"};
+    QTest::newRow("warehouse") << QStringList{QUYEN_003} << QStringList{PHU_TUNG} << QStringList{"menuKho"};
+    QTest::newRow("invoicing alone") << QStringList{QUYEN_ADKT} << QStringList() << QStringList();
+    QTest::newRow("no flag") << QStringList() << QStringList() << QStringList();
+}
+
+void TstCuaSoChinh::dichVu_phanQuyen()
+{
+    QFETCH(QStringList, quyen);
+    QFETCH(QStringList, nhom);
+    QFETCH(QStringList, menu);
+    QVERIFY(dangNhapVoiQuyen(nguoiDungMoi(QStringLiteral("dv")), quyen,
+                             QStringLiteral("Trần Thị Dịch Vụ")));
+    DichVuMain w;
+    w.capnhatPhanQuyen(QStringLiteral("bo qua"));
+    QCOMPARE(cacNhom(&w), nhom);
+    QCOMPARE(menuMo(&w), menu);
+    QVERIFY(tim<QMenu>(&w, QStringLiteral("menuDanh_muc"))->isEnabled());
+    QVERIFY(tim<QMenu>(&w, QStringLiteral("menuT_i_kho_n_c_a_t_i"))->isEnabled());
+    QCOMPARE(thanhTrangThai(&w), QStringLiteral("Đã kết nối. Trần Thị Dịch Vụ"));
+    QVERIFY(w.findChild<QToolBar *>(QStringLiteral("toolBar"))->actions().isEmpty());
+    // A second call appends its groups after the first ones.
+    w.capnhatPhanQuyen(QString());
+    QCOMPARE(cacNhom(&w), nhom + nhom);
+}
+
+void TstCuaSoChinh::dichVu_bamPanel()
+{
+    // A panel entry triggers its window's action.
+    QVERIFY(dangNhapVoiQuyen(QStringLiteral("dvpanel"), {QUYEN_003}));
+    DichVuMain w;
+    w.capnhatPhanQuyen(QString());
+    QAction *a = hanhDong(&w, QStringLiteral("actionTonKhoTieuThu"));
+    QSignalSpy spy(a, &QAction::triggered);
+    QSint::ActionLabel *muc = nullptr;
+    for (QSint::ActionLabel *l : w.findChildren<QSint::ActionLabel *>())
+        if (l->defaultAction() == a)
+            muc = l;
+    QVERIFY(muc);
+    muc->click();
+    QCOMPARE(spy.count(), 1);
+}
+
+void TstCuaSoChinh::dichVuKV_phanQuyen_data()
+{
+    QTest::addColumn<QStringList>("quyen");
+    QTest::addColumn<QStringList>("thanhCongCu");
+    const QStringList dv{"actionPhieuSC", "actionPhieuBanPT", "actionPhieuBaoGia", "actionPhieuDeXuatHoaHong",
+                         "actionXHoanTatChoHD"};
+    const QStringList kho{"|", "actionPhieuNhapKho", "actionPhieuXuatKho", "actionTamXuatNoKhach",
+                          "actionPhieuDeNghiDT", "actionPhieuDeNghiTT", "actionTonKhoTieuThu"};
+    QTest::newRow("full service access") << QStringList{QUYEN_001, QUYEN_ADKT} << dv + kho;
+    QTest::newRow("customers") << QStringList{QUYEN_002} << dv;
+    QTest::newRow("warehouse") << QStringList{QUYEN_003} << kho;
+    QTest::newRow("no flag") << QStringList() << QStringList();
+}
+
+void TstCuaSoChinh::dichVuKV_phanQuyen()
+{
+    QFETCH(QStringList, quyen);
+    QFETCH(QStringList, thanhCongCu);
+    QVERIFY(dangNhapVoiQuyen(nguoiDungMoi(QStringLiteral("kv")), quyen,
+                             QStringLiteral("Phạm Kavora")));
+    DichVuMainKV w;
+    w.capnhatPhanQuyen(QString());
+    QStringList tb;
+    for (QAction *a : w.findChild<QToolBar *>(QStringLiteral("toolBar"))->actions()) {
+        tb << (a->isSeparator() ? QStringLiteral("|") : a->objectName());
+        QVERIFY(a->isSeparator() || !a->icon().isNull());
+    }
+    QCOMPARE(tb, thanhCongCu);
+    QCOMPARE(thanhTrangThai(&w), QStringLiteral("Đã kết nối. Phạm Kavora"));
+}
+
+void TstCuaSoChinh::tongHop_thanhCongCu()
+{
+    // "Phiếu báo giá" is on the tool bar but hidden, so no button shows for it.
+    QVERIFY(dangNhapVoiQuyen(nguoiDungMoi(QStringLiteral("th")), {QUYEN_002}));
+    QuanLyKhoMainTL w;
+    w.capnhatPhanQuyen(QString());
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QToolBar *tb = tim<QToolBar>(&w, QStringLiteral("toolBar"));
+    QAction *baoGia = hanhDong(&w, QStringLiteral("actionPhieuBaoGia"));
+    QCOMPARE(tb->actions(), QList<QAction *>({hanhDong(&w, QStringLiteral("actionPhieuBanPT")), baoGia}));
+    QVERIFY(!baoGia->isVisible());
+    QTRY_VERIFY(tb->widgetForAction(hanhDong(&w, QStringLiteral("actionPhieuBanPT")))->isVisible());
+    QVERIFY(!tb->widgetForAction(baoGia)->isVisible());
+}
+
+void TstCuaSoChinh::kinhDoanh_thietKe()
+{
+    KinhDoanhMainWindow w;
+    QCOMPARE(w.windowTitle(), QStringLiteral("Velmar Kinh Doanh"));
+    QCOMPARE(qApp->styleSheet(), QStringLiteral("QLineEdit { background-color: yellow }"));
+    QCOMPARE(w.findChildren<QAction *>(QRegularExpression(QStringLiteral("^action"))).size(), 36);
+    QCOMPARE(cacNhom(&w), QStringList({"Khách hàng tiềm năng: Tiếp xúc khách hàng, Thống kê",
+                                       "Quản lý Báo giá: Xem hồ sơ báo giá",
+                                       "Quản lý hợp đồng: Xem hợp đồng, Tiến độ hợp đồng",
+                                       "Phân bổ xe - Đặt hàng: Phân bổ xe, Đặt hàng xe, Đặt hàng thùng",
+                                       "Quản lý kho: Tồn kho"}));
+    QCOMPARE(cacMuc(&w, QStringLiteral("menuDanh_muc")),
+             QStringList({"Mẫu chi tiết thùng", "Chi tiết thùng", "Quy cách", "Loại thùng", "|", "Kho xe",
+                          "Loại xe", "Model xe", "Phụ kiện option", "|", "Lĩnh vực", "Nguồn", "Ngành nghề",
+                          "Mục đích sử dụng", "Đơn vị tính", "Màu sơn", "Chi phí trong HĐ", "|",
+                          "Nhà cung cấp", "Nguồn ngân hàng", "Ngân hàng", "Moi giới"}));
+    QCOMPARE(cacMuc(&w, QStringLiteral("menuAdmin")), QStringList{"Quản trị tiếp xúc khách hàng"});
+    QStringList thanh;
+    for (QAction *a : w.menuBar()->actions())
+        thanh << a->text();
+    QCOMPARE(thanh, QStringList({"Danh mục", "Cài đặt", "Admin", "Tài khoản của tôi"}));
+    for (QAction *a : w.menuBar()->actions())
+        QVERIFY(a->isEnabled());
+    QCOMPARE(thanhTrangThai(&w), QStringLiteral("Bạn chưa đăng nhập"));
+}
+
+void TstCuaSoChinh::kinhDoanh_phanQuyen_data()
+{
+    QTest::addColumn<QStringList>("quyen");
+    QTest::addColumn<bool>("mo");
+    QTest::newRow("sales administrator") << QStringList{QUYEN_ADKD} << true;
+    QTest::newRow("service rights only") << QStringList{QUYEN_001, QUYEN_002} << false;
+    QTest::newRow("no code") << QStringList() << false;
+}
+
+void TstCuaSoChinh::kinhDoanh_phanQuyen()
+{
+    QFETCH(QStringList, quyen);
+    QFETCH(bool, mo);
+    QVERIFY(dangNhapVoiQuyen(nguoiDungMoi(QStringLiteral("kd")), quyen, QStringLiteral("Võ Kinh Doanh")));
+    KinhDoanhMainWindow w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    for (int lan = 0; lan < 2; ++lan) {   // a second call sets the same states
+        w.capnhatPhanQuyen(QString());
+        for (const char *m : {"menuDanh_muc", "menuC_i_t", "menuAdmin"})
+            QVERIFY2(tim<QMenu>(&w, QLatin1String(m))->isEnabled() == mo, m);
+        QVERIFY(tim<QMenu>(&w, QStringLiteral("menuT_i_kho_n_c_a_t_i"))->isEnabled());
+        QCOMPARE(cacNhom(&w).size(), 5);
+    }
+    QCOMPARE(thanhTrangThai(&w), QStringLiteral("Đã kết nối. Võ Kinh Doanh"));
+    // The panel works either way: its first entry opens the contact list.
+    QSint::ActionLabel *muc = w.findChildren<QSint::ActionLabel *>().first();
+    QCOMPARE(muc->defaultAction()->objectName(), QStringLiteral("actionTiepXucKhachHang"));
+    QVERIFY(muc->isEnabled());
+    muc->click();
+    QMdiArea *mdi = tim<QMdiArea>(&w, QStringLiteral("mdiArea"));
+    QCOMPARE(mdi->subWindowList().size(), 1);
+    QCOMPARE(QString::fromLatin1(mdi->subWindowList().first()->widget()->metaObject()->className()),
+             QStringLiteral("KD_TiepXucKhachHang"));
+}
+
+// Ways of opening: 'c' sub-window, 'h' modal dialog deleted when closed, 'r' separate window,
+// 'x' modal, deleted after.
+void TstCuaSoChinh::moForm_data()
+{
+    QTest::addColumn<QString>("cuaSo");
+    QTest::addColumn<QString>("hanhDong");
+    QTest::addColumn<QString>("lop");
+    QTest::addColumn<char>("cach");
+    const QList<std::tuple<const char *, const char *, char>> chung = {
+        {"actionTiepXucKhachHang", "KD_TiepXucKhachHang", 'c'},
+        {"actionC_i_t_SQL", "Dialog_setting", 'h'},
+        {"actionKho_Xe", "KD_Kho", 'h'},
+        {"actionLo_i_th_ng", "KD_LoaiThung", 'h'},
+        {"actionLoai_xe", "KD_LoaiXe", 'h'},
+        {"actionChi_tiet_thung", "KD_ChiTietThung", 'h'},
+        {"actionL_nh_v_c", "KD_LinhVuc", 'h'},
+        {"actionNgu_n", "KD_Nguon", 'h'},
+        {"actionNganhNghe", "KD_NganhNghe", 'h'},
+        {"actionMucDich", "KD_MucDichSuDung", 'h'},
+        {"actionMau_Son", "KD_MauSon", 'h'},
+        {"actionNhaCung_Cap", "KD_NhaCungCap", 'h'},
+        {"actionMau_Chi_Tiet_Thung", "KD_MauDongThung", 'h'},
+        {"actionQuy_cach", "KD_QuyCach", 'h'},
+        {"actionModel_Xe", "KD_ModelXe", 'h'},
+        {"actionPhu_ki_n_option", "KD_PhuKienOption", 'h'},
+        {"action_don_vitinh", "KD_Dvt", 'h'},
+        {"actionQuy_n", "FormQuyen", 'h'},
+        {"actionQu_n_tr_ti_p_x_c_kh_ch_h_ng", "KD_QuanTriTiepXucKH", 'h'},
+        {"actionChi_ph_trong_H", "KD_HDChiPhiLienQuan", 'h'},
+        {"actionNgu_n_ng_n_h_ng", "KD_DanhMucNguonNganHang", 'h'},
+        {"actionNg_n_h_ng", "KD_DanhMucNganHang", 'h'},
+        {"actionMoi_gioi", "KD_MoiGioi", 'h'},
+        {"actionT_i_kho_n", "FormTaiKhoan", 'r'},
+        {"action_i_m_t_kh_u", "DialogDoiMatKhau", 'x'},
+        {"actionChuc_vu", "DialogChucVu", 'h'},
+    };
+    for (const char *w : {"QuanLyKhoMainTL", "DichVuMain", "DichVuMainKV", "KinhDoanhMainWindow"})
+        for (const auto &r : chung)
+            QTest::addRow("%s %s", w, std::get<0>(r)) << w << std::get<0>(r) << std::get<1>(r) << std::get<2>(r);
+    // Only the sales window has no service customer register.
+    const QList<std::tuple<const char *, const char *, char>> dichVu = {
+        {"actionKh_ch_h_ng", "DV_HoSoKhachHang", 'c'},
+        {"actionV_t_t_ph_t_ng", "DV_HoSoVtpt", 'c'},
+        {"actionNh_m_VTPT", "DV_NhomDanhMuc", 'r'},
+        {"actionPh_ng_ban", "NS_PhongBan", 'h'},
+    };
+    for (const char *w : {"QuanLyKhoMainTL", "DichVuMain", "DichVuMainKV"})
+        for (const auto &r : dichVu)
+            QTest::addRow("%s %s", w, std::get<0>(r)) << w << std::get<0>(r) << std::get<1>(r) << std::get<2>(r);
+    QTest::newRow("DichVuMain actionQu_n_huy_n") << "DichVuMain" << "actionQu_n_huy_n" << "DanhMucQuanHuyen" << 'c';
+    QTest::newRow("DichVuMain actionTh_nh_ph") << "DichVuMain" << "actionTh_nh_ph" << "DanhMucThanhPho" << 'c';
+}
+
+void TstCuaSoChinh::moForm()
+{
+    QFETCH(QString, cuaSo);
+    QFETCH(QString, hanhDong);
+    QFETCH(QString, lop);
+    QFETCH(char, cach);
+    QVERIFY(dangNhapVoiQuyen(QStringLiteral("admin-mo"), {QUYEN_001}));
+    std::unique_ptr<QMainWindow> w = taoCuaSo(cuaSo);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    QAction *a = ::hanhDong(w.get(), hanhDong);
+    QVERIFY(a);
+    auto cungLop = [&lop](QWidget *x) { return QString::fromLatin1(x->metaObject()->className()) == lop; };
+
+    if (cach == 'c') {
+        // Pressed twice: one sub-window, maximised; closed, it is gone and built anew.
+        QMdiArea *mdi = tim<QMdiArea>(w.get(), QStringLiteral("mdiArea"));
+        a->trigger();
+        a->trigger();
+        QCOMPARE(mdi->subWindowList().size(), 1);
+        QMdiSubWindow *khung = mdi->subWindowList().first();
+        QVERIFY(cungLop(khung->widget()));
+        QVERIFY(khung->isMaximized());
+        QPointer<QWidget> form = khung->widget();
+        khung->close();
+        QTRY_VERIFY(form.isNull());
+        a->trigger();
+        QCOMPARE(mdi->subWindowList().size(), 1);
+        QVERIFY(mdi->subWindowList().first()->widget() != nullptr);
+        return;
+    }
+    if (cach == 'r') {
+        // A separate window each time, without a parent.
+        QList<QPointer<QWidget>> moi;
+        for (int i = 0; i < 2; ++i) {
+            a->trigger();
+            for (QWidget *top : QApplication::topLevelWidgets())
+                if (cungLop(top) && top->isVisible() && !moi.contains(top))
+                    moi << top;
+        }
+        QCOMPARE(moi.size(), 2);
+        for (const QPointer<QWidget> &x : moi) {
+            QVERIFY(!x->parentWidget());
+            x->close();
+        }
+        QTRY_VERIFY(std::all_of(moi.begin(), moi.end(), [](const QPointer<QWidget> &x) { return x.isNull(); }));
+        return;
+    }
+    // Modal over the window, deleted when it returns (exec() itself deletes a dialog marked
+    // delete-on-close, so the mark cannot be read while it runs).
+    DialogResponder r;
+    QPointer<QWidget> hop;
+    QWidget *cha = nullptr;
+    QString kieu;
+    r.then([&](QWidget *d) {
+        hop = d;
+        cha = d->parentWidget();
+        kieu = QString::fromLatin1(typeid(*d).name());
+        d->close();
+    });
+    a->trigger();
+    QVERIFY(r.waitFor(1));
+    QVERIFY(hop.isNull());
+    // The catalogues share one meta-object, so the C++ type tells them apart.
+    QVERIFY2(kieu.contains(QString::number(lop.size()) + lop), qPrintable(kieu));
+    QCOMPARE(cha, static_cast<QWidget *>(w.get()));
+}
+
+QELVO_TEST_MAIN(TstCuaSoChinh)
+#include "tst_cuasochinh.moc"
