@@ -307,6 +307,9 @@ void tst_baogia::maKhongHopLe()
     // Nothing deleted, not even body parts.
     QCOMPARE(dem(QStringLiteral("SELECT COUNT(*) FROM BANG_BAO_GIA_CHI_TIET")), 1);
     QCOMPARE(dem(QStringLiteral("SELECT COUNT(*) FROM MAU_DONG_THUNG_BAO_GIA_CHI_TIET")), 3);
+    // An empty but non-null code counts as set.
+    khongModel.setModelXeId(QStringLiteral(""));
+    QVERIFY(khongModel.coDuMa());
 }
 
 void tst_baogia::haiDongCungModelKhongDeNhau()
