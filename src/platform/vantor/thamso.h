@@ -70,6 +70,23 @@ public:
     DQField<qlonglong> giamTruNhanh7;
     DQField<qlonglong> giaTriPhieuGao;
     DQField<qlonglong> mucKhauTruTamTinh;   // provisional tax applies from this income
+    // Sales texts: quotation and proposal defaults, the seller's block of a contract and
+    // its templates (instalments: %1-%6 amount and words of each; delivery: %1 the time).
+    DQField<QString> noiDungThanhToanTM;
+    DQField<QString> noiDungThanhToanNH;
+    DQField<QString> diaChiGiaoXe;
+    DQField<QString> mauCanCuHopDong;
+    DQField<QString> mauDieuKhoanHopDong;
+    DQField<QString> tenBenBan;
+    DQField<QString> diaChiBenBan;
+    DQField<QString> mstBenBan;
+    DQField<QString> dienThoaiBenBan;
+    DQField<QString> soTaiKhoanBenBan;
+    DQField<QString> tenTaiKhoanBenBan;
+    DQField<QString> mauThanhToanTienMat;
+    DQField<QString> mauThanhToanVay;
+    DQField<QString> mauGiaoXeTienMat;
+    DQField<QString> mauGiaoXeVay;
 
     // Path of a template of the maker's report folder, "%1" for the file name. Kept in
     // memory only: a load leaves it as it is.
