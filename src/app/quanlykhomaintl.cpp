@@ -21,6 +21,9 @@
 #include "kd_chitietthung.h"
 #include "kd_maudongthung.h"
 #include "kd_quycach.h"
+#include "danhmucmasc.h"
+#include "dv_thamso.h"
+#include "dv_tosc.h"
 
 #include <QApplication>
 #include <QDate>
@@ -218,3 +221,7 @@ void QuanLyKhoMainTL::on_actionMau_Chi_Tiet_Thung_triggered()
     d->setAttribute(Qt::WA_QuitOnClose, false);
     d->exec();
 }
+
+void QuanLyKhoMainTL::on_actionTh_ng_s_h_th_ng_triggered() { MoCuaSo::hopThoai<DV_ThamSo>(this); }
+void QuanLyKhoMainTL::on_actionMa_SC_triggered() { MoCuaSo::cuaSoRieng<DanhMucMaSc>(nullptr); }
+void QuanLyKhoMainTL::on_actionT_s_a_ch_a_triggered() { MoCuaSo::cuaSoRieng<DV_ToSC>(nullptr); }

@@ -55,6 +55,10 @@ private slots:
     // Customers.
     void on_actionKh_ch_h_ng_triggered();
     void on_actionQu_n_tr_ti_p_x_c_kh_ch_h_ng_triggered();
+    // Service master data.
+    void on_actionTh_ng_s_h_th_ng_triggered();
+    void on_actionMa_SC_triggered();
+    void on_actionT_s_a_ch_a_triggered();
 
 private:
     Ui::QuanLyKhoMainTL *ui;
