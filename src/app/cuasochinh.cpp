@@ -3,10 +3,13 @@
 #include "common.h"
 #include "dialog_setting.h"
 #include "dialogdoimatkhau.h"
+#include "danhmucmasc.h"
 #include "dialogchucvu.h"
 #include "dichvu.h"
 #include "dv_hosovtpt.h"
 #include "dv_nhomdanhmuc.h"
+#include "dv_thamso.h"
+#include "dv_tosc.h"
 #include "formquyen.h"
 #include "formtaikhoan.h"
 #include "kd_chitietthung.h"
@@ -65,6 +68,9 @@ void CuaSoChinh::noiHanhDongChung()
         {"actionPh_ng_ban", &CuaSoChinh::moPhongBan},
         {"actionV_t_t_ph_t_ng", &CuaSoChinh::moHoSoVtpt},
         {"actionNh_m_VTPT", &CuaSoChinh::moNhomVtpt},
+        {"actionTh_ng_s_h_th_ng", &CuaSoChinh::moThamSoDichVu},
+        {"actionMa_SC", &CuaSoChinh::moMaSc},
+        {"actionT_s_a_ch_a", &CuaSoChinh::moToSuaChua},
     };
     for (const auto &hang : bang)
         if (QAction *a = findChild<QAction *>(QLatin1String(hang.first)))
@@ -75,6 +81,9 @@ void CuaSoChinh::moChucVu() { MoCuaSo::hopThoai<DialogChucVu>(this); }
 void CuaSoChinh::moPhongBan() { MoCuaSo::hopThoai<NS_PhongBan>(this); }
 void CuaSoChinh::moHoSoVtpt() { MoCuaSo::cuaSoCon(m_mdi, m_hoSoVtpt); }
 void CuaSoChinh::moNhomVtpt() { MoCuaSo::cuaSoRieng<DV_NhomDanhMuc>(nullptr); }
+void CuaSoChinh::moThamSoDichVu() { MoCuaSo::hopThoai<DV_ThamSo>(this); }
+void CuaSoChinh::moMaSc() { MoCuaSo::cuaSoRieng<DanhMucMaSc>(nullptr); }
+void CuaSoChinh::moToSuaChua() { MoCuaSo::cuaSoRieng<DV_ToSC>(nullptr); }
 
 void CuaSoChinh::hienDaDangNhap()
 {

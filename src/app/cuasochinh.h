@@ -74,6 +74,9 @@ private slots:
     void moPhongBan();
     void moHoSoVtpt();
     void moNhomVtpt();
+    void moThamSoDichVu();
+    void moMaSc();
+    void moToSuaChua();
 
 private:
     void noiHanhDongChung();

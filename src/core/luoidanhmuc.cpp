@@ -13,21 +13,16 @@
 
 AnhChupLuoi::AnhChupLuoi(QSqlTableModel *model) : m_model(model)
 {
-    int daThem = 0;
     for (int r = 0; r < model->rowCount(); ++r) {
-        // QSqlTableModel marks an inserted row "*" and a removed one "!" in its row header.
         const QString dau = model->headerData(r, Qt::Vertical, Qt::DisplayRole).toString();
         Dong d;
-        if (dau == QLatin1String("*")) {
+        d.dong = r;
+        if (laDongMoi(model, r))
             d.kieu = Dong::Them;
-            ++daThem;
-        } else if (dau == QLatin1String("!")) {
+        else if (dau == QLatin1String("!"))
             d.kieu = Dong::Xoa;
-        } else {
+        else
             d.kieu = Dong::Sua;
-        }
-        if (d.kieu != Dong::Them)
-            d.dongTruyVan = r - daThem;
         for (int c = 0; c < model->columnCount(); ++c) {
             const QModelIndex i = model->index(r, c);
             if (d.kieu == Dong::Xoa || !model->isDirty(i))
@@ -44,23 +39,24 @@ void AnhChupLuoi::khoiPhuc()
 {
     m_model->revertAll();
     m_model->select();
+    // New rows first, in their places, so every row is back where it stood; a model that
+    // writes on row change takes one new row only while nothing else is pending.
+    for (const Dong &d : qAsConst(m_dong)) {
+        if (d.kieu != Dong::Them)
+            continue;
+        m_model->insertRows(d.dong, 1);
+        for (int k = 0; k < d.cot.size(); ++k)
+            m_model->setData(m_model->index(d.dong, d.cot.at(k)), d.giaTri.at(k), Qt::EditRole);
+    }
     for (const Dong &d : qAsConst(m_dong)) {
         if (d.kieu == Dong::Sua) {
             for (int k = 0; k < d.cot.size(); ++k)
-                m_model->setData(m_model->index(d.dongTruyVan, d.cot.at(k)), d.giaTri.at(k), Qt::EditRole);
+                m_model->setData(m_model->index(d.dong, d.cot.at(k)), d.giaTri.at(k), Qt::EditRole);
         }
     }
     for (const Dong &d : qAsConst(m_dong)) {
         if (d.kieu == Dong::Xoa)
-            m_model->removeRows(d.dongTruyVan, 1);
-    }
-    for (const Dong &d : qAsConst(m_dong)) {
-        if (d.kieu != Dong::Them)
-            continue;
-        const int r = m_model->rowCount();
-        m_model->insertRows(r, 1);
-        for (int k = 0; k < d.cot.size(); ++k)
-            m_model->setData(m_model->index(r, d.cot.at(k)), d.giaTri.at(k), Qt::EditRole);
+            m_model->removeRows(d.dong, 1);
     }
 }
 
@@ -121,6 +117,29 @@ int dongHienTai(const QTableView *view)
     return i.row();
 }
 
+bool laDongMoi(const QSqlTableModel *model, int row)
+{
+    // QSqlTableModel marks an inserted row "*" in its row header.
+    return model->headerData(row, Qt::Vertical, Qt::DisplayRole).toString() == QLatin1String("*");
+}
+
+bool coMaTrongDongMoi(const QSqlTableModel *model, int column)
+{
+    for (int r = 0; r < model->rowCount(); ++r)
+        if (laDongMoi(model, r) && model->index(r, column).data(Qt::EditRole).toString().trimmed().isEmpty())
+            return true;
+    return false;
+}
+
+const QString CHU_MA_TRONG = QStringLiteral("Xin hãy điền mã cho dòng mới");
+
+bool kiemTraMaDongMoi(QWidget *parent, const QSqlTableModel *model, int column)
+{
+    if (coMaTrongDongMoi(model, column))
+        return baoLoi(parent, QStringLiteral("Thiếu thông tin"), CHU_MA_TRONG);
+    return true;
+}
+
 namespace {
 // Opens no editor: the cells of its column are shown, never edited.
 class KhongSua : public QStyledItemDelegate
@@ -132,7 +151,25 @@ public:
         return nullptr;
     }
 };
+// Opens an editor on the rows not yet stored only.
+class ChiSuaDongMoi : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const auto *m = qobject_cast<const QSqlTableModel *>(index.model());
+        if (!m || !laDongMoi(m, index.row()))
+            return nullptr;
+        return QStyledItemDelegate::createEditor(parent, option, index);
+    }
+};
 } // namespace
+
+void khoaMaDaLuu(QTableView *view, int column)
+{
+    view->setItemDelegateForColumn(column, new ChiSuaDongMoi(view));
+}
 
 void khoaCotMa(QTableView *view, int column)
 {

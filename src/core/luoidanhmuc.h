@@ -28,7 +28,7 @@ private:
     struct Dong
     {
         enum Kieu { Them, Sua, Xoa } kieu;
-        int dongTruyVan = -1;           // row among the read rows (changes and removals)
+        int dong = -1;                  // row of the grid
         QVector<int> cot;               // changed columns
         QVariantList giaTri;
     };
@@ -75,6 +75,15 @@ QMenu *ganMenuDong(QTableView *view, const QString &text, T *owner)
 void hienMenuDong(QTableView *view, QMenu *menu, const QPoint &pos);
 // The current row of the grid in its source table model, or -1 when no row is current.
 int dongHienTai(const QTableView *view);
+// True for a row inserted into the model and not yet stored.
+bool laDongMoi(const QSqlTableModel *model, int row);
+// True when a new row's code in that column is empty after trimming.
+bool coMaTrongDongMoi(const QSqlTableModel *model, int column);
+extern const QString CHU_MA_TRONG;
+// False, with a message (CHU_MA_TRONG), when a new row's code in that column is empty after trimming.
+bool kiemTraMaDongMoi(QWidget *parent, const QSqlTableModel *model, int column);
+// The codes of stored rows in that column are not editable in place; new rows take one.
+void khoaMaDaLuu(QTableView *view, int column);
 // Makes a key column of the grid not editable in place.
 void khoaCotMa(QTableView *view, int column);
 

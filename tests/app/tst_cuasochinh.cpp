@@ -428,6 +428,9 @@ void TstCuaSoChinh::moForm_data()
         {"actionV_t_t_ph_t_ng", "DV_HoSoVtpt", 'c'},
         {"actionNh_m_VTPT", "DV_NhomDanhMuc", 'r'},
         {"actionPh_ng_ban", "NS_PhongBan", 'h'},
+        {"actionTh_ng_s_h_th_ng", "DV_ThamSo", 'h'},
+        {"actionMa_SC", "DanhMucMaSc", 'r'},
+        {"actionT_s_a_ch_a", "DV_ToSC", 'r'},
     };
     for (const char *w : {"QuanLyKhoMainTL", "DichVuMain", "DichVuMainKV"})
         for (const auto &r : dichVu)
