@@ -38,6 +38,7 @@ private slots:
     void capNhatChiTietDungODongLoi();
     void huyGiaoDichKhoiPhuc();
     void napHienThiSoNguyen();
+    void chiPhiLienQuan();
     void inChiTietDongThung();
     void inDeNghi();
 };
@@ -457,6 +458,39 @@ void tst_denghigiaban::napHienThiSoNguyen()
     khongMa.DENGHIGIABANID.clear();
     QVERIFY(!khongMa.loadBaoGiaChiTietXeModel());
     QCOMPARE(khongMa.thongBaoLoi, QStringLiteral("DENGHIGIABANID is null"));
+}
+
+// A related cost is the pair (cost item, line); code 4 has nothing to do and says so.
+void tst_denghigiaban::chiPhiLienQuan()
+{
+    HDDNGBChiPhiLienQuan cp;
+    cp.BANGCHIPHITRONGHDID.set(QStringLiteral("2"));
+    cp.IDCHITIETXE.set(QStringLiteral("HD940001-1"));
+    cp.DENGHIGIABANID.set(QStringLiteral("HD940001"));
+    cp.SO_LUONG.set(2);
+    cp.DON_GIA.set(qlonglong(2500000));
+    cp.THANH_TIEN.set(qlonglong(5000000));
+    QVERIFY(!cp.customUpdate());
+    const QString dk = QStringLiteral("BANGCHIPHITRONGHDID = '2' AND IDCHITIETXE = 'HD940001-1'");
+    cp.setTrangThai(2);
+    QVERIFY2(cp.customUpdate(), qPrintable(cp.thongBaoLoi));
+    QCOMPARE(cp.trangThai(), 4);
+    QCOMPARE(dem(QStringLiteral("HD_DNGB_CHI_PHI_LIEN_QUAN"), dk), 1);
+
+    HDDNGBChiPhiLienQuan khac;
+    khac.BANGCHIPHITRONGHDID.set(QStringLiteral("2"));
+    khac.IDCHITIETXE.set(QStringLiteral("HD940001-1"));
+    QVERIFY(cp == khac);
+    khac.THANH_TIEN.set(qlonglong(7500000));
+    khac.setTrangThai(1);
+    QVERIFY(khac.customUpdate());
+    QCOMPARE(giaTri(QStringLiteral("SELECT THANH_TIEN FROM HD_DNGB_CHI_PHI_LIEN_QUAN WHERE ") + dk).toLongLong(),
+             7500000LL);
+    khac.IDCHITIETXE.set(QStringLiteral("HD940001-2"));
+    QVERIFY(!(cp == khac));
+    cp.setTrangThai(0);
+    QVERIFY(cp.customUpdate());
+    QCOMPARE(dem(QStringLiteral("HD_DNGB_CHI_PHI_LIEN_QUAN"), dk), 0);
 }
 
 void tst_denghigiaban::inChiTietDongThung()
