@@ -137,7 +137,7 @@ bool BangBaoGiaChiTiet::customUpdate()
                                  && DQWhere(QStringLiteral("DONGTHUNGID"), QStringLiteral("="), d);
         if (!update(dieuKien))
             return false;
-        modelChiTietDongThung->setFilter(locChiTietDongThung());
+        datLocTruocKhiGhi();
         if (!modelChiTietDongThung->submitAll()) {
             QMessageBox::warning(nullptr, QStringLiteral("Lỗi cập nhật chi tiết đóng thùng"),
                                  QStringLiteral("Bạn hãy thử chon không có thùng sau đó chon lại loại thùng mong "
@@ -147,6 +147,7 @@ bool BangBaoGiaChiTiet::customUpdate()
             return false;
         }
         modelChiTietDongThung->select();
+        datLocSauKhiGhi();
         return daGhi();
     }
     case 0:
@@ -159,12 +160,13 @@ bool BangBaoGiaChiTiet::customUpdate()
             qDebug() << "insert thất bại BangBaoGiaChiTiet" << thongBaoLoi;
             return false;
         }
-        modelChiTietDongThung->setFilter(locChiTietDongThung());
+        datLocTruocKhiGhi();
         if (!modelChiTietDongThung->submitAll()) {
             qDebug() << "submit modelChiTietDongThung1 thất bại";
             thongBaoLoi = modelChiTietDongThung->lastError().text();
             return false;
         }
+        datLocSauKhiGhi();
         return daGhi();
     case 4:
         qDebug() << "No action  ";
@@ -225,8 +227,24 @@ bool BangBaoGiaChiTiet::removeChiTietDongThung(const QString &baoGiaId, const QS
     return false;
 }
 
+// A model that has never been read takes the line's filter without reading; a read one would
+// read again and drop its pending rows, so it keeps its filter until they are written.
+void BangBaoGiaChiTiet::datLocTruocKhiGhi()
+{
+    if (!modelChiTietDongThung->query().isActive())
+        modelChiTietDongThung->setFilter(locChiTietDongThung());
+}
+
+void BangBaoGiaChiTiet::datLocSauKhiGhi()
+{
+    const QString loc = locChiTietDongThung();
+    if (modelChiTietDongThung->filter() != loc)
+        modelChiTietDongThung->setFilter(loc);   // reads the rows under the line's codes
+}
+
 void BangBaoGiaChiTiet::chupTruocKhiLuu()
 {
+    datLocTruocKhiGhi();
     m_trangThaiTruoc = m_trangThai;
     m_choXacNhan = false;
     m_locTruoc = modelChiTietDongThung->filter();
@@ -252,7 +270,8 @@ void BangBaoGiaChiTiet::khoiPhucSauHuy()
         return;   // nothing was taken before the save
     m_choXacNhan = false;
     m_trangThai = m_trangThaiTruoc;
-    modelChiTietDongThung->setFilter(m_locTruoc);
+    if (modelChiTietDongThung->filter() != m_locTruoc)
+        modelChiTietDongThung->setFilter(m_locTruoc);
     m_anhChup->khoiPhuc();
     m_anhChup.reset();
 }

@@ -100,6 +100,8 @@ public:
 
 private:
     bool daGhi();
+    void datLocTruocKhiGhi();
+    void datLocSauKhiGhi();
     QSqlQuery m_query;
     int m_trangThai = 4;
     bool m_choXacNhan = false;
