@@ -152,7 +152,7 @@ public:
     DQForeignKey<ModelXe> MODELXEID;
     DQForeignKey<PhuKienOption> PHUKIENID;
     DQField<QString> DIEN_GIAI;
-    DQField<int> SO_LUONG;
+    DQField<double> SO_LUONG;   // fractional quantities are kept
     DQField<qlonglong> GIA_BAN;
     DQField<qlonglong> GIA_NHAP;
 };
