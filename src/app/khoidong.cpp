@@ -3,6 +3,7 @@
 #include "config_sqlconnect.h"
 #include "dqconnection.h"
 #include "login.h"
+#include "mainwindow.h"
 #include "quanlykhomaintl.h"
 
 #include <QCoreApplication>
@@ -18,7 +19,7 @@ KhoiDong::~KhoiDong()
 
 QStringList KhoiDong::cacCuaSo()
 {
-    return {QStringLiteral("tonghop")};
+    return {QStringLiteral("tonghop"), QStringLiteral("nhansu")};
 }
 
 bool KhoiDong::napBanDichQt()
@@ -45,12 +46,21 @@ bool KhoiDong::batDau()
     m_daKetNoi = m_ketNoi->connectsql();
     m_dq = new DQConnection();
 
-    auto *w = new QuanLyKhoMainTL();
+    QMainWindow *w = nullptr;
+    if (m_ten == QLatin1String("nhansu")) {
+        auto *hr = new MainWindow();
+        w = hr;
+        m_login.reset(new login(w));
+        QObject::connect(m_login.data(), &login::nvdangnhap, hr, &MainWindow::capnhatPhanQuyen);
+    } else {
+        auto *th = new QuanLyKhoMainTL();
+        w = th;
+        m_login.reset(new login(w));
+        QObject::connect(m_login.data(), &login::nvdangnhap, th, &QuanLyKhoMainTL::capnhatPhanQuyen);
+    }
     m_cuaSo = w;
-    m_login.reset(new login(w));
     if (m_daKetNoi) {
         m_dq->open(m_ketNoi->db);   // not tested at start; forms report their own failures
-        QObject::connect(m_login.data(), &login::nvdangnhap, w, &QuanLyKhoMainTL::capnhatPhanQuyen);
         QObject::connect(m_login.data(), &QDialog::accepted, w, &QWidget::showMaximized);
         QObject::connect(m_login.data(), &QDialog::rejected, w, &QWidget::close);
     } else {
