@@ -6,8 +6,10 @@
 #include "common.h"
 #include "dialogsinhnhat.h"
 #include "formnhanvien.h"
+#include "about.h"
 #include "mainwindow.h"
 #include "nhanvien.h"
+#include "reportengine.h"
 #include "xlsxdocument.h"
 
 #include <QAction>
@@ -116,6 +118,7 @@ private slots:
     void kyHienTai_data();
     void kyHienTai();
     void motDanhSach();
+    void gioiThieuVaInThu();
     void luoiNhanVien();
     void timKiemVaQuyen();
     void thamNien();
@@ -236,6 +239,39 @@ void tst_dsnhanvien::motDanhSach()
     QTRY_VERIFY(!dau);
     ds->trigger();
     QCOMPARE(w.findChildren<FormNhanVien *>().size(), 1);
+}
+
+void tst_dsnhanvien::gioiThieuVaInThu()
+{
+    QVERIFY(them("NV100001", "Lê Thị Hoa", 901, true));
+    MainWindow w;
+    w.findChild<QAction *>(QStringLiteral("actionAbout"))->trigger();
+    QPointer<about> a;
+    for (QWidget *t : QApplication::topLevelWidgets())
+        if (auto *x = qobject_cast<about *>(t))
+            a = x;
+    QVERIFY(a);
+    QCOMPARE(a->windowTitle(), QStringLiteral("Thông tin phần mềm"));
+    QVERIFY(bam(a, "pushButton"));
+    QTRY_VERIFY(!a);
+
+    // The demo print renders the active staff.
+    const QString thuMuc = m_tmp.filePath(QStringLiteral("in"));
+    QVERIFY(QDir().mkpath(thuMuc));
+    LimeReport::ReportEngine::datThuMucThu(thuMuc);
+    w.findChild<QAction *>(QStringLiteral("actionQuan_ly_NKH"))->trigger();
+    const QStringList json = QDir(thuMuc).entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name);
+    QCOMPARE(json.size(), 2);   // preview, then print
+    QFile f(thuMuc + QLatin1Char('/') + json.first());
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QJsonObject js = QJsonDocument::fromJson(f.readAll()).object();
+    QVERIFY2(js.value(QStringLiteral("error")).toString().isEmpty(), qPrintable(js.value("error").toString()));
+    QVERIFY(js.value(QStringLiteral("pages")).toInt() >= 1);
+    QString tenTxt = json.first();
+    QFile txt(thuMuc + QLatin1Char('/') + tenTxt.replace(QLatin1String(".json"), QLatin1String(".txt")));
+    QVERIFY(txt.open(QIODevice::ReadOnly));
+    QVERIFY(QString::fromUtf8(txt.readAll()).contains(QStringLiteral("Lê Thị Hoa")));
+    LimeReport::ReportEngine::datThuMucThu(QString());
 }
 
 void tst_dsnhanvien::luoiNhanVien()
