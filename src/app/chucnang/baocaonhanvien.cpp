@@ -44,6 +44,12 @@ void BaoCaoNhanVien::on_comboBoxPhongBan_currentIndexChanged(int)
 
 void BaoCaoNhanVien::on_checkBoxtatca_clicked(bool checked)
 {
+    // The rights are asked again: they may have changed since the form opened.
+    if (checked && !Common::timQuyen(QUYEN_TIM_VA_XEM)) {
+        ui->checkBoxtatca->setChecked(false);
+        ui->comboBoxPhongBan->setEnabled(true);
+        return;
+    }
     if (!checked) {
         napTheoPhongBan(0);
         return;
@@ -54,5 +60,7 @@ void BaoCaoNhanVien::on_checkBoxtatca_clicked(bool checked)
 
 void BaoCaoNhanVien::on_lineEdit_textChanged(const QString &text)
 {
+    if (!Common::timQuyen(QUYEN_TIM_VA_XEM))
+        return;
     m_truyVan.chay(m_coHD, m_truyVan.timKiem(ui->comboBoxTimTheo->currentIndex(), text), true);
 }

@@ -127,6 +127,12 @@ void FormNhanVien::on_comboBoxPhongBan_currentIndexChanged(int)
 
 void FormNhanVien::on_checkBoxtatca_clicked(bool checked)
 {
+    // The rights are asked again: they may have changed since the form opened.
+    if (checked && !Common::timQuyen(QUYEN_TIM_VA_XEM)) {
+        ui->checkBoxtatca->setChecked(false);
+        ui->comboBoxPhongBan->setEnabled(true);
+        return;
+    }
     if (checked)
         napTatCa();
     else
@@ -135,6 +141,8 @@ void FormNhanVien::on_checkBoxtatca_clicked(bool checked)
 
 void FormNhanVien::on_lineEdit_textChanged(const QString &text)
 {
+    if (!Common::timQuyen(QUYEN_TIM_VA_XEM))
+        return;
     chay(true, m_truyVan.timKiem(ui->comboBoxTimTheo->currentIndex(), text));
 }
 
@@ -161,6 +169,8 @@ void FormNhanVien::customMenuRequested(const QPoint &pos)
 
 void FormNhanVien::moFormXoaThongTin()
 {
+    if (!Common::timQuyen(QUYEN_XEM_CHI_TIET_NV))
+        return;
     QMessageBox hoi(QMessageBox::Question, QString(),
                     QStringLiteral("Bạn có chắc xóa thông tin nhân viên này không?"));
     QPushButton *co = hoi.addButton(QStringLiteral("Yeah!"), QMessageBox::YesRole);
