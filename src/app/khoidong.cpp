@@ -6,6 +6,7 @@
 #include "dichvumain.h"
 #include "dichvumainkv.h"
 #include "kinhdoanhmainwindow.h"
+#include "mainwindow.h"
 #include "quanlykhomaintl.h"
 
 #include <QCoreApplication>
@@ -14,8 +15,10 @@
 
 namespace {
 // The main window of that name, or null.
-CuaSoChinh *taoCuaSo(const QString &ten)
+QMainWindow *taoCuaSo(const QString &ten)
 {
+    if (ten == QLatin1String("nhansu"))
+        return new MainWindow();
     if (ten == QLatin1String("tonghop"))
         return new QuanLyKhoMainTL();
     if (ten == QLatin1String("dichvu"))
@@ -38,7 +41,7 @@ KhoiDong::~KhoiDong()
 QStringList KhoiDong::cacCuaSo()
 {
     return {QStringLiteral("tonghop"), QStringLiteral("dichvu"), QStringLiteral("dichvu-kv"),
-            QStringLiteral("kinhdoanh")};
+            QStringLiteral("kinhdoanh"), QStringLiteral("nhansu")};
 }
 
 bool KhoiDong::napBanDichQt()
@@ -67,11 +70,14 @@ bool KhoiDong::batDau()
     if (m_daKetNoi)
         m_dq->open(m_ketNoi->db);   // not tested at start; forms report their own failures
 
-    CuaSoChinh *w = taoCuaSo(m_ten);
+    QMainWindow *w = taoCuaSo(m_ten);
     m_cuaSo = w;
     m_login.reset(new login(w));
     if (m_daKetNoi) {
-        QObject::connect(m_login.data(), &login::nvdangnhap, w, &CuaSoChinh::capnhatPhanQuyen);
+        if (auto *c = qobject_cast<CuaSoChinh *>(w))
+            QObject::connect(m_login.data(), &login::nvdangnhap, c, &CuaSoChinh::capnhatPhanQuyen);
+        else if (auto *hr = qobject_cast<MainWindow *>(w))
+            QObject::connect(m_login.data(), &login::nvdangnhap, hr, &MainWindow::capnhatPhanQuyen);
         QObject::connect(m_login.data(), &QDialog::accepted, w, &QWidget::showMaximized);
         QObject::connect(m_login.data(), &QDialog::rejected, w, &QWidget::close);
     } else {

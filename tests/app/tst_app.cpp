@@ -9,6 +9,7 @@
 #include "khoidong.h"
 #include "login.h"
 #include "quanlykhomaintl.h"
+#include "mainwindow.h"
 #include "mocuaso.h"
 #include "dichvu.h"
 #include "xlsxdocument.h"
@@ -42,6 +43,7 @@ private slots:
     void khongKetNoi_data();
     void khongKetNoi();
     void dangNhap();
+    void dangNhapNhanSu();
     void dangNhap_thamSoHong();
     void phanQuyenKho();
     void caiDat_thongBao();
@@ -212,6 +214,37 @@ void TstApp::dangNhap()
         QVERIFY2(w->findChild<QMenu *>(QLatin1String(m))->isEnabled(), m);
     QCOMPARE(k.ketThuc(0), 0);
     QVERIFY(!k.ketNoiDQ());
+}
+
+// --window nhansu: the HR window with the same login flow; the login sets its rights and the
+// current pay period.
+void TstApp::dangNhapNhanSu()
+{
+    QVERIFY(dangNhapVoiQuyen(QStringLiteral("hr1"), {QUYEN_XEM_TINH_LUONG}, QStringLiteral("Phạm Nhân Sự")));
+    Common::xoaNguoiDung();
+    Common::kyHienTai = 0;
+    ghiCauHinhThu(CsdlThu::hienTai()->mayChu().ip());
+    QVERIFY(!KhoiDong(QStringLiteral("khong-co")).batDau());
+    KhoiDong k(QStringLiteral("nhansu"));
+    QVERIFY(k.batDau());
+    auto *w = qobject_cast<MainWindow *>(k.cuaSoChinh());
+    QVERIFY(w);
+    QCOMPARE(w->nhanChao()->text(), QStringLiteral("Bạn chưa đăng nhập"));
+    login *dlg = k.hopDangNhap();
+    datText(dlg, QStringLiteral("user"), QStringLiteral("hr1"));
+    datText(dlg, QStringLiteral("password"), QStringLiteral("matkhau-thu"));
+    tim<QDialogButtonBox>(dlg, QStringLiteral("buttonBox"))->button(QDialogButtonBox::Ok)->click();
+    QVERIFY(w->isVisible());
+    QCOMPARE(w->windowTitle(), QStringLiteral("Nhân Sự"));
+    QCOMPARE(w->nhanChao()->text(), QStringLiteral("Xin chào! hr1"));
+    QVERIFY(w->findChild<QAction *>(QStringLiteral("actionQuan_Ly_Luong"))->isEnabled());
+    QVERIFY(Common::isAdminNhanSu);
+    // Seeded start day 25: this month once past it, else the month before.
+    const QDate homNay = QDate::currentDate();
+    const QDate ky = homNay.day() > 25 ? homNay : homNay.addMonths(-1);
+    QCOMPARE(Common::kyHienTai, ky.year() * 100 + ky.month());
+    QCOMPARE(Common::kyHienTai_thang, ky.month());
+    QCOMPARE(k.ketThuc(0), 0);
 }
 
 void TstApp::dangNhap_thamSoHong()

@@ -2,6 +2,7 @@
 
 #include <QAbstractItemModel>
 #include <QComboBox>
+#include <QDate>
 #include <QSet>
 #include <QSignalBlocker>
 #include <QSqlDatabase>
@@ -74,6 +75,24 @@ bool Common::napThamSo()
         return false;
     }
     NGAY_BAT_DAU_TINH_LUONG = thamSo.ngayBatDauTinhLuong;
+    return true;
+}
+
+bool Common::capNhatKyHienTai(const QDate &homNay)
+{
+    const QDate batDau(homNay.year(), homNay.month(), NGAY_BAT_DAU_TINH_LUONG);
+    QDate thangKy = homNay;
+    if (batDau.isValid() && homNay <= batDau)
+        thangKy = homNay.addMonths(-1);
+    QSqlQuery q;
+    q.prepare(QStringLiteral("select KYID,THANG,NAM from KY where NAM = :nam and THANG = :thang limit 1"));
+    q.bindValue(QStringLiteral(":nam"), thangKy.year());
+    q.bindValue(QStringLiteral(":thang"), thangKy.month());
+    if (!q.exec() || !q.next())
+        return false;
+    kyHienTai = q.value(0).toInt();
+    kyHienTai_thang = q.value(1).toInt();
+    kyHienTai_nam = q.value(2).toInt();
     return true;
 }
 

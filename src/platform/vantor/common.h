@@ -11,6 +11,7 @@
 
 class QAbstractItemModel;
 class QComboBox;
+class QDate;
 class QSqlQueryModel;
 
 // The current user's rights, read once at login from the documents of his groups.
@@ -46,6 +47,11 @@ public:
     // Reads row "1" into thamSo; its report-folder template is kept (its default is set
     // when still empty).
     static bool napThamSo();
+
+    // The current pay period on day homNay: this month once past day NGAY_BAT_DAU_TINH_LUONG
+    // (an invalid start date counts as past), else the month before. Sets kyHienTai,
+    // kyHienTai_thang and kyHienTai_nam from its KY row; without one they keep their values.
+    static bool capNhatKyHienTai(const QDate &homNay);
 
     // Pay periods offered by the HR forms: every period of the year, January of the next and
     // December of the previous one.

@@ -3,6 +3,7 @@
 
 #include <QSqlQuery>
 #include <QString>
+#include <functional>
 
 class QDate;
 class QStandardItemModel;
@@ -31,6 +32,26 @@ public:
     int tuoi(const QDate &ngay) const;
     // The family grid (relationship, birth date, name, occupation, telephone) into giaDinh.
     void giaDinhToString(QStandardItemModel *model);
+
+    // Deletes the employee's row; refused by the database while other rows name him.
+    bool xoa(const QString &nhanVienId);
+
+    // Seniority as "Y năm M tháng D ngày": the fields of FROM_DAYS of the days from the date
+    // column to den, also under a year (day n of year 0); NULL for no date or a later one.
+    static QString sqlThamNien(const QString &cot, const QString &den = QStringLiteral("CURDATE()"));
+
+    // Workbooks (layouts in README). tienDo(done, total) reports progress; returning false
+    // cancels. An empty file name writes nothing and returns false. soDong: rows written or
+    // imported by the last call.
+    using TienDo = std::function<bool(int, int)>;
+    bool exportDanhSachNhanVien(const QString &fileName, const TienDo &tienDo = TienDo());
+    // The seniority list; thuTu "sd" orders it by contract date (longest service first),
+    // anything else by department and code.
+    bool exportThamNien(const QString &thuTu, const QString &fileName, const TienDo &tienDo = TienDo());
+    // New base salaries from sheet "TANG", rows 8 to dongCuoi, in one transaction; the first
+    // bad row (unknown code, amount not a whole number) stops it with nothing changed.
+    bool importTangLuong(const QString &fileName, int dongCuoi, const TienDo &tienDo = TienDo());
+    int soDong = 0;
 
     QString nhanVienId;
     QString hoVaTen;

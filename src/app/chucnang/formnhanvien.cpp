@@ -1,0 +1,251 @@
+#include "formnhanvien.h"
+#include "ui_formnhanvien.h"
+
+#include "common.h"
+#include "constants.h"
+#include "dialogsinhnhat.h"
+#include "mocuaso.h"
+#include "tientrinh.h"
+
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QInputDialog>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSqlQueryModel>
+
+FormNhanVien::FormNhanVien(QWidget *parent)
+    : QWidget(parent), ui(new Ui::FormNhanVien), m_coHD(new QSqlQueryModel), m_chuaHD(new QSqlQueryModel),
+      m_truyVan(TruyVanNhanVien::DanhSach)
+{
+    ui->setupUi(this);
+    for (QTableView *v : {ui->tableView, ui->tableViewChuaHD}) {
+        v->verticalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(v->verticalHeader(), &QWidget::customContextMenuRequested, this, &FormNhanVien::customMenuRequested);
+    }
+
+    m_menu = new QMenu(this);
+    m_thongTinChung = m_menu->addMenu(QStringLiteral("Thông tin chung"));
+    m_thongTinChung->setObjectName(QStringLiteral("menuThongTinChung"));
+    const QList<QPair<const char *, QString>> chung = {
+        {"actionSuaCMND", QStringLiteral("Sửa CMND")},
+        {"actionSuaTrinhDo", QStringLiteral("Sửa trình độ")},
+        {"actionDoiViTri", QStringLiteral("Đổi vị trí")},
+        {"actionXoaThongTin", QStringLiteral("Xóa Thông tin NV")}};
+    for (const auto &m : chung)
+        m_thongTinChung->addAction(m.second)->setObjectName(QLatin1String(m.first));
+    const QList<QPair<const char *, QString>> muc = {
+        {"actionHopDong", QStringLiteral("Hợp đồng")},
+        {"actionHocThuViec", QStringLiteral("Học thử việc")},
+        {"actionThuViec", QStringLiteral("Thử việc")},
+        {"actionTamUng", QStringLiteral("Tạm ứng")},
+        {"actionQuyDinhLuong", QStringLiteral("Quy định lương")},
+        {"actionCapSoBHXH", QStringLiteral("Cấp sổ BHXH")},
+        {"actionTraSoBHXH", QStringLiteral("Trả sổ BHXH")},
+        {"actionCapNhatSoTk", QStringLiteral("Cập nhật số tk")}};
+    for (const auto &m : muc) {
+        QAction *a = m_menu->addAction(m.second);
+        a->setObjectName(QLatin1String(m.first));
+        m_cacMuc << a;
+    }
+    // The other entries open dialogs that are connected where those dialogs are built.
+    connect(m_thongTinChung->actions().at(3), &QAction::triggered, this, &FormNhanVien::moFormXoaThongTin);
+
+    Common::themPBTheoQuyen(ui->comboBoxPhongBan, 1);
+    apDungQuyen();
+
+    const QVariant pb = ui->comboBoxPhongBan->currentData();
+    chay(true, m_truyVan.theoPhongBan(pb, true, false));
+    chay(false, m_truyVan.theoPhongBan(pb, false, false, 50));
+    TruyVanNhanVien::caiDatBang(ui->tableViewChuaHD, m_chuaHD);
+    TruyVanNhanVien::caiDatBang(ui->tableView, m_coHD);
+    ui->tableView->hideColumn(26);
+    ui->tableViewChuaHD->hideColumn(26);
+}
+
+FormNhanVien::~FormNhanVien()
+{
+    delete ui;
+    delete m_coHD;
+    delete m_chuaHD;
+}
+
+void FormNhanVien::apDungQuyen()
+{
+    ui->pushButtonSinhNhat->setEnabled(false);
+    ui->pushButtonHopDongGanHetHan->setEnabled(false);
+    m_thongTinChung->setEnabled(false);
+    m_thongTinChung->menuAction()->setEnabled(false);
+    const bool chiTiet = Common::timQuyen(QUYEN_XEM_CHI_TIET_NV);
+    m_thongTinChung->setEnabled(chiTiet);
+    m_thongTinChung->menuAction()->setEnabled(chiTiet);
+    for (QAction *a : qAsConst(m_cacMuc))
+        a->setEnabled(false);
+    ui->checkBoxtatca->setEnabled(false);
+
+    ui->pushButtonSinhNhat->setEnabled(Common::timQuyen(QUYEN_XEM_SINH_NHAT));
+    ui->pushButtEXportThamNien->setEnabled(ui->pushButtonSinhNhat->isEnabled());
+    ui->pushButtonHopDongGanHetHan->setEnabled(Common::timQuyen(QUYEN_HD_GAN_HET_HAN));
+    m_cacMuc.at(0)->setEnabled(Common::timQuyen(QUYEN_TAO_HD));
+    m_cacMuc.at(1)->setEnabled(Common::timQuyen(QUYEN_TAO_HD_THU_VIEC));
+    m_cacMuc.at(2)->setEnabled(m_cacMuc.at(1)->isEnabled());
+    m_cacMuc.at(3)->setEnabled(Common::timQuyen(QUYEN_TAM_UNG));
+    m_cacMuc.at(4)->setEnabled(Common::timQuyen(QUYEN_QUY_DINH_LUONG));
+    m_cacMuc.at(7)->setEnabled(Common::timQuyen(QUYEN_THAY_DOI_TKNH));
+    m_cacMuc.at(5)->setEnabled(Common::timQuyen(QUYEN_CAP_SO));
+    m_cacMuc.at(6)->setEnabled(Common::timQuyen(QUYEN_TRA_SO));
+    ui->checkBoxtatca->setEnabled(Common::timQuyen(QUYEN_TIM_VA_XEM));
+    ui->lineEdit->setEnabled(ui->checkBoxtatca->isEnabled());
+}
+
+void FormNhanVien::chay(bool coHopDong, const TruyVanNhanVien::Lenh &lenh)
+{
+    (coHopDong ? m_lenhCoHD : m_lenhChuaHD) = lenh;
+    m_truyVan.chay(coHopDong ? m_coHD : m_chuaHD, lenh, coHopDong);
+}
+
+void FormNhanVien::napTheoPhongBan(int gioiHanChuaHD)
+{
+    const QVariant pb = ui->comboBoxPhongBan->currentData();
+    chay(true, m_truyVan.theoPhongBan(pb, true, false));
+    chay(false, m_truyVan.theoPhongBan(pb, false, false, gioiHanChuaHD));
+}
+
+void FormNhanVien::napTatCa()
+{
+    chay(true, m_truyVan.theoPhongBan(QVariant(), true, true));
+    chay(false, m_truyVan.theoPhongBan(QVariant(), false, true));
+}
+
+void FormNhanVien::on_comboBoxPhongBan_currentIndexChanged(int)
+{
+    if (ui->checkBoxtatca->isChecked())
+        return;
+    napTheoPhongBan(0);
+}
+
+void FormNhanVien::on_checkBoxtatca_clicked(bool checked)
+{
+    // The rights are asked again: they may have changed since the form opened.
+    if (checked && !Common::timQuyen(QUYEN_TIM_VA_XEM)) {
+        ui->checkBoxtatca->setChecked(false);
+        ui->comboBoxPhongBan->setEnabled(true);
+        return;
+    }
+    if (checked)
+        napTatCa();
+    else
+        napTheoPhongBan(0);
+}
+
+void FormNhanVien::on_lineEdit_textChanged(const QString &text)
+{
+    if (!Common::timQuyen(QUYEN_TIM_VA_XEM))
+        return;
+    chay(true, m_truyVan.timKiem(ui->comboBoxTimTheo->currentIndex(), text));
+}
+
+QTableView *FormNhanVien::bangDangDung() const
+{
+    return ui->tableViewChuaHD->hasFocus() ? ui->tableViewChuaHD : ui->tableView;
+}
+
+QString FormNhanVien::maNhanVienChon() const
+{
+    QTableView *v = bangDangDung();
+    const QModelIndex i = v->currentIndex();
+    if (!i.isValid())
+        return QString();
+    return v->model()->index(i.row(), m_truyVan.cotMaNhanVien()).data().toString();
+}
+
+void FormNhanVien::customMenuRequested(const QPoint &pos)
+{
+    QTableView *v = bangDangDung();
+    m_menu->popup(v->viewport()->mapToGlobal(pos));
+    v->setCurrentIndex(v->indexAt(pos));
+}
+
+void FormNhanVien::moFormXoaThongTin()
+{
+    if (!Common::timQuyen(QUYEN_XEM_CHI_TIET_NV))
+        return;
+    QMessageBox hoi(QMessageBox::Question, QString(),
+                    QStringLiteral("Bạn có chắc xóa thông tin nhân viên này không?"));
+    QPushButton *co = hoi.addButton(QStringLiteral("Yeah!"), QMessageBox::YesRole);
+    hoi.addButton(QStringLiteral("Nope"), QMessageBox::NoRole);
+    hoi.exec();
+    if (hoi.clickedButton() != co)
+        return;
+    const QString ma = maNhanVienChon();
+    if (!m_nhanVien.xoa(ma)) {
+        QMessageBox loi(QMessageBox::Warning, QStringLiteral("Lỗi xóa"),
+                        QStringLiteral("Không thể xóa nhân viên này kiểm tra lỗi \n") + m_nhanVien.loi,
+                        QMessageBox::Ok, this);
+        loi.setTextFormat(Qt::PlainText);
+        loi.exec();
+        return;
+    }
+    // Both lists run their current statements again.
+    chay(true, m_lenhCoHD);
+    chay(false, m_lenhChuaHD);
+}
+
+QString FormNhanVien::xinTenTep(const QString &loc)
+{
+    return QFileDialog::getSaveFileName(this, QStringLiteral("Save File"), QStringLiteral("/"), loc);
+}
+
+void FormNhanVien::baoKetQua(const QString &tieuDe, bool ok, const QString &thanhCong)
+{
+    if (ok)
+        QMessageBox::information(this, tieuDe, thanhCong.arg(m_nhanVien.soDong));
+    else
+        QMessageBox::warning(this, tieuDe, m_nhanVien.loi);
+}
+
+void FormNhanVien::on_pushButtonExportDs_clicked()
+{
+    const QString ten = xinTenTep(QStringLiteral("Images (*.xlsx)"));
+    if (ten.isEmpty())   // cancelled: nothing is written
+        return;
+    TienTrinh t(QStringLiteral("Xuất danh sách nhân viên"), this);
+    const bool ok = m_nhanVien.exportDanhSachNhanVien(ten, t.baoCao());
+    baoKetQua(QStringLiteral("Export excel"), ok, QStringLiteral("Đã xuất %1 nhân viên."));
+}
+
+void FormNhanVien::on_pushButtEXportThamNien_clicked()
+{
+    const QString ten = xinTenTep(QStringLiteral("Excel (*.xlsx)"));
+    if (ten.isEmpty())
+        return;
+    TienTrinh t(QStringLiteral("Xuất thâm niên"), this);
+    const bool ok = m_nhanVien.exportThamNien(QStringLiteral("sd"), ten, t.baoCao());
+    baoKetQua(QStringLiteral("Export thâm niên"), ok, QStringLiteral("Đã xuất %1 nhân viên."));
+}
+
+void FormNhanVien::on_pushButtonImportTangLuongCB_clicked()
+{
+    QFileDialog hop(this);
+    hop.setFileMode(QFileDialog::ExistingFile);
+    hop.setNameFilter(tr("Excel (*.xlsx)"));
+    if (!hop.exec() || hop.selectedFiles().isEmpty())
+        return;
+    const QString tep = hop.selectedFiles().constFirst();
+    bool chapNhan = false;
+    const QString dong = QInputDialog::getText(
+        this, QStringLiteral("Điền số dòng cuối cùng"),
+        QStringLiteral("Bắt đầu là dòng số 8, Nhâp số dòng kêt thúc trong excel <b>Sheet TANG</b> "),
+        QLineEdit::Normal, QStringLiteral("97"), &chapNhan);
+    if (!chapNhan || dong.isEmpty())
+        return;
+    TienTrinh t(QStringLiteral("Nhập tăng lương cơ bản"), this);
+    const bool ok = m_nhanVien.importTangLuong(tep, dong.toInt(), t.baoCao());
+    baoKetQua(QStringLiteral("Import tăng lương CB"), ok, QStringLiteral("Đã cập nhật lương cơ bản của %1 nhân viên."));
+}
+
+void FormNhanVien::on_pushButtonSinhNhat_clicked()
+{
+    MoCuaSo::cuaSoRieng<DialogSinhNhat>(nullptr);
+}

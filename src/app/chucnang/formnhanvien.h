@@ -1,0 +1,59 @@
+#ifndef FORMNHANVIEN_H
+#define FORMNHANVIEN_H
+
+#include "nhanvien.h"
+#include "truyvannhanvien.h"
+
+#include <QWidget>
+
+namespace Ui { class FormNhanVien; }
+class QAction;
+class QMenu;
+class QSqlQueryModel;
+class QTableView;
+
+// The HR side's employee list: the active staff with and without a current contract.
+class FormNhanVien : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit FormNhanVien(QWidget *parent = nullptr);
+    ~FormNhanVien() override;
+
+    QMenu *menu() const { return m_menu; }
+    // The code of the current row of the grid in use ("" when none).
+    QString maNhanVienChon() const;
+
+private slots:
+    void on_comboBoxPhongBan_currentIndexChanged(int index);
+    void on_checkBoxtatca_clicked(bool checked);
+    void on_lineEdit_textChanged(const QString &text);
+    void customMenuRequested(const QPoint &pos);
+    void on_pushButtonExportDs_clicked();
+    void on_pushButtEXportThamNien_clicked();
+    void on_pushButtonImportTangLuongCB_clicked();
+    void on_pushButtonSinhNhat_clicked();
+    void moFormXoaThongTin();
+
+private:
+    void apDungQuyen();
+    void napTheoPhongBan(int gioiHanChuaHD);
+    void napTatCa();
+    void chay(bool coHopDong, const TruyVanNhanVien::Lenh &lenh);
+    QTableView *bangDangDung() const;
+    QString xinTenTep(const QString &loc);
+    void baoKetQua(const QString &tieuDe, bool ok, const QString &thanhCong);
+
+    Ui::FormNhanVien *ui;
+    QSqlQueryModel *m_coHD;
+    QSqlQueryModel *m_chuaHD;
+    TruyVanNhanVien m_truyVan;
+    TruyVanNhanVien::Lenh m_lenhCoHD;
+    TruyVanNhanVien::Lenh m_lenhChuaHD;
+    NhanVien m_nhanVien;
+    QMenu *m_menu;
+    QMenu *m_thongTinChung;
+    QList<QAction *> m_cacMuc;   // the eight entries after the submenu
+};
+
+#endif

@@ -1,0 +1,29 @@
+#include "tientrinh.h"
+
+#include <QApplication>
+
+TienTrinh::TienTrinh(const QString &nhan, QWidget *parent)
+    : m_hop(nhan, QStringLiteral("Hủy"), 0, 0, parent)
+{
+    m_hop.setObjectName(QStringLiteral("tienTrinh"));
+    m_hop.setWindowTitle(nhan);
+    m_hop.setWindowModality(Qt::WindowModal);
+    m_hop.setMinimumDuration(0);
+    m_hop.setAutoClose(false);
+    m_hop.setAutoReset(false);
+}
+
+TienTrinh::~TienTrinh()
+{
+    m_hop.reset();
+}
+
+NhanVien::TienDo TienTrinh::baoCao()
+{
+    return [this](int xong, int tong) {
+        m_hop.setMaximum(qMax(tong, 1));
+        m_hop.setValue(qMin(xong, qMax(tong, 1)));
+        QApplication::processEvents();
+        return !m_hop.wasCanceled();
+    };
+}

@@ -1,0 +1,142 @@
+#include "mainwindow.h"
+#include "ui_mainwindow.h"
+
+#include "about.h"
+#include "baocaonhanvien.h"
+#include "common.h"
+#include "constants.h"
+#include "dialog_setting.h"
+#include "dialogdoimatkhau.h"
+#include "ds_cumkhuvuc.h"
+#include "formnhanvien.h"
+#include "formquyen.h"
+#include "formtaikhoan.h"
+#include "mocuaso.h"
+#include "reportengine.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QLabel>
+#include <QMessageBox>
+
+MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::MainWindow)
+{
+    ui->setupUi(this);
+    ui->menuH_th_ng->setEnabled(true);
+    m_phu = new QLabel(this);
+    m_chao = new QLabel(this);
+    Common::NAM_HIEN_TAI = QDate::currentDate().year();
+    m_chao->setText(QStringLiteral("Bạn chưa đăng nhập"));
+    ui->actionChuc_vu->setVisible(false);
+    ui->statusBar->addPermanentWidget(m_phu, 0);
+    ui->statusBar->addPermanentWidget(m_chao, 0);
+    ui->actionH_a_n->setVisible(false);
+    ui->actionQuan_Ly_Luong->setEnabled(false);
+    m_dam.setWeight(75);
+}
+
+MainWindow::~MainWindow()
+{
+    delete ui;
+}
+
+void MainWindow::capnhatPhanQuyen(QString user)
+{
+    for (QAction *a : {ui->actionQuan_Ly_Luong, ui->actionQuyen, ui->actionTai_Khoan, ui->actionHop_dong})
+        a->setEnabled(false);
+    const auto theoMa = [](QAction *a, const QString &ma) {
+        a->setEnabled(false);
+        a->setEnabled(Common::timQuyen(ma));
+    };
+    theoMa(ui->actionTai_Khoan, QUYEN_TAO_TK);
+    theoMa(ui->actionQuyen, QUYEN_QUYEN);
+    theoMa(ui->actionHop_dong, QUYEN_QL_HD);
+    theoMa(ui->actionT_m_ng, QUYEN_QL_TAM_UNG);
+    theoMa(ui->actionNgh_l_u, QUYEN_QL_NGHI_LUU);
+    theoMa(ui->actionTuy_n_nh_n_vi_n, QUYEN_QL_TUYEN_NV);
+    theoMa(ui->actionQuan_Ly_Luong, QUYEN_XEM_TINH_LUONG);
+    const bool tinhLuong = ui->actionQuan_Ly_Luong->isEnabled();
+    ui->actionC_m_khu_v_c1->setEnabled(tinhLuong);
+    Common::isAdminNhanSu = tinhLuong;
+    theoMa(ui->actionThuong, QUYEN_QL_THUONG);
+    theoMa(ui->actionSQL, QUYEN_SSQL);
+    theoMa(ui->actionHoc_thu_viec, QUYEN_QL_THU_VIEC);
+    theoMa(ui->actionTh_ng_n_h_ng, QUYEN_QL_QUYET_DINH);
+    ui->menuB_o_c_o->setEnabled(tinhLuong);
+    ui->menuB_o_c_o->menuAction()->setEnabled(tinhLuong);
+    ui->actionT_m_ng_t_1->setEnabled(tinhLuong);
+    theoMa(ui->actionS_a_m_u_b_o_c_o, QUYEN_CHINH_MAU_BC);
+    theoMa(ui->actionNhanVien, QUYEN_XEM_CHI_TIET_NV);
+    theoMa(ui->actionNgay_phep, QUYEN_XEM_NP_CON_LAI);
+
+    m_chao->setText(QStringLiteral("Xin chào! ") + user);
+    Common::capNhatKyHienTai(QDate::currentDate());
+}
+
+void MainWindow::danhDau(QAction *a)
+{
+    for (QAction *x : {ui->actionNhanVien, ui->actionNhapHang, ui->actionQuan_Ly_Luong})
+        x->setFont(m_thuong);
+    a->setFont(m_dam);
+}
+
+void MainWindow::on_actionSQL_triggered()
+{
+    MoCuaSo::hopThoaiXoaSau<Dialog_setting>(nullptr);
+}
+
+void MainWindow::on_actionS_a_m_u_b_o_c_o_triggered()
+{
+    auto *engine = new LimeReport::ReportEngine(this);
+    engine->designReport();
+    delete engine;
+}
+
+void MainWindow::on_actionQuyen_triggered()
+{
+    MoCuaSo::cuaSoRieng<FormQuyen>(this);
+}
+
+void MainWindow::on_actionTai_Khoan_triggered()
+{
+    MoCuaSo::cuaSoCon(ui->mdiArea, m_taiKhoan, nullptr);
+}
+
+void MainWindow::on_actionC_m_khu_v_c1_triggered()
+{
+    MoCuaSo::hopThoai<DS_CumKhuVuc>(this);
+}
+
+void MainWindow::on_actionH_a_n_triggered()
+{
+    MoCuaSo::cuaSoRieng<BaoCaoNhanVien>(nullptr);
+}
+
+void MainWindow::on_actionAbout_triggered()
+{
+    MoCuaSo::cuaSoRieng<about>(nullptr);
+}
+
+void MainWindow::on_actionAbout_Qt_triggered()
+{
+    QMessageBox::aboutQt(this, QStringLiteral("Thong tin ve Qt"));
+}
+
+void MainWindow::on_actionDan_nhap_triggered()
+{
+    MoCuaSo::hopThoaiXoaSau<DialogDoiMatKhau>(Common::currentUserName, static_cast<QWidget *>(nullptr));
+}
+
+void MainWindow::on_actionNhanVien_triggered()
+{
+    MoCuaSo::cuaSoCon(ui->mdiArea, m_nhanVien, nullptr);
+    danhDau(ui->actionNhanVien);
+}
+
+void MainWindow::on_actionQuan_ly_NKH_triggered()
+{
+    auto *engine = new LimeReport::ReportEngine(this);
+    engine->loadFromFile(QCoreApplication::applicationDirPath() + QStringLiteral("/demo_reports/test.lrxml"), false);
+    engine->previewReport(8);
+    engine->printReport();
+}

@@ -1,0 +1,54 @@
+#ifndef MAINWINDOW_H
+#define MAINWINDOW_H
+
+#include <QFont>
+#include <QMainWindow>
+#include <QPointer>
+
+namespace Ui { class MainWindow; }
+class QAction;
+class QLabel;
+class FormNhanVien;
+class FormTaiKhoan;
+
+// The HR main window: personnel, contract, timekeeping and payroll forms by the user's rights,
+// and the current pay period set at login.
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit MainWindow(QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    QLabel *nhanChao() const { return m_chao; }
+
+public slots:
+    void capnhatPhanQuyen(QString user);
+
+private slots:
+    void on_actionSQL_triggered();
+    void on_actionS_a_m_u_b_o_c_o_triggered();
+    void on_actionQuyen_triggered();
+    void on_actionTai_Khoan_triggered();
+    void on_actionC_m_khu_v_c1_triggered();
+    void on_actionH_a_n_triggered();
+    void on_actionAbout_triggered();
+    void on_actionAbout_Qt_triggered();
+    void on_actionDan_nhap_triggered();
+    void on_actionNhanVien_triggered();
+    void on_actionQuan_ly_NKH_triggered();
+
+private:
+    // The last opened of the three main lists is shown bold on the tool bar.
+    void danhDau(QAction *a);
+
+    Ui::MainWindow *ui;
+    QPointer<FormNhanVien> m_nhanVien;
+    QPointer<FormTaiKhoan> m_taiKhoan;
+    QFont m_thuong;
+    QFont m_dam;
+    QLabel *m_chao;
+    QLabel *m_phu;
+};
+
+#endif

@@ -1,0 +1,249 @@
+// The employee workbooks: the list and seniority exports and the base-salary import.
+#include "nhanvien.h"
+
+#include "giaodich.h"
+#include "xlsxdocument.h"
+
+#include <QDebug>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QStringList>
+#include <cmath>
+
+namespace {
+
+const char *const kNgay = "'%d/%m/%Y'";
+
+// Runs sql and writes its rows under a bold header row into the sheet of a new workbook;
+// column 1 numbers the rows.
+bool ghiDanhSach(const QString &fileName, const QStringList &tieuDe,
+                 const QString &sql, const NhanVien::TienDo &tienDo, int *soDong, QString *loi)
+{
+    *soDong = 0;
+    if (fileName.trimmed().isEmpty()) {
+        *loi = QStringLiteral("Chưa chọn tên tệp");
+        return false;
+    }
+    QSqlQuery q;
+    q.setForwardOnly(false);
+    if (!q.exec(sql)) {
+        *loi = q.lastError().text();
+        qWarning() << "xuat danh sach nhan vien:" << *loi;
+        return false;
+    }
+    int tong = q.size();
+    if (tong < 0) {
+        tong = 0;
+        while (q.next())
+            ++tong;
+        q.seek(QSql::BeforeFirstRow);
+    }
+    QXlsx::Document doc;
+    QXlsx::Format dam;
+    dam.setFontBold(true);
+    dam.setBorderStyle(QXlsx::Format::BorderThin);
+    QXlsx::Format vien;
+    vien.setBorderStyle(QXlsx::Format::BorderThin);
+    doc.write(1, 1, QStringLiteral("STT"), dam);
+    for (int c = 0; c < tieuDe.size(); ++c)
+        doc.write(1, c + 2, tieuDe.at(c), dam);
+    int dong = 0;
+    while (q.next()) {
+        if (tienDo && !tienDo(dong, tong)) {
+            *loi = QStringLiteral("Đã hủy");
+            return false;
+        }
+        doc.write(dong + 2, 1, dong + 1, vien);
+        for (int c = 0; c < tieuDe.size(); ++c)
+            doc.write(dong + 2, c + 2, q.value(c).toString(), vien);
+        ++dong;
+    }
+    if (tienDo)
+        tienDo(dong, tong);
+    if (!doc.saveAs(fileName)) {
+        *loi = doc.lastError().isEmpty() ? QStringLiteral("Không ghi được tệp %1").arg(fileName)
+                                         : doc.lastError();
+        return false;
+    }
+    *soDong = dong;
+    return true;
+}
+
+// The employees' joins shared by both exports.
+QString tuBang()
+{
+    return QStringLiteral(" FROM NHAN_VIEN LEFT JOIN CHUC_VU ON CHUC_VU.CHUCVUID = NHAN_VIEN.CHUCVUID"
+                          " LEFT JOIN PHONG_BAN ON PHONG_BAN.PHONGBANID = NHAN_VIEN.PHONGBANID"
+                          " WHERE NHAN_VIEN.DA_NGHI = false");
+}
+
+QString ngay(const char *cot)
+{
+    return QStringLiteral("DATE_FORMAT(NHAN_VIEN.%1,%2)").arg(QLatin1String(cot), QLatin1String(kNgay));
+}
+
+// A whole, non-negative amount: a number, or digits with "." or "," between thousands.
+bool docSoTien(const QVariant &v, qint64 *soTien)
+{
+    if (v.userType() == QMetaType::Double) {
+        const double d = v.toDouble();
+        if (!std::isfinite(d) || d < 0 || std::fabs(d - std::round(d)) > 1e-9 || d > 9e15)
+            return false;
+        *soTien = qint64(std::llround(d));
+        return true;
+    }
+    QString s = v.toString().trimmed();
+    s.remove(QLatin1Char('.')).remove(QLatin1Char(',')).remove(QLatin1Char(' '));
+    bool ok = false;
+    *soTien = s.toLongLong(&ok);
+    return ok && *soTien >= 0;
+}
+
+QString maNhanVien(const QVariant &v)
+{
+    if (v.userType() == QMetaType::Double) {
+        const double d = v.toDouble();
+        if (std::fabs(d - std::round(d)) < 1e-9 && std::fabs(d) < 1e15)
+            return QString::number(qint64(std::llround(d)));
+    }
+    return v.toString().trimmed();
+}
+
+} // namespace
+
+QString NhanVien::sqlThamNien(const QString &cot, const QString &den)
+{
+    const QString n = QStringLiteral("DATEDIFF(%1,%2)").arg(den, cot);
+    return QStringLiteral(
+               "CASE WHEN %1 IS NULL OR %2 < 0 THEN NULL"
+               " WHEN %2 = 0 THEN '0 năm 0 tháng 0 ngày'"
+               " WHEN %2 < 366 THEN CONCAT('0 năm ',MONTH(MAKEDATE(2001,%2)),' tháng ',"
+               "DAY(MAKEDATE(2001,%2)),' ngày')"
+               " ELSE CONCAT(YEAR(FROM_DAYS(%2)),' năm ',MONTH(FROM_DAYS(%2)),' tháng ',"
+               "DAY(FROM_DAYS(%2)),' ngày') END")
+        .arg(cot, n);
+}
+
+bool NhanVien::exportDanhSachNhanVien(const QString &fileName, const TienDo &tienDo)
+{
+    const QStringList tieuDe = {
+        QStringLiteral("Mã NV"), QStringLiteral("Họ tên"), QStringLiteral("Giới tính"),
+        QStringLiteral("Ngày sinh"), QStringLiteral("Chức vụ"), QStringLiteral("Phòng ban"),
+        QStringLiteral("Điện thoại"), QStringLiteral("Số CMND"), QStringLiteral("Ngày cấp"),
+        QStringLiteral("Nơi cấp"), QStringLiteral("Địa chỉ"), QStringLiteral("Trình độ"),
+        QStringLiteral("Sổ BHXH"), QStringLiteral("Số BHYT"), QStringLiteral("STK ngân hàng"),
+        QStringLiteral("Ngân hàng"), QStringLiteral("Ngày vào làm"), QStringLiteral("Ngày ký HĐ"),
+        QStringLiteral("Hết hạn HĐ"), QStringLiteral("Thâm niên")};
+    const QString sql =
+        QStringLiteral("SELECT NHAN_VIEN.NHANVIENID, NHAN_VIEN.HO_VA_TEN, NHAN_VIEN.GIOI_TINH, "
+                       "IF(NHAN_VIEN.NAM_SINH > 1800, NHAN_VIEN.NAM_SINH, %1), "
+                       "CHUC_VU.TEN_CHUC_VU, PHONG_BAN.TEN_PHONG_BAN, NHAN_VIEN.TEL, NHAN_VIEN.SO_CMND, %2, "
+                       "NHAN_VIEN.NOI_CAP, NHAN_VIEN.DIA_CHI_LD, NHAN_VIEN.TRINH_DO_CHUYEN_MON, "
+                       "NHAN_VIEN.SO_BHXH, NHAN_VIEN.SO_BAO_HIEM, NHAN_VIEN.SO_TAI_KHOAN_NGAN_HANG, "
+                       "NHAN_VIEN.TEN_NGAN_HANG, %3, %4, %5, %6")
+            .arg(ngay("NGAY_SINH"), ngay("NGAY_CAP"), ngay("NGAY_VAO_LAM"), ngay("NGAY_KY_HD"),
+                 ngay("HET_HAN_HD"), sqlThamNien(QStringLiteral("NHAN_VIEN.NGAY_KY_HD")))
+        + tuBang() + QStringLiteral(" ORDER BY PHONG_BAN.TEN_PHONG_BAN, NHAN_VIEN.NHANVIENID");
+    return ghiDanhSach(fileName, tieuDe, sql, tienDo, &soDong, &loi);
+}
+
+bool NhanVien::exportThamNien(const QString &thuTu, const QString &fileName, const TienDo &tienDo)
+{
+    const QStringList tieuDe = {QStringLiteral("Mã NV"), QStringLiteral("Họ tên"),
+                                QStringLiteral("Phòng ban"), QStringLiteral("Chức vụ"),
+                                QStringLiteral("Ngày vào làm"), QStringLiteral("Ngày ký HĐ"),
+                                QStringLiteral("Thâm niên")};
+    const QString sql =
+        QStringLiteral("SELECT NHAN_VIEN.NHANVIENID, NHAN_VIEN.HO_VA_TEN, PHONG_BAN.TEN_PHONG_BAN, "
+                       "CHUC_VU.TEN_CHUC_VU, %1, %2, %3")
+            .arg(ngay("NGAY_VAO_LAM"), ngay("NGAY_KY_HD"), sqlThamNien(QStringLiteral("NHAN_VIEN.NGAY_KY_HD")))
+        + tuBang()
+        + (thuTu == QLatin1String("sd")
+               ? QStringLiteral(" ORDER BY NHAN_VIEN.NGAY_KY_HD IS NULL, NHAN_VIEN.NGAY_KY_HD, NHAN_VIEN.NHANVIENID")
+               : QStringLiteral(" ORDER BY PHONG_BAN.TEN_PHONG_BAN, NHAN_VIEN.NHANVIENID"));
+    return ghiDanhSach(fileName, tieuDe, sql, tienDo, &soDong, &loi);
+}
+
+bool NhanVien::importTangLuong(const QString &fileName, int dongCuoi, const TienDo &tienDo)
+{
+    soDong = 0;
+    const int dongDau = 8;
+    const QString sheet = QStringLiteral("TANG");
+    if (!QFileInfo::exists(fileName)) {
+        loi = QStringLiteral("Không tìm thấy tệp %1").arg(fileName);
+        return false;
+    }
+    QXlsx::Document doc(fileName);
+    if (!doc.isLoadPackage()) {
+        loi = QStringLiteral("Không đọc được tệp %1: %2").arg(fileName, doc.lastError());
+        return false;
+    }
+    if (!doc.selectSheet(sheet)) {
+        loi = QStringLiteral("Tệp không có sheet %1").arg(sheet);
+        return false;
+    }
+    // Every row is read and checked before anything is written.
+    QList<QPair<QString, qint64>> dsTang;
+    QSqlQuery kiem;
+    kiem.prepare(QStringLiteral("SELECT 1 FROM NHAN_VIEN WHERE NHANVIENID = ?"));
+    const int tong = qMax(0, dongCuoi - dongDau + 1);
+    for (int r = dongDau; r <= dongCuoi; ++r) {
+        if (tienDo && !tienDo(r - dongDau, tong)) {
+            loi = QStringLiteral("Đã hủy");
+            return false;
+        }
+        const QString ma = maNhanVien(doc.read(r, 2));
+        if (ma.isEmpty())
+            continue;   // a blank row of the sheet
+        const auto sai = [&](const QString &ly) {
+            loi = QStringLiteral("Sheet %1, dòng %2: %3").arg(sheet).arg(r).arg(ly);
+            return false;
+        };
+        kiem.addBindValue(ma);
+        if (!kiem.exec())
+            return sai(kiem.lastError().text());
+        if (!kiem.next())
+            return sai(QStringLiteral("không có nhân viên mã %1").arg(ma));
+        qint64 luong = 0;
+        if (!docSoTien(doc.read(r, 4), &luong))
+            return sai(QStringLiteral("lương cơ bản không phải là số nguyên"));
+        dsTang.append({ma, luong});
+    }
+    if (tienDo && !tienDo(tong, tong)) {
+        loi = QStringLiteral("Đã hủy");
+        return false;
+    }
+    GiaoDich gd;
+    if (!gd.moDau()) {
+        loi = gd.loi();
+        return false;
+    }
+    QSqlQuery ghi(gd.csdl());
+    ghi.prepare(QStringLiteral("UPDATE NHAN_VIEN SET LUONG_CO_BAN = ? WHERE NHANVIENID = ?"));
+    for (const auto &d : qAsConst(dsTang)) {
+        ghi.addBindValue(d.second);
+        ghi.addBindValue(d.first);
+        if (!ghi.exec()) {
+            loi = ghi.lastError().text();
+            return false;
+        }
+    }
+    if (!gd.xacNhan()) {
+        loi = gd.loi();
+        return false;
+    }
+    soDong = dsTang.size();
+    return true;
+}
+
+bool NhanVien::xoa(const QString &id)
+{
+    query.clear();
+    query.prepare(QStringLiteral("DELETE FROM NHAN_VIEN WHERE NHANVIENID = ?"));
+    query.addBindValue(id);
+    if (!query.exec()) {
+        loi = query.lastError().text();
+        return false;
+    }
+    return true;
+}
