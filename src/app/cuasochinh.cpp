@@ -7,12 +7,14 @@
 #include "dialogchucvu.h"
 #include "dichvu.h"
 #include "dv_hosovtpt.h"
+#include "dv_loaicongviec.h"
 #include "dv_nhomdanhmuc.h"
 #include "dv_thamso.h"
 #include "dv_tosc.h"
 #include "formquyen.h"
 #include "formtaikhoan.h"
 #include "kd_chitietthung.h"
+#include "kd_conglaodong.h"
 #include "kd_danhmuc.h"
 #include "kd_maudongthung.h"
 #include "kd_modelxe.h"
@@ -71,6 +73,8 @@ void CuaSoChinh::noiHanhDongChung()
         {"actionTh_ng_s_h_th_ng", &CuaSoChinh::moThamSoDichVu},
         {"actionMa_SC", &CuaSoChinh::moMaSc},
         {"actionT_s_a_ch_a", &CuaSoChinh::moToSuaChua},
+        {"actionC_ng_lao_ng", &CuaSoChinh::moCongLaoDong},
+        {"actionLo_i_c_ng_vi_c", &CuaSoChinh::moLoaiCongViec},
     };
     for (const auto &hang : bang)
         if (QAction *a = findChild<QAction *>(QLatin1String(hang.first)))
@@ -84,6 +88,8 @@ void CuaSoChinh::moNhomVtpt() { MoCuaSo::cuaSoRieng<DV_NhomDanhMuc>(nullptr); }
 void CuaSoChinh::moThamSoDichVu() { MoCuaSo::hopThoai<DV_ThamSo>(this); }
 void CuaSoChinh::moMaSc() { MoCuaSo::cuaSoRieng<DanhMucMaSc>(nullptr); }
 void CuaSoChinh::moToSuaChua() { MoCuaSo::cuaSoRieng<DV_ToSC>(nullptr); }
+void CuaSoChinh::moCongLaoDong() { MoCuaSo::cuaSoRieng<KD_CongLaoDong>(nullptr); }
+void CuaSoChinh::moLoaiCongViec() { MoCuaSo::cuaSoRieng<DV_LoaiCongViec>(nullptr); }
 
 void CuaSoChinh::hienDaDangNhap()
 {

@@ -77,6 +77,8 @@ private slots:
     void moThamSoDichVu();
     void moMaSc();
     void moToSuaChua();
+    void moCongLaoDong();
+    void moLoaiCongViec();
 
 private:
     void noiHanhDongChung();

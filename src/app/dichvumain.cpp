@@ -5,6 +5,8 @@
 #include "danhmucquanhuyen.h"
 #include "danhmucthanhpho.h"
 #include "dv_hosokhachhang.h"
+#include "hs_nghiepvu.h"
+#include "hs_noimuaxe.h"
 #include "mocuaso.h"
 
 #include <QApplication>
@@ -78,3 +80,5 @@ void DichVuMain::on_actionQu_n_huy_n_triggered() { MoCuaSo::cuaSoCon(mdi(), m_qu
 void DichVuMain::on_actionTh_nh_ph_triggered() { MoCuaSo::cuaSoCon(mdi(), m_thanhPho); }
 
 void DichVuMain::on_actionKh_ch_h_ng_triggered() { MoCuaSo::cuaSoCon(mdi(), m_hoSoKhachHang); }
+void DichVuMain::on_actionNghi_p_v_triggered() { MoCuaSo::hopThoaiKhongChan<HS_NghiepVu>(this); }
+void DichVuMain::on_actionN_i_mua_xe_triggered() { MoCuaSo::hopThoai<HS_NoiMuaXe>(this); }

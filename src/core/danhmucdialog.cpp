@@ -7,6 +7,8 @@
 #include "dqmodel.h"
 #include "luoidanhmuc.h"
 
+#include <QComboBox>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QSqlRecord>
@@ -26,6 +28,42 @@ DanhMucDialog::DanhMucDialog(const CauHinhDanhMuc &cauHinh, DQModel *banGhi, QWi
     if (!m_ch.coDiaChi) {
         delete ui->lineEditDiaChi;
         ui->lineEditDiaChi = nullptr;
+    }
+    if (m_ch.cotSoThuc.isEmpty()) {
+        delete ui->doubleSpinBox;
+        ui->doubleSpinBox = nullptr;
+    }
+    if (m_ch.kieuKhoa != CauHinhDanhMuc::GoTay) {
+        delete ui->lineEditMa;
+        ui->lineEditMa = nullptr;
+    } else {
+        ui->lineEditMa->setObjectName(m_ch.tenOMa);
+        ui->lineEditMa->setPlaceholderText(m_ch.goiYMa);
+    }
+    ui->lineEdit->setObjectName(m_ch.tenOTen);
+    ui->lineEdit->setPlaceholderText(m_ch.goiYTen);
+    const std::pair<QLabel *&, QString> nhan[] = {
+        {ui->labelMa, m_ch.nhanMa}, {ui->labelTen, m_ch.nhanTen}, {ui->labelDonVi, m_ch.nhanDonVi}};
+    for (const auto &n : nhan) {
+        if (n.second.isEmpty()) {
+            delete n.first;
+            n.first = nullptr;
+        } else {
+            n.first->setText(n.second);
+        }
+    }
+    if (m_ch.coDonVi) {
+        // Only read: feeds the combo with the units' names.
+        m_donVi = new QSqlTableModel(this, QSqlDatabase::database());
+        m_donVi->setTable(QStringLiteral("DVT"));
+        m_donVi->setEditStrategy(QSqlTableModel::OnManualSubmit);
+        if (!m_donVi->select())
+            qWarning() << "DanhMucDialog: DVT" << m_donVi->lastError().text();
+        ui->comboBox->setModel(m_donVi);
+        ui->comboBox->setModelColumn(1);
+    } else {
+        delete ui->comboBox;
+        ui->comboBox = nullptr;
     }
 
     connect(ui->buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -93,9 +131,10 @@ void DanhMucDialog::on_buttonBox_accepted()
 void DanhMucDialog::on_pushButton_clicked()
 {
     const QString ten = ui->lineEdit->text();
-    if (ten.isEmpty())
+    const QString ma = ui->lineEditMa ? ui->lineEditMa->text() : QString();
+    if (ui->lineEditMa ? ma.trimmed().isEmpty() : ten.isEmpty())
         return;
-    const QVariant khoa = khoaMoi();
+    const QVariant khoa = ui->lineEditMa ? QVariant(ma) : khoaMoi();
     if (!khoa.isValid()) {
         baoLoi(this, m_ch.tieuDeLoiThem, m_ch.chuLoiThem + common::lastError());
         return;
@@ -110,6 +149,15 @@ void DanhMucDialog::on_pushButton_clicked()
         mi->setValue(m_banGhi.get(), m_ch.cotSpinBox, ui->spinBox->value());
     if (ui->lineEditDiaChi)
         mi->setValue(m_banGhi.get(), m_ch.cotDiaChi, ui->lineEditDiaChi->text());
+    if (ui->doubleSpinBox)
+        mi->setValue(m_banGhi.get(), m_ch.cotSoThuc, ui->doubleSpinBox->value());
+    if (ui->comboBox && ui->comboBox->currentIndex() >= 0) {
+        const int dong = ui->comboBox->currentIndex();
+        if (!m_ch.cotMaDonVi.isEmpty())
+            mi->setValue(m_banGhi.get(), m_ch.cotMaDonVi, m_donVi->index(dong, 0).data());
+        if (!m_ch.cotTenDonVi.isEmpty())
+            mi->setValue(m_banGhi.get(), m_ch.cotTenDonVi, m_donVi->index(dong, 1).data());
+    }
     if (!m_banGhi->insert()) {
         baoLoi(this, m_ch.tieuDeLoiThem, m_ch.chuLoiThem + m_banGhi->thongBaoLoi);
         return;
@@ -118,8 +166,12 @@ void DanhMucDialog::on_pushButton_clicked()
     if (!m_ch.thongBaoDaThem.isEmpty())
         QMessageBox::information(this, QStringLiteral("Thông tin"), m_ch.thongBaoDaThem + ten);
     ui->lineEdit->clear();
+    if (ui->lineEditMa)
+        ui->lineEditMa->clear();
     if (ui->spinBox)
         ui->spinBox->setValue(0);
+    if (ui->doubleSpinBox)
+        ui->doubleSpinBox->setValue(0);
     if (ui->lineEditDiaChi)
         ui->lineEditDiaChi->clear();
 }

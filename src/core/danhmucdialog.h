@@ -24,12 +24,29 @@ struct CauHinhDanhMuc
     QString tieuDe;
     QSize kichThuoc{400, 300};
 
-    // New key: getIndexNumber (as a number or as its decimal text) or getIndex(prefix).
-    enum KieuKhoa { SoNguyen, SoDangChu, MaTienTo };
+    // New key: getIndexNumber (as a number or as its decimal text), getIndex(prefix), or
+    // typed by the user into a code box (GoTay: the code is required, the name may be empty).
+    enum KieuKhoa { SoNguyen, SoDangChu, MaTienTo, GoTay };
     KieuKhoa kieuKhoa = SoNguyen;
     QString tienTo;
     QString bangMa;             // table given to getIndex (the record's table when empty)
     QString cotTen;             // column of the typed name
+    // Object names and placeholders of the code and name boxes, and the labels before them
+    // and before the unit combo (empty: none).
+    QString tenOMa = QStringLiteral("lineEditMa");
+    QString goiYMa;
+    QString nhanMa;
+    QString tenOTen = QStringLiteral("lineEdit");
+    QString goiYTen;
+    QString nhanTen;
+    QString nhanDonVi;
+    // A decimal spin box (standard settings) whose value goes into this column.
+    QString cotSoThuc;
+    // A combo of the units (DVT, shown by name): the unit's code and name go into these
+    // columns (an empty column stores nothing); no unit current stores neither.
+    bool coDonVi = false;
+    QString cotMaDonVi;
+    QString cotTenDonVi;
     QMap<QString, QVariant> giaTriCoDinh;   // written with every add
     bool coSpinBox = false;
     QString cotSpinBox;         // column fed by the spin box; empty stores nothing
@@ -72,6 +89,7 @@ public:
     ~DanhMucDialog() override;
 
     QSqlTableModel *model() const { return m_model; }
+    QSqlTableModel *modelDonVi() const { return m_donVi; }
 
 public slots:
     void on_buttonBox_accepted();
@@ -86,6 +104,7 @@ private:
     CauHinhDanhMuc m_ch;
     std::unique_ptr<Ui::DanhMucDialog> ui;
     QSqlTableModel *m_model;
+    QSqlTableModel *m_donVi = nullptr;
     CustomProxyModel *m_proxy;
     QMenu *m_menu;
     std::unique_ptr<DQModel> m_banGhi;

@@ -384,7 +384,7 @@ void TstCuaSoChinh::kinhDoanh_phanQuyen()
 }
 
 // Ways of opening: 'c' sub-window, 'h' modal dialog deleted when closed, 'r' separate window,
-// 'x' modal, deleted after.
+// 'x' modal, deleted after, 'k' modeless over the window, deleted when closed.
 void TstCuaSoChinh::moForm_data()
 {
     QTest::addColumn<QString>("cuaSo");
@@ -431,12 +431,16 @@ void TstCuaSoChinh::moForm_data()
         {"actionTh_ng_s_h_th_ng", "DV_ThamSo", 'h'},
         {"actionMa_SC", "DanhMucMaSc", 'r'},
         {"actionT_s_a_ch_a", "DV_ToSC", 'r'},
+        {"actionC_ng_lao_ng", "KD_CongLaoDong", 'r'},
+        {"actionLo_i_c_ng_vi_c", "DV_LoaiCongViec", 'r'},
     };
     for (const char *w : {"QuanLyKhoMainTL", "DichVuMain", "DichVuMainKV"})
         for (const auto &r : dichVu)
             QTest::addRow("%s %s", w, std::get<0>(r)) << w << std::get<0>(r) << std::get<1>(r) << std::get<2>(r);
     QTest::newRow("DichVuMain actionQu_n_huy_n") << "DichVuMain" << "actionQu_n_huy_n" << "DanhMucQuanHuyen" << 'c';
     QTest::newRow("DichVuMain actionTh_nh_ph") << "DichVuMain" << "actionTh_nh_ph" << "DanhMucThanhPho" << 'c';
+    QTest::newRow("DichVuMain actionNghi_p_v") << "DichVuMain" << "actionNghi_p_v" << "HS_NghiepVu" << 'k';
+    QTest::newRow("DichVuMain actionN_i_mua_xe") << "DichVuMain" << "actionN_i_mua_xe" << "HS_NoiMuaXe" << 'h';
 }
 
 void TstCuaSoChinh::moForm()
@@ -470,8 +474,9 @@ void TstCuaSoChinh::moForm()
         QVERIFY(mdi->subWindowList().first()->widget() != nullptr);
         return;
     }
-    if (cach == 'r') {
-        // A separate window each time, without a parent.
+    if (cach == 'r' || cach == 'k') {
+        // A new window each time: separate, without a parent ('r'), or modeless over the
+        // main window ('k').
         QList<QPointer<QWidget>> moi;
         for (int i = 0; i < 2; ++i) {
             a->trigger();
@@ -481,7 +486,8 @@ void TstCuaSoChinh::moForm()
         }
         QCOMPARE(moi.size(), 2);
         for (const QPointer<QWidget> &x : moi) {
-            QVERIFY(!x->parentWidget());
+            QCOMPARE(x->parentWidget(), cach == 'r' ? nullptr : static_cast<QWidget *>(w.get()));
+            QVERIFY(!x->isModal());
             x->close();
         }
         QTRY_VERIFY(std::all_of(moi.begin(), moi.end(), [](const QPointer<QWidget> &x) { return x.isNull(); }));
