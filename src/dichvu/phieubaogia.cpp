@@ -1,0 +1,325 @@
+#include "phieubaogia.h"
+
+#include "common.h"
+#include "giadong.h"
+#include "giaodich.h"
+#include "luoidanhmuc.h"
+#include "reportengine.h"
+#include "tabclddongmodelbg.h"
+#include "tabcldmodelbg.h"
+#include "tabvtdsmodel.h"
+#include "tabvtptgcmodel.h"
+
+#include <QDebug>
+#include <QMessageBox>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlField>
+#include <QSqlQuery>
+#include <QUuid>
+
+DQ_DANG_KY_MODEL(PhieuBaoGia, "PHIEU_BAO_GIA",
+    DQ_COT(PHIEUBAOGIAID, DQClause(DQClause::NotNull) | DQClause(DQClause::PrimaryKey))
+    DQ_COT(SOPHIEUID)
+    DQ_COT(USERNAME)
+    DQ_COT(KHID)
+    DQ_COT(TEN_NV_SUA)
+    DQ_COT(TEN_LOAI_CV)
+    DQ_COT(PHIEU_DX_CHI_HH)
+    DQ_COT(SO_KM_CU)
+    DQ_COT(TONG_TIEN)
+    DQ_COT(LOI_NHUAN)
+    DQ_COT(NGAY_SUA)
+    DQ_COT(YEU_CAU_KH)
+    DQ_COT(NGAY_BAO_GIA)
+    DQ_COT(NGAY_IN)
+    DQ_COT(HOA_HONG_THUC_CHI)
+    DQ_COT(HOA_HONG_CO_THE)
+    DQ_COT(NGAY_XUAT_HOA_DON)
+    DQ_COT(CO_CHI_HH)
+    DQ_COT(DA_IN)
+    DQ_COT(HOAN_TAT)
+    DQ_COT(DA_CHI_HH)
+    DQ_COT(IS_BAO_GIA_BAN)
+    DQ_COT(TINH_TRANG)
+    DQ_COT(BIEN_SO)
+    DQ_COT(NHANVIENID)
+    DQ_COT(LOAICONGVIECID)
+    DQ_COT(TEN_KH)
+    DQ_COT(DIA_CHI_KH)
+    DQ_COT(DIEN_THOAI_KH)
+    DQ_COT(FAX_KH)
+    DQ_COT(MST_KH)
+    DQ_COT(TEN_NLH)
+    DQ_COT(DIEN_THOAI_NLH)
+    DQ_COT(EMAIL_KH)
+    DQ_COT(SO_KM_MOI)
+    DQ_COT(NGAY_HEN)
+    DQ_COT(NGAY_GIO_GIAO)
+    DQ_COT(NGAY_GIO_NHAN)
+    DQ_COT(DIEN_THOAI_CVDV)
+    DQ_COT(NGAY_TAO)
+    DQ_COT(TEN_CVDV)
+    DQ_COT(LUU_Y))
+
+namespace {
+
+QString maMoi() { return QUuid::createUuid().toString(QUuid::WithoutBraces); }
+
+template <class M>
+void ganBang(M *model, const QString &bang)
+{
+    model->setTable(bang);
+    model->setEditStrategy(QSqlTableModel::OnManualSubmit);
+}
+
+bool ghiO(QSqlTableModel *m, int row, int column, const QVariant &value)
+{
+    return m->setData(m->index(row, column), value, Qt::EditRole);
+}
+
+} // namespace
+
+PhieuBaoGia::PhieuBaoGia()
+    : modelVtpt(new TabVTPTGCModel), modelVtSon(new TabVtDSModel), modelVtDong(new TabVtDSModel),
+      modelCld(new TabCldModelBG), modelCldDong(new TabCldDongModelBG), modelCldSon(new TabCldDongModelBG)
+{
+    setPrimaryKeyName(QStringLiteral("PHIEUBAOGIAID"));
+    ganBang(modelVtpt, QStringLiteral("PHIEU_BAO_GIA_VTPT_GC"));
+    ganBang(modelCld, QStringLiteral("PHIEU_BAO_GIA_CONG_LD"));
+    ganBang(modelCldDong, QStringLiteral("PHIEU_BAO_GIA_CLD_DONG_SON"));
+    ganBang(modelVtDong, QStringLiteral("PHIEU_BAO_GIA_VT_DS"));
+    ganBang(modelCldSon, QStringLiteral("PHIEU_BAO_GIA_CLD_DONG_SON"));
+    ganBang(modelVtSon, QStringLiteral("PHIEU_BAO_GIA_VT_DS"));
+}
+
+PhieuBaoGia::~PhieuBaoGia()
+{
+    delete m_anhChup;
+    delete modelVtpt;
+    delete modelVtSon;
+    delete modelVtDong;
+    delete modelCld;
+    delete modelCldDong;
+    delete modelCldSon;
+}
+
+QList<QSqlTableModel *> PhieuBaoGia::thuTuLuu() const
+{
+    return {modelVtpt, modelCld, modelCldDong, modelVtDong, modelCldSon, modelVtSon};
+}
+
+QStringList PhieuBaoGia::boLoc() const
+{
+    // The key goes into the filters as the driver quotes it, never pasted raw.
+    QSqlField f(QStringLiteral("PHIEUBAOGIAID"), QVariant::String);
+    f.setValue(PHIEUBAOGIAID.get().toString());
+    const QString khoa = modelVtpt->database().driver()->formatValue(f);
+    const QString mau = QStringLiteral("PHIEUBAOGIAID = %1 and %2").arg(khoa);
+    // In the order of thuTuLuu.
+    return {mau.arg(QStringLiteral("IS_VT_PHU_TUNG = true")), mau.arg(QStringLiteral("1")),
+            mau.arg(QStringLiteral("IS_DONG=true")),          mau.arg(QStringLiteral("IS_VT_DONG = true")),
+            mau.arg(QStringLiteral("IS_DONG = false")),       mau.arg(QStringLiteral("IS_VT_DONG = false"))};
+}
+
+void PhieuBaoGia::locTab(bool chon)
+{
+    const QStringList loc = boLoc();
+    modelVtpt->setFilter(loc.at(0));
+    modelVtSon->setFilter(loc.at(5));
+    modelVtDong->setFilter(loc.at(3));
+    modelCld->setFilter(loc.at(1));
+    modelCldDong->setFilter(loc.at(2));
+    modelCldSon->setFilter(loc.at(4));
+    if (chon) {
+        modelVtpt->select();
+        modelVtSon->select();
+        modelVtDong->select();
+        modelCld->select();
+        modelCldDong->select();
+        modelCldSon->select();
+    }
+}
+
+bool PhieuBaoGia::luuTab()
+{
+    const QList<QSqlTableModel *> ds = thuTuLuu();
+    // A grid of a new quotation has no filter yet: give it this quotation's before the
+    // submission re-reads it (and before a restore does), so that it never lists other lines.
+    const QStringList loc = boLoc();
+    for (int i = 0; i < ds.size(); ++i)
+        if (ds.at(i)->filter().isEmpty() && !ds.at(i)->query().isActive())
+            ds.at(i)->setFilter(loc.at(i));
+    delete m_anhChup;
+    m_anhChup = new QList<AnhChupLuoi>;
+    for (QSqlTableModel *m : ds)
+        *m_anhChup << AnhChupLuoi(m);
+    const QSqlDatabase db = modelVtpt->database();
+    GiaoDich gd(db);
+    const bool rieng = !GiaoDich::coGiaoDich(db.connectionName());
+    if (rieng && !gd.moDau()) {
+        QMessageBox::critical(nullptr, QStringLiteral("Lỗi cập nhật"), QStringLiteral("Lỗi cập nhật tab ") + gd.loi(),
+                              QMessageBox::Ok);
+        return false;
+    }
+    for (QSqlTableModel *m : ds) {
+        if (!m->submitAll()) {
+            const QString loi = m->lastError().text();
+            if (rieng) {
+                gd.huy();
+                khoiPhucTab();
+            }
+            QMessageBox::critical(nullptr, QStringLiteral("Lỗi cập nhật"), QStringLiteral("Lỗi cập nhật tab ") + loi,
+                                  QMessageBox::Ok);
+            return false;
+        }
+    }
+    if (rieng && !gd.xacNhan()) {
+        khoiPhucTab();
+        QMessageBox::critical(nullptr, QStringLiteral("Lỗi cập nhật"), QStringLiteral("Lỗi cập nhật tab ") + gd.loi(),
+                              QMessageBox::Ok);
+        return false;
+    }
+    return true;
+}
+
+void PhieuBaoGia::khoiPhucTab()
+{
+    if (!m_anhChup)
+        return;
+    GiaDong::KhoiPhuc giu;
+    for (AnhChupLuoi &a : *m_anhChup)
+        a.khoiPhuc();
+}
+
+bool PhieuBaoGia::luu(const std::function<bool(QString *)> &ghiPhieu, QString *loi)
+{
+    GiaoDich gd(modelVtpt->database());
+    auto that = [&](const QString &text) {
+        if (loi)
+            *loi = text;
+        return false;
+    };
+    if (!gd.moDau())
+        return that(gd.loi());
+    QString loiPhieu;
+    if (ghiPhieu && !ghiPhieu(&loiPhieu)) {
+        gd.huy();
+        return that(loiPhieu);
+    }
+    if (!luuTab()) {
+        gd.huy();
+        khoiPhucTab();
+        return that(QStringLiteral("Lỗi cập nhật tab"));
+    }
+    if (!gd.xacNhan()) {
+        khoiPhucTab();
+        return that(gd.loi());
+    }
+    return true;
+}
+
+int PhieuBaoGia::themDongVtpt()
+{
+    TabVTPTGCModel *m = modelVtpt;
+    const int row = m->rowCount();
+    qDebug() << (m->insertRows(row, 1) ? "true" : "false");
+    ghiO(m, row, 0, PHIEUBAOGIAID.get().toString());
+    ghiO(m, row, 11, static_cast<double>(Common::thamSo.vat));
+    ghiO(m, row, 5, 1.0);
+    ghiO(m, row, 14, false);
+    ghiO(m, row, 15, true);
+    ghiO(m, row, 16, false);
+    ghiO(m, row, 17, false);
+    ghiO(m, row, 1, QStringLiteral("KH"));
+    return row;
+}
+
+void PhieuBaoGia::themDongCld()
+{
+    TabCldModelBG *m = modelCld;
+    const int row = m->rowCount();
+    qDebug() << (m->insertRows(row, 1) ? "true" : "false");
+    ghiO(m, row, 0, PHIEUBAOGIAID.get().toString());
+    ghiO(m, row, 1, maMoi());
+    ghiO(m, row, 7, 1.0);
+    ghiO(m, row, 10, 0.0);
+    ghiO(m, row, 2, QStringLiteral("KH"));
+}
+
+int PhieuBaoGia::themDongCldDS(TabCldDongModelBG *m, bool laDong)
+{
+    const int row = m->rowCount();
+    m->insertRows(row, 1);
+    qDebug() << m->lastError().text();
+    ghiO(m, row, 1, PHIEUBAOGIAID.get().toString());
+    ghiO(m, row, 0, maMoi());
+    ghiO(m, row, 17, laDong);
+    ghiO(m, row, 7, 1.0);
+    ghiO(m, row, 2, QStringLiteral("KH"));
+    ghiO(m, row, 10, static_cast<double>(Common::thamSo.vat));
+    return row;
+}
+
+void PhieuBaoGia::themDongCldDong() { themDongCldDS(modelCldDong, true); }
+void PhieuBaoGia::themDongCldSon() { themDongCldDS(modelCldSon, false); }
+
+int PhieuBaoGia::themDongVtDS(TabVtDSModel *m, bool laDong)
+{
+    const int row = m->rowCount();
+    const bool them = m->insertRows(row, 1);
+    if (laDong)
+        qDebug() << m->lastError().text();
+    else
+        qDebug() << (them ? "true" : "false");
+    ghiO(m, row, 0, maMoi());
+    ghiO(m, row, 1, PHIEUBAOGIAID.get().toString());
+    ghiO(m, row, 11, laDong);
+    ghiO(m, row, 6, 1.0);
+    ghiO(m, row, 8, static_cast<double>(Common::thamSo.vat));
+    return row;
+}
+
+int PhieuBaoGia::themDongVtDong() { return themDongVtDS(modelVtDong, true); }
+int PhieuBaoGia::themDongVtSon() { return themDongVtDS(modelVtSon, false); }
+
+TongTienPhieu::KetQua PhieuBaoGia::tinhTongTien(QVector<qint64> *tabs, const TongTienPhieu::ThamSoHoaHong &ts)
+{
+    QVector<TongTienPhieu::Tab> ds;
+    // tinhTongTien before tongGiaVon: it works out the cost that tongGiaVon returns.
+    auto them = [&ds](auto *model, bool vaoTong) {
+        TongTienPhieu::Tab t;
+        t.tongTien = model->tinhTongTien();
+        t.giaVon = model->tongGiaVon();
+        t.vaoTong = vaoTong;
+        ds.append(t);
+    };
+    them(modelVtpt, true);
+    them(modelCld, true);
+    them(modelCldDong, true);
+    them(modelCldSon, true);
+    them(modelVtDong, false);
+    them(modelVtSon, false);
+    const TongTienPhieu::KetQua k = TongTienPhieu::tinh(ds, ts);
+    qDebug() << "tong gia von " << k.giaVon;
+    if (tabs) {
+        tabs->clear();
+        for (const TongTienPhieu::Tab &t : ds)
+            tabs->append(t.tongTien);
+    }
+    TONG_TIEN = k.tongTien;
+    LOI_NHUAN = k.loiNhuan;
+    HOA_HONG_CO_THE = k.hoaHongCoThe;
+    return k;
+}
+
+void PhieuBaoGia::inPhieuBaoGia(const QString &id, bool coMaVtpt)
+{
+    auto *engine = new LimeReport::ReportEngine(nullptr);
+    const QString tep = coMaVtpt ? QStringLiteral("dv_phieu_bao_gia.lrxml") : QStringLiteral("dv_phieu_bao_gia_no_id.lrxml");
+    engine->loadFromFile(Common::thamSo.mauThuMucBaoCao.arg(tep), false);
+    engine->dataManager()->setReportVariable(QStringLiteral("maphieuuuid"), id);
+    engine->setShowProgressDialog(true);
+    engine->previewReport(LimeReport::ReportEngine::PreviewBarsUserSetting);
+    delete engine;
+}
