@@ -2,6 +2,7 @@
 
 #include "common.h"
 #include "lamtron.h"
+#include "maudongthung.h"
 
 #include <QDebug>
 #include <QSqlError>
@@ -109,6 +110,14 @@ int CauHinhXe::dongLoaiThungMacDinh() const
         if (m_loaiThung->record(r).value(QStringLiteral("MAC_DINH")).toBool())
             return r;
     return -1;
+}
+
+QString CauHinhXe::mauThungMacDinh(MauDongThung *mau)
+{
+    mau->clean();
+    const bool co = mau->load(DQWhere(QStringLiteral("MAC_DINH"), QStringLiteral("="), true));
+    qDebug() << (co ? "true" : "false");
+    return co ? mau->DONGTHUNGID.get().toString() : QString();
 }
 
 double CauHinhXe::vatMacDinh()

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 
+class MauDongThung;
 class QAbstractItemModel;
 class QSqlQueryModel;
 
@@ -49,6 +50,10 @@ public:
     static QVariant giaTri(const QSqlQueryModel *m, int row, const QString &field);
     // The first body type marked default, or -1.
     int dongLoaiThungMacDinh() const;
+
+    // Loads into mau the first template marked default (any body type and model) and
+    // returns its code; empty when there is none.
+    static QString mauThungMacDinh(MauDongThung *mau);
 
     // The VAT percentage of the parameter row.
     static double vatMacDinh();

@@ -28,7 +28,7 @@ public:
     DQField<QString> DIEN_GIAI;
     DQField<QString> DENGHIGIABANID;
     DQField<QString> IDHDGBCTDK;
-    DQField<int> SO_LUONG;
+    DQField<double> SO_LUONG;   // may be fractional
     DQField<qlonglong> GIA_BAN;
     DQField<qlonglong> GIA_NHAP;
     DQField<qlonglong> DON_GIA;

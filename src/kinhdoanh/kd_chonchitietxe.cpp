@@ -34,11 +34,7 @@ int timDong(QSqlQueryModel *m, const QString &text, int column)
 QString mauMacDinh(BangBaoGiaChiTiet *d)
 {
     d->DONGTHUNGID.clear();
-    MauDongThung *mau = d->DONGTHUNGID.operator->();
-    mau->clean();
-    if (!mau->load(DQWhere(QStringLiteral("MAC_DINH"), QStringLiteral("="), true)))
-        return QString();
-    return mau->DONGTHUNGID.get().toString();
+    return CauHinhXe::mauThungMacDinh(d->DONGTHUNGID.operator->());
 }
 } // namespace
 
