@@ -14,6 +14,7 @@
 #include "formtaikhoan.h"
 #include "kd_chitietthung.h"
 #include "kd_danhmuc.h"
+#include "kd_hosobaogia.h"
 #include "kd_maudongthung.h"
 #include "kd_modelxe.h"
 #include "kd_moigioi.h"
@@ -71,6 +72,7 @@ void CuaSoChinh::noiHanhDongChung()
         {"actionTh_ng_s_h_th_ng", &CuaSoChinh::moThamSoDichVu},
         {"actionMa_SC", &CuaSoChinh::moMaSc},
         {"actionT_s_a_ch_a", &CuaSoChinh::moToSuaChua},
+        {"actionXemHoSoBaoGia", &CuaSoChinh::moHoSoBaoGia},
     };
     for (const auto &hang : bang)
         if (QAction *a = findChild<QAction *>(QLatin1String(hang.first)))
@@ -84,6 +86,7 @@ void CuaSoChinh::moNhomVtpt() { MoCuaSo::cuaSoRieng<DV_NhomDanhMuc>(nullptr); }
 void CuaSoChinh::moThamSoDichVu() { MoCuaSo::hopThoai<DV_ThamSo>(this); }
 void CuaSoChinh::moMaSc() { MoCuaSo::cuaSoRieng<DanhMucMaSc>(nullptr); }
 void CuaSoChinh::moToSuaChua() { MoCuaSo::cuaSoRieng<DV_ToSC>(nullptr); }
+void CuaSoChinh::moHoSoBaoGia() { MoCuaSo::cuaSoCon(m_mdi, m_hoSoBaoGia, this); }
 
 void CuaSoChinh::hienDaDangNhap()
 {

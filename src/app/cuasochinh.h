@@ -9,6 +9,7 @@ class QMdiArea;
 class QMenu;
 class KD_TiepXucKhachHang;
 class DV_HoSoVtpt;
+class KD_HoSoBaoGia;
 
 // What the main windows share: the status-bar labels, the customer contact list and the
 // actions every main window has with the same target (settings, accounts, the sales and
@@ -77,6 +78,7 @@ private slots:
     void moThamSoDichVu();
     void moMaSc();
     void moToSuaChua();
+    void moHoSoBaoGia();
 
 private:
     void noiHanhDongChung();
@@ -86,6 +88,7 @@ private:
     QLabel *labelNguoiDung = nullptr;
     QPointer<KD_TiepXucKhachHang> m_tiepXucKhachHang;
     QPointer<DV_HoSoVtpt> m_hoSoVtpt;
+    QPointer<KD_HoSoBaoGia> m_hoSoBaoGia;
 };
 
 #endif
