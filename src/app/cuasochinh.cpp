@@ -16,6 +16,7 @@
 #include "kd_chitietthung.h"
 #include "kd_conglaodong.h"
 #include "kd_danhmuc.h"
+#include "kd_hosobaogia.h"
 #include "kd_maudongthung.h"
 #include "kd_modelxe.h"
 #include "kd_moigioi.h"
@@ -75,6 +76,7 @@ void CuaSoChinh::noiHanhDongChung()
         {"actionT_s_a_ch_a", &CuaSoChinh::moToSuaChua},
         {"actionC_ng_lao_ng", &CuaSoChinh::moCongLaoDong},
         {"actionLo_i_c_ng_vi_c", &CuaSoChinh::moLoaiCongViec},
+        {"actionXemHoSoBaoGia", &CuaSoChinh::moHoSoBaoGia},
     };
     for (const auto &hang : bang)
         if (QAction *a = findChild<QAction *>(QLatin1String(hang.first)))
@@ -90,6 +92,7 @@ void CuaSoChinh::moMaSc() { MoCuaSo::cuaSoRieng<DanhMucMaSc>(nullptr); }
 void CuaSoChinh::moToSuaChua() { MoCuaSo::cuaSoRieng<DV_ToSC>(nullptr); }
 void CuaSoChinh::moCongLaoDong() { MoCuaSo::cuaSoRieng<KD_CongLaoDong>(nullptr); }
 void CuaSoChinh::moLoaiCongViec() { MoCuaSo::cuaSoRieng<DV_LoaiCongViec>(nullptr); }
+void CuaSoChinh::moHoSoBaoGia() { MoCuaSo::cuaSoCon(m_mdi, m_hoSoBaoGia, this); }
 
 void CuaSoChinh::hienDaDangNhap()
 {

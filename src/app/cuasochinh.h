@@ -9,6 +9,7 @@ class QMdiArea;
 class QMenu;
 class KD_TiepXucKhachHang;
 class DV_HoSoVtpt;
+class KD_HoSoBaoGia;
 
 // What the main windows share: the status-bar labels, the customer contact list and the
 // actions every main window has with the same target (settings, accounts, the sales and
@@ -79,6 +80,7 @@ private slots:
     void moToSuaChua();
     void moCongLaoDong();
     void moLoaiCongViec();
+    void moHoSoBaoGia();
 
 private:
     void noiHanhDongChung();
@@ -88,6 +90,7 @@ private:
     QLabel *labelNguoiDung = nullptr;
     QPointer<KD_TiepXucKhachHang> m_tiepXucKhachHang;
     QPointer<DV_HoSoVtpt> m_hoSoVtpt;
+    QPointer<KD_HoSoBaoGia> m_hoSoBaoGia;
 };
 
 #endif

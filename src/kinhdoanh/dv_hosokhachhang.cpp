@@ -26,6 +26,7 @@ DV_HoSoKhachHang::DV_HoSoKhachHang(QWidget *parent)
     connect(ui->tableView->verticalHeader(), &QWidget::customContextMenuRequested, this,
             &DV_HoSoKhachHang::customMenuRequested);
     connect(m_sua, &QAction::triggered, this, &DV_HoSoKhachHang::mo_formSuaThongTinKhachHang);
+    connect(m_taoBaoGia, &QAction::triggered, this, &DV_HoSoKhachHang::mo_formBaoGia);
     connect(m_xoa, &QAction::triggered, this, &DV_HoSoKhachHang::xoaMotKhachHang);
 
     m_proxy = new CustomProxyModel;
@@ -103,6 +104,16 @@ void DV_HoSoKhachHang::xoaMotKhachHang()
 {
     const QModelIndex i = ui->tableView->currentIndex();
     if (i.isValid() && ThaoTacKhachHang::xoa(this, m_khachHang, dong(i)))
+        m_truyVan.chayLai(m_model);
+}
+
+void DV_HoSoKhachHang::mo_formBaoGia()
+{
+    const QModelIndex i = ui->tableView->currentIndex();
+    if (!i.isValid())
+        return;
+    m_khachHang->loadByKhid(dong(i).value(QStringLiteral("KHID")).toString());
+    if (ThaoTacKhachHang::taoBaoGia(this, m_khachHang))
         m_truyVan.chayLai(m_model);
 }
 

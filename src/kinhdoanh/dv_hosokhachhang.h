@@ -35,6 +35,7 @@ private slots:
     void on_tableView_doubleClicked(const QModelIndex &index);
     void mo_formSuaThongTinKhachHang();
     void xoaMotKhachHang();
+    void mo_formBaoGia();
 
 protected:
     void closeEvent(QCloseEvent *event) override;

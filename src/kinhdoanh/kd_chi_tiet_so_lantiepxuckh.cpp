@@ -7,6 +7,7 @@
 #include "customproxymodel.h"
 #include "kd_themnoidungtiepxuc.h"
 #include "khachhang.h"
+#include "thaotackhachhang.h"
 
 #include <QCloseEvent>
 #include <QHeaderView>
@@ -87,11 +88,29 @@ void kd_chi_tiet_so_lantiepxucKH::on_pushButtonThem_clicked()
 void kd_chi_tiet_so_lantiepxucKH::on_tableView_doubleClicked(const QModelIndex &index)
 {
     const QSqlRecord dong = m_model->record(m_proxy->mapToSource(index).row());
-    // A quotation opens from its number once the quotation form exists; the cell does
-    // nothing else.
-    if (index.column() == 5)
+    if (index.column() == 5) {
+        const QString baoGiaId = dong.value(QStringLiteral("BAOGIAID")).toString();
+        if (!baoGiaId.isEmpty())
+            ThaoTacKhachHang::moBaoGia(this, baoGiaId);
         return;
+    }
     moNoiDung(dong.value(QStringLiteral("TIEPXUCID")).toString());
+}
+
+void kd_chi_tiet_so_lantiepxucKH::on_pushButtonThemThemBaoGia_clicked()
+{
+    const QModelIndex i = ui->tableView->currentIndex();
+    if (i.isValid()) {
+        const QSqlRecord dong = m_model->record(m_proxy->mapToSource(i).row());
+        if (dong.value(QStringLiteral("BAOGIAID")).isNull()) {
+            // The chosen contact has no quotation yet: the quotation is made on it.
+            ThaoTacKhachHang::moBaoGiaMoi(this, dong.value(QStringLiteral("TIEPXUCID")).toString(), m_khachHang);
+            return;
+        }
+    }
+    m_khachHang->KHID.set(m_khid);
+    if (ThaoTacKhachHang::taoBaoGia(this, m_khachHang))
+        m_truyVan.chayLai(m_model);
 }
 
 void kd_chi_tiet_so_lantiepxucKH::customMenuRequested(QPoint pos)

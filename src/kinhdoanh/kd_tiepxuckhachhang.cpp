@@ -49,6 +49,7 @@ KD_TiepXucKhachHang::KD_TiepXucKhachHang(QWidget *parent)
     ui->tableView->hideColumn(10);
 
     connect(m_sua, &QAction::triggered, this, &KD_TiepXucKhachHang::mo_formSuaThongTinKhachHang);
+    connect(m_taoBaoGia, &QAction::triggered, this, &KD_TiepXucKhachHang::mo_formBaoGia);
     connect(m_xoa, &QAction::triggered, this, &KD_TiepXucKhachHang::xoaMotKhachHang);
 
     QHeaderView *h = ui->tableView->horizontalHeader();
@@ -112,6 +113,16 @@ void KD_TiepXucKhachHang::xoaMotKhachHang()
 {
     const QModelIndex i = ui->tableView->currentIndex();
     if (i.isValid() && ThaoTacKhachHang::xoa(this, m_khachHang, m_model->record(i.row())))
+        m_truyVan.chayLai(m_model);
+}
+
+void KD_TiepXucKhachHang::mo_formBaoGia()
+{
+    const QModelIndex i = ui->tableView->currentIndex();
+    if (!i.isValid())
+        return;
+    m_khachHang->loadByKhid(m_model->record(i.row()).value(QStringLiteral("KHID")).toString());
+    if (ThaoTacKhachHang::taoBaoGia(this, m_khachHang))
         m_truyVan.chayLai(m_model);
 }
 

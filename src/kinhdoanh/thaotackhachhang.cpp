@@ -4,6 +4,8 @@
 
 #include "constants.h"
 #include "danhsachkhachhang.h"
+#include "common.h"
+#include "kd_formbaogia.h"
 #include "kd_themkhachhang.h"
 #include "khachhang.h"
 
@@ -33,6 +35,55 @@ bool daDuyet(const QSqlRecord &dong, const QString &thongBao, QWidget *parent)
 } // namespace
 
 namespace ThaoTacKhachHang {
+
+bool moBaoGiaMoi(QWidget *parent, const QString &tiepXucId, KhachHang *kh)
+{
+    auto *d = new kd_FormBaogia(tiepXucId, kh, parent);
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    return d->exec() == QDialog::Accepted;
+}
+
+void moBaoGia(QWidget *parent, const QString &baoGiaId)
+{
+    auto *d = new kd_FormBaogia(baoGiaId, parent);
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    d->exec();
+}
+
+bool taoBaoGia(QWidget *parent, KhachHang *kh)
+{
+    QMessageBox hop;
+    hop.setWindowTitle(tr("Tự tạo nội dung báo giá"));
+    hop.setText(tr("Bạn có muốn tạo báo giá cho khách hàng này?"));
+    QPushButton *co = hop.addButton(tr("Yes"), QMessageBox::YesRole);
+    hop.addButton(tr("No"), QMessageBox::NoRole);
+    hop.exec();
+    if (hop.clickedButton() != co)
+        return false;
+
+    const QString khid = kh->KHID.get().toString();
+    NoiDungTiepXuc tiepXuc;
+    tiepXuc.TIEPXUCID.set(common::getIndex(QStringLiteral("NOI_DUNG_TIEP_XUC"), QStringLiteral("TX"),
+                                           QStringLiteral("TIEPXUCID"), false));
+    tiepXuc.KHID.set(khid);
+    tiepXuc.NOI_DUNG.set(QStringLiteral("Báo giá"));
+    tiepXuc.NGAY_TIEP_XUC.set(QDate::currentDate());
+    tiepXuc.USERNAME.set(Common::currentUserName);
+    tiepXuc.TEN_NGUOI_TIEP_XUC.set(Common::currentUserFullName);
+    if (!tiepXuc.insert()) {
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Error"),
+                        QStringLiteral("Không thể tự tạo nội dung báo giá mới ") + tiepXuc.thongBaoLoi,
+                        QMessageBox::Ok, parent);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+        return false;
+    }
+    if (!moBaoGiaMoi(parent, tiepXuc.TIEPXUCID.get().toString(), kh))
+        return false;
+    kh->NGAY_TIEP_XUC_GAN_NHAT.set(QDate::currentDate());
+    kh->update(khid);
+    return true;
+}
 
 bool sua(QWidget *parent, const QSqlRecord &dong)
 {

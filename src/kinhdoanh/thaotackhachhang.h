@@ -23,6 +23,15 @@ bool xoa(QWidget *parent, KhachHang *kh, const QSqlRecord &dong);
 void napBoCuc(QHeaderView *h);
 void luuBoCuc(QHeaderView *h);
 
+// "Tạo báo giá": asks, writes a contact record "Báo giá" of kh dated today and runs a new
+// quotation on it (parent as the dialog's parent). True when the quotation was saved; the
+// customer's latest contact date is then today.
+bool taoBaoGia(QWidget *parent, KhachHang *kh);
+// Runs a new quotation of kh on the contact tiepXucId; true when it was saved.
+bool moBaoGiaMoi(QWidget *parent, const QString &tiepXucId, KhachHang *kh);
+// Runs the stored quotation baoGiaId.
+void moBaoGia(QWidget *parent, const QString &baoGiaId);
+
 // The row menu of both customer lists: "Tạo báo giá", "Tạo hợp đồng", "Sửa", "Xóa".
 QMenu *taoMenuDong(QWidget *parent, QAction **taoBaoGia, QAction **taoHopDong, QAction **sua,
                    QAction **xoa);

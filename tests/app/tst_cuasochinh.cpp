@@ -418,6 +418,7 @@ void TstCuaSoChinh::moForm_data()
         {"actionT_i_kho_n", "FormTaiKhoan", 'r'},
         {"action_i_m_t_kh_u", "DialogDoiMatKhau", 'x'},
         {"actionChuc_vu", "DialogChucVu", 'h'},
+        {"actionXemHoSoBaoGia", "KD_HoSoBaoGia", 'c'},
     };
     for (const char *w : {"QuanLyKhoMainTL", "DichVuMain", "DichVuMainKV", "KinhDoanhMainWindow"})
         for (const auto &r : chung)
