@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QSqlTableModel>
 
@@ -134,11 +135,45 @@ void DanhMucDialog::on_pushButton_clicked()
     const QString ma = ui->lineEditMa ? ui->lineEditMa->text() : QString();
     if (ui->lineEditMa ? ma.trimmed().isEmpty() : ten.isEmpty())
         return;
-    const QVariant khoa = ui->lineEditMa ? QVariant(ma) : khoaMoi();
-    if (!khoa.isValid()) {
-        baoLoi(this, m_ch.tieuDeLoiThem, m_ch.chuLoiThem + common::lastError());
+    // A drawn code that another instance stored meanwhile gets one fresh draw.
+    const int soLan = ui->lineEditMa ? 1 : 2;
+    for (int lan = 0; lan < soLan; ++lan) {
+        const QVariant khoa = ui->lineEditMa ? QVariant(ma) : khoaMoi();
+        if (!khoa.isValid()) {
+            baoLoi(this, m_ch.tieuDeLoiThem, m_ch.chuLoiThem + common::lastError());
+            return;
+        }
+        if (themDong(khoa, ten))
+            break;
+        if (lan + 1 < soLan && daCoKhoa(khoa))
+            continue;
+        baoLoi(this, m_ch.tieuDeLoiThem, m_ch.chuLoiThem + m_banGhi->thongBaoLoi);
         return;
     }
+    m_model->select();
+    if (!m_ch.thongBaoDaThem.isEmpty())
+        QMessageBox::information(this, QStringLiteral("Thông tin"), m_ch.thongBaoDaThem + ten);
+    ui->lineEdit->clear();
+    if (ui->lineEditMa)
+        ui->lineEditMa->clear();
+    if (ui->spinBox)
+        ui->spinBox->setValue(0);
+    if (ui->doubleSpinBox)
+        ui->doubleSpinBox->setValue(0);
+    if (ui->lineEditDiaChi)
+        ui->lineEditDiaChi->clear();
+}
+
+bool DanhMucDialog::daCoKhoa(const QVariant &khoa) const
+{
+    QSqlQuery q;
+    q.prepare(QStringLiteral("SELECT 1 FROM %1 WHERE %2 = ?").arg(m_banGhi->tableName(), m_banGhi->primaryKeyName()));
+    q.addBindValue(khoa);
+    return q.exec() && q.next();
+}
+
+bool DanhMucDialog::themDong(const QVariant &khoa, const QString &ten)
+{
     m_banGhi->clean();
     DQModelMetaInfo *mi = m_banGhi->metaInfo();
     mi->setValue(m_banGhi.get(), m_banGhi->primaryKeyName(), khoa);
@@ -158,22 +193,7 @@ void DanhMucDialog::on_pushButton_clicked()
         if (!m_ch.cotTenDonVi.isEmpty())
             mi->setValue(m_banGhi.get(), m_ch.cotTenDonVi, m_donVi->index(dong, 1).data());
     }
-    if (!m_banGhi->insert()) {
-        baoLoi(this, m_ch.tieuDeLoiThem, m_ch.chuLoiThem + m_banGhi->thongBaoLoi);
-        return;
-    }
-    m_model->select();
-    if (!m_ch.thongBaoDaThem.isEmpty())
-        QMessageBox::information(this, QStringLiteral("Thông tin"), m_ch.thongBaoDaThem + ten);
-    ui->lineEdit->clear();
-    if (ui->lineEditMa)
-        ui->lineEditMa->clear();
-    if (ui->spinBox)
-        ui->spinBox->setValue(0);
-    if (ui->doubleSpinBox)
-        ui->doubleSpinBox->setValue(0);
-    if (ui->lineEditDiaChi)
-        ui->lineEditDiaChi->clear();
+    return m_banGhi->insert();
 }
 
 void DanhMucDialog::customMenuRequested(const QPoint &pos)

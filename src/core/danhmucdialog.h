@@ -100,6 +100,8 @@ public slots:
 private:
     void datLuoi();
     QVariant khoaMoi();
+    bool themDong(const QVariant &khoa, const QString &ten);
+    bool daCoKhoa(const QVariant &khoa) const;
 
     CauHinhDanhMuc m_ch;
     std::unique_ptr<Ui::DanhMucDialog> ui;

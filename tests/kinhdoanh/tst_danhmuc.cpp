@@ -77,6 +77,7 @@ private slots:
     void mauDanhMuc_data();
     void mauDanhMuc();
     void themBiTuChoi();
+    void maDaBiLayRutLai();
     void luuLuoiKhoiPhuc();
     void modelXeQuaTrinhSua();
     void danhSachModelXe();
@@ -329,6 +330,27 @@ void tst_danhmuc::themBiTuChoi()
     QVERIFY(r.last().text.contains(QStringLiteral("nguon bi khoa")));
     QCOMPARE(d.findChild<QLineEdit *>(QStringLiteral("lineEdit"))->text(), QStringLiteral("Hội chợ"));
     QVERIFY(chay(QStringLiteral("DROP TRIGGER tu_choi_nguon")));
+}
+
+// A drawn code that someone else stored meanwhile is drawn again once; the second add succeeds.
+void tst_danhmuc::maDaBiLayRutLai()
+{
+    QVERIFY(chay(QStringLiteral("DELETE FROM DVT")));
+    DialogResponder r;
+    KD_Dvt d(nullptr);
+    d.show();
+    QVERIFY(datText(&d, QStringLiteral("lineEdit"), QStringLiteral("Cái")));
+    QVERIFY(bam(&d, QStringLiteral("pushButton")));
+    const QString dau = giaTri(QStringLiteral("SELECT DVTID FROM DVT")).toString();
+    QVERIFY(dau.startsWith(QStringLiteral("DVT")));
+    const QString ke = QStringLiteral("DVT%1").arg(dau.mid(3).toInt() + 1, 6, 10, QLatin1Char('0'));
+    QVERIFY(chay(QStringLiteral("INSERT INTO DVT (DVTID, TEN) VALUES ('%1', 'Khác')").arg(ke)));
+    QVERIFY(datText(&d, QStringLiteral("lineEdit"), QStringLiteral("Bộ")));
+    QVERIFY(bam(&d, QStringLiteral("pushButton")));
+    QCOMPARE(r.seen.size(), 0);
+    QCOMPARE(giaTri(QStringLiteral("SELECT COUNT(*) FROM DVT")).toInt(), 3);
+    QCOMPARE(giaTri(QStringLiteral("SELECT TEN FROM DVT WHERE DVTID = '%1'").arg(ke)).toString(), QStringLiteral("Khác"));
+    QCOMPARE(giaTri(QStringLiteral("SELECT COUNT(*) FROM DVT WHERE TEN = 'Bộ' AND DVTID > '%1'").arg(ke)).toInt(), 1);
 }
 
 // A refused grid save rolls back and leaves the inserted, changed and removed rows pending.
