@@ -337,7 +337,7 @@ void DV_BaoGia::on_pushButtonUpdate_clicked()
         if (loiDau && moi)
             QMessageBox::warning(this, QStringLiteral("Lỗi thêm phiếu báo giá"),
                                  QStringLiteral("Không thể thêm phiếu báo giá ") + loi, QMessageBox::Ok);
-        else if (loiDau || loi != QLatin1String("Lỗi cập nhật tab"))
+        else if (loiDau || loi != QStringLiteral("Lỗi cập nhật tab"))
             QMessageBox::warning(this, QStringLiteral("Lỗi cập nhật"),
                                  QStringLiteral("Lỗi cập nhật phiếu báo giá ") + loi, QMessageBox::Ok);
         return;

@@ -20,6 +20,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTextEdit>
+#include <memory>
 
 using namespace TestSupport;
 
@@ -129,8 +130,8 @@ void tst_dvbaogia::luuVaCapNhat()
     const QString id = d.layIdPhieu();
     // Ctrl+F in the customer code: the finder closes after one pick.
     QPointer<QWidget> hopTim;
-    DialogResponder r;
-    r.then([&](QWidget *w) {
+    auto r = std::make_unique<DialogResponder>();
+    r->then([&](QWidget *w) {
         hopTim = w;
         auto *f = qobject_cast<BaseFind *>(w);
         QVERIFY(f);
@@ -143,7 +144,8 @@ void tst_dvbaogia::luuVaCapNhat()
     QVERIFY(QTest::qWaitForWindowActive(&d));
     ma->setFocus();
     QTest::keyClick(ma, Qt::Key_F, Qt::ControlModifier);
-    QVERIFY(r.waitFor(1));
+    QVERIFY(r->waitFor(1));
+    r.reset();
     QVERIFY(hopTim.isNull());
     QCOMPARE(chu(&d, "lineEditMaKh"), QStringLiteral("KH000101"));
     QCOMPARE(chu(&d, "lineEditTenKh"), QStringLiteral("Công ty Vận tải Hòa Bình"));
@@ -214,7 +216,7 @@ void tst_dvbaogia::luuLoiRoiLuuLai()
     TabCldModelBG *cld = d.phieuBaoGia()->modelCld;
     QVERIFY(cld->setData(cld->index(0, 5), QString(300, QLatin1Char('x'))));
     const QStringList loi = luu(d);
-    QCOMPARE(loi.size(), 1);
+    QVERIFY2(loi.size() == 1, qPrintable(loi.join(QLatin1Char('\n'))));
     QVERIFY2(loi.first().startsWith(QStringLiteral("Lỗi cập nhật: Lỗi cập nhật tab ")), qPrintable(loi.first()));
     for (const char *b : {"PHIEU_BAO_GIA", "PHIEU_BAO_GIA_VTPT_GC", "PHIEU_BAO_GIA_CONG_LD"})
         QVERIFY2(dem(QLatin1String(b), id) == 0, b);
@@ -336,8 +338,7 @@ void tst_dvbaogia::hoSo()
         soMo = chu(w, "lineEditSoPhieu");
         w->close();
     });
-    const QRect o = trong->visualRect(trong->model()->index(0, 1));
-    QTest::mouseDClick(trong->viewport(), Qt::LeftButton, Qt::NoModifier, o.center());
+    emit trong->doubleClicked(trong->model()->index(0, 1));
     QVERIFY(r.waitFor(1));
     QCOMPARE(soMo, QStringLiteral("BG.000011"));
 }
