@@ -111,15 +111,14 @@ QList<QSqlTableModel *> PhieuBaoGia::thuTuLuu() const
 
 QStringList PhieuBaoGia::boLoc() const
 {
-    // The key goes into the filters as the driver quotes it, never pasted raw.
-    QSqlField f(QStringLiteral("PHIEUBAOGIAID"), QVariant::String);
-    f.setValue(PHIEUBAOGIAID.get().toString());
-    const QString khoa = modelVtpt->database().driver()->formatValue(f);
-    const QString mau = QStringLiteral("PHIEUBAOGIAID = %1 and %2").arg(khoa);
+    const QString id = PHIEUBAOGIAID.get().toString();
+    const char *const dieuKien[] = {"IS_VT_PHU_TUNG = true", "1", "IS_DONG=true", "IS_VT_DONG = true",
+                                    "IS_DONG = false", "IS_VT_DONG = false"};
     // In the order of thuTuLuu.
-    return {mau.arg(QStringLiteral("IS_VT_PHU_TUNG = true")), mau.arg(QStringLiteral("1")),
-            mau.arg(QStringLiteral("IS_DONG=true")),          mau.arg(QStringLiteral("IS_VT_DONG = true")),
-            mau.arg(QStringLiteral("IS_DONG = false")),       mau.arg(QStringLiteral("IS_VT_DONG = false"))};
+    QStringList loc;
+    for (const char *d : dieuKien)
+        loc << GiaDong::locTheoPhieu(modelVtpt, QStringLiteral("PHIEUBAOGIAID"), id, QLatin1String(d));
+    return loc;
 }
 
 void PhieuBaoGia::locTab(bool chon)
