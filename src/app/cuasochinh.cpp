@@ -8,6 +8,7 @@
 #include "dichvu.h"
 #include "dv_hosovtpt.h"
 #include "dv_loaicongviec.h"
+#include "dv_phieusc.h"
 #include "dv_nhomdanhmuc.h"
 #include "dv_thamso.h"
 #include "dv_tosc.h"
@@ -77,6 +78,7 @@ void CuaSoChinh::noiHanhDongChung()
         {"actionC_ng_lao_ng", &CuaSoChinh::moCongLaoDong},
         {"actionLo_i_c_ng_vi_c", &CuaSoChinh::moLoaiCongViec},
         {"actionXemHoSoBaoGia", &CuaSoChinh::moHoSoBaoGia},
+        {"actionPhi_u_SC", &CuaSoChinh::moPhieuSC},
     };
     for (const auto &hang : bang)
         if (QAction *a = findChild<QAction *>(QLatin1String(hang.first)))
@@ -93,6 +95,7 @@ void CuaSoChinh::moToSuaChua() { MoCuaSo::cuaSoRieng<DV_ToSC>(nullptr); }
 void CuaSoChinh::moCongLaoDong() { MoCuaSo::cuaSoRieng<KD_CongLaoDong>(nullptr); }
 void CuaSoChinh::moLoaiCongViec() { MoCuaSo::cuaSoRieng<DV_LoaiCongViec>(nullptr); }
 void CuaSoChinh::moHoSoBaoGia() { MoCuaSo::cuaSoCon(m_mdi, m_hoSoBaoGia, this); }
+void CuaSoChinh::moPhieuSC() { MoCuaSo::hopThoaiKhongChan<DV_PhieuSC>(QString(), this); }
 
 void CuaSoChinh::hienDaDangNhap()
 {

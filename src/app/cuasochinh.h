@@ -81,6 +81,8 @@ private slots:
     void moCongLaoDong();
     void moLoaiCongViec();
     void moHoSoBaoGia();
+    // A new repair order, modeless over the window.
+    void moPhieuSC();
 
 private:
     void noiHanhDongChung();

@@ -434,6 +434,7 @@ void TstCuaSoChinh::moForm_data()
         {"actionT_s_a_ch_a", "DV_ToSC", 'r'},
         {"actionC_ng_lao_ng", "KD_CongLaoDong", 'r'},
         {"actionLo_i_c_ng_vi_c", "DV_LoaiCongViec", 'r'},
+        {"actionPhi_u_SC", "DV_PhieuSC", 'k'},
     };
     for (const char *w : {"QuanLyKhoMainTL", "DichVuMain", "DichVuMainKV"})
         for (const auto &r : dichVu)

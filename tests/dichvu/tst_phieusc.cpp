@@ -1,8 +1,19 @@
 #include "testsupport.h"
 
 #include "common.h"
+#include "dv_phieusc.h"
 #include "phieusc.h"
+#include "reportengine.h"
+#include "tabcldmodelsc.h"
+#include "tabvtptgcmodelsc.h"
 
+#include <QAbstractProxyModel>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTableView>
+#include <QTemporaryDir>
 #include <QUuid>
 
 using namespace TestSupport;
@@ -30,12 +41,48 @@ void themDongVtDS(const QString &phieu, const QString &vtpt)
          {maMoi(), phieu, vtpt});
 }
 
+// The grid model behind a view of the dialog.
+QSqlTableModel *luoi(QWidget *d, const char *view)
+{
+    auto *proxy = qobject_cast<QAbstractProxyModel *>(tim<QTableView>(d, QLatin1String(view))->model());
+    return qobject_cast<QSqlTableModel *>(proxy->sourceModel());
+}
+
+// A pending line with the given cells, written as the grid stores them (no pricing).
+void themDong(QSqlTableModel *m, const QList<QPair<int, QVariant>> &o)
+{
+    const int r = m->rowCount();
+    m->insertRows(r, 1);
+    for (const auto &c : o)
+        m->QSqlTableModel::setData(m->index(r, c.first), c.second, Qt::EditRole);
+}
+
+// The six lines of a new order: parts 1,000,000, labour 500,000, body materials 300,000, and
+// one hidden line of each other grid.
+void datDong(QWidget *d, const QString &id, const QString &maCong = QString())
+{
+    themDong(luoi(d, "tableViewVTPTGC"), {{0, id}, {2, QStringLiteral("PT-A")}, {14, 1000000}, {20, true}});
+    themDong(luoi(d, "tableViewCld"), {{0, id}, {1, maCong.isNull() ? maMoi() : maCong}, {11, 500000}, {14, 120000}});
+    themDong(luoi(d, "tableViewVtDong"), {{0, maMoi()}, {2, id}, {4, QStringLiteral("VT-D")}, {15, 300000}, {16, 80000}, {17, true}});
+    themDong(luoi(d, "tableViewVts"), {{0, maMoi()}, {2, id}, {4, QStringLiteral("VT-S")}, {17, false}});
+    themDong(luoi(d, "tableViewCldDong"), {{0, maMoi()}, {2, id}, {18, true}});
+    themDong(luoi(d, "tableViewCldSon"), {{0, maMoi()}, {2, id}, {18, false}});
+}
+
+qlonglong dem(const QString &bang, const QString &id)
+{
+    return giaTri(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE PHIEUSUACHUAID = ?").arg(bang), {id}).toLongLong();
+}
+
+QString idCuaDialog(DV_PhieuSC &d) { return d.layIdPhieu(); }
+
 } // namespace
 
 class tst_phieusc : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void cotBang_data();
     void cotBang();
     void ghiDauDong();
@@ -43,7 +90,37 @@ private slots:
     void hamKiemTraXoa_data();
     void hamKiemTraXoa();
     void kiemTraXoaVtpt();
+    void giaPhuTung();
+    void giaCong();
+    void luuPhieuMoi();
+    void luuLoiRoiLuuLai();
+    void bienSoKhongCo();
+    void inBonMau_data();
+    void inBonMau();
 };
+
+void tst_phieusc::initTestCase()
+{
+    QVERIFY(dangNhapVoiQuyen(QStringLiteral("cvdv.sc"), {QStringLiteral("001")}, QStringLiteral("Lê Cố Vấn")));
+    QVERIFY(Common::napThamSo());
+    Common::thamSo.vat.set(10.0);
+    Common::thamSo.mucGiamToiDa.set(10.0f);
+    Common::thamSo.donGiaCongTinhKhach.set(qlonglong(99999));
+    Common::thamSo.ghiChuPhieuQT.set(QStringLiteral("Bảo hành 3 tháng cho phụ tùng thay thế."));
+    QVERIFY(chay(QStringLiteral(
+        "INSERT INTO MA_SC (MASCID, MA_SC_TEN, HE_SO_TINH_GIA_VT, THEO_GIA_BAN, TINH_TRANG, MAP_TINH_GIA_CLD, "
+        "HE_SO_TINH_GIA_CLD, TEN_DOI_TAC) VALUES "
+        "('GB', 'Theo giá bán', 1.5, 1, 1, 0, 1.5, 'Bảo hiểm PTI'),"
+        "('DL', 'Theo giá đại lý', 1.5, 0, 1, 0, 1.5, 'Nhà máy'),"
+        "('C1', 'Công tính khách', 1, 0, 1, 1, 1.5, NULL)")));
+    QVERIFY(chay(QStringLiteral("INSERT INTO DC_DANH_MUC_VTPT (VTPTID, TEN_VTPT, TEN_DVT, DVTID, DON_GIA_BAN, DON_GIA_DL) "
+                                "VALUES ('PT-LOC-02', 'Lọc nhiên liệu', 'Cái', 'CAI', 100001, 80001)")));
+    QVERIFY(chay(QStringLiteral("INSERT INTO TON_KHO (VTPTID, KHOID, SL_TON_HT, VI_TRI_KHO) VALUES ('PT-LOC-02', ?, 7, 'K2-03')"),
+                 {Common::thamSo.khoHienTai.get()}));
+    QVERIFY(chay(QStringLiteral("INSERT INTO DANH_MUC_CONG_LD (CONGLAODONGID, TEN_CONG_LD, TEN_DVT, SO_LUONG_MAC_DINH) "
+                                "VALUES ('CLD-01', 'Bảo dưỡng cấp 1', 'Lần', 1)")));
+}
+
 
 void tst_phieusc::cotBang_data()
 {
@@ -214,6 +291,201 @@ void tst_phieusc::kiemTraXoaVtpt()
     QVERIFY(!p.kiemTraXoaVtpt(QString()));
     QCOMPARE(dr.last().title, QStringLiteral("Vtptid null"));
     QCOMPARE(demTrangThai(QStringLiteral("Com_stmt_execute")), truoc);
+}
+
+void tst_phieusc::giaPhuTung()
+{
+    TabVTPTGCModelSC m;
+    m.setTable(QStringLiteral("PHIEU_SUA_CHUA_VTPT_GC"));
+    m.setEditStrategy(QSqlTableModel::OnManualSubmit);
+    m.setFilter(QStringLiteral("0"));
+    m.select();
+    themDong(&m, {{5, 1.5}, {13, 0.0}});
+    themDong(&m, {{5, 1.0}, {13, 0.0}});
+    QVERIFY(m.setData(m.index(0, 1), QStringLiteral("GB")));
+    QVERIFY(m.setData(m.index(0, 2), QStringLiteral("PT-LOC-02")));
+    QCOMPARE(m.index(0, 11).data(Qt::EditRole).toDouble(), 150001.5);
+    // 150001 (truncated) × 1.5 at VAT 10: round(225001.5 × 1.1)
+    QCOMPARE(m.index(0, 14).data(Qt::EditRole).toLongLong(), 247502LL);
+    QCOMPARE(m.index(0, 23).data(Qt::EditRole).toLongLong(), 0LL);
+    QCOMPARE(m.index(0, 6).data(Qt::EditRole).toString(), QStringLiteral("K2-03"));
+    QCOMPARE(m.index(0, 10).data(Qt::EditRole).toDouble(), 7.0);
+    // A line entered here carries no cost.
+    m.tinhTongTien();
+    QCOMPARE(m.tongGiaVon(), 0LL);
+
+    // The second row at dealer price; its own code decides the discount cap.
+    QVERIFY(m.setData(m.index(1, 1), QStringLiteral("DL")));
+    QVERIFY(m.setData(m.index(1, 2), QStringLiteral("PT-LOC-02")));
+    QCOMPARE(m.index(1, 11).data(Qt::EditRole).toDouble(), 120001.5);
+    QVERIFY(m.setData(m.index(0, 13), 10.0));    // the maximum at sale price
+    QVERIFY(!m.setData(m.index(0, 13), 10.5));
+    QVERIFY(m.setData(m.index(1, 13), 50.0));    // the grid last loaded GB, the row is DL
+    QVERIFY(m.setData(m.index(1, 13), 100.0));
+    QVERIFY(!m.setData(m.index(1, 13), 100.01));
+    QCOMPARE(m.index(1, 14).data(Qt::EditRole).toLongLong(), 0LL);
+
+    // Marked for temporary issue: only the discount stays editable.
+    m.QSqlTableModel::setData(m.index(1, 7), true);
+    QVERIFY(!(m.flags(m.index(1, 5)) & Qt::ItemIsEnabled));
+    QVERIFY(m.flags(m.index(1, 13)) & Qt::ItemIsEnabled);
+}
+
+void tst_phieusc::giaCong()
+{
+    TabCldModelSC m;
+    m.setTable(QStringLiteral("PHIEU_SUA_CHUA_CONG_LD"));
+    m.setEditStrategy(QSqlTableModel::OnManualSubmit);
+    m.setFilter(QStringLiteral("0"));
+    m.select();
+    themDong(&m, {{7, 1.0}, {10, 0.0}});
+    QVERIFY(m.setData(m.index(0, 2), QStringLiteral("C1")));
+    QCOMPARE(m.index(0, 6).data(Qt::EditRole).toLongLong(), 149998LL);
+    QVERIFY(m.setData(m.index(0, 3), QStringLiteral("CLD-01")));
+    QCOMPARE(m.index(0, 4).data(Qt::EditRole).toString(), QStringLiteral("Bảo dưỡng cấp 1"));
+    QCOMPARE(m.headerData(0, Qt::Horizontal).toString(), QStringLiteral("Phiếu SC ID"));
+    QVERIFY(m.flags(m.index(0, 13)) & Qt::ItemIsEnabled);
+}
+
+void tst_phieusc::luuPhieuMoi()
+{
+    DV_PhieuSC d(QString(), nullptr);
+    const QString id = idCuaDialog(d);
+    QVERIFY(datText(&d, QStringLiteral("lineEditTenKh"), QStringLiteral("Công ty Vận tải Hòa Bình")));
+    datDong(&d, id);
+    DialogResponder r;
+    QVERIFY(bam(&d, QStringLiteral("pushButtonUpdate")));
+    QVERIFY(r.waitFor(1));
+    const QString so = giaTri(QStringLiteral("SELECT SOPHIEUID FROM PHIEU_SUA_CHUA WHERE PHIEUSUACHUAID = ?"), {id}).toString();
+    QVERIFY2(so.startsWith(QLatin1String("SC.")), qPrintable(so));
+    QCOMPARE(r.last().title, QStringLiteral("Thông tin"));
+    QCOMPARE(r.last().text, QStringLiteral("Đã thêm phiếu ") + so);
+    QCOMPARE(tim<QLineEdit>(&d, QStringLiteral("lineEditSoPhieu"))->text(), so);
+    QCOMPARE(giaTri(QStringLiteral("SELECT CONCAT_WS('|', TEN_NV_SUA, DA_CHI_HH, TINH_TRANG, HOAN_TAT, DA_XUAT_KHO, "
+                                   "USERNAME, TEN_CVDV, TEN_KH, TONG_TIEN, LOI_NHUAN, GHI_CHU_QUYET_TOAN) "
+                                   "FROM PHIEU_SUA_CHUA WHERE PHIEUSUACHUAID = ?"), {id}).toString(),
+             QStringLiteral("|0|1|0|0|cvdv.sc|Lê Cố Vấn|Công ty Vận tải Hòa Bình|1500000|1163636|"
+                            "Bảo hành 3 tháng cho phụ tùng thay thế."));
+    QVERIFY(giaTri(QStringLiteral("SELECT HDID IS NULL AND NGAY_XUAT_HOA_DON IS NULL FROM PHIEU_SUA_CHUA "
+                                  "WHERE PHIEUSUACHUAID = ?"), {id}).toBool());
+    // The hidden grids are stored with their flags.
+    QCOMPARE(giaTri(QStringLiteral("SELECT GROUP_CONCAT(IS_DONG ORDER BY IS_DONG) FROM PHIEU_SUA_CHUA_CLD_DONG_SON "
+                                   "WHERE PHIEUSUACHUAID = ?"), {id}).toString(), QStringLiteral("0,1"));
+    QCOMPARE(giaTri(QStringLiteral("SELECT GROUP_CONCAT(CONCAT(VTPTID, ':', IS_VT_DONG) ORDER BY VTPTID) "
+                                   "FROM PHIEU_SUA_CHUA_VT_DS WHERE PHIEUSUACHUAID = ?"), {id}).toString(),
+             QStringLiteral("VT-D:1,VT-S:0"));
+    QCOMPARE(tim<QDoubleSpinBox>(&d, QStringLiteral("doubleSpinBoxTongTienVtd"))->value(), 300000.0);
+
+    // A second save updates the same row.
+    QVERIFY(datText(&d, QStringLiteral("lineEditTenKh"), QStringLiteral("Công ty Vận tải Hòa Bình 2")));
+    QVERIFY(bam(&d, QStringLiteral("pushButtonUpdate")));
+    QVERIFY(r.waitFor(2));
+    QCOMPARE(r.last().text, QStringLiteral("Đã cập nhật phiếu ") + so);
+    QCOMPARE(giaTri(QStringLiteral("SELECT COUNT(*) FROM PHIEU_SUA_CHUA WHERE TEN_KH LIKE 'Công ty Vận tải Hòa Bình%'"))
+                 .toInt(), 1);
+    QCOMPARE(dem(QStringLiteral("PHIEU_SUA_CHUA_VTPT_GC"), id), 1LL);
+
+    // Opened again by its key, it shows what was stored.
+    DV_PhieuSC lai(id, nullptr);
+    QCOMPARE(tim<QLineEdit>(&lai, QStringLiteral("lineEditSoPhieu"))->text(), so);
+    QCOMPARE(luoi(&lai, "tableViewVtDong")->rowCount(), 1);
+    QCOMPARE(tim<QPushButton>(&lai, QStringLiteral("pushButtonUpdate"))->text(), QStringLiteral("Cập nhật"));
+}
+
+void tst_phieusc::luuLoiRoiLuuLai()
+{
+    DV_PhieuSC d(QString(), nullptr);
+    const QString id = idCuaDialog(d);
+    // The labour line has no key: its grid fails after the header and the parts were written.
+    datDong(&d, id, QString(QLatin1String("")));
+    QSqlTableModel *cld = luoi(&d, "tableViewCld");
+    cld->QSqlTableModel::setData(cld->index(0, 1), QVariant(QVariant::String));
+    DialogResponder r;
+    QVERIFY(bam(&d, QStringLiteral("pushButtonUpdate")));
+    QVERIFY(r.waitFor(1));
+    QCOMPARE(r.last().title, QStringLiteral("Lỗi cập nhật"));
+    QVERIFY(r.last().text.startsWith(QLatin1String("Lỗi cập nhật tab ")));
+    QCOMPARE(giaTri(QStringLiteral("SELECT COUNT(*) FROM PHIEU_SUA_CHUA WHERE PHIEUSUACHUAID = ?"), {id}).toInt(), 0);
+    QCOMPARE(dem(QStringLiteral("PHIEU_SUA_CHUA_VTPT_GC"), id), 0LL);
+    QCOMPARE(tim<QPushButton>(&d, QStringLiteral("pushButtonUpdate"))->text(), QStringLiteral("Thêm mới"));
+
+    cld->QSqlTableModel::setData(cld->index(0, 1), maMoi());
+    QVERIFY(bam(&d, QStringLiteral("pushButtonUpdate")));
+    QVERIFY(r.waitFor(2));
+    QVERIFY(r.last().text.startsWith(QLatin1String("Đã thêm phiếu SC.")));
+    for (const char *b : {"PHIEU_SUA_CHUA", "PHIEU_SUA_CHUA_VTPT_GC", "PHIEU_SUA_CHUA_CONG_LD"})
+        QCOMPARE(dem(QLatin1String(b), id), 1LL);
+    QCOMPARE(dem(QStringLiteral("PHIEU_SUA_CHUA_VT_DS"), id), 2LL);
+    QCOMPARE(dem(QStringLiteral("PHIEU_SUA_CHUA_CLD_DONG_SON"), id), 2LL);
+}
+
+void tst_phieusc::bienSoKhongCo()
+{
+    QVERIFY(chay(QStringLiteral("INSERT INTO KHACH_HANG (KHID, TEN, MAIL) VALUES ('KH900001', 'Nhà xe Phương Nam', "
+                                "'pn@example.vn')")));
+    QVERIFY(chay(QStringLiteral("INSERT INTO XE_SUA_CHUA (BIEN_SO, KHID, SO_KHUNG, NGUOI_LIEN_HE) VALUES "
+                                "('51C-999.01', 'KH900001', 'RLQ-0001', 'Anh Tâm')")));
+    DV_PhieuSC d(QString(), nullptr);
+    const QString id = idCuaDialog(d);
+    QVERIFY(d.khiChonXeSC(QStringLiteral("51C-999.01")));
+    QCOMPARE(tim<QLineEdit>(&d, QStringLiteral("lineEditTenKh"))->text(), QStringLiteral("Nhà xe Phương Nam"));
+    DialogResponder r;
+    QVERIFY(datText(&d, QStringLiteral("lineEditBienSoXe"), QStringLiteral("99Z-000.00")));
+    QMetaObject::invokeMethod(&d, "on_lineEditBienSoXe_returnPressed");
+    QVERIFY(r.waitFor(1));
+    QCOMPARE(r.last().title, QStringLiteral("Không tìm thấy biển số"));
+    QVERIFY(bam(&d, QStringLiteral("pushButtonUpdate")));
+    QVERIFY(r.waitFor(2));
+    QCOMPARE(giaTri(QStringLiteral("SELECT CONCAT_WS('|', BIEN_SO, KHID, EMAIL_KH) FROM PHIEU_SUA_CHUA "
+                                   "WHERE PHIEUSUACHUAID = ?"), {id}).toString(),
+             QStringLiteral("51C-999.01|KH900001|pn@example.vn"));
+}
+
+void tst_phieusc::inBonMau_data()
+{
+    QTest::addColumn<int>("loai");
+    QTest::addColumn<QString>("tep");
+    QTest::addColumn<QString>("tieuDe");
+    QTest::newRow("de nghi xuat") << 0 << "dv_phieu_sc_dn_xuat_vtpt" << "PHIẾU ĐỀ NGHỊ XUẤT VẬT TƯ - PHỤ TÙNG";
+    QTest::newRow("phieu sc") << 1 << "dv_phieu_sua_chua" << "PHIẾU YÊU CẦU SỬA CHỮA";
+    QTest::newRow("du toan") << 2 << "dv_bang_du_toan_sua_chua" << "BẢNG DỰ TOÁN SỬA CHỮA";
+    QTest::newRow("quyet toan") << 3 << "dv_phieu_sc_quyet_toan" << "PHIẾU QUYẾT TOÁN SỬA CHỮA";
+}
+
+void tst_phieusc::inBonMau()
+{
+    QFETCH(int, loai);
+    QFETCH(QString, tep);
+    QFETCH(QString, tieuDe);
+    const QString id = maMoi();
+    QVERIFY(chay(QStringLiteral("INSERT INTO PHIEU_SUA_CHUA (PHIEUSUACHUAID, SOPHIEUID, TEN_KH, BIEN_SO, TONG_TIEN, "
+                                "TEN_CVDV, NGAY_GIO_NHAN) VALUES (?, ?, 'Công ty Vận tải Hòa Bình', '51C-123.45', "
+                                "1650000, 'Trần Cố Vấn', '2026-12-15 08:30:00')"),
+                 {id, QStringLiteral("SC.95%1").arg(loai, 4, 10, QLatin1Char('0'))}));
+    QVERIFY(chay(QStringLiteral("INSERT INTO PHIEU_SUA_CHUA_VTPT_GC (PHIEUSUACHUAID, VTPTID, TEN_VTPT, TEN_DVT, "
+                                "SL_YEU_CAU, DON_GIA, THANH_TIEN) VALUES (?, 'PT-LOC-02', 'Lọc nhiên liệu', 'Cái', 2, "
+                                "150001.5, 330003)"), {id}));
+    QTemporaryDir thuMuc;
+    LimeReport::ReportEngine::datThuMucThu(thuMuc.path());
+    const std::function<void(const QString &)> in[] = {PhieuSC::inPhieuDeNghiXuatVTPT, PhieuSC::inPhieuSC,
+                                                       PhieuSC::inDuToanSC, PhieuSC::inPhieuQuyetToan};
+    in[loai](id);
+    LimeReport::ReportEngine::datThuMucThu(QString());
+    auto doc = [&](const QString &ten) {
+        QFile f(thuMuc.filePath(ten));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QJsonObject js = QJsonDocument::fromJson(doc(QStringLiteral("001_%1.json").arg(tep))).object();
+    QCOMPARE(js.value(QStringLiteral("error")).toString(), QString());
+    QVERIFY(js.value(QStringLiteral("template")).toString().endsWith(QStringLiteral("/tralon_report/%1.lrxml").arg(tep)));
+    const QJsonArray bien = js.value(QStringLiteral("variables")).toArray();
+    QCOMPARE(bien.size(), 1);
+    QCOMPARE(bien.at(0).toObject().value(QStringLiteral("value")).toString(), id);
+    const QString van = QString::fromUtf8(doc(QStringLiteral("001_%1.txt").arg(tep)));
+    for (const QString &c : {tieuDe, QStringLiteral("Công ty Vận tải Hòa Bình"), QStringLiteral("Lọc nhiên liệu")})
+        QVERIFY2(van.contains(c), qPrintable(c));
+    if (loai >= 2)
+        QVERIFY(van.contains(QStringLiteral("1.650.000")));
 }
 
 QELVO_TEST_MAIN(tst_phieusc)
