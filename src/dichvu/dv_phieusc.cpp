@@ -471,7 +471,7 @@ bool DV_PhieuSC::ghiDau(QString *loi)
     } else {
         // The number is drawn inside the save; a failed attempt leaves a gap, never a duplicate.
         p->SOPHIEUID = common::getIndex(p->tableName(), QStringLiteral("SC."), QStringLiteral("SOPHIEUID"), false);
-        p->TEN_NV_SUA = QString();
+        p->TEN_NV_SUA = QStringLiteral("");
         p->DA_CHI_HH = false;
         p->USERNAME = Common::currentUserName;
         p->TEN_CVDV = ui->lineEditTenCoVan->text();

@@ -404,7 +404,7 @@ void tst_phieusc::luuLoiRoiLuuLai()
     QVERIFY(bam(&d, QStringLiteral("pushButtonUpdate")));
     QVERIFY(r.waitFor(1));
     QCOMPARE(r.last().title, QStringLiteral("Lỗi cập nhật"));
-    QVERIFY(r.last().text.startsWith(QLatin1String("Lỗi cập nhật tab ")));
+    QVERIFY2(r.last().text.startsWith(QStringLiteral("Lỗi cập nhật tab ")), qPrintable(r.last().text));
     QCOMPARE(giaTri(QStringLiteral("SELECT COUNT(*) FROM PHIEU_SUA_CHUA WHERE PHIEUSUACHUAID = ?"), {id}).toInt(), 0);
     QCOMPARE(dem(QStringLiteral("PHIEU_SUA_CHUA_VTPT_GC"), id), 0LL);
     QCOMPARE(tim<QPushButton>(&d, QStringLiteral("pushButtonUpdate"))->text(), QStringLiteral("Thêm mới"));
@@ -412,7 +412,7 @@ void tst_phieusc::luuLoiRoiLuuLai()
     cld->QSqlTableModel::setData(cld->index(0, 1), maMoi());
     QVERIFY(bam(&d, QStringLiteral("pushButtonUpdate")));
     QVERIFY(r.waitFor(2));
-    QVERIFY(r.last().text.startsWith(QLatin1String("Đã thêm phiếu SC.")));
+    QVERIFY(r.last().text.startsWith(QStringLiteral("Đã thêm phiếu SC.")));
     for (const char *b : {"PHIEU_SUA_CHUA", "PHIEU_SUA_CHUA_VTPT_GC", "PHIEU_SUA_CHUA_CONG_LD"})
         QCOMPARE(dem(QLatin1String(b), id), 1LL);
     QCOMPARE(dem(QStringLiteral("PHIEU_SUA_CHUA_VT_DS"), id), 2LL);
