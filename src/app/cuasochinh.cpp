@@ -10,6 +10,7 @@
 #include "dv_hosobaogia.h"
 #include "dv_hosovtpt.h"
 #include "dv_loaicongviec.h"
+#include "dv_phieusc.h"
 #include "dv_nhomdanhmuc.h"
 #include "dv_thamso.h"
 #include "dv_tosc.h"
@@ -81,6 +82,7 @@ void CuaSoChinh::noiHanhDongChung()
         {"actionXemHoSoBaoGia", &CuaSoChinh::moHoSoBaoGia},
         {"actionB_o_gi", &CuaSoChinh::moBaoGiaDichVu},
         {"actionPhieuBaoGia", &CuaSoChinh::moHoSoBaoGiaDichVu},
+        {"actionPhi_u_SC", &CuaSoChinh::moPhieuSC},
     };
     for (const auto &hang : bang)
         if (QAction *a = findChild<QAction *>(QLatin1String(hang.first)))
@@ -99,6 +101,7 @@ void CuaSoChinh::moLoaiCongViec() { MoCuaSo::cuaSoRieng<DV_LoaiCongViec>(nullptr
 void CuaSoChinh::moHoSoBaoGia() { MoCuaSo::cuaSoCon(m_mdi, m_hoSoBaoGia, this); }
 void CuaSoChinh::moBaoGiaDichVu() { MoCuaSo::hopThoai<DV_BaoGia>(QString(), this); }
 void CuaSoChinh::moHoSoBaoGiaDichVu() { MoCuaSo::cuaSoCon(m_mdi, m_hoSoBaoGiaDichVu, this); }
+void CuaSoChinh::moPhieuSC() { MoCuaSo::hopThoaiKhongChan<DV_PhieuSC>(QString(), this); }
 
 void CuaSoChinh::hienDaDangNhap()
 {

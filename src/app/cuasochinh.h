@@ -84,6 +84,8 @@ private slots:
     void moHoSoBaoGia();
     void moBaoGiaDichVu();
     void moHoSoBaoGiaDichVu();
+    // A new repair order, modeless over the window.
+    void moPhieuSC();
 
 private:
     void noiHanhDongChung();

@@ -1,7 +1,12 @@
 #include "giadong.h"
 
 #include "common.h"
+#include "dqmodel.h"
+#include "masc.h"
 
+#include <QMessageBox>
+#include <QSqlDriver>
+#include <QSqlField>
 #include <QSqlTableModel>
 #include <cmath>
 
@@ -45,6 +50,84 @@ qint64 tongCot(const QSqlTableModel *model, int cotTien, int cotGiaVon, qint64 *
     if (giaVon)
         *giaVon = von;
     return tien;
+}
+
+QString locTheoPhieu(const QSqlTableModel *model, const QString &cotKhoa, const QString &id, const QString &dieuKien)
+{
+    QSqlField f(cotKhoa, QVariant::String);
+    f.setValue(id);
+    return QStringLiteral("%1 = %2 and %3").arg(cotKhoa, model->database().driver()->formatValue(f), dieuKien);
+}
+
+void baoLoiLay(const QString &loi)
+{
+    QMessageBox::warning(nullptr, QStringLiteral("Lỗi lấy dữ liệu "), QStringLiteral("Kiểm tra lỗi ") + loi,
+                         QMessageBox::Ok);
+}
+
+bool napTheoKhoa(DQModel *record, const QVariant &khoa)
+{
+    return record->load(DQWhere(record->primaryKeyName(), QStringLiteral("="), khoa));
+}
+
+bool giamHopLe(MaSC *maSC, const QVariant &maSCId, const QVariant &giam)
+{
+    bool ok = false;
+    const double d = giam.toDouble(&ok);
+    maSC->MASCID = maSCId;
+    const bool theoGiaBan = maSC->load() && static_cast<bool>(maSC->THEO_GIA_BAN);
+    return ok && giamHopLe(d, theoGiaBan);
+}
+
+qint64 donGiaCong(const MaSC *maSC, qint64 ktv)
+{
+    qint64 gia = 0;
+    switch (static_cast<int>(maSC->MAP_TINH_GIA_CLD)) {
+    case 0: gia = ktv; break;
+    case 1: gia = static_cast<qlonglong>(Common::thamSo.donGiaCongTinhKhach); break;
+    case 2: gia = static_cast<qlonglong>(Common::thamSo.donGiaQEL); break;
+    default: break;
+    }
+    // Truncated, not rounded, unlike the part lines.
+    return static_cast<qint64>(static_cast<double>(static_cast<float>(maSC->HE_SO_TINH_GIA_CLD))
+                               * static_cast<double>(gia));
+}
+
+LuoiGia::LuoiGia(const QStringList &tieuDe, QObject *parent) : QSqlTableModel(parent), m_tieuDe(tieuDe) {}
+
+QVariant LuoiGia::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < m_tieuDe.size()
+        && !m_tieuDe.at(section).isNull())
+        return m_tieuDe.at(section);
+    return QSqlTableModel::headerData(section, orientation, role);
+}
+
+QVariant LuoiGia::o(int row, int column) const { return QSqlTableModel::data(index(row, column), Qt::EditRole); }
+
+bool LuoiGia::ghi(int row, int column, const QVariant &value)
+{
+    return QSqlTableModel::setData(index(row, column), value, Qt::EditRole);
+}
+
+qint64 LuoiGia::tongVaGiaVon(int cotTien, int cotGiaVon) { return tongCot(this, cotTien, cotGiaVon, &m_tongGiaVon); }
+
+bool LuoiGia::napMaSCPhuTung(MaSC *maSC, int row, const QVariant &ma, int cotTenDoiTac, int cotTheoGiaBan, int cotHeSo)
+{
+    if (!maSC->loadTheoId(ma.toString())) {
+        baoLoiLay(maSC->thongBaoLoi);
+        return false;
+    }
+    ghi(row, cotTheoGiaBan, static_cast<bool>(maSC->THEO_GIA_BAN));
+    ghi(row, cotTenDoiTac, maSC->TEN_DOI_TAC.get());
+    ghi(row, cotHeSo, static_cast<double>(static_cast<float>(maSC->HE_SO_TINH_GIA_VT)));
+    return true;
+}
+
+void LuoiGia::ghiDoiTac(int row, int cotTien, int cotTen, const MaSC *maSC, qint64 soTien)
+{
+    ghi(row, cotTien, static_cast<bool>(maSC->THEO_GIA_BAN) ? qint64(0) : soTien);
+    ghi(row, cotTen, maSC->TEN_DOI_TAC.get());
 }
 
 namespace {

@@ -2,9 +2,12 @@
 #define GIADONG_H
 
 #include <QMap>
+#include <QSqlTableModel>
+#include <QStringList>
 #include <QtGlobal>
 
-class QSqlTableModel;
+class DQModel;
+class MaSC;
 
 // Rules shared by the priced line grids of the service documents.
 namespace GiaDong {
@@ -28,6 +31,55 @@ qint64 tongCot(const QSqlTableModel *model, int cotTien, int cotGiaVon, qint64 *
 
 // True for a row marked for removal and not yet submitted.
 bool laDongXoa(const QSqlTableModel *model, int row);
+
+// The warning of a part line whose repair code or part cannot be read ("Lỗi lấy dữ liệu ").
+void baoLoiLay(const QString &loi);
+
+// A line grid's filter "<cotKhoa> = <id> and <dieuKien>", the document key quoted by the
+// model's driver, never pasted raw.
+QString locTheoPhieu(const QSqlTableModel *model, const QString &cotKhoa, const QString &id, const QString &dieuKien);
+
+// Loads the record whose key is the value.
+bool napTheoKhoa(DQModel *record, const QVariant &khoa);
+
+// The discount guard of a line whose repair code is maSCId: the code is loaded into maSC and
+// its sale-price flag applies. False for a value that is not a number.
+bool giamHopLe(MaSC *maSC, const QVariant &maSCId, const QVariant &giam);
+
+// Unit price of a labour line: the repair code's coefficient times the basis its
+// MAP_TINH_GIA_CLD names (0 the technician price ktv, 1 the customer labour price, 2 the
+// distributor labour price, else 0), truncated toward zero.
+qint64 donGiaCong(const MaSC *maSC, qint64 ktv);
+
+// Base of the priced line grids of the service documents: captions by position, reads and
+// writes of a row's cells that trigger no pricing, the per-grid cost total.
+class LuoiGia : public QSqlTableModel
+{
+    Q_OBJECT
+public:
+    LuoiGia(const QStringList &tieuDe, QObject *parent);
+
+    qint64 tongGiaVon() const { return m_tongGiaVon; }
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+signals:
+    void thanhTienThayDoi(int thanhTien);
+
+protected:
+    QVariant o(int row, int column) const;
+    bool ghi(int row, int column, const QVariant &value);
+    // tongCot over this grid; the cost goes to tongGiaVon.
+    qint64 tongVaGiaVon(int cotTien, int cotGiaVon);
+    // A part line's repair code: read (a missing one is warned about and refused), then its
+    // partner, sale-price flag and parts coefficient copied into the row.
+    bool napMaSCPhuTung(MaSC *maSC, int row, const QVariant &ma, int cotTenDoiTac, int cotTheoGiaBan, int cotHeSo);
+    // The partner columns: 0 at sale price, else the amount; and the partner's name.
+    void ghiDoiTac(int row, int cotTien, int cotTen, const MaSC *maSC, qint64 soTien);
+
+private:
+    QStringList m_tieuDe;
+    qint64 m_tongGiaVon = 0;
+};
 
 // While one lives, the grids' setData stores values without pricing: a grid's pending rows
 // are put back as they were, not priced again.

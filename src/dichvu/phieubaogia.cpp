@@ -4,7 +4,7 @@
 #include "giadong.h"
 #include "giaodich.h"
 #include "luoidanhmuc.h"
-#include "reportengine.h"
+#include "inphieu.h"
 #include "tabclddongmodelbg.h"
 #include "tabcldmodelbg.h"
 #include "tabvtdsmodel.h"
@@ -111,15 +111,14 @@ QList<QSqlTableModel *> PhieuBaoGia::thuTuLuu() const
 
 QStringList PhieuBaoGia::boLoc() const
 {
-    // The key goes into the filters as the driver quotes it, never pasted raw.
-    QSqlField f(QStringLiteral("PHIEUBAOGIAID"), QVariant::String);
-    f.setValue(PHIEUBAOGIAID.get().toString());
-    const QString khoa = modelVtpt->database().driver()->formatValue(f);
-    const QString mau = QStringLiteral("PHIEUBAOGIAID = %1 and %2").arg(khoa);
+    const QString id = PHIEUBAOGIAID.get().toString();
+    const char *const dieuKien[] = {"IS_VT_PHU_TUNG = true", "1", "IS_DONG=true", "IS_VT_DONG = true",
+                                    "IS_DONG = false", "IS_VT_DONG = false"};
     // In the order of thuTuLuu.
-    return {mau.arg(QStringLiteral("IS_VT_PHU_TUNG = true")), mau.arg(QStringLiteral("1")),
-            mau.arg(QStringLiteral("IS_DONG=true")),          mau.arg(QStringLiteral("IS_VT_DONG = true")),
-            mau.arg(QStringLiteral("IS_DONG = false")),       mau.arg(QStringLiteral("IS_VT_DONG = false"))};
+    QStringList loc;
+    for (const char *d : dieuKien)
+        loc << GiaDong::locTheoPhieu(modelVtpt, QStringLiteral("PHIEUBAOGIAID"), id, QLatin1String(d));
+    return loc;
 }
 
 void PhieuBaoGia::locTab(bool chon)
@@ -335,11 +334,6 @@ TongTienPhieu::KetQua PhieuBaoGia::tinhTongTien(QVector<qint64> *tabs, const Ton
 
 void PhieuBaoGia::inPhieuBaoGia(const QString &id, bool coMaVtpt)
 {
-    auto *engine = new LimeReport::ReportEngine(nullptr);
-    const QString tep = coMaVtpt ? QStringLiteral("dv_phieu_bao_gia.lrxml") : QStringLiteral("dv_phieu_bao_gia_no_id.lrxml");
-    engine->loadFromFile(Common::thamSo.mauThuMucBaoCao.arg(tep), false);
-    engine->dataManager()->setReportVariable(QStringLiteral("maphieuuuid"), id);
-    engine->setShowProgressDialog(true);
-    engine->previewReport(LimeReport::ReportEngine::PreviewBarsUserSetting);
-    delete engine;
+    xemPhieuDichVu(coMaVtpt ? QStringLiteral("dv_phieu_bao_gia.lrxml") : QStringLiteral("dv_phieu_bao_gia_no_id.lrxml"),
+                   id);
 }

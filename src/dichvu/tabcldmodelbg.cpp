@@ -16,14 +16,16 @@ enum Cot {
     cThanhTien = 11, cTienGiam = 12, cGiaVon = 14, cTienDoiTac = 15, cTenDoiTac = 16
 };
 
-const char *const TIEU_DE[] = {"Phiếu báo giá id", "Mã tự tăng", "Mã sc", "Mã công", "Tên công", "Đơn vị tính",
+const QStringList TIEU_DE = {"Phiếu báo giá id", "Mã tự tăng", "Mã sc", "Mã công", "Tên công", "Đơn vị tính",
                                "Đơn giá", "Số lượng", "VAT", "Tổ SC", "Giảm(%)", "Thành tiền", "Số tiền giảm",
                                "Tên KTV", "Giá vốn", "Thành tiền đối tác", "Tên đối tác"};
 
 } // namespace
 
-TabCldModelBG::TabCldModelBG(QObject *parent)
-    : QSqlTableModel(parent), m_maSC(new MaSC), m_cld(new Cld), m_toSC(new ToSC)
+TabCldModelBG::TabCldModelBG(QObject *parent) : TabCldModelBG(TIEU_DE, parent) {}
+
+TabCldModelBG::TabCldModelBG(const QStringList &tieuDe, QObject *parent)
+    : GiaDong::LuoiGia(tieuDe, parent), m_maSC(new MaSC), m_cld(new Cld), m_toSC(new ToSC)
 {
 }
 
@@ -34,12 +36,6 @@ TabCldModelBG::~TabCldModelBG()
     delete m_toSC;
 }
 
-QVariant TabCldModelBG::o(int row, int column) const { return QSqlTableModel::data(index(row, column), Qt::EditRole); }
-
-bool TabCldModelBG::ghi(int row, int column, const QVariant &value)
-{
-    return QSqlTableModel::setData(index(row, column), value, Qt::EditRole);
-}
 
 void TabCldModelBG::datKhoa(int row, bool maSC, bool cld, bool toSC)
 {
@@ -51,13 +47,7 @@ void TabCldModelBG::datKhoa(int row, bool maSC, bool cld, bool toSC)
         m_toSC->TOSUACHUAID = o(row, cToSC);
 }
 
-bool TabCldModelBG::theoGiaBan(int row)
-{
-    m_maSC->MASCID = o(row, cMaSC);
-    return m_maSC->load() && static_cast<bool>(m_maSC->THEO_GIA_BAN);
-}
-
-qint64 TabCldModelBG::tinhTongTien() { return GiaDong::tongCot(this, cThanhTien, cGiaVon, &m_tongGiaVon); }
+qint64 TabCldModelBG::tinhTongTien() { return tongVaGiaVon(cThanhTien, cGiaVon); }
 
 qint64 TabCldModelBG::layDonGiaKTV() { return m_toSC->donGiaKtv(m_toSC->TOSUACHUAID.get().toString()); }
 
@@ -67,25 +57,14 @@ void TabCldModelBG::capNhatThanhTien(int row, float soLuong, float giam)
         qDebug() << "khong tinh tien cho vtpt";
         return;
     }
-    const int coSo = static_cast<int>(m_maSC->MAP_TINH_GIA_CLD);
     const qint64 ktv = layDonGiaKTV();
-    qint64 gia = 0;
-    switch (coSo) {
-    case 0: gia = ktv; break;
-    case 1: gia = static_cast<qlonglong>(Common::thamSo.donGiaCongTinhKhach); break;
-    case 2: gia = static_cast<qlonglong>(Common::thamSo.donGiaQEL); break;
-    default: break;
-    }
-    // Truncated, not rounded, unlike the part lines.
-    const qint64 donGia = static_cast<qint64>(static_cast<double>(static_cast<float>(m_maSC->HE_SO_TINH_GIA_CLD))
-                                              * static_cast<double>(gia));
+    const qint64 donGia = GiaDong::donGiaCong(m_maSC, ktv);
     const GiaDong::SoTien t = GiaDong::tinhTien(donGia, soLuong, giam);
     ghi(row, cDonGia, donGia);
     ghi(row, cGiaVon, static_cast<double>(static_cast<float>(soLuong * static_cast<double>(ktv))));
     ghi(row, cThanhTien, t.thanhTien);
     ghi(row, cTienGiam, t.giam);
-    ghi(row, cTienDoiTac, static_cast<bool>(m_maSC->THEO_GIA_BAN) ? qint64(0) : t.giam);
-    ghi(row, cTenDoiTac, m_maSC->TEN_DOI_TAC.get());
+    ghiDoiTac(row, cTienDoiTac, cTenDoiTac, m_maSC, t.giam);
     emit thanhTienThayDoi(static_cast<int>(t.thanhTien));
 }
 
@@ -98,14 +77,14 @@ bool TabCldModelBG::setData(const QModelIndex &idx, const QVariant &value, int r
     const int r = idx.row();
     switch (idx.column()) {
     case cMaSC:
-        if (!m_maSC->load(DQWhere(m_maSC->primaryKeyName(), QStringLiteral("="), value)))
+        if (!GiaDong::napTheoKhoa(m_maSC, value))
             return false;
         datKhoa(r, false, true, true);
         capNhatThanhTien(r, o(r, cSoLuong).toFloat(), o(r, cGiam).toFloat());
         ghi(r, cVat, static_cast<double>(Common::thamSo.vat));
         break;
     case cCld:
-        if (!m_cld->load(DQWhere(m_cld->primaryKeyName(), QStringLiteral("="), value)))
+        if (!GiaDong::napTheoKhoa(m_cld, value))
             return false;
         datKhoa(r, true, false, true);
         ghi(r, cDvt, m_cld->TEN_DVT.get());
@@ -119,32 +98,21 @@ bool TabCldModelBG::setData(const QModelIndex &idx, const QVariant &value, int r
         break;
     case cToSC:
         datKhoa(r, true, true, false);
-        if (m_toSC->load(DQWhere(m_toSC->primaryKeyName(), QStringLiteral("="), value)))
+        if (GiaDong::napTheoKhoa(m_toSC, value))
             capNhatThanhTien(r, o(r, cSoLuong).toFloat(), o(r, cGiam).toFloat());
         else
             m_toSC->TOSUACHUAID = value;
         break;
-    case cGiam: {
-        bool ok = false;
-        const double d = value.toDouble(&ok);
-        if (!ok || !GiaDong::giamHopLe(d, theoGiaBan(r)))
+    case cGiam:
+        if (!GiaDong::giamHopLe(m_maSC, o(r, cMaSC), value))
             return false;
         datKhoa(r, true, true, true);
         capNhatThanhTien(r, o(r, cSoLuong).toFloat(), value.toFloat());
         break;
-    }
     default:
         break;
     }
     return QSqlTableModel::setData(idx, value, role);
-}
-
-QVariant TabCldModelBG::headerData(int section, Qt::Orientation orientation, int role) const
-{
-    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0
-        && section < int(sizeof TIEU_DE / sizeof *TIEU_DE))
-        return QString::fromUtf8(TIEU_DE[section]);
-    return QSqlTableModel::headerData(section, orientation, role);
 }
 
 Qt::ItemFlags TabCldModelBG::flags(const QModelIndex &idx) const

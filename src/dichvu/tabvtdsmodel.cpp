@@ -1,6 +1,5 @@
 #include "tabvtdsmodel.h"
 
-#include "dqwhere.h"
 #include "giadong.h"
 #include "vtpt.h"
 
@@ -9,23 +8,23 @@
 
 namespace {
 
-enum Cot { cDvtId = 2, cVtpt = 3, cTen = 4, cDvt = 5, cSoLuong = 6, cDonGia = 7, cThanhTien = 9, cGiaVon = 10 };
-
-const char *const TIEU_DE[] = {"Mã tự tăng", "Phiếu báo giá ID", "ĐVTID", "Mã phụ tùng", "Tên phụ tùng",
-                               "Đơn vị tính", "Số lượng", "Đơn giá", "VAT", "Thành tiền", "Giá vốn", "Là vtđ"};
+const QStringList TIEU_DE = {"Mã tự tăng", "Phiếu báo giá ID", "ĐVTID", "Mã phụ tùng", "Tên phụ tùng",
+                             "Đơn vị tính", "Số lượng", "Đơn giá", "VAT", "Thành tiền", "Giá vốn", "Là vtđ"};
 
 } // namespace
 
-TabVtDSModel::TabVtDSModel(QObject *parent) : QSqlTableModel(parent), m_vtpt(new Vtpt) {}
+TabVtDSModel::TabVtDSModel(QObject *parent) : TabVtDSModel(TIEU_DE, Cot{2, 3, 4, 5, 6, 7, 9, 10}, parent) {}
+
+TabVtDSModel::TabVtDSModel(const QStringList &tieuDe, const Cot &cot, QObject *parent)
+    : GiaDong::LuoiGia(tieuDe, parent), m_cot(cot), m_vtpt(new Vtpt)
+{
+}
 
 TabVtDSModel::~TabVtDSModel() { delete m_vtpt; }
 
-bool TabVtDSModel::ghi(int row, int column, const QVariant &value)
-{
-    return QSqlTableModel::setData(index(row, column), value, Qt::EditRole);
-}
+float TabVtDSModel::giamDong(int) const { return 0; }
 
-qint64 TabVtDSModel::tinhTongTien() { return GiaDong::tongCot(this, cThanhTien, cGiaVon, &m_tongGiaVon); }
+qint64 TabVtDSModel::tinhTongTien() { return tongVaGiaVon(m_cot.thanhTien, m_cot.giaVon); }
 
 void TabVtDSModel::capNhatThanhTien(int row, float soLuong, float giam)
 {
@@ -34,7 +33,7 @@ void TabVtDSModel::capNhatThanhTien(int row, float soLuong, float giam)
         return;
     }
     const qint64 donGia = static_cast<qint64>(std::floor(static_cast<double>(m_vtpt->DON_GIA_BAN) + 0.5));
-    ghi(row, cThanhTien, GiaDong::tinhTien(donGia, soLuong, giam).thanhTien);
+    ghi(row, m_cot.thanhTien, GiaDong::tinhTien(donGia, soLuong, giam).thanhTien);
     emit thanhTienThayDoi(0);
 }
 
@@ -43,38 +42,25 @@ bool TabVtDSModel::setData(const QModelIndex &idx, const QVariant &value, int ro
     if (role != Qt::EditRole || !idx.isValid() || GiaDong::KhoiPhuc::dangChay())
         return QSqlTableModel::setData(idx, value, role);
     const int r = idx.row();
-    switch (idx.column()) {
-    case cVtpt:
-        if (!m_vtpt->load(DQWhere(m_vtpt->primaryKeyName(), QStringLiteral("="), value)))
+    if (idx.column() == m_cot.vtpt) {
+        if (!GiaDong::napTheoKhoa(m_vtpt, value))
             return false;
-        ghi(r, cTen, m_vtpt->TEN_VTPT.get());
-        ghi(r, cDvt, m_vtpt->TEN_DVT.get());
-        ghi(r, cDvtId, m_vtpt->DVTID.get());
-        ghi(r, cGiaVon, static_cast<double>(m_vtpt->DON_GIA_DL));
-        ghi(r, cDonGia, static_cast<double>(m_vtpt->DON_GIA_BAN));
-        capNhatThanhTien(r, QSqlTableModel::data(index(r, cSoLuong), Qt::EditRole).toFloat(), 0);
-        break;
-    case cSoLuong:
-        m_vtpt->VTPTID = QSqlTableModel::data(index(r, cVtpt), Qt::EditRole);
-        capNhatThanhTien(r, value.toFloat(), 0);
-        break;
-    default:
-        break;
+        ghi(r, m_cot.ten, m_vtpt->TEN_VTPT.get());
+        ghi(r, m_cot.dvt, m_vtpt->TEN_DVT.get());
+        ghi(r, m_cot.dvtId, m_vtpt->DVTID.get());
+        ghi(r, m_cot.giaVon, static_cast<double>(m_vtpt->DON_GIA_DL));
+        ghi(r, m_cot.donGia, static_cast<double>(m_vtpt->DON_GIA_BAN));
+        capNhatThanhTien(r, o(r, m_cot.soLuong).toFloat(), 0);
+    } else if (idx.column() == m_cot.soLuong) {
+        m_vtpt->VTPTID = o(r, m_cot.vtpt);
+        capNhatThanhTien(r, value.toFloat(), giamDong(r));
     }
     return QSqlTableModel::setData(idx, value, role);
 }
 
-QVariant TabVtDSModel::headerData(int section, Qt::Orientation orientation, int role) const
-{
-    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0
-        && section < int(sizeof TIEU_DE / sizeof *TIEU_DE))
-        return tr(TIEU_DE[section]);
-    return QSqlTableModel::headerData(section, orientation, role);
-}
-
 Qt::ItemFlags TabVtDSModel::flags(const QModelIndex &idx) const
 {
-    if (idx.column() == cVtpt || idx.column() == cSoLuong)
+    if (idx.column() == m_cot.vtpt || idx.column() == m_cot.soLuong)
         return Qt::ItemIsEnabled | Qt::ItemIsEditable;
     return Qt::ItemIsEditable;
 }

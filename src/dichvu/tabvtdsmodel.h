@@ -1,13 +1,13 @@
 #ifndef TABVTDSMODEL_H
 #define TABVTDSMODEL_H
 
-#include <QSqlTableModel>
+#include "giadong.h"
 
 class Vtpt;
 
 // Body or paint material lines of a service quotation (PHIEU_BAO_GIA_VT_DS), addressed by
 // column position; priced at the part's current sale price, without discount.
-class TabVtDSModel : public QSqlTableModel
+class TabVtDSModel : public GiaDong::LuoiGia
 {
     Q_OBJECT
 public:
@@ -15,20 +15,24 @@ public:
     ~TabVtDSModel() override;
 
     qint64 tinhTongTien();
-    qint64 tongGiaVon() const { return m_tongGiaVon; }
     void capNhatThanhTien(int row, float soLuong, float giam);
 
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
-signals:
-    void thanhTienThayDoi(int thanhTien);
+protected:
+    // Positions of the columns the pricing reads and writes.
+    struct Cot
+    {
+        int dvtId, vtpt, ten, dvt, soLuong, donGia, thanhTien, giaVon;
+    };
+    TabVtDSModel(const QStringList &tieuDe, const Cot &cot, QObject *parent);
+    // Discount of the row when its quantity changes; quotation lines have none.
+    virtual float giamDong(int row) const;
+    const Cot m_cot;
 
 private:
-    bool ghi(int row, int column, const QVariant &value);
     Vtpt *m_vtpt;
-    qint64 m_tongGiaVon = 0;
 };
 
 #endif

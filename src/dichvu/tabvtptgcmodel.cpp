@@ -5,7 +5,6 @@
 #include "masc.h"
 #include "vtpt.h"
 
-#include <QMessageBox>
 #include <cmath>
 
 namespace {
@@ -16,21 +15,15 @@ enum Cot {
     cTheoGiaBan = 20, cHeSo = 21, cGiaBan = 22, cGiaDL = 23
 };
 
-const char *const TIEU_DE[] = {"Phiếu bgid", "Mã SC", "Mã phụ tùng", "Tên phụ tùng", "ĐVT", "Số lượng",
+const QStringList TIEU_DE = {"Phiếu bgid", "Mã SC", "Mã phụ tùng", "Tên phụ tùng", "ĐVT", "Số lượng",
                                "Đơn giá", "Giảm giá", "Thành tiền", "Thành tiền giảm", "Thành tiền vat", "VAT",
                                "Giá vốn", "Số lượng thực xuất", "Tạm xuất", "Là vtpt", "Là vtđ", "Là vts",
                                "Thành tiền đối tác", "Tên đối tác"};
 
-void baoLoiLay(const QString &loi)
-{
-    QMessageBox::warning(nullptr, QStringLiteral("Lỗi lấy dữ liệu "), QStringLiteral("Kiểm tra lỗi ") + loi,
-                         QMessageBox::Ok);
-}
-
 } // namespace
 
 TabVTPTGCModel::TabVTPTGCModel(QObject *parent)
-    : QSqlTableModel(parent), m_maSC(new MaSC), m_vtpt(new Vtpt)
+    : GiaDong::LuoiGia(TIEU_DE, parent), m_maSC(new MaSC), m_vtpt(new Vtpt)
 {
 }
 
@@ -40,14 +33,8 @@ TabVTPTGCModel::~TabVTPTGCModel()
     delete m_vtpt;
 }
 
-QVariant TabVTPTGCModel::o(int row, int column) const { return QSqlTableModel::data(index(row, column), Qt::EditRole); }
 
-bool TabVTPTGCModel::ghi(int row, int column, const QVariant &value)
-{
-    return QSqlTableModel::setData(index(row, column), value, Qt::EditRole);
-}
-
-qint64 TabVTPTGCModel::tinhTongTien() { return GiaDong::tongCot(this, cThanhTien, cGiaVon, &m_tongGiaVon); }
+qint64 TabVTPTGCModel::tinhTongTien() { return tongVaGiaVon(cThanhTien, cGiaVon); }
 
 void TabVTPTGCModel::capNhatThanhTien(int row, float soLuong, float giam)
 {
@@ -70,18 +57,13 @@ bool TabVTPTGCModel::setData(const QModelIndex &idx, const QVariant &value, int 
     const int r = idx.row();
     switch (idx.column()) {
     case cMaSC:
-        if (!m_maSC->loadTheoId(value.toString())) {
-            baoLoiLay(m_maSC->thongBaoLoi);
+        if (!napMaSCPhuTung(m_maSC, r, value, cTenDoiTac, cTheoGiaBan, cHeSo))
             return false;
-        }
-        ghi(r, cTheoGiaBan, static_cast<bool>(m_maSC->THEO_GIA_BAN));
-        ghi(r, cTenDoiTac, m_maSC->TEN_DOI_TAC.get());
-        ghi(r, cHeSo, static_cast<double>(static_cast<float>(m_maSC->HE_SO_TINH_GIA_VT)));
         capNhatThanhTien(r, o(r, cSoLuong).toFloat(), o(r, cGiam).toFloat());
         break;
     case cVtpt:
-        if (!m_vtpt->load(DQWhere(m_vtpt->primaryKeyName(), QStringLiteral("="), value))) {
-            baoLoiLay(m_vtpt->thongBaoLoi);
+        if (!GiaDong::napTheoKhoa(m_vtpt, value)) {
+            GiaDong::baoLoiLay(m_vtpt->thongBaoLoi);
             return false;
         }
         ghi(r, cTen, m_vtpt->TEN_VTPT.get());
@@ -105,14 +87,6 @@ bool TabVTPTGCModel::setData(const QModelIndex &idx, const QVariant &value, int 
         break;
     }
     return QSqlTableModel::setData(idx, value, role);
-}
-
-QVariant TabVTPTGCModel::headerData(int section, Qt::Orientation orientation, int role) const
-{
-    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0
-        && section < int(sizeof TIEU_DE / sizeof *TIEU_DE))
-        return QString::fromUtf8(TIEU_DE[section]);
-    return QSqlTableModel::headerData(section, orientation, role);
 }
 
 Qt::ItemFlags TabVTPTGCModel::flags(const QModelIndex &idx) const

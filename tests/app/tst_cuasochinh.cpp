@@ -436,6 +436,7 @@ void TstCuaSoChinh::moForm_data()
         {"actionLo_i_c_ng_vi_c", "DV_LoaiCongViec", 'r'},
         {"actionB_o_gi", "DV_BaoGia", 'h'},
         {"actionPhieuBaoGia", "DV_HoSoBaoGia", 'c'},
+        {"actionPhi_u_SC", "DV_PhieuSC", 'k'},
     };
     for (const char *w : {"QuanLyKhoMainTL", "DichVuMain", "DichVuMainKV"})
         for (const auto &r : dichVu)

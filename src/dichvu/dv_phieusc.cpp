@@ -1,0 +1,558 @@
+#include "dv_phieusc.h"
+#include "ui_dv_phieusc.h"
+
+#include "chonxesc.h"
+#include "comboboxdelegate.h"
+#include "common.h"
+#include "customproxymodel.h"
+#include "giadong.h"
+#include "luoidanhmuc.h"
+#include "phieusc.h"
+#include "richtextdelegate.h"
+#include "tabclddongmodelsc.h"
+#include "tabcldmodelsc.h"
+#include "tabvtdsmodelsc.h"
+#include "tabvtptgcmodelsc.h"
+#include "taikhoan.h"
+#include "tongtienphieu.h"
+#include "vtpt.h"
+
+#include <QDebug>
+#include <QHeaderView>
+#include <QMenu>
+#include <QMessageBox>
+#include <QSqlDriver>
+#include <QSqlField>
+#include <QSqlQuery>
+#include <QSqlQueryModel>
+#include <QSqlRecord>
+#include <QSqlTableModel>
+#include <QUuid>
+#include <cmath>
+
+namespace {
+
+const QString BANG = QStringLiteral("PHIEU_SUA_CHUA");
+
+QMenu *menuXoa(QWidget *owner, QAction **action)
+{
+    auto *menu = new QMenu(owner);
+    *action = menu->addAction(QStringLiteral("Xóa"));
+    return menu;
+}
+
+} // namespace
+
+DV_PhieuSC::DV_PhieuSC(const QString &id, QWidget *parent) : QDialog(parent), ui(new Ui::DV_PhieuSC)
+{
+    ui->setupUi(this);
+    ui->spinBoxSoKmCu->hide();
+    ui->labelSoKmCu->hide();
+    ui->dateEditNgayHen->hide();
+    ui->labelNgayHen->hide();
+    khoiTao();
+    if (id.isEmpty()) {
+        ui->pushButtonUpdate->setText(QStringLiteral("Thêm mới"));
+        taoMoi();
+        taiKhoan->layThongTinTK(Common::currentUserName);
+        phieuSC->HOAN_TAT = false;
+        phieuSC->USERNAME = Common::currentUserName;
+        phieuSC->TINH_TRANG = true;
+        phieuSC->DA_XUAT_KHO = false;
+        phieuSC->GHI_CHU_QUYET_TOAN = Common::thamSo.ghiChuPhieuQT.get();
+        ui->lineEditTenCoVan->setText(Common::currentUserFullName);
+        ui->lineEditDienThoaiCoVan->setText(taiKhoan->tel);
+        actionQuyetToanSC->setEnabled(false);
+        ui->dateTimeEditNhan->setDateTime(QDateTime::currentDateTime());
+        ui->dateEditNgayHen->setDate(QDate::currentDate());
+        ui->pushButtonHoanTat->setEnabled(false);
+        // The grids list this order's lines only, from the first line on.
+        locTab(true);
+    } else if (!loadTheoId(id)) {
+        QMessageBox::warning(this, QStringLiteral("Lỗi tải phiếu"),
+                             QStringLiteral("Hiện không thể tải phiếu sửa chữa này. Xin hãy thử lại sau."),
+                             QMessageBox::Ok);
+        // Nothing to save over: no empty order is inserted, no unknown key updated.
+        ui->pushButtonUpdate->setEnabled(false);
+        ui->pushButtonHoanTat->setEnabled(false);
+    }
+}
+
+DV_PhieuSC::~DV_PhieuSC()
+{
+    delete phieuSC;
+    delete vtpt;
+    delete ui;
+}
+
+void DV_PhieuSC::khoiTao()
+{
+    setWindowFlags(windowFlags() | Qt::Window);
+    setWindowState(windowState() | Qt::WindowMaximized);
+
+    taiKhoan = new TaiKhoan(this);
+    vtpt = new Vtpt;
+    sqlMaSC = QStringLiteral("SELECT `MASCID`, `MA_SC_TEN` FROM `MA_SC` WHERE TINH_TRANG = true");
+    sqlToSC = QStringLiteral("SELECT `TOSUACHUAID`, `TEN_TO` FROM `TO_SUA_CHUA` WHERE TINH_TRANG = true");
+    modelMaSC = new QSqlQueryModel(this);
+    modelCld = new QSqlTableModel(this);
+    modelToSC = new QSqlQueryModel(this);
+    modelDinhMuc = new QSqlTableModel(this);
+    modelLoaiCv = new QSqlTableModel(this);
+    modelTabVtpt = new TabVTPTGCModelSC(this);
+    modelTabVts = new TabVtDSModelSC(this);
+    modelTabVtd = new TabVtDSModelSC(this);
+    modelTabCld = new TabCldModelSC(this);
+    modelTabCldDong = new TabCldDongModelSC(this);
+    modelTabCldSon = new TabCldDongModelSC(this);
+    phieuSC = new PhieuSC;
+    proxyVtpt = new CustomProxyModel(this);
+    proxyVtd = new CustomProxyModel(this);
+    proxyVts = new CustomProxyModel(this);
+    proxyCld = new CustomProxyModel(this);
+    proxyCldDong = new CustomProxyModel(this);
+    proxyCldSon = new CustomProxyModel(this);
+    maSCDelegate = new ComboboxDelegate(this);
+    toSCDelegate = new ComboboxDelegate(this);
+    maSCDelegate2 = new ComboboxDelegate(this);
+    cldDelegate = new RichTextDelegate(this);
+    dinhMucDelegate = new RichTextDelegate(this);
+
+    menuVtpt = menuXoa(this, &actionXoaVtpt);
+    menuCld = menuXoa(this, &actionXoaCld);
+    menuCldDong = menuXoa(this, &actionXoaCldDong);
+    menuVtd = menuXoa(this, &actionXoaVtd);
+    menuCldSon = menuXoa(this, &actionXoaCldSon);
+    menuVts = menuXoa(this, &actionXoaVts);
+    menuIn = new QMenu(this);
+    actionXemDeNghiPT = menuIn->addAction(QStringLiteral("Xem đề nghị PT"));
+    actionPhieuYeuCauSC = menuIn->addAction(QStringLiteral("Phiếu yêu cầu SC"));
+    actionDuToanSC = menuIn->addAction(QStringLiteral("Dự toán sữa chữa"));
+    actionQuyetToanSC = menuIn->addAction(QStringLiteral("Quyết toán SC"));
+    actionTinhLoiNhuan = new QAction(QStringLiteral("Tính lợi nhuận"), this);
+    if (Common::quyen.adminDichVu)
+        menuIn->addAction(actionTinhLoiNhuan);
+    ui->pushButtonXem->setMenu(menuIn);
+    connect(actionXemDeNghiPT, &QAction::triggered, this, &DV_PhieuSC::inPhieuDeNghiXuatVTPT);
+    connect(actionPhieuYeuCauSC, &QAction::triggered, this, &DV_PhieuSC::inPhieuSC);
+    connect(actionDuToanSC, &QAction::triggered, this, &DV_PhieuSC::inDuToanSC);
+    connect(actionQuyetToanSC, &QAction::triggered, this, &DV_PhieuSC::inPhieuQuyetToan);
+
+    for (QSqlTableModel *m : thuTuLuu())
+        m->setEditStrategy(QSqlTableModel::OnManualSubmit);
+    modelMaSC->setQuery(sqlMaSC);
+    modelToSC->setQuery(sqlToSC);
+    modelCld->setTable(QStringLiteral("DANH_MUC_CONG_LD"));
+    modelCld->select();
+    modelLoaiCv->setTable(QStringLiteral("LOAI_CONG_VIEC"));
+    modelLoaiCv->select();
+    modelDinhMuc->setTable(QStringLiteral("DINH_MUC_DONG_SON"));
+    modelDinhMuc->select();
+
+    cldDelegate->setModel(modelCld);
+    cldDelegate->setCompletionColumn(0);
+    dinhMucDelegate->setModel(modelDinhMuc);
+    dinhMucDelegate->setCompletionColumn(0);
+    maSCDelegate->setModel(modelMaSC);
+    maSCDelegate->setDisplayColumn(1);
+    maSCDelegate->setKeyColumn(0);
+    maSCDelegate2->setModel(modelMaSC);
+    maSCDelegate2->setDisplayColumn(0);
+    maSCDelegate2->setKeyColumn(0);
+    toSCDelegate->setModel(modelToSC);
+    toSCDelegate->setDisplayColumn(0);
+    toSCDelegate->setKeyColumn(0);
+
+    ui->labelTenDangNhap->setText(Common::currentUserFullName);
+    datTab();
+    ui->comboBoxLoaiCv->setModel(modelLoaiCv);
+    ui->comboBoxLoaiCv->setModelColumn(1);
+
+    ganLuoi(ui->tableViewVTPTGC, proxyVtpt, modelTabVtpt, {11, 14}, {2, 4, 5, 13},
+            {0, 6, 7, 8, 9, 10, 12, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28}, 3, {1, 4, 5, 11, 12, 13});
+    ganLuoi(ui->tableViewCld, proxyCld, modelTabCld, {6, 11}, {3, 5, 7, 8, 9, 10, 13}, {0, 1, 12, 13, 14, 15}, 4,
+            {2, 3, 5, 7, 8, 9, 10, 11});
+    for (auto p : {std::make_pair(ui->tableViewCldDong, proxyCldDong), std::make_pair(ui->tableViewCldSon, proxyCldSon)})
+        ganLuoi(p.first, p.second, p.first == ui->tableViewCldDong ? modelTabCldDong : modelTabCldSon, {10, 13},
+                {3, 5, 7, 8, 9, 11, 12}, {0, 2, 14, 15, 16, 17, 18}, 6, {3, 4, 5, 7, 8, 9, 10, 11, 12, 13});
+    for (auto p : {std::make_pair(ui->tableViewVtDong, proxyVtd), std::make_pair(ui->tableViewVts, proxyVts)})
+        ganLuoi(p.first, p.second, p.first == ui->tableViewVtDong ? modelTabVtd : modelTabVts, {13, 15},
+                {4, 6, 7, 14}, {0, 2, 3, 8, 9, 10, 11, 12, 16, 17, 18}, 5, {4, 7, 13, 14, 15});
+
+    const std::pair<QTableView *, QMenu *> menus[] = {
+        {ui->tableViewVTPTGC, menuVtpt}, {ui->tableViewCld, menuCld},     {ui->tableViewCldDong, menuCldDong},
+        {ui->tableViewVtDong, menuVtd},  {ui->tableViewCldSon, menuCldSon}, {ui->tableViewVts, menuVts}};
+    for (const auto &m : menus) {
+        QHeaderView *h = m.first->verticalHeader();
+        h->setContextMenuPolicy(Qt::CustomContextMenu);
+        QMenu *menu = m.second;
+        connect(h, &QWidget::customContextMenuRequested, menu, [menu, h](const QPoint &pos) {
+            menu->popup(h->viewport()->mapToGlobal(pos));
+        });
+    }
+
+    ui->tableViewVTPTGC->setItemDelegateForColumn(1, maSCDelegate);
+    ui->tableViewCld->setItemDelegateForColumn(2, maSCDelegate);
+    for (QTableView *v : {ui->tableViewCldDong, ui->tableViewCldSon}) {
+        v->setItemDelegateForColumn(3, maSCDelegate2);
+        v->setItemDelegateForColumn(4, toSCDelegate);
+        v->setItemDelegateForColumn(5, dinhMucDelegate);
+    }
+    ui->tableViewCld->setItemDelegateForColumn(3, cldDelegate);
+    ui->tableViewCld->setItemDelegateForColumn(9, toSCDelegate);
+
+    connect(modelTabVtpt, &GiaDong::LuoiGia::thanhTienThayDoi, this, &DV_PhieuSC::tongTien);
+    connect(modelTabVts, &GiaDong::LuoiGia::thanhTienThayDoi, this, &DV_PhieuSC::tongTien);
+    connect(modelTabVtd, &GiaDong::LuoiGia::thanhTienThayDoi, this, &DV_PhieuSC::tongTien);
+    connect(modelTabCld, &GiaDong::LuoiGia::thanhTienThayDoi, this, &DV_PhieuSC::tongTien);
+    connect(modelTabCldDong, &GiaDong::LuoiGia::thanhTienThayDoi, this, &DV_PhieuSC::tongTien);
+    connect(modelTabCldSon, &GiaDong::LuoiGia::thanhTienThayDoi, this, &DV_PhieuSC::tongTien);
+
+    // Only the parts and labour tabs are shown; the other four grids are still kept.
+    for (QWidget *tab : {ui->tabCldDong, ui->tabVtDong, ui->tabCldSon, ui->tabVts})
+        ui->tabWidget->removeTab(ui->tabWidget->indexOf(tab));
+    ui->groupBoxXe->hide();
+    ui->spinBoxSoKmHt->hide();
+    ui->labelSoKmHt->hide();
+}
+
+void DV_PhieuSC::ganLuoi(QTableView *view, CustomProxyModel *proxy, QSqlTableModel *model, const QList<int> &so,
+                         const QList<int> &giua, const QList<int> &an, int gian, const QList<int> &vuaNoiDung)
+{
+    proxy->setIsAutoDetectNumber(false);
+    for (int c : so)
+        proxy->mapText.insert(c, false);
+    for (int c : giua)
+        proxy->mapAlign.insert(c, 132);
+    proxy->setSourceModel(model);
+    view->setModel(proxy);
+    for (int c : an)
+        view->hideColumn(c);
+    view->horizontalHeader()->setSectionResizeMode(gian, QHeaderView::Stretch);
+    for (int c : vuaNoiDung)
+        view->horizontalHeader()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+}
+
+QList<QSqlTableModel *> DV_PhieuSC::thuTuLuu() const
+{
+    return {modelTabVtpt, modelTabCld, modelTabCldDong, modelTabVtd, modelTabCldSon, modelTabVts};
+}
+
+void DV_PhieuSC::datTab()
+{
+    modelTabVtpt->setTable(QStringLiteral("PHIEU_SUA_CHUA_VTPT_GC"));
+    modelTabCld->setTable(QStringLiteral("PHIEU_SUA_CHUA_CONG_LD"));
+    modelTabVtd->setTable(QStringLiteral("PHIEU_SUA_CHUA_VT_DS"));
+    modelTabVts->setTable(QStringLiteral("PHIEU_SUA_CHUA_VT_DS"));
+    modelTabCldDong->setTable(QStringLiteral("PHIEU_SUA_CHUA_CLD_DONG_SON"));
+    modelTabCldSon->setTable(QStringLiteral("PHIEU_SUA_CHUA_CLD_DONG_SON"));
+}
+
+void DV_PhieuSC::locTab(bool chon)
+{
+    const QString id = layIdPhieu();
+    const std::pair<QSqlTableModel *, const char *> loc[] = {
+        {modelTabVtpt, "1"},
+        {modelTabCld, "1"},
+        {modelTabVtd, "IS_VT_DONG = true"},
+        {modelTabVts, "IS_VT_DONG = false"},
+        {modelTabCldDong, "IS_DONG=true"},
+        {modelTabCldSon, "IS_DONG = false"}};
+    for (const auto &l : loc) {
+        l.first->setFilter(GiaDong::locTheoPhieu(l.first, QStringLiteral("PHIEUSUACHUAID"), id,
+                                                 QLatin1String(l.second)));
+        if (chon)
+            l.first->select();
+    }
+}
+
+QString DV_PhieuSC::layIdPhieu() { return phieuSC->PHIEUSUACHUAID.get().toString(); }
+
+void DV_PhieuSC::taoMoi()
+{
+    phieuSC->PHIEUSUACHUAID = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    phieuSC->SOPHIEUID = common::getIndex(phieuSC->tableName(), QStringLiteral("SC."), QStringLiteral("SOPHIEUID"), false);
+}
+
+bool DV_PhieuSC::loadTheoId(const QString &id)
+{
+    if (!phieuSC->load(DQWhere(phieuSC->primaryKeyName(), QStringLiteral("="), id)))
+        return false;
+    daNap(false);
+    return true;
+}
+
+void DV_PhieuSC::daNap(bool khoaChiHoaHong)
+{
+    hienThiPhieu();
+    locTab(true);
+    ui->doubleSpinBoxTong->setValue(static_cast<double>(phieuSC->TONG_TIEN.get().toLongLong()));
+    daLuu = true;
+    const bool hoanTat = phieuSC->HOAN_TAT.get().toBool();
+    actionQuyetToanSC->setEnabled(hoanTat);
+    ui->pushButtonHoanTat->setEnabled(!hoanTat);
+    ui->pushButtonUpdate->setEnabled(!hoanTat);
+    if (khoaChiHoaHong)
+        ui->checkBoxCoChihoaHong->setEnabled(!hoanTat);
+    ui->pushButtonUpdate->setText(QStringLiteral("Cập nhật"));
+}
+
+bool DV_PhieuSC::loadTheoSoPhieu(const QString &soPhieu)
+{
+    if (!phieuSC->load(DQWhere(QStringLiteral("SOPHIEUID"), QStringLiteral("="), soPhieu)))
+        return false;
+    daNap(true);
+    return true;
+}
+
+void DV_PhieuSC::hienThiPhieu()
+{
+    PhieuSC *p = phieuSC;
+    ui->lineEditTenKh->setText(p->TEN_KH.get().toString());
+    ui->lineEditDiaChiKh->setText(p->DIA_CHI_KH.get().toString());
+    ui->lineEditDienThoaKh->setText(p->DIEN_THOAI_KH.get().toString());
+    ui->lineEditFaxKh->setText(p->FAX_KH.get().toString());
+    ui->lineEditMstKh->setText(p->MST_KH.get().toString());
+    ui->lineEditTenNLH->setText(p->TEN_NLH.get().toString());
+    ui->lineEditDienThoaiNLH->setText(p->DIEN_THOAI_NLH.get().toString());
+    ui->lineEditSoPhieu->setText(p->SOPHIEUID.get().toString());
+    ui->lineEditBienSoXe->setText(p->BIEN_SO.get().toString());
+    ui->lineEditModelXe->setText(p->BIEN_SO->MODELXEID.get().toString());
+    ui->lineEditSoKhung->setText(p->BIEN_SO->SO_KHUNG.get().toString());
+    ui->lineEditSoMay->setText(p->BIEN_SO->SO_MAY.get().toString());
+    ui->lineEditNgayMuaXe->setText(p->BIEN_SO->NGAY_MUA.get().toDate().toString(QStringLiteral("dd/MM/yyyy")));
+    ui->lineEditTenCoVan->setText(p->TEN_CVDV.get().toString());
+    ui->lineEditDienThoaiCoVan->setText(p->DIEN_THOAI_CVDV.get().toString());
+    ui->comboBoxLoaiCv->setCurrentIndex(
+        Common::findIndex(modelLoaiCv, p->LOAICONGVIECID.get(), QStringLiteral("LOAICONGVIECID")));
+    ui->dateTimeEditNhan->setDateTime(p->NGAY_GIO_NHAN.get().toDateTime());
+    ui->lineEditHoanTat->setText(p->NGAY_HOAN_TAT.get().toDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm")));
+    ui->textEditYeuCauKH->setPlainText(p->YEU_CAU_KH.get().toString());
+    ui->spinBoxSoKmHt->setValue(p->SO_KM_MOI.get().toInt());
+    ui->spinBoxSoKmCu->setValue(p->SO_KM_CU.get().toInt());
+    ui->dateEditNgayHen->setDate(p->NGAY_HEN.get().toDate());
+    ui->checkBoxCoChihoaHong->setChecked(p->CO_CHI_HH.get().toBool());
+    on_checkBoxCoChihoaHong_toggled(ui->checkBoxCoChihoaHong->isChecked());
+    ui->doubleSpinBoxHoaHong->setValue(static_cast<double>(p->HOA_HONG_THUC_CHI.get().toLongLong()));
+}
+
+void DV_PhieuSC::loadTuMaKhachHang(QVariant khid)
+{
+    phieuSC->KHID = khid;
+    KhachHang *kh = phieuSC->KHID.operator->();
+    if (!kh->loadByKhid(khid.toString())) {
+        QMessageBox::warning(this, QStringLiteral("Error"), QStringLiteral("Lỗi load thông tin khách hàng ") + kh->thongBaoLoi,
+                             QMessageBox::Ok);
+        return;
+    }
+    ui->lineEditTenKh->setText(kh->TEN.get().toString());
+    ui->lineEditDiaChiKh->setText(kh->diaChiDayDu());
+    ui->lineEditDienThoaKh->setText(kh->DIEN_THOAI.get().toString());
+    ui->lineEditFaxKh->setText(kh->FAX.get().toString());
+    ui->lineEditMstKh->setText(kh->MST.get().toString());
+    ui->lineEditTenNLH->setText(kh->tenNguoiLienHe());
+    ui->lineEditDienThoaiNLH->setText(kh->DIEN_THOAI_NLH.get().toString());
+}
+
+bool DV_PhieuSC::khiChonXeSC(QString bienSo)
+{
+    // An unknown plate changes nothing of the order.
+    XeSC xe;
+    if (!xe.load(DQWhere(xe.primaryKeyName(), QStringLiteral("="), bienSo)))
+        return false;
+    phieuSC->BIEN_SO = bienSo;
+    XeSC *x = phieuSC->BIEN_SO.operator->();
+    ui->lineEditSoKhung->setText(x->SO_KHUNG.get().toString());
+    KhachHang *chu = x->KHID.operator->();
+    chu->loadByKhid(x->KHID.get().toString());
+    ui->lineEditTenKh->setText(chu->TEN.get().toString());
+    ui->lineEditNgayMuaXe->setText(x->NGAY_MUA.get().toDate().toString(QStringLiteral("dd/MM/yyyy")));
+    ui->lineEditDiaChiKh->setText(chu->diaChiDayDu());
+    ui->lineEditDienThoaKh->setText(chu->DIEN_THOAI.get().toString());
+    ui->lineEditFaxKh->setText(chu->FAX.get().toString());
+    ui->lineEditMstKh->setText(chu->MST.get().toString());
+    ui->lineEditTenNLH->setText(x->NGUOI_LIEN_HE.get().toString());
+    ui->lineEditDienThoaiNLH->setText(x->DT_NGUOILIENHE.get().toString());
+    ui->lineEditBienSoXe->setText(bienSo);
+    ui->lineEditModelXe->setText(x->MODELXEID.get().toString());
+    ui->lineEditSoMay->setText(x->SO_MAY.get().toString());
+    phieuSC->KHID = x->KHID.get();
+    phieuSC->EMAIL_KH = phieuSC->KHID->MAIL.get();
+    return true;
+}
+
+void DV_PhieuSC::on_lineEditBienSoXe_returnPressed()
+{
+    const QString bienSo = ui->lineEditBienSoXe->text();
+    if (!khiChonXeSC(bienSo))
+        QMessageBox::warning(this, QStringLiteral("Không tìm thấy biển số"),
+                             QStringLiteral("Chúng tôi không tìm thấy biển số xe ") + bienSo.toHtmlEscaped()
+                                 + QStringLiteral(" theo yêu cầu. Xin hãy thử lại"),
+                             QMessageBox::Ok);
+}
+
+void DV_PhieuSC::on_toolButtonTimBienSo_clicked()
+{
+    auto *chon = new ChonXeSC(this);
+    chon->setAttribute(Qt::WA_DeleteOnClose);
+    connect(chon, &ChonXeSC::chonSeSC, this, &DV_PhieuSC::khiChonXeSC);
+    chon->exec();
+}
+
+void DV_PhieuSC::tongTien(int)
+{
+    const TongTienPhieu::ThamSoHoaHong ts = TongTienPhieu::ThamSoHoaHong::hienTai();
+    QVector<TongTienPhieu::Tab> ds;
+    auto them = [&ds](auto *model, QDoubleSpinBox *hop, bool vaoTong) {
+        TongTienPhieu::Tab t;
+        t.tongTien = model->tinhTongTien();   // before tongGiaVon: it works the cost out
+        t.giaVon = model->tongGiaVon();
+        t.vaoTong = vaoTong;
+        hop->setValue(static_cast<double>(t.tongTien));
+        ds.append(t);
+    };
+    them(modelTabVtpt, ui->doubleSpinBoxTongTienVtpt, true);
+    them(modelTabCld, ui->doubleSpinBoxTongTienCld, true);
+    them(modelTabCldDong, ui->doubleSpinBoxTongTienScd, true);
+    them(modelTabCldSon, ui->doubleSpinBoxTongTienScs, true);
+    them(modelTabVtd, ui->doubleSpinBoxTongTienVtd, false);
+    them(modelTabVts, ui->doubleSpinBoxTongTienVts, false);
+    const TongTienPhieu::KetQua k = TongTienPhieu::tinh(ds, ts);
+    tongTienHT = k.tongTien;
+    tongGiaVonHT = k.giaVon;
+    qDebug() << "tong gia von " << k.giaVon;
+    ui->doubleSpinBoxTong->setValue(static_cast<double>(k.tongTien));
+    phieuSC->TONG_TIEN = k.tongTien;
+    phieuSC->LOI_NHUAN = k.loiNhuan;
+    phieuSC->HOA_HONG_CO_THE = k.hoaHongCoThe;
+    apDungHoaHong();
+}
+
+void DV_PhieuSC::on_checkBoxCoChihoaHong_toggled(bool) { apDungHoaHong(); }
+
+void DV_PhieuSC::apDungHoaHong()
+{
+    const TongTienPhieu::HopHoaHong h =
+        TongTienPhieu::hopHoaHong(phieuSC->HOA_HONG_CO_THE.get().toLongLong(), ui->checkBoxCoChihoaHong->isChecked(),
+                                  TongTienPhieu::ThamSoHoaHong::hienTai());
+    ui->doubleSpinBoxHoaHong->setMaximum(static_cast<double>(h.toiDa));
+    ui->doubleSpinBoxHoaHong->setValue(static_cast<double>(h.giaTri));
+}
+
+void DV_PhieuSC::ghiTuForm()
+{
+    PhieuSC *p = phieuSC;
+    p->SO_KM_CU = ui->spinBoxSoKmCu->value();
+    p->SO_KM_MOI = ui->spinBoxSoKmHt->value();
+    p->NGAY_HEN = ui->dateEditNgayHen->date();
+    p->TEN_KH = ui->lineEditTenKh->text();
+    p->DIA_CHI_KH = ui->lineEditDiaChiKh->text();
+    p->DIEN_THOAI_KH = ui->lineEditDienThoaKh->text();
+    p->FAX_KH = ui->lineEditFaxKh->text();
+    p->MST_KH = ui->lineEditMstKh->text();
+    p->TEN_NLH = ui->lineEditTenNLH->text();
+    p->DIEN_THOAI_NLH = ui->lineEditDienThoaiNLH->text();
+    p->CO_CHI_HH = ui->checkBoxCoChihoaHong->isChecked();
+    p->HOA_HONG_THUC_CHI = static_cast<qlonglong>(std::llround(ui->doubleSpinBoxHoaHong->value()));
+    const QSqlRecord loai = modelLoaiCv->record(ui->comboBoxLoaiCv->currentIndex());
+    p->LOAICONGVIECID = loai.value(0).toString();
+    p->TEN_LOAI_CV = loai.value(1).toString();
+    p->KHONG_XUAT_HOA_DON = loai.value(QStringLiteral("KHONG_XUAT_HOA_DON")).toBool();
+    p->NGAY_GIO_NHAN = ui->dateTimeEditNhan->dateTime();
+    p->YEU_CAU_KH = ui->textEditYeuCauKH->toPlainText();
+}
+
+bool DV_PhieuSC::ghiDau(QString *loi)
+{
+    PhieuSC *p = phieuSC;
+    if (daLuu) {
+        if (p->update(layIdPhieu()))
+            return true;
+    } else {
+        // The number is drawn inside the save; a failed attempt leaves a gap, never a duplicate.
+        p->SOPHIEUID = common::getIndex(p->tableName(), QStringLiteral("SC."), QStringLiteral("SOPHIEUID"), false);
+        p->TEN_NV_SUA = QStringLiteral("");
+        p->DA_CHI_HH = false;
+        p->USERNAME = Common::currentUserName;
+        p->TEN_CVDV = ui->lineEditTenCoVan->text();
+        p->DIEN_THOAI_CVDV = ui->lineEditDienThoaiCoVan->text();
+        if (p->insert())
+            return true;
+    }
+    *loi = p->thongBaoLoi;
+    return false;
+}
+
+DV_PhieuSC::KetQuaLuu DV_PhieuSC::luuPhieu(QString *loi)
+{
+    tongTien(0);
+    ghiTuForm();
+    const QVariant soCu = phieuSC->SOPHIEUID.get();
+    bool dauLoi = false;
+    bool ok;
+    {
+        // A failed attempt puts every grid's pending rows back as they were, unpriced.
+        GiaDong::KhoiPhuc giu;
+        ok = luuLuoi(thuTuLuu(), loi, [this, &dauLoi](QString *l) {
+            dauLoi = !ghiDau(l);
+            return !dauLoi;
+        });
+    }
+    if (ok) {
+        daLuu = true;
+        return DaLuu;
+    }
+    if (!daLuu)
+        phieuSC->SOPHIEUID = soCu;
+    return dauLoi ? LoiDau : LoiLuoi;
+}
+
+void DV_PhieuSC::on_pushButtonUpdate_clicked()
+{
+    const bool moi = !daLuu;
+    QString loi;
+    const KetQuaLuu kq = luuPhieu(&loi);
+    if (kq == LoiDau && !moi) {
+        QMessageBox::warning(this, QStringLiteral("Lỗi cập nhật phiếu SC"), QStringLiteral("Lỗi cập nhật phiếu SC ") + loi,
+                             QMessageBox::Ok);
+        return;
+    }
+    if (kq == LoiDau) {
+        QMessageBox::warning(this, QStringLiteral("Lỗi thêm phiếu sửa chữa"),
+                             QStringLiteral("Không thể thêm phiếu sửa chữa ") + loi, QMessageBox::Ok);
+        return;
+    }
+    if (kq == LoiLuoi) {
+        QMessageBox::critical(this, QStringLiteral("Lỗi cập nhật"), QStringLiteral("Lỗi cập nhật tab ") + loi,
+                              QMessageBox::Ok);
+        return;
+    }
+    const QString so = phieuSC->SOPHIEUID.get().toString();
+    if (!moi) {
+        locTab(false);
+        QMessageBox::information(this, QStringLiteral("Thông tin"), QStringLiteral("Đã cập nhật phiếu ") + so,
+                                 QMessageBox::Ok);
+        return;
+    }
+    ui->pushButtonUpdate->setText(QStringLiteral("Cập nhật"));
+    ui->pushButtonHoanTat->setEnabled(true);
+    ui->lineEditSoPhieu->setText(so);
+    QMessageBox::information(this, QStringLiteral("Thông tin"), QStringLiteral("Đã thêm phiếu ") + so, QMessageBox::Ok);
+    locTab(true);
+}
+
+bool DV_PhieuSC::luuTab()
+{
+    QString loi;
+    GiaDong::KhoiPhuc giu;
+    if (luuLuoi(thuTuLuu(), &loi))
+        return true;
+    QMessageBox::critical(this, QStringLiteral("Lỗi cập nhật"), QStringLiteral("Lỗi cập nhật tab ") + loi,
+                          QMessageBox::Ok);
+    return false;
+}
+
+void DV_PhieuSC::inPhieuDeNghiXuatVTPT() { PhieuSC::inPhieuDeNghiXuatVTPT(layIdPhieu()); }
+void DV_PhieuSC::inPhieuSC() { PhieuSC::inPhieuSC(layIdPhieu()); }
+void DV_PhieuSC::inDuToanSC() { PhieuSC::inDuToanSC(layIdPhieu()); }
+void DV_PhieuSC::inPhieuQuyetToan() { PhieuSC::inPhieuQuyetToan(layIdPhieu()); }

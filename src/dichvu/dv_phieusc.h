@@ -1,0 +1,133 @@
+#ifndef DV_PHIEUSC_H
+#define DV_PHIEUSC_H
+
+#include <QDialog>
+#include <QVariant>
+
+class ComboboxDelegate;
+class CustomProxyModel;
+class PhieuSC;
+class QAction;
+class QMenu;
+class QSqlQueryModel;
+class QSqlTableModel;
+class QTableView;
+class RichTextDelegate;
+class TabCldDongModelSC;
+class TabCldModelSC;
+class TabVTPTGCModelSC;
+class TabVtDSModelSC;
+class TaiKhoan;
+class Vtpt;
+
+namespace Ui {
+class DV_PhieuSC;
+}
+
+// One repair order: customer and vehicle, the visit, six priced line grids (four of them
+// kept off screen but filled, totalled and saved), totals and the customer commission.
+// The save writes the header and every grid in one transaction.
+class DV_PhieuSC : public QDialog
+{
+    Q_OBJECT
+public:
+    // Empty id: a new order; otherwise the stored order with that key.
+    explicit DV_PhieuSC(const QString &id, QWidget *parent = nullptr);
+    ~DV_PhieuSC() override;
+
+    virtual void locTab(bool chon);
+    virtual void datTab();
+    virtual QString layIdPhieu();
+    virtual void taoMoi();
+    virtual bool loadTheoSoPhieu(const QString &soPhieu);
+    virtual bool loadTheoId(const QString &id);
+
+    void khoiTao();
+    void hienThiPhieu();
+    // Submits the six grids in order; the first failure is shown and false returned.
+    bool luuTab();
+
+    // The save without its messages: totals, then the header (insert with a fresh number, or
+    // update) and the six grids in one transaction. On failure everything is rolled back and
+    // the form, the record and the grids are as before; loi gets the reason.
+    enum KetQuaLuu { DaLuu, LoiDau, LoiLuoi };
+    KetQuaLuu luuPhieu(QString *loi);
+
+public slots:
+    void tongTien(int);
+    void on_checkBoxCoChihoaHong_toggled(bool checked);
+    void on_pushButtonUpdate_clicked();
+    void loadTuMaKhachHang(QVariant khid);
+    bool khiChonXeSC(QString bienSo);
+    void on_lineEditBienSoXe_returnPressed();
+    void on_toolButtonTimBienSo_clicked();
+
+private slots:
+    void inPhieuDeNghiXuatVTPT();
+    void inPhieuSC();
+    void inDuToanSC();
+    void inPhieuQuyetToan();
+
+private:
+    QList<QSqlTableModel *> thuTuLuu() const;
+    void ganLuoi(QTableView *view, CustomProxyModel *proxy, QSqlTableModel *model, const QList<int> &so,
+                 const QList<int> &giua, const QList<int> &an, int gian, const QList<int> &vuaNoiDung);
+    // The record's figures from the form, before its header is written.
+    void ghiTuForm();
+    bool ghiDau(QString *loi);
+    void apDungHoaHong();
+    // The form after a load: fields, grids, stored state; a completed order is read-only.
+    void daNap(bool khoaChiHoaHong);
+
+    Ui::DV_PhieuSC *ui;
+    QSqlQueryModel *modelMaSC;
+    QSqlTableModel *modelCld;
+    QSqlQueryModel *modelToSC;
+    QSqlTableModel *modelDinhMuc;
+    QSqlTableModel *modelLoaiCv;
+    TabVTPTGCModelSC *modelTabVtpt;
+    TabVtDSModelSC *modelTabVts;
+    TabVtDSModelSC *modelTabVtd;
+    TabCldModelSC *modelTabCld;
+    TabCldDongModelSC *modelTabCldDong;
+    TabCldDongModelSC *modelTabCldSon;
+    PhieuSC *phieuSC;
+    ComboboxDelegate *maSCDelegate;
+    ComboboxDelegate *toSCDelegate;
+    ComboboxDelegate *maSCDelegate2;
+    RichTextDelegate *cldDelegate;
+    RichTextDelegate *dinhMucDelegate;
+    CustomProxyModel *proxyVtpt;
+    CustomProxyModel *proxyVtd;
+    CustomProxyModel *proxyVts;
+    CustomProxyModel *proxyCld;
+    CustomProxyModel *proxyCldDong;
+    CustomProxyModel *proxyCldSon;
+    bool daLuu = false;
+    TaiKhoan *taiKhoan;
+    Vtpt *vtpt;
+    qint64 tongTienHT = 0;
+    qint64 tongGiaVonHT = 0;
+    QMenu *menuVtpt;
+    QMenu *menuCld;
+    QMenu *menuCldDong;
+    QMenu *menuVtd;
+    QMenu *menuCldSon;
+    QMenu *menuVts;
+    QMenu *menuIn;
+    QAction *actionXoaVtpt;
+    QAction *actionXoaCld;
+    QAction *actionXoaCldDong;
+    QAction *actionXoaVtd;
+    QAction *actionXoaCldSon;
+    QAction *actionXoaVts;
+    QAction *actionXemDeNghiPT;
+    QAction *actionPhieuYeuCauSC;
+    QAction *actionQuyetToanSC;
+    QAction *actionTinhLoiNhuan;
+    QAction *actionDuToanSC;
+    QString sqlToSC;
+    QString sqlMaSC;
+};
+
+#endif

@@ -1,0 +1,492 @@
+#include "testsupport.h"
+
+#include "common.h"
+#include "dv_phieusc.h"
+#include "phieusc.h"
+#include "reportengine.h"
+#include "tabcldmodelsc.h"
+#include "tabvtptgcmodelsc.h"
+
+#include <QAbstractProxyModel>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QUuid>
+
+using namespace TestSupport;
+
+namespace {
+
+QString maMoi() { return QUuid::createUuid().toString(QUuid::WithoutBraces); }
+
+// A stored repair order with the given number.
+QString taoPhieuSC(const QString &soPhieu)
+{
+    const QString id = maMoi();
+    chay(QStringLiteral("INSERT INTO PHIEU_SUA_CHUA (PHIEUSUACHUAID, SOPHIEUID) VALUES (?, ?)"), {id, soPhieu});
+    return id;
+}
+
+void themDongVtpt(const QString &phieu, const QString &vtpt)
+{
+    chay(QStringLiteral("INSERT INTO PHIEU_SUA_CHUA_VTPT_GC (PHIEUSUACHUAID, VTPTID) VALUES (?, ?)"), {phieu, vtpt});
+}
+
+void themDongVtDS(const QString &phieu, const QString &vtpt)
+{
+    chay(QStringLiteral("INSERT INTO PHIEU_SUA_CHUA_VT_DS (PHIEUSUACHUAVTDSID, PHIEUSUACHUAID, VTPTID) VALUES (?, ?, ?)"),
+         {maMoi(), phieu, vtpt});
+}
+
+// The grid model behind a view of the dialog.
+QSqlTableModel *luoi(QWidget *d, const char *view)
+{
+    auto *proxy = qobject_cast<QAbstractProxyModel *>(tim<QTableView>(d, QLatin1String(view))->model());
+    return qobject_cast<QSqlTableModel *>(proxy->sourceModel());
+}
+
+// A pending line with the given cells, written as the grid stores them (no pricing).
+void themDong(QSqlTableModel *m, const QList<QPair<int, QVariant>> &o)
+{
+    const int r = m->rowCount();
+    m->insertRows(r, 1);
+    for (const auto &c : o)
+        m->QSqlTableModel::setData(m->index(r, c.first), c.second, Qt::EditRole);
+}
+
+// The six lines of a new order: parts 1,000,000, labour 500,000, body materials 300,000, and
+// one hidden line of each other grid.
+void datDong(QWidget *d, const QString &id, const QString &maCong = QString())
+{
+    themDong(luoi(d, "tableViewVTPTGC"), {{0, id}, {2, QStringLiteral("PT-A")}, {14, 1000000}, {20, true}});
+    themDong(luoi(d, "tableViewCld"), {{0, id}, {1, maCong.isNull() ? maMoi() : maCong}, {11, 500000}, {14, 120000}});
+    themDong(luoi(d, "tableViewVtDong"), {{0, maMoi()}, {2, id}, {4, QStringLiteral("VT-D")}, {15, 300000}, {16, 80000}, {17, true}});
+    themDong(luoi(d, "tableViewVts"), {{0, maMoi()}, {2, id}, {4, QStringLiteral("VT-S")}, {17, false}});
+    themDong(luoi(d, "tableViewCldDong"), {{0, maMoi()}, {2, id}, {18, true}});
+    themDong(luoi(d, "tableViewCldSon"), {{0, maMoi()}, {2, id}, {18, false}});
+}
+
+qlonglong dem(const QString &bang, const QString &id)
+{
+    return giaTri(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE PHIEUSUACHUAID = ?").arg(bang), {id}).toLongLong();
+}
+
+QString idCuaDialog(DV_PhieuSC &d) { return d.layIdPhieu(); }
+
+} // namespace
+
+class tst_phieusc : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cotBang_data();
+    void cotBang();
+    void ghiDauDong();
+    void hoanTat();
+    void hamKiemTraXoa_data();
+    void hamKiemTraXoa();
+    void kiemTraXoaVtpt();
+    void giaPhuTung();
+    void giaCong();
+    void luuPhieuMoi();
+    void luuLoiRoiLuuLai();
+    void bienSoKhongCo();
+    void inBonMau_data();
+    void inBonMau();
+};
+
+void tst_phieusc::initTestCase()
+{
+    QVERIFY(dangNhapVoiQuyen(QStringLiteral("cvdv.sc"), {QStringLiteral("001")}, QStringLiteral("Lê Cố Vấn")));
+    QVERIFY(Common::napThamSo());
+    Common::thamSo.vat.set(10.0);
+    Common::thamSo.mucGiamToiDa.set(10.0f);
+    Common::thamSo.donGiaCongTinhKhach.set(qlonglong(99999));
+    Common::thamSo.ghiChuPhieuQT.set(QStringLiteral("Bảo hành 3 tháng cho phụ tùng thay thế."));
+    QVERIFY(chay(QStringLiteral(
+        "INSERT INTO MA_SC (MASCID, MA_SC_TEN, HE_SO_TINH_GIA_VT, THEO_GIA_BAN, TINH_TRANG, MAP_TINH_GIA_CLD, "
+        "HE_SO_TINH_GIA_CLD, TEN_DOI_TAC) VALUES "
+        "('GB', 'Theo giá bán', 1.5, 1, 1, 0, 1.5, 'Bảo hiểm PTI'),"
+        "('DL', 'Theo giá đại lý', 1.5, 0, 1, 0, 1.5, 'Nhà máy'),"
+        "('C1', 'Công tính khách', 1, 0, 1, 1, 1.5, NULL)")));
+    QVERIFY(chay(QStringLiteral("INSERT INTO DC_DANH_MUC_VTPT (VTPTID, TEN_VTPT, TEN_DVT, DVTID, DON_GIA_BAN, DON_GIA_DL) "
+                                "VALUES ('PT-LOC-02', 'Lọc nhiên liệu', 'Cái', 'CAI', 100001, 80001)")));
+    QVERIFY(chay(QStringLiteral("INSERT INTO TON_KHO (VTPTID, KHOID, SL_TON_HT, VI_TRI_KHO) VALUES ('PT-LOC-02', ?, 7, 'K2-03')"),
+                 {Common::thamSo.khoHienTai.get()}));
+    QVERIFY(chay(QStringLiteral("INSERT INTO DANH_MUC_CONG_LD (CONGLAODONGID, TEN_CONG_LD, TEN_DVT, SO_LUONG_MAC_DINH) "
+                                "VALUES ('CLD-01', 'Bảo dưỡng cấp 1', 'Lần', 1)")));
+}
+
+
+void tst_phieusc::cotBang_data()
+{
+    QTest::addColumn<QString>("bang");
+    QTest::addColumn<QString>("cot");
+    QTest::newRow("phieu") << "PHIEU_SUA_CHUA"
+        << "PHIEUSUACHUAID,LOAICONGVIECID,SOPHIEUID,USERNAME,NHANVIENID,KHID,BIEN_SO,TEN_CVDV,TEN_NV_SUA,TEN_LOAI_CV,"
+           "EMAIL_KH,PHIEU_DX_CHI_HH,TEN_KH,DIA_CHI_KH,DIEN_THOAI_KH,FAX_KH,MST_KH,TEN_NLH,DIEN_THOAI_NLH,SO_KM_CU,"
+           "SO_KM_MOI,TONG_VON,TONG_TIEN,LOI_NHUAN,NGAY_SUA,NGAY_HEN,YEU_CAU_KH,DIEN_THOAI_CVDV,GHI_CHU_QUYET_TOAN,"
+           "NGAY_BAO_GIA,NGAY_IN,NGAY_HOAN_TAT,HOA_HONG_THUC_CHI,HOA_HONG_CO_THE,NGAY_XUAT_HOA_DON,CO_CHI_HH,DA_IN,"
+           "HOAN_TAT,DA_CHI_HH,IS_BAO_GIA_BAN,TINH_TRANG,DA_XUAT_KHO,KHONG_XUAT_HOA_DON,NGAY_TAO,NGAY_GIO_NHAN,"
+           "NGAY_GIO_GIAO,HDID,Y_KIEN_KHACH_HANG,NGAY_QUYET_TOAN";
+    QTest::newRow("vtpt") << "PHIEU_SUA_CHUA_VTPT_GC"
+        << "PHIEUSUACHUAID,MASCID,VTPTID,TEN_VTPT,TEN_DVT,SL_YEU_CAU,VI_TRI_KHO,IS_TAM_XUAT,IS_NO_KHACH,NGAY_TAM_XUAT,"
+           "SL_TON,DON_GIA,VAT,GIAM_GIA,THANH_TIEN,THANH_TIEN_GIAM,THANH_TIEN_VAT,GIA_VON,SL_THUC_XUAT,TAM_XUAT,"
+           "IS_VT_PHU_TUNG,IS_VT_DONG,IS_VT_SON,THANH_TIEN_DOI_TAC,TEN_DOI_TAC,THEO_GIA_BAN,HE_SO_TINH_GIA_VT,"
+           "DON_GIA_BAN,DON_GIA_DL,PHIEUSUACHUAVTPTGCID";
+    QTest::newRow("cld") << "PHIEU_SUA_CHUA_CONG_LD"
+        << "PHIEUSUACHUAID,PHIEUSUACHUACONGLDID,MASCID,CONGLAODONGID,TEN_CONG_LD,TEN_DVT,DON_GIA,SO_LUONG,VAT,"
+           "TOSUACHUAID,GIAM,THANH_TIEN,SO_TIEN_GIAM,TEN_KTV,GIA_VON,THANH_TIEN_DOI_TAC,TEN_DOI_TAC";
+    QTest::newRow("clddongson") << "PHIEU_SUA_CHUA_CLD_DONG_SON"
+        << "PHIEUSUACHUACLDDONGSONID,NHOM,PHIEUSUACHUAID,MASCID,TOSUACHUAID,DINHMUCDONGSONID,DIEN_GIAI,TEN_DVT,"
+           "SO_LUONG,SO_CONG,DON_GIA,VAT,GIAM,THANH_TIEN,GIA_VON,SO_TIEN_GIAM,THANH_TIEN_DOI_TAC,TEN_DOI_TAC,IS_DONG";
+    QTest::newRow("vtds") << "PHIEU_SUA_CHUA_VT_DS"
+        << "PHIEUSUACHUAVTDSID,NHOM,PHIEUSUACHUAID,DVTID,VTPTID,TEN_VTPT,TEN_DVT,SO_LUONG,VI_TRI_KHO,IS_TAM_XUAT,"
+           "IS_NO_KHACH,NGAY_TAM_XUAT,SL_TON,DON_GIA,VAT,THANH_TIEN,GIA_VON,IS_VT_DONG,SL_THUC_XUAT,GIAM_GIA";
+    QTest::newRow("nhapxuat") << "PHK_NHAP_XUAT"
+        << "PHIEUNXID,USERNAME,KHOID,NGHIEPVUID,SOPHIEUID,CHUYEN_KHO_MA,NGUOI_DAI_DIEN,GHI_CHU,NGAY_PHIEU,NGAYNX,"
+           "DA_DONG_KY,DA_EXPORT,IS_HOAN_TAT,IS_PHIEU_NHAP,SU_DUNG,TEN_NCC,DIA_CHI_NCC,DIEN_THOAI_NCC,FAX_NCC,MST_NCC,"
+           "EMAIL_NCC,NCCID,KHID,TEN_KH,DIA_CHI_KH,DIEN_THOAI_KH,FAX_KH,MST_KH,EMAIL_KH,SOPHIEUNX,TONG_TIEN,"
+           "PHKDNDUTRUID,BIEN_SO";
+    QTest::newRow("nhapxuatct") << "PHK_NHAP_XUAT_CHI_TIET"
+        << "PHIEUSUACHUAID,PHKDNTTCTID,KHOID,VTPTID,PHIEUNXID,PHKDNDUTRUID,PHIEUBANVTID,PHKDNTTID,GHI_CHU,VI_TRI_KHO,"
+           "TEN_VTPT,TEN_DVT,SO_LUONG,VAT,DON_GIA,THANH_TIEN,DON_GIA_SAU,DON_GIA_TRUOC,NGAY_NHAP_XUAT,THANH_TIEN_SAU,"
+           "THANH_TIEN_TRUOC,TON_SAU,TON_TRUOC,IS_SU_DUNG,IS_PHIEU_NHAP,NGAY_TAO,DON_GIA_BAN_VTPT,TON_HIEN_TAI,"
+           "SL_DE_NGHI,PHKNXCTID";
+    QTest::newRow("dntt") << "PHK_DN_THONG_THUONG"
+        << "PHKDNTTID,USERNAME,MAUDONHANGID,NCCID,TAI_USERNAME,SOPHIEUID,NGAY_TAO,NGAY_LAP,PHI_GUI_HANG,IS_HOAN_TAT,"
+           "IS_SU_DUNG,LY_DO,DA_NHAP_KHO,NGAY_SUA,TEN_NCC,DIA_CHI_NCC,DIEN_THOAI_NCC,FAX_NCC,MST_NCC,EMAIL_NCC,KHOID";
+    QTest::newRow("dnttct") << "PHK_DN_THONG_THUONG_CHI_TIET"
+        << "PHIEUBANVTID,VTPTID,PHIEUSUACHUAID,PHKDNTTID,PHKDNTTCTID,SOPHIEUID,TEN_VTPT,TEN_DVT,SO_LUONG,SL_TON,"
+           "QUY_CACH,KIEM_TRA_THU_KHO,GHI_CHU,DA_NHAP,SU_DUNG,SL_DA_NHAP,DON_GIA,NGAY_NHAP";
+}
+
+void tst_phieusc::cotBang()
+{
+    QFETCH(QString, bang);
+    QFETCH(QString, cot);
+    QCOMPARE(cotCuaBang(bang).join(QLatin1Char(',')), cot);
+}
+
+void tst_phieusc::ghiDauDong()
+{
+    const QString id = taoPhieuSC(QStringLiteral("SC.900001"));
+    themDongVtpt(id, QStringLiteral("PT-A"));
+    themDongVtpt(id, QStringLiteral("PT-A"));
+    themDongVtpt(id, QStringLiteral("PT-B"));
+    themDongVtDS(id, QStringLiteral("PT-A"));
+    PhieuSC p;
+    QVERIFY(p.setTamXuat(QStringLiteral("PT-A"), id, true, false));
+    QCOMPARE(giaTri(QStringLiteral("SELECT COUNT(*) FROM PHIEU_SUA_CHUA_VTPT_GC WHERE PHIEUSUACHUAID = ? AND "
+                                   "IS_TAM_XUAT"), {id}).toInt(), 2);
+    // The material line of the same part is another table.
+    QCOMPARE(giaTri(QStringLiteral("SELECT IS_TAM_XUAT FROM PHIEU_SUA_CHUA_VT_DS WHERE PHIEUSUACHUAID = ?"), {id}).toInt(),
+             0);
+    // A mark already held counts as written (found rows).
+    QVERIFY(p.setTamXuat(QStringLiteral("PT-A"), id, true, false));
+    QVERIFY(p.setNoKhach(QStringLiteral("PT-A"), id, true, true));
+    QCOMPARE(giaTri(QStringLiteral("SELECT IS_NO_KHACH FROM PHIEU_SUA_CHUA_VT_DS WHERE PHIEUSUACHUAID = ?"), {id}).toInt(),
+             1);
+    QVERIFY(p.setSlthucXuat(QStringLiteral("PT-B"), id, 2.5f, false));
+    QCOMPARE(giaTri(QStringLiteral("SELECT SL_THUC_XUAT FROM PHIEU_SUA_CHUA_VTPT_GC WHERE VTPTID = 'PT-B'")).toDouble(),
+             2.5);
+    // No line of that part: false, nothing changed.
+    QVERIFY(!p.setNoKhach(QStringLiteral("PT-X"), id, true, false));
+    QVERIFY(!p.setTamXuat(QStringLiteral("PT-A"), maMoi(), true, false));
+
+    QVERIFY(!p.setDaNhapKho(true));   // no key yet
+    p.PHIEUSUACHUAID = id;
+    QVERIFY(p.setDaNhapKho(true));
+    QCOMPARE(giaTri(QStringLiteral("SELECT DA_XUAT_KHO FROM PHIEU_SUA_CHUA WHERE PHIEUSUACHUAID = ?"), {id}).toInt(), 1);
+}
+
+void tst_phieusc::hoanTat()
+{
+    const QString id = taoPhieuSC(QStringLiteral("SC.900002"));
+    PhieuSC p;
+    const qlonglong truoc = demTrangThai(QStringLiteral("Com_stmt_execute"));
+    QVERIFY(!p.setHoanTat(id, true, true, QDateTime()));
+    QCOMPARE(demTrangThai(QStringLiteral("Com_stmt_execute")), truoc);
+    QVERIFY(giaTri(QStringLiteral("SELECT NGAY_HOAN_TAT FROM PHIEU_SUA_CHUA WHERE PHIEUSUACHUAID = ?"), {id}).isNull());
+
+    const QDateTime luc(QDate(2024, 5, 1), QTime(10, 30));
+    QVERIFY(p.setHoanTat(id, true, true, luc));
+    QCOMPARE(giaTri(QStringLiteral("SELECT DATE_FORMAT(NGAY_HOAN_TAT, '%Y-%m-%d %H:%i:%s') FROM PHIEU_SUA_CHUA "
+                                   "WHERE PHIEUSUACHUAID = ?"), {id}).toString(),
+             QStringLiteral("2024-05-01 10:30:00"));
+    QCOMPARE(giaTri(QStringLiteral("SELECT HOAN_TAT FROM PHIEU_SUA_CHUA WHERE PHIEUSUACHUAID = ?"), {id}).toInt(), 1);
+
+    // Re-opening runs without a time and keeps the stored one.
+    QVERIFY(p.setHoanTat(id, false, false, QDateTime()));
+    QCOMPARE(giaTri(QStringLiteral("SELECT HOAN_TAT FROM PHIEU_SUA_CHUA WHERE PHIEUSUACHUAID = ?"), {id}).toInt(), 0);
+    QCOMPARE(giaTri(QStringLiteral("SELECT DATE_FORMAT(NGAY_HOAN_TAT, '%Y-%m-%d %H:%i') FROM PHIEU_SUA_CHUA "
+                                   "WHERE PHIEUSUACHUAID = ?"), {id}).toString(),
+             QStringLiteral("2024-05-01 10:30"));
+    QVERIFY(!p.setHoanTat(maMoi(), false, false, QDateTime()));
+}
+
+void tst_phieusc::hamKiemTraXoa_data()
+{
+    QTest::addColumn<QString>("ghi");   // what stands against the line
+    QTest::addColumn<bool>("choXoa");
+    QTest::newRow("khong co gi") << "" << true;
+    QTest::newRow("no khach") << "nokhach" << true;
+    QTest::newRow("tam xuat phu tung") << "tamxuat" << false;
+    QTest::newRow("tam xuat vat tu") << "tamxuatds" << false;
+    QTest::newRow("de nghi mua") << "denghi" << false;
+    QTest::newRow("phieu xuat") << "xuat" << false;
+    QTest::newRow("phieu khac cung vtpt") << "phieukhac" << true;
+    QTest::newRow("phieu khong co") << "khongco" << true;
+}
+
+void tst_phieusc::hamKiemTraXoa()
+{
+    QFETCH(QString, ghi);
+    QFETCH(bool, choXoa);
+    static int n = 0;
+    const QString id = taoPhieuSC(QStringLiteral("SC.91%1").arg(++n, 4, 10, QLatin1Char('0')));
+    const QString vtpt = QStringLiteral("PT-K");
+    themDongVtpt(id, vtpt);
+    themDongVtDS(id, vtpt);
+    const QString khac = taoPhieuSC(QStringLiteral("SC.92%1").arg(n, 4, 10, QLatin1Char('0')));
+    const QString dn = maMoi();
+    const QString px = maMoi();
+    chay(QStringLiteral("INSERT INTO PHK_DN_THONG_THUONG (PHKDNTTID) VALUES (?)"), {dn});
+    chay(QStringLiteral("INSERT INTO PHK_NHAP_XUAT (PHIEUNXID) VALUES (?)"), {px});
+    if (ghi == QLatin1String("nokhach"))
+        chay(QStringLiteral("UPDATE PHIEU_SUA_CHUA_VTPT_GC SET IS_NO_KHACH = 1 WHERE PHIEUSUACHUAID = ?"), {id});
+    else if (ghi == QLatin1String("tamxuat"))
+        chay(QStringLiteral("UPDATE PHIEU_SUA_CHUA_VTPT_GC SET IS_TAM_XUAT = 1 WHERE PHIEUSUACHUAID = ?"), {id});
+    else if (ghi == QLatin1String("tamxuatds"))
+        chay(QStringLiteral("UPDATE PHIEU_SUA_CHUA_VT_DS SET IS_TAM_XUAT = 1 WHERE PHIEUSUACHUAID = ?"), {id});
+    else if (ghi == QLatin1String("denghi"))
+        chay(QStringLiteral("INSERT INTO PHK_DN_THONG_THUONG_CHI_TIET (PHKDNTTID, PHIEUSUACHUAID, VTPTID) VALUES (?, ?, ?)"),
+             {dn, id, vtpt});
+    else if (ghi == QLatin1String("xuat"))
+        chay(QStringLiteral("INSERT INTO PHK_NHAP_XUAT_CHI_TIET (PHIEUNXID, PHIEUSUACHUAID, VTPTID, IS_SU_DUNG) "
+                            "VALUES (?, ?, ?, 1)"), {px, id, vtpt});
+    else if (ghi == QLatin1String("phieukhac"))
+        chay(QStringLiteral("INSERT INTO PHK_NHAP_XUAT_CHI_TIET (PHIEUNXID, PHIEUSUACHUAID, VTPTID) VALUES (?, ?, ?)"),
+             {px, khac, vtpt});
+    const QString phieu = ghi == QLatin1String("khongco") ? maMoi() : id;
+    QCOMPARE(giaTri(QStringLiteral("SELECT kiem_tra_chua_tam_no_de_nghi_sc(?, ?)"), {phieu, vtpt}).toBool(), choXoa);
+}
+
+void tst_phieusc::kiemTraXoaVtpt()
+{
+    const QString id = taoPhieuSC(QStringLiteral("SC.900003"));
+    themDongVtpt(id, QStringLiteral("PT-Z"));
+    PhieuSC p;
+    p.PHIEUSUACHUAID = id;
+    QVERIFY(p.kiemTraXoaVtpt(QStringLiteral("PT-Z")));
+    chay(QStringLiteral("UPDATE PHIEU_SUA_CHUA_VTPT_GC SET IS_TAM_XUAT = 1 WHERE PHIEUSUACHUAID = ?"), {id});
+    QVERIFY(!p.kiemTraXoaVtpt(QStringLiteral("PT-Z")));
+
+    DialogResponder dr;
+    const qlonglong truoc = demTrangThai(QStringLiteral("Com_stmt_execute"));
+    QVERIFY(!p.kiemTraXoaVtpt(QString()));
+    QCOMPARE(dr.last().title, QStringLiteral("Vtptid null"));
+    QCOMPARE(demTrangThai(QStringLiteral("Com_stmt_execute")), truoc);
+}
+
+void tst_phieusc::giaPhuTung()
+{
+    TabVTPTGCModelSC m;
+    m.setTable(QStringLiteral("PHIEU_SUA_CHUA_VTPT_GC"));
+    m.setEditStrategy(QSqlTableModel::OnManualSubmit);
+    m.setFilter(QStringLiteral("0"));
+    m.select();
+    themDong(&m, {{5, 1.5}, {13, 0.0}});
+    themDong(&m, {{5, 1.0}, {13, 0.0}});
+    QVERIFY(m.setData(m.index(0, 1), QStringLiteral("GB")));
+    QVERIFY(m.setData(m.index(0, 2), QStringLiteral("PT-LOC-02")));
+    QCOMPARE(m.index(0, 11).data(Qt::EditRole).toDouble(), 150001.5);
+    // 150001 (truncated) × 1.5 at VAT 10: round(225001.5 × 1.1)
+    QCOMPARE(m.index(0, 14).data(Qt::EditRole).toLongLong(), 247502LL);
+    QCOMPARE(m.index(0, 23).data(Qt::EditRole).toLongLong(), 0LL);
+    QCOMPARE(m.index(0, 6).data(Qt::EditRole).toString(), QStringLiteral("K2-03"));
+    QCOMPARE(m.index(0, 10).data(Qt::EditRole).toDouble(), 7.0);
+    // A line entered here carries no cost.
+    m.tinhTongTien();
+    QCOMPARE(m.tongGiaVon(), 0LL);
+
+    // The second row at dealer price; its own code decides the discount cap.
+    QVERIFY(m.setData(m.index(1, 1), QStringLiteral("DL")));
+    QVERIFY(m.setData(m.index(1, 2), QStringLiteral("PT-LOC-02")));
+    QCOMPARE(m.index(1, 11).data(Qt::EditRole).toDouble(), 120001.5);
+    QVERIFY(m.setData(m.index(0, 13), 10.0));    // the maximum at sale price
+    QVERIFY(!m.setData(m.index(0, 13), 10.5));
+    QVERIFY(m.setData(m.index(1, 13), 50.0));    // the grid last loaded GB, the row is DL
+    QVERIFY(m.setData(m.index(1, 13), 100.0));
+    QVERIFY(!m.setData(m.index(1, 13), 100.01));
+    QCOMPARE(m.index(1, 14).data(Qt::EditRole).toLongLong(), 0LL);
+
+    // Marked for temporary issue: only the discount stays editable.
+    m.QSqlTableModel::setData(m.index(1, 7), true);
+    QVERIFY(!(m.flags(m.index(1, 5)) & Qt::ItemIsEnabled));
+    QVERIFY(m.flags(m.index(1, 13)) & Qt::ItemIsEnabled);
+}
+
+void tst_phieusc::giaCong()
+{
+    TabCldModelSC m;
+    m.setTable(QStringLiteral("PHIEU_SUA_CHUA_CONG_LD"));
+    m.setEditStrategy(QSqlTableModel::OnManualSubmit);
+    m.setFilter(QStringLiteral("0"));
+    m.select();
+    themDong(&m, {{7, 1.0}, {10, 0.0}});
+    QVERIFY(m.setData(m.index(0, 2), QStringLiteral("C1")));
+    QCOMPARE(m.index(0, 6).data(Qt::EditRole).toLongLong(), 149998LL);
+    QVERIFY(m.setData(m.index(0, 3), QStringLiteral("CLD-01")));
+    QCOMPARE(m.index(0, 4).data(Qt::EditRole).toString(), QStringLiteral("Bảo dưỡng cấp 1"));
+    QCOMPARE(m.headerData(0, Qt::Horizontal).toString(), QStringLiteral("Phiếu SC ID"));
+    QVERIFY(m.flags(m.index(0, 13)) & Qt::ItemIsEnabled);
+}
+
+void tst_phieusc::luuPhieuMoi()
+{
+    DV_PhieuSC d(QString(), nullptr);
+    const QString id = idCuaDialog(d);
+    QVERIFY(datText(&d, QStringLiteral("lineEditTenKh"), QStringLiteral("Công ty Vận tải Hòa Bình")));
+    datDong(&d, id);
+    DialogResponder r;
+    QVERIFY(bam(&d, QStringLiteral("pushButtonUpdate")));
+    QVERIFY(r.waitFor(1));
+    const QString so = giaTri(QStringLiteral("SELECT SOPHIEUID FROM PHIEU_SUA_CHUA WHERE PHIEUSUACHUAID = ?"), {id}).toString();
+    QVERIFY2(so.startsWith(QLatin1String("SC.")), qPrintable(so));
+    QCOMPARE(r.last().title, QStringLiteral("Thông tin"));
+    QCOMPARE(r.last().text, QStringLiteral("Đã thêm phiếu ") + so);
+    QCOMPARE(tim<QLineEdit>(&d, QStringLiteral("lineEditSoPhieu"))->text(), so);
+    QCOMPARE(giaTri(QStringLiteral("SELECT CONCAT_WS('|', TEN_NV_SUA, DA_CHI_HH, TINH_TRANG, HOAN_TAT, DA_XUAT_KHO, "
+                                   "USERNAME, TEN_CVDV, TEN_KH, TONG_TIEN, LOI_NHUAN, GHI_CHU_QUYET_TOAN) "
+                                   "FROM PHIEU_SUA_CHUA WHERE PHIEUSUACHUAID = ?"), {id}).toString(),
+             QStringLiteral("|0|1|0|0|cvdv.sc|Lê Cố Vấn|Công ty Vận tải Hòa Bình|1500000|1163636|"
+                            "Bảo hành 3 tháng cho phụ tùng thay thế."));
+    QVERIFY(giaTri(QStringLiteral("SELECT HDID IS NULL AND NGAY_XUAT_HOA_DON IS NULL FROM PHIEU_SUA_CHUA "
+                                  "WHERE PHIEUSUACHUAID = ?"), {id}).toBool());
+    // The hidden grids are stored with their flags.
+    QCOMPARE(giaTri(QStringLiteral("SELECT GROUP_CONCAT(IS_DONG ORDER BY IS_DONG) FROM PHIEU_SUA_CHUA_CLD_DONG_SON "
+                                   "WHERE PHIEUSUACHUAID = ?"), {id}).toString(), QStringLiteral("0,1"));
+    QCOMPARE(giaTri(QStringLiteral("SELECT GROUP_CONCAT(CONCAT(VTPTID, ':', IS_VT_DONG) ORDER BY VTPTID) "
+                                   "FROM PHIEU_SUA_CHUA_VT_DS WHERE PHIEUSUACHUAID = ?"), {id}).toString(),
+             QStringLiteral("VT-D:1,VT-S:0"));
+    QCOMPARE(tim<QDoubleSpinBox>(&d, QStringLiteral("doubleSpinBoxTongTienVtd"))->value(), 300000.0);
+
+    // A second save updates the same row.
+    QVERIFY(datText(&d, QStringLiteral("lineEditTenKh"), QStringLiteral("Công ty Vận tải Hòa Bình 2")));
+    QVERIFY(bam(&d, QStringLiteral("pushButtonUpdate")));
+    QVERIFY(r.waitFor(2));
+    QCOMPARE(r.last().text, QStringLiteral("Đã cập nhật phiếu ") + so);
+    QCOMPARE(giaTri(QStringLiteral("SELECT COUNT(*) FROM PHIEU_SUA_CHUA WHERE TEN_KH LIKE 'Công ty Vận tải Hòa Bình%'"))
+                 .toInt(), 1);
+    QCOMPARE(dem(QStringLiteral("PHIEU_SUA_CHUA_VTPT_GC"), id), 1LL);
+
+    // Opened again by its key, it shows what was stored.
+    DV_PhieuSC lai(id, nullptr);
+    QCOMPARE(tim<QLineEdit>(&lai, QStringLiteral("lineEditSoPhieu"))->text(), so);
+    QCOMPARE(luoi(&lai, "tableViewVtDong")->rowCount(), 1);
+    QCOMPARE(tim<QPushButton>(&lai, QStringLiteral("pushButtonUpdate"))->text(), QStringLiteral("Cập nhật"));
+}
+
+void tst_phieusc::luuLoiRoiLuuLai()
+{
+    DV_PhieuSC d(QString(), nullptr);
+    const QString id = idCuaDialog(d);
+    // The labour line has no key: its grid fails after the header and the parts were written.
+    datDong(&d, id, QString(QLatin1String("")));
+    QSqlTableModel *cld = luoi(&d, "tableViewCld");
+    cld->QSqlTableModel::setData(cld->index(0, 1), QVariant(QVariant::String));
+    DialogResponder r;
+    QVERIFY(bam(&d, QStringLiteral("pushButtonUpdate")));
+    QVERIFY(r.waitFor(1));
+    QCOMPARE(r.last().title, QStringLiteral("Lỗi cập nhật"));
+    QVERIFY2(r.last().text.startsWith(QStringLiteral("Lỗi cập nhật tab ")), qPrintable(r.last().text));
+    QCOMPARE(giaTri(QStringLiteral("SELECT COUNT(*) FROM PHIEU_SUA_CHUA WHERE PHIEUSUACHUAID = ?"), {id}).toInt(), 0);
+    QCOMPARE(dem(QStringLiteral("PHIEU_SUA_CHUA_VTPT_GC"), id), 0LL);
+    QCOMPARE(tim<QPushButton>(&d, QStringLiteral("pushButtonUpdate"))->text(), QStringLiteral("Thêm mới"));
+
+    cld->QSqlTableModel::setData(cld->index(0, 1), maMoi());
+    QVERIFY(bam(&d, QStringLiteral("pushButtonUpdate")));
+    QVERIFY(r.waitFor(2));
+    QVERIFY(r.last().text.startsWith(QStringLiteral("Đã thêm phiếu SC.")));
+    for (const char *b : {"PHIEU_SUA_CHUA", "PHIEU_SUA_CHUA_VTPT_GC", "PHIEU_SUA_CHUA_CONG_LD"})
+        QCOMPARE(dem(QLatin1String(b), id), 1LL);
+    QCOMPARE(dem(QStringLiteral("PHIEU_SUA_CHUA_VT_DS"), id), 2LL);
+    QCOMPARE(dem(QStringLiteral("PHIEU_SUA_CHUA_CLD_DONG_SON"), id), 2LL);
+}
+
+void tst_phieusc::bienSoKhongCo()
+{
+    QVERIFY(chay(QStringLiteral("INSERT INTO KHACH_HANG (KHID, TEN, MAIL) VALUES ('KH900001', 'Nhà xe Phương Nam', "
+                                "'pn@example.vn')")));
+    QVERIFY(chay(QStringLiteral("INSERT INTO XE_SUA_CHUA (BIEN_SO, KHID, SO_KHUNG, NGUOI_LIEN_HE) VALUES "
+                                "('51C-999.01', 'KH900001', 'RLQ-0001', 'Anh Tâm')")));
+    DV_PhieuSC d(QString(), nullptr);
+    const QString id = idCuaDialog(d);
+    QVERIFY(d.khiChonXeSC(QStringLiteral("51C-999.01")));
+    QCOMPARE(tim<QLineEdit>(&d, QStringLiteral("lineEditTenKh"))->text(), QStringLiteral("Nhà xe Phương Nam"));
+    DialogResponder r;
+    QVERIFY(datText(&d, QStringLiteral("lineEditBienSoXe"), QStringLiteral("99Z-000.00")));
+    QMetaObject::invokeMethod(&d, "on_lineEditBienSoXe_returnPressed");
+    QVERIFY(r.waitFor(1));
+    QCOMPARE(r.last().title, QStringLiteral("Không tìm thấy biển số"));
+    QVERIFY(bam(&d, QStringLiteral("pushButtonUpdate")));
+    QVERIFY(r.waitFor(2));
+    QCOMPARE(giaTri(QStringLiteral("SELECT CONCAT_WS('|', BIEN_SO, KHID, EMAIL_KH) FROM PHIEU_SUA_CHUA "
+                                   "WHERE PHIEUSUACHUAID = ?"), {id}).toString(),
+             QStringLiteral("51C-999.01|KH900001|pn@example.vn"));
+}
+
+void tst_phieusc::inBonMau_data()
+{
+    QTest::addColumn<int>("loai");
+    QTest::addColumn<QString>("tep");
+    QTest::addColumn<QString>("tieuDe");
+    QTest::newRow("de nghi xuat") << 0 << "dv_phieu_sc_dn_xuat_vtpt" << "PHIẾU ĐỀ NGHỊ XUẤT VẬT TƯ - PHỤ TÙNG";
+    QTest::newRow("phieu sc") << 1 << "dv_phieu_sua_chua" << "PHIẾU YÊU CẦU SỬA CHỮA";
+    QTest::newRow("du toan") << 2 << "dv_bang_du_toan_sua_chua" << "BẢNG DỰ TOÁN SỬA CHỮA";
+    QTest::newRow("quyet toan") << 3 << "dv_phieu_sc_quyet_toan" << "PHIẾU QUYẾT TOÁN SỬA CHỮA";
+}
+
+void tst_phieusc::inBonMau()
+{
+    QFETCH(int, loai);
+    QFETCH(QString, tep);
+    QFETCH(QString, tieuDe);
+    const QString id = maMoi();
+    QVERIFY(chay(QStringLiteral("INSERT INTO PHIEU_SUA_CHUA (PHIEUSUACHUAID, SOPHIEUID, TEN_KH, BIEN_SO, TONG_TIEN, "
+                                "TEN_CVDV, NGAY_GIO_NHAN) VALUES (?, ?, 'Công ty Vận tải Hòa Bình', '51C-123.45', "
+                                "1650000, 'Trần Cố Vấn', '2026-12-15 08:30:00')"),
+                 {id, QStringLiteral("SC.95%1").arg(loai, 4, 10, QLatin1Char('0'))}));
+    QVERIFY(chay(QStringLiteral("INSERT INTO PHIEU_SUA_CHUA_VTPT_GC (PHIEUSUACHUAID, VTPTID, TEN_VTPT, TEN_DVT, "
+                                "SL_YEU_CAU, DON_GIA, THANH_TIEN) VALUES (?, 'PT-LOC-02', 'Lọc nhiên liệu', 'Cái', 2, "
+                                "150001.5, 330003)"), {id}));
+    QTemporaryDir thuMuc;
+    LimeReport::ReportEngine::datThuMucThu(thuMuc.path());
+    const std::function<void(const QString &)> in[] = {PhieuSC::inPhieuDeNghiXuatVTPT, PhieuSC::inPhieuSC,
+                                                       PhieuSC::inDuToanSC, PhieuSC::inPhieuQuyetToan};
+    in[loai](id);
+    LimeReport::ReportEngine::datThuMucThu(QString());
+    auto doc = [&](const QString &ten) {
+        QFile f(thuMuc.filePath(ten));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QJsonObject js = QJsonDocument::fromJson(doc(QStringLiteral("001_%1.json").arg(tep))).object();
+    QCOMPARE(js.value(QStringLiteral("error")).toString(), QString());
+    QVERIFY(js.value(QStringLiteral("template")).toString().endsWith(QStringLiteral("/tralon_report/%1.lrxml").arg(tep)));
+    const QJsonArray bien = js.value(QStringLiteral("variables")).toArray();
+    QCOMPARE(bien.size(), 1);
+    QCOMPARE(bien.at(0).toObject().value(QStringLiteral("value")).toString(), id);
+    const QString van = QString::fromUtf8(doc(QStringLiteral("001_%1.txt").arg(tep)));
+    for (const QString &c : {tieuDe, QStringLiteral("Công ty Vận tải Hòa Bình"), QStringLiteral("Lọc nhiên liệu")})
+        QVERIFY2(van.contains(c), qPrintable(c));
+    if (loai >= 2)
+        QVERIFY(van.contains(QStringLiteral("1.650.000")));
+}
+
+QELVO_TEST_MAIN(tst_phieusc)
+#include "tst_phieusc.moc"
