@@ -8,7 +8,9 @@
 #include "dialog_setting.h"
 #include "dialogdoimatkhau.h"
 #include "ds_cumkhuvuc.h"
+#include "formnghiluu.h"
 #include "formnhanvien.h"
+#include "formquanlyquyetdinh.h"
 #include "formquyen.h"
 #include "formtaikhoan.h"
 #include "mocuaso.h"
@@ -131,6 +133,16 @@ void MainWindow::on_actionNhanVien_triggered()
 {
     MoCuaSo::cuaSoCon(ui->mdiArea, m_nhanVien, nullptr);
     danhDau(ui->actionNhanVien);
+}
+
+void MainWindow::on_actionTh_ng_n_h_ng_triggered()
+{
+    MoCuaSo::cuaSoRieng<FormQuanLyQuyetDinh>(nullptr);
+}
+
+void MainWindow::on_actionNgh_l_u_triggered()
+{
+    MoCuaSo::cuaSoRieng<FormNghiLuu>(nullptr);
 }
 
 void MainWindow::on_actionQuan_ly_NKH_triggered()

@@ -36,6 +36,8 @@ private slots:
     void on_actionAbout_Qt_triggered();
     void on_actionDan_nhap_triggered();
     void on_actionNhanVien_triggered();
+    void on_actionTh_ng_n_h_ng_triggered();
+    void on_actionNgh_l_u_triggered();
     void on_actionQuan_ly_NKH_triggered();
 
 private:

@@ -8,6 +8,7 @@
 #include "khoidong.h"
 #include "kinhdoanhmainwindow.h"
 #include "login.h"
+#include "mainwindow.h"
 #include "quanlykhomaintl.h"
 
 #include <QDir>
@@ -35,6 +36,8 @@ std::unique_ptr<QMainWindow> taoCuaSo(const QString &ten)
         return std::make_unique<DichVuMainKV>();
     if (ten == QLatin1String("KinhDoanhMainWindow"))
         return std::make_unique<KinhDoanhMainWindow>();
+    if (ten == QLatin1String("MainWindow"))
+        return std::make_unique<MainWindow>();
     return std::make_unique<QuanLyKhoMainTL>();
 }
 
@@ -445,6 +448,8 @@ void TstCuaSoChinh::moForm_data()
     QTest::newRow("DichVuMain actionTh_nh_ph") << "DichVuMain" << "actionTh_nh_ph" << "DanhMucThanhPho" << 'c';
     QTest::newRow("DichVuMain actionNghi_p_v") << "DichVuMain" << "actionNghi_p_v" << "HS_NghiepVu" << 'k';
     QTest::newRow("DichVuMain actionN_i_mua_xe") << "DichVuMain" << "actionN_i_mua_xe" << "HS_NoiMuaXe" << 'h';
+    QTest::newRow("MainWindow actionTh_ng_n_h_ng") << "MainWindow" << "actionTh_ng_n_h_ng" << "FormQuanLyQuyetDinh" << 'r';
+    QTest::newRow("MainWindow actionNgh_l_u") << "MainWindow" << "actionNgh_l_u" << "FormNghiLuu" << 'r';
 }
 
 void TstCuaSoChinh::moForm()

@@ -124,6 +124,7 @@ private slots:
     void thamNien();
     void baoCao();
     void xoaNhanVien();
+    void doiViTriVaQuyetDinh();
     void sinhNhat();
     void xuatDanhSach();
     void nhapTangLuong();
@@ -418,6 +419,26 @@ void tst_dsnhanvien::baoCao()
     BaoCaoNhanVien b2;
     QVERIFY(!tim<QCheckBox>(&b2, "checkBoxtatca")->isEnabled());
     QCOMPARE(cot(tim<QTableView>(&b2, "tableViewChuaHD")->model(), 0), QStringList({"NV600002"}));
+}
+
+// "Đổi vị trí" and the entry-less decision slot open their dialogs modally for the chosen row.
+void tst_dsnhanvien::doiViTriVaQuyetDinh()
+{
+    QVERIFY(them("NV700011", "Đỗ Văn Hải", 901, true));
+    QVERIFY(dangNhapNhanSu(QStringLiteral("u_vitri"), {QStringLiteral("xemChiTietNV")}, {901}));
+    FormNhanVien f;
+    auto *v = tim<QTableView>(&f, "tableView");
+    v->setCurrentIndex(v->model()->index(0, 2));
+    QCOMPARE(f.maNhanVienChon(), QStringLiteral("NV700011"));
+    QAction *doi = f.menu()->findChild<QAction *>(QStringLiteral("actionDoiViTri"));
+    QVERIFY(doi && doi->isEnabled());
+    DialogResponder r;
+    doi->trigger();
+    QVERIFY(QMetaObject::invokeMethod(&f, "moFormQuyetDinh", Q_ARG(bool, false)));
+    QVERIFY(r.waitFor(2));
+    QCOMPARE(r.seen.at(0).className, QStringLiteral("DialogChucVuPhongBan"));
+    QCOMPARE(r.seen.at(0).title, QStringLiteral("Thay đổi vị trí làm việc cho: Đỗ Văn Hải"));
+    QCOMPARE(r.seen.at(1).className, QStringLiteral("DialogQuyetDinhNhanSu"));
 }
 
 void tst_dsnhanvien::xoaNhanVien()

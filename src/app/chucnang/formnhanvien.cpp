@@ -3,6 +3,8 @@
 
 #include "common.h"
 #include "constants.h"
+#include "dialogchucvuphongban.h"
+#include "dialogquyetdinhnhansu.h"
 #include "dialogsinhnhat.h"
 #include "mocuaso.h"
 #include "tientrinh.h"
@@ -50,6 +52,7 @@ FormNhanVien::FormNhanVien(QWidget *parent)
         m_cacMuc << a;
     }
     // The other entries open dialogs that are connected where those dialogs are built.
+    connect(m_thongTinChung->actions().at(2), &QAction::triggered, this, &FormNhanVien::moFormDoiChucVuPhongBan);
     connect(m_thongTinChung->actions().at(3), &QAction::triggered, this, &FormNhanVien::moFormXoaThongTin);
 
     Common::themPBTheoQuyen(ui->comboBoxPhongBan, 1);
@@ -190,6 +193,16 @@ void FormNhanVien::moFormXoaThongTin()
     // Both lists run their current statements again.
     chay(true, m_lenhCoHD);
     chay(false, m_lenhChuaHD);
+}
+
+void FormNhanVien::moFormDoiChucVuPhongBan()
+{
+    MoCuaSo::hopThoai<DialogChucVuPhongBan>(maNhanVienChon(), static_cast<QWidget *>(nullptr));
+}
+
+void FormNhanVien::moFormQuyetDinh(bool)
+{
+    MoCuaSo::hopThoai<DialogQuyetDinhNhanSu>(maNhanVienChon(), static_cast<QWidget *>(nullptr));
 }
 
 QString FormNhanVien::xinTenTep(const QString &loc)

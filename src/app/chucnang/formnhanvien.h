@@ -34,6 +34,8 @@ private slots:
     void on_pushButtonImportTangLuongCB_clicked();
     void on_pushButtonSinhNhat_clicked();
     void moFormXoaThongTin();
+    void moFormDoiChucVuPhongBan();
+    void moFormQuyetDinh(bool checked = false);
 
 private:
     void apDungQuyen();

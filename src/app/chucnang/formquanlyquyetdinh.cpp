@@ -1,0 +1,97 @@
+#include "formquanlyquyetdinh.h"
+#include "ui_formquanlyquyetdinh.h"
+
+#include "dialogchucvuphongban.h"
+#include "quyetdinh.h"
+
+#include <QDebug>
+#include <QItemSelectionModel>
+#include <QMessageBox>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlQueryModel>
+
+namespace {
+const char *const kNhanVien = "select NHANVIENID,HO_VA_TEN,QUYET_DINH_GAN_NHAT,NGAY_DUA_QUYET_DINH from NHAN_VIEN "
+                              "where DA_NGHI = false";
+
+void chayTruyVan(QSqlQueryModel *model, QSqlQuery &q)
+{
+    if (!q.exec())
+        qWarning() << "FormQuanLyQuyetDinh:" << q.lastError().text();
+    model->setQuery(q);
+}
+} // namespace
+
+FormQuanLyQuyetDinh::FormQuanLyQuyetDinh(QWidget *parent)
+    : QWidget(parent), ui(new Ui::FormQuanLyQuyetDinh), m_nhanVien(new QSqlQueryModel(this)),
+      m_quyetDinh(new QSqlQueryModel(this)), m_qd(new QuyetDinh)
+{
+    ui->setupUi(this);
+    connect(ui->pushButton_2, &QPushButton::clicked, this, &QWidget::close);
+
+    m_nhanVien->setQuery(QLatin1String(kNhanVien));
+    if (m_nhanVien->lastError().isValid())
+        qWarning() << "FormQuanLyQuyetDinh:" << m_nhanVien->lastError().text();
+    ui->tableViewNhanVien->setModel(m_nhanVien);
+    ui->tableViewQuyetDinh->setModel(m_quyetDinh);
+    ui->dateEditNgayCoHL->setDate(QDate::currentDate());
+    connect(ui->tableViewNhanVien->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex &index) { chonNhanVien(index); });
+    // A new query resets the selection: no row is chosen until the user picks one again.
+    connect(m_nhanVien, &QAbstractItemModel::modelReset, this, [this]() { chonNhanVien(QModelIndex()); });
+    // "QĐ Lương" opens the salary-rules dialog, which is built with the payslips.
+    ui->pushButtonluong->setEnabled(false);
+    chonNhanVien(QModelIndex());
+}
+
+FormQuanLyQuyetDinh::~FormQuanLyQuyetDinh() = default;
+
+void FormQuanLyQuyetDinh::chonNhanVien(const QModelIndex &index)
+{
+    m_maNhanVien = index.isValid() ? m_nhanVien->index(index.row(), 0).data().toString() : QString();
+    const bool co = index.isValid();
+    ui->pushButton->setEnabled(co);
+    ui->pushButtonQDCongViec->setEnabled(co);
+}
+
+void FormQuanLyQuyetDinh::on_pushButtonTim_clicked()
+{
+    QSqlQuery q;
+    q.prepare(QLatin1String(kNhanVien) + QStringLiteral(" and HO_VA_TEN like ?"));
+    q.addBindValue(QLatin1Char('%') + ui->lineEditTimTen->text() + QLatin1Char('%'));
+    chayTruyVan(m_nhanVien, q);
+}
+
+void FormQuanLyQuyetDinh::on_pushButtonQDCongViec_clicked()
+{
+    if (m_maNhanVien.isEmpty())
+        return;
+    qDebug() << "Ma nhan vien hen tai: " << m_maNhanVien;
+    auto *dlg = new DialogChucVuPhongBan(m_maNhanVien, nullptr);
+    dlg->setAttribute(Qt::WA_DeleteOnClose);
+    dlg->show();
+}
+
+void FormQuanLyQuyetDinh::on_pushButton_clicked()
+{
+    if (m_maNhanVien.isEmpty())
+        return;
+    m_qd->cacQuyetDinhId = ui->lineEditSoQD->text();
+    m_qd->nhanVienId = m_maNhanVien;
+    m_qd->noiDung = ui->lineEditNoiDungQD->text();
+    m_qd->ngayCoHieuLuc = ui->dateEditNgayCoHL->date().toString(QStringLiteral("yyyy-M-d"));
+    m_qd->nghiViec = false;
+    if (!m_qd->themMoi()) {
+        QMessageBox hop(QMessageBox::NoIcon, QString(),
+                        QStringLiteral("Không thể tạo quyết định, xin hãy thử lại sau\n Nếu lỗi này xảy ra quá nhiều "
+                                       "lần xin hãy liên hệ người quản trị!"));
+        hop.exec();
+        return;
+    }
+    QSqlQuery q;
+    q.prepare(QStringLiteral("select CACQUYETDINHID,HOPDONGID,NGAY_CO_HIEU_LUC,NOI_DUNG,LY_DO from CAC_QUYET_DINH "
+                             "where NHANVIENID = ?"));
+    q.addBindValue(m_maNhanVien);
+    chayTruyVan(m_quyetDinh, q);
+}
