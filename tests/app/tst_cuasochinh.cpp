@@ -8,6 +8,7 @@
 #include "khoidong.h"
 #include "kinhdoanhmainwindow.h"
 #include "login.h"
+#include "mainwindow.h"
 #include "quanlykhomaintl.h"
 
 #include <QDir>
@@ -35,6 +36,8 @@ std::unique_ptr<QMainWindow> taoCuaSo(const QString &ten)
         return std::make_unique<DichVuMainKV>();
     if (ten == QLatin1String("KinhDoanhMainWindow"))
         return std::make_unique<KinhDoanhMainWindow>();
+    if (ten == QLatin1String("MainWindow"))
+        return std::make_unique<MainWindow>();
     return std::make_unique<QuanLyKhoMainTL>();
 }
 
@@ -442,6 +445,8 @@ void TstCuaSoChinh::moForm_data()
     QTest::newRow("DichVuMain actionTh_nh_ph") << "DichVuMain" << "actionTh_nh_ph" << "DanhMucThanhPho" << 'c';
     QTest::newRow("DichVuMain actionNghi_p_v") << "DichVuMain" << "actionNghi_p_v" << "HS_NghiepVu" << 'k';
     QTest::newRow("DichVuMain actionN_i_mua_xe") << "DichVuMain" << "actionN_i_mua_xe" << "HS_NoiMuaXe" << 'h';
+    QTest::newRow("MainWindow actionHop_dong") << "MainWindow" << "actionHop_dong" << "FormQuanLyHopDong" << 'c';
+    QTest::newRow("MainWindow actionImport_hop_dong") << "MainWindow" << "actionImport_hop_dong" << "QFileDialog" << 'h';
 }
 
 void TstCuaSoChinh::moForm()
@@ -450,8 +455,10 @@ void TstCuaSoChinh::moForm()
     QFETCH(QString, hanhDong);
     QFETCH(QString, lop);
     QFETCH(char, cach);
-    QVERIFY(dangNhapVoiQuyen(QStringLiteral("admin-mo"), {QUYEN_001}));
+    QVERIFY(dangNhapVoiQuyen(QStringLiteral("admin-mo"), {QUYEN_001, QUYEN_QL_HD}));
     std::unique_ptr<QMainWindow> w = taoCuaSo(cuaSo);
+    if (auto *hr = qobject_cast<MainWindow *>(w.get()))
+        hr->capnhatPhanQuyen(QStringLiteral("admin-mo"));
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));
     QAction *a = ::hanhDong(w.get(), hanhDong);

@@ -34,6 +34,8 @@ private slots:
     void on_pushButtonImportTangLuongCB_clicked();
     void on_pushButtonSinhNhat_clicked();
     void moFormXoaThongTin();
+    void moFormHopDong(bool);
+    void on_pushButtonHopDongGanHetHan_clicked();
 
 private:
     void apDungQuyen();
