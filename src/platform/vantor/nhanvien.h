@@ -37,6 +37,14 @@ public:
     // Deletes the employee's row; refused by the database while other rows name him.
     bool xoa(const QString &nhanVienId);
 
+    // Stores a resignation (NGHI_VIEC) and marks the employee resigned, in one transaction.
+    bool nghiViec(const QString &nhanVienId, const QDate &ngayNghi, const QString &lyDo, const QString &ghiChu);
+    // Back to work; the resignations stay as history.
+    bool phucHoi(const QString &nhanVienId);
+    // Gives the employee a new code, with his decisions, resignations and every other row
+    // that names him; refuses an empty code or one in use.
+    bool doiMaNhanVien(const QString &maCu, const QString &maMoi);
+
     // Seniority as "Y năm M tháng D ngày": the fields of FROM_DAYS of the days from the date
     // column to den, also under a year (day n of year 0); NULL for no date or a later one.
     static QString sqlThamNien(const QString &cot, const QString &den = QStringLiteral("CURDATE()"));
