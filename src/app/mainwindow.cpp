@@ -12,14 +12,12 @@
 #include "formquanlyhopdong.h"
 #include "formquyen.h"
 #include "formtaikhoan.h"
-#include "hopdong.h"
 #include "mocuaso.h"
+#include "nhaphopdong.h"
 #include "reportengine.h"
-#include "tientrinh.h"
 
 #include <QCoreApplication>
 #include <QDate>
-#include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
 
@@ -154,23 +152,5 @@ void MainWindow::on_actionHop_dong_triggered()
 
 void MainWindow::on_actionImport_hop_dong_triggered()
 {
-    QFileDialog hop(this);
-    hop.setFileMode(QFileDialog::ExistingFile);
-    hop.setNameFilter(tr("Excel (*.xlsx)"));
-    if (!hop.exec() || hop.selectedFiles().isEmpty())
-        return;
-    HopDong hd;
-    bool ok = false;
-    {
-        TienTrinh t(QStringLiteral("Nhập hợp đồng"), this);
-        ok = hd.importHopDong(hop.selectedFiles().constFirst(), t.baoCao());
-    }
-    if (ok)
-        QMessageBox::information(this, QStringLiteral("Import hop dong"),
-                                 QStringLiteral("Đã nhập %1 hợp đồng, bỏ qua %2 hợp đồng đã có.")
-                                     .arg(hd.soNhap)
-                                     .arg(hd.soDaCo));
-    else
-        QMessageBox::warning(this, QStringLiteral("Import hop dong"),
-                             QStringLiteral("Không nhập được hợp đồng, dữ liệu không thay đổi.\n") + hd.loi);
+    NhapHopDong::chay(this);
 }

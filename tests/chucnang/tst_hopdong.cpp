@@ -7,7 +7,7 @@
 #include "formnhanvien.h"
 #include "formquanlyhopdong.h"
 #include "hopdong.h"
-#include "mainwindow.h"
+#include "nhaphopdong.h"
 #include "reportengine.h"
 #include "xlsxdocument.h"
 
@@ -15,12 +15,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMdiArea>
 #include <QMenu>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QSqlQuery>
@@ -399,6 +401,23 @@ void tst_hopdong::soDangKy()
     w<QDateEdit>(&f, "dateEditTu")->setDate(QDate(2024, 3, 1));
     QVERIFY(bam(&f, "pushButton"));
     QCOMPARE(ma(), QStringList());
+
+    // "Thanh ly" (in the row menu) runs the decision dialog of the row's employee, resignation ticked.
+    QVERIFY(bam(&f, "pushButtonTimHD"));
+    auto *bang = w<QTableView>(&f, "tableView");
+    const int dong = cot(f.danhSach(), 1).indexOf(QStringLiteral("B/HĐLĐ1/KĐ"));
+    bang->setCurrentIndex(f.danhSach()->index(dong, 0));
+    QVERIFY(f.menu()->actions().contains(w<QAction>(&f, "actionThanhLy")));
+    DialogResponder r;
+    bool nghiViec = false;
+    r.then([&](QWidget *d) {
+        nghiViec = w<QCheckBox>(d, "checkBoxNghiViec")->isChecked();
+        d->close();
+    });
+    w<QAction>(&f, "actionThanhLy")->trigger();
+    QVERIFY(r.waitFor(1));
+    QCOMPARE(r.last().className, QStringLiteral("DialogQuyetDinhNhanSu"));
+    QVERIFY(nghiViec);
 }
 
 void tst_hopdong::hetHan()
@@ -623,20 +642,22 @@ void tst_hopdong::moTuDanhSach()
         doc.write(2, 6, QStringLiteral("NK-1"));
         QVERIFY(doc.saveAs(tep));
     }
-    MainWindow mw;
+    QWidget cha;
     r.then([&](QWidget *d) {
-        auto *hop = qobject_cast<QFileDialog *>(d);
-        QVERIFY(hop);
-        hop->selectFile(tep);
-        hop->accept();
+        d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(tep);
+        d->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Open)->click();
     });
     QString thongBao;
-    r.then([&](QWidget *d) {
-        thongBao = qobject_cast<QMessageBox *>(d)->text();
-        d->close();
-    });
-    w<QAction>(&mw, "actionImport_hop_dong")->trigger();
-    QVERIFY(r.waitFor(3));
+    const auto traLoi = [&](QWidget *d) {
+        if (auto *mb = qobject_cast<QMessageBox *>(d)) {   // the progress dialog closes by itself
+            thongBao = mb->text();
+            mb->accept();
+        }
+    };
+    r.then(traLoi);
+    r.then(traLoi);
+    NhapHopDong::chay(&cha);
+    QTRY_VERIFY(!thongBao.isEmpty());
     QCOMPARE(thongBao, QStringLiteral("Đã nhập 1 hợp đồng, bỏ qua 0 hợp đồng đã có."));
     QCOMPARE(giaTri(QStringLiteral("SELECT NHANVIENID FROM HOP_DONG WHERE HOPDONGID = 'NK-1'")).toString(),
              QStringLiteral("NV000101"));

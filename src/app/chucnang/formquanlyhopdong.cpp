@@ -1,6 +1,7 @@
 #include "formquanlyhopdong.h"
 #include "ui_formquanlyhopdong.h"
 
+#include "dialogquyetdinhnhansu.h"
 #include "hopdong.h"
 
 #include <QAction>
@@ -167,6 +168,9 @@ void FormQuanLyHopDong::moFormMoThanhLyHD(bool)
     const QString ma = oHienTai(0);
     if (ma.isEmpty())
         return;
-    // LIQUIDATION: the personnel-decision dialog is not on this branch yet.
-    qWarning() << "FormQuanLyHopDong: thanh ly" << ma;
+    // The decision and the resignation are stored by the decision dialog; the list stays.
+    auto *d = new DialogQuyetDinhNhanSu(ma, nullptr);
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    d->setNghiViec(true);
+    d->exec();
 }
