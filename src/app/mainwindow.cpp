@@ -11,9 +11,11 @@
 #include "formnghiluu.h"
 #include "formnhanvien.h"
 #include "formquanlyquyetdinh.h"
+#include "formquanlyhopdong.h"
 #include "formquyen.h"
 #include "formtaikhoan.h"
 #include "mocuaso.h"
+#include "nhaphopdong.h"
 #include "reportengine.h"
 
 #include <QCoreApplication>
@@ -151,4 +153,16 @@ void MainWindow::on_actionQuan_ly_NKH_triggered()
     engine->loadFromFile(QCoreApplication::applicationDirPath() + QStringLiteral("/demo_reports/test.lrxml"), false);
     engine->previewReport(8);
     engine->printReport();
+}
+
+void MainWindow::on_actionHop_dong_triggered()
+{
+    if (!Common::timQuyen(QUYEN_QL_HD))
+        return;
+    MoCuaSo::cuaSoCon(ui->mdiArea, m_hopDong, nullptr);
+}
+
+void MainWindow::on_actionImport_hop_dong_triggered()
+{
+    NhapHopDong::chay(this);
 }

@@ -9,6 +9,7 @@ namespace Ui { class MainWindow; }
 class QAction;
 class QLabel;
 class FormNhanVien;
+class FormQuanLyHopDong;
 class FormTaiKhoan;
 
 // The HR main window: personnel, contract, timekeeping and payroll forms by the user's rights,
@@ -39,6 +40,8 @@ private slots:
     void on_actionTh_ng_n_h_ng_triggered();
     void on_actionNgh_l_u_triggered();
     void on_actionQuan_ly_NKH_triggered();
+    void on_actionHop_dong_triggered();
+    void on_actionImport_hop_dong_triggered();
 
 private:
     // The last opened of the three main lists is shown bold on the tool bar.
@@ -47,6 +50,7 @@ private:
     Ui::MainWindow *ui;
     QPointer<FormNhanVien> m_nhanVien;
     QPointer<FormTaiKhoan> m_taiKhoan;
+    QPointer<FormQuanLyHopDong> m_hopDong;
     QFont m_thuong;
     QFont m_dam;
     QLabel *m_chao;

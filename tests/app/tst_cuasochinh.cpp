@@ -450,6 +450,8 @@ void TstCuaSoChinh::moForm_data()
     QTest::newRow("DichVuMain actionN_i_mua_xe") << "DichVuMain" << "actionN_i_mua_xe" << "HS_NoiMuaXe" << 'h';
     QTest::newRow("MainWindow actionTh_ng_n_h_ng") << "MainWindow" << "actionTh_ng_n_h_ng" << "FormQuanLyQuyetDinh" << 'r';
     QTest::newRow("MainWindow actionNgh_l_u") << "MainWindow" << "actionNgh_l_u" << "FormNghiLuu" << 'r';
+    QTest::newRow("MainWindow actionHop_dong") << "MainWindow" << "actionHop_dong" << "FormQuanLyHopDong" << 'c';
+    QTest::newRow("MainWindow actionImport_hop_dong") << "MainWindow" << "actionImport_hop_dong" << "QFileDialog" << 'h';
 }
 
 void TstCuaSoChinh::moForm()
@@ -458,8 +460,10 @@ void TstCuaSoChinh::moForm()
     QFETCH(QString, hanhDong);
     QFETCH(QString, lop);
     QFETCH(char, cach);
-    QVERIFY(dangNhapVoiQuyen(QStringLiteral("admin-mo"), {QUYEN_001}));
+    QVERIFY(dangNhapVoiQuyen(QStringLiteral("admin-mo"), {QUYEN_001, QUYEN_QL_HD}));
     std::unique_ptr<QMainWindow> w = taoCuaSo(cuaSo);
+    if (auto *hr = qobject_cast<MainWindow *>(w.get()))
+        hr->capnhatPhanQuyen(QStringLiteral("admin-mo"));
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));
     QAction *a = ::hanhDong(w.get(), hanhDong);

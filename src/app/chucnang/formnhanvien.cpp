@@ -5,6 +5,8 @@
 #include "constants.h"
 #include "dialogchucvuphongban.h"
 #include "dialogquyetdinhnhansu.h"
+#include "dialoghopdong.h"
+#include "dialoghopdongexpired.h"
 #include "dialogsinhnhat.h"
 #include "mocuaso.h"
 #include "tientrinh.h"
@@ -54,6 +56,7 @@ FormNhanVien::FormNhanVien(QWidget *parent)
     // The other entries open dialogs that are connected where those dialogs are built.
     connect(m_thongTinChung->actions().at(2), &QAction::triggered, this, &FormNhanVien::moFormDoiChucVuPhongBan);
     connect(m_thongTinChung->actions().at(3), &QAction::triggered, this, &FormNhanVien::moFormXoaThongTin);
+    connect(m_cacMuc.at(0), &QAction::triggered, this, &FormNhanVien::moFormHopDong);
 
     Common::themPBTheoQuyen(ui->comboBoxPhongBan, 1);
     apDungQuyen();
@@ -261,4 +264,18 @@ void FormNhanVien::on_pushButtonImportTangLuongCB_clicked()
 void FormNhanVien::on_pushButtonSinhNhat_clicked()
 {
     MoCuaSo::cuaSoRieng<DialogSinhNhat>(nullptr);
+}
+
+void FormNhanVien::moFormHopDong(bool)
+{
+    if (!Common::timQuyen(QUYEN_TAO_HD))
+        return;
+    MoCuaSo::hopThoai<DialogHopDong>(maNhanVienChon(), static_cast<QWidget *>(nullptr));
+}
+
+void FormNhanVien::on_pushButtonHopDongGanHetHan_clicked()
+{
+    if (!Common::timQuyen(QUYEN_HD_GAN_HET_HAN))
+        return;
+    MoCuaSo::cuaSoRieng<DialogHopDongExpired>(nullptr);
 }

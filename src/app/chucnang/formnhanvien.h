@@ -36,6 +36,8 @@ private slots:
     void moFormXoaThongTin();
     void moFormDoiChucVuPhongBan();
     void moFormQuyetDinh(bool checked = false);
+    void moFormHopDong(bool);
+    void on_pushButtonHopDongGanHetHan_clicked();
 
 private:
     void apDungQuyen();

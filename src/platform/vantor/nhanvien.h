@@ -6,6 +6,7 @@
 #include <functional>
 
 class QDate;
+class QVariant;
 class QStandardItemModel;
 
 // One employee (table NHAN_VIEN) as the HR forms read and write it. Dates are held as
@@ -60,6 +61,10 @@ public:
     // bad row (unknown code, amount not a whole number) stops it with nothing changed.
     bool importTangLuong(const QString &fileName, int dongCuoi, const TienDo &tienDo = TienDo());
     int soDong = 0;
+    // A workbook cell as an employee code: a whole number without decimals, text trimmed.
+    static QString maTuO(const QVariant &o);
+    // A workbook cell as a whole amount: a number, or digits with "." or "," separators.
+    static bool soTienTuO(const QVariant &o, qint64 *soTien);
 
     QString nhanVienId;
     QString hoVaTen;

@@ -111,6 +111,16 @@ QString maNhanVien(const QVariant &v)
 
 } // namespace
 
+QString NhanVien::maTuO(const QVariant &o)
+{
+    return maNhanVien(o);
+}
+
+bool NhanVien::soTienTuO(const QVariant &o, qint64 *soTien)
+{
+    return docSoTien(o, soTien);
+}
+
 QString NhanVien::sqlThamNien(const QString &cot, const QString &den)
 {
     const QString n = QStringLiteral("DATEDIFF(%1,%2)").arg(den, cot);

@@ -1,0 +1,383 @@
+#include "hopdong.h"
+
+#include "giaodich.h"
+#include "nhanvien.h"
+#include "reportengine.h"
+#include "xlsxdocument.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QFileInfo>
+#include <QSqlError>
+#include <QVariant>
+
+namespace {
+
+QVariant ngayHoacNull(const QDate &d)
+{
+    return d.isValid() ? QVariant(d) : QVariant(QVariant::Date);
+}
+
+// An amount held as text ("1050000"); empty text is stored as NULL.
+QVariant soHoacNull(const QString &s)
+{
+    return s.trimmed().isEmpty() ? QVariant(QVariant::LongLong) : QVariant(s.trimmed());
+}
+
+bool chayLenh(QSqlQuery &q, const char *viec)
+{
+    if (q.exec() && q.numRowsAffected() != -1)
+        return true;
+    qDebug() << viec << q.lastError().text();
+    return false;
+}
+
+} // namespace
+
+HopDong::HopDong() : query(QSqlDatabase::database())
+{
+}
+
+bool HopDong::themMoi(QString hopDongId)
+{
+    GiaoDich gd;
+    if (!gd.moDau()) {
+        qDebug() << "Khong tao duoc hop dong" << gd.loi();
+        return false;
+    }
+    query.clear();
+    query.setForwardOnly(true);
+    if (!query.prepare(QStringLiteral(
+            "insert into HOP_DONG (HOPDONGID,NHANVIENID,KHONG_XAC_DINH,TIEN_LUONG,TU_NGAY,DEN_NGAY,"
+            "THOI_GIO_LAM_VIEC,PHUONG_TIEN_DI_LAM,MUC_LUONG,HO_TRO_BAO_HIEM,BH_CT_NOP,BH_NLD_NOP,NGAY_LAP,"
+            "TEN_NLD,QUOC_TICH_NLD,NGAY_SINH_NLD,TRINH_DO_NLD,DIA_CHI_NLD,SO_CMND_NLD,NOI_CAP_CMND_NLD,"
+            "NGAY_CAP_NLD,CHUC_DANH,PHONG_BAN,NOI_LAM_VIEC,HINH_THUC_TRA_LUONG,PHAN_TRAM_BH_NSDL,"
+            "PHAN_TRAM_BH_NLD,TEN_GIAM_DOC,TEN_CONG_TY,DIA_CHI_CONG_TY,DIEN_THOAI_CONG_TY,LOAI_HOP_DONG,"
+            "TIEN_CHU_CONG,TIEN_CHU_BAO_HIEM,CHUC_VU,LUONG_CO_BAN,THU_TU_HOP_DONG,SO_THANG,PHU_CAP_KHAC,"
+            "TONG_PHU_CAP) values (:hopdongid,:nhanvienid,:khongXacDinh,:tienLuong,:tuNgay,:denNgay,"
+            ":thoiGioLamViec,:phuongTienDiLam,:mucLuong,:hoTroBaoHiem,:bhCtNop,:bhNldNop,:ngayLap,"
+            ":tenNld,:quocTichNld,:ngaySinhNld,:trinhDoNld,:diaChiNld,:soCmndNld,:noiCapCmndNld,"
+            ":ngayCapNld,:chucDoanh,:phongBan,:noiLamViec,:hinhThucTraLuong,:phanTramBhNsdl,"
+            ":phanTramBhNld,:tenGiamDoc,:tenCongTy,:diaChiCongTy,:dienThoaiCongTy,:loaiHopDong,"
+            ":tienChuLuong,:tienChuBaoHiem,:chucVu,:luongCoBan,:thuTu,:soThang,:phucCapKhac,:tongPhuCap)")))
+        qDebug() << "chuan bi chay" << query.lastError().text();
+    query.bindValue(QStringLiteral(":hopdongid"), hopDongId);
+    query.bindValue(QStringLiteral(":nhanvienid"), nhanVienId);
+    query.bindValue(QStringLiteral(":khongXacDinh"), khongXacDinh);
+    query.bindValue(QStringLiteral(":tienLuong"), QString::number(tienLuong));
+    query.bindValue(QStringLiteral(":tuNgay"), ngayHoacNull(tuNgay));
+    query.bindValue(QStringLiteral(":denNgay"), ngayHoacNull(denNgay));
+    query.bindValue(QStringLiteral(":thoiGioLamViec"), thoiGioLamViec);
+    query.bindValue(QStringLiteral(":phuongTienDiLam"), phuongTienDiLam);
+    query.bindValue(QStringLiteral(":mucLuong"), mucLuong);
+    query.bindValue(QStringLiteral(":hoTroBaoHiem"), QString::number(hoTroBaoHiem));
+    query.bindValue(QStringLiteral(":bhCtNop"), soHoacNull(bhCtNop));
+    query.bindValue(QStringLiteral(":bhNldNop"), soHoacNull(bhNldNop));
+    query.bindValue(QStringLiteral(":ngayLap"), ngayLap);
+    query.bindValue(QStringLiteral(":tenNld"), tenNld);
+    query.bindValue(QStringLiteral(":quocTichNld"), quocTichNld);
+    query.bindValue(QStringLiteral(":ngaySinhNld"), ngaySinhNld);
+    query.bindValue(QStringLiteral(":trinhDoNld"), trinhDoNld);
+    query.bindValue(QStringLiteral(":diaChiNld"), diaChiNld);
+    query.bindValue(QStringLiteral(":soCmndNld"), soCmndNld);
+    query.bindValue(QStringLiteral(":noiCapCmndNld"), noiCapCmndNld);
+    query.bindValue(QStringLiteral(":ngayCapNld"), ngayCapNld);
+    query.bindValue(QStringLiteral(":chucDoanh"), chucDanh);
+    query.bindValue(QStringLiteral(":phongBan"), phongBan);
+    query.bindValue(QStringLiteral(":noiLamViec"), noiLamViec);
+    query.bindValue(QStringLiteral(":hinhThucTraLuong"), hinhThucTraLuong);
+    query.bindValue(QStringLiteral(":phanTramBhNsdl"), double(phanTramBhNsdl));
+    query.bindValue(QStringLiteral(":phanTramBhNld"), double(phanTramBhNld));
+    query.bindValue(QStringLiteral(":tenGiamDoc"), tenGiamDoc);
+    query.bindValue(QStringLiteral(":tenCongTy"), tenCongTy);
+    query.bindValue(QStringLiteral(":diaChiCongTy"), diaChiCongTy);
+    query.bindValue(QStringLiteral(":dienThoaiCongTy"), dienThoaiCongTy);
+    query.bindValue(QStringLiteral(":loaiHopDong"), loaiHopDong);
+    query.bindValue(QStringLiteral(":tienChuLuong"), tienChuLuong);
+    query.bindValue(QStringLiteral(":tienChuBaoHiem"), tienChuBaoHiem);
+    query.bindValue(QStringLiteral(":chucVu"), chucVu);
+    query.bindValue(QStringLiteral(":luongCoBan"), luongCoBan);
+    query.bindValue(QStringLiteral(":thuTu"), thuTu);
+    query.bindValue(QStringLiteral(":soThang"), soThang);
+    query.bindValue(QStringLiteral(":phucCapKhac"), phuCapKhac);
+    query.bindValue(QStringLiteral(":tongPhuCap"), tongPhuCap);
+    qDebug() << "thu tu hop dong" << thuTu;
+    if (!query.exec()) {
+        qDebug() << "Khong the tao hd " << query.lastError().text();
+        return false;
+    }
+    if (query.numRowsAffected() == -1) {
+        qDebug() << "Khong tao duoc hop dong" << query.lastError().text();
+        return false;
+    }
+
+    // Orders 1 to 3 start the employee's series entry and become the current contract;
+    // any other order leaves the employee as it is.
+    if (thuTu >= 1 && thuTu <= 3) {
+        const QString cotNgay = QStringLiteral("HOP_DONG_%1 = :tuNgay,").arg(thuTu);
+        const QString kyHd = thuTu == 1 ? QStringLiteral("NGAY_KY_HD=:tuNgay1,") : QString();
+        query.clear();
+        query.prepare(QStringLiteral("update NHAN_VIEN set ") + cotNgay + kyHd +
+                      QStringLiteral("STT_HD=:stthd,ID_HOP_DONG_HT=:hopdonght,HET_HAN_HD=:denNgay,"
+                                     "CO_HOP_DONG=true where NHAN_VIEN.NHANVIENID = :nhanvienid"));
+        query.bindValue(QStringLiteral(":tuNgay"), ngayHoacNull(tuNgay));
+        if (thuTu == 1)
+            query.bindValue(QStringLiteral(":tuNgay1"), ngayHoacNull(tuNgay));
+        query.bindValue(QStringLiteral(":stthd"), thuTu);
+        query.bindValue(QStringLiteral(":hopdonght"), hopDongId);
+        query.bindValue(QStringLiteral(":denNgay"), ngayHoacNull(denNgay));
+        query.bindValue(QStringLiteral(":nhanvienid"), nhanVienId);
+        if (!chayLenh(query, "Khong cap nhat duoc nhan vien"))
+            return false;
+    }
+    if (!gd.xacNhan()) {
+        qDebug() << "Khong tao duoc hop dong" << gd.loi();
+        return false;
+    }
+    return true;
+}
+
+bool HopDong::xoa(QString hopDongId, QString nhanVienId)
+{
+    GiaoDich gd;
+    if (!gd.moDau()) {
+        qDebug() << "loi xoa hd" << gd.loi();
+        return false;
+    }
+    const auto thatBai = [this]() {
+        qDebug() << "loi xoa hd" << query.lastError().text();
+        return false;
+    };
+    query.clear();
+    query.prepare(QStringLiteral("delete from HOP_DONG where HOPDONGID = :hopdongid"));
+    query.bindValue(QStringLiteral(":hopdongid"), hopDongId);
+    if (!query.exec() || query.numRowsAffected() == -1) {
+        qDebug() << "Khong co dong nao duoc xoa!!";
+        return thatBai();
+    }
+
+    query.clear();
+    query.prepare(QStringLiteral("select HOPDONGID,TU_NGAY,DEN_NGAY,THU_TU_HOP_DONG from HOP_DONG "
+                                 "where NHANVIENID = :nvid order by NGAY_TAO desc, HOPDONGID desc limit 1"));
+    query.bindValue(QStringLiteral(":nvid"), nhanVienId);
+    if (!query.exec())
+        return thatBai();
+    if (query.next()) {
+        const QString so = query.value(0).toString();
+        const QVariant tu = ngayHoacNull(query.value(1).toDate());
+        const QVariant den = ngayHoacNull(query.value(2).toDate());
+        const int thu = query.value(3).toInt();
+        query.clear();
+        query.prepare(QStringLiteral("update NHAN_VIEN set ID_HOP_DONG_HT = :hopdonght,HET_HAN_HD =:denNgay,"
+                                     "CO_HOP_DONG = true,NGAY_KY_HD=:tuNgay,STT_HD=:stthd where NHANVIENID =:nvid"));
+        query.bindValue(QStringLiteral(":hopdonght"), so);
+        query.bindValue(QStringLiteral(":denNgay"), den);
+        query.bindValue(QStringLiteral(":tuNgay"), tu);
+        query.bindValue(QStringLiteral(":stthd"), thu);
+        query.bindValue(QStringLiteral(":nvid"), nhanVienId);
+        qDebug() << "hop dong hien tai" << so << thu;
+    } else {
+        query.clear();
+        query.prepare(QStringLiteral("update NHAN_VIEN set ID_HOP_DONG_HT = NULL,HET_HAN_HD = NULL,"
+                                     "CO_HOP_DONG = false,NGAY_KY_HD = NULL,STT_HD = 0 where NHANVIENID =:nvid"));
+        query.bindValue(QStringLiteral(":nvid"), nhanVienId);
+    }
+    if (!query.exec() || query.numRowsAffected() == -1)
+        return thatBai();
+    if (!gd.xacNhan()) {
+        qDebug() << "loi xoa hd" << gd.loi();
+        return false;
+    }
+    return true;
+}
+
+void HopDong::thoiHanToString()
+{
+    const QString tu = tuNgay.toString(QStringLiteral("dd/MM/yyyy"));
+    if (khongXacDinh)
+        loaiHopDong = QStringLiteral("Hợp đồng không xác định thời hạn: Từ ngày ") + tu;
+    else
+        loaiHopDong = QStringLiteral("Hợp đồng xác định thời hạn: Từ ngày ") + tu +
+                      QStringLiteral(" đến hết ngày ") + denNgay.toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+void HopDong::inHopDong(QString hopDongId)
+{
+    qDebug() << "In hop dong " << hopDongId;
+    auto *engine = new LimeReport::ReportEngine();
+    engine->loadFromFile(QCoreApplication::applicationDirPath() + QStringLiteral("/reports/hop_dong.lrxml"), false);
+    engine->dataManager()->setReportVariable(QStringLiteral("hopdongid"), hopDongId);
+    engine->previewReport(8);
+    delete engine;
+}
+
+namespace {
+
+// Where one sheet of the contract workbook keeps its columns (1 = A; 0 = not on the sheet).
+struct TrangHopDong
+{
+    const char *ten;
+    int dongDau, dongCuoi, thuTu;
+    int ma, so, chucVu, trinhDo, diaChi, tu, den, luongThoiGian, luongCoBan, bhNld;
+    int hocViecTu, hocViecDen, thuViecTu, thuViecDen, luongThuViec;
+};
+
+const TrangHopDong cacTrang[] = {
+    {"2016", 2, 33, 1, 2, 6, 0, 17, 0, 11, 12, 20, 21, 22, 7, 8, 9, 10, 19},
+    {"HD2", 3, 40, 2, 1, 2, 4, 9, 10, 11, 12, 13, 14, 16, 0, 0, 0, 0, 0},
+    // One column fewer from L on: L holds the salary, so no end date reads from it.
+    {"HD3", 3, 40, 3, 1, 2, 4, 9, 10, 11, 12, 12, 13, 15, 0, 0, 0, 0, 0},
+};
+
+bool oTrong(const QVariant &v)
+{
+    return !v.isValid() || v.isNull() || v.toString().trimmed().isEmpty();
+}
+
+// A date cell: a date, or text "d/M/yyyy"; anything else gives no date (NULL).
+QVariant docNgay(const QVariant &v)
+{
+    QDate d;
+    if (v.userType() == QMetaType::QDate || v.userType() == QMetaType::QDateTime)
+        d = v.toDate();
+    else if (v.userType() == QMetaType::QString)
+        d = QDate::fromString(v.toString().trimmed(), QStringLiteral("d/M/yyyy"));
+    return ngayHoacNull(d);
+}
+
+// A whole-number cell: NULL when empty, 0 when it is not a number.
+QVariant docSo(const QVariant &v)
+{
+    if (oTrong(v))
+        return QVariant(QVariant::LongLong);
+    qint64 so = 0;
+    return NhanVien::soTienTuO(v, &so) ? so : qint64(0);
+}
+
+QVariant docChu(const QVariant &v)
+{
+    return oTrong(v) ? QVariant(QVariant::String) : QVariant(v.toString().trimmed());
+}
+
+} // namespace
+
+bool HopDong::importHopDong(QString fileName, const TienDo &tienDo)
+{
+    soNhap = 0;
+    soDaCo = 0;
+    loi.clear();
+    if (!QFileInfo::exists(fileName)) {
+        loi = QStringLiteral("Không tìm thấy tệp %1").arg(fileName);
+        return false;
+    }
+    QXlsx::Document doc(fileName);
+    if (!doc.isLoadPackage()) {
+        loi = QStringLiteral("Không đọc được tệp %1: %2").arg(fileName, doc.lastError());
+        return false;
+    }
+    int tong = 0;
+    for (const TrangHopDong &t : cacTrang) {
+        if (!doc.sheetNames().contains(QLatin1String(t.ten))) {
+            loi = QStringLiteral("Tệp không có sheet %1").arg(QLatin1String(t.ten));
+            return false;
+        }
+        tong += t.dongCuoi - t.dongDau + 1;
+    }
+
+    GiaoDich gd;
+    if (!gd.moDau()) {
+        loi = gd.loi();
+        return false;
+    }
+    query = QSqlQuery(gd.csdl());
+    int xong = 0;
+    for (const TrangHopDong &t : cacTrang) {
+        doc.selectSheet(QLatin1String(t.ten));
+        const auto o = [&doc](int r, int c) { return c > 0 ? doc.read(r, c) : QVariant(); };
+        for (int r = t.dongDau; r <= t.dongCuoi; ++r, ++xong) {
+            if (tienDo && !tienDo(xong, tong)) {
+                loi = QStringLiteral("Đã hủy");
+                soNhap = soDaCo = 0;
+                return false;
+            }
+            const auto sai = [&](const QString &ly) {
+                loi = QStringLiteral("Sheet %1, dòng %2: %3").arg(QLatin1String(t.ten)).arg(r).arg(ly);
+                qDebug() << "import hd loi:" << loi;
+                soNhap = soDaCo = 0;
+                return false;
+            };
+            const QString ma = NhanVien::maTuO(o(r, t.ma));
+            const QString so = NhanVien::maTuO(o(r, t.so));
+            if (ma.isEmpty() || so.isEmpty())
+                continue;
+
+            query.prepare(QStringLiteral("select 1 from HOP_DONG where HOPDONGID = :so"));
+            query.bindValue(QStringLiteral(":so"), so);
+            if (!query.exec())
+                return sai(query.lastError().text());
+            if (query.next()) {
+                ++soDaCo;
+                continue;
+            }
+            query.prepare(QStringLiteral("select 1 from NHAN_VIEN where NHANVIENID = :nvid"));
+            query.bindValue(QStringLiteral(":nvid"), ma);
+            if (!query.exec())
+                return sai(query.lastError().text());
+            if (!query.next())
+                return sai(QStringLiteral("không có nhân viên mã %1").arg(ma));
+
+            // An empty cell keeps what the employee row holds.
+            QString sql = QStringLiteral("update NHAN_VIEN set LUONG_CO_BAN = COALESCE(:luongCoBan, LUONG_CO_BAN),"
+                                         "LUONG_THOI_GIAN = COALESCE(:luongThoiGian, LUONG_THOI_GIAN)");
+            if (t.hocViecTu)
+                sql += QStringLiteral(",HOC_VIEC_TU = COALESCE(:hocViecTu, HOC_VIEC_TU),"
+                                      "HOC_VIEC_DEN = COALESCE(:hocViecDen, HOC_VIEC_DEN),"
+                                      "THU_VIEC_TU = COALESCE(:thuViecTu, THU_VIEC_TU),"
+                                      "THU_VIEC_DEN = COALESCE(:thuViecDen, THU_VIEC_DEN),"
+                                      "LUONG_THU_VIEC = COALESCE(:luongThuViec, LUONG_THU_VIEC)");
+            query.prepare(sql + QStringLiteral(" where NHANVIENID = :nvid"));
+            query.bindValue(QStringLiteral(":luongCoBan"), docSo(o(r, t.luongCoBan)));
+            query.bindValue(QStringLiteral(":luongThoiGian"), docSo(o(r, t.luongThoiGian)));
+            if (t.hocViecTu) {
+                query.bindValue(QStringLiteral(":hocViecTu"), docNgay(o(r, t.hocViecTu)));
+                query.bindValue(QStringLiteral(":hocViecDen"), docNgay(o(r, t.hocViecDen)));
+                query.bindValue(QStringLiteral(":thuViecTu"), docNgay(o(r, t.thuViecTu)));
+                query.bindValue(QStringLiteral(":thuViecDen"), docNgay(o(r, t.thuViecDen)));
+                query.bindValue(QStringLiteral(":luongThuViec"), docSo(o(r, t.luongThuViec)));
+            }
+            query.bindValue(QStringLiteral(":nvid"), ma);
+            if (!query.exec())
+                return sai(query.lastError().text());
+
+            query.prepare(QStringLiteral(
+                "insert into HOP_DONG(HOPDONGID,NHANVIENID,CHUC_VU,TU_NGAY,DEN_NGAY,TRINH_DO_NLD,BH_NLD_NOP,"
+                "LUONG_THOI_GIAN,LUONG_CO_BAN,DIA_CHI_NLD,THU_TU_HOP_DONG) values(:hopDongid,:nvid,:chucVu,"
+                ":tuNgay,:denNgay,:trinhDo,:bhNLD,:luongThoiGian,:luongCoBan,:diaChiNld,:thuTu)"));
+            query.bindValue(QStringLiteral(":hopDongid"), so);
+            query.bindValue(QStringLiteral(":nvid"), ma);
+            query.bindValue(QStringLiteral(":chucVu"), docChu(o(r, t.chucVu)));
+            query.bindValue(QStringLiteral(":tuNgay"), docNgay(o(r, t.tu)));
+            query.bindValue(QStringLiteral(":denNgay"), docNgay(o(r, t.den)));
+            query.bindValue(QStringLiteral(":trinhDo"), docChu(o(r, t.trinhDo)));
+            query.bindValue(QStringLiteral(":bhNLD"), docSo(o(r, t.bhNld)));
+            query.bindValue(QStringLiteral(":luongThoiGian"), docSo(o(r, t.luongThoiGian)));
+            query.bindValue(QStringLiteral(":luongCoBan"), docSo(o(r, t.luongCoBan)));
+            query.bindValue(QStringLiteral(":diaChiNld"), docChu(o(r, t.diaChi)));
+            query.bindValue(QStringLiteral(":thuTu"), t.thuTu);
+            if (!query.exec())
+                return sai(query.lastError().text());
+            ++soNhap;
+        }
+    }
+    if (tienDo && !tienDo(tong, tong)) {
+        loi = QStringLiteral("Đã hủy");
+        soNhap = soDaCo = 0;
+        return false;
+    }
+    if (!gd.xacNhan()) {
+        loi = gd.loi();
+        soNhap = soDaCo = 0;
+        return false;
+    }
+    return true;
+}
