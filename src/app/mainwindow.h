@@ -8,6 +8,7 @@
 namespace Ui { class MainWindow; }
 class QAction;
 class QLabel;
+class FormChamCong;
 class FormNhanVien;
 class FormTaiKhoan;
 
@@ -37,6 +38,9 @@ private slots:
     void on_actionDan_nhap_triggered();
     void on_actionNhanVien_triggered();
     void on_actionQuan_ly_NKH_triggered();
+    void on_actionNhapHang_triggered();
+    void on_actionNgay_phep_triggered();
+    void on_actionB_o_tr_triggered();
 
 private:
     // The last opened of the three main lists is shown bold on the tool bar.
@@ -44,6 +48,7 @@ private:
 
     Ui::MainWindow *ui;
     QPointer<FormNhanVien> m_nhanVien;
+    QPointer<FormChamCong> m_chamCong;
     QPointer<FormTaiKhoan> m_taiKhoan;
     QFont m_thuong;
     QFont m_dam;
