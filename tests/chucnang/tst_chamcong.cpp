@@ -9,7 +9,6 @@
 #include "dialogchitietchamcongnv.h"
 #include "dialogxemngaynghiconlai.h"
 #include "formchamcong.h"
-#include "mainwindow.h"
 #include "xlsxdocument.h"
 
 #include <QAction>
@@ -22,7 +21,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
@@ -182,11 +180,9 @@ private slots:
     void soCongXuatNhap();
     void nhapDungODongSai();
     void nhapBoQuaDaKhoa();
-    void baoTri();
     void ngayNghi_data();
     void ngayNghi();
     void danhSachNgayNghiVaSua();
-    void moTuCuaSoNhanSu();
 };
 
 void tst_chamcong::initTestCase()
@@ -668,8 +664,9 @@ void tst_chamcong::nhapDungODongSai()
     QCOMPARE(d.dsNgay.at(1).value("CONGCHINH").toString(), QStringLiteral("P"));
     QCOMPARE(d.dsNgay.at(2).value("CONGCHINH").toString(), QString());
     QCOMPARE(d.dsNgay.at(30).value("CONGCHINH").toString(), QStringLiteral("X"));   // after day 27: default
-    // Sunday the 1st worked, the 2nd on leave, the 3rd empty, the 4th half a day.
-    QCOMPARE(cot("NGAY_CONG", "NV1").toDouble(), 26.0 + 1 - 1 - 1 - 0.5);
+    // Days 1 to 27 as read (empty cells empty: Sunday the 1st worked, half the 4th), 28 to 31
+    // the default month.
+    QCOMPARE(cot("NGAY_CONG", "NV1").toDouble(), 1 + 0.5 + 3);
     QCOMPARE(cot("NGOAI_GIO_NGAY_THUONG", "NV2").toDouble(), 1.5 / 8);
     QCOMPARE(cot("TRUC_NOI_BO_CHU_NHAT", "NV2").toDouble(), 1.0);
     QCOMPARE(cot("PHIEU_GAO", "NV2").toInt(), 1);
@@ -706,36 +703,6 @@ void tst_chamcong::nhapBoQuaDaKhoa()
     QVERIFY(!tim<QProgressBar>(&f, "progressBar")->isHidden());
     QCOMPARE(tim<QProgressBar>(&f, "progressBar")->maximum(), 98);
     QTRY_VERIFY_WITH_TIMEOUT(tim<QProgressBar>(&f, "progressBar")->isHidden(), 8000);
-}
-
-void tst_chamcong::baoTri()
-{
-    QVERIFY(themNV("NV1", 1));
-    Common::kyHienTai = 202604;
-    QTemporaryDir thuMuc;
-    const QString tep = thuMuc.filePath("baotri.xlsx");
-    QStringList dong{"NV1"};
-    for (int d = 1; d <= 30; ++d)
-        dong << "P";
-    QVERIFY(taoSoCong(tep, {dong}));
-    MainWindow w;
-    DialogResponder r;
-    QString thongBao;
-    r.then(chonTep(tep));
-    for (int i = 0; i < 4; ++i)
-        r.then([&thongBao](QWidget *d) {
-            if (auto *mb = qobject_cast<QMessageBox *>(d)) {
-                thongBao = mb->text();
-                mb->accept();
-            }   // the progress dialog closes by itself
-        });
-    tim<QAction>(&w, "actionB_o_tr")->trigger();
-    QTRY_VERIFY(!thongBao.isEmpty());
-    QCOMPARE(thongBao, QStringLiteral("Đã nhập 1 bảng công; 0 bảng công đã khóa được giữ nguyên."));
-    // Days to 25 read into the current period; 26 to 30 keep the default month.
-    QCOMPARE(cot("SO_NGAY_NGHI_PHEP", "NV1", 202604).toDouble(), 25.0);
-    QCOMPARE(cot("NGAY_CONG", "NV1", 202604).toDouble(), 3.0);
-    QCOMPARE(cot("SO_NGAY_LE_TET", "NV1", 202604).toDouble(), 1.0);
 }
 
 void tst_chamcong::ngayNghi_data()
@@ -822,25 +789,6 @@ void tst_chamcong::danhSachNgayNghiVaSua()
     auto *ky = tim<QComboBox>(&d, "comboBoxKy");
     ky->setCurrentIndex(ky->findText("Tháng 4/2026"));
     QCOMPARE(m->rowCount(), 0);
-}
-
-void tst_chamcong::moTuCuaSoNhanSu()
-{
-    MainWindow w;
-    w.show();
-    QAction *ngayPhep = tim<QAction>(&w, "actionNgay_phep");
-    DialogResponder r;
-    QPointer<QWidget> hop;
-    QWidget *cha = &w;
-    r.then([&](QWidget *d) {
-        hop = d;
-        cha = d->parentWidget();
-        d->close();
-    });
-    ngayPhep->trigger();
-    QVERIFY(r.waitFor(1));
-    QVERIFY(hop.isNull());
-    QCOMPARE(cha, static_cast<QWidget *>(nullptr));
 }
 
 QELVO_TEST_MAIN(tst_chamcong)

@@ -133,12 +133,12 @@ int FormChamCong::phongBanChon() const
 
 void FormChamCong::napDanhSach(int hangKy)
 {
-    m_query.prepare(kDanhSach);
-    m_query.bindValue(QStringLiteral(":kyid"), kyChon(hangKy));
-    m_query.bindValue(QStringLiteral(":phongbanid"), phongBanChon());
-    if (!m_query.exec())
-        qWarning() << "danh sach cham cong:" << m_query.lastError().text();
-    m_danhSach->setQuery(m_query);
+    m_dsQuery.prepare(kDanhSach);
+    m_dsQuery.bindValue(QStringLiteral(":kyid"), kyChon(hangKy));
+    m_dsQuery.bindValue(QStringLiteral(":phongbanid"), phongBanChon());
+    if (!m_dsQuery.exec())
+        qWarning() << "danh sach cham cong:" << m_dsQuery.lastError().text();
+    m_danhSach->setQuery(m_dsQuery);
 }
 
 void FormChamCong::on_comboBoxKy_currentIndexChanged(int row)
@@ -172,9 +172,9 @@ void FormChamCong::on_checkBoxTheoPhong_toggled(bool on)
 void FormChamCong::on_pushButtonlamMoi_clicked()
 {
     // The same statement with the same values, run again.
-    if (!m_query.exec())
-        qWarning() << "danh sach cham cong:" << m_query.lastError().text();
-    m_danhSach->setQuery(m_query);
+    if (!m_dsQuery.exec())
+        qWarning() << "danh sach cham cong:" << m_dsQuery.lastError().text();
+    m_danhSach->setQuery(m_dsQuery);
 }
 
 void FormChamCong::on_pushButtonXuLyTho_clicked()
@@ -185,8 +185,7 @@ void FormChamCong::on_pushButtonXuLyTho_clicked()
     m_chamCong->soNgayQuyDinh = float(ui->doubleSpinBoxNgayCongQuiDinh->value());
     m_chamCong->tuCham();
     m_chamCong->tinhCong();
-    QSqlQuery q;
-    q.setForwardOnly(false);
+    QSqlQuery &q = m_query;
     q.prepare(QStringLiteral("select NHANVIENID from NHAN_VIEN where DA_NGHI = false and PHONGBANID = :pb and "
                              "NHANVIENID not in (select NHANVIENID from CHAMCONG where KYID = :ky)"));
     q.bindValue(QStringLiteral(":pb"), phongBanChon());
@@ -196,7 +195,7 @@ void FormChamCong::on_pushButtonXuLyTho_clicked()
     int xong = 0;
     while (q.next()) {
         m_chamCong->nhanVienId = q.value(0).toString();
-        ui->progressBar->setMaximum(q.size());
+        ui->progressBar->setMaximum(qMax(q.size(), 1));
         m_chamCong->layThongTinNgayNghi(m_chamCong->nhanVienId);
         m_chamCong->phieuGao = true;
         m_chamCong->ghiChu.clear();
@@ -296,7 +295,7 @@ void FormChamCong::on_pushButtonXoaDuLieuChamCong_clicked()
     if (!hoiXoa(QStringLiteral("Bạn có chắc xóa dữ liệu chấm công tháng này để làm lại không?")))
         return;
     const int hangKy = ui->comboBoxKy->currentIndex();
-    QSqlQuery q;
+    QSqlQuery &q = m_query;
     q.prepare(QStringLiteral("delete from CHAMCONG where KYID = :ky and NHANVIENID in "
                              "(select NHANVIENID from NHAN_VIEN where PHONGBANID = :pb)"));
     q.bindValue(QStringLiteral(":ky"), kyChon(hangKy));

@@ -63,6 +63,7 @@ private:
     QSqlQueryModel *m_danhSach;
     QConditionalDecorationProxyModel *m_proxy;
     QSqlQuery m_query;
+    QSqlQuery m_dsQuery;   // the list's statement, run again by "Làm mới"
     QMenu *m_menu;
     QAction *m_xoa;
     int hangKyDaChon = -1;

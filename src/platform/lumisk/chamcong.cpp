@@ -175,8 +175,16 @@ void ChamCong::tuCham()
         return (d.month() == 1 && d.day() == 1) || (d.month() == 4 && d.day() == 30)
                || (d.month() == 5 && d.day() == 1) || (d.month() == 9 && d.day() == 2);
     };
-    // A fixed holiday on a Sunday moves to the next working day that is no holiday itself.
+    // A fixed holiday on a Sunday moves to the next working day that is no holiday itself,
+    // also into this month (30 April on a Sunday gives 2 May).
     int hoan = 0;
+    for (QDate d = m_ngayDau.addDays(-1);; d = d.addDays(-1)) {
+        const bool chuNhat = d.dayOfWeek() == 7;
+        if (laLe(d) && chuNhat)
+            ++hoan;
+        else if (!laLe(d) && !chuNhat)
+            break;
+    }
     for (QDate d = m_ngayDau; d.month() == m_ngayDau.month(); d = d.addDays(1)) {
         QJsonObject o = taoNgay(d);
         const bool chuNhat = d.dayOfWeek() == 7;
