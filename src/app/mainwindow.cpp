@@ -3,12 +3,15 @@
 
 #include "about.h"
 #include "baocaonhanvien.h"
+#include "chamcong.h"
 #include "common.h"
 #include "constants.h"
 #include "dialog_setting.h"
 #include "dialogdoimatkhau.h"
+#include "dialogxemngaynghiconlai.h"
 #include "ds_cumkhuvuc.h"
 #include "formnghiluu.h"
+#include "formchamcong.h"
 #include "formnhanvien.h"
 #include "formquanlyquyetdinh.h"
 #include "formquanlyhopdong.h"
@@ -17,9 +20,11 @@
 #include "mocuaso.h"
 #include "nhaphopdong.h"
 #include "reportengine.h"
+#include "tientrinh.h"
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
 
@@ -165,4 +170,33 @@ void MainWindow::on_actionHop_dong_triggered()
 void MainWindow::on_actionImport_hop_dong_triggered()
 {
     NhapHopDong::chay(this);
+void MainWindow::on_actionNhapHang_triggered()
+{
+    MoCuaSo::cuaSoCon(ui->mdiArea, m_chamCong, nullptr);
+    danhDau(ui->actionNhapHang);
+}
+
+void MainWindow::on_actionNgay_phep_triggered()
+{
+    MoCuaSo::hopThoai<DialogXemNgayNghiConLai>(99999, static_cast<QWidget *>(nullptr));
+}
+
+void MainWindow::on_actionB_o_tr_triggered()
+{
+    // Timesheets of the current period from a workbook, rows to 100, days to 25.
+    QFileDialog hop(this);
+    hop.setFileMode(QFileDialog::ExistingFile);
+    hop.setNameFilter(QStringLiteral("Excel (*.xlsx)"));
+    if (hop.exec() != QDialog::Accepted || hop.selectedFiles().isEmpty())
+        return;
+    ChamCong chamCong(Common::kyHienTai);
+    bool ok = false;
+    {
+        TienTrinh t(QStringLiteral("Nhập bảng công"), this);
+        ok = chamCong.importChamCongTuExcel(hop.selectedFiles().first(), Common::kyHienTai, 100, 25, t.baoCao());
+    }
+    if (!ok)
+        QMessageBox::warning(this, QStringLiteral("Bảo trì"), chamCong.ketQuaNhap(false));
+    else
+        QMessageBox::information(this, QStringLiteral("Bảo trì"), chamCong.ketQuaNhap(true));
 }

@@ -8,6 +8,7 @@
 namespace Ui { class MainWindow; }
 class QAction;
 class QLabel;
+class FormChamCong;
 class FormNhanVien;
 class FormQuanLyHopDong;
 class FormTaiKhoan;
@@ -42,6 +43,9 @@ private slots:
     void on_actionQuan_ly_NKH_triggered();
     void on_actionHop_dong_triggered();
     void on_actionImport_hop_dong_triggered();
+    void on_actionNhapHang_triggered();
+    void on_actionNgay_phep_triggered();
+    void on_actionB_o_tr_triggered();
 
 private:
     // The last opened of the three main lists is shown bold on the tool bar.
@@ -49,6 +53,7 @@ private:
 
     Ui::MainWindow *ui;
     QPointer<FormNhanVien> m_nhanVien;
+    QPointer<FormChamCong> m_chamCong;
     QPointer<FormTaiKhoan> m_taiKhoan;
     QPointer<FormQuanLyHopDong> m_hopDong;
     QFont m_thuong;

@@ -444,6 +444,9 @@ void TstCuaSoChinh::moForm_data()
     for (const char *w : {"QuanLyKhoMainTL", "DichVuMain", "DichVuMainKV"})
         for (const auto &r : dichVu)
             QTest::addRow("%s %s", w, std::get<0>(r)) << w << std::get<0>(r) << std::get<1>(r) << std::get<2>(r);
+    // The HR window; 'p': modal without a parent.
+    QTest::newRow("MainWindow actionNhapHang") << "MainWindow" << "actionNhapHang" << "FormChamCong" << 'c';
+    QTest::newRow("MainWindow actionNgay_phep") << "MainWindow" << "actionNgay_phep" << "DialogXemNgayNghiConLai" << 'p';
     QTest::newRow("DichVuMain actionQu_n_huy_n") << "DichVuMain" << "actionQu_n_huy_n" << "DanhMucQuanHuyen" << 'c';
     QTest::newRow("DichVuMain actionTh_nh_ph") << "DichVuMain" << "actionTh_nh_ph" << "DanhMucThanhPho" << 'c';
     QTest::newRow("DichVuMain actionNghi_p_v") << "DichVuMain" << "actionNghi_p_v" << "HS_NghiepVu" << 'k';
@@ -523,7 +526,7 @@ void TstCuaSoChinh::moForm()
     QVERIFY(hop.isNull());
     // The catalogues share one meta-object, so the C++ type tells them apart.
     QVERIFY2(kieu.contains(QString::number(lop.size()) + lop), qPrintable(kieu));
-    QCOMPARE(cha, static_cast<QWidget *>(w.get()));
+    QCOMPARE(cha, cach == 'p' ? nullptr : static_cast<QWidget *>(w.get()));
 }
 
 QELVO_TEST_MAIN(TstCuaSoChinh)

@@ -3,6 +3,7 @@
 #include "testsupport.h"
 
 #include "baocaonhanvien.h"
+#include "chamcong.h"
 #include "common.h"
 #include "dialogsinhnhat.h"
 #include "formnhanvien.h"
@@ -128,6 +129,7 @@ private slots:
     void sinhNhat();
     void xuatDanhSach();
     void nhapTangLuong();
+    void baoTriBangCong();
 
 private:
     QTemporaryDir m_tmp;
@@ -672,6 +674,43 @@ void tst_dsnhanvien::nhapTangLuong()
     QCOMPARE(tienDo, 3);
     QCOMPARE(giaTri("SELECT LUONG_CO_BAN FROM NHAN_VIEN WHERE NHANVIENID = 'NV910002'").toLongLong(), 6600000LL);
     QCOMPARE(giaTri("SELECT SUM(LUONG_CO_BAN) FROM NHAN_VIEN").toLongLong(), 19800000LL);
+}
+
+void tst_dsnhanvien::baoTriBangCong()
+{
+    // "Bảo trì": timesheets of the current period from a workbook, days to 25.
+    QVERIFY(them(QStringLiteral("NV1"), QStringLiteral("Một"), 901, false));
+    Common::kyHienTai = 202604;
+    const QString tep = m_tmp.filePath(QStringLiteral("baotri.xlsx"));
+    {
+        QXlsx::Document doc;
+        doc.write(3, 1, QStringLiteral("NV1"));
+        for (int d = 1; d <= 30; ++d)
+            doc.write(3, d + 2, QStringLiteral("P"));
+        QVERIFY(doc.saveAs(tep));
+    }
+    MainWindow w;
+    DialogResponder r;
+    QString thongBao;
+    r.then(chonTep(tep, QDialogButtonBox::Open));
+    for (int i = 0; i < 4; ++i)
+        r.then([&thongBao](QWidget *d) {
+            if (auto *mb = qobject_cast<QMessageBox *>(d)) {
+                thongBao = mb->text();
+                mb->accept();
+            }   // the progress dialog closes by itself
+        });
+    tim<QAction>(&w, QStringLiteral("actionB_o_tr"))->trigger();
+    QTRY_VERIFY(!thongBao.isEmpty());
+    QCOMPARE(thongBao, QStringLiteral("Đã nhập 1 bảng công; 0 bảng công đã khóa được giữ nguyên."));
+    ChamCong c(202604);
+    QVERIFY(c.layThongTin(QStringLiteral("NV1"), 202604));
+    c.tinhCong();
+    // Days 26 to 30 keep the default month: Sunday, three working days and 30 April.
+    QCOMPARE(c.soNgayNghiPhep, 25.f);
+    QCOMPARE(c.ngayCong, 3.f);
+    QCOMPARE(c.soNgayLeTet, 1.f);
+    QVERIFY(chay(QStringLiteral("DELETE FROM CHAMCONG")));
 }
 
 QELVO_TEST_MAIN(tst_dsnhanvien)

@@ -1,0 +1,168 @@
+// Imports a timesheet workbook of 500 employees x 31 days into one period through
+// ChamCong::importChamCongTuExcel, and reads the same workbook with our reader plus the same
+// inserts through bare QSqlQuery (one transaction each); prints the best time of each side, the
+// ratio and how often the progress was reported per second. Target: ratio at most 1.5, about 20
+// reports a second at most.
+//
+// Run against a private server, with the settings the tests use:
+//   export QELVO_DB_DATA=$(mktemp -d) QELVO_DB_PORT=27400
+//   bash scripts/db.sh start && bash scripts/db.sh grant bench benchpass
+//   export QELVO_TEST_DB_HOST=127.0.0.1 QELVO_TEST_DB_PORT=27400
+//   export QELVO_TEST_DB_USER=bench QELVO_TEST_DB_PASS=benchpass
+//   build/bin/bench_chamcong [employees] [runs]
+//   bash scripts/db.sh stop
+
+#include "chamcong.h"
+#include "testsupport.h"
+#include "xlsxdocument.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+const int kKy = 202603;
+
+QString ma(int i)
+{
+    return QStringLiteral("NV%1").arg(i, 6, 10, QLatin1Char('0'));
+}
+
+bool taoDuLieu(int soNV, const QString &tep)
+{
+    QSqlQuery q;
+    if (!q.exec(QStringLiteral("INSERT INTO PHONG_BAN (PHONGBANID, TEN_PHONG_BAN) VALUES (1, 'Xưởng')")))
+        return false;
+    QSqlDatabase::database().transaction();
+    q.prepare(QStringLiteral("INSERT INTO NHAN_VIEN (NHANVIENID, HO_VA_TEN, PHONGBANID, NGAY_VAO_LAM) "
+                             "VALUES (?, ?, 1, '2018-04-01')"));
+    for (int i = 1; i <= soNV; ++i) {
+        q.addBindValue(ma(i));
+        q.addBindValue(QStringLiteral("Nhân viên %1").arg(i));
+        if (!q.exec())
+            return false;
+    }
+    QSqlDatabase::database().commit();
+    const char *const maNgay[] = {"X", "X", "X+2", "X", "P", "X/R", "X", "CT", "X+T", "KP"};
+    QXlsx::Document doc;
+    doc.write(1, 1, QStringLiteral("Bảng chấm công"));
+    doc.write(2, 1, QStringLiteral("Mã NV"));
+    for (int i = 1; i <= soNV; ++i) {
+        doc.write(i + 2, 1, ma(i));
+        doc.write(i + 2, 2, QStringLiteral("Nhân viên %1").arg(i));
+        for (int d = 1; d <= 31; ++d)
+            doc.write(i + 2, d + 2, QDate(2026, 3, d).dayOfWeek() == 7 ? QString() : QString::fromLatin1(maNgay[(i + d) % 10]));
+    }
+    return doc.saveAs(tep);
+}
+
+bool xoaCong()
+{
+    QSqlQuery q;
+    return q.exec(QStringLiteral("DELETE FROM CHAMCONG"));
+}
+
+// Our reader and the same INSERT, bound by hand: no checks, no totals.
+bool nhapTho(const QString &tep, int soNV)
+{
+    QXlsx::Document doc(tep);
+    if (!doc.isLoadPackage())
+        return false;
+    const QStringList cot = {
+        "SO_NGAY_LAM_VIEC_HUONG_COM_TRUA", "TONG_SO_NGAY_CONG", "NGAY_CONG", "SO_NGAY_LE_TET", "SO_NGAY_NGHI_PHEP",
+        "SO_NGAY_NGHI_BU", "SO_NGAY_CONG_TAC", "SO_NGAY_CHE_DO", "NGHI_OM", "HUONG_CHE_DO_BH", "VIEC_RIENG",
+        "KHONG_PHEP", "LAM_THEM_NEU_NGHI_BU", "TONG_NGAY_KHONG_HUONG_CONG", "NGOAI_GIO_NGAY_THUONG",
+        "NGOAI_GIO_CHU_NHAT", "NGOAI_GIO_LE", "TONG_NGOAI_GIO", "NG_CHIUTHUE", "TRUC_NOI_BO_NGAY_THUONG",
+        "TRUC_NOI_BO_CHU_NHAT", "TRUC_NOI_BO_LE", "SO_NGAY_QUY_DINH", "M_NGAY_NGHI_CUA_THANG",
+        "NGAY_NGHI_CUA_THANG", "M_NGAY_NGHI_CHUYEN_NAM_TRUOC", "M_NGAY_NGHI_THEO_TN", "DS_NGAY", "PHIEU_GAO",
+        "THAM_NIEN", "GHI_CHU_CHAM_CONG"};
+    QSqlDatabase db = QSqlDatabase::database();
+    db.transaction();
+    QSqlQuery q;
+    q.prepare(QStringLiteral("INSERT INTO CHAMCONG (KYID, NHANVIENID, DA_CHAM, %1) VALUES (?, ?, 0%2)")
+                  .arg(cot.join(QLatin1Char(',')), QString(QStringLiteral(", ?")).repeated(cot.size())));
+    for (int r = 3; r < soNV + 3; ++r) {
+        QJsonArray ngay;
+        for (int d = 1; d <= 31; ++d) {
+            const QString o = doc.read(r, d + 2).toString();
+            const int cong = o.indexOf(QLatin1Char('+'));
+            QJsonObject n = ChamCong::taoNgay(QDate(2026, 3, d));
+            n.insert(QStringLiteral("CONGCHINH"), cong < 0 ? o : o.left(cong));
+            n.insert(QStringLiteral("NG"), cong < 0 ? QString() : o.mid(cong + 1));
+            ngay.append(n);
+        }
+        q.addBindValue(kKy);
+        q.addBindValue(doc.read(r, 1).toString());
+        for (int c = 0; c < 27; ++c)
+            q.addBindValue(double(c));
+        q.addBindValue(QString::fromUtf8(QJsonDocument(ngay).toJson(QJsonDocument::Compact)));
+        q.addBindValue(true);
+        q.addBindValue(7);
+        q.addBindValue(QString());
+        if (!q.exec()) {
+            fprintf(stderr, "insert: %s\n", qPrintable(q.lastError().text()));
+            return false;
+        }
+    }
+    return db.commit();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    const int soNV = argc > 1 ? atoi(argv[1]) : 500;
+    const int soLan = argc > 2 ? atoi(argv[2]) : 3;
+    TestSupport::CsdlThu csdl;
+    QString loi;
+    if (!csdl.tao(QStringLiteral("bench_chamcong"), &loi)) {
+        fprintf(stderr, "no database: %s\n", qPrintable(loi));
+        return 1;
+    }
+    QTemporaryDir thuMuc;
+    const QString tep = thuMuc.filePath(QStringLiteral("cong.xlsx"));
+    int rc = 1;
+    if (taoDuLieu(soNV, tep)) {
+        qint64 tot = -1, tho = -1;
+        double baoCaoMoiGiay = 0;
+        bool ok = true;
+        for (int lan = 0; lan < soLan && ok; ++lan) {
+            ok = xoaCong();
+            ChamCong c(kKy);
+            int soBao = 0;
+            QObject::connect(&c, &ChamCong::setViTriDangXuLy, [&soBao](int) { ++soBao; });
+            QElapsedTimer t;
+            t.start();
+            ok = ok && c.importChamCongTuExcel(tep, kKy, soNV + 2, 31);
+            const qint64 ms = t.elapsed();
+            if (!ok)
+                fprintf(stderr, "import: %s\n", qPrintable(c.loi));
+            if (tot < 0 || ms < tot) {
+                tot = ms;
+                baoCaoMoiGiay = ms > 0 ? soBao * 1000.0 / ms : soBao;
+            }
+            ok = ok && xoaCong();
+            t.restart();
+            ok = ok && nhapTho(tep, soNV);
+            const qint64 msTho = t.elapsed();
+            if (tho < 0 || msTho < tho)
+                tho = msTho;
+        }
+        if (ok) {
+            printf("%d employees x 31 days, best of %d\n", soNV, soLan);
+            printf("importChamCongTuExcel   %7lld ms  (%.1f progress reports a second)\n", tot, baoCaoMoiGiay);
+            printf("reader + bare QSqlQuery %7lld ms\n", tho);
+            printf("ratio                   %7.2f  (target <= 1.5)\n", tho > 0 ? double(tot) / tho : 0.0);
+            rc = 0;
+        }
+    }
+    csdl.xoa();
+    return rc;
+}

@@ -1,0 +1,45 @@
+-- Timesheets: one employee's month of one pay period, written through ChamCong. The columns
+-- up to M_NGAY_NGHI_THEO_TN keep the order the timekeeping forms read; the day cells (a JSON
+-- array of day objects), the rice-voucher flag, the seniority and the note follow.
+CREATE TABLE CHAMCONG (
+  KYID                            INT          NOT NULL,
+  NHANVIENID                      VARCHAR(20)  NOT NULL,
+  DA_CHAM                         BOOL         NOT NULL DEFAULT 0,
+  SO_NGAY_LAM_VIEC_HUONG_COM_TRUA DOUBLE       NOT NULL DEFAULT 0,
+  TONG_SO_NGAY_CONG               DOUBLE       NOT NULL DEFAULT 0,
+  NGAY_CONG                       DOUBLE       NOT NULL DEFAULT 0,
+  SO_NGAY_LE_TET                  DOUBLE       NOT NULL DEFAULT 0,
+  SO_NGAY_NGHI_PHEP               DOUBLE       NOT NULL DEFAULT 0,
+  SO_NGAY_NGHI_BU                 DOUBLE       NOT NULL DEFAULT 0,
+  SO_NGAY_CONG_TAC                DOUBLE       NOT NULL DEFAULT 0,
+  SO_NGAY_CHE_DO                  DOUBLE       NOT NULL DEFAULT 0,
+  NGHI_OM                         DOUBLE       NOT NULL DEFAULT 0,
+  HUONG_CHE_DO_BH                 DOUBLE       NOT NULL DEFAULT 0,
+  VIEC_RIENG                      DOUBLE       NOT NULL DEFAULT 0,
+  KHONG_PHEP                      DOUBLE       NOT NULL DEFAULT 0,
+  LAM_THEM_NEU_NGHI_BU            DOUBLE       NOT NULL DEFAULT 0,
+  TONG_NGAY_KHONG_HUONG_CONG      DOUBLE       NOT NULL DEFAULT 0,
+  NGOAI_GIO_NGAY_THUONG           DOUBLE       NOT NULL DEFAULT 0,
+  NGOAI_GIO_CHU_NHAT              DOUBLE       NOT NULL DEFAULT 0,
+  NGOAI_GIO_LE                    DOUBLE       NOT NULL DEFAULT 0,
+  TONG_NGOAI_GIO                  DOUBLE       NOT NULL DEFAULT 0,
+  NG_CHIUTHUE                     DOUBLE       NOT NULL DEFAULT 0,
+  TRUC_NOI_BO_NGAY_THUONG         DOUBLE       NOT NULL DEFAULT 0,
+  TRUC_NOI_BO_CHU_NHAT            DOUBLE       NOT NULL DEFAULT 0,
+  TRUC_NOI_BO_LE                  DOUBLE       NOT NULL DEFAULT 0,
+  SO_NGAY_QUY_DINH                DOUBLE       NOT NULL DEFAULT 0,
+  M_NGAY_NGHI_CUA_THANG           DOUBLE       NULL DEFAULT 0,
+  NGAY_NGHI_CUA_THANG             DOUBLE       NULL DEFAULT 0,
+  M_NGAY_NGHI_CHUYEN_NAM_TRUOC    DOUBLE       NULL DEFAULT 0,
+  M_NGAY_NGHI_THEO_TN             DOUBLE       NULL DEFAULT 0,
+  DS_NGAY                         MEDIUMTEXT   NULL,
+  PHIEU_GAO                       BOOL         NOT NULL DEFAULT 0,
+  THAM_NIEN                       INT          NOT NULL DEFAULT 0,
+  GHI_CHU_CHAM_CONG               TEXT         NULL,
+  PRIMARY KEY (NHANVIENID, KYID),
+  KEY IX_CHAMCONG_KY (KYID),
+  CONSTRAINT FK_CHAMCONG_NHAN_VIEN FOREIGN KEY (NHANVIENID) REFERENCES NHAN_VIEN (NHANVIENID)
+    ON UPDATE CASCADE ON DELETE RESTRICT,
+  CONSTRAINT FK_CHAMCONG_KY FOREIGN KEY (KYID) REFERENCES KY (KYID)
+    ON UPDATE CASCADE ON DELETE RESTRICT
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;

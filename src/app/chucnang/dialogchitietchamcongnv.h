@@ -1,0 +1,49 @@
+#ifndef DIALOGCHITIETCHAMCONGNV_H
+#define DIALOGCHITIETCHAMCONGNV_H
+
+#include <QDialog>
+
+namespace Ui { class DialogChiTietChamCongNV; }
+class ChamCong;
+class ChamCongAbtractModel;
+class QSqlQueryModel;
+
+// One employee's month of one period: the day grid with live totals, stored on close or on
+// stepping to the next or previous employee of the timekeeping list.
+class DialogChiTietChamCongNV : public QDialog
+{
+    Q_OBJECT
+public:
+    DialogChiTietChamCongNV(int hang, int kyId, QWidget *parent = nullptr);
+    ~DialogChiTietChamCongNV() override;
+
+    void setDanhSach(QSqlQueryModel *danhSach);
+    void hienThiChamCong();
+
+    ChamCong *chamCongHienTai() const { return chamCong; }
+    int hangHienTai() const { return hang; }
+
+private slots:
+    void test(int row);
+    void setGiaTri();
+    void on_pushButtonUpAndClose_clicked();
+    void on_pushButtonKeTiep_clicked();
+    void on_pushButtonLui_clicked();
+    void on_doubleSpinBoxNgayCongQuyDinh_valueChanged(double value);
+
+private:
+    // Stores the month left and loads row hang + buoc of the list.
+    void buoc(int buoc);
+    // A store that failed: the month stays in the dialog.
+    void baoLoiLuu();
+
+    Ui::DialogChiTietChamCongNV *ui;
+    ChamCong *chamCong = nullptr;
+    ChamCongAbtractModel *model = nullptr;
+    QString nhanVienId;
+    int kyId;
+    int hang;
+    QSqlQueryModel *danhSach = nullptr;
+};
+
+#endif

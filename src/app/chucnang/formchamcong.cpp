@@ -1,0 +1,354 @@
+#include "formchamcong.h"
+#include "ui_formchamcong.h"
+
+#include "chamcong.h"
+#include "common.h"
+#include "constants.h"
+#include "dialogchitietchamcongnv.h"
+#include "dialogxemngaynghiconlai.h"
+#include "mocuaso.h"
+#include "qconditionaldecoration.h"
+#include "qconditionaldecorationproxymodel.h"
+
+#include <QDebug>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSqlError>
+#include <QSqlQueryModel>
+#include <QTimer>
+
+namespace {
+
+const char *const kTieuDe[] = {
+    "TT", "Mã NV", "Họ và tên nhân viên", "Chức vụ", "Số ngày hưởng cơm", "Tổng ngày tính công",
+    "Số ngày công", "Lễ/tết", "Phép", "Nghỉ bù", "Công tác", "Chế độ", "Nghỉ ốm", "CD Bảo hiểm",
+    "Việc riêng", "Không phép", "Làm thêm", "Tổng SN không hưởng công", "NG thường", "NG chủ nhật",
+    "NG Lễ", "NG Tổng", "NG Chịu Thuế", "TNB Thường", "TNB Chủ Nhật", "TNB Lễ", "Số ngày quy định"};
+
+const QString kDanhSach = QStringLiteral(
+    "select DA_CHAM,CHAMCONG.NHANVIENID,HO_VA_TEN,TEN_CHUC_VU,SO_NGAY_LAM_VIEC_HUONG_COM_TRUA,"
+    "TONG_SO_NGAY_CONG,NGAY_CONG,SO_NGAY_LE_TET,SO_NGAY_NGHI_PHEP,SO_NGAY_NGHI_BU,SO_NGAY_CONG_TAC,"
+    "SO_NGAY_CHE_DO,NGHI_OM,HUONG_CHE_DO_BH,VIEC_RIENG,KHONG_PHEP,LAM_THEM_NEU_NGHI_BU,"
+    "TONG_NGAY_KHONG_HUONG_CONG,NGOAI_GIO_NGAY_THUONG,NGOAI_GIO_CHU_NHAT,NGOAI_GIO_LE,TONG_NGOAI_GIO,"
+    "NG_CHIUTHUE,TRUC_NOI_BO_NGAY_THUONG,TRUC_NOI_BO_CHU_NHAT,TRUC_NOI_BO_LE,SO_NGAY_QUY_DINH "
+    "from CHAMCONG left join NHAN_VIEN on NHAN_VIEN.NHANVIENID = CHAMCONG.NHANVIENID "
+    "left join PHONG_BAN on PHONG_BAN.PHONGBANID = NHAN_VIEN.PHONGBANID "
+    "left join CHUC_VU on CHUC_VU.CHUCVUID = NHAN_VIEN.CHUCVUID "
+    "where KYID = :kyid and PHONG_BAN.PHONGBANID = :phongbanid");
+
+} // namespace
+
+FormChamCong::FormChamCong(QWidget *parent)
+    : QWidget(parent), ui(new Ui::FormChamCong), m_homNay(QDate::currentDate())
+{
+    ui->setupUi(this);
+    connect(ui->checkBoxTheoPhong, &QCheckBox::toggled, ui->comboBoxPhongBan, &QWidget::setEnabled);
+    connect(ui->checkBox, &QCheckBox::toggled, ui->doubleSpinBoxNgayCongQuiDinh, &QWidget::setEnabled);
+    m_ky = new QSqlQueryModel(this);
+    m_xoa = new QAction(QStringLiteral("Xóa"), this);
+    m_danhSach = new QSqlQueryModel(this);
+    ui->tableViewdanhSach->verticalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
+    ui->doubleSpinBoxNgayCongQuiDinh->setEnabled(false);
+
+    m_chamCong = new ChamCong(Common::kyHienTai);
+    m_query.setForwardOnly(true);
+    quyenXemTinhLuong = Common::timQuyen(QUYEN_XEM_TINH_LUONG);
+    Common::napDanhSachKy(ui->comboBoxKy, m_ky, Common::kyHienTai);
+    Common::themPBTheoQuyen(ui->comboBoxPhongBan, 0);
+
+    ui->pushButtonXemNgayNghi->setEnabled(Common::timQuyen(QUYEN_XEM_NP_CON_LAI));
+    // The two lists are printed by the payroll library.
+    ui->pushButtonInDanhSachGao->setVisible(quyenXemTinhLuong);
+    ui->pushButtonIndanHCOm->setVisible(quyenXemTinhLuong);
+    for (int c = 0; c < int(sizeof kTieuDe / sizeof *kTieuDe); ++c)
+        m_danhSach->setHeaderData(c, Qt::Horizontal, QString::fromUtf8(kTieuDe[c]), Qt::EditRole);
+    ui->doubleSpinBoxNgayCongQuiDinh->setValue(m_chamCong->soNgayQuyDinh);
+
+    connect(m_chamCong, &ChamCong::setMaxSoDong, ui->progressBar, &QProgressBar::setMaximum);
+    connect(m_chamCong, &ChamCong::setViTriDangXuLy, ui->progressBar, &QProgressBar::setValue);
+    connect(m_chamCong, &ChamCong::ketThucDongExcel, this, &FormChamCong::ketThucTienTrinh);
+
+    m_menu = new QMenu(this);
+    m_menu->addAction(m_xoa);
+    connect(ui->tableViewdanhSach->verticalHeader(), &QWidget::customContextMenuRequested, this,
+            &FormChamCong::customMenuRequestedBHXH);
+    connect(m_xoa, &QAction::triggered, this, &FormChamCong::xoaCong);
+    ui->progressBar->hide();
+    ui->dateEditTu->setDate(QDate::currentDate());
+    ui->dateEditDen->setDate(QDate::currentDate());
+
+    auto *trangTri = new QConditionalDecoration(0);
+    trangTri->addCondition(1, 0, QStringLiteral("leds"), QStringLiteral("green (on)"));
+    trangTri->addCondition(1, 1, QStringLiteral("leds"), QStringLiteral("yellow (on)"));
+    trangTri->setDefaultDecoration(QStringLiteral("checked"), QStringLiteral("unchecked"));
+    m_proxy = new QConditionalDecorationProxyModel(this);
+    m_proxy->addDecoration(0, trangTri);
+    m_proxy->setSourceModel(m_danhSach);
+    ui->tableViewdanhSach->setModel(m_proxy);
+    ui->tableViewdanhSach->horizontalHeader()->setStretchLastSection(false);
+    ui->tableViewdanhSach->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+
+    ui->pushButtonXoaDuLieuChamCong->setVisible(quyenXemTinhLuong);
+    thangKy = Common::kyHienTai_thang;
+    namKy = Common::kyHienTai_nam;
+    m_xoa->setEnabled(choPhepSua());
+    for (QWidget *w : std::initializer_list<QWidget *>{ui->dateEditTu, ui->dateEditDen, ui->labelTu, ui->labelDen,
+                                                       ui->checkBoxNghiTheoTBiTheoTB, ui->pushButtonSetKyHieu})
+        w->hide();
+}
+
+FormChamCong::~FormChamCong()
+{
+    delete ui;
+    delete m_chamCong;
+}
+
+void FormChamCong::setHomNay(const QDate &ngay)
+{
+    m_homNay = ngay;
+}
+
+bool FormChamCong::choPhepSua() const
+{
+    if (quyenXemTinhLuong)
+        return true;
+    const QDate hanCuoi = QDate(namKy, thangKy, 28).addDays(1);
+    return hanCuoi.isValid() && m_homNay <= hanCuoi;
+}
+
+int FormChamCong::kyChon(int hangKy) const
+{
+    if (hangKy < 0 || hangKy >= m_ky->rowCount())
+        return 0;
+    return m_ky->index(hangKy, 1).data().toInt();
+}
+
+int FormChamCong::phongBanChon() const
+{
+    return ui->comboBoxPhongBan->currentData(Qt::UserRole).toInt();
+}
+
+void FormChamCong::napDanhSach(int hangKy)
+{
+    m_dsQuery.prepare(kDanhSach);
+    m_dsQuery.bindValue(QStringLiteral(":kyid"), kyChon(hangKy));
+    m_dsQuery.bindValue(QStringLiteral(":phongbanid"), phongBanChon());
+    if (!m_dsQuery.exec())
+        qWarning() << "danh sach cham cong:" << m_dsQuery.lastError().text();
+    m_danhSach->setQuery(m_dsQuery);
+}
+
+void FormChamCong::on_comboBoxKy_currentIndexChanged(int row)
+{
+    hangKyDaChon = row;
+    if (row < 0)
+        return;
+    const int ky = kyChon(row);
+    napDanhSach(row);
+    thangKy = m_ky->index(row, 3).data().toInt();
+    namKy = m_ky->index(row, 2).data().toInt();
+    m_chamCong->setKyid(ky);
+    ui->doubleSpinBoxNgayCongQuiDinh->setValue(m_chamCong->soNgayQuyDinh);
+    const bool mo = ky >= Common::kyHienTai;
+    ui->pushButtonXuLyTho->setEnabled(mo);
+    ui->pushButtonXoaDuLieuChamCong->setEnabled(mo);
+    m_xoa->setEnabled(mo);
+}
+
+void FormChamCong::on_comboBoxPhongBan_currentIndexChanged(int)
+{
+    napDanhSach(hangKyDaChon);
+}
+
+void FormChamCong::on_checkBoxTheoPhong_toggled(bool on)
+{
+    if (on)
+        napDanhSach(ui->comboBoxKy->currentIndex());
+}
+
+void FormChamCong::on_pushButtonlamMoi_clicked()
+{
+    // The same statement with the same values, run again.
+    if (!m_dsQuery.exec())
+        qWarning() << "danh sach cham cong:" << m_dsQuery.lastError().text();
+    m_danhSach->setQuery(m_dsQuery);
+}
+
+void FormChamCong::on_pushButtonXuLyTho_clicked()
+{
+    ui->progressBar->show();
+    const int ky = kyChon(ui->comboBoxKy->currentIndex());
+    m_chamCong->setKyid(ky);
+    m_chamCong->soNgayQuyDinh = float(ui->doubleSpinBoxNgayCongQuiDinh->value());
+    m_chamCong->tuCham();
+    m_chamCong->tinhCong();
+    QSqlQuery &q = m_query;
+    q.prepare(QStringLiteral("select NHANVIENID from NHAN_VIEN where DA_NGHI = false and PHONGBANID = :pb and "
+                             "NHANVIENID not in (select NHANVIENID from CHAMCONG where KYID = :ky)"));
+    q.bindValue(QStringLiteral(":pb"), phongBanChon());
+    q.bindValue(QStringLiteral(":ky"), ky);
+    if (!q.exec())
+        qWarning() << "xu ly tho:" << q.lastError().text();
+    int xong = 0;
+    while (q.next()) {
+        m_chamCong->nhanVienId = q.value(0).toString();
+        ui->progressBar->setMaximum(qMax(q.size(), 1));
+        m_chamCong->layThongTinNgayNghi(m_chamCong->nhanVienId);
+        m_chamCong->phieuGao = true;
+        m_chamCong->ghiChu.clear();
+        // Every employee starts from the same default month and his own balances.
+        m_chamCong->tinhCong();
+        if (!m_chamCong->commit()) {
+            QMessageBox::information(this, QString(), QStringLiteral("Da xay ra loi khong kiem soat. Xin thu lai"));
+            break;
+        }
+        ui->progressBar->setValue(++xong);
+    }
+    QTimer::singleShot(5000, this, &FormChamCong::resetProcessbar);
+    on_pushButtonlamMoi_clicked();
+}
+
+void FormChamCong::baoDaChot()
+{
+    QMessageBox::warning(this, QStringLiteral("Đã chốt"),
+                         QStringLiteral("Bạn không thể sửa được thông tin chấm công nữa. Bạn hãy liên hệ trưởng "
+                                        "phòng nhân sự để giúp đỡ"),
+                         QMessageBox::Ok);
+}
+
+void FormChamCong::on_pushButtonExcelImport_clicked()
+{
+    if (!choPhepSua()) {
+        baoDaChot();
+        return;
+    }
+    ui->progressBar->show();
+    QFileDialog hop(this);
+    hop.setFileMode(QFileDialog::ExistingFile);
+    hop.setNameFilter(QStringLiteral("Excel (*.xlsx)"));
+    if (hop.exec() != QDialog::Accepted || hop.selectedFiles().isEmpty()) {
+        resetProcessbar();
+        return;
+    }
+    m_chamCong->soNgayQuyDinh = float(ui->doubleSpinBoxNgayCongQuiDinh->value());
+    const int ky = kyChon(ui->comboBoxKy->currentIndex());
+    if (!m_chamCong->importChamCongTuExcel(hop.selectedFiles().first(), ky, 100, 27))
+        QMessageBox::warning(this, QStringLiteral("Import từ excel"), m_chamCong->ketQuaNhap(false));
+    else
+        QMessageBox::information(this, QStringLiteral("Import từ excel"), m_chamCong->ketQuaNhap(true));
+}
+
+void FormChamCong::on_pushButtonExportChiTiet_clicked()
+{
+    const QString tep = QFileDialog::getSaveFileName(this, QStringLiteral("Save File"), QStringLiteral("/"),
+                                                     QStringLiteral("Excel (*.xlsx)"));
+    if (tep.trimmed().isEmpty())
+        return;
+    ui->progressBar->show();
+    const int d = quyenXemTinhLuong ? 99999 : phongBanChon();
+    if (!m_chamCong->exportChiTietCong(kyChon(ui->comboBoxKy->currentIndex()), tep, d))
+        QMessageBox::warning(this, QStringLiteral("Export chi tiết"), m_chamCong->loi);
+}
+
+void FormChamCong::on_pushButtonXemNgayNghi_clicked()
+{
+    MoCuaSo::hopThoai<DialogXemNgayNghiConLai>(phongBanChon(), static_cast<QWidget *>(nullptr));
+}
+
+void FormChamCong::on_tableViewdanhSach_doubleClicked(const QModelIndex &index)
+{
+    if (!choPhepSua()) {
+        baoDaChot();
+        return;
+    }
+    const int hang = m_proxy->mapToSource(index).row();
+    if (m_danhSach->index(hang, 0).data().toBool() && !Common::isAdminNhanSu) {
+        QMessageBox hop(QMessageBox::Information, QStringLiteral("Trưởng phòng nhân sự đã duyệt"),
+                        QStringLiteral("Thông tin chấm công này đã bị <font color='red'>Khóa</font>. Xin liên hệ "
+                                       "trưởng phòng nhân sự để giúp đỡ. "),
+                        QMessageBox::Ok, this);
+        hop.setTextFormat(Qt::RichText);
+        hop.exec();
+        return;
+    }
+    auto *d = new DialogChiTietChamCongNV(hang, kyChon(ui->comboBoxKy->currentIndex()), nullptr);
+    d->setDanhSach(m_danhSach);
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    d->exec();
+}
+
+bool FormChamCong::hoiXoa(const QString &cauHoi)
+{
+    QMessageBox hop(this);
+    hop.setText(cauHoi);
+    QPushButton *dongY = hop.addButton(QStringLiteral("Đồng ý xóa!"), QMessageBox::YesRole);
+    hop.addButton(QStringLiteral("Không"), QMessageBox::NoRole);
+    hop.exec();
+    return hop.clickedButton() == dongY;
+}
+
+void FormChamCong::on_pushButtonXoaDuLieuChamCong_clicked()
+{
+    if (!hoiXoa(QStringLiteral("Bạn có chắc xóa dữ liệu chấm công tháng này để làm lại không?")))
+        return;
+    const int hangKy = ui->comboBoxKy->currentIndex();
+    QSqlQuery &q = m_query;
+    q.prepare(QStringLiteral("delete from CHAMCONG where KYID = :ky and NHANVIENID in "
+                             "(select NHANVIENID from NHAN_VIEN where PHONGBANID = :pb)"));
+    q.bindValue(QStringLiteral(":ky"), kyChon(hangKy));
+    q.bindValue(QStringLiteral(":pb"), phongBanChon());
+    if (!q.exec()) {
+        QMessageBox::warning(this, QStringLiteral("Lỗi xóa dữ liệu"),
+                             QStringLiteral("Không thể xóa dữ liệu của kỳ ") + m_ky->index(hangKy, 0).data().toString()
+                                 + QStringLiteral(" xin thử lại sau."));
+        return;
+    }
+    napDanhSach(hangKy);
+}
+
+void FormChamCong::customMenuRequestedBHXH(const QPoint &pos)
+{
+    m_menu->popup(ui->tableViewdanhSach->viewport()->mapToGlobal(pos));
+    ui->tableViewdanhSach->setCurrentIndex(ui->tableViewdanhSach->indexAt(pos));
+}
+
+void FormChamCong::xoaCong()
+{
+    if (!hoiXoa(QStringLiteral("Bạn có chắc xóa dữ liệu chấm công NV tháng này để làm lại không?")))
+        return;
+    const int hang = m_proxy->mapToSource(ui->tableViewdanhSach->currentIndex()).row();
+    const QString ma = m_danhSach->index(hang, 1).data().toString();
+    if (m_chamCong->xoa(ma, QString::number(kyChon(ui->comboBoxKy->currentIndex())))) {
+        napDanhSach(ui->comboBoxKy->currentIndex());
+        return;
+    }
+    if (m_chamCong->biKhoa) {
+        QMessageBox::information(this, QStringLiteral("Trưởng phòng nhân sự đã duyệt"),
+                                 QStringLiteral("Bảng công này đã bị khóa. Chỉ trưởng phòng nhân sự được xóa."));
+        return;
+    }
+    QMessageBox::warning(this, QStringLiteral("Lỗi xóa dữ liệu"), QStringLiteral("Không thể xóa dữ liệu xin thử lại sau."));
+}
+
+void FormChamCong::ketThucTienTrinh()
+{
+    QTimer::singleShot(5000, this, &FormChamCong::resetProcessbar);
+}
+
+void FormChamCong::resetProcessbar()
+{
+    ui->progressBar->hide();
+    ui->progressBar->setValue(0);
+}
+
+void FormChamCong::on_pushButtonSetKyHieu_clicked()
+{
+    m_chamCong->setKyid(kyChon(ui->comboBoxKy->currentIndex()));
+    ui->progressBar->show();
+    ui->progressBar->setMaximum(m_danhSach->rowCount());
+    for (int r = 0; r < m_danhSach->rowCount(); ++r)
+        m_chamCong->nhanVienId = m_danhSach->index(r, 1).data().toString();
+}

@@ -1,0 +1,125 @@
+#ifndef CHAMCONG_H
+#define CHAMCONG_H
+
+#include <QDate>
+#include <QJsonObject>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <functional>
+
+// One employee's timesheet of one pay period (table CHAMCONG): the day cells, the month's
+// totals, the leave balances, the rice-voucher flag, the seniority and the note. The day
+// codes and the arithmetic are those of docs/payroll.md §3-§6.
+class ChamCong : public QObject
+{
+    Q_OBJECT
+public:
+    explicit ChamCong(int kyId, QObject *parent = nullptr);
+
+    // Switches to the period; soNgayQuyDinh becomes its standard working days.
+    void setKyid(int kyId);
+    int kyid() const { return m_kyId; }
+    QDate ngayDau() const { return m_ngayDau; }
+
+    // The default month of the period: Monday to Saturday "X", fixed holidays "L".
+    void tuCham();
+    // The totals and the remaining leave from the day cells.
+    void tinhCong();
+    // The leave balances and the seniority the employee carries into the period.
+    bool layThongTinNgayNghi(const QString &nhanVienId);
+    // Loads the stored timesheet; false (the object unchanged) when there is none.
+    bool layThongTin(const QString &nhanVienId, int kyId);
+
+    // Inserts the timesheet of nhanVienId in the object's period, unlocked.
+    bool commit();
+    // Stores the day cells, totals, leave balances, standard days and note into the row.
+    bool update(const QString &nhanVienId, int kyId);
+    // Stores the lock flag of the timesheet loaded last.
+    bool updateTrangThai(bool daCham);
+    // Deletes the timesheet; a locked one only for the HR administrator (biKhoa then true).
+    bool xoa(const QString &nhanVienId, const QString &kyId);
+
+    // tienDo(done, total): progress; returning false cancels (nothing is kept).
+    using TienDo = std::function<bool(int, int)>;
+    // Timesheets of the period from the first sheet, rows 3 to dongCuoi, days 1 to ngayCuoi
+    // (docs/payroll.md §6), in one transaction; the first bad row stops it with nothing
+    // changed. soDong: timesheets stored; soDongKhoa: locked ones left alone.
+    bool importChamCongTuExcel(const QString &file, int kyId, int dongCuoi, int ngayCuoi,
+                               const TienDo &tienDo = TienDo());
+    // The closing message of an import: success with its counts, or the failure.
+    QString ketQuaNhap(bool ok) const;
+    // The period's day cells and totals of one department (99999: all) in the same layout.
+    bool exportChiTietCong(int kyId, const QString &file, int phongBanId,
+                           const TienDo &tienDo = TienDo());
+
+    // Rules of one day cell, shared by tinhCong and the import check.
+    static bool laMaHopLe(const QString &maChinh);
+    static bool laNgoaiGioHopLe(const QString &ng);
+    static QJsonObject taoNgay(const QDate &ngay);
+
+    QString loi;
+    bool biKhoa = false;
+    int soDong = 0;
+    int soDongKhoa = 0;
+
+    QString nhanVienId;
+    QList<QJsonObject> dsNgay;
+    float soNgayQuyDinh = 0;
+    bool phieuGao = false;
+    QString ghiChu;
+    int thamNien = 0;
+    bool daCham = false;
+
+    float ngayCong = 0;
+    float soNgayLeTet = 0;
+    float soNgayNghiPhep = 0;
+    float soNgayNghiBu = 0;
+    float soNgayCongTac = 0;
+    float soNgayCheDo = 0;
+    float nghiOm = 0;
+    float tongSoNgayCong = 0;
+    float soNgayHuongComTrua = 0;
+    float huongCheDoBH = 0;
+    float viecRieng = 0;
+    float khongPhep = 0;
+    float lamThemNeuNghiBu = 0;
+    float tongNgayKhongHuongCong = 0;
+    float ngoaiGioNgayThuong = 0;
+    float ngoaiGioChuNhat = 0;
+    float ngoaiGioLe = 0;
+    float tongNgoaiGio = 0;
+    float ngChiuThue = 0;
+    float ngoaiGioKhongChiuThue = 0;
+    float trucNoiBoNgayThuong = 0;
+    float trucNoiBoChuNhat = 0;
+    float trucNoiBoLe = 0;
+    float tongTrucNoiBo = 0;
+
+    // Leave balances (docs/payroll.md §5).
+    float mNgayNghiCuaThang = 0;
+    float ngayNghiCuaThang = 0;
+    float mNgayNghiChuyenNamTruoc = 0;
+    float mNgayNghiTheoTN = 0;
+    float ngayNghiConLai = 0;
+
+signals:
+    void setMaxSoDong(int n);
+    void setViTriDangXuLy(int n);
+    void ketThucDongExcel();
+
+private:
+    // Statement texts and values of the stored columns, in one order.
+    static QStringList cotLuu();
+    QVariantList giaTriLuu() const;
+    bool docDong(const QVariantList &v);
+    bool baoTienDo(int xong, int tong, const TienDo &tienDo);
+
+    int m_kyId = 0;
+    QDate m_ngayDau;
+    qint64 m_lanBaoCuoi = -1;
+};
+
+#endif
