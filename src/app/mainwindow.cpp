@@ -170,6 +170,8 @@ void MainWindow::on_actionHop_dong_triggered()
 void MainWindow::on_actionImport_hop_dong_triggered()
 {
     NhapHopDong::chay(this);
+}
+
 void MainWindow::on_actionNhapHang_triggered()
 {
     MoCuaSo::cuaSoCon(ui->mdiArea, m_chamCong, nullptr);
