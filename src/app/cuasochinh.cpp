@@ -17,6 +17,7 @@
 #include "kd_conglaodong.h"
 #include "kd_danhmuc.h"
 #include "kd_hosobaogia.h"
+#include "kd_hosohopdongmuaban.h"
 #include "kd_maudongthung.h"
 #include "kd_modelxe.h"
 #include "kd_moigioi.h"
@@ -77,6 +78,7 @@ void CuaSoChinh::noiHanhDongChung()
         {"actionC_ng_lao_ng", &CuaSoChinh::moCongLaoDong},
         {"actionLo_i_c_ng_vi_c", &CuaSoChinh::moLoaiCongViec},
         {"actionXemHoSoBaoGia", &CuaSoChinh::moHoSoBaoGia},
+        {"actionXemHopDong", &CuaSoChinh::moHoSoHopDong},
     };
     for (const auto &hang : bang)
         if (QAction *a = findChild<QAction *>(QLatin1String(hang.first)))
@@ -93,6 +95,7 @@ void CuaSoChinh::moToSuaChua() { MoCuaSo::cuaSoRieng<DV_ToSC>(nullptr); }
 void CuaSoChinh::moCongLaoDong() { MoCuaSo::cuaSoRieng<KD_CongLaoDong>(nullptr); }
 void CuaSoChinh::moLoaiCongViec() { MoCuaSo::cuaSoRieng<DV_LoaiCongViec>(nullptr); }
 void CuaSoChinh::moHoSoBaoGia() { MoCuaSo::cuaSoCon(m_mdi, m_hoSoBaoGia, this); }
+void CuaSoChinh::moHoSoHopDong() { MoCuaSo::cuaSoCon(m_mdi, m_hoSoHopDong, this); }
 
 void CuaSoChinh::hienDaDangNhap()
 {

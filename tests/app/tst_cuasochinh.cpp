@@ -438,6 +438,9 @@ void TstCuaSoChinh::moForm_data()
     for (const char *w : {"QuanLyKhoMainTL", "DichVuMain", "DichVuMainKV"})
         for (const auto &r : dichVu)
             QTest::addRow("%s %s", w, std::get<0>(r)) << w << std::get<0>(r) << std::get<1>(r) << std::get<2>(r);
+    // The combined window has no contract list.
+    for (const char *w : {"DichVuMain", "DichVuMainKV", "KinhDoanhMainWindow"})
+        QTest::addRow("%s actionXemHopDong", w) << w << "actionXemHopDong" << "KD_HoSoHopDongMuaBan" << 'c';
     QTest::newRow("DichVuMain actionQu_n_huy_n") << "DichVuMain" << "actionQu_n_huy_n" << "DanhMucQuanHuyen" << 'c';
     QTest::newRow("DichVuMain actionTh_nh_ph") << "DichVuMain" << "actionTh_nh_ph" << "DanhMucThanhPho" << 'c';
     QTest::newRow("DichVuMain actionNghi_p_v") << "DichVuMain" << "actionNghi_p_v" << "HS_NghiepVu" << 'k';
