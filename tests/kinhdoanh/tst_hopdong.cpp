@@ -601,6 +601,23 @@ void tst_hopdong::dieuKhoanHopDong()
     QCOMPARE(hop(&f, "comboBoxNguoiDaiDien")->currentText(), QStringLiteral("Trần Giám Đốc"));
     QCOMPARE(tim<QDoubleSpinBox>(&f, QStringLiteral("doubleSpinBoxd1"))->value(), 250000000.0);
     QVERIFY(tim<QTextEdit>(&f, QStringLiteral("textEdit"))->toPlainText().contains(QStringLiteral("250.000.000")));
+
+    // The contract print: the stored terms in a sale contract.
+    QTemporaryDir thu;
+    LimeReport::ReportEngine::datThuMucThu(thu.path());
+    QVERIFY(bam(&f, QStringLiteral("pushButtonInHD")));
+    LimeReport::ReportEngine::datThuMucThu(QString());
+    QFile js(thu.filePath(QStringLiteral("001_kd_hop_dong.json")));
+    QVERIFY(js.open(QIODevice::ReadOnly));
+    const QJsonObject o = QJsonDocument::fromJson(js.readAll()).object();
+    QVERIFY2(o.value(QStringLiteral("ok")).toBool(), qPrintable(o.value(QStringLiteral("error")).toString()));
+    QFile txt(o.value(QStringLiteral("text")).toString());
+    QVERIFY(txt.open(QIODevice::ReadOnly));
+    const QString van = QString::fromUtf8(txt.readAll());
+    for (const QString &can : {QStringLiteral("HỢP ĐỒNG MUA BÁN XE Ô TÔ"), QStringLiteral("HDT100/HĐMB"),
+                               Common::thamSo.tenBenBan.get().toString(), QStringLiteral("Trần Giám Đốc"),
+                               QStringLiteral("Công ty CP Long Thành"), QStringLiteral("250.000.000")})
+        QVERIFY2(van.contains(can), qPrintable(can + QStringLiteral(" / ") + van));
 }
 
 // No stored row: the form is empty and refuses to save.
