@@ -20,6 +20,7 @@
 #include "kd_conglaodong.h"
 #include "kd_danhmuc.h"
 #include "kd_hosobaogia.h"
+#include "kd_hosohopdongmuaban.h"
 #include "kd_maudongthung.h"
 #include "kd_modelxe.h"
 #include "kd_moigioi.h"
@@ -83,6 +84,7 @@ void CuaSoChinh::noiHanhDongChung()
         {"actionB_o_gi", &CuaSoChinh::moBaoGiaDichVu},
         {"actionPhieuBaoGia", &CuaSoChinh::moHoSoBaoGiaDichVu},
         {"actionPhi_u_SC", &CuaSoChinh::moPhieuSC},
+        {"actionXemHopDong", &CuaSoChinh::moHoSoHopDong},
     };
     for (const auto &hang : bang)
         if (QAction *a = findChild<QAction *>(QLatin1String(hang.first)))
@@ -102,6 +104,7 @@ void CuaSoChinh::moHoSoBaoGia() { MoCuaSo::cuaSoCon(m_mdi, m_hoSoBaoGia, this); 
 void CuaSoChinh::moBaoGiaDichVu() { MoCuaSo::hopThoai<DV_BaoGia>(QString(), this); }
 void CuaSoChinh::moHoSoBaoGiaDichVu() { MoCuaSo::cuaSoCon(m_mdi, m_hoSoBaoGiaDichVu, this); }
 void CuaSoChinh::moPhieuSC() { MoCuaSo::hopThoaiKhongChan<DV_PhieuSC>(QString(), this); }
+void CuaSoChinh::moHoSoHopDong() { MoCuaSo::cuaSoCon(m_mdi, m_hoSoHopDong, this); }
 
 void CuaSoChinh::hienDaDangNhap()
 {

@@ -11,6 +11,7 @@ class KD_TiepXucKhachHang;
 class DV_HoSoVtpt;
 class KD_HoSoBaoGia;
 class DV_HoSoBaoGia;
+class KD_HoSoHopDongMuaBan;
 
 // What the main windows share: the status-bar labels, the customer contact list and the
 // actions every main window has with the same target (settings, accounts, the sales and
@@ -86,6 +87,7 @@ private slots:
     void moHoSoBaoGiaDichVu();
     // A new repair order, modeless over the window.
     void moPhieuSC();
+    void moHoSoHopDong();
 
 private:
     void noiHanhDongChung();
@@ -97,6 +99,7 @@ private:
     QPointer<DV_HoSoVtpt> m_hoSoVtpt;
     QPointer<KD_HoSoBaoGia> m_hoSoBaoGia;
     QPointer<DV_HoSoBaoGia> m_hoSoBaoGiaDichVu;
+    QPointer<KD_HoSoHopDongMuaBan> m_hoSoHopDong;
 };
 
 #endif

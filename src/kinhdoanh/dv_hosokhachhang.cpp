@@ -27,6 +27,7 @@ DV_HoSoKhachHang::DV_HoSoKhachHang(QWidget *parent)
             &DV_HoSoKhachHang::customMenuRequested);
     connect(m_sua, &QAction::triggered, this, &DV_HoSoKhachHang::mo_formSuaThongTinKhachHang);
     connect(m_taoBaoGia, &QAction::triggered, this, &DV_HoSoKhachHang::mo_formBaoGia);
+    connect(m_taoHopDong, &QAction::triggered, this, &DV_HoSoKhachHang::moFormTaoHD);
     connect(m_xoa, &QAction::triggered, this, &DV_HoSoKhachHang::xoaMotKhachHang);
 
     m_proxy = new CustomProxyModel;
@@ -115,6 +116,13 @@ void DV_HoSoKhachHang::mo_formBaoGia()
     m_khachHang->loadByKhid(dong(i).value(QStringLiteral("KHID")).toString());
     if (ThaoTacKhachHang::taoBaoGia(this, m_khachHang))
         m_truyVan.chayLai(m_model);
+}
+
+void DV_HoSoKhachHang::moFormTaoHD()
+{
+    const QModelIndex i = ui->tableView->currentIndex();
+    if (i.isValid())
+        ThaoTacKhachHang::moDeNghiMoi(this, dong(i).value(QStringLiteral("KHID")).toString());
 }
 
 // The same keys as the contact list, which restores what this register stored last.

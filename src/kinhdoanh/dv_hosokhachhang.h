@@ -36,6 +36,7 @@ private slots:
     void mo_formSuaThongTinKhachHang();
     void xoaMotKhachHang();
     void mo_formBaoGia();
+    void moFormTaoHD();
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -97,6 +97,11 @@ void kd_chi_tiet_so_lantiepxucKH::on_tableView_doubleClicked(const QModelIndex &
     moNoiDung(dong.value(QStringLiteral("TIEPXUCID")).toString());
 }
 
+void kd_chi_tiet_so_lantiepxucKH::on_pushButtonTaoHopDong_clicked()
+{
+    ThaoTacKhachHang::moDeNghiMoi(this, m_khachHang->KHID.get().toString());
+}
+
 void kd_chi_tiet_so_lantiepxucKH::on_pushButtonThemThemBaoGia_clicked()
 {
     const QModelIndex i = ui->tableView->currentIndex();

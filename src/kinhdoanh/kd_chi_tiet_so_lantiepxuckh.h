@@ -32,6 +32,7 @@ public slots:
 private slots:
     void on_pushButtonThem_clicked();
     void on_pushButtonThemThemBaoGia_clicked();
+    void on_pushButtonTaoHopDong_clicked();
     void on_tableView_doubleClicked(const QModelIndex &index);
     void customMenuRequested(QPoint pos);
     void xoaNoiDungTiepXuc();

@@ -39,8 +39,8 @@ QString mauMacDinh(BangBaoGiaChiTiet *d)
 } // namespace
 
 kd_chonchitietxe::kd_chonchitietxe(BangBaoGia *baoGia, QWidget *parent)
-    : QDialog(parent), ui(new Ui::kd_chonchitietxe), m_baoGia(baoGia),
-      m_cauHinh(new CauHinhXe(baoGia->KHID.get().toString(), this)), m_menu(new QMenu(this))
+    : QDialog(parent), ChonXeCoSo(new CauHinhXe(baoGia->KHID.get().toString(), this)),
+      ui(new Ui::kd_chonchitietxe), m_baoGia(baoGia), m_menu(new QMenu(this))
 {
     ui->setupUi(this);
     ui->pushButton_them->setText(tr("Thêm xe"));
@@ -381,34 +381,16 @@ void kd_chonchitietxe::ganThongTinXe()
 {
     ganChung();
     const double tongTai = static_cast<double>(m_dong->TONG_TRONG_TAI.get().toLongLong());
-    m_baoGia->modelHienThi->appendRow(m_baoGia->taoDongHienThi(
-        ui->comboBoxLoaiXe->currentText(), m_dong->modelXeId(), QString::number(ui->spinBoxNamSanXuatXe->value()),
-        ui->comboBoxMauSon->currentText(), ui->comboBoxLoaiThung->currentText(), m_dong->dongThungId(),
-        QString::number(tongTai, 'g', 6), m_dong->TRONG_TAI_HH_DU_KIEN.get().toString(), ui->soLuongSpinbox->text(),
-        ui->donGiadoubleSpinBox->text(), ui->thanhTiendoubleSpinBox->text(), m_dong->LOAIXEID.get().toString(),
-        m_dong->MAUSONID.get().toString(), m_dong->LOAITHUNGID.get().toString()));
+    m_baoGia->modelHienThi->appendRow(dongHienThi(*ui, m_dong->dongThungId(), tongTai,
+                                                  ui->donGiadoubleSpinBox->text(), ui->thanhTiendoubleSpinBox->text()));
     m_dong->setTrangThai(2);
 }
 
 void kd_chonchitietxe::napDuLieu(int row)
 {
-    m_suaDong = true;
-    ui->pushButton_them->setText(tr("Cập nhật"));
-    ui->comboBoxLoaiXe->setEnabled(false);
-    ui->comboBoxModel->setEnabled(false);
     ui->checkBoxBoGoiY->setEnabled(false);
-    m_chiSo = row;
-
-    auto &ds = m_baoGia->listBangBaoGiaChiTiet;
-    if (m_dongMoi) {
-        ds.removeOne(m_dongMoi);
-        m_dongMoi.reset();
-    }
-    if (row < 0 || row >= ds.size()) {
-        ui->pushButton_them->setEnabled(false);
+    if (!moSuaDong(*ui, m_baoGia->listBangBaoGiaChiTiet, row))
         return;
-    }
-    m_dong = ds.at(row);
 
     KD_ChiTietDongThungModel *m = m_dong->modelChiTietDongThung;
     if (m->rowCount() == 0) {

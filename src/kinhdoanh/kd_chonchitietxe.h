@@ -1,6 +1,8 @@
 #ifndef KD_CHONCHITIETXE_H
 #define KD_CHONCHITIETXE_H
 
+#include "chonxecoso.h"
+
 #include <QDialog>
 #include <QSqlRecord>
 #include <memory>
@@ -19,7 +21,7 @@ class kd_chonchitietxe;
 // colour, year, seats, quantity, unit price with VAT, body type, template and the template's
 // parts with a specification each. It changes only the quotation in memory; the quotation's
 // save writes the line.
-class kd_chonchitietxe : public QDialog
+class kd_chonchitietxe : public QDialog, public ChonXeCoSo<BangBaoGiaChiTiet>
 {
     Q_OBJECT
 public:
@@ -33,9 +35,6 @@ public:
     // The new-line part of taoChiTietXe: also appends the line's table row.
     void ganThongTinXe();
 
-    std::shared_ptr<BangBaoGiaChiTiet> dongHienTai() const { return m_dong; }
-    CauHinhXe *cauHinh() const { return m_cauHinh; }
-    ChooseItem *chooser() const { return m_chooser; }
     bool daThemDong() const { return m_daThem; }
 
     // Takes the fresh line off the quotation when the dialog ends without adding it.
@@ -70,13 +69,7 @@ private:
 
     std::unique_ptr<Ui::kd_chonchitietxe> ui;
     BangBaoGia *m_baoGia;
-    std::shared_ptr<BangBaoGiaChiTiet> m_dong;
-    std::shared_ptr<BangBaoGiaChiTiet> m_dongMoi;   // the fresh line until it is added or dropped
-    bool m_suaDong = false;
     bool m_daThem = false;
-    int m_chiSo = -1;
-    CauHinhXe *m_cauHinh;
-    ChooseItem *m_chooser = nullptr;
     QMenu *m_menu;
 };
 

@@ -9,8 +9,10 @@
 #include "inbaogia.h"
 #include "kd_bangbaogiakemphukien.h"
 #include "kd_chonchitietxe.h"
+#include "kd_hddngb.h"
 #include "khachhang.h"
 #include "luoidanhmuc.h"
+#include "luoixe.h"
 #include "sqlrelationaltablemodel.h"
 
 #include <QCloseEvent>
@@ -144,24 +146,13 @@ void kd_FormBaogia::khoiTaoGiaoDien()
     actionXoaPhuKien = new QAction(QStringLiteral("Xóa"), nullptr);
     menuPhuKien = new QMenu(this);
 
-    proxyPhuKien = new CustomProxyModel(nullptr);
-    for (int c : {1, 3, 4, 5, 7})
-        proxyPhuKien->mapAlign.insert(c, Qt::AlignCenter);
-    proxyPhuKien->mapAlign.insert(9, Qt::AlignRight | Qt::AlignVCenter);
-    proxyPhuKien->setSourceModel(bangBaoGia->modelPhuKien);
+    proxyPhuKien = LuoiXe::proxyPhuKien(bangBaoGia->modelPhuKien, nullptr);
     form->tableViewPhuKien->setModel(proxyPhuKien);
 
     menuChiTiet->addAction(actionXoaChiTiet);
     menuPhuKien->addAction(actionXoaPhuKien);
 
-    proxyChiTiet = new CustomProxyModel(this);
-    proxyChiTiet->mapText.insert(2, true);
-    proxyChiTiet->mapText.insert(3, true);
-    for (int c = 0; c <= 8; ++c)
-        proxyChiTiet->mapAlign.insert(c, Qt::AlignCenter);
-    for (int c = 9; c <= 11; ++c)
-        proxyChiTiet->mapAlign.insert(c, Qt::AlignRight | Qt::AlignVCenter);
-    proxyChiTiet->setSourceModel(bangBaoGia->modelHienThi);
+    proxyChiTiet = LuoiXe::proxyDongXe(bangBaoGia->modelHienThi, this);
     form->tableViewChiTietHang->setModel(proxyChiTiet);
 
     form->tableViewPhuKien->verticalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -219,6 +210,17 @@ void kd_FormBaogia::on_toolButton_clicked()
     QPointer<kd_chonchitietxe> d = new kd_chonchitietxe(bangBaoGia, this);
     d->setAttribute(Qt::WA_DeleteOnClose);
     d->exec();
+}
+
+void kd_FormBaogia::on_pushButtonChuyenThanhHopDong_clicked()
+{
+    KhachHang kh;
+    kh.loadByKhid(chuoi(bangBaoGia->KHID.get()));
+    // The quotation as it is in memory; the proposal stores nothing before its own save.
+    QPointer<KD_HDDNGB> d = new KD_HDDNGB(chuoi(kh.KHID.get()), bangBaoGia, parentWidget());
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    d->exec();
+    close();
 }
 
 void kd_FormBaogia::on_tableViewChiTietHang_doubleClicked(const QModelIndex &index)

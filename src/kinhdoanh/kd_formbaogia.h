@@ -15,7 +15,7 @@ class Ui_kd_FormBaogia;
 // A sales quotation for one customer: header, vehicle lines and accessory rows. The save
 // writes the header, the accessory rows, the link to the contact it was started from and
 // the lines' pending actions in one transaction. exec() returns 1 once the save button
-// stored the quotation. "Chuyển thành hợp đồng" is wired with the price proposal dialog.
+// stored the quotation. "Chuyển thành hợp đồng" opens a price proposal copied from it.
 class kd_FormBaogia : public QDialog
 {
     Q_OBJECT
@@ -34,6 +34,7 @@ public:
     void napLaiChiTiet(bool coNap);
 
 public slots:
+    void on_pushButtonChuyenThanhHopDong_clicked();
     void on_tableViewChiTietHang_doubleClicked(const QModelIndex &index);
     void on_toolButton_clicked();
     void on_pushButton_capNhat_clicked();

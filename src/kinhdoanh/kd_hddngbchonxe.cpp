@@ -36,8 +36,8 @@ QString maTheoDong(const QSqlQueryModel *m, const QComboBox *c, const char *fiel
 } // namespace
 
 KD_HDDNGBChonXe::KD_HDDNGBChonXe(HDDNGB *hddngb, QWidget *parent)
-    : QDialog(parent), ui(new Ui::KD_HDDNGBChonXe), m_hddngb(hddngb),
-      m_cauHinh(new CauHinhXe(hddngb->KHID.get().toString(), this))
+    : QDialog(parent), ChonXeCoSo(new CauHinhXe(hddngb->KHID.get().toString(), this)),
+      ui(new Ui::KD_HDDNGBChonXe), m_hddngb(hddngb)
 {
     // The line exists before the lists are attached: their handlers price with its VAT.
     m_dong = std::make_shared<HDDNGBChiTiet>();
@@ -389,34 +389,17 @@ void KD_HDDNGBChonXe::ganThongTinXe()
 {
     ganChung();
     const double tongTai = m_dong->TONG_TRONG_TAI.get().toDouble();
-    m_hddngb->modelHienThi->appendRow(m_hddngb->taoDongHienThi(
-        ui->comboBoxLoaiXe->currentText(), m_dong->modelXeId(), QString::number(ui->spinBoxNamSanXuatXe->value()),
-        ui->comboBoxMauSon->currentText(), ui->comboBoxLoaiThung->currentText(), m_dong->DONGTHUNGID.get().toString(),
-        QString::number(tongTai, 'g', 6), m_dong->TRONG_TAI_HH_DU_KIEN.get().toString(), ui->soLuongSpinbox->text(),
+    m_hddngb->modelHienThi->appendRow(dongHienThi(
+        *ui, m_dong->DONGTHUNGID.get().toString(), tongTai,
         HDDNGB::soNguyen(qRound64(ui->donGiadoubleSpinBox->value()) + qRound64(ui->donGiadoubleSpinBoxThung->value())),
-        HDDNGB::soNguyen(thanhTienXe() + thanhTienThung()), m_dong->LOAIXEID.get().toString(),
-        m_dong->MAUSONID.get().toString(), m_dong->LOAITHUNGID.get().toString()));
+        HDDNGB::soNguyen(thanhTienXe() + thanhTienThung())));
     m_dong->setTrangThai(2);
 }
 
 void KD_HDDNGBChonXe::napDuLieu(int row)
 {
-    m_suaDong = true;
-    ui->pushButton_them->setText(tr("Cập nhật"));
-    ui->comboBoxLoaiXe->setEnabled(false);
-    ui->comboBoxModel->setEnabled(false);
-    m_chiSo = row;
-
-    auto &ds = m_hddngb->listHDDNGBChiTiet;
-    if (m_dongMoi) {
-        ds.removeOne(m_dongMoi);
-        m_dongMoi.reset();
-    }
-    if (row < 0 || row >= ds.size()) {
-        ui->pushButton_them->setEnabled(false);
+    if (!moSuaDong(*ui, m_hddngb->listHDDNGBChiTiet, row))
         return;
-    }
-    m_dong = ds.at(row);
 
     ui->comboBoxLoaiThung->setCurrentIndex(
         Common::findIndex(static_cast<QAbstractItemModel *>(m_cauHinh->loaiThung()), QStringLiteral("1"), 1));

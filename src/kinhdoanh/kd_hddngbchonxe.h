@@ -1,6 +1,8 @@
 #ifndef KD_HDDNGBCHONXE_H
 #define KD_HDDNGBCHONXE_H
 
+#include "chonxecoso.h"
+
 #include <QDialog>
 #include <QSqlRecord>
 #include <memory>
@@ -18,7 +20,7 @@ class KD_HDDNGBChonXe;
 // vehicle with its quantity and price with VAT, the body with its own quantity and price, the
 // add-on cost and the combined-price mark, and the template's parts with a specification
 // each. It changes only the proposal in memory; the proposal's save writes the line.
-class KD_HDDNGBChonXe : public QDialog
+class KD_HDDNGBChonXe : public QDialog, public ChonXeCoSo<HDDNGBChiTiet>
 {
     Q_OBJECT
 public:
@@ -32,9 +34,6 @@ public:
     // The new-line part of taoChiTietXe: also appends the line's table row.
     void ganThongTinXe();
 
-    std::shared_ptr<HDDNGBChiTiet> dongHienTai() const { return m_dong; }
-    CauHinhXe *cauHinh() const { return m_cauHinh; }
-    ChooseItem *chooser() const { return m_chooser; }
 
     // Takes the fresh line off the proposal when the dialog ends without adding it.
     void done(int r) override;
@@ -71,12 +70,6 @@ private:
 
     std::unique_ptr<Ui::KD_HDDNGBChonXe> ui;
     HDDNGB *m_hddngb;
-    std::shared_ptr<HDDNGBChiTiet> m_dong;
-    std::shared_ptr<HDDNGBChiTiet> m_dongMoi;   // the fresh line until it is added or dropped
-    bool m_suaDong = false;
-    int m_chiSo = -1;
-    CauHinhXe *m_cauHinh;
-    ChooseItem *m_chooser = nullptr;
 };
 
 #endif

@@ -3,6 +3,7 @@
 #include "common.h"
 #include "constants.h"
 #include "cutomhosobaogiaproxy.h"
+#include "hosotheoquyen.h"
 #include "kd_formbaogia.h"
 
 #include <QCloseEvent>
@@ -13,18 +14,11 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
-#include <QSettings>
 #include <QSpacerItem>
-#include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <QSqlTableModel>
 #include <QTableView>
 #include <QVBoxLayout>
-
-namespace {
-const char *const khoaGeo = "TRHSBAOGIASTATE";
-const char *const khoaState = "FHSBAOGIASTATE";
-} // namespace
 
 KD_HoSoBaoGia::KD_HoSoBaoGia(QWidget *parent) : QWidget(parent)
 {
@@ -81,9 +75,7 @@ KD_HoSoBaoGia::KD_HoSoBaoGia(QWidget *parent) : QWidget(parent)
         m_model->setHeaderData(c, Qt::Horizontal, QString::fromUtf8(tieuDe[c]), Qt::EditRole);
     connect(m_taoHd, &QAction::triggered, this, &KD_HoSoBaoGia::mo_FormThemHopDong);
 
-    QSettings s(QStringLiteral("Qelvo"), QStringLiteral("Qelvo"));
-    h->restoreGeometry(s.value(QLatin1String(khoaGeo)).toByteArray());
-    h->restoreState(s.value(QLatin1String(khoaState)).toByteArray());
+    HoSoTheoQuyen::napBoCuc(h);
 
     m_proxy = new CutomHoSoBaoGiaProxy(nullptr);
     m_proxy->setSourceModel(m_model);
@@ -105,27 +97,14 @@ KD_HoSoBaoGia::~KD_HoSoBaoGia()
 
 void KD_HoSoBaoGia::chayTruyVan()
 {
-    QString sql = QStringLiteral(
-        "SELECT DATE_FORMAT(BANG_BAO_GIA.NGAY_BAO_GIA, '%d-%m-%Y'), BANG_BAO_GIA.BAOGIAID, KHACH_HANG.TEN, "
-        "province.name, BANG_BAO_GIA.TEN_NGUOI_LIEN_HE, BANG_BAO_GIA.DIEN_THOAI_NLH, BANG_BAO_GIA.TEN_NGUOI_BAO_GIA "
-        "FROM BANG_BAO_GIA LEFT JOIN KHACH_HANG ON KHACH_HANG.KHID = BANG_BAO_GIA.KHID "
-        "LEFT JOIN province ON province.provinceid = KHACH_HANG.PROVINCEID "
-        "WHERE BANG_BAO_GIA.BAOGIAID LIKE ?");
-    if (!m_adminKd)
-        sql += QStringLiteral(" AND (BANG_BAO_GIA.USERNAME = ? OR BANG_BAO_GIA.KHID IN "
-                              "(SELECT NHAN_VIEN_TIEP_XUC.KHID FROM NHAN_VIEN_TIEP_XUC WHERE "
-                              "NHAN_VIEN_TIEP_XUC.USERNAME = ?))");
-    sql += QStringLiteral(" ORDER BY BANG_BAO_GIA.NGAY_BAO_GIA DESC");
-    QSqlQuery q(QSqlDatabase::database());
-    q.prepare(sql);
-    q.addBindValue(QLatin1Char('%') + m_timKiem + QLatin1Char('%'));
-    if (!m_adminKd) {
-        q.addBindValue(Common::currentUserName);
-        q.addBindValue(Common::currentUserName);
-    }
-    // A failing query shows no rows; the next search or F5 runs it again.
-    q.exec();
-    static_cast<QSqlQueryModel *>(m_model)->setQuery(q);
+    HoSoTheoQuyen::chay(m_model,
+                        QStringLiteral("SELECT DATE_FORMAT(BANG_BAO_GIA.NGAY_BAO_GIA, '%d-%m-%Y'), BANG_BAO_GIA.BAOGIAID, "
+                                       "KHACH_HANG.TEN, province.name, BANG_BAO_GIA.TEN_NGUOI_LIEN_HE, "
+                                       "BANG_BAO_GIA.DIEN_THOAI_NLH, BANG_BAO_GIA.TEN_NGUOI_BAO_GIA FROM BANG_BAO_GIA "
+                                       "LEFT JOIN KHACH_HANG ON KHACH_HANG.KHID = BANG_BAO_GIA.KHID "
+                                       "LEFT JOIN province ON province.provinceid = KHACH_HANG.PROVINCEID"),
+                        QStringLiteral("BANG_BAO_GIA"), QStringLiteral("BAOGIAID"), QStringLiteral("USERNAME"),
+                        QStringLiteral("NGAY_BAO_GIA"), m_timKiem, m_adminKd);
 }
 
 void KD_HoSoBaoGia::on_lineEditMaBaoGia_textChanged(const QString &text)
@@ -161,8 +140,6 @@ void KD_HoSoBaoGia::keyReleaseEvent(QKeyEvent *event)
 
 void KD_HoSoBaoGia::closeEvent(QCloseEvent *event)
 {
-    QSettings s(QStringLiteral("Qelvo"), QStringLiteral("Qelvo"));
-    s.setValue(QLatin1String(khoaGeo), tableView->horizontalHeader()->saveGeometry());
-    s.setValue(QLatin1String(khoaState), tableView->horizontalHeader()->saveState());
+    HoSoTheoQuyen::luuBoCuc(tableView->horizontalHeader());
     QWidget::closeEvent(event);
 }

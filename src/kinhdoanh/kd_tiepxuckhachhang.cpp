@@ -50,6 +50,7 @@ KD_TiepXucKhachHang::KD_TiepXucKhachHang(QWidget *parent)
 
     connect(m_sua, &QAction::triggered, this, &KD_TiepXucKhachHang::mo_formSuaThongTinKhachHang);
     connect(m_taoBaoGia, &QAction::triggered, this, &KD_TiepXucKhachHang::mo_formBaoGia);
+    connect(m_taoHopDong, &QAction::triggered, this, &KD_TiepXucKhachHang::moFormTaoHD);
     connect(m_xoa, &QAction::triggered, this, &KD_TiepXucKhachHang::xoaMotKhachHang);
 
     QHeaderView *h = ui->tableView->horizontalHeader();
@@ -124,6 +125,13 @@ void KD_TiepXucKhachHang::mo_formBaoGia()
     m_khachHang->loadByKhid(m_model->record(i.row()).value(QStringLiteral("KHID")).toString());
     if (ThaoTacKhachHang::taoBaoGia(this, m_khachHang))
         m_truyVan.chayLai(m_model);
+}
+
+void KD_TiepXucKhachHang::moFormTaoHD()
+{
+    const QModelIndex i = ui->tableView->currentIndex();
+    if (i.isValid())
+        ThaoTacKhachHang::moDeNghiMoi(this, m_model->record(i.row()).value(QStringLiteral("KHID")).toString());
 }
 
 void KD_TiepXucKhachHang::closeEvent(QCloseEvent *event)

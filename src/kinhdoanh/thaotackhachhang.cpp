@@ -6,6 +6,7 @@
 #include "danhsachkhachhang.h"
 #include "common.h"
 #include "kd_formbaogia.h"
+#include "kd_hddngb.h"
 #include "kd_themkhachhang.h"
 #include "khachhang.h"
 
@@ -46,6 +47,13 @@ bool moBaoGiaMoi(QWidget *parent, const QString &tiepXucId, KhachHang *kh)
 void moBaoGia(QWidget *parent, const QString &baoGiaId)
 {
     auto *d = new kd_FormBaogia(baoGiaId, parent);
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    d->exec();
+}
+
+void moDeNghiMoi(QWidget *parent, const QString &khid)
+{
+    auto *d = new KD_HDDNGB(khid, nullptr, parent);
     d->setAttribute(Qt::WA_DeleteOnClose);
     d->exec();
 }

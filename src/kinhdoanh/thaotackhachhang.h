@@ -31,6 +31,8 @@ bool taoBaoGia(QWidget *parent, KhachHang *kh);
 bool moBaoGiaMoi(QWidget *parent, const QString &tiepXucId, KhachHang *kh);
 // Runs the stored quotation baoGiaId.
 void moBaoGia(QWidget *parent, const QString &baoGiaId);
+// "Tạo hợp đồng": runs a new price proposal of the customer khid, without a quotation.
+void moDeNghiMoi(QWidget *parent, const QString &khid);
 
 // The row menu of both customer lists: "Tạo báo giá", "Tạo hợp đồng", "Sửa", "Xóa".
 QMenu *taoMenuDong(QWidget *parent, QAction **taoBaoGia, QAction **taoHopDong, QAction **sua,

@@ -447,6 +447,9 @@ void TstCuaSoChinh::moForm_data()
     // The HR window; 'p': modal without a parent.
     QTest::newRow("MainWindow actionNhapHang") << "MainWindow" << "actionNhapHang" << "FormChamCong" << 'c';
     QTest::newRow("MainWindow actionNgay_phep") << "MainWindow" << "actionNgay_phep" << "DialogXemNgayNghiConLai" << 'p';
+    // The combined window has no contract list.
+    for (const char *w : {"DichVuMain", "DichVuMainKV", "KinhDoanhMainWindow"})
+        QTest::addRow("%s actionXemHopDong", w) << w << "actionXemHopDong" << "KD_HoSoHopDongMuaBan" << 'c';
     QTest::newRow("DichVuMain actionQu_n_huy_n") << "DichVuMain" << "actionQu_n_huy_n" << "DanhMucQuanHuyen" << 'c';
     QTest::newRow("DichVuMain actionTh_nh_ph") << "DichVuMain" << "actionTh_nh_ph" << "DanhMucThanhPho" << 'c';
     QTest::newRow("DichVuMain actionNghi_p_v") << "DichVuMain" << "actionNghi_p_v" << "HS_NghiepVu" << 'k';

@@ -1,0 +1,30 @@
+#include "luoixe.h"
+
+#include "customproxymodel.h"
+
+namespace LuoiXe {
+
+CustomProxyModel *proxyDongXe(QAbstractItemModel *nguon, QObject *parent)
+{
+    auto *p = new CustomProxyModel(parent);
+    p->mapText.insert(2, true);
+    p->mapText.insert(3, true);
+    for (int c = 0; c <= 8; ++c)
+        p->mapAlign.insert(c, Qt::AlignCenter);
+    for (int c = 9; c <= 11; ++c)
+        p->mapAlign.insert(c, Qt::AlignRight | Qt::AlignVCenter);
+    p->setSourceModel(nguon);
+    return p;
+}
+
+CustomProxyModel *proxyPhuKien(QAbstractItemModel *nguon, QObject *parent)
+{
+    auto *p = new CustomProxyModel(parent);
+    for (int c : {1, 3, 4, 5, 7})
+        p->mapAlign.insert(c, Qt::AlignCenter);
+    p->mapAlign.insert(9, Qt::AlignRight | Qt::AlignVCenter);
+    p->setSourceModel(nguon);
+    return p;
+}
+
+} // namespace LuoiXe
