@@ -11,8 +11,12 @@
 #include "formnhanvien.h"
 #include "formquyen.h"
 #include "formtaikhoan.h"
+#include "formtamung.h"
+#include "formthuong.h"
+#include "formthuongle.h"
 #include "mocuaso.h"
 #include "reportengine.h"
+#include "tamungdot1dialog.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -139,4 +143,24 @@ void MainWindow::on_actionQuan_ly_NKH_triggered()
     engine->loadFromFile(QCoreApplication::applicationDirPath() + QStringLiteral("/demo_reports/test.lrxml"), false);
     engine->previewReport(8);
     engine->printReport();
+}
+
+void MainWindow::on_actionT_m_ng_triggered()
+{
+    MoCuaSo::cuaSoRieng<FormTamUng>(nullptr);
+}
+
+void MainWindow::on_actionThuong_triggered()
+{
+    MoCuaSo::cuaSoCon(ui->mdiArea, m_thuong, Common::kyHienTai, nullptr);
+}
+
+void MainWindow::on_actionTh_ng_l_triggered()
+{
+    MoCuaSo::cuaSoCon(ui->mdiArea, m_thuongLe, Common::kyHienTai, nullptr);
+}
+
+void MainWindow::on_actionT_m_ng_t_1_triggered()
+{
+    MoCuaSo::hopThoaiXoaSau<TamUngDot1Dialog>(nullptr);
 }

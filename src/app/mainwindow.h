@@ -10,6 +10,8 @@ class QAction;
 class QLabel;
 class FormNhanVien;
 class FormTaiKhoan;
+class FormThuong;
+class FormThuongLe;
 
 // The HR main window: personnel, contract, timekeeping and payroll forms by the user's rights,
 // and the current pay period set at login.
@@ -37,6 +39,10 @@ private slots:
     void on_actionDan_nhap_triggered();
     void on_actionNhanVien_triggered();
     void on_actionQuan_ly_NKH_triggered();
+    void on_actionT_m_ng_triggered();
+    void on_actionThuong_triggered();
+    void on_actionTh_ng_l_triggered();
+    void on_actionT_m_ng_t_1_triggered();
 
 private:
     // The last opened of the three main lists is shown bold on the tool bar.
@@ -45,6 +51,8 @@ private:
     Ui::MainWindow *ui;
     QPointer<FormNhanVien> m_nhanVien;
     QPointer<FormTaiKhoan> m_taiKhoan;
+    QPointer<FormThuong> m_thuong;
+    QPointer<FormThuongLe> m_thuongLe;
     QFont m_thuong;
     QFont m_dam;
     QLabel *m_chao;

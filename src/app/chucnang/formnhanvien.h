@@ -34,6 +34,7 @@ private slots:
     void on_pushButtonImportTangLuongCB_clicked();
     void on_pushButtonSinhNhat_clicked();
     void moFormXoaThongTin();
+    void moFormTamUng(bool);
 
 private:
     void apDungQuyen();
