@@ -152,7 +152,7 @@ void MainWindow::on_actionT_m_ng_triggered()
 
 void MainWindow::on_actionThuong_triggered()
 {
-    MoCuaSo::cuaSoCon(ui->mdiArea, m_thuong, Common::kyHienTai, nullptr);
+    MoCuaSo::cuaSoCon(ui->mdiArea, m_formThuong, Common::kyHienTai, nullptr);
 }
 
 void MainWindow::on_actionTh_ng_l_triggered()

@@ -51,7 +51,7 @@ private:
     Ui::MainWindow *ui;
     QPointer<FormNhanVien> m_nhanVien;
     QPointer<FormTaiKhoan> m_taiKhoan;
-    QPointer<FormThuong> m_thuong;
+    QPointer<FormThuong> m_formThuong;
     QPointer<FormThuongLe> m_thuongLe;
     QFont m_thuong;
     QFont m_dam;
