@@ -17,10 +17,14 @@
 #include "formquanlyhopdong.h"
 #include "formquyen.h"
 #include "formtaikhoan.h"
+#include "formtamung.h"
+#include "formthuong.h"
+#include "formthuongle.h"
 #include "mocuaso.h"
 #include "nhaphopdong.h"
 #include "reportengine.h"
 #include "tientrinh.h"
+#include "tamungdot1dialog.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -201,4 +205,24 @@ void MainWindow::on_actionB_o_tr_triggered()
         QMessageBox::warning(this, QStringLiteral("Bảo trì"), chamCong.ketQuaNhap(false));
     else
         QMessageBox::information(this, QStringLiteral("Bảo trì"), chamCong.ketQuaNhap(true));
+}
+
+void MainWindow::on_actionT_m_ng_triggered()
+{
+    MoCuaSo::cuaSoRieng<FormTamUng>(nullptr);
+}
+
+void MainWindow::on_actionThuong_triggered()
+{
+    MoCuaSo::cuaSoCon(ui->mdiArea, m_formThuong, Common::kyHienTai, nullptr);
+}
+
+void MainWindow::on_actionTh_ng_l_triggered()
+{
+    MoCuaSo::cuaSoCon(ui->mdiArea, m_thuongLe, Common::kyHienTai, nullptr);
+}
+
+void MainWindow::on_actionT_m_ng_t_1_triggered()
+{
+    MoCuaSo::hopThoaiXoaSau<TamUngDot1Dialog>(nullptr);
 }

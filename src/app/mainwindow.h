@@ -12,6 +12,8 @@ class FormChamCong;
 class FormNhanVien;
 class FormQuanLyHopDong;
 class FormTaiKhoan;
+class FormThuong;
+class FormThuongLe;
 
 // The HR main window: personnel, contract, timekeeping and payroll forms by the user's rights,
 // and the current pay period set at login.
@@ -46,6 +48,10 @@ private slots:
     void on_actionNhapHang_triggered();
     void on_actionNgay_phep_triggered();
     void on_actionB_o_tr_triggered();
+    void on_actionT_m_ng_triggered();
+    void on_actionThuong_triggered();
+    void on_actionTh_ng_l_triggered();
+    void on_actionT_m_ng_t_1_triggered();
 
 private:
     // The last opened of the three main lists is shown bold on the tool bar.
@@ -56,6 +62,8 @@ private:
     QPointer<FormChamCong> m_chamCong;
     QPointer<FormTaiKhoan> m_taiKhoan;
     QPointer<FormQuanLyHopDong> m_hopDong;
+    QPointer<FormThuong> m_formThuong;
+    QPointer<FormThuongLe> m_thuongLe;
     QFont m_thuong;
     QFont m_dam;
     QLabel *m_chao;

@@ -23,6 +23,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
@@ -130,6 +131,7 @@ private slots:
     void xuatDanhSach();
     void nhapTangLuong();
     void baoTriBangCong();
+    void moTamUngThuong();
 
 private:
     QTemporaryDir m_tmp;
@@ -711,6 +713,43 @@ void tst_dsnhanvien::baoTriBangCong()
     QCOMPARE(c.ngayCong, 3.f);
     QCOMPARE(c.soNgayLeTet, 1.f);
     QVERIFY(chay(QStringLiteral("DELETE FROM CHAMCONG")));
+// The advances, bonus, holiday-bonus and first-instalment commands of the HR window.
+void tst_dsnhanvien::moTamUngThuong()
+{
+    QVERIFY(dangNhapNhanSu(QStringLiteral("u_tamung"), {QStringLiteral("xemTinhLuong"), QStringLiteral("qlTamUng"),
+                                                        QStringLiteral("qlthuong")}));
+    MainWindow w;
+    w.show();
+    w.capnhatPhanQuyen(QStringLiteral("u_tamung"));
+    auto *mdi = tim<QMdiArea>(&w, "mdiArea");
+    const auto cacCuaSo = [](const char *lop) {
+        QList<QWidget *> ds;
+        for (QWidget *x : QApplication::topLevelWidgets())
+            if (x->inherits(lop) && x->isVisible())
+                ds << x;
+        return ds;
+    };
+    for (int i = 0; i < 2; ++i)
+        tim<QAction>(&w, "actionT_m_ng")->trigger();
+    QCOMPARE(cacCuaSo("FormTamUng").size(), 2);
+    for (QWidget *x : cacCuaSo("FormTamUng")) {
+        QVERIFY(x->parentWidget() == nullptr && x->testAttribute(Qt::WA_DeleteOnClose));
+        x->close();
+    }
+    for (const char *a : {"actionThuong", "actionTh_ng_l"}) {
+        tim<QAction>(&w, a)->trigger();
+        tim<QAction>(&w, a)->trigger();
+    }
+    QCOMPARE(mdi->subWindowList().size(), 2);
+    QVERIFY(mdi->subWindowList().at(0)->widget()->inherits("FormThuong"));
+    QVERIFY(mdi->subWindowList().at(1)->widget()->inherits("FormThuongLe"));
+    QVERIFY(mdi->subWindowList().at(1)->isMaximized());
+
+    DialogResponder r;
+    tim<QAction>(&w, "actionT_m_ng_t_1")->trigger();
+    QVERIFY(r.waitFor(1));
+    QCOMPARE(r.last().className, QStringLiteral("TamUngDot1Dialog"));
+    QCOMPARE(r.last().title, QStringLiteral("Tạm ứng đợt 1"));
 }
 
 QELVO_TEST_MAIN(tst_dsnhanvien)

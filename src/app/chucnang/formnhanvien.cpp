@@ -8,12 +8,12 @@
 #include "dialoghopdong.h"
 #include "dialoghopdongexpired.h"
 #include "dialogsinhnhat.h"
+#include "dialogtamung.h"
 #include "mocuaso.h"
 #include "tientrinh.h"
 
 #include <QFileDialog>
 #include <QHeaderView>
-#include <QInputDialog>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -57,6 +57,7 @@ FormNhanVien::FormNhanVien(QWidget *parent)
     connect(m_thongTinChung->actions().at(2), &QAction::triggered, this, &FormNhanVien::moFormDoiChucVuPhongBan);
     connect(m_thongTinChung->actions().at(3), &QAction::triggered, this, &FormNhanVien::moFormXoaThongTin);
     connect(m_cacMuc.at(0), &QAction::triggered, this, &FormNhanVien::moFormHopDong);
+    connect(m_cacMuc.at(3), &QAction::triggered, this, &FormNhanVien::moFormTamUng);
 
     Common::themPBTheoQuyen(ui->comboBoxPhongBan, 1);
     apDungQuyen();
@@ -243,21 +244,15 @@ void FormNhanVien::on_pushButtEXportThamNien_clicked()
 
 void FormNhanVien::on_pushButtonImportTangLuongCB_clicked()
 {
-    QFileDialog hop(this);
-    hop.setFileMode(QFileDialog::ExistingFile);
-    hop.setNameFilter(tr("Excel (*.xlsx)"));
-    if (!hop.exec() || hop.selectedFiles().isEmpty())
-        return;
-    const QString tep = hop.selectedFiles().constFirst();
-    bool chapNhan = false;
-    const QString dong = QInputDialog::getText(
-        this, QStringLiteral("Điền số dòng cuối cùng"),
-        QStringLiteral("Bắt đầu là dòng số 8, Nhâp số dòng kêt thúc trong excel <b>Sheet TANG</b> "),
-        QLineEdit::Normal, QStringLiteral("97"), &chapNhan);
-    if (!chapNhan || dong.isEmpty())
+    QString tep;
+    int dong = 0;
+    if (!TienTrinh::chonTepVaDong(
+            this, QStringLiteral("Điền số dòng cuối cùng"),
+            QStringLiteral("Bắt đầu là dòng số 8, Nhâp số dòng kêt thúc trong excel <b>Sheet TANG</b> "),
+            QStringLiteral("97"), &tep, &dong))
         return;
     TienTrinh t(QStringLiteral("Nhập tăng lương cơ bản"), this);
-    const bool ok = m_nhanVien.importTangLuong(tep, dong.toInt(), t.baoCao());
+    const bool ok = m_nhanVien.importTangLuong(tep, dong, t.baoCao());
     baoKetQua(QStringLiteral("Import tăng lương CB"), ok, QStringLiteral("Đã cập nhật lương cơ bản của %1 nhân viên."));
 }
 
@@ -278,4 +273,9 @@ void FormNhanVien::on_pushButtonHopDongGanHetHan_clicked()
     if (!Common::timQuyen(QUYEN_HD_GAN_HET_HAN))
         return;
     MoCuaSo::cuaSoRieng<DialogHopDongExpired>(nullptr);
+}
+
+void FormNhanVien::moFormTamUng(bool)
+{
+    MoCuaSo::cuaSoRieng<DialogTamUng>(maNhanVienChon(), nullptr);
 }

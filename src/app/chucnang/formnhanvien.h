@@ -38,6 +38,7 @@ private slots:
     void moFormQuyetDinh(bool checked = false);
     void moFormHopDong(bool);
     void on_pushButtonHopDongGanHetHan_clicked();
+    void moFormTamUng(bool);
 
 private:
     void apDungQuyen();

@@ -1,6 +1,8 @@
 #include "tientrinh.h"
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
 
 TienTrinh::TienTrinh(const QString &nhan, QWidget *parent)
     : m_hop(nhan, QStringLiteral("Hủy"), 0, 0, parent)
@@ -26,4 +28,21 @@ NhanVien::TienDo TienTrinh::baoCao()
         QApplication::processEvents();
         return !m_hop.wasCanceled();
     };
+}
+
+bool TienTrinh::chonTepVaDong(QWidget *parent, const QString &tieuDe, const QString &nhan,
+                              const QString &macDinh, QString *tep, int *dongCuoi)
+{
+    QFileDialog hop(parent);
+    hop.setFileMode(QFileDialog::ExistingFile);
+    hop.setNameFilter(QStringLiteral("Excel (*.xlsx)"));
+    if (!hop.exec() || hop.selectedFiles().isEmpty())
+        return false;
+    bool chapNhan = false;
+    const QString dong = QInputDialog::getText(parent, tieuDe, nhan, QLineEdit::Normal, macDinh, &chapNhan);
+    if (!chapNhan || dong.isEmpty())
+        return false;
+    *tep = hop.selectedFiles().constFirst();
+    *dongCuoi = dong.toInt();
+    return true;
 }

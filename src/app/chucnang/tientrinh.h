@@ -14,6 +14,11 @@ public:
     NhanVien::TienDo baoCao();
     QProgressDialog *hop() { return &m_hop; }
 
+    // The file and the last row of a workbook import: an existing .xlsx, then the last row
+    // asked with the texts given (a text that is not a number reads 0); false when cancelled.
+    static bool chonTepVaDong(QWidget *parent, const QString &tieuDe, const QString &nhan,
+                              const QString &macDinh, QString *tep, int *dongCuoi);
+
 private:
     QProgressDialog m_hop;
 };

@@ -18,7 +18,12 @@ QString ManageIndex::getNextIndexCode(const QString &table, const QString &prefi
         qWarning() << "getNextIndexCode:" << m_loi;
         return {};
     }
-    const QString ma = common::getIndex(table, prefix, khoa.fieldName(0), true);
+    return getNextIndexCode(table, prefix, khoa.fieldName(0));
+}
+
+QString ManageIndex::getNextIndexCode(const QString &table, const QString &prefix, const QString &column)
+{
+    const QString ma = common::getIndex(table, prefix, column, true);
     m_loi = ma.isEmpty() ? common::lastError() : QString();
     return ma;
 }

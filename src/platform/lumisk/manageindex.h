@@ -14,6 +14,8 @@ public:
     // The next key of the table's primary-key column with this prefix ("HS000012");
     // empty, with lastError() set, when none can be drawn.
     QString getNextIndexCode(const QString &table, const QString &prefix);
+    // The same for a named key column.
+    QString getNextIndexCode(const QString &table, const QString &prefix, const QString &column);
     QString lastError() const { return m_loi; }
 
 private:

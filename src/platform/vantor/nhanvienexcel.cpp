@@ -1,6 +1,7 @@
 // The employee workbooks: the list and seniority exports and the base-salary import.
 #include "nhanvien.h"
 
+#include "docso.h"
 #include "giaodich.h"
 #include "xlsxdocument.h"
 
@@ -8,7 +9,6 @@
 #include <QFileInfo>
 #include <QSqlError>
 #include <QStringList>
-#include <cmath>
 
 namespace {
 
@@ -80,33 +80,6 @@ QString tuBang()
 QString ngay(const char *cot)
 {
     return QStringLiteral("DATE_FORMAT(NHAN_VIEN.%1,%2)").arg(QLatin1String(cot), QLatin1String(kNgay));
-}
-
-// A whole, non-negative amount: a number, or digits with "." or "," between thousands.
-bool docSoTien(const QVariant &v, qint64 *soTien)
-{
-    if (v.userType() == QMetaType::Double) {
-        const double d = v.toDouble();
-        if (!std::isfinite(d) || d < 0 || std::fabs(d - std::round(d)) > 1e-9 || d > 9e15)
-            return false;
-        *soTien = qint64(std::llround(d));
-        return true;
-    }
-    QString s = v.toString().trimmed();
-    s.remove(QLatin1Char('.')).remove(QLatin1Char(',')).remove(QLatin1Char(' '));
-    bool ok = false;
-    *soTien = s.toLongLong(&ok);
-    return ok && *soTien >= 0;
-}
-
-QString maNhanVien(const QVariant &v)
-{
-    if (v.userType() == QMetaType::Double) {
-        const double d = v.toDouble();
-        if (std::fabs(d - std::round(d)) < 1e-9 && std::fabs(d) < 1e15)
-            return QString::number(qint64(std::llround(d)));
-    }
-    return v.toString().trimmed();
 }
 
 } // namespace
@@ -202,7 +175,7 @@ bool NhanVien::importTangLuong(const QString &fileName, int dongCuoi, const Tien
             loi = QStringLiteral("Đã hủy");
             return false;
         }
-        const QString ma = maNhanVien(doc.read(r, 2));
+        const QString ma = DocSo::maNhanVien(doc.read(r, 2));
         if (ma.isEmpty())
             continue;   // a blank row of the sheet
         const auto sai = [&](const QString &ly) {
@@ -215,7 +188,7 @@ bool NhanVien::importTangLuong(const QString &fileName, int dongCuoi, const Tien
         if (!kiem.next())
             return sai(QStringLiteral("không có nhân viên mã %1").arg(ma));
         qint64 luong = 0;
-        if (!docSoTien(doc.read(r, 4), &luong))
+        if (!DocSo::soTien(doc.read(r, 4), &luong))
             return sai(QStringLiteral("lương cơ bản không phải là số nguyên"));
         dsTang.append({ma, luong});
     }

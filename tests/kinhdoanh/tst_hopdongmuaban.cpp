@@ -168,7 +168,7 @@ void dongCuaSo(QWidget *d, const QString &tra)
 
 } // namespace
 
-class tst_hopdong : public QObject
+class tst_hopdongmuaban : public QObject
 {
     Q_OBJECT
 private slots:
@@ -188,7 +188,7 @@ private slots:
     void danhSach();
 };
 
-void tst_hopdong::initTestCase()
+void tst_hopdongmuaban::initTestCase()
 {
     QVERIFY(dangNhapVoiQuyen(QStringLiteral("nv-ban"), {}, QStringLiteral("Nguyễn Văn Bán")));
     QVERIFY(dangNhapVoiQuyen(QStringLiteral("nv-khac"), {}, QStringLiteral("Trần Văn Khác")));
@@ -214,7 +214,7 @@ void tst_hopdong::initTestCase()
         QVERIFY2(chay(s), qPrintable(s));
 }
 
-void tst_hopdong::init()
+void tst_hopdongmuaban::init()
 {
     for (const char *b : {"HD_DNGB_CHI_TIET_DONG_THUNG", "HD_DNGB_CHI_TIET", "HD_DNGB_CHI_TIET_DINH_KEM",
                           "HD_DNGB_HOA_HONG", "HD_DNGB"})
@@ -223,7 +223,7 @@ void tst_hopdong::init()
 }
 
 // From a customer list: a code, the customer block, cash, no bank, the default address.
-void tst_hopdong::deNghiMoi()
+void tst_hopdongmuaban::deNghiMoi()
 {
     KD_HDDNGB d(QStringLiteral("KHT001"), nullptr, nullptr);
     QVERIFY(QRegularExpression(QStringLiteral("^HD\\d{6}$")).match(chu(&d, "lineEditSoHD")).hasMatch());
@@ -251,7 +251,7 @@ void tst_hopdong::deNghiMoi()
 
 // One save: header with creator, templates and total, one line with its body rows, one
 // accessory row, one commission row; the box closes by itself; a second save updates.
-void tst_hopdong::luuMotDongPhuKienHoaHong()
+void tst_hopdongmuaban::luuMotDongPhuKienHoaHong()
 {
     KD_HDDNGB d(QStringLiteral("KHT001"), nullptr, nullptr);
     const QString ma = chu(&d, "lineEditSoHD");
@@ -311,7 +311,7 @@ void tst_hopdong::luuMotDongPhuKienHoaHong()
 }
 
 // A bank loan stores the bank and the source and comes back with them; cash clears them.
-void tst_hopdong::nganHang()
+void tst_hopdongmuaban::nganHang()
 {
     QString ma;
     {
@@ -359,7 +359,7 @@ void tst_hopdong::nganHang()
 
 // The commission rows are refused: nothing at all is stored, the window stays with every
 // pending row, and the retry stores everything, accessories included.
-void tst_hopdong::hoaHongLoiThuLai()
+void tst_hopdongmuaban::hoaHongLoiThuLai()
 {
     QVERIFY(chay(QStringLiteral("CREATE TRIGGER tu_choi_hoa_hong BEFORE INSERT ON HD_DNGB_HOA_HONG FOR EACH ROW "
                                 "BEGIN IF NEW.TEN = 'Bị từ chối' THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = "
@@ -405,7 +405,7 @@ void tst_hopdong::hoaHongLoiThuLai()
 }
 
 // A stored line goes at once, in one transaction; a refused delete says so and keeps it.
-void tst_hopdong::xoaDong()
+void tst_hopdongmuaban::xoaDong()
 {
     KD_HDDNGB d(QStringLiteral("KHT001"), nullptr, nullptr);
     const QString ma = chu(&d, "lineEditSoHD");
@@ -449,7 +449,7 @@ void tst_hopdong::xoaDong()
 }
 
 // "In đề nghị" prints the line of the row chosen, also when another line has its body.
-void tst_hopdong::inDongDaChon()
+void tst_hopdongmuaban::inDongDaChon()
 {
     KD_HDDNGB d(QStringLiteral("KHT001"), nullptr, nullptr);
     const QString ma = chu(&d, "lineEditSoHD");
@@ -472,7 +472,7 @@ void tst_hopdong::inDongDaChon()
 }
 
 // "Chuyển thành hợp đồng" opens a proposal copied from the quotation in memory.
-void tst_hopdong::chuyenTuBaoGia()
+void tst_hopdongmuaban::chuyenTuBaoGia()
 {
     QVERIFY(chay(QStringLiteral("INSERT INTO BANG_BAO_GIA (BAOGIAID, KHID, THOI_GIAN_GIAO_XE_DU_KIEN, TEN_NGUOI_LIEN_HE) "
                                 "VALUES ('BGT001', 'KHT001', '20 ngày', 'Ngô Văn Sơn')")));
@@ -497,7 +497,7 @@ void tst_hopdong::chuyenTuBaoGia()
     QVERIFY(chay(QStringLiteral("DELETE FROM BANG_BAO_GIA")));
 }
 
-void tst_hopdong::noiDungThanhToan_data()
+void tst_hopdongmuaban::noiDungThanhToan_data()
 {
     QTest::addColumn<qint64>("tien");
     QTest::addColumn<QString>("so");
@@ -506,7 +506,7 @@ void tst_hopdong::noiDungThanhToan_data()
     QTest::newRow("one thousand billion") << qint64(1000000000000) << QStringLiteral("1.000.000.000.000");
 }
 
-void tst_hopdong::noiDungThanhToan()
+void tst_hopdongmuaban::noiDungThanhToan()
 {
     QFETCH(qint64, tien);
     QFETCH(QString, so);
@@ -517,7 +517,7 @@ void tst_hopdong::noiDungThanhToan()
 
 // The terms form: who may sign, the power of attorney, the instalment text, the quick fill
 // shown at once, a save that reports; the proposal's own save leaves the terms alone.
-void tst_hopdong::dieuKhoanHopDong()
+void tst_hopdongmuaban::dieuKhoanHopDong()
 {
     QVERIFY(chay(QStringLiteral("INSERT INTO HD_DNGB (DENGHIGIABANID, KHID, TEN_KHACH_HANG, TEN_NGUOI_DE_NGHI, "
                                 "HINH_THUC_THANH_TOAN, THOI_GIAN_GIAO_XE_DU_KIEN, NGUOITAO_USERNAME, B_EMAIL) VALUES "
@@ -621,7 +621,7 @@ void tst_hopdong::dieuKhoanHopDong()
 }
 
 // No stored row: the form is empty and refuses to save.
-void tst_hopdong::hopDongKhongCo()
+void tst_hopdongmuaban::hopDongKhongCo()
 {
     KD_FormHopDong f(QStringLiteral("HDKHONGCO"));
     QVERIFY(!nut(&f, "pushButton_insertUpdater")->isEnabled());
@@ -633,7 +633,7 @@ void tst_hopdong::hopDongKhongCo()
 }
 
 // Who sees which proposal, the search, and "Xem HĐ" on a row number.
-void tst_hopdong::danhSach()
+void tst_hopdongmuaban::danhSach()
 {
     QVERIFY(chay(QStringLiteral(
         "INSERT INTO HD_DNGB (DENGHIGIABANID, KHID, NGUOITAO_USERNAME, NGAY_LAM_DE_NGHI, TEN_KHACH_HANG, "
@@ -682,5 +682,5 @@ void tst_hopdong::danhSach()
     QCOMPARE(ma(l), QStringList({QStringLiteral("HD700202"), QStringLiteral("HD700203"), QStringLiteral("HD700201")}));
 }
 
-QELVO_TEST_MAIN(tst_hopdong)
-#include "tst_hopdong.moc"
+QELVO_TEST_MAIN(tst_hopdongmuaban)
+#include "tst_hopdongmuaban.moc"

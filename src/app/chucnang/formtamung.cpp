@@ -1,0 +1,99 @@
+#include "formtamung.h"
+#include "ui_formtamung.h"
+
+#include "common.h"
+#include "danhsachky.h"
+#include "phieuluong.h"
+#include "tientrinh.h"
+
+#include <QHeaderView>
+#include <QMenu>
+#include <QMessageBox>
+#include <QSqlQueryModel>
+
+FormTamUng::FormTamUng(QWidget *parent)
+    : QWidget(parent), ui(new Ui::FormTamUng), m_ds(new QSqlQueryModel), m_ky(new QSqlQueryModel)
+{
+    ui->setupUi(this);
+    m_menu.reset(new QMenu(this));
+    m_xoa = new QAction(QStringLiteral("Xóa"), this);
+    m_khongChapNhan = new QAction(QStringLiteral("Không chấp nhận"), this);
+    m_duyet = new QAction(QStringLiteral("Duyệt"), this);
+    m_menu->addActions({m_xoa, m_khongChapNhan, m_duyet});
+    ui->tableView->verticalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ui->tableView->verticalHeader(), &QWidget::customContextMenuRequested, this,
+            &FormTamUng::customMenuRequested);
+    connect(m_xoa, &QAction::triggered, this, &FormTamUng::khi_action_xoa);
+
+    Common::napDanhSachKy(ui->comboBox, m_ky, Common::kyHienTai);
+    DanhSachKy::chay(m_ds, TamUng::sqlDanhSach(), {Common::kyHienTai});
+    const QStringList tieuDe = {QStringLiteral("Mã kỳ"), QStringLiteral("MS"), QStringLiteral("Họ và tên"),
+                                QStringLiteral("Số tiền"), QStringLiteral("Nôi dung"), QStringLiteral("Ngày tạm ứng")};
+    for (int c = 0; c < tieuDe.size(); ++c)
+        m_ds->setHeaderData(c, Qt::Horizontal, tieuDe.at(c));
+    ui->tableView->setModel(m_ds);
+    ui->tableView->hideColumn(6);
+    hienTong(Common::kyHienTai, QStringLiteral("Tổng số tiền tạm ứng trong kỳ"));
+    ui->tableView->resizeColumnsToContents();
+}
+
+FormTamUng::~FormTamUng()
+{
+    delete ui;
+    delete m_ds;
+    delete m_ky;
+}
+
+void FormTamUng::hienTong(int kyId, const QString &truoc)
+{
+    QString tong;
+    if (TamUng::tongTrongKy(kyId, &tong))
+        ui->label->setText(truoc + QStringLiteral(": <b>") + tong + QStringLiteral("</b>"));
+}
+
+void FormTamUng::on_comboBox_currentIndexChanged(int row)
+{
+    const int k = m_ky->index(row, 1).data().toInt();
+    DanhSachKy::chay(m_ds, TamUng::sqlDanhSach(), {k});
+    hienTong(k, QStringLiteral("Tổng số tiền tạm ứng trong kỳ ") + m_ky->index(row, 0).data().toString());
+}
+
+void FormTamUng::customMenuRequested(const QPoint &pos)
+{
+    m_menu->popup(ui->tableView->viewport()->mapToGlobal(pos));
+    ui->tableView->setCurrentIndex(ui->tableView->indexAt(pos));
+}
+
+void FormTamUng::khi_action_xoa()
+{
+    const QModelIndex i = ui->tableView->currentIndex();
+    if (!i.isValid())
+        return;
+    // Only the advance of the chosen row: an employee may have several in the period.
+    if (!m_tamUng.xoa(m_ds->index(i.row(), 6).data().toInt())) {
+        QMessageBox::warning(this, QStringLiteral("Loi khong the xoa"),
+                             QStringLiteral("Xay ra loi khong xoa duoc \n") + m_tamUng.loi);
+        return;
+    }
+    DanhSachKy::chayLai(m_ds);
+    hienTong(Common::kyDangChon(ui->comboBox, m_ky).toInt(),
+             QStringLiteral("Tổng số tiền tạm ứng trong ") + Common::kyDangChon(ui->comboBox, m_ky, 0).toString());
+}
+
+void FormTamUng::on_pushButton_importExcel_clicked()
+{
+    QString tep;
+    int dong = 0;
+    if (!TienTrinh::chonTepVaDong(
+            this, QStringLiteral("Điền số dòng cuối cùng"),
+            QStringLiteral("Bắt đầu là dòng số 8, Nhâp số dòng kêt thúc trong excel <b>Sheet TAMUNG</b> "),
+            QStringLiteral("34"), &tep, &dong))
+        return;
+    PhieuLuong phieu;
+    TienTrinh t(QStringLiteral("Nhập tạm ứng"), this);
+    if (!phieu.importTamUng(tep, Common::kyDangChon(ui->comboBox, m_ky).toInt(), dong, t.baoCao())) {
+        t.hop()->reset();
+        QMessageBox::warning(this, QStringLiteral("Import tạm ứng"),
+                             QStringLiteral("Không nhập được tạm ứng, chưa có dòng nào được lưu.\n") + phieu.loi);
+    }
+}

@@ -1,0 +1,134 @@
+#include "formthuong.h"
+#include "ui_formthuong.h"
+
+#include "common.h"
+#include "danhsachky.h"
+#include "phieuluong.h"
+#include "tientrinh.h"
+
+#include <QDebug>
+#include <QHeaderView>
+#include <QMenu>
+#include <QMessageBox>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlQueryModel>
+
+namespace {
+
+const char *const kDanhSach =
+    "select NHAN_VIEN.NHANVIENID,HO_VA_TEN,THUONG.GHI_CHU,SO_TIEN from THUONG left join NHAN_VIEN on "
+    "NHAN_VIEN.NHANVIENID = THUONG.NHANVIENID where THUONG.KYID = ?";
+const char *const kTong =
+    "select sum(SO_TIEN) as st from THUONG left join NHAN_VIEN on NHAN_VIEN.NHANVIENID = THUONG.NHANVIENID "
+    "left join PHONG_BAN on PHONG_BAN.PHONGBANID = NHAN_VIEN.PHONGBANID where THUONG.KYID = ?";
+
+} // namespace
+
+FormThuong::FormThuong(int kyId, QWidget *parent)
+    : QWidget(parent), ui(new Ui::FormThuong), m_kyId(kyId), m_ds(new QSqlQueryModel), m_ky(new QSqlQueryModel),
+      m_phongBan(new QSqlQueryModel)
+{
+    ui->setupUi(this);
+    Common::napDanhSachKy(ui->comboBoxKy, m_ky, m_kyId);
+    DanhSachKy::chay(m_ds, QString::fromLatin1(kDanhSach), {m_kyId});
+    Common::napTatCaPhongBan(ui->comboBoxPhongBan, m_phongBan);
+    ui->tableView->setModel(m_ds);
+    ui->tableView->resizeColumnsToContents();
+    connect(ui->comboBoxKy, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &FormThuong::lamMoiTongTien);
+    connect(ui->comboBoxPhongBan, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &FormThuong::lamMoiTongTien);
+    m_menu = new QMenu;
+    connect(m_menu->addAction(QStringLiteral("Xoa")), &QAction::triggered, this, &FormThuong::xoaItemThuong);
+    m_menu->actions().constFirst()->setParent(this);
+    ui->tableView->verticalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ui->tableView->verticalHeader(), &QWidget::customContextMenuRequested, this,
+            &FormThuong::customMenuRequested);
+    // List and total follow the controls from the start.
+    lamMoiTongTien();
+}
+
+FormThuong::~FormThuong()
+{
+    delete ui;
+    delete m_ds;
+    delete m_ky;
+    delete m_phongBan;
+    delete m_menu;
+}
+
+int FormThuong::kyDangChon() const
+{
+    return Common::kyDangChon(ui->comboBoxKy, m_ky).toInt();
+}
+
+void FormThuong::lamMoiTongTien()
+{
+    const QVariant k = Common::kyDangChon(ui->comboBoxKy, m_ky);
+    QString tong = QString::fromLatin1(kTong);
+    QString ds = QString::fromLatin1(kDanhSach);
+    QVariantList binds{k};
+    if (!ui->checkBox->isChecked()) {
+        tong += QStringLiteral(" and PHONG_BAN.PHONGBANID = ?");
+        ds += QStringLiteral(" and NHAN_VIEN.PHONGBANID = ?");
+        binds << Common::kyDangChon(ui->comboBoxPhongBan, m_phongBan);
+    }
+    DanhSachKy::chay(m_ds, ds, binds);
+    QSqlQuery q;
+    q.prepare(tong);
+    for (const QVariant &v : qAsConst(binds))
+        q.addBindValue(v);
+    if (!q.exec() || !q.next()) {
+        qWarning() << "Khong lay duoc tong so tien!" << q.lastError().text();
+        return;
+    }
+    ui->doubleSpinBox->setValue(q.value(0).toDouble());
+}
+
+void FormThuong::on_checkBox_clicked()
+{
+    lamMoiTongTien();
+}
+
+void FormThuong::customMenuRequested(const QPoint &pos)
+{
+    m_menu->popup(ui->tableView->viewport()->mapToGlobal(pos));
+    ui->tableView->setCurrentIndex(ui->tableView->indexAt(pos));
+}
+
+void FormThuong::xoaItemThuong()
+{
+    PhieuLuong phieu;
+    const QModelIndex i = ui->tableView->currentIndex();
+    const QString ma = i.isValid() ? m_ds->index(i.row(), 0).data().toString() : QString();
+    if (phieu.xoaPhieuThuong(kyDangChon(), ma))
+        DanhSachKy::chayLai(m_ds);
+}
+
+void FormThuong::on_pushButtonXoaHet_clicked()
+{
+    PhieuLuong phieu;
+    if (!phieu.xoaTatCaThuongTrongKy(kyDangChon())) {
+        QMessageBox::warning(this, QStringLiteral("Loi"),
+                             QStringLiteral("Khong the xoa tat ca du lieu thuong trong thang, xin thu lai sau"));
+        return;
+    }
+    DanhSachKy::chayLai(m_ds);
+}
+
+void FormThuong::on_pushButtonImport_clicked()
+{
+    QString tep;
+    int dong = 0;
+    if (!TienTrinh::chonTepVaDong(this, QStringLiteral("Điền số dòng cuối cùng trong "),
+                                  QStringLiteral("Số dòng trong excel(sheet <b>THUONGKK</b>)"), QStringLiteral("34"),
+                                  &tep, &dong))
+        return;
+    PhieuLuong phieu;
+    TienTrinh t(QStringLiteral("Nhập thưởng"), this);
+    if (!phieu.ImportThuong(tep, kyDangChon(), dong, t.baoCao())) {
+        t.hop()->reset();
+        QMessageBox::warning(this, QStringLiteral("Import thưởng"),
+                             QStringLiteral("Không nhập được thưởng, chưa có dòng nào được lưu.\n") + phieu.loi);
+    }
+}

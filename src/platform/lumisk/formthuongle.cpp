@@ -1,0 +1,110 @@
+#include "formthuongle.h"
+#include "ui_formthuongle.h"
+
+#include "common.h"
+#include "danhsachky.h"
+
+#include <QHeaderView>
+#include <QLocale>
+#include <QMenu>
+#include <QMessageBox>
+#include <QSqlQueryModel>
+
+FormThuongLe::FormThuongLe(int kyId, QWidget *parent)
+    : QWidget(parent), ui(new Ui::FormThuongLe), m_ds(new QSqlQueryModel), m_ky(new QSqlQueryModel),
+      m_nhanVien(new QSqlQueryModel)
+{
+    ui->setupUi(this);
+    DanhSachKy::chay(m_nhanVien,
+                     QStringLiteral("SELECT CONCAT(NHANVIENID, ' - ', COALESCE(HO_VA_TEN, '')), NHANVIENID "
+                                    "FROM NHAN_VIEN WHERE DA_NGHI = false ORDER BY NHANVIENID"),
+                     {});
+    ui->comboBoxNhanVien->setModel(m_nhanVien);
+    ui->tableView->setModel(m_ds);
+    Common::napDanhSachKy(ui->comboBoxKy, m_ky, kyId);
+    if (m_ds->columnCount() == 0)
+        DanhSachKy::chay(m_ds, ThuongLe::sqlDanhSach(), {kyId});
+
+    const QStringList tieuDe = {QStringLiteral("Mã kỳ"), QStringLiteral("MS"), QStringLiteral("Họ và tên"),
+                                QStringLiteral("Số tiền"), QStringLiteral("Tiền mặt"), QStringLiteral("Ghi chú")};
+    for (int c = 0; c < tieuDe.size(); ++c)
+        m_ds->setHeaderData(c, Qt::Horizontal, tieuDe.at(c));
+    ui->tableView->hideColumn(0);
+    ui->tableView->hideColumn(6);
+    ui->tableView->resizeColumnsToContents();
+
+    m_menu = new QMenu(this);
+    connect(m_menu->addAction(QStringLiteral("Xóa")), &QAction::triggered, this, &FormThuongLe::xoaThuongLe);
+    ui->tableView->verticalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ui->tableView->verticalHeader(), &QWidget::customContextMenuRequested, this,
+            &FormThuongLe::customMenuRequested);
+}
+
+FormThuongLe::~FormThuongLe()
+{
+    delete ui;
+    delete m_ds;
+    delete m_ky;
+    delete m_nhanVien;
+}
+
+int FormThuongLe::kyDangChon() const
+{
+    return Common::kyDangChon(ui->comboBoxKy, m_ky).toInt();
+}
+
+void FormThuongLe::lamMoi()
+{
+    qint64 tong = 0;
+    if (ThuongLe::tongTrongKy(kyDangChon(), &tong))
+        ui->labelTong->setText(QStringLiteral("Tổng thưởng lễ trong kỳ %1: <b>%2</b>")
+                                   .arg(Common::kyDangChon(ui->comboBoxKy, m_ky, 0).toString(),
+                                        QLocale(QLocale::English).toString(tong)));
+}
+
+void FormThuongLe::on_comboBoxKy_currentIndexChanged(int)
+{
+    DanhSachKy::chay(m_ds, ThuongLe::sqlDanhSach(), {kyDangChon()});
+    lamMoi();
+}
+
+void FormThuongLe::on_pushButtonThem_clicked()
+{
+    const int r = ui->comboBoxNhanVien->currentIndex();
+    if (r < 0) {
+        QMessageBox::warning(this, QStringLiteral("Thưởng lễ"), QStringLiteral("Chưa chọn nhân viên"));
+        return;
+    }
+    m_thuongLe.nhanVienId = m_nhanVien->index(r, 1).data().toString();
+    m_thuongLe.kyId = kyDangChon();
+    m_thuongLe.soTien = qint64(ui->doubleSpinBoxSoTien->value());
+    m_thuongLe.tienMat = ui->checkBoxTienMat->isChecked();
+    m_thuongLe.noiDung = ui->lineEditNoiDung->text();
+    if (!m_thuongLe.themMoi()) {
+        QMessageBox::warning(this, QStringLiteral("Lỗi"),
+                             QStringLiteral("Không thể thêm thưởng lễ, xin thử lại sau.\n") + m_thuongLe.loi);
+        return;
+    }
+    DanhSachKy::chayLai(m_ds);
+    lamMoi();
+}
+
+void FormThuongLe::customMenuRequested(const QPoint &pos)
+{
+    m_menu->popup(ui->tableView->viewport()->mapToGlobal(pos));
+    ui->tableView->setCurrentIndex(ui->tableView->indexAt(pos));
+}
+
+void FormThuongLe::xoaThuongLe()
+{
+    const QModelIndex i = ui->tableView->currentIndex();
+    if (!i.isValid())
+        return;
+    if (!m_thuongLe.xoa(m_ds->index(i.row(), 6).data().toInt())) {
+        QMessageBox::warning(this, QStringLiteral("Lỗi xóa"),
+                             QStringLiteral("Không thể xóa thưởng lễ này\n") + m_thuongLe.loi);
+        return;
+    }
+    DanhSachKy::chayLai(m_ds);
+    lamMoi();
+}

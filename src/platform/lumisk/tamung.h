@@ -1,0 +1,47 @@
+#ifndef TAMUNG_H
+#define TAMUNG_H
+
+#include <QDate>
+#include <QList>
+#include <QString>
+
+// One salary advance (TAM_UNG row), and the period's first instalment.
+class TamUng
+{
+public:
+    QString nhanVienId;
+    int kyId = 0;
+    QDate ngay;
+    QString noiDung;
+    qint64 soTien = 0;
+    bool laDot1 = false;
+    QString loi;
+
+    // Inserts the advance; the date is written "yyyy-M-d".
+    bool themMoi();
+    // One advance, by its key.
+    bool xoa(int tamUngId);
+
+    // The period's advances, KYID bound: KYID, code, name, amount with separators, note,
+    // date, and the key (hidden by the lists).
+    static QString sqlDanhSach();
+    // The period's total with separators ("" when it has none); false when the statement fails.
+    static bool tongTrongKy(int kyId, QString *tong);
+
+    // The first instalment of one employee.
+    struct Dot1
+    {
+        QString nhanVienId;
+        QString hoVaTen;
+        QString phongBan;
+        qint64 soTien = 0;
+    };
+    // Every active employee with the amount already stored for the period, else the proposal:
+    // 40 % of the monthly time pay (time salary + raise), down to a multiple of 100,000.
+    static QList<Dot1> deXuatDot1(int kyId, QString *loi);
+    // Replaces the period's first-instalment rows by those of ds with an amount, in one
+    // transaction.
+    static bool luuDot1(int kyId, const QDate &ngay, const QList<Dot1> &ds, QString *loi);
+};
+
+#endif

@@ -1,0 +1,99 @@
+#include "tamungdot1dialog.h"
+#include "ui_tamungdot1dialog.h"
+
+#include "common.h"
+#include "docso.h"
+#include "tamung.h"
+
+#include <QDate>
+#include <QHeaderView>
+#include <QLocale>
+#include <QMessageBox>
+#include <QSqlQueryModel>
+
+namespace {
+
+QString soTienChu(qint64 v)
+{
+    return QLocale(QLocale::English).toString(v);
+}
+
+} // namespace
+
+TamUngDot1Dialog::TamUngDot1Dialog(QWidget *parent)
+    : QDialog(parent), ui(new Ui::TamUngDot1Dialog), m_ky(new QSqlQueryModel)
+{
+    ui->setupUi(this);
+    ui->dateEdit->setDate(QDate::currentDate());
+    ui->tableWidget->horizontalHeader()->setStretchLastSection(true);
+    Common::napDanhSachKy(ui->comboBoxKy, m_ky, Common::kyHienTai);
+}
+
+TamUngDot1Dialog::~TamUngDot1Dialog()
+{
+    delete ui;
+    delete m_ky;
+}
+
+void TamUngDot1Dialog::on_comboBoxKy_currentIndexChanged(int)
+{
+    QString loi;
+    const QList<TamUng::Dot1> ds = TamUng::deXuatDot1(Common::kyDangChon(ui->comboBoxKy, m_ky).toInt(), &loi);
+    m_dangNap = true;
+    ui->tableWidget->setRowCount(ds.size());
+    for (int r = 0; r < ds.size(); ++r) {
+        const TamUng::Dot1 &d = ds.at(r);
+        const QStringList o = {d.nhanVienId, d.hoVaTen, d.phongBan, soTienChu(d.soTien)};
+        for (int c = 0; c < o.size(); ++c) {
+            auto *item = new QTableWidgetItem(o.at(c));
+            if (c < 3)
+                item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+            else
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            ui->tableWidget->setItem(r, c, item);
+        }
+    }
+    m_dangNap = false;
+    ui->tableWidget->resizeColumnsToContents();
+    tinhTong();
+}
+
+void TamUngDot1Dialog::on_tableWidget_itemChanged(QTableWidgetItem *item)
+{
+    if (!m_dangNap && item->column() == 3)
+        tinhTong();
+}
+
+void TamUngDot1Dialog::tinhTong()
+{
+    qint64 tong = 0;
+    for (int r = 0; r < ui->tableWidget->rowCount(); ++r) {
+        qint64 v = 0;
+        if (DocSo::soTien(ui->tableWidget->item(r, 3)->text(), &v))
+            tong += v;
+    }
+    ui->labelTong->setText(QStringLiteral("Tổng: <b>%1</b>").arg(soTienChu(tong)));
+}
+
+void TamUngDot1Dialog::on_pushButtonLuu_clicked()
+{
+    QList<TamUng::Dot1> ds;
+    for (int r = 0; r < ui->tableWidget->rowCount(); ++r) {
+        TamUng::Dot1 d;
+        d.nhanVienId = ui->tableWidget->item(r, 0)->text();
+        const QString soTien = ui->tableWidget->item(r, 3)->text();
+        if (!soTien.trimmed().isEmpty() && !DocSo::soTien(soTien, &d.soTien)) {
+            QMessageBox::warning(this, QStringLiteral("Tạm ứng đợt 1"),
+                                 QStringLiteral("Số tiền của %1 không phải là số: %2").arg(d.nhanVienId, soTien));
+            return;
+        }
+        ds.append(d);
+    }
+    QString loi;
+    if (!TamUng::luuDot1(Common::kyDangChon(ui->comboBoxKy, m_ky).toInt(), ui->dateEdit->date(), ds, &loi)) {
+        QMessageBox::warning(this, QStringLiteral("Lỗi"),
+                             QStringLiteral("Không thể lưu tạm ứng đợt 1, xin thử lại sau.\n") + loi);
+        return;
+    }
+    accept();
+}
