@@ -713,6 +713,8 @@ void tst_dsnhanvien::baoTriBangCong()
     QCOMPARE(c.ngayCong, 3.f);
     QCOMPARE(c.soNgayLeTet, 1.f);
     QVERIFY(chay(QStringLiteral("DELETE FROM CHAMCONG")));
+}
+
 // The advances, bonus, holiday-bonus and first-instalment commands of the HR window.
 void tst_dsnhanvien::moTamUngThuong()
 {

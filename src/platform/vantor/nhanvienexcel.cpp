@@ -86,12 +86,12 @@ QString ngay(const char *cot)
 
 QString NhanVien::maTuO(const QVariant &o)
 {
-    return maNhanVien(o);
+    return DocSo::maNhanVien(o);
 }
 
 bool NhanVien::soTienTuO(const QVariant &o, qint64 *soTien)
 {
-    return docSoTien(o, soTien);
+    return DocSo::soTien(o, soTien);
 }
 
 QString NhanVien::sqlThamNien(const QString &cot, const QString &den)
