@@ -4,7 +4,7 @@
 #include "giadong.h"
 #include "giaodich.h"
 #include "luoidanhmuc.h"
-#include "reportengine.h"
+#include "inphieu.h"
 #include "tabclddongmodelbg.h"
 #include "tabcldmodelbg.h"
 #include "tabvtdsmodel.h"
@@ -315,11 +315,6 @@ TongTienPhieu::KetQua PhieuBaoGia::tinhTongTien(QVector<qint64> *tabs, const Ton
 
 void PhieuBaoGia::inPhieuBaoGia(const QString &id, bool coMaVtpt)
 {
-    auto *engine = new LimeReport::ReportEngine(nullptr);
-    const QString tep = coMaVtpt ? QStringLiteral("dv_phieu_bao_gia.lrxml") : QStringLiteral("dv_phieu_bao_gia_no_id.lrxml");
-    engine->loadFromFile(Common::thamSo.mauThuMucBaoCao.arg(tep), false);
-    engine->dataManager()->setReportVariable(QStringLiteral("maphieuuuid"), id);
-    engine->setShowProgressDialog(true);
-    engine->previewReport(LimeReport::ReportEngine::PreviewBarsUserSetting);
-    delete engine;
+    xemPhieuDichVu(coMaVtpt ? QStringLiteral("dv_phieu_bao_gia.lrxml") : QStringLiteral("dv_phieu_bao_gia_no_id.lrxml"),
+                   id);
 }

@@ -96,13 +96,8 @@ void tst_nhansu::bangNhanVien()
         "CO_HOP_DONG", "HOC_VIEC_TU", "HOC_VIEC_DEN", "THU_VIEC_TU", "THU_VIEC_DEN",
         "LUONG_CO_BAN", "LUONG_CO_BAN_TANG_THEO_TG", "LUONG_THOI_GIAN", "LUONG_THU_VIEC", "PC_TRACH_NHIEM",
         "PC_DI_LAI", "PHU_CAP_XANG", "PC_NUOI_CON", "PC_NHA_O"};
-    QStringList ten;
     QMap<QString, QString> kieu;
-    QSqlQuery q(QStringLiteral("SHOW COLUMNS FROM NHAN_VIEN"));
-    while (q.next()) {
-        ten << q.value(0).toString();
-        kieu[ten.last()] = q.value(1).toString().toLower();
-    }
+    const QStringList ten = TestSupport::cotCuaBang(QStringLiteral("NHAN_VIEN"), &kieu);
     QCOMPARE(ten, mongDoi);
     QCOMPARE(kieu["NHANVIENID"], QStringLiteral("varchar(20)"));
     QCOMPARE(kieu["NAM_SINH"], QStringLiteral("smallint(6)"));

@@ -23,14 +23,6 @@ namespace {
 
 QString maMoi() { return QUuid::createUuid().toString(QUuid::WithoutBraces); }
 
-QString cotCuaBang(const QString &bang)
-{
-    return giaTri(QStringLiteral("SELECT GROUP_CONCAT(COLUMN_NAME ORDER BY ORDINAL_POSITION SEPARATOR ',') "
-                                 "FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = ?"),
-                  {bang})
-        .toString();
-}
-
 qlonglong dem(const QString &bang, const QString &id)
 {
     return giaTri(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE PHIEUBAOGIAID = ?").arg(bang), {id}).toLongLong();
@@ -141,7 +133,7 @@ void tst_phieubaogia::cotBang()
 {
     QFETCH(QString, bang);
     QFETCH(QString, cot);
-    QCOMPARE(cotCuaBang(bang), cot);
+    QCOMPARE(cotCuaBang(bang).join(QLatin1Char(',')), cot);
 }
 
 void tst_phieubaogia::themDongMoi()

@@ -177,12 +177,7 @@ void tst_baogia::thuTuCot()
 {
     QFETCH(QString, bang);
     QFETCH(QString, cot);
-    QSqlQuery q(QSqlDatabase::database());
-    QVERIFY(q.exec(QStringLiteral("SHOW COLUMNS FROM ") + bang));
-    QStringList co;
-    while (q.next())
-        co << q.value(0).toString();
-    QCOMPARE(co.join(QLatin1Char(' ')), cot);
+    QCOMPARE(TestSupport::cotCuaBang(bang).join(QLatin1Char(' ')), cot);
 }
 
 void tst_baogia::maChuLuuNguyenVan()

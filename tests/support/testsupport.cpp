@@ -113,6 +113,22 @@ bool chay(const QString &sql, const QVariantList &binds)
     return chuanBi(q, sql, binds);
 }
 
+QStringList cotCuaBang(const QString &bang, QMap<QString, QString> *kieu)
+{
+    QSqlQuery q;
+    QStringList ten;
+    if (!chuanBi(q, QStringLiteral("SELECT COLUMN_NAME, LOWER(COLUMN_TYPE) FROM information_schema.COLUMNS "
+                                   "WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = ? ORDER BY ORDINAL_POSITION"),
+                 {bang}))
+        return ten;
+    while (q.next()) {
+        ten << q.value(0).toString();
+        if (kieu)
+            kieu->insert(ten.last(), q.value(1).toString());
+    }
+    return ten;
+}
+
 qlonglong demTrangThai(const QString &name)
 {
     // name is a constant of the calling test, never outside input.

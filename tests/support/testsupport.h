@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMap>
 #include <QMessageBox>
 #include <QObject>
 #include <QPointer>
@@ -51,6 +52,10 @@ private:
 QVariant giaTri(const QString &sql, const QVariantList &binds = {});
 // Runs one statement on the default connection; fails the test helper on error.
 bool chay(const QString &sql, const QVariantList &binds = {});
+
+// The columns of a table of the test database in their order; *kieu gets each column's type
+// in lower case ("varchar(20)", "tinyint(1)").
+QStringList cotCuaBang(const QString &bang, QMap<QString, QString> *kieu = nullptr);
 
 // A session status counter of the server on the default connection (e.g. "Com_stmt_execute"),
 // read through the text protocol so that reading it counts no prepared statement; -1 on error.

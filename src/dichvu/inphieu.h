@@ -1,0 +1,10 @@
+#ifndef INPHIEU_H
+#define INPHIEU_H
+
+#include <QString>
+
+// The print of a service document: the template of the report folder (Common::thamSo), the
+// one variable "maphieuuuid", progress on and the preview with the user's bars.
+void xemPhieuDichVu(const QString &tepMau, const QString &maPhieu);
+
+#endif
