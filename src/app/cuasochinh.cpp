@@ -6,6 +6,8 @@
 #include "danhmucmasc.h"
 #include "dialogchucvu.h"
 #include "dichvu.h"
+#include "dv_baogia.h"
+#include "dv_hosobaogia.h"
 #include "dv_hosovtpt.h"
 #include "dv_loaicongviec.h"
 #include "dv_nhomdanhmuc.h"
@@ -77,6 +79,8 @@ void CuaSoChinh::noiHanhDongChung()
         {"actionC_ng_lao_ng", &CuaSoChinh::moCongLaoDong},
         {"actionLo_i_c_ng_vi_c", &CuaSoChinh::moLoaiCongViec},
         {"actionXemHoSoBaoGia", &CuaSoChinh::moHoSoBaoGia},
+        {"actionB_o_gi", &CuaSoChinh::moBaoGiaDichVu},
+        {"actionPhieuBaoGia", &CuaSoChinh::moHoSoBaoGiaDichVu},
     };
     for (const auto &hang : bang)
         if (QAction *a = findChild<QAction *>(QLatin1String(hang.first)))
@@ -93,6 +97,8 @@ void CuaSoChinh::moToSuaChua() { MoCuaSo::cuaSoRieng<DV_ToSC>(nullptr); }
 void CuaSoChinh::moCongLaoDong() { MoCuaSo::cuaSoRieng<KD_CongLaoDong>(nullptr); }
 void CuaSoChinh::moLoaiCongViec() { MoCuaSo::cuaSoRieng<DV_LoaiCongViec>(nullptr); }
 void CuaSoChinh::moHoSoBaoGia() { MoCuaSo::cuaSoCon(m_mdi, m_hoSoBaoGia, this); }
+void CuaSoChinh::moBaoGiaDichVu() { MoCuaSo::hopThoai<DV_BaoGia>(QString(), this); }
+void CuaSoChinh::moHoSoBaoGiaDichVu() { MoCuaSo::cuaSoCon(m_mdi, m_hoSoBaoGiaDichVu, this); }
 
 void CuaSoChinh::hienDaDangNhap()
 {

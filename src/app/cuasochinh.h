@@ -10,6 +10,7 @@ class QMenu;
 class KD_TiepXucKhachHang;
 class DV_HoSoVtpt;
 class KD_HoSoBaoGia;
+class DV_HoSoBaoGia;
 
 // What the main windows share: the status-bar labels, the customer contact list and the
 // actions every main window has with the same target (settings, accounts, the sales and
@@ -81,6 +82,8 @@ private slots:
     void moCongLaoDong();
     void moLoaiCongViec();
     void moHoSoBaoGia();
+    void moBaoGiaDichVu();
+    void moHoSoBaoGiaDichVu();
 
 private:
     void noiHanhDongChung();
@@ -91,6 +94,7 @@ private:
     QPointer<KD_TiepXucKhachHang> m_tiepXucKhachHang;
     QPointer<DV_HoSoVtpt> m_hoSoVtpt;
     QPointer<KD_HoSoBaoGia> m_hoSoBaoGia;
+    QPointer<DV_HoSoBaoGia> m_hoSoBaoGiaDichVu;
 };
 
 #endif

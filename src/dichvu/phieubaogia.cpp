@@ -219,6 +219,26 @@ bool PhieuBaoGia::luu(const std::function<bool(QString *)> &ghiPhieu, QString *l
     return true;
 }
 
+bool PhieuBaoGia::ghiDauPhieu(bool daCoPhieu, QString *loi)
+{
+    bool ok = false;
+    if (daCoPhieu) {
+        ok = update(PHIEUBAOGIAID.get().toString());
+    } else {
+        for (int lan = 0; lan < 2 && !ok; ++lan) {
+            SOPHIEUID = common::getIndex(tableName(), QStringLiteral("BG."), QStringLiteral("SOPHIEUID"), false);
+            ok = insert();
+            if (!ok && !thongBaoLoi.contains(QLatin1String("UQ_PHIEU_BAO_GIA_SO")))
+                break;
+        }
+        if (!ok)
+            SOPHIEUID = QVariant();
+    }
+    if (!ok && loi)
+        *loi = thongBaoLoi;
+    return ok;
+}
+
 int PhieuBaoGia::themDongVtpt()
 {
     TabVTPTGCModel *m = modelVtpt;

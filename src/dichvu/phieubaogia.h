@@ -91,6 +91,9 @@ public:
     // The header write (insert or update) and the six grids in one transaction; on any failure
     // everything is rolled back and the grids keep their pending rows. False with *loi.
     bool luu(const std::function<bool(QString *loi)> &ghiPhieu, QString *loi);
+    // The header write of a save: the stored row updated, or a new row under a "BG." number
+    // drawn now (once more when another instance stored that number first). False with *loi.
+    bool ghiDauPhieu(bool daCoPhieu, QString *loi);
 
     int themDongVtpt();
     void themDongCld();

@@ -434,6 +434,8 @@ void TstCuaSoChinh::moForm_data()
         {"actionT_s_a_ch_a", "DV_ToSC", 'r'},
         {"actionC_ng_lao_ng", "KD_CongLaoDong", 'r'},
         {"actionLo_i_c_ng_vi_c", "DV_LoaiCongViec", 'r'},
+        {"actionB_o_gi", "DV_BaoGia", 'h'},
+        {"actionPhieuBaoGia", "DV_HoSoBaoGia", 'c'},
     };
     for (const char *w : {"QuanLyKhoMainTL", "DichVuMain", "DichVuMainKV"})
         for (const auto &r : dichVu)
