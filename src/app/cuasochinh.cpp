@@ -8,6 +8,8 @@
 #include "dichvu.h"
 #include "dv_baogia.h"
 #include "dv_hosobaogia.h"
+#include "dv_hosobanvt.h"
+#include "dv_phieubanvt.h"
 #include "dv_hosovtpt.h"
 #include "dv_loaicongviec.h"
 #include "dv_nhomdanhmuc.h"
@@ -81,6 +83,7 @@ void CuaSoChinh::noiHanhDongChung()
         {"actionXemHoSoBaoGia", &CuaSoChinh::moHoSoBaoGia},
         {"actionB_o_gi", &CuaSoChinh::moBaoGiaDichVu},
         {"actionPhieuBaoGia", &CuaSoChinh::moHoSoBaoGiaDichVu},
+        {"actionPhi_u_B_n_VT", &CuaSoChinh::moPhieuBanVT},
     };
     for (const auto &hang : bang)
         if (QAction *a = findChild<QAction *>(QLatin1String(hang.first)))
@@ -99,6 +102,8 @@ void CuaSoChinh::moLoaiCongViec() { MoCuaSo::cuaSoRieng<DV_LoaiCongViec>(nullptr
 void CuaSoChinh::moHoSoBaoGia() { MoCuaSo::cuaSoCon(m_mdi, m_hoSoBaoGia, this); }
 void CuaSoChinh::moBaoGiaDichVu() { MoCuaSo::hopThoai<DV_BaoGia>(QString(), this); }
 void CuaSoChinh::moHoSoBaoGiaDichVu() { MoCuaSo::cuaSoCon(m_mdi, m_hoSoBaoGiaDichVu, this); }
+void CuaSoChinh::moPhieuBanVT() { MoCuaSo::cuaSoRieng<DV_PhieuBanVT>(QString(), nullptr); }
+void CuaSoChinh::moHoSoBanVt() { MoCuaSo::cuaSoCon(m_mdi, m_hoSoBanVt, this); }
 
 void CuaSoChinh::hienDaDangNhap()
 {

@@ -11,6 +11,7 @@ class KD_TiepXucKhachHang;
 class DV_HoSoVtpt;
 class KD_HoSoBaoGia;
 class DV_HoSoBaoGia;
+class DV_HoSoBanVt;
 
 // What the main windows share: the status-bar labels, the customer contact list and the
 // actions every main window has with the same target (settings, accounts, the sales and
@@ -41,6 +42,8 @@ protected:
     QMdiArea *mdi() const { return m_mdi; }
 
 protected slots:
+    // The open parts-sale register, which only the service windows have.
+    void moHoSoBanVt();
     void on_actionC_i_t_SQL_triggered();
     void on_actionS_a_m_u_b_o_c_o_triggered();
     void on_actionImport_dich_vu_triggered();
@@ -84,6 +87,7 @@ private slots:
     void moHoSoBaoGia();
     void moBaoGiaDichVu();
     void moHoSoBaoGiaDichVu();
+    void moPhieuBanVT();
 
 private:
     void noiHanhDongChung();
@@ -95,6 +99,7 @@ private:
     QPointer<DV_HoSoVtpt> m_hoSoVtpt;
     QPointer<KD_HoSoBaoGia> m_hoSoBaoGia;
     QPointer<DV_HoSoBaoGia> m_hoSoBaoGiaDichVu;
+    QPointer<DV_HoSoBanVt> m_hoSoBanVt;
 };
 
 #endif
