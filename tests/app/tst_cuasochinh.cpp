@@ -436,10 +436,13 @@ void TstCuaSoChinh::moForm_data()
         {"actionLo_i_c_ng_vi_c", "DV_LoaiCongViec", 'r'},
         {"actionB_o_gi", "DV_BaoGia", 'h'},
         {"actionPhieuBaoGia", "DV_HoSoBaoGia", 'c'},
+        {"actionPhi_u_B_n_VT", "DV_PhieuBanVT", 'r'},
     };
     for (const char *w : {"QuanLyKhoMainTL", "DichVuMain", "DichVuMainKV"})
         for (const auto &r : dichVu)
             QTest::addRow("%s %s", w, std::get<0>(r)) << w << std::get<0>(r) << std::get<1>(r) << std::get<2>(r);
+    for (const char *w : {"DichVuMain", "DichVuMainKV"})
+        QTest::addRow("%s actionPhieuBanPT", w) << w << "actionPhieuBanPT" << "DV_HoSoBanVt" << 'c';
     QTest::newRow("DichVuMain actionQu_n_huy_n") << "DichVuMain" << "actionQu_n_huy_n" << "DanhMucQuanHuyen" << 'c';
     QTest::newRow("DichVuMain actionTh_nh_ph") << "DichVuMain" << "actionTh_nh_ph" << "DanhMucThanhPho" << 'c';
     QTest::newRow("DichVuMain actionNghi_p_v") << "DichVuMain" << "actionNghi_p_v" << "HS_NghiepVu" << 'k';
