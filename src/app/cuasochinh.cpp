@@ -8,6 +8,8 @@
 #include "dichvu.h"
 #include "dv_baogia.h"
 #include "dv_hosobaogia.h"
+#include "dv_hosobanvt.h"
+#include "dv_phieubanvt.h"
 #include "dv_hosovtpt.h"
 #include "dv_loaicongviec.h"
 #include "dv_phieusc.h"
@@ -85,6 +87,7 @@ void CuaSoChinh::noiHanhDongChung()
         {"actionPhieuBaoGia", &CuaSoChinh::moHoSoBaoGiaDichVu},
         {"actionPhi_u_SC", &CuaSoChinh::moPhieuSC},
         {"actionXemHopDong", &CuaSoChinh::moHoSoHopDong},
+        {"actionPhi_u_B_n_VT", &CuaSoChinh::moPhieuBanVT},
     };
     for (const auto &hang : bang)
         if (QAction *a = findChild<QAction *>(QLatin1String(hang.first)))
@@ -105,6 +108,8 @@ void CuaSoChinh::moBaoGiaDichVu() { MoCuaSo::hopThoai<DV_BaoGia>(QString(), this
 void CuaSoChinh::moHoSoBaoGiaDichVu() { MoCuaSo::cuaSoCon(m_mdi, m_hoSoBaoGiaDichVu, this); }
 void CuaSoChinh::moPhieuSC() { MoCuaSo::hopThoaiKhongChan<DV_PhieuSC>(QString(), this); }
 void CuaSoChinh::moHoSoHopDong() { MoCuaSo::cuaSoCon(m_mdi, m_hoSoHopDong, this); }
+void CuaSoChinh::moPhieuBanVT() { MoCuaSo::cuaSoRieng<DV_PhieuBanVT>(QString(), nullptr); }
+void CuaSoChinh::moHoSoBanVt() { MoCuaSo::cuaSoCon(m_mdi, m_hoSoBanVt, this); }
 
 void CuaSoChinh::hienDaDangNhap()
 {

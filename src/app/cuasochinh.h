@@ -12,6 +12,7 @@ class DV_HoSoVtpt;
 class KD_HoSoBaoGia;
 class DV_HoSoBaoGia;
 class KD_HoSoHopDongMuaBan;
+class DV_HoSoBanVt;
 
 // What the main windows share: the status-bar labels, the customer contact list and the
 // actions every main window has with the same target (settings, accounts, the sales and
@@ -42,6 +43,8 @@ protected:
     QMdiArea *mdi() const { return m_mdi; }
 
 protected slots:
+    // The open parts-sale register, which only the service windows have.
+    void moHoSoBanVt();
     void on_actionC_i_t_SQL_triggered();
     void on_actionS_a_m_u_b_o_c_o_triggered();
     void on_actionImport_dich_vu_triggered();
@@ -88,6 +91,7 @@ private slots:
     // A new repair order, modeless over the window.
     void moPhieuSC();
     void moHoSoHopDong();
+    void moPhieuBanVT();
 
 private:
     void noiHanhDongChung();
@@ -100,6 +104,7 @@ private:
     QPointer<KD_HoSoBaoGia> m_hoSoBaoGia;
     QPointer<DV_HoSoBaoGia> m_hoSoBaoGiaDichVu;
     QPointer<KD_HoSoHopDongMuaBan> m_hoSoHopDong;
+    QPointer<DV_HoSoBanVt> m_hoSoBanVt;
 };
 
 #endif

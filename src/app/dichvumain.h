@@ -28,6 +28,7 @@ private slots:
     void on_actionQu_n_huy_n_triggered();
     void on_actionTh_nh_ph_triggered();
     void on_actionKh_ch_h_ng_triggered();
+    void on_actionPhieuBanPT_triggered() { moHoSoBanVt(); }
     void on_actionNghi_p_v_triggered();
     void on_actionN_i_mua_xe_triggered();
 

@@ -21,6 +21,7 @@ public slots:
 
 private slots:
     void on_actionKh_ch_h_ng_triggered();
+    void on_actionPhieuBanPT_triggered() { moHoSoBanVt(); }
 
 private:
     Ui::DichVuMainKV *ui;

@@ -6,6 +6,7 @@
 #include "common.h"
 #include "customproxymodel.h"
 #include "dqwhere.h"
+#include "dv_phieubanvt.h"
 #include "phieubaogia.h"
 #include "richtextdelegate.h"
 #include "tabclddongmodelbg.h"
@@ -577,4 +578,11 @@ void DV_BaoGia::keyPressEvent(QKeyEvent *event)
         connect(d, QOverload<QVariant>::of(&BaseFind::sendData), this, &DV_BaoGia::nhanDuLieuCongLaoDong);
         d->exec();
     }
+}
+
+void DV_BaoGia::on_pushButton_3_clicked()
+{
+    auto *d = new DV_PhieuBanVT(phieu, this);
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    d->exec();
 }

@@ -68,6 +68,8 @@ public slots:
     void on_toolButtonTimBienSo_clicked();
     bool khiChonXeSC(QString bienSo);
     void on_lineEditBienSoXe_returnPressed();
+    // "Phiếu bán PT": a new parts sale copied from this quotation as it stands.
+    void on_pushButton_3_clicked();
 
 protected:
     // Ctrl+I and Ctrl+F only; Esc and Return do nothing at dialog level.

@@ -440,6 +440,7 @@ void TstCuaSoChinh::moForm_data()
         {"actionB_o_gi", "DV_BaoGia", 'h'},
         {"actionPhieuBaoGia", "DV_HoSoBaoGia", 'c'},
         {"actionPhi_u_SC", "DV_PhieuSC", 'k'},
+        {"actionPhi_u_B_n_VT", "DV_PhieuBanVT", 'r'},
     };
     for (const char *w : {"QuanLyKhoMainTL", "DichVuMain", "DichVuMainKV"})
         for (const auto &r : dichVu)
@@ -450,6 +451,8 @@ void TstCuaSoChinh::moForm_data()
     // The combined window has no contract list.
     for (const char *w : {"DichVuMain", "DichVuMainKV", "KinhDoanhMainWindow"})
         QTest::addRow("%s actionXemHopDong", w) << w << "actionXemHopDong" << "KD_HoSoHopDongMuaBan" << 'c';
+    for (const char *w : {"DichVuMain", "DichVuMainKV"})
+        QTest::addRow("%s actionPhieuBanPT", w) << w << "actionPhieuBanPT" << "DV_HoSoBanVt" << 'c';
     QTest::newRow("DichVuMain actionQu_n_huy_n") << "DichVuMain" << "actionQu_n_huy_n" << "DanhMucQuanHuyen" << 'c';
     QTest::newRow("DichVuMain actionTh_nh_ph") << "DichVuMain" << "actionTh_nh_ph" << "DanhMucThanhPho" << 'c';
     QTest::newRow("DichVuMain actionNghi_p_v") << "DichVuMain" << "actionNghi_p_v" << "HS_NghiepVu" << 'k';

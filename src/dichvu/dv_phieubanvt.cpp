@@ -1,0 +1,511 @@
+#include "dv_phieubanvt.h"
+#include "ui_dv_phieubanvt.h"
+
+#include "chonxesc.h"
+#include "common.h"
+#include "customproxymodel.h"
+#include "dqwhere.h"
+#include "luoidanhmuc.h"
+#include "phieubanvt.h"
+#include "phieubaogia.h"
+#include "tabvtptgcmodelpbvt.h"
+#include "taikhoan.h"
+#include "timkhachhang.h"
+#include "timvtpt.h"
+#include "tongtienphieu.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QDebug>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlField>
+#include <QSqlQuery>
+#include <QSqlQueryModel>
+#include <QTableView>
+#include <QUuid>
+
+namespace {
+using C = TabVTPTGCModelPBVT;
+}
+
+DV_PhieuBanVT::DV_PhieuBanVT(QString id, QWidget *parent) : QDialog(parent), ui(new Ui_DV_PhieuBanVT)
+{
+    ui->setupUi(this);
+    khoiTao();
+    if (!id.isEmpty()) {
+        if (!loadTheoId(id)) {
+            QMessageBox::warning(this, QStringLiteral("Không load được phiếu báo giá"),
+                                 QStringLiteral("Không thể load được phiếu báo giá lúc này. Xin thử lại sau"),
+                                 QMessageBox::Ok);
+            // Nothing may be saved over a slip that could not be read.
+            loiTai = true;
+            ui->pushButtonUpdate->setEnabled(false);
+            ui->pushButtonHoanThanh->setEnabled(false);
+            actionQuyetToan->setEnabled(false);
+            return;
+        }
+        ui->groupBox_XeSC->hide();
+        return;
+    }
+    daLuu = false;
+    ui->pushButtonUpdate->setText(QStringLiteral("Thêm mới"));
+    taoMoi();
+    taiKhoan->layThongTinTK(Common::currentUserName);
+    phieu->HOAN_TAT = false;
+    phieu->USERNAME = Common::currentUserName;
+    ui->lineEditTenCoVan->setText(Common::currentUserFullName);
+    phieu->TEN_CVDV = Common::currentUserFullName;
+    ui->lineEditDienThoaiCoVan->setText(taiKhoan->tel);
+    phieu->TINH_TRANG = true;
+    ui->pushButtonHoanThanh->setEnabled(false);
+    actionQuyetToan->setEnabled(false);
+    phieu->DA_XUAT_KHO = false;
+    ui->groupBox_XeSC->hide();
+}
+
+DV_PhieuBanVT::DV_PhieuBanVT(PhieuBaoGia *baoGia, QWidget *parent) : QDialog(parent), ui(new Ui_DV_PhieuBanVT)
+{
+    ui->setupUi(this);
+    khoiTao();
+    phieu->DA_XUAT_KHO = false;
+    phieu->USERNAME = Common::currentUserName;
+    taoMoi();
+    phieu->TEN_CVDV = Common::currentUserFullName;
+    taiKhoan->layThongTinTK(Common::currentUserName);
+    ui->lineEditTenCoVan->setText(Common::currentUserFullName);
+    ui->lineEditDienThoaiCoVan->setText(taiKhoan->tel);
+    phieu->DIEN_THOAI_CVDV = taiKhoan->tel;
+    ui->pushButtonUpdate->setText(QStringLiteral("Thêm"));
+    daLuu = false;
+    phieu->chepTuBaoGia(baoGia);
+    const QStringList boQua = phieu->chepDongBaoGia(baoGia, model);
+    hienThiPhieu();
+    ui->pushButtonHoanThanh->setEnabled(false);
+    actionQuyetToan->setEnabled(false);
+    if (!boQua.isEmpty())
+        QMessageBox::warning(this, QStringLiteral("Không chép được phụ tùng"),
+                             QStringLiteral("Các phụ tùng sau không lấy được tồn kho nên không được chép: ") +
+                                 boQua.join(QStringLiteral(", ")),
+                             QMessageBox::Ok);
+}
+
+DV_PhieuBanVT::~DV_PhieuBanVT()
+{
+    ui->tableViewVTPTGC->setModel(nullptr);
+    delete proxy;
+    delete model;
+    delete phieu;
+    delete taiKhoan;
+    delete ui;
+}
+
+void DV_PhieuBanVT::khoiTao()
+{
+    setWindowFlags(Qt::Window);
+    taiKhoan = new TaiKhoan(nullptr);
+    phieu = new PhieuBanVT;
+    model = new TabVTPTGCModelPBVT(nullptr);
+    menuVtpt = new QMenu(this);
+    actionXoa = menuVtpt->addAction(QStringLiteral("Xóa"));
+    menuIn = new QMenu(this);
+    actionQuyetToan = new QAction(QStringLiteral("Quyết toán phụ tùng"), this);
+    menuIn->addAction(ui->actionPhieu_ban_PT);
+    menuIn->addAction(ui->actionBang_du_toan_pt);
+    menuIn->addAction(actionQuyetToan);
+
+    model->setEditStrategy(QSqlTableModel::OnManualSubmit);
+    ui->labelTenDangNhap->setText(Common::currentUserFullName);
+    datTab();
+
+    proxy = new CustomProxyModel(nullptr);
+    proxy->setIsAutoDetectNumber(false);
+    proxy->mapText[1] = true;
+    proxy->mapText[9] = false;
+    proxy->mapText[12] = false;
+    for (int c : {1, 3, 11})
+        proxy->mapAlign[c] = Qt::AlignCenter;
+    proxy->setSourceModel(model);
+    QTableView *v = ui->tableViewVTPTGC;
+    v->setModel(proxy);
+    for (int c : {0, 5, 6, 7, 8, 10, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23})
+        v->hideColumn(c);
+    QHeaderView *h = v->horizontalHeader();
+    h->setSectionResizeMode(2, QHeaderView::Stretch);
+    for (int c : {3, 4, 9, 10, 11})
+        h->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+
+    v->verticalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(v->verticalHeader(), &QWidget::customContextMenuRequested, this, &DV_PhieuBanVT::customMenuVtptRequested);
+    connect(actionXoa, &QAction::triggered, this, &DV_PhieuBanVT::clickXoaVtpt);
+    connect(model, &TabVTPTGCModelPBVT::thanhTienThayDoi, this, &DV_PhieuBanVT::tongTien);
+    connect(actionQuyetToan, &QAction::triggered, this, &DV_PhieuBanVT::inPhieuQuyetToan);
+    connect(ui->pushButtonClose, &QPushButton::clicked, this, &QDialog::reject);
+    ui->pushButtonXem->setMenu(menuIn);
+}
+
+void DV_PhieuBanVT::locTab(bool chon)
+{
+    // The key goes into the filter as the driver quotes it, never pasted raw.
+    QSqlField f(QStringLiteral("PHIEUBANVTID"), QVariant::String);
+    f.setValue(layIdPhieu());
+    model->setFilter(tr("PHIEUBANVTID = %1 and %2")
+                         .arg(model->database().driver()->formatValue(f), QStringLiteral("IS_VT_PHU_TUNG = true")));
+    if (chon)
+        model->select();
+}
+
+void DV_PhieuBanVT::datTab() { model->setTable(QStringLiteral("PHIEU_BAN_VT_CHI_TIET")); }
+
+QString DV_PhieuBanVT::layIdPhieu() { return phieu->PHIEUBANVTID.get().toString(); }
+
+void DV_PhieuBanVT::taoMoi() { phieu->PHIEUBANVTID = QUuid::createUuid().toString().mid(1, 36); }
+
+bool DV_PhieuBanVT::loadTheoSoPhieu(QString soPhieu)
+{
+    Common::timQuyen(QStringLiteral("001"));
+    if (!phieu->load(DQWhere(QStringLiteral("SOPHIEUID"), QStringLiteral("="), soPhieu)))
+        return false;
+    hienThiPhieu();
+    locTab(true);
+    ui->doubleSpinBoxTong->setValue(static_cast<double>(phieu->TONG_TIEN.get().toLongLong()));
+    daLuu = true;
+    loiTai = false;
+    ui->pushButtonUpdate->setText(QStringLiteral("Cập nhật"));
+    datTrangThai(phieu->HOAN_TAT.get().toBool());
+    m_daLuuDau = anhChupDau();
+    return true;
+}
+
+bool DV_PhieuBanVT::loadTheoId(QString id)
+{
+    if (!phieu->load(DQWhere(phieu->primaryKeyName(), QStringLiteral("="), id)))
+        return false;
+    hienThiPhieu();
+    locTab(true);
+    ui->doubleSpinBoxTong->setValue(static_cast<double>(phieu->TONG_TIEN.get().toLongLong()));
+    daLuu = true;
+    loiTai = false;
+    ui->pushButtonUpdate->setText(QStringLiteral("Cập nhật"));
+    datTrangThai(phieu->HOAN_TAT.get().toBool());
+    m_daLuuDau = anhChupDau();
+    return true;
+}
+
+void DV_PhieuBanVT::datTrangThai(bool hoanTat)
+{
+    ui->pushButtonUpdate->setEnabled(!hoanTat);
+    ui->pushButtonHoanThanh->setEnabled(!hoanTat);
+    ui->checkBoxCoChihoaHong->setEnabled(!hoanTat);
+    actionQuyetToan->setEnabled(hoanTat);
+}
+
+void DV_PhieuBanVT::hienThiPhieu()
+{
+    auto chu = [](const DQBaseField &f) { return f.get().toString(); };
+    ui->lineEditTenKh->setText(chu(phieu->TEN_KH));
+    ui->lineEditDiaChiKh->setText(chu(phieu->DIA_CHI_KH));
+    ui->lineEditDienThoaKh->setText(chu(phieu->DIEN_THOAI_KH));
+    ui->lineEditFaxKh->setText(chu(phieu->FAX_KH));
+    ui->lineEditMstKh->setText(chu(phieu->MST_KH));
+    ui->lineEditTenNLH->setText(chu(phieu->TEN_NLH));
+    ui->lineEditDienThoaiNLH->setText(chu(phieu->DIEN_THOAI_NLH));
+    ui->lineEditBienSoXe->setText(chu(phieu->BIEN_SO));
+    XeSC *xe = phieu->BIEN_SO.operator->();
+    ui->lineEditModelXe->setText(chu(xe->MODELXEID));
+    ui->lineEditSoKhung->setText(chu(xe->SO_KHUNG));
+    ui->lineEditSoMay->setText(chu(xe->SO_MAY));
+    ui->dateEditNgayMuaXe->setDate(xe->NGAY_MUA.get().toDate());
+    ui->lineEditTenCoVan->setText(chu(phieu->TEN_CVDV));
+    ui->lineEditDienThoaiCoVan->setText(chu(phieu->DIEN_THOAI_CVDV));
+    ui->textEditYcKh->setPlainText(chu(phieu->YEU_CAU_KH));
+    ui->lineEditSoPhieu->setText(chu(phieu->SOPHIEUID));
+    const bool chi = phieu->CO_CHI_HH.get().toBool();
+    if (ui->checkBoxCoChihoaHong->isChecked() != chi)
+        ui->checkBoxCoChihoaHong->setChecked(chi);
+    else
+        on_checkBoxCoChihoaHong_toggled(chi);
+    ui->doubleSpinBoxHoaHong->setValue(static_cast<double>(phieu->HOA_HONG_THUC_CHI.get().toLongLong()));
+}
+
+QString DV_PhieuBanVT::anhChupDau() const
+{
+    return QStringList{ui->lineEditTenKh->text(), ui->lineEditDiaChiKh->text(), ui->lineEditDienThoaKh->text(),
+                       ui->lineEditFaxKh->text(), ui->lineEditMstKh->text(), ui->lineEditTenNLH->text(),
+                       ui->lineEditDienThoaiNLH->text(), ui->textEditYcKh->toPlainText(),
+                       ui->checkBoxCoChihoaHong->isChecked() ? QStringLiteral("1") : QStringLiteral("0"),
+                       QString::number(ui->doubleSpinBoxHoaHong->value(), 'f', 0),
+                       phieu->KHID.get().toString(), phieu->BIEN_SO.get().toString()}
+        .join(QChar(0x1f));
+}
+
+bool DV_PhieuBanVT::coThayDoi() const { return model->isDirty() || anhChupDau() != m_daLuuDau; }
+
+void DV_PhieuBanVT::on_toolButtonInsert_clicked() { phieu->themDong(model); }
+
+void DV_PhieuBanVT::tongTien(int)
+{
+    const TongTienPhieu::KetQua k = phieu->tinhTongTien(model);
+    ui->doubleSpinBoxTongTienVtpt->setValue(static_cast<double>(k.tongTien));
+    tongTienPhieu = k.tongTien;
+    giaVonPhieu = k.giaVon;
+    ui->doubleSpinBoxTong->setValue(static_cast<double>(tongTienPhieu));
+    on_checkBoxCoChihoaHong_toggled(ui->checkBoxCoChihoaHong->isChecked());
+}
+
+void DV_PhieuBanVT::on_checkBoxCoChihoaHong_toggled(bool checked)
+{
+    const TongTienPhieu::HopHoaHong h = TongTienPhieu::hopHoaHong(
+        phieu->HOA_HONG_CO_THE.get().toLongLong(), checked, TongTienPhieu::ThamSoHoaHong::hienTai());
+    ui->doubleSpinBoxHoaHong->setMaximum(static_cast<double>(h.toiDa));
+    ui->doubleSpinBoxHoaHong->setValue(static_cast<double>(h.giaTri));
+}
+
+void DV_PhieuBanVT::on_pushButtonUpdate_clicked()
+{
+    if (loiTai)
+        return;
+    tongTien(0);
+    phieu->TEN_KH = ui->lineEditTenKh->text();
+    phieu->DIA_CHI_KH = ui->lineEditDiaChiKh->text();
+    phieu->DIEN_THOAI_KH = ui->lineEditDienThoaKh->text();
+    phieu->FAX_KH = ui->lineEditFaxKh->text();
+    phieu->MST_KH = ui->lineEditMstKh->text();
+    phieu->TEN_NLH = ui->lineEditTenNLH->text();
+    phieu->DIEN_THOAI_NLH = ui->lineEditDienThoaiNLH->text();
+    phieu->CO_CHI_HH = ui->checkBoxCoChihoaHong->isChecked();
+    phieu->HOA_HONG_THUC_CHI = static_cast<qlonglong>(ui->doubleSpinBoxHoaHong->value());
+    phieu->YEU_CAU_KH = ui->textEditYcKh->toPlainText();
+    if (!daLuu) {
+        phieu->DA_CHI_HH = false;
+        phieu->DA_IN = false;
+        phieu->TEN_CVDV = ui->lineEditTenCoVan->text();
+        phieu->DIEN_THOAI_CVDV = ui->lineEditDienThoaiCoVan->text();
+        phieu->NGAY_BAO_GIA = QDate::currentDate();
+    }
+    // The lines re-read after the submission are this slip's only.
+    locTab(false);
+    QString loi;
+    bool loiDau = false;
+    if (!phieu->luu(model, daLuu, &loi, &loiDau)) {
+        if (!loiDau)
+            QMessageBox::critical(this, QStringLiteral("Lỗi cập nhật"), QStringLiteral("Lỗi cập nhật tab ") + loi,
+                                  QMessageBox::Ok);
+        else if (daLuu)
+            QMessageBox::warning(this, QStringLiteral("Lỗi cập nhật phiếu SC"),
+                                 QStringLiteral("Lỗi cập nhật phiếu bán phụ tùng ") + loi, QMessageBox::Ok);
+        else
+            QMessageBox::warning(this, tr("ERROR"), QStringLiteral("Không thể thêm phiếu báo giá ") + loi,
+                                 QMessageBox::Ok);
+        return;
+    }
+    if (!daLuu) {
+        daLuu = true;
+        ui->pushButtonUpdate->setText(QStringLiteral("Cập nhật"));
+        ui->pushButtonHoanThanh->setEnabled(true);
+        ui->lineEditSoPhieu->setText(phieu->SOPHIEUID.get().toString());
+    }
+    locTab(false);
+    m_daLuuDau = anhChupDau();
+}
+
+void DV_PhieuBanVT::on_pushButtonHoanThanh_clicked()
+{
+    if (coThayDoi()) {
+        QMessageBox::warning(this, QStringLiteral("Chưa lưu phiếu"),
+                             QStringLiteral("Phiếu còn thay đổi chưa lưu. Hãy lưu phiếu trước khi hoàn tất."),
+                             QMessageBox::Ok);
+        return;
+    }
+    auto *hop = new QDialog(this);
+    hop->setWindowTitle(QStringLiteral("Hàng hóa chưa xuất"));
+    hop->setMinimumSize(300, 300);
+    auto *bang = new QTableView(hop);
+    bang->setFixedSize(300, 300);
+    hop->move(QApplication::primaryScreen()->availableGeometry().center() - QPoint(150, 150));
+    auto *chuaXuat = new QSqlQueryModel(this);
+    QSqlQuery q(QSqlDatabase::database());
+    // The slip's lines not owed to the customer that no used warehouse-slip line covers.
+    q.prepare(QStringLiteral(
+        "SELECT PHIEU_BAN_VT_CHI_TIET.VTPTID,PHK_NHAP_XUAT_CHI_TIET.IS_SU_DUNG FROM PHIEU_BAN_VT_CHI_TIET LEFT JOIN "
+        "PHK_NHAP_XUAT_CHI_TIET on PHK_NHAP_XUAT_CHI_TIET.PHIEUBANVTID = PHIEU_BAN_VT_CHI_TIET.PHIEUBANVTID and "
+        "PHK_NHAP_XUAT_CHI_TIET.VTPTID = PHIEU_BAN_VT_CHI_TIET.VTPTID where PHIEU_BAN_VT_CHI_TIET.PHIEUBANVTID = ? "
+        "and PHIEU_BAN_VT_CHI_TIET.IS_NO_KHACH = false and (PHK_NHAP_XUAT_CHI_TIET.IS_SU_DUNG is null or "
+        "PHK_NHAP_XUAT_CHI_TIET.IS_SU_DUNG  = false )"));
+    q.addBindValue(layIdPhieu());
+    if (!q.exec())
+        qWarning() << "DV_PhieuBanVT:" << q.lastError().text();
+    chuaXuat->setQuery(std::move(q));
+    bang->setModel(chuaXuat);
+    if (chuaXuat->rowCount() > 0) {
+        hop->exec();
+        delete hop;
+        return;
+    }
+    delete hop;
+    QMessageBox hoi(QMessageBox::Question, tr("Hoàn tất phiếu sửa chữa"),
+                    tr("Bạn có chắc muốn hoàn tất phiếu sửa chữa này không?"), QMessageBox::NoButton, this);
+    QPushButton *co = hoi.addButton(tr("Có!"), QMessageBox::YesRole);
+    hoi.addButton(tr("Không"), QMessageBox::NoRole);
+    hoi.exec();
+    if (hoi.clickedButton() != co)
+        return;
+    if (phieu->NGAY_HOAN_TAT.get().isNull()) {
+        if (!phieu->setHoanTat(true, true)) {
+            QMessageBox loiHop(QMessageBox::Warning, QStringLiteral("Lỗi"),
+                               QStringLiteral("Không thể cập nhật trạng thái hoàn tất"), QMessageBox::NoButton, this);
+            loiHop.addButton(QStringLiteral("Kiểm tra lỗi ") + phieu->thongBaoLoi, QMessageBox::AcceptRole);
+            loiHop.exec();
+            return;
+        }
+    } else if (!phieu->setHoanTat(true, false)) {
+        qDebug() << "Lỗi cập nhật trạng thái hoàn tất " << phieu->thongBaoLoi;
+        return;
+    }
+    datTrangThai(true);
+}
+
+void DV_PhieuBanVT::on_toolButtonTimBienSo_clicked()
+{
+    auto *d = new ChonXeSC(this);
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    connect(d, &ChonXeSC::chonSeSC, this, &DV_PhieuBanVT::khiChonXeSC);
+    d->exec();
+}
+
+void DV_PhieuBanVT::on_lineEditSoPhieu_returnPressed()
+{
+    if (!loadTheoSoPhieu(ui->lineEditSoPhieu->text()))
+        QMessageBox::warning(this, QStringLiteral("Không tìm thấy số phiếu"),
+                             QStringLiteral("Không tìm thấy số phiếu theo yêu cầu. Xin hãy thử lại"), QMessageBox::Ok);
+}
+
+void DV_PhieuBanVT::on_lineEditBienSoXe_returnPressed()
+{
+    const QString bienSo = ui->lineEditBienSoXe->text();
+    if (!khiChonXeSC(bienSo))
+        QMessageBox::warning(this, QStringLiteral("Không tìm thấy biển số"),
+                             QStringLiteral("Không tìm thấy biển số xe ") + bienSo +
+                                 QStringLiteral(" theo yêu cầu. Xin hãy thử lại"),
+                             QMessageBox::Ok);
+}
+
+bool DV_PhieuBanVT::khiChonXeSC(QString bienSo)
+{
+    const QVariant cu = phieu->BIEN_SO.get();
+    phieu->BIEN_SO = bienSo;
+    XeSC *xe = phieu->BIEN_SO.operator->();
+    const QString khid = xe->KHID.get().toString();
+    KhachHang chu;
+    KhachHang *kh = &chu;
+    if (kh->loadByKhid(khid)) {
+        ui->lineEditTenKh->setText(kh->TEN.get().toString());
+        ui->lineEditDiaChiKh->setText(kh->diaChiDayDu());
+        ui->lineEditDienThoaKh->setText(kh->DIEN_THOAI.get().toString());
+        ui->lineEditFaxKh->setText(kh->FAX.get().toString());
+        ui->lineEditMstKh->setText(kh->MST.get().toString());
+        ui->lineEditTenNLH->setText(xe->NGUOI_LIEN_HE.get().toString());
+        ui->lineEditDienThoaiNLH->setText(xe->DT_NGUOILIENHE.get().toString());
+        ui->lineEditBienSoXe->setText(bienSo);
+        ui->lineEditModelXe->setText(xe->MODELXEID.get().toString());
+        ui->lineEditSoKhung->setText(xe->SO_KHUNG.get().toString());
+        ui->lineEditSoMay->setText(xe->SO_MAY.get().toString());
+        phieu->KHID = khid;
+        phieu->EMAIL_KH = phieu->KHID->MAIL.get();
+        ui->lineEditMaKh->setText(khid);
+        ui->dateEditNgayMuaXe->setDate(xe->NGAY_MUA.get().toDate());
+    } else {
+        QMessageBox::warning(this, QStringLiteral("Lỗi"), QStringLiteral("Không thể lấy thông tin khách hàng ") + khid,
+                             QMessageBox::Ok);
+    }
+    const bool coXe = phieu->BIEN_SO.isLoaded();
+    // An unknown plate leaves the slip's vehicle as it was.
+    if (!coXe)
+        phieu->BIEN_SO = cu;
+    return coXe;
+}
+
+void DV_PhieuBanVT::loadTuMaKhachHang(QVariant khid)
+{
+    phieu->KHID = khid;
+    ui->lineEditMaKh->setText(khid.toString());
+    KhachHang *kh = phieu->KHID.operator->();
+    // The district and province names of the full address come with loadByKhid.
+    kh->loadByKhid(khid.toString());
+    ui->lineEditTenKh->setText(kh->TEN.get().toString());
+    ui->lineEditDiaChiKh->setText(kh->diaChiDayDu());
+    ui->lineEditDienThoaKh->setText(kh->DIEN_THOAI.get().toString());
+    ui->lineEditFaxKh->setText(kh->FAX.get().toString());
+    ui->lineEditMstKh->setText(kh->MST.get().toString());
+    ui->lineEditTenNLH->setText(kh->tenNguoiLienHe());
+    ui->lineEditDienThoaiNLH->setText(kh->DIEN_THOAI_NLH.get().toString());
+}
+
+void DV_PhieuBanVT::nhanDuLieuVtptID(QVariant vtptId)
+{
+    if (Common::findIndex(model, vtptId, QStringLiteral("VTPTID")) != -1)
+        return;
+    const QModelIndex o = proxy->mapToSource(ui->tableViewVTPTGC->currentIndex());
+    if (o.isValid() && o.data(Qt::EditRole).toString().isEmpty()) {
+        model->setData(model->index(o.row(), C::cVtpt), vtptId);
+    } else if (o.isValid()) {
+        qDebug() << "Khong tim thay id " << vtptId;
+        const int row = phieu->themDong(model);
+        model->setData(model->index(row, C::cVtpt), vtptId);
+    } else {
+        return;
+    }
+    model->submit();
+}
+
+void DV_PhieuBanVT::customMenuVtptRequested(QPoint pos) { hienMenuDong(ui->tableViewVTPTGC, menuVtpt, pos); }
+
+void DV_PhieuBanVT::clickXoaVtpt()
+{
+    const int row = dongHienTai(ui->tableViewVTPTGC);
+    if (row < 0)
+        return;
+    if (!phieu->kiemTraXoaVtpt(model->index(row, C::cVtpt).data(Qt::EditRole).toString())) {
+        QMessageBox::warning(this, QStringLiteral("Lỗi"),
+                             QStringLiteral("Mục này không thể xóa. Vì: đã đề nghị mua, tạm xuất hoặc đã xuất kho"),
+                             QMessageBox::Ok);
+        return;
+    }
+    model->removeRows(row, 1);
+    tongTien(0);
+}
+
+void DV_PhieuBanVT::on_actionPhieu_ban_PT_triggered() { PhieuBanVT::inPhieuDeNghiXuatVTPT(layIdPhieu()); }
+void DV_PhieuBanVT::on_actionBang_du_toan_pt_triggered() { PhieuBanVT::inDuToanBanVT(layIdPhieu()); }
+void DV_PhieuBanVT::inPhieuQuyetToan() { PhieuBanVT::inPhieuQuyetToan(layIdPhieu()); }
+
+void DV_PhieuBanVT::keyPressEvent(QKeyEvent *event)
+{
+    QTableView *v = ui->tableViewVTPTGC;
+    if (event->matches(QKeySequence::Italic)) {
+        if (v->hasFocus())
+            on_toolButtonInsert_clicked();
+        return;
+    }
+    if (!event->matches(QKeySequence::Find))
+        return;   // not QDialog's handling: Esc does not close the form
+    if (v->hasFocus()) {
+        if (v->currentIndex().column() != C::cVtpt)
+            return;
+        auto *d = new TimVtpt(true, false, false, this);
+        d->setAttribute(Qt::WA_DeleteOnClose);
+        connect(d, QOverload<QVariant>::of(&BaseFind::sendData), this, &DV_PhieuBanVT::nhanDuLieuVtptID);
+        d->exec();
+    } else if (ui->lineEditMaKh->hasFocus()) {
+        auto *d = new TimKhachHang(this);
+        d->setCloseOnPick(true);
+        d->setAttribute(Qt::WA_DeleteOnClose);
+        connect(d, QOverload<QVariant>::of(&BaseFind::sendData), this, &DV_PhieuBanVT::loadTuMaKhachHang);
+        d->exec();
+    }
+}

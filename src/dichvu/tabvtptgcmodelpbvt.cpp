@@ -1,0 +1,101 @@
+#include "tabvtptgcmodelpbvt.h"
+
+#include "giadong.h"
+#include "vtpt.h"
+
+#include <cmath>
+
+namespace {
+
+const char *const TIEU_DE[] = {"Phiếu banvtptid", "Mã phụ tùng", "Tên phụ tùng", "Đơn vị tính", "Số lượng",
+                               "Vị trí kho", "Is no khách", "Ngày tạm xuất", "Số lượng tồn", "Đơn giá", "Vat",
+                               "Giảm(%)", "Thành tiền", "Thành tiền giảm", "Thành tiền vat", "Giá vốn",
+                               "Số lượng thực xuất", "Là tạm xuat", "Là vtpt", "Là vtđ", "Là vts"};
+
+} // namespace
+
+TabVTPTGCModelPBVT::TabVTPTGCModelPBVT(QObject *parent) : QSqlTableModel(parent), m_vtpt(new Vtpt) {}
+
+TabVTPTGCModelPBVT::~TabVTPTGCModelPBVT() { delete m_vtpt; }
+
+QVariant TabVTPTGCModelPBVT::o(int row, int column) const
+{
+    return QSqlTableModel::data(index(row, column), Qt::EditRole);
+}
+
+bool TabVTPTGCModelPBVT::ghi(int row, int column, const QVariant &value)
+{
+    return QSqlTableModel::setData(index(row, column), value, Qt::EditRole);
+}
+
+qint64 TabVTPTGCModelPBVT::tinhTongTien() { return GiaDong::tongCot(this, cThanhTien, cGiaVon, &m_tongGiaVon); }
+
+void TabVTPTGCModelPBVT::capNhatThanhTien(int row, float soLuong, float giam)
+{
+    // The copied sale price to the nearest whole number, halves up; no repair code here.
+    const qint64 donGia = static_cast<qint64>(std::floor(o(row, cGiaBan).toDouble() + 0.5));
+    const GiaDong::SoTien t = GiaDong::tinhTien(donGia, soLuong, giam);
+    ghi(row, cDonGia, donGia);
+    ghi(row, cThanhTien, t.thanhTien);
+    ghi(row, cTienGiam, t.giam);
+    emit thanhTienThayDoi(static_cast<int>(t.thanhTien));
+}
+
+bool TabVTPTGCModelPBVT::setData(const QModelIndex &idx, const QVariant &value, int role)
+{
+    if (role != Qt::EditRole || !idx.isValid() || GiaDong::KhoiPhuc::dangChay())
+        return QSqlTableModel::setData(idx, value, role);
+    const int r = idx.row();
+    switch (idx.column()) {
+    case cVtpt:
+        // A part without a stock row here is refused once, silently; its row now exists.
+        if (!m_vtpt->loadTheoKho(value.toString()))
+            return false;
+        ghi(r, cTen, m_vtpt->TEN_VTPT.get());
+        ghi(r, cDvt, m_vtpt->TEN_DVT.get());
+        ghi(r, cTon, static_cast<double>(m_vtpt->getSlTonHT()));
+        ghi(r, cViTri, m_vtpt->getViTriKho());
+        ghi(r, cGiaVon, m_vtpt->DON_GIA_DL.get());
+        ghi(r, cGiaBan, m_vtpt->DON_GIA_BAN.get());
+        ghi(r, cGiaDL, m_vtpt->DON_GIA_DL.get());
+        capNhatThanhTien(r, o(r, cSoLuong).toFloat(), o(r, cGiam).toFloat());
+        break;
+    case cSoLuong:
+        capNhatThanhTien(r, value.toFloat(), o(r, cGiam).toFloat());
+        break;
+    case cGiam: {
+        // As on quotation lines: above 100 or not a number is refused; a negative one stays.
+        bool ok = false;
+        const double d = value.toDouble(&ok);
+        if (!ok || !GiaDong::giamHopLe(d, false))
+            return false;
+        capNhatThanhTien(r, o(r, cSoLuong).toFloat(), value.toFloat());
+        break;
+    }
+    default:
+        break;
+    }
+    return QSqlTableModel::setData(idx, value, role);
+}
+
+QVariant TabVTPTGCModelPBVT::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0
+        && section < int(sizeof TIEU_DE / sizeof *TIEU_DE))
+        return QString::fromUtf8(TIEU_DE[section]);
+    return QSqlTableModel::headerData(section, orientation, role);
+}
+
+Qt::ItemFlags TabVTPTGCModelPBVT::flags(const QModelIndex &idx) const
+{
+    if (o(idx.row(), cTamXuat).toBool() || o(idx.row(), cNoKhach).toBool())
+        return Qt::ItemIsEditable;
+    switch (idx.column()) {
+    case cVtpt:
+    case cSoLuong:
+    case cGiam:
+        return Qt::ItemIsEnabled | Qt::ItemIsEditable;
+    default:
+        return Qt::ItemIsEditable;
+    }
+}
