@@ -45,6 +45,20 @@ bool CauHinhXe::docMauSon()
     return chay(m_mauSon, QStringLiteral("SELECT TEN, MAUSONID FROM MAU_SON"), {});
 }
 
+void CauHinhXe::datTheoNhuCau(bool on)
+{
+    setTheoNhuCau(on);
+    if (on) {
+        docModel();
+        docLoaiXe();
+        docLoaiThung();
+    } else {
+        docLoaiThung();
+        docLoaiXe();
+        docModel();
+    }
+}
+
 bool CauHinhXe::docLoaiXe()
 {
     if (!m_theoNhuCau)

@@ -33,6 +33,8 @@ public:
 
     // With it on, types, models and body types are those of the customer's needs.
     void setTheoNhuCau(bool on) { m_theoNhuCau = on; }
+    // Switches the need-based suggestion and re-reads the three lists in the order it needs.
+    void datTheoNhuCau(bool on);
     bool theoNhuCau() const { return m_theoNhuCau; }
 
     bool docMauSon();

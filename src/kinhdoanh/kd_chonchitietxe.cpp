@@ -181,16 +181,7 @@ void kd_chonchitietxe::on_comboBoxMauThung_currentIndexChanged(int i)
 
 void kd_chonchitietxe::on_checkBoxBoGoiY_toggled(bool on)
 {
-    m_cauHinh->setTheoNhuCau(on);
-    if (on) {
-        m_cauHinh->docModel();
-        m_cauHinh->docLoaiXe();
-        m_cauHinh->docLoaiThung();
-    } else {
-        m_cauHinh->docLoaiThung();
-        m_cauHinh->docLoaiXe();
-        m_cauHinh->docModel();
-    }
+    m_cauHinh->datTheoNhuCau(on);
     ui->comboBoxLoaiXe->setCurrentIndex(-1);
     ui->comboBoxModel->setCurrentIndex(-1);
     ui->comboBoxLoaiThung->setCurrentIndex(-1);

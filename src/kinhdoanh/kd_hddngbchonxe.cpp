@@ -182,16 +182,7 @@ void KD_HDDNGBChonXe::on_comboBoxMauThung_currentIndexChanged(int i)
 
 void KD_HDDNGBChonXe::on_checkBoxBoGoiY_toggled(bool on)
 {
-    m_cauHinh->setTheoNhuCau(on);
-    if (on) {
-        m_cauHinh->docModel();
-        m_cauHinh->docLoaiXe();
-        m_cauHinh->docLoaiThung();
-    } else {
-        m_cauHinh->docLoaiThung();
-        m_cauHinh->docLoaiXe();
-        m_cauHinh->docModel();
-    }
+    m_cauHinh->datTheoNhuCau(on);
     veDongDau(ui->comboBoxLoaiThung);
     veDongDau(ui->comboBoxLoaiXe);
     if (!on) {
