@@ -1,6 +1,8 @@
 #include "dv_hosobanvt.h"
 #include "ui_dv_hosobanvt.h"
 
+#include "dv_hosobaogia.h"
+
 #include "customproxymodel.h"
 #include "dqwhere.h"
 #include "dv_phieubanvt.h"
@@ -24,7 +26,8 @@ const char *const tieuDe[] = {"Số phiếu", "Biển số", "Ngày lập", "Kh�
                               "Tổng tiền"};
 } // namespace
 
-DV_HoSoBanVt::DV_HoSoBanVt(QWidget *parent) : QWidget(parent), ui(new Ui::DV_HoSoBanVt)
+DV_HoSoBanVt::DV_HoSoBanVt(QWidget *parent)
+    : QWidget(parent), ui(new Ui::DV_HoSoBanVt), m_truyVan(QString::fromLatin1(mauLietKe))
 {
     ui->setupUi(this);
     m_model = new QSqlQueryModel(nullptr);
@@ -60,33 +63,26 @@ DV_HoSoBanVt::~DV_HoSoBanVt()
 
 void DV_HoSoBanVt::lietKe(const QString &timKiem)
 {
-    DQWhere dk(QStringLiteral("HOAN_TAT = false"));
-    if (!timKiem.isEmpty()) {
-        const QString mau = QLatin1Char('%') + timKiem + QLatin1Char('%');
-        dk = dk && (DQWhere(QStringLiteral("BIEN_SO"), QStringLiteral("like"), mau)
-                    || DQWhere(QStringLiteral("TEN_KH"), QStringLiteral("like"), mau)
-                    || DQWhere(QStringLiteral("SOPHIEUID"), QStringLiteral("like"), mau));
-    }
+    const DQWhere dk = DV_HoSoBaoGia::dieuKienMo(timKiem);
     QString sqlDk;
     QString loi;
-    m_binds.clear();
-    if (!dk.toSql(QSqlDatabase::database().driver(), &sqlDk, &m_binds, &loi)) {
+    QVariantList binds;
+    if (!dk.toSql(QSqlDatabase::database().driver(), &sqlDk, &binds, &loi)) {
         qWarning() << "DV_HoSoBanVt:" << loi;
         return;
     }
-    m_sql = QString::fromLatin1(mauLietKe).arg(sqlDk);
-    chayLai();
+    m_truyVan.chay(m_model, sqlDk, binds);
+    datTieuDe();
 }
 
 void DV_HoSoBanVt::chayLai()
 {
-    QSqlQuery q(QSqlDatabase::database());
-    q.prepare(m_sql);
-    for (const QVariant &v : qAsConst(m_binds))
-        q.addBindValue(v);
-    if (!q.exec())
-        qWarning() << "DV_HoSoBanVt:" << q.lastError().text() << m_sql;
-    m_model->setQuery(std::move(q));
+    m_truyVan.chayLai(m_model);
+    datTieuDe();
+}
+
+void DV_HoSoBanVt::datTieuDe()
+{
     for (int c = 1; c <= 7; ++c)
         m_model->setHeaderData(c, Qt::Horizontal, QString::fromUtf8(tieuDe[c - 1]));
 }

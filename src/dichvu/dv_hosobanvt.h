@@ -1,6 +1,9 @@
 #ifndef DV_HOSOBANVT_H
 #define DV_HOSOBANVT_H
 
+#include "danhsachkhachhang.h"
+#include "dqwhere.h"
+
 #include <QVariantList>
 #include <QWidget>
 
@@ -34,13 +37,13 @@ public slots:
 private:
     void lietKe(const QString &timKiem);
     void chayLai();
+    void datTieuDe();
     void moPhieu(const QString &id);
 
     Ui::DV_HoSoBanVt *ui;
     QSqlQueryModel *m_model;
     CustomProxyModel *m_proxy;
-    QString m_sql;
-    QVariantList m_binds;
+    TruyVanDanhSach m_truyVan;
 };
 
 #endif

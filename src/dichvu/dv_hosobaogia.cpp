@@ -22,7 +22,8 @@ const char *const mauLietKe =
     "FROM PHIEU_BAO_GIA where %1  order by SOPHIEUID desc limit 500";
 } // namespace
 
-DV_HoSoBaoGia::DV_HoSoBaoGia(QWidget *parent) : QWidget(parent), ui(new Ui::DV_HoSoBaoGia)
+DV_HoSoBaoGia::DV_HoSoBaoGia(QWidget *parent)
+    : QWidget(parent), ui(new Ui::DV_HoSoBaoGia), m_truyVan(QString::fromLatin1(mauLietKe))
 {
     ui->setupUi(this);
     m_model = new QSqlQueryModel(nullptr);
@@ -54,7 +55,7 @@ DV_HoSoBaoGia::~DV_HoSoBaoGia()
     delete ui;
 }
 
-void DV_HoSoBaoGia::lietKe(const QString &timKiem)
+DQWhere DV_HoSoBaoGia::dieuKienMo(const QString &timKiem)
 {
     DQWhere dk(QStringLiteral("HOAN_TAT = false"));
     if (!timKiem.isEmpty()) {
@@ -63,6 +64,12 @@ void DV_HoSoBaoGia::lietKe(const QString &timKiem)
                     || DQWhere(QStringLiteral("TEN_KH"), QStringLiteral("like"), mau)
                     || DQWhere(QStringLiteral("SOPHIEUID"), QStringLiteral("like"), mau));
     }
+    return dk;
+}
+
+void DV_HoSoBaoGia::lietKe(const QString &timKiem)
+{
+    const DQWhere dk = dieuKienMo(timKiem);
     QString sqlDk;
     QVariantList binds;
     QString loi;
@@ -70,21 +77,19 @@ void DV_HoSoBaoGia::lietKe(const QString &timKiem)
         qWarning() << "DV_HoSoBaoGia:" << loi;
         return;
     }
-    m_sql = QString::fromLatin1(mauLietKe).arg(sqlDk);
-    m_binds = binds;
-    chayLai();
+    m_truyVan.chay(m_model, sqlDk, binds);
+    datTieuDe();
 }
 
 void DV_HoSoBaoGia::chayLai()
 {
-    QSqlQuery q(QSqlDatabase::database());
-    q.prepare(m_sql);
-    for (const QVariant &v : qAsConst(m_binds))
-        q.addBindValue(v);
-    // A failing statement leaves the list empty; the model keeps the driver's error.
-    if (!q.exec())
-        qWarning() << "DV_HoSoBaoGia:" << q.lastError().text() << m_sql;
-    m_model->setQuery(std::move(q));
+    // A failing statement leaves the list empty.
+    m_truyVan.chayLai(m_model);
+    datTieuDe();
+}
+
+void DV_HoSoBaoGia::datTieuDe()
+{
     const char *const tieuDe[] = {"Số phiếu", "Biển số", "Ngày báo giá", "Khách hàng", "Loại công việc", "Cố vấn",
                                   "Tổng tiền"};
     for (int c = 1; c <= 7; ++c)

@@ -1,6 +1,9 @@
 #ifndef DV_HOSOBAOGIA_H
 #define DV_HOSOBAOGIA_H
 
+#include "danhsachkhachhang.h"
+#include "dqwhere.h"
+
 #include <QVariantList>
 #include <QWidget>
 
@@ -31,18 +34,21 @@ public slots:
     void on_pushButtonTaoPhieuBg_clicked();
     void TinhTong();
 
+    // Open documents, optionally matching plate, customer or number (the sale register uses it too).
+    static DQWhere dieuKienMo(const QString &timKiem);
+
 private:
     // Lists the open quotations that also match the search text (all of them when empty).
     void lietKe(const QString &timKiem);
     void chayLai();
+    void datTieuDe();
     void moPhieu(const QString &id);
 
     Ui::DV_HoSoBaoGia *ui;
     CustomProxyModel *m_proxy;
     QSqlQueryModel *m_model;
     // The last list statement, run again after the quotation form closes.
-    QString m_sql;
-    QVariantList m_binds;
+    TruyVanDanhSach m_truyVan;
 };
 
 #endif
