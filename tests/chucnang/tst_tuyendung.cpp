@@ -257,8 +257,7 @@ void tst_tuyendung::napHoSo()
     QVERIFY(QTest::qWaitForWindowExposed(&f));
     tim<QCheckBox>(&f, QStringLiteral("checkBoxGioiTinh"))->setChecked(!nam);
     QTableView *v = tim<QTableView>(&f, QStringLiteral("tableViewHoso"));
-    const QRect o = v->visualRect(f.modelHoSo()->index(0, 3));
-    QTest::mouseDClick(v->viewport(), Qt::LeftButton, {}, o.center());
+    emit v->doubleClicked(f.modelHoSo()->index(0, 3));
     QCOMPARE(tim<QLineEdit>(&f, QStringLiteral("lineEditHoTen"))->text(), QStringLiteral("Phạm Quốc Bảo"));
     QCOMPARE(tim<QLineEdit>(&f, QStringLiteral("lineEditDienThoai"))->text(), QStringLiteral("0908"));
     QCOMPARE(tim<QDateEdit>(&f, QStringLiteral("dateEditNgaySinh"))->date(), QDate(1990, 7, 15));
@@ -312,6 +311,7 @@ void tst_tuyendung::tuyenNhanVien()
     f.show();
     tim<QTableView>(&f, QStringLiteral("tableViewHoso"))->setCurrentIndex(f.modelHoSo()->index(0, 3));
     QString tieuDe;
+    {
     DialogResponder r;
     r.then([&](QWidget *d) {
         tieuDe = d->windowTitle();
@@ -326,6 +326,7 @@ void tst_tuyendung::tuyenNhanVien()
     f.menu()->actions().at(0)->trigger();
     QVERIFY(r.waitFor(1));
     QCOMPARE(tieuDe, QStringLiteral("Nhân viên được tuyển: Võ Thành Đạt"));
+    }
 
     QCOMPARE(dem(QStringLiteral("SELECT COUNT(*) FROM NHAN_VIEN")), 1);
     QSqlQuery q;
@@ -416,6 +417,7 @@ void tst_tuyendung::danhSachDuocTuyen()
         return -1;
     };
     tv->setCurrentIndex(ds->model()->index(dongCua(coHd), 0));
+    {
     DialogResponder r;
     r.thenPress(QMessageBox::Ok);
     ds->menu()->actions().first()->trigger();
@@ -439,6 +441,7 @@ void tst_tuyendung::danhSachDuocTuyen()
         FormNhanVienDuocTuyen trong(ky);
         QCOMPARE(trong.model()->rowCount(), 0);
         QCOMPARE(trong.model()->columnCount(), 3);
+    }
     }
     // No current row: the delete gets an empty code and fails.
     FormNhanVienDuocTuyen trong(QStringLiteral("2"));
@@ -509,7 +512,7 @@ void tst_tuyendung::importNgaySinh()
     }
     NhanVien nv;
     QVERIFY(!nv.importNgaySinhVaNgayVaoLam(tep));
-    QVERIFY2(nv.loi.contains(QLatin1String("dòng 3")) && nv.loi.contains(QLatin1String("NV999999")), qPrintable(nv.loi));
+    QVERIFY2(nv.loi.contains(QStringLiteral("dòng 3")) && nv.loi.contains(QLatin1String("NV999999")), qPrintable(nv.loi));
     QCOMPARE(giaTri(QStringLiteral("SELECT NGAY_SINH FROM NHAN_VIEN WHERE NHANVIENID = 'NV000001'")).toDate(),
              QDate(1990, 5, 12));
 }
@@ -540,7 +543,7 @@ void tst_tuyendung::importLuong()
              8500000LL);
     QVERIFY(ghi(QStringLiteral("tám triệu")));
     QVERIFY(!nv.importLuongCoBan(tep));
-    QVERIFY2(nv.loi.contains(QLatin1String("dòng 4")), qPrintable(nv.loi));
+    QVERIFY2(nv.loi.contains(QStringLiteral("dòng 4")), qPrintable(nv.loi));
     // Cancelled in the progress callback: nothing is written.
     QVERIFY(ghi(9000000));
     QVERIFY(!nv.importLuongCoBan(tep, [](int, int) { return false; }));

@@ -1,6 +1,7 @@
 #include "nhanvientablefreeze.h"
 
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QScrollBar>
 
 NhanVienTableFreeze::NhanVienTableFreeze(QWidget *parent) : QTableView(parent), frozenView(new QTableView(this))
@@ -25,7 +26,8 @@ void NhanVienTableFreeze::prepareFrozenView()
     viewport()->stackUnder(frozenView);
     frozenView->setStyleSheet(
         QStringLiteral("QTableView { border: none;background-color: #8EDE21;selection-background-color: #999}"));
-    frozenView->setSelectionModel(selectionModel());
+    if (selectionModel())
+        frozenView->setSelectionModel(selectionModel());
     chiCotDau();
     frozenView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     frozenView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -58,7 +60,9 @@ void NhanVienTableFreeze::setModel(QAbstractItemModel *m)
 void NhanVienTableFreeze::setSelectionModel(QItemSelectionModel *s)
 {
     QTableView::setSelectionModel(s);
-    frozenView->setSelectionModel(s);
+    // QTableView::setModel() comes here before the frozen view has the new model.
+    if (s && s->model() == frozenView->model())
+        frozenView->setSelectionModel(s);
 }
 
 void NhanVienTableFreeze::updateSectionWidth(int logicalIndex, int, int newSize)
