@@ -7,6 +7,7 @@
 #include "common.h"
 #include "constants.h"
 #include "dialog_setting.h"
+#include "dialogbaotri.h"
 #include "dialogdoimatkhau.h"
 #include "dialogxemngaynghiconlai.h"
 #include "ds_cumkhuvuc.h"
@@ -17,6 +18,7 @@
 #include "formquanlyhopdong.h"
 #include "formquyen.h"
 #include "formtaikhoan.h"
+#include "formtuyennhanvien.h"
 #include "formtamung.h"
 #include "formthuong.h"
 #include "formthuongle.h"
@@ -225,4 +227,14 @@ void MainWindow::on_actionTh_ng_l_triggered()
 void MainWindow::on_actionT_m_ng_t_1_triggered()
 {
     MoCuaSo::hopThoaiXoaSau<TamUngDot1Dialog>(nullptr);
+}
+
+void MainWindow::on_actionTuy_n_nh_n_vi_n_triggered()
+{
+    MoCuaSo::cuaSoRieng<FormTuyenNhanVien>(nullptr);
+}
+
+void MainWindow::on_actionMo_form_bao_tri_triggered()
+{
+    MoCuaSo::hopThoaiKhongChan<DialogBaoTri>(this);
 }

@@ -52,6 +52,8 @@ private slots:
     void on_actionThuong_triggered();
     void on_actionTh_ng_l_triggered();
     void on_actionT_m_ng_t_1_triggered();
+    void on_actionTuy_n_nh_n_vi_n_triggered();
+    void on_actionMo_form_bao_tri_triggered();
 
 private:
     // The last opened of the three main lists is shown bold on the tool bar.

@@ -461,6 +461,8 @@ void TstCuaSoChinh::moForm_data()
     QTest::newRow("MainWindow actionNgh_l_u") << "MainWindow" << "actionNgh_l_u" << "FormNghiLuu" << 'r';
     QTest::newRow("MainWindow actionHop_dong") << "MainWindow" << "actionHop_dong" << "FormQuanLyHopDong" << 'c';
     QTest::newRow("MainWindow actionImport_hop_dong") << "MainWindow" << "actionImport_hop_dong" << "QFileDialog" << 'h';
+    QTest::newRow("MainWindow actionTuy_n_nh_n_vi_n") << "MainWindow" << "actionTuy_n_nh_n_vi_n" << "FormTuyenNhanVien" << 'r';
+    QTest::newRow("MainWindow actionMo_form_bao_tri") << "MainWindow" << "actionMo_form_bao_tri" << "DialogBaoTri" << 'k';
 }
 
 void TstCuaSoChinh::moForm()
