@@ -441,6 +441,8 @@ void TstCuaSoChinh::moForm_data()
         {"actionPhieuBaoGia", "DV_HoSoBaoGia", 'c'},
         {"actionPhi_u_SC", "DV_PhieuSC", 'k'},
         {"actionPhi_u_B_n_VT", "DV_PhieuBanVT", 'r'},
+        {"actionPhieuSC", "DV_HoSoSuaChua", 'c'},
+        {"actionXe_s_a_ch_a", "DV_HoSoXeSuaChua", 'c'},
     };
     for (const char *w : {"QuanLyKhoMainTL", "DichVuMain", "DichVuMainKV"})
         for (const auto &r : dichVu)
@@ -453,6 +455,8 @@ void TstCuaSoChinh::moForm_data()
         QTest::addRow("%s actionXemHopDong", w) << w << "actionXemHopDong" << "KD_HoSoHopDongMuaBan" << 'c';
     for (const char *w : {"DichVuMain", "DichVuMainKV"})
         QTest::addRow("%s actionPhieuBanPT", w) << w << "actionPhieuBanPT" << "DV_HoSoBanVt" << 'c';
+    // The combined window's "Phiếu bán" is the repair-order register.
+    QTest::newRow("QuanLyKhoMainTL actionPhieuBanPT") << "QuanLyKhoMainTL" << "actionPhieuBanPT" << "DV_HoSoSuaChua" << 'c';
     QTest::newRow("DichVuMain actionQu_n_huy_n") << "DichVuMain" << "actionQu_n_huy_n" << "DanhMucQuanHuyen" << 'c';
     QTest::newRow("DichVuMain actionTh_nh_ph") << "DichVuMain" << "actionTh_nh_ph" << "DanhMucThanhPho" << 'c';
     QTest::newRow("DichVuMain actionNghi_p_v") << "DichVuMain" << "actionNghi_p_v" << "HS_NghiepVu" << 'k';
