@@ -461,6 +461,7 @@ void TstCuaSoChinh::moForm_data()
     QTest::newRow("MainWindow actionNgh_l_u") << "MainWindow" << "actionNgh_l_u" << "FormNghiLuu" << 'r';
     QTest::newRow("MainWindow actionHop_dong") << "MainWindow" << "actionHop_dong" << "FormQuanLyHopDong" << 'c';
     QTest::newRow("MainWindow actionImport_hop_dong") << "MainWindow" << "actionImport_hop_dong" << "QFileDialog" << 'h';
+    QTest::newRow("MainWindow actionHoc_thu_viec") << "MainWindow" << "actionHoc_thu_viec" << "FormQuanLyHocThuViec" << 'c';
 }
 
 void TstCuaSoChinh::moForm()
@@ -469,7 +470,7 @@ void TstCuaSoChinh::moForm()
     QFETCH(QString, hanhDong);
     QFETCH(QString, lop);
     QFETCH(char, cach);
-    QVERIFY(dangNhapVoiQuyen(QStringLiteral("admin-mo"), {QUYEN_001, QUYEN_QL_HD}));
+    QVERIFY(dangNhapVoiQuyen(QStringLiteral("admin-mo"), {QUYEN_001, QUYEN_QL_HD, QUYEN_QL_THU_VIEC}));
     std::unique_ptr<QMainWindow> w = taoCuaSo(cuaSo);
     if (auto *hr = qobject_cast<MainWindow *>(w.get()))
         hr->capnhatPhanQuyen(QStringLiteral("admin-mo"));
