@@ -537,6 +537,9 @@ void tst_hocthuviec::danhSach()
     QVERIFY(datText(&f, "lineEditTen", "O'Ne"));
     QVERIFY(bam(&f, "pushButtonTim"));
     QCOMPARE(cotCuaMoHinh(m, 0), (QStringList{"HV-CU"}));
+    // Leaving a date edit unchanged (a dialog taking the focus) keeps the name search.
+    QMetaObject::invokeMethod(tu, "editingFinished");
+    QCOMPARE(cotCuaMoHinh(m, 0), (QStringList{"HV-CU"}));
     // The headers stay for later searches.
     QCOMPARE(m->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Họ và tên"));
 }

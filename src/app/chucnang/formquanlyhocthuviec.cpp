@@ -74,6 +74,7 @@ void FormQuanLyHocThuViec::chayLai()
 
 void FormQuanLyHocThuViec::timTheoNgay()
 {
+    m_ngayDaTim = qMakePair(ui->dateEditTuNgay->date(), ui->dateEditDenNgay->date());
     // Created on or after the first day and no later than the end of the last one.
     chay(DQWhere(QStringLiteral("NGAY_TAO >= ? and NGAY_TAO < ?"),
                  {ui->dateEditTuNgay->date(), ui->dateEditDenNgay->date().addDays(1)}));
@@ -84,14 +85,21 @@ void FormQuanLyHocThuViec::on_pushButtonTim_clicked()
     chay(DQWhere(QStringLiteral("TEN_NLD like ?"), {QLatin1Char('%') + ui->lineEditTen->text() + QLatin1Char('%')}));
 }
 
+void FormQuanLyHocThuViec::timKhiNgayDoi()
+{
+    // editingFinished also fires when a dialog takes the focus; a name search must survive that.
+    if (qMakePair(ui->dateEditTuNgay->date(), ui->dateEditDenNgay->date()) != m_ngayDaTim)
+        timTheoNgay();
+}
+
 void FormQuanLyHocThuViec::on_dateEditTuNgay_editingFinished()
 {
-    timTheoNgay();
+    timKhiNgayDoi();
 }
 
 void FormQuanLyHocThuViec::on_dateEditDenNgay_editingFinished()
 {
-    timTheoNgay();
+    timKhiNgayDoi();
 }
 
 void FormQuanLyHocThuViec::customMenuRequestedBHXH(QPoint pos)

@@ -3,6 +3,8 @@
 
 #include "dqwhere.h"
 
+#include <QDate>
+#include <QPair>
 #include <QWidget>
 
 namespace Ui { class FormQuanLyHocThuViec; }
@@ -42,6 +44,9 @@ private:
     QSqlQueryModel *model;
     HocThuViec *hocThuViec;
     DQWhere m_dieuKien;
+    // The dates of the last date search: leaving a date edit unchanged keeps the current list.
+    QPair<QDate, QDate> m_ngayDaTim;
+    void timKhiNgayDoi();
     QAction *actionXoa;
     QAction *actionIn;
     QMenu *menuHocThuViec;
