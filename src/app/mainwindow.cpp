@@ -16,6 +16,7 @@
 #include "formnhanvien.h"
 #include "formquanlyquyetdinh.h"
 #include "formquanlyhopdong.h"
+#include "formquanlyhocthuviec.h"
 #include "formquyen.h"
 #include "formtaikhoan.h"
 #include "formtuyennhanvien.h"
@@ -176,6 +177,13 @@ void MainWindow::on_actionHop_dong_triggered()
 void MainWindow::on_actionImport_hop_dong_triggered()
 {
     NhapHopDong::chay(this);
+}
+
+void MainWindow::on_actionHoc_thu_viec_triggered()
+{
+    if (!Common::timQuyen(QUYEN_QL_THU_VIEC))
+        return;
+    MoCuaSo::cuaSoCon(ui->mdiArea, m_hocThuViec, nullptr);
 }
 
 void MainWindow::on_actionNhapHang_triggered()

@@ -467,6 +467,7 @@ void TstCuaSoChinh::moForm_data()
     QTest::newRow("MainWindow actionImport_hop_dong") << "MainWindow" << "actionImport_hop_dong" << "QFileDialog" << 'h';
     QTest::newRow("MainWindow actionTuy_n_nh_n_vi_n") << "MainWindow" << "actionTuy_n_nh_n_vi_n" << "FormTuyenNhanVien" << 'r';
     QTest::newRow("MainWindow actionMo_form_bao_tri") << "MainWindow" << "actionMo_form_bao_tri" << "DialogBaoTri" << 'k';
+    QTest::newRow("MainWindow actionHoc_thu_viec") << "MainWindow" << "actionHoc_thu_viec" << "FormQuanLyHocThuViec" << 'c';
 }
 
 void TstCuaSoChinh::moForm()
@@ -475,7 +476,7 @@ void TstCuaSoChinh::moForm()
     QFETCH(QString, hanhDong);
     QFETCH(QString, lop);
     QFETCH(char, cach);
-    QVERIFY(dangNhapVoiQuyen(QStringLiteral("admin-mo"), {QUYEN_001, QUYEN_QL_HD}));
+    QVERIFY(dangNhapVoiQuyen(QStringLiteral("admin-mo"), {QUYEN_001, QUYEN_QL_HD, QUYEN_QL_THU_VIEC}));
     std::unique_ptr<QMainWindow> w = taoCuaSo(cuaSo);
     if (auto *hr = qobject_cast<MainWindow *>(w.get()))
         hr->capnhatPhanQuyen(QStringLiteral("admin-mo"));
