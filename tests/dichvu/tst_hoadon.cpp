@@ -535,7 +535,8 @@ void tst_hoadon::hoSoTongVaTim()
     DialogResponder r;
     QString moi;
     r.then([&moi](QWidget *w) {
-        moi = static_cast<DV_XuatHoaDonChoPhieu *>(w)->idHoaDon();
+        auto *d = qobject_cast<DV_XuatHoaDonChoPhieu *>(w);
+        moi = d ? d->idHoaDon() : QString();
         w->close();
     });
     hs.on_tableViewHoSo_doubleClicked(v->model()->index(r0, 3));
