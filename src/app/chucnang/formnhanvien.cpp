@@ -8,6 +8,7 @@
 #include "dialoghopdong.h"
 #include "dialoghopdongexpired.h"
 #include "dialogsinhnhat.h"
+#include "dialogquydinhluong.h"
 #include "dialogtamung.h"
 #include "mocuaso.h"
 #include "tientrinh.h"
@@ -58,6 +59,7 @@ FormNhanVien::FormNhanVien(QWidget *parent)
     connect(m_thongTinChung->actions().at(3), &QAction::triggered, this, &FormNhanVien::moFormXoaThongTin);
     connect(m_cacMuc.at(0), &QAction::triggered, this, &FormNhanVien::moFormHopDong);
     connect(m_cacMuc.at(3), &QAction::triggered, this, &FormNhanVien::moFormTamUng);
+    connect(m_cacMuc.at(4), &QAction::triggered, this, &FormNhanVien::moFormQuyDinhLuong);
 
     Common::themPBTheoQuyen(ui->comboBoxPhongBan, 1);
     apDungQuyen();
@@ -278,4 +280,9 @@ void FormNhanVien::on_pushButtonHopDongGanHetHan_clicked()
 void FormNhanVien::moFormTamUng(bool)
 {
     MoCuaSo::cuaSoRieng<DialogTamUng>(maNhanVienChon(), nullptr);
+}
+
+void FormNhanVien::moFormQuyDinhLuong(bool)
+{
+    MoCuaSo::cuaSoRieng<DialogQuyDinhLuong>(maNhanVienChon(), nullptr);
 }

@@ -39,6 +39,7 @@ private slots:
     void moFormHopDong(bool);
     void on_pushButtonHopDongGanHetHan_clicked();
     void moFormTamUng(bool);
+    void moFormQuyDinhLuong(bool);
 
 private:
     void apDungQuyen();
