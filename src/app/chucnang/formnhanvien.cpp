@@ -10,6 +10,7 @@
 #include "dialoghocthuviec.h"
 #include "dialogthuviec.h"
 #include "dialogsinhnhat.h"
+#include "dialogquydinhluong.h"
 #include "dialogtamung.h"
 #include "mocuaso.h"
 #include "tientrinh.h"
@@ -62,6 +63,7 @@ FormNhanVien::FormNhanVien(QWidget *parent)
     connect(m_cacMuc.at(1), &QAction::triggered, this, &FormNhanVien::moFormHocThuViec);
     connect(m_cacMuc.at(2), &QAction::triggered, this, &FormNhanVien::moFormThuViec);
     connect(m_cacMuc.at(3), &QAction::triggered, this, &FormNhanVien::moFormTamUng);
+    connect(m_cacMuc.at(4), &QAction::triggered, this, &FormNhanVien::moFormQuyDinhLuong);
 
     Common::themPBTheoQuyen(ui->comboBoxPhongBan, 1);
     apDungQuyen();
@@ -295,4 +297,9 @@ void FormNhanVien::on_pushButtonHopDongGanHetHan_clicked()
 void FormNhanVien::moFormTamUng(bool)
 {
     MoCuaSo::cuaSoRieng<DialogTamUng>(maNhanVienChon(), nullptr);
+}
+
+void FormNhanVien::moFormQuyDinhLuong(bool)
+{
+    MoCuaSo::cuaSoRieng<DialogQuyDinhLuong>(maNhanVienChon(), nullptr);
 }

@@ -41,6 +41,7 @@ private slots:
     void moFormThuViec(bool);
     void on_pushButtonHopDongGanHetHan_clicked();
     void moFormTamUng(bool);
+    void moFormQuyDinhLuong(bool);
 
 private:
     void apDungQuyen();

@@ -2,6 +2,8 @@
 #include "ui_formquanlyquyetdinh.h"
 
 #include "dialogchucvuphongban.h"
+#include "dialogquydinhluong.h"
+#include "mocuaso.h"
 #include "quyetdinh.h"
 
 #include <QDebug>
@@ -40,8 +42,6 @@ FormQuanLyQuyetDinh::FormQuanLyQuyetDinh(QWidget *parent)
             [this](const QModelIndex &index) { chonNhanVien(index); });
     // A new query resets the selection: no row is chosen until the user picks one again.
     connect(m_nhanVien, &QAbstractItemModel::modelReset, this, [this]() { chonNhanVien(QModelIndex()); });
-    // "QĐ Lương" opens the salary-rules dialog, which is built with the payslips.
-    ui->pushButtonluong->setEnabled(false);
     chonNhanVien(QModelIndex());
 }
 
@@ -53,6 +53,7 @@ void FormQuanLyQuyetDinh::chonNhanVien(const QModelIndex &index)
     const bool co = index.isValid();
     ui->pushButton->setEnabled(co);
     ui->pushButtonQDCongViec->setEnabled(co);
+    ui->pushButtonluong->setEnabled(co);
 }
 
 void FormQuanLyQuyetDinh::on_pushButtonTim_clicked()
@@ -71,6 +72,13 @@ void FormQuanLyQuyetDinh::on_pushButtonQDCongViec_clicked()
     auto *dlg = new DialogChucVuPhongBan(m_maNhanVien, nullptr);
     dlg->setAttribute(Qt::WA_DeleteOnClose);
     dlg->show();
+}
+
+void FormQuanLyQuyetDinh::on_pushButtonluong_clicked()
+{
+    if (m_maNhanVien.isEmpty())
+        return;
+    MoCuaSo::cuaSoRieng<DialogQuyDinhLuong>(m_maNhanVien, nullptr);
 }
 
 void FormQuanLyQuyetDinh::on_pushButton_clicked()

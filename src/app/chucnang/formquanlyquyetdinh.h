@@ -26,6 +26,7 @@ public slots:
     void on_pushButtonTim_clicked();
     void on_pushButtonQDCongViec_clicked();
     void on_pushButton_clicked();
+    void on_pushButtonluong_clicked();
 
 private:
     void chonNhanVien(const QModelIndex &index);

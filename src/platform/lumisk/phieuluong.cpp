@@ -1,7 +1,9 @@
 #include "phieuluong.h"
 
+#include "common.h"
 #include "docso.h"
 #include "giaodich.h"
+#include "thamso.h"
 #include "xlsxdocument.h"
 
 #include <QDate>
@@ -10,6 +12,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariantList>
+
+#include <cmath>
 
 namespace {
 
@@ -114,7 +118,7 @@ bool docNgay(const QVariant &o, const QDate &macDinh, QDate *ngay)
 }
 
 // A note cell as text; an empty cell stores an empty note, not NULL.
-QString ghiChu(const QVariant &o)
+QString ghiChuTuO(const QVariant &o)
 {
     const QString s = o.toString().trimmed();
     return s.isNull() ? QStringLiteral("") : s;
@@ -162,7 +166,7 @@ bool PhieuLuong::importTamUng(const QString &fileName, int kyId, int dongCuoi, c
             *ly = QStringLiteral("ngày tạm ứng không đúng dạng ngày/tháng/năm");
             return false;
         }
-        *giaTri = {ma, kyId, ngay, ghiChu(doc.read(r, 6)), soTien};
+        *giaTri = {ma, kyId, ngay, ghiChuTuO(doc.read(r, 6)), soTien};
         return true;
     };
     return nhapSheet(fileName, QStringLiteral("TAMUNG"), dongCuoi,
@@ -180,7 +184,7 @@ bool PhieuLuong::ImportThuong(const QString &fileName, int kyId, int dongCuoi, c
             *ly = QStringLiteral("số tiền không phải là số nguyên");
             return false;
         }
-        *giaTri = {ma, kyId, ghiChu(doc.read(r, 5)), soTien};
+        *giaTri = {ma, kyId, ghiChuTuO(doc.read(r, 5)), soTien};
         return true;
     };
     return nhapSheet(fileName, QStringLiteral("THUONGKK"), dongCuoi,
@@ -197,4 +201,488 @@ bool PhieuLuong::xoaPhieuThuong(int kyId, const QString &nhanVienId)
 bool PhieuLuong::xoaTatCaThuongTrongKy(int kyId)
 {
     return chayXoa(QStringLiteral("DELETE FROM THUONG WHERE KYID = ?"), {kyId}, &loi);
+}
+
+// ---- the formula (docs/payroll.md §7-§10) ----
+
+qint64 lamTronDong(double x)
+{
+    return static_cast<qint64>(std::llround(x));
+}
+
+qint64 thueLuyTien(qint64 thuNhap, const ThamSoLuong &ts)
+{
+    if (thuNhap <= 0)
+        return 0;
+    const ThamSoLuong::BacThue *chon = nullptr;
+    for (const ThamSoLuong::BacThue &b : ts.bacThue) {
+        if (b.thueSuat <= 0)
+            continue;
+        chon = &b;
+        if (b.moc == 0 || b.moc >= thuNhap)
+            break;
+    }
+    if (!chon)
+        return 0;
+    return qMax<qint64>(0, lamTronDong(static_cast<double>(thuNhap) * chon->thueSuat / 100.0) - chon->giamTruNhanh);
+}
+
+qint64 bhTrenMucTang(qint64 luongCoBanTang, float tyLe)
+{
+    return static_cast<qint64>(std::floor(tyLe * static_cast<float>(luongCoBanTang) / 100.0 + 0.5));
+}
+
+KetQuaLuong tinhPhieuLuong(const DauVaoLuong &v, const ThamSoLuong &ts)
+{
+    KetQuaLuong k;
+    const double thang = static_cast<double>(v.luongThoiGian + v.luongCoBanTang);
+    const double ngay = v.soNgayQuyDinh > 0 ? thang / v.soNgayQuyDinh : 0.0;
+    k.luongThucTe = v.soNgayQuyDinh > 0 ? lamTronDong(thang * v.soNgayCong / v.soNgayQuyDinh) : 0;
+
+    k.baoHiem = v.coHopDong ? lamTronDong(static_cast<double>(v.luongCoBan) * ts.tyLeBaoHiem / 100.0) : 0;
+    k.pcCong = k.baoHiem + v.pcNhaO + v.pcDiLai + v.pcXangXe + v.pcTrachNhiem + v.pcKhac;
+
+    k.ngSoNgay = v.ngNgayThuong + v.ngChuNhat + v.ngLe;
+    k.ngLuong = lamTronDong(ngay * (1.5 * v.ngNgayThuong + 2.0 * v.ngChuNhat + 3.0 * v.ngLe));
+    k.ngSoNgayKhongThue = 0.5 * v.ngNgayThuong + v.ngChuNhat + 2.0 * v.ngLe;
+    k.ngLuongKhongThue = lamTronDong(ngay * k.ngSoNgayKhongThue);
+
+    k.tienTrucNgayThuong = lamTronDong(v.soTrucNgayThuong * ts.tienTrucNgayThuong);
+    k.tienTrucChuNhat = lamTronDong(v.soTrucChuNhat * ts.tienTrucChuNhat);
+    k.tienTrucLe = lamTronDong(v.soTrucLe * ts.tienTrucLe);
+
+    k.tongThuNhap = k.luongThucTe + k.pcCong + v.pcNuoiCon + static_cast<qint64>(k.ngLuong)
+                    + static_cast<qint64>(k.tienTrucNgayThuong) + static_cast<qint64>(k.tienTrucChuNhat)
+                    + static_cast<qint64>(k.tienTrucLe) + v.thuongKhuyenKhich + v.thuongLe;
+    k.thuNhapChiuThue = k.tongThuNhap - k.ngLuongKhongThue;
+    k.giamTruGiaCanh = static_cast<qint64>(v.soNguoiGiamTru) * ts.giamTruMoiNguoiPhuThuoc;
+
+    if (v.coHopDong) {
+        k.thuNhapTinhThue = qMax<qint64>(0, k.thuNhapChiuThue - k.baoHiem - v.bhNguoiLaoDongDong
+                                                - ts.giamTruBanThan - k.giamTruGiaCanh);
+        k.thuePhaiDong = thueLuyTien(k.thuNhapTinhThue, ts);
+    } else {
+        k.thuNhapTinhThue = k.thuNhapChiuThue;
+        if (k.thuNhapChiuThue >= ts.mucKhauTruTamTinh && k.thuNhapChiuThue > 0)
+            k.thueTamTinh = lamTronDong(static_cast<double>(k.thuNhapChiuThue) * ts.tyLeTamTinh / 100.0);
+    }
+
+    k.duocLanh = k.tongThuNhap - k.baoHiem - v.bhNguoiLaoDongDong - k.thuePhaiDong - k.thueTamTinh - v.truTamUng
+                 - v.truTamUngDot1 - v.truThuongLe - v.truyThuKhac - v.giamLuong + v.chenhLech;
+    k.chuyenKhoan = k.duocLanh - v.tienMat;
+    return k;
+}
+
+ThamSoLuong ThamSoLuong::tu(const ThamSo &t)
+{
+    ThamSoLuong ts;
+    ts.tyLeBaoHiem = static_cast<float>(t.tyLeDongBaoHiem);
+    ts.tienTrucNgayThuong = t.trucNgayThuong;
+    ts.tienTrucChuNhat = t.trucChuNhat;
+    ts.tienTrucLe = t.trucLe;
+    ts.giamTruBanThan = t.giamTruBanThan;
+    ts.giamTruMoiNguoiPhuThuoc = t.giamTruMoiNguoiPhuThuoc;
+    ts.tyLeTamTinh = static_cast<float>(t.tyLeTncnTamTinh);
+    ts.mucKhauTruTamTinh = t.mucKhauTruTamTinh;
+    const auto bac = [](qlonglong moc, float suat, qlonglong giam) {
+        ThamSoLuong::BacThue b;
+        b.moc = moc;
+        b.thueSuat = suat;
+        b.giamTruNhanh = giam;
+        return b;
+    };
+    ts.bacThue = {bac(t.mocThue1, t.thueSuat1, t.giamTruNhanh1), bac(t.mocThue2, t.thueSuat2, t.giamTruNhanh2),
+                  bac(t.mocThue3, t.thueSuat3, t.giamTruNhanh3), bac(t.mocThue4, t.thueSuat4, t.giamTruNhanh4),
+                  bac(t.mocThue5, t.thueSuat5, t.giamTruNhanh5), bac(t.mocThue6, t.thueSuat6, t.giamTruNhanh6),
+                  bac(t.mocThue7, t.thueSuat7, t.giamTruNhanh7)};
+    return ts;
+}
+
+// ---- the payslip row ----
+
+namespace {
+
+// One PHIEU_LUONG column and the member that holds it.
+struct CotPhieu
+{
+    const char *ten;
+    qint64 PhieuLuong::*tien;
+    double PhieuLuong::*so;
+    bool PhieuLuong::*co;
+    QString PhieuLuong::*chu;
+    int PhieuLuong::*nguyen;
+};
+
+CotPhieu tien(const char *t, qint64 PhieuLuong::*m) { return {t, m, nullptr, nullptr, nullptr, nullptr}; }
+CotPhieu so(const char *t, double PhieuLuong::*m) { return {t, nullptr, m, nullptr, nullptr, nullptr}; }
+CotPhieu co(const char *t, bool PhieuLuong::*m) { return {t, nullptr, nullptr, m, nullptr, nullptr}; }
+CotPhieu chu(const char *t, QString PhieuLuong::*m) { return {t, nullptr, nullptr, nullptr, m, nullptr}; }
+CotPhieu nguyen(const char *t, int PhieuLuong::*m) { return {t, nullptr, nullptr, nullptr, nullptr, m}; }
+
+// Every column but the key, in the table's order (docs/payroll.md §7, member and column).
+const QList<CotPhieu> &cacCotPhieu()
+{
+    static const QList<CotPhieu> ds = {
+        tien("LUONG_CO_BAN", &PhieuLuong::luongCoBan),
+        tien("LUONG_CO_BAN_DC_TANG", &PhieuLuong::luongCoBanTangTheoTG),
+        tien("LUONG_THOI_GIAN", &PhieuLuong::luongThoiGian),
+        tien("LUONG_THUC_TE", &PhieuLuong::luongThucTe),
+        so("TONG_SO_NGAY_CONG", &PhieuLuong::soNgayCongThuc),
+        so("NG_SN", &PhieuLuong::ngSoNgay),
+        so("NG_LUONG", &PhieuLuong::ngTongLuong),
+        tien("NG_LDTTNCT", &PhieuLuong::ngLuongKhongTinhThue),
+        so("NG_SNTTNCT", &PhieuLuong::ngSoNgayKhongTinhThue),
+        tien("PC_105LCB", &PhieuLuong::pcBaoHiem),
+        tien("PC_TLHDQT", &PhieuLuong::pcNhaO),
+        tien("PC_DOC_HAI", &PhieuLuong::pcDiLai),
+        tien("PHU_CAP_XANG", &PhieuLuong::pcXangXe),
+        tien("PC_TNHIEM", &PhieuLuong::pcTrachNhiem),
+        tien("PC_NUOI_CON", &PhieuLuong::pcNuoiCon),
+        tien("PC_KHAC", &PhieuLuong::pcKhac),
+        tien("PC_CONG", &PhieuLuong::pcTong),
+        so("TNB_NGAY_THUONG", &PhieuLuong::trucNgayThuong),
+        so("TNB_CHU_NHAT", &PhieuLuong::trucChuNhat),
+        so("TNB_LE", &PhieuLuong::trucLe),
+        tien("THUONG_KK", &PhieuLuong::thuongKhuyenKhich),
+        tien("THUONG_LE", &PhieuLuong::thuongLe),
+        tien("TONG_THU_NHAP", &PhieuLuong::tongThuNhap),
+        tien("CKGT_BH105LCB", &PhieuLuong::truBaoHiem),
+        tien("CKGT_THUONG_LE", &PhieuLuong::truThuongLe),
+        tien("CKGT_TAM_UNG", &PhieuLuong::truTamUng),
+        tien("CKGT_TUD1", &PhieuLuong::truTamUngDot1),
+        tien("CKGT_TTK", &PhieuLuong::truyThuKhac),
+        tien("TNCN_10_PHAN_TRAM", &PhieuLuong::thueTamTinh),
+        tien("DUOC_LANH", &PhieuLuong::duocLanh),
+        tien("TNCN_TNCTCGT", &PhieuLuong::thuNhapChiuThue),
+        nguyen("SO_NGUOI_TRONG_GIA_DINH", &PhieuLuong::soNguoiGiamTru),
+        tien("TNCN_GTGC_TNDGT", &PhieuLuong::giamTruGiaCanh),
+        tien("TNCN_TINH_THUE", &PhieuLuong::thuNhapTinhThue),
+        tien("TNCN_PHAI_DONG", &PhieuLuong::thuePhaiDong),
+        tien("BH_NLD_TANG_LUONG", &PhieuLuong::bhNguoiLaoDongDong),
+        tien("GIAM_LUONG", &PhieuLuong::giamLuong),
+        co("CON_GIAM_LUONG", &PhieuLuong::conGiamLuong),
+        tien("TIEN_MAT", &PhieuLuong::tienMat),
+        tien("CHENH_LECH", &PhieuLuong::chenhLech),
+        chu("TIEU_DE", &PhieuLuong::tieuDe),
+        chu("CHUC_VU_LUC_TINH", &PhieuLuong::tenChucVu),
+        chu("GHI_CHU_PHIEU", &PhieuLuong::ghiChu),
+        co("DUOC_HUONG_PHIEU_GAO", &PhieuLuong::duocHuongPhieuGao),
+        so("NGAY_CONG_QUY_DINH", &PhieuLuong::soNgayQuyDinh),
+        co("CO_HOP_DONG_KY", &PhieuLuong::coHopDong),
+        so("NG_NGAY_THUONG", &PhieuLuong::ngNgayThuong),
+        so("NG_CHU_NHAT", &PhieuLuong::ngChuNhat),
+        so("NG_NGAY_LE", &PhieuLuong::ngLe),
+        so("SO_TRUC_NGAY_THUONG", &PhieuLuong::soTrucNgayThuong),
+        so("SO_TRUC_CHU_NHAT", &PhieuLuong::soTrucChuNhat),
+        so("SO_TRUC_LE", &PhieuLuong::soTrucLe),
+    };
+    return ds;
+}
+
+QStringList tenCot()
+{
+    QStringList ten;
+    for (const CotPhieu &c : cacCotPhieu())
+        ten << QLatin1String(c.ten);
+    return ten;
+}
+
+QVariant giaTriCot(const PhieuLuong &p, const CotPhieu &c)
+{
+    if (c.tien)
+        return p.*c.tien;
+    if (c.so)
+        return p.*c.so;
+    if (c.co)
+        return p.*c.co;
+    if (c.nguyen)
+        return p.*c.nguyen;
+    return (p.*c.chu).isNull() ? QStringLiteral("") : p.*c.chu;
+}
+
+void ganCot(PhieuLuong &p, const CotPhieu &c, const QVariant &v)
+{
+    if (c.tien)
+        p.*c.tien = v.toLongLong();
+    else if (c.so)
+        p.*c.so = v.toDouble();
+    else if (c.co)
+        p.*c.co = v.toBool();
+    else if (c.nguyen)
+        p.*c.nguyen = v.toInt();
+    else
+        p.*c.chu = v.toString();
+}
+
+bool baoLoiSql(const QSqlQuery &q, const char *viec, QString *loi)
+{
+    *loi = q.lastError().text();
+    qWarning() << viec << *loi;
+    return false;
+}
+
+// The first value of a bound SELECT (0 when no row).
+bool docMot(const QString &sql, const QVariantList &binds, QVariant *kq, QString *loi)
+{
+    QSqlQuery q;
+    q.prepare(sql);
+    for (const QVariant &b : binds)
+        q.addBindValue(b);
+    if (!q.exec())
+        return baoLoiSql(q, "Loi doc phieu luong:", loi);
+    *kq = q.next() ? q.value(0) : QVariant(0);
+    return true;
+}
+
+bool chenPhieu(const PhieuLuong &p, QSqlDatabase db, QString *loi)
+{
+    QStringList ten = tenCot();
+    ten.prepend(QStringLiteral("KYID"));
+    ten.prepend(QStringLiteral("NHANVIENID"));
+    QStringList dau;
+    for (int i = 0; i < ten.size(); ++i)
+        dau << QStringLiteral("?");
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("INSERT INTO PHIEU_LUONG (%1) VALUES (%2)").arg(ten.join(QLatin1Char(',')), dau.join(QLatin1Char(','))));
+    q.addBindValue(p.nhanVienId);
+    q.addBindValue(p.kyId);
+    for (const CotPhieu &c : cacCotPhieu())
+        q.addBindValue(giaTriCot(p, c));
+    if (!q.exec())
+        return baoLoiSql(q, "Loi them phieu luong:", loi);
+    return true;
+}
+
+} // namespace
+
+bool PhieuLuong::layThongTinChamCong(const QString &nv, int ky)
+{
+    QSqlQuery q;
+    q.prepare(QStringLiteral(
+        "SELECT n.HO_VA_TEN, cv.TEN_CHUC_VU, n.LUONG_CO_BAN, n.LUONG_CO_BAN_TANG_THEO_TG, n.LUONG_THOI_GIAN, "
+        "n.PC_NHA_O, n.PC_DI_LAI, n.PHU_CAP_XANG, n.PC_TRACH_NHIEM, n.PC_NUOI_CON, n.SO_NGUOI_GIAM_TRU, "
+        "c.SO_NGAY_QUY_DINH, c.TONG_SO_NGAY_CONG, c.NGOAI_GIO_NGAY_THUONG, c.NGOAI_GIO_CHU_NHAT, c.NGOAI_GIO_LE, "
+        "c.TRUC_NOI_BO_NGAY_THUONG, c.TRUC_NOI_BO_CHU_NHAT, c.TRUC_NOI_BO_LE, c.PHIEU_GAO, k.NAM, k.THANG "
+        "FROM CHAMCONG c JOIN NHAN_VIEN n ON n.NHANVIENID = c.NHANVIENID JOIN KY k ON k.KYID = c.KYID "
+        "LEFT JOIN CHUC_VU cv ON cv.CHUCVUID = n.CHUCVUID WHERE c.NHANVIENID = ? AND c.KYID = ?"));
+    q.addBindValue(nv);
+    q.addBindValue(ky);
+    if (!q.exec())
+        return baoLoiSql(q, "Loi doc cham cong de tinh luong:", &loi);
+    if (!q.next()) {
+        loi = QStringLiteral("Nhân viên %1 không có bảng chấm công kỳ %2").arg(nv).arg(ky);
+        return false;
+    }
+    int i = 0;
+    const auto tiep = [&]() { return q.value(i++); };
+    hoVaTen = tiep().toString();
+    tenChucVu = tiep().toString();
+    luongCoBan = tiep().toLongLong();
+    luongCoBanTangTheoTG = tiep().toLongLong();
+    luongThoiGian = tiep().toLongLong();
+    pcNhaO = tiep().toLongLong();
+    pcDiLai = tiep().toLongLong();
+    pcXangXe = tiep().toLongLong();
+    pcTrachNhiem = tiep().toLongLong();
+    pcNuoiCon = tiep().toLongLong();
+    soNguoiGiamTru = tiep().toInt();
+    soNgayQuyDinh = tiep().toDouble();
+    soNgayCongThuc = tiep().toDouble();
+    ngNgayThuong = tiep().toDouble();
+    ngChuNhat = tiep().toDouble();
+    ngLe = tiep().toDouble();
+    soTrucNgayThuong = tiep().toDouble();
+    soTrucChuNhat = tiep().toDouble();
+    soTrucLe = tiep().toDouble();
+    duocHuongPhieuGao = tiep().toBool();
+    const QDate dau(q.value(i).toInt(), q.value(i + 1).toInt(), 1);
+    const QDate cuoi = dau.addMonths(1).addDays(-1);
+
+    QVariant v;
+    if (!docMot(QStringLiteral("SELECT COUNT(*) FROM HOP_DONG WHERE NHANVIENID = ? AND TU_NGAY <= ? "
+                               "AND (DEN_NGAY IS NULL OR DEN_NGAY >= ?)"),
+                {nv, cuoi, dau}, &v, &loi))
+        return false;
+    coHopDong = v.toInt() > 0;
+    const QVariantList khoa = {nv, ky};
+    if (!docMot(QStringLiteral("SELECT COALESCE(SUM(SO_TIEN), 0) FROM THUONG WHERE NHANVIENID = ? AND KYID = ?"), khoa, &v, &loi))
+        return false;
+    thuongKhuyenKhich = v.toLongLong();
+    if (!docMot(QStringLiteral("SELECT COALESCE(SUM(SO_TIEN), 0) FROM THUONG_LE WHERE NHANVIENID = ? AND KYID = ?"), khoa, &v, &loi))
+        return false;
+    thuongLe = v.toLongLong();
+    if (!docMot(QStringLiteral("SELECT COALESCE(SUM(SO_TIEN), 0) FROM THUONG_LE WHERE NHANVIENID = ? AND KYID = ? "
+                               "AND TIEN_MAT = 1"), khoa, &v, &loi))
+        return false;
+    truThuongLe = v.toLongLong();
+    if (!docMot(QStringLiteral("SELECT COALESCE(SUM(SO_TIEN), 0) FROM TAM_UNG WHERE NHANVIENID = ? AND KYID = ? "
+                               "AND LA_DOT_1 = 0"), khoa, &v, &loi))
+        return false;
+    truTamUng = v.toLongLong();
+    if (!docMot(QStringLiteral("SELECT COALESCE(SUM(SO_TIEN), 0) FROM TAM_UNG WHERE NHANVIENID = ? AND KYID = ? "
+                               "AND LA_DOT_1 = 1"), khoa, &v, &loi))
+        return false;
+    truTamUngDot1 = v.toLongLong();
+
+    nhanVienId = nv;
+    kyId = ky;
+    bhNguoiLaoDongDong = bhTrenMucTang(luongCoBanTangTheoTG, Common::thamSo.tyLeDongBaoHiem);
+    pcKhac = 0;
+    truyThuKhac = 0;
+    chenhLech = 0;
+    giamLuong = 0;
+    tienMat = 0;
+    conGiamLuong = false;
+    return true;
+}
+
+DauVaoLuong PhieuLuong::dauVao() const
+{
+    DauVaoLuong v;
+    v.luongCoBan = luongCoBan;
+    v.luongCoBanTang = luongCoBanTangTheoTG;
+    v.luongThoiGian = luongThoiGian;
+    v.pcNhaO = pcNhaO;
+    v.pcDiLai = pcDiLai;
+    v.pcXangXe = pcXangXe;
+    v.pcTrachNhiem = pcTrachNhiem;
+    v.pcNuoiCon = pcNuoiCon;
+    v.pcKhac = pcKhac;
+    v.coHopDong = coHopDong;
+    v.soNguoiGiamTru = soNguoiGiamTru;
+    v.soNgayQuyDinh = soNgayQuyDinh;
+    v.soNgayCong = soNgayCongThuc;
+    v.ngNgayThuong = ngNgayThuong;
+    v.ngChuNhat = ngChuNhat;
+    v.ngLe = ngLe;
+    v.soTrucNgayThuong = soTrucNgayThuong;
+    v.soTrucChuNhat = soTrucChuNhat;
+    v.soTrucLe = soTrucLe;
+    v.thuongKhuyenKhich = thuongKhuyenKhich;
+    v.thuongLe = thuongLe;
+    v.truThuongLe = truThuongLe;
+    v.truTamUng = truTamUng;
+    v.truTamUngDot1 = truTamUngDot1;
+    v.bhNguoiLaoDongDong = bhNguoiLaoDongDong;
+    v.truyThuKhac = truyThuKhac;
+    v.chenhLech = chenhLech;
+    v.giamLuong = giamLuong;
+    v.tienMat = tienMat;
+    return v;
+}
+
+void PhieuLuong::ganKetQua(const KetQuaLuong &k)
+{
+    luongThucTe = k.luongThucTe;
+    truBaoHiem = k.baoHiem;
+    pcBaoHiem = k.baoHiem;
+    pcTong = k.pcCong;
+    ngSoNgay = k.ngSoNgay;
+    ngTongLuong = k.ngLuong;
+    ngSoNgayKhongTinhThue = k.ngSoNgayKhongThue;
+    ngLuongKhongTinhThue = k.ngLuongKhongThue;
+    trucNgayThuong = k.tienTrucNgayThuong;
+    trucChuNhat = k.tienTrucChuNhat;
+    trucLe = k.tienTrucLe;
+    tongThuNhap = k.tongThuNhap;
+    thuNhapChiuThue = k.thuNhapChiuThue;
+    giamTruGiaCanh = k.giamTruGiaCanh;
+    thuNhapTinhThue = k.thuNhapTinhThue;
+    thuePhaiDong = k.thuePhaiDong;
+    thueTamTinh = k.thueTamTinh;
+    duocLanh = k.duocLanh;
+}
+
+void PhieuLuong::tuTinh()
+{
+    ganKetQua(tinhPhieuLuong(dauVao(), ThamSoLuong::tu(Common::thamSo)));
+}
+
+bool PhieuLuong::themMoi()
+{
+    return chenPhieu(*this, QSqlDatabase::database(), &loi);
+}
+
+bool PhieuLuong::layThongTin(const QString &nv, int ky)
+{
+    QSqlQuery q;
+    q.prepare(QStringLiteral("SELECT %1 FROM PHIEU_LUONG WHERE NHANVIENID = ? AND KYID = ?").arg(tenCot().join(QLatin1Char(','))));
+    q.addBindValue(nv);
+    q.addBindValue(ky);
+    if (!q.exec())
+        return baoLoiSql(q, "Loi doc phieu luong:", &loi);
+    if (!q.next()) {
+        loi = QStringLiteral("Không có phiếu lương của %1 kỳ %2").arg(nv).arg(ky);
+        return false;
+    }
+    const QList<CotPhieu> &ds = cacCotPhieu();
+    for (int i = 0; i < ds.size(); ++i)
+        ganCot(*this, ds.at(i), q.value(i));
+    nhanVienId = nv;
+    kyId = ky;
+    QVariant ten;
+    if (docMot(QStringLiteral("SELECT HO_VA_TEN FROM NHAN_VIEN WHERE NHANVIENID = ?"), {nv}, &ten, &loi))
+        hoVaTen = ten.toString();
+    return true;
+}
+
+bool PhieuLuong::update()
+{
+    QVariant co;
+    if (!docMot(QStringLiteral("SELECT COUNT(*) FROM PHIEU_LUONG WHERE NHANVIENID = ? AND KYID = ?"), {nhanVienId, kyId},
+                &co, &loi))
+        return false;
+    if (co.toInt() == 0) {
+        loi = QStringLiteral("Không có phiếu lương của %1 kỳ %2").arg(nhanVienId).arg(kyId);
+        return false;
+    }
+    QStringList gan;
+    for (const QString &t : tenCot())
+        gan << t + QStringLiteral(" = ?");
+    QSqlQuery q;
+    q.prepare(QStringLiteral("UPDATE PHIEU_LUONG SET %1 WHERE NHANVIENID = ? AND KYID = ?").arg(gan.join(QLatin1Char(','))));
+    for (const CotPhieu &c : cacCotPhieu())
+        q.addBindValue(giaTriCot(*this, c));
+    q.addBindValue(nhanVienId);
+    q.addBindValue(kyId);
+    if (!q.exec())
+        return baoLoiSql(q, "Loi cap nhat phieu luong:", &loi);
+    return true;
+}
+
+bool PhieuLuong::xoaPhieuLuong(const QString &nv, int ky)
+{
+    QSqlQuery q;
+    q.prepare(QStringLiteral("DELETE FROM PHIEU_LUONG WHERE NHANVIENID = ? AND KYID = ?"));
+    q.addBindValue(nv);
+    q.addBindValue(ky);
+    if (!q.exec())
+        return baoLoiSql(q, "Loi xoa phieu luong:", &loi);
+    if (q.numRowsAffected() <= 0) {
+        loi = QStringLiteral("Không có phiếu lương của %1 kỳ %2").arg(nv).arg(ky);
+        return false;
+    }
+    return true;
+}
+
+bool PhieuLuong::thayThe()
+{
+    GiaoDich gd;
+    if (!gd.moDau()) {
+        loi = gd.loi();
+        return false;
+    }
+    QSqlQuery q(gd.csdl());
+    q.prepare(QStringLiteral("DELETE FROM PHIEU_LUONG WHERE NHANVIENID = ? AND KYID = ?"));
+    q.addBindValue(nhanVienId);
+    q.addBindValue(kyId);
+    if (!q.exec())
+        return baoLoiSql(q, "Loi xoa phieu luong:", &loi);
+    if (!chenPhieu(*this, gd.csdl(), &loi))
+        return false;
+    if (!gd.xacNhan()) {
+        loi = gd.loi();
+        return false;
+    }
+    return true;
 }

@@ -2,9 +2,101 @@
 #define PHIEULUONG_H
 
 #include <QString>
+#include <QVector>
 #include <functional>
 
-// One payslip of a pay period, with the period's workbook imports and bonus deletes.
+class ThamSo;
+
+// The inputs of one payslip (docs/payroll.md §7.1).
+struct DauVaoLuong
+{
+    qint64 luongCoBan = 0;          // insurance base
+    qint64 luongCoBanTang = 0;      // raise of the base salary
+    qint64 luongThoiGian = 0;
+    qint64 pcNhaO = 0;
+    qint64 pcDiLai = 0;
+    qint64 pcXangXe = 0;
+    qint64 pcTrachNhiem = 0;
+    qint64 pcNuoiCon = 0;
+    qint64 pcKhac = 0;
+    bool coHopDong = false;         // a labour contract covers the period
+    int soNguoiGiamTru = 0;
+    double soNgayQuyDinh = 0;       // N
+    double soNgayCong = 0;          // W
+    double ngNgayThuong = 0;        // overtime days a, b, c
+    double ngChuNhat = 0;
+    double ngLe = 0;
+    double soTrucNgayThuong = 0;    // internal duties
+    double soTrucChuNhat = 0;
+    double soTrucLe = 0;
+    qint64 thuongKhuyenKhich = 0;
+    qint64 thuongLe = 0;
+    qint64 truThuongLe = 0;
+    qint64 truTamUng = 0;
+    qint64 truTamUngDot1 = 0;
+    qint64 bhNguoiLaoDongDong = 0;
+    qint64 truyThuKhac = 0;
+    qint64 chenhLech = 0;
+    qint64 giamLuong = 0;
+    qint64 tienMat = 0;
+};
+
+// The parameters of the formula (docs/payroll.md §8).
+struct ThamSoLuong
+{
+    struct BacThue
+    {
+        qint64 moc = 0;             // upper bound, 0 = no limit
+        double thueSuat = 0;        // %, 0 = unused
+        qint64 giamTruNhanh = 0;    // quick deduction
+    };
+    double tyLeBaoHiem = 0;         // % employee insurance
+    qint64 tienTrucNgayThuong = 0;
+    qint64 tienTrucChuNhat = 0;
+    qint64 tienTrucLe = 0;
+    qint64 giamTruBanThan = 0;
+    qint64 giamTruMoiNguoiPhuThuoc = 0;
+    double tyLeTamTinh = 0;         // % provisional tax
+    qint64 mucKhauTruTamTinh = 0;
+    QVector<BacThue> bacThue;
+
+    static ThamSoLuong tu(const ThamSo &ts);
+};
+
+// The computed figures of one payslip (docs/payroll.md §7.2), every stored one rounded.
+struct KetQuaLuong
+{
+    qint64 luongThucTe = 0;
+    qint64 baoHiem = 0;             // CKGT_BH105LCB, also the allowance PC_105LCB
+    qint64 pcCong = 0;
+    double ngSoNgay = 0;
+    double ngLuong = 0;
+    double ngSoNgayKhongThue = 0;
+    qint64 ngLuongKhongThue = 0;
+    double tienTrucNgayThuong = 0;
+    double tienTrucChuNhat = 0;
+    double tienTrucLe = 0;
+    qint64 tongThuNhap = 0;
+    qint64 thuNhapChiuThue = 0;
+    qint64 giamTruGiaCanh = 0;
+    qint64 thuNhapTinhThue = 0;
+    qint64 thuePhaiDong = 0;
+    qint64 thueTamTinh = 0;
+    qint64 duocLanh = 0;
+    qint64 chuyenKhoan = 0;         // DUOC_LANH - cash
+};
+
+// Whole dong, halves away from zero.
+qint64 lamTronDong(double x);
+// Income tax by the quick method: the first used bracket whose bound is not below the income.
+qint64 thueLuyTien(qint64 thuNhapTinhThue, const ThamSoLuong &ts);
+// The employee's insurance on the raise: floor(r * float(raise) / 100 + 0.5).
+qint64 bhTrenMucTang(qint64 luongCoBanTang, float tyLe);
+// The payslip formula; no SQL, no widget.
+KetQuaLuong tinhPhieuLuong(const DauVaoLuong &vao, const ThamSoLuong &ts);
+
+// One payslip of a pay period (table PHIEU_LUONG), with the period's workbook imports and
+// bonus deletes. Amounts are whole dong.
 class PhieuLuong
 {
 public:
@@ -24,8 +116,91 @@ public:
     bool xoaPhieuThuong(int kyId, const QString &nhanVienId);
     bool xoaTatCaThuongTrongKy(int kyId);
 
+    // The inputs of the payslip of the employee in the period: salary rules, contract,
+    // timesheet totals, bonuses and advances; the entered amounts start at 0. False (loi set)
+    // without employee, period or timesheet.
+    bool layThongTinChamCong(const QString &nhanVienId, int kyId);
+    // Computes the payslip from the members (Common::thamSo's parameters).
+    void tuTinh();
+    // Inserts the payslip; false when it fails or one is already stored.
+    bool themMoi();
+    // Loads the stored payslip; false when there is none.
+    bool layThongTin(const QString &nhanVienId, int kyId);
+    // Stores the members into the payslip's row; false when it fails or there is no row.
+    bool update();
+    // Deletes the payslip; false when nothing was deleted.
+    bool xoaPhieuLuong(const QString &nhanVienId, int kyId);
+    // Replaces the stored payslip (if any) by this one, in one transaction.
+    bool thayThe();
+
+    DauVaoLuong dauVao() const;
+    void ganKetQua(const KetQuaLuong &kq);
+
     QString loi;     // why the last operation failed
     int soDong = 0;  // rows stored by the last import
+
+    QString nhanVienId;
+    int kyId = 0;
+    QString hoVaTen;
+    QString tenChucVu;
+    QString tieuDe;
+    QString ghiChu;
+
+    qint64 luongCoBan = 0;
+    qint64 luongCoBanTangTheoTG = 0;
+    qint64 luongThoiGian = 0;
+    double soNgayQuyDinh = 0;
+    double soNgayCongThuc = 0;
+    qint64 luongThucTe = 0;
+    qint64 duocLanh = 0;
+    bool coHopDong = false;
+
+    qint64 pcBaoHiem = 0;
+    qint64 pcNhaO = 0;
+    qint64 pcDiLai = 0;
+    qint64 pcXangXe = 0;
+    qint64 pcTrachNhiem = 0;
+    qint64 pcNuoiCon = 0;
+    qint64 pcKhac = 0;
+    qint64 pcTong = 0;
+
+    qint64 thuongKhuyenKhich = 0;
+    qint64 thuongLe = 0;
+    qint64 giamLuong = 0;
+    qint64 tienMat = 0;
+    bool conGiamLuong = false;
+
+    qint64 thuNhapChiuThue = 0;
+    int soNguoiGiamTru = 0;
+    qint64 giamTruGiaCanh = 0;
+    qint64 thuNhapTinhThue = 0;
+    qint64 thuePhaiDong = 0;
+    qint64 thueTamTinh = 0;
+
+    double soTrucNgayThuong = 0;
+    double soTrucChuNhat = 0;
+    double soTrucLe = 0;
+    double trucNgayThuong = 0;
+    double trucChuNhat = 0;
+    double trucLe = 0;
+    qint64 tongThuNhap = 0;
+
+    double ngNgayThuong = 0;
+    double ngChuNhat = 0;
+    double ngLe = 0;
+    double ngSoNgay = 0;
+    qint64 ngLuongKhongTinhThue = 0;
+    double ngTongLuong = 0;
+    double ngSoNgayKhongTinhThue = 0;
+
+    qint64 truBaoHiem = 0;
+    qint64 truThuongLe = 0;
+    qint64 truTamUng = 0;
+    qint64 truTamUngDot1 = 0;
+    qint64 truyThuKhac = 0;
+    qint64 chenhLech = 0;
+    qint64 bhNguoiLaoDongDong = 0;
+    bool duocHuongPhieuGao = false;
 };
 
 #endif

@@ -163,6 +163,70 @@ bool NhanVien::layTenNhanVien()
     return layThongTin(nhanVienId);
 }
 
+namespace {
+// The salary rules of NHAN_VIEN, in the order of the salary-rules dialog.
+const QList<QPair<const char *, qint64 NhanVien::*>> &cotLuong()
+{
+    static const QList<QPair<const char *, qint64 NhanVien::*>> ds = {
+        {"LUONG_CO_BAN", &NhanVien::luongCoBan},     {"LUONG_CO_BAN_TANG_THEO_TG", &NhanVien::luongCoBanTangTheoTG},
+        {"LUONG_THOI_GIAN", &NhanVien::luongThoiGian}, {"PC_TRACH_NHIEM", &NhanVien::pcTrachNhiem},
+        {"PC_DI_LAI", &NhanVien::pcDiLai},           {"PHU_CAP_XANG", &NhanVien::phuCapXang},
+        {"PC_NUOI_CON", &NhanVien::pcNuoiCon},       {"PC_NHA_O", &NhanVien::pcNhaO}};
+    return ds;
+}
+} // namespace
+
+bool NhanVien::layThongTinTienLuong(const QString &id)
+{
+    QStringList ten{QStringLiteral("HO_VA_TEN")};
+    for (const auto &c : cotLuong())
+        ten << QLatin1String(c.first);
+    query.clear();
+    query.prepare(QStringLiteral("SELECT %1 FROM NHAN_VIEN WHERE NHANVIENID = ?").arg(ten.join(QLatin1Char(','))));
+    query.addBindValue(id);
+    if (!query.exec()) {
+        loi = query.lastError().text();
+        qWarning() << "Khong doc duoc luong nhan vien" << id << loi;
+        return false;
+    }
+    if (!query.next()) {
+        loi = QStringLiteral("Không có nhân viên %1").arg(id);
+        return false;
+    }
+    nhanVienId = id;
+    hoVaTen = query.value(0).toString();
+    for (int i = 0; i < cotLuong().size(); ++i)
+        this->*cotLuong().at(i).second = query.value(i + 1).toLongLong();
+    return true;
+}
+
+bool NhanVien::capNhatQuyDinhLuong(const QString &id)
+{
+    QStringList gan;
+    for (const auto &c : cotLuong())
+        gan << QLatin1String(c.first) + QStringLiteral(" = ?");
+    query.clear();
+    query.prepare(QStringLiteral("UPDATE NHAN_VIEN SET %1 WHERE NHANVIENID = ?").arg(gan.join(QLatin1Char(','))));
+    for (const auto &c : cotLuong())
+        query.addBindValue(this->*c.second);
+    query.addBindValue(id);
+    if (!query.exec()) {
+        loi = query.lastError().text();
+        qWarning() << "Khong cap nhat duoc luong nhan vien" << id << loi;
+        return false;
+    }
+    if (query.numRowsAffected() == 0) {
+        // Unchanged values also affect no row: tell them apart from a missing employee.
+        query.prepare(QStringLiteral("SELECT 1 FROM NHAN_VIEN WHERE NHANVIENID = ?"));
+        query.addBindValue(id);
+        if (!query.exec() || !query.next()) {
+            loi = QStringLiteral("Không có nhân viên %1").arg(id);
+            return false;
+        }
+    }
+    return true;
+}
+
 bool NhanVien::update()
 {
     query.clear();

@@ -34,6 +34,11 @@ public:
     // The family grid (relationship, birth date, name, occupation, telephone) into giaDinh.
     void giaDinhToString(QStandardItemModel *model);
 
+    // The name and the eight salary rules of the employee; false (nothing changed) when none.
+    bool layThongTinTienLuong(const QString &nhanVienId);
+    // Stores the eight salary rules; false when it fails or no such employee exists.
+    bool capNhatQuyDinhLuong(const QString &nhanVienId);
+
     // Deletes the employee's row; refused by the database while other rows name him.
     bool xoa(const QString &nhanVienId);
     // The same for the hired list: false also when no employee has that code.
