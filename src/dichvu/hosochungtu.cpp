@@ -7,6 +7,12 @@
 
 HoSoChungTu::HoSoChungTu(const QString &mau, const QString &dieuKienGoc, const QStringList &cotTim,
                          const QStringList &tieuDe, int cotDauTieuDe)
+    : HoSoChungTu(mau, DQWhere(dieuKienGoc), cotTim, tieuDe, cotDauTieuDe)
+{
+}
+
+HoSoChungTu::HoSoChungTu(const QString &mau, const DQWhere &dieuKienGoc, const QStringList &cotTim,
+                         const QStringList &tieuDe, int cotDauTieuDe)
     : m_model(new QSqlQueryModel(nullptr)), m_truyVan(mau), m_goc(dieuKienGoc), m_cotTim(cotTim),
       m_tieuDe(tieuDe), m_cotDau(cotDauTieuDe)
 {
@@ -21,7 +27,11 @@ QStringList HoSoChungTu::cotTimPhieu()
 
 DQWhere HoSoChungTu::dieuKien(const QString &goc, const QStringList &cotTim, const QString &timKiem)
 {
-    DQWhere dk(goc);
+    return dieuKien(DQWhere(goc), cotTim, timKiem);
+}
+
+DQWhere HoSoChungTu::dieuKien(const DQWhere &dk, const QStringList &cotTim, const QString &timKiem)
+{
     if (timKiem.isEmpty() || cotTim.isEmpty())
         return dk;
     const QString mau = QLatin1Char('%') + timKiem + QLatin1Char('%');
@@ -58,10 +68,18 @@ bool HoSoChungTu::chayLai()
 
 double HoSoChungTu::tong(int cot) const
 {
+    while (m_model->canFetchMore())
+        m_model->fetchMore();
     double t = 0;
     for (int r = 0; r < m_model->rowCount(); ++r)
         t += m_model->index(r, cot).data().toDouble();
     return t;
+}
+
+void HoSoChungTu::datTieuDe(const QStringList &tieuDe)
+{
+    m_tieuDe = tieuDe;
+    datTieuDe();
 }
 
 void HoSoChungTu::datTieuDe()

@@ -16,6 +16,8 @@ class HoSoChungTu
 public:
     HoSoChungTu(const QString &mau, const QString &dieuKienGoc, const QStringList &cotTim,
                 const QStringList &tieuDe, int cotDauTieuDe = 1);
+    HoSoChungTu(const QString &mau, const DQWhere &dieuKienGoc, const QStringList &cotTim,
+                const QStringList &tieuDe = QStringList(), int cotDauTieuDe = 1);
     ~HoSoChungTu();
     HoSoChungTu(const HoSoChungTu &) = delete;
     HoSoChungTu &operator=(const HoSoChungTu &) = delete;
@@ -26,19 +28,24 @@ public:
     static QStringList cotTimPhieu();
     // The base condition and, for a non-empty text, any search column containing it (bound).
     static DQWhere dieuKien(const QString &goc, const QStringList &cotTim, const QString &timKiem);
+    static DQWhere dieuKien(const DQWhere &goc, const QStringList &cotTim, const QString &timKiem);
     // Lists the rows of the base condition that match the text; an empty text lists them all.
     bool lietKe(const QString &timKiem);
     // The last query again; a failing one leaves the list empty.
     bool chayLai();
-    // The sum of a column over the rows, an unreadable cell counting 0.
+    // The sum of a column over every row of the list, not only those fetched so far; an
+    // unreadable cell counts 0.
     double tong(int cot) const;
+
+protected:
+    void datTieuDe(const QStringList &tieuDe);
 
 private:
     void datTieuDe();
 
     QSqlQueryModel *m_model;
     TruyVanDanhSach m_truyVan;
-    QString m_goc;
+    DQWhere m_goc;
     QStringList m_cotTim;
     QStringList m_tieuDe;
     int m_cotDau;

@@ -3,6 +3,7 @@
 #include "common.h"
 #include "docso.h"
 #include "giaodich.h"
+#include "nhapsheet.h"
 #include "thamso.h"
 #include "xlsxdocument.h"
 
@@ -19,82 +20,20 @@ namespace {
 
 const int kDongDau = 8;
 
-// One row of a sheet read into the values its insert binds, or the reason it is refused.
-using DocDong = std::function<bool(const QXlsx::Document &doc, int row, const QString &ma,
-                                   QVariantList *giaTri, QString *ly)>;
+using DocDong = NhapSheet::DocDong;
 
-// Reads the rows kDongDau..dongCuoi of a sheet (rows without a code skipped, every code an
-// employee) and inserts them in one transaction; nothing is stored when a row is bad.
+// The rows kDongDau..dongCuoi of a sheet, codes in column 2, inserted in one transaction.
 bool nhapSheet(const QString &fileName, const QString &sheet, int dongCuoi, const QString &sqlThem,
                const DocDong &docDong, const PhieuLuong::TienDo &tienDo, QString *loi, int *soDong)
 {
-    *soDong = 0;
-    if (!QFileInfo::exists(fileName)) {
-        *loi = QStringLiteral("Không tìm thấy tệp %1").arg(fileName);
-        return false;
-    }
-    QXlsx::Document doc(fileName);
-    if (!doc.isLoadPackage()) {
-        *loi = QStringLiteral("Không đọc được tệp %1: %2").arg(fileName, doc.lastError());
-        return false;
-    }
-    if (!doc.selectSheet(sheet)) {
-        *loi = QStringLiteral("Tệp không có sheet %1").arg(sheet);
-        return false;
-    }
-    QList<QVariantList> dsDong;
-    QSqlQuery kiem;
-    kiem.prepare(QStringLiteral("SELECT 1 FROM NHAN_VIEN WHERE NHANVIENID = ?"));
-    const int tong = qMax(0, dongCuoi - kDongDau + 1);
-    const auto huy = [&]() {
-        *loi = QStringLiteral("Đã hủy");
-        return false;
-    };
-    for (int r = kDongDau; r <= dongCuoi; ++r) {
-        if (tienDo && !tienDo(r - kDongDau, tong))
-            return huy();
-        const QString ma = DocSo::maNhanVien(doc.read(r, 2));
-        if (ma.isEmpty())
-            continue;
-        const auto sai = [&](const QString &ly) {
-            *loi = QStringLiteral("Sheet %1, dòng %2: %3").arg(sheet).arg(r).arg(ly);
-            return false;
-        };
-        kiem.addBindValue(ma);
-        if (!kiem.exec())
-            return sai(kiem.lastError().text());
-        if (!kiem.next())
-            return sai(QStringLiteral("không có nhân viên mã %1").arg(ma));
-        QVariantList giaTri;
-        QString ly;
-        if (!docDong(doc, r, ma, &giaTri, &ly))
-            return sai(ly);
-        dsDong.append(giaTri);
-    }
-    if (tienDo && !tienDo(tong, tong))
-        return huy();
-    GiaoDich gd;
-    if (!gd.moDau()) {
-        *loi = gd.loi();
-        return false;
-    }
-    QSqlQuery ghi(gd.csdl());
-    ghi.prepare(sqlThem);
-    for (const QVariantList &d : qAsConst(dsDong)) {
-        for (const QVariant &v : d)
-            ghi.addBindValue(v);
-        if (!ghi.exec()) {
-            *loi = ghi.lastError().text();
-            qWarning() << "Loi nhap sheet" << sheet << *loi;
-            return false;
-        }
-    }
-    if (!gd.xacNhan()) {
-        *loi = gd.loi();
-        return false;
-    }
-    *soDong = dsDong.size();
-    return true;
+    NhapSheet::CachNhap cach;
+    cach.tep = fileName;
+    cach.sheet = sheet;
+    cach.dongDau = kDongDau;
+    cach.dongCuoi = dongCuoi;
+    cach.cotMa = 2;
+    cach.sqlGhi = sqlThem;
+    return NhapSheet::nhap(cach, docDong, tienDo, soDong, loi);
 }
 
 // A date cell: a date, a date-time, text "d/M/yyyy", or empty (mac dinh).

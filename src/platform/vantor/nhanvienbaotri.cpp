@@ -3,7 +3,7 @@
 #include "nhanvien.h"
 
 #include "docso.h"
-#include "giaodich.h"
+#include "nhapsheet.h"
 #include "xlsxdocument.h"
 
 #include <QDate>
@@ -30,82 +30,21 @@ QDate ngayTuO(const QVariant &o)
 
 using DocDong = std::function<bool(const QXlsx::Document &, int, QVariantList *, QString *)>;
 
-// Reads the first sheet from row 2: rows without a code are skipped, every other row is read
-// by docDong into the values bound before the code in capNhat; then all rows are written in
-// one transaction. The first bad row stops it with its sheet and row, changing nothing.
+// The first sheet from row 2, codes in column 1; docDong reads the values bound before the code.
 bool nhapSheetDau(const QString &fileName, const QString &capNhat, const DocDong &docDong,
                   const NhanVien::TienDo &tienDo, int *soDong, QString *loi)
 {
-    *soDong = 0;
-    if (!QFileInfo::exists(fileName)) {
-        *loi = QStringLiteral("Không tìm thấy tệp %1").arg(fileName);
-        return false;
-    }
-    QXlsx::Document doc(fileName);
-    if (!doc.isLoadPackage()) {
-        *loi = QStringLiteral("Không đọc được tệp %1: %2").arg(fileName, doc.lastError());
-        return false;
-    }
-    const QStringList sheets = doc.sheetNames();
-    if (sheets.isEmpty() || !doc.selectSheet(sheets.first())) {
-        *loi = QStringLiteral("Tệp không có sheet nào");
-        return false;
-    }
-    const QString sheet = sheets.first();
-    const int dongCuoi = doc.dimension().isValid() ? doc.dimension().lastRow() : 1;
-    const int tong = qMax(0, dongCuoi - 1);
-    const auto huy = [&]() {
-        *loi = QStringLiteral("Đã hủy");
-        return false;
+    NhapSheet::CachNhap cach;
+    cach.tep = fileName;
+    cach.sqlGhi = capNhat;
+    const auto docVaMa = [&docDong](const QXlsx::Document &doc, int r, const QString &ma, QVariantList *giaTri,
+                                    QString *ly) {
+        if (!docDong(doc, r, giaTri, ly))
+            return false;
+        *giaTri << ma;
+        return true;
     };
-    QSqlQuery kiem;
-    kiem.prepare(QStringLiteral("SELECT 1 FROM NHAN_VIEN WHERE NHANVIENID = ?"));
-    QList<QVariantList> dsGhi;
-    for (int r = 2; r <= dongCuoi; ++r) {
-        if (tienDo && !tienDo(r - 2, tong))
-            return huy();
-        const QString ma = DocSo::maNhanVien(doc.read(r, 1));
-        if (ma.isEmpty())
-            continue;
-        const auto sai = [&](const QString &ly) {
-            *loi = QStringLiteral("Sheet %1, dòng %2: %3").arg(sheet).arg(r).arg(ly);
-            return false;
-        };
-        kiem.addBindValue(ma);
-        if (!kiem.exec())
-            return sai(kiem.lastError().text());
-        if (!kiem.next())
-            return sai(QStringLiteral("không có nhân viên mã %1").arg(ma));
-        QVariantList giaTri;
-        QString ly;
-        if (!docDong(doc, r, &giaTri, &ly))
-            return sai(ly);
-        giaTri << ma;
-        dsGhi.append(giaTri);
-    }
-    if (tienDo && !tienDo(tong, tong))
-        return huy();
-    GiaoDich gd;
-    if (!gd.moDau()) {
-        *loi = gd.loi();
-        return false;
-    }
-    QSqlQuery ghi(gd.csdl());
-    ghi.prepare(capNhat);
-    for (const QVariantList &giaTri : qAsConst(dsGhi)) {
-        for (const QVariant &v : giaTri)
-            ghi.addBindValue(v);
-        if (!ghi.exec()) {
-            *loi = ghi.lastError().text();
-            return false;
-        }
-    }
-    if (!gd.xacNhan()) {
-        *loi = gd.loi();
-        return false;
-    }
-    *soDong = dsGhi.size();
-    return true;
+    return NhapSheet::nhap(cach, docVaMa, tienDo, soDong, loi);
 }
 
 } // namespace

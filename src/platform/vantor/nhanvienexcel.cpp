@@ -2,6 +2,7 @@
 #include "nhanvien.h"
 
 #include "docso.h"
+#include "nhapsheet.h"
 #include "giaodich.h"
 #include "xlsxdocument.h"
 
@@ -149,74 +150,24 @@ bool NhanVien::exportThamNien(const QString &thuTu, const QString &fileName, con
 
 bool NhanVien::importTangLuong(const QString &fileName, int dongCuoi, const TienDo &tienDo)
 {
-    soDong = 0;
-    const int dongDau = 8;
-    const QString sheet = QStringLiteral("TANG");
-    if (!QFileInfo::exists(fileName)) {
-        loi = QStringLiteral("Không tìm thấy tệp %1").arg(fileName);
-        return false;
-    }
-    QXlsx::Document doc(fileName);
-    if (!doc.isLoadPackage()) {
-        loi = QStringLiteral("Không đọc được tệp %1: %2").arg(fileName, doc.lastError());
-        return false;
-    }
-    if (!doc.selectSheet(sheet)) {
-        loi = QStringLiteral("Tệp không có sheet %1").arg(sheet);
-        return false;
-    }
-    // Every row is read and checked before anything is written.
-    QList<QPair<QString, qint64>> dsTang;
-    QSqlQuery kiem;
-    kiem.prepare(QStringLiteral("SELECT 1 FROM NHAN_VIEN WHERE NHANVIENID = ?"));
-    const int tong = qMax(0, dongCuoi - dongDau + 1);
-    for (int r = dongDau; r <= dongCuoi; ++r) {
-        if (tienDo && !tienDo(r - dongDau, tong)) {
-            loi = QStringLiteral("Đã hủy");
-            return false;
-        }
-        const QString ma = DocSo::maNhanVien(doc.read(r, 2));
-        if (ma.isEmpty())
-            continue;   // a blank row of the sheet
-        const auto sai = [&](const QString &ly) {
-            loi = QStringLiteral("Sheet %1, dòng %2: %3").arg(sheet).arg(r).arg(ly);
-            return false;
-        };
-        kiem.addBindValue(ma);
-        if (!kiem.exec())
-            return sai(kiem.lastError().text());
-        if (!kiem.next())
-            return sai(QStringLiteral("không có nhân viên mã %1").arg(ma));
+    NhapSheet::CachNhap cach;
+    cach.tep = fileName;
+    cach.sheet = QStringLiteral("TANG");
+    cach.dongDau = 8;
+    cach.dongCuoi = dongCuoi;
+    cach.cotMa = 2;
+    cach.sqlGhi = QStringLiteral("UPDATE NHAN_VIEN SET LUONG_CO_BAN = ? WHERE NHANVIENID = ?");
+    const auto docDong = [](const QXlsx::Document &doc, int r, const QString &ma, QVariantList *giaTri,
+                            QString *ly) {
         qint64 luong = 0;
-        if (!DocSo::soTien(doc.read(r, 4), &luong))
-            return sai(QStringLiteral("lương cơ bản không phải là số nguyên"));
-        dsTang.append({ma, luong});
-    }
-    if (tienDo && !tienDo(tong, tong)) {
-        loi = QStringLiteral("Đã hủy");
-        return false;
-    }
-    GiaoDich gd;
-    if (!gd.moDau()) {
-        loi = gd.loi();
-        return false;
-    }
-    QSqlQuery ghi(gd.csdl());
-    ghi.prepare(QStringLiteral("UPDATE NHAN_VIEN SET LUONG_CO_BAN = ? WHERE NHANVIENID = ?"));
-    for (const auto &d : qAsConst(dsTang)) {
-        ghi.addBindValue(d.second);
-        ghi.addBindValue(d.first);
-        if (!ghi.exec()) {
-            loi = ghi.lastError().text();
+        if (!DocSo::soTien(doc.read(r, 4), &luong)) {
+            *ly = QStringLiteral("lương cơ bản không phải là số nguyên");
             return false;
         }
-    }
-    if (!gd.xacNhan()) {
-        loi = gd.loi();
-        return false;
-    }
-    soDong = dsTang.size();
-    return true;
+        *giaTri << luong << ma;
+        return true;
+    };
+    return NhapSheet::nhap(cach, docDong, tienDo, &soDong, &loi);
 }
 
 bool NhanVien::xoa(const QString &id)

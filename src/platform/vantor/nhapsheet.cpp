@@ -1,0 +1,92 @@
+#include "nhapsheet.h"
+
+#include "docso.h"
+#include "giaodich.h"
+#include "xlsxdocument.h"
+
+#include <QFileInfo>
+#include <QList>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStringList>
+
+bool NhapSheet::nhap(const CachNhap &cach, const DocDong &docDong, const TienDo &tienDo, int *soDong,
+                     QString *loi)
+{
+    *soDong = 0;
+    if (!QFileInfo::exists(cach.tep)) {
+        *loi = QStringLiteral("Không tìm thấy tệp %1").arg(cach.tep);
+        return false;
+    }
+    QXlsx::Document doc(cach.tep);
+    if (!doc.isLoadPackage()) {
+        *loi = QStringLiteral("Không đọc được tệp %1: %2").arg(cach.tep, doc.lastError());
+        return false;
+    }
+    QString sheet = cach.sheet;
+    if (sheet.isEmpty()) {
+        const QStringList sheets = doc.sheetNames();
+        if (sheets.isEmpty() || !doc.selectSheet(sheets.first())) {
+            *loi = QStringLiteral("Tệp không có sheet nào");
+            return false;
+        }
+        sheet = sheets.first();
+    } else if (!doc.selectSheet(sheet)) {
+        *loi = QStringLiteral("Tệp không có sheet %1").arg(sheet);
+        return false;
+    }
+    const int dongCuoi = cach.dongCuoi >= 0 ? cach.dongCuoi
+                                            : (doc.dimension().isValid() ? doc.dimension().lastRow() : 0);
+    const int tong = qMax(0, dongCuoi - cach.dongDau + 1);
+    const auto huy = [&]() {
+        *loi = QStringLiteral("Đã hủy");
+        return false;
+    };
+    QSqlQuery kiem;
+    kiem.prepare(QStringLiteral("SELECT 1 FROM NHAN_VIEN WHERE NHANVIENID = ?"));
+    QList<QVariantList> dsGhi;
+    for (int r = cach.dongDau; r <= dongCuoi; ++r) {
+        if (tienDo && !tienDo(r - cach.dongDau, tong))
+            return huy();
+        const QString ma = DocSo::maNhanVien(doc.read(r, cach.cotMa));
+        if (ma.isEmpty())
+            continue;
+        const auto sai = [&](const QString &ly) {
+            *loi = QStringLiteral("Sheet %1, dòng %2: %3").arg(sheet).arg(r).arg(ly);
+            return false;
+        };
+        kiem.addBindValue(ma);
+        if (!kiem.exec())
+            return sai(kiem.lastError().text());
+        if (!kiem.next())
+            return sai(QStringLiteral("không có nhân viên mã %1").arg(ma));
+        QVariantList giaTri;
+        QString ly;
+        if (!docDong(doc, r, ma, &giaTri, &ly))
+            return sai(ly);
+        dsGhi.append(giaTri);
+    }
+    if (tienDo && !tienDo(tong, tong))
+        return huy();
+    GiaoDich gd;
+    if (!gd.moDau()) {
+        *loi = gd.loi();
+        return false;
+    }
+    QSqlQuery ghi(gd.csdl());
+    ghi.prepare(cach.sqlGhi);
+    for (const QVariantList &giaTri : qAsConst(dsGhi)) {
+        for (const QVariant &v : giaTri)
+            ghi.addBindValue(v);
+        if (!ghi.exec()) {
+            *loi = ghi.lastError().text();
+            return false;
+        }
+    }
+    if (!gd.xacNhan()) {
+        *loi = gd.loi();
+        return false;
+    }
+    *soDong = dsGhi.size();
+    return true;
+}
