@@ -55,16 +55,22 @@ T *w(QObject *root, const char *ten)
 }
 
 // The employee list with every department shown and the employee's row current in the
-// list without a contract, which has the focus.
+// list without a contract, which has the focus. Null when that cannot be set up.
 QTableView *moDanhSach(FormNhanVien &f, const QString &ma)
 {
     f.show();
+    // Keyboard focus needs an active window.
+    QApplication::setActiveWindow(&f);
+    if (!QTest::qWaitForWindowActive(&f))
+        return nullptr;
     w<QCheckBox>(&f, "checkBoxtatca")->click();
     auto *bang = w<QTableView>(&f, "tableViewChuaHD");
     bang->setFocus();
     for (int r = 0; r < bang->model()->rowCount(); ++r)
         if (bang->model()->index(r, 1).data().toString() == ma)
             bang->setCurrentIndex(bang->model()->index(r, 1));
+    if (!bang->hasFocus() || !bang->currentIndex().isValid())
+        return nullptr;
     return bang;
 }
 
@@ -377,23 +383,27 @@ void tst_hosonhanvien::cmnd()
     QVERIFY(themNhanVien("NV000020", "Võ Em"));
     QVERIFY(chay(QStringLiteral("UPDATE NHAN_VIEN SET SO_CMND = '111' WHERE NHANVIENID = 'NV000020'")));
     FormNhanVien f;
-    moDanhSach(f, QStringLiteral("NV000020"));
+    QVERIFY(moDanhSach(f, QStringLiteral("NV000020")));
 
     // "Sửa CMND": without a stored date the edit shows "Null"; OK stores and closes.
+    // The handler only reads and acts, so a wrong value can never leave the dialog open.
     DialogResponder r;
     bool rong = false;
+    QString soCu;
     r.then([&](QWidget *d) {
-        QCOMPARE(d->windowTitle(), QStringLiteral("Cập nhật CMND cho: Võ Em"));
-        QCOMPARE(w<QLineEdit>(d, "lineEditSoCMND")->text(), QStringLiteral("111"));
+        soCu = w<QLineEdit>(d, "lineEditSoCMND")->text();
         rong = !w<QDateEditEx>(d, "dateEditNgayCap")->nullDate().isValid();
         datText(d, "lineEditSoCMND", QStringLiteral("079123"));
         datText(d, "lineEditNoiCap", QStringLiteral("CA Bình Dương"));
         w<QDateEditEx>(d, "dateEditNgayCap")->setDate(QDate(2018, 3, 5));
         bamOk(d);
+        d->close();
     });
     w<QAction>(f.menu(), "actionSuaCMND")->trigger();
     QVERIFY(r.waitFor(1));
     QCOMPARE(r.last().className, QStringLiteral("DialogCMND"));
+    QCOMPARE(r.last().title, QStringLiteral("Cập nhật CMND cho: Võ Em"));
+    QCOMPARE(soCu, QStringLiteral("111"));
     QVERIFY(rong);
     QCOMPARE(cotNhanVien("SO_CMND", "NV000020").toString(), QStringLiteral("079123"));
     QCOMPARE(cotNhanVien("NOI_CAP", "NV000020").toString(), QStringLiteral("CA Bình Dương"));
@@ -456,7 +466,7 @@ void tst_hosonhanvien::hocVanHoKhau_ma()
     QVERIFY(themNhanVien("NV000040", "Mở ra"));
     QVERIFY(themNhanVien("NV000041", "Được lưu"));
     FormNhanVien f;
-    moDanhSach(f, QStringLiteral("NV000040"));
+    QVERIFY(moDanhSach(f, QStringLiteral("NV000040")));
 
     // "Sửa trình độ" shows the editor without waiting; the typed code chooses who is stored.
     w<QAction>(f.menu(), "actionSuaTrinhDo")->trigger();
@@ -504,17 +514,19 @@ void tst_hosonhanvien::theNganHang()
     QVERIFY(chay(QStringLiteral("UPDATE NHAN_VIEN SET SO_TAI_KHOAN_NGAN_HANG = '0101', TEN_NGAN_HANG = 'ACB', "
                                 "GHI_CHU_NGAN_HANG = 'cũ' WHERE NHANVIENID = 'NV000050'")));
     FormNhanVien f;
-    moDanhSach(f, QStringLiteral("NV000050"));
+    QVERIFY(moDanhSach(f, QStringLiteral("NV000050")));
     DialogResponder r;
+    QStringList hien;
     r.then([&](QWidget *d) {
-        QCOMPARE(w<QLineEdit>(d, "lineEditSoTk")->text(), QStringLiteral("0101"));
-        QCOMPARE(w<QLineEdit>(d, "lineEditTenNganHang")->text(), QStringLiteral("ACB"));
-        QVERIFY(w<QLineEdit>(d, "lineEditGhiChuNganHang")->text().isEmpty());
+        for (const char *o : {"lineEditSoTk", "lineEditTenNganHang", "lineEditGhiChuNganHang"})
+            hien << w<QLineEdit>(d, o)->text();
         datText(d, "lineEditSoTk", QStringLiteral("0202"));
         bamOk(d);
+        d->close();
     });
     w<QAction>(f.menu(), "actionCapNhatSoTk")->trigger();
     QVERIFY(r.waitFor(1));
+    QCOMPARE(hien, QStringList({"0101", "ACB", ""}));
     QCOMPARE(r.last().className, QStringLiteral("DialogTheNganHang"));
     QCOMPARE(r.last().title, QStringLiteral("Thông tin số tài khoản ngân hàng"));
     QCOMPARE(cotNhanVien("SO_TAI_KHOAN_NGAN_HANG", "NV000050").toString(), QStringLiteral("0202"));
@@ -543,6 +555,7 @@ void tst_hosonhanvien::capSo()
     QVERIFY(themNhanVien("NV000060", "Lý Khoa"));
     FormNhanVien f;
     auto *bang = moDanhSach(f, QStringLiteral("NV000060"));
+    QVERIFY(bang);
 
     // No book yet: empty fields and both dates "Null". OK stores the five values, closes
     // (finished(1)) and then announces finished(0).
@@ -560,6 +573,7 @@ void tst_hosonhanvien::capSo()
         w<QDateEditEx>(d, "dateEditNgayBatDauDongBHYT")->setDate(QDate(2018, 3, 5));
         w<QDateEditEx>(d, "dateEditNgayCap")->setDate(QDate(2018, 4, 1));
         bamOk(d);
+        d->close();   // no-op once OK has closed it
     });
     w<QAction>(f.menu(), "actionCapSoBHXH")->trigger();
     QVERIFY(r.waitFor(1));
@@ -599,21 +613,24 @@ void tst_hosonhanvien::traSo()
     QVERIFY(themNhanVien("NV000070", "Mai Lan"));
     QVERIFY(themNhanVien("NV000071", "Người khác"));
     FormNhanVien f;
-    moDanhSach(f, QStringLiteral("NV000070"));
+    QVERIFY(moDanhSach(f, QStringLiteral("NV000070")));
 
     DialogResponder r;
     QList<int> ma;
+    QDate ngayDau;
     r.then([&](QWidget *d) {
-        QCOMPARE(w<QDateEdit>(d, "dateEditNgayTra")->date(), QDate::currentDate());
+        ngayDau = w<QDateEdit>(d, "dateEditNgayTra")->date();
         connect(static_cast<QDialog *>(d), &QDialog::finished, d, [&ma](int c) { ma << c; });
         w<QDateEdit>(d, "dateEditNgayTra")->setDate(QDate(2018, 3, 5));
         datText(d, "lineEditLyDo", QStringLiteral("Nghỉ việc"));
         bamOk(d);
+        d->close();   // no-op once OK has closed it
     });
     w<QAction>(f.menu(), "actionTraSoBHXH")->trigger();
     QVERIFY(r.waitFor(1));
     QCOMPARE(r.last().className, QStringLiteral("DialogTraSo"));
     QCOMPARE(r.last().title, QStringLiteral("Trả sổ bảo hiểm"));
+    QCOMPARE(ngayDau, QDate::currentDate());
     QCOMPARE(ma, QList<int>({1, 0}));
     // Date, note and code each reached their own place.
     QCOMPARE(cotNhanVien("DATE_FORMAT(NGAY_TRA_SO_BHXH, '%Y-%c-%e')", "NV000070").toString(), QStringLiteral("2018-3-5"));
