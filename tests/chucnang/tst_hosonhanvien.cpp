@@ -430,7 +430,11 @@ void tst_hosonhanvien::hocVan_data()
     QTest::newRow("none") << 0;
     QTest::newRow("first") << 0x01;
     QTest::newRow("last") << 0x40;
+    // With 0x55, 0x66 and 0x78 every flag has its own pattern of rows, so any two
+    // flags stored or loaded in each other's place show up.
     QTest::newRow("alternate") << 0x55;
+    QTest::newRow("pairs") << 0x66;
+    QTest::newRow("upper") << 0x78;
     QTest::newRow("all") << 0x7f;
 }
 
