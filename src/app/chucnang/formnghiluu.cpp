@@ -1,6 +1,9 @@
 #include "formnghiluu.h"
 #include "ui_formnghiluu.h"
 
+#include "dialognhanvien.h"
+#include "mocuaso.h"
+
 #include <QDebug>
 #include <QHeaderView>
 #include <QInputDialog>
@@ -122,4 +125,10 @@ void FormNghiLuu::chuyenMaSo()
     }
     // The list shows the codes as they now are.
     chayLai();
+}
+
+void FormNghiLuu::on_treeView_doubleClicked(const QModelIndex &index)
+{
+    const QString ma = m_model->index(index.row(), 0).data().toString();
+    MoCuaSo::hopThoaiXoaSau<DialogNhanVien>(ma, static_cast<QWidget *>(nullptr));
 }

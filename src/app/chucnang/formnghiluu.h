@@ -35,6 +35,8 @@ public slots:
     void customMenuRequested(const QPoint &pos);
     void phucHoiNhanVien();
     void chuyenMaSo();
+    // The employee file of the row, modal.
+    void on_treeView_doubleClicked(const QModelIndex &index);
 
 private:
     void chay(const QString &sql, const QVariantList &giaTri);

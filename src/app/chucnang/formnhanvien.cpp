@@ -3,7 +3,13 @@
 
 #include "common.h"
 #include "constants.h"
+#include "dialogcapsobhxh.h"
 #include "dialogchucvuphongban.h"
+#include "dialogcmnd.h"
+#include "dialoghocvan.h"
+#include "dialognhanvien.h"
+#include "dialogthenganhang.h"
+#include "dialogtraso.h"
 #include "dialogquyetdinhnhansu.h"
 #include "dialoghopdong.h"
 #include "dialoghopdongexpired.h"
@@ -64,6 +70,11 @@ FormNhanVien::FormNhanVien(QWidget *parent)
     connect(m_cacMuc.at(2), &QAction::triggered, this, &FormNhanVien::moFormThuViec);
     connect(m_cacMuc.at(3), &QAction::triggered, this, &FormNhanVien::moFormTamUng);
     connect(m_cacMuc.at(4), &QAction::triggered, this, &FormNhanVien::moFormQuyDinhLuong);
+    connect(m_thongTinChung->actions().at(0), &QAction::triggered, this, &FormNhanVien::capNhatCMND);
+    connect(m_thongTinChung->actions().at(1), &QAction::triggered, this, &FormNhanVien::moFormSuaTrinhDo);
+    connect(m_cacMuc.at(5), &QAction::triggered, this, &FormNhanVien::moFormCapSoBHXH);
+    connect(m_cacMuc.at(6), &QAction::triggered, this, &FormNhanVien::moFormTraSoBHYT);
+    connect(m_cacMuc.at(7), &QAction::triggered, this, &FormNhanVien::moFormTheNganHang);
 
     Common::themPBTheoQuyen(ui->comboBoxPhongBan, 1);
     apDungQuyen();
@@ -302,4 +313,51 @@ void FormNhanVien::moFormTamUng(bool)
 void FormNhanVien::moFormQuyDinhLuong(bool)
 {
     MoCuaSo::cuaSoRieng<DialogQuyDinhLuong>(maNhanVienChon(), nullptr);
+}
+
+void FormNhanVien::on_tableView_doubleClicked(const QModelIndex &index)
+{
+    const QString ma = m_coHD->index(index.row(), m_truyVan.cotMaNhanVien()).data().toString();
+    MoCuaSo::hopThoai<DialogNhanVien>(ma, static_cast<QWidget *>(nullptr));
+}
+
+void FormNhanVien::on_tableViewChuaHD_doubleClicked(const QModelIndex &index)
+{
+    const QString ma = m_chuaHD->index(index.row(), m_truyVan.cotMaNhanVien()).data().toString();
+    MoCuaSo::hopThoaiKhongChan<DialogNhanVien>(ma, static_cast<QWidget *>(nullptr));
+}
+
+void FormNhanVien::capNhatCMND(bool)
+{
+    if (!Common::timQuyen(QUYEN_XEM_CHI_TIET_NV))
+        return;
+    MoCuaSo::hopThoai<DialogCMND>(maNhanVienChon(), static_cast<QWidget *>(nullptr));
+}
+
+void FormNhanVien::moFormSuaTrinhDo(bool)
+{
+    if (!Common::timQuyen(QUYEN_XEM_CHI_TIET_NV))
+        return;
+    MoCuaSo::hopThoaiKhongChan<DialogHocVan>(maNhanVienChon(), static_cast<QWidget *>(nullptr));
+}
+
+void FormNhanVien::moFormTheNganHang(bool)
+{
+    if (!Common::timQuyen(QUYEN_THAY_DOI_TKNH))
+        return;
+    MoCuaSo::hopThoai<DialogTheNganHang>(maNhanVienChon(), static_cast<QWidget *>(nullptr));
+}
+
+void FormNhanVien::moFormCapSoBHXH(bool)
+{
+    if (!Common::timQuyen(QUYEN_CAP_SO))
+        return;
+    MoCuaSo::hopThoai<DialogCapSoBHXH>(maNhanVienChon(), static_cast<QWidget *>(nullptr));
+}
+
+void FormNhanVien::moFormTraSoBHYT(bool)
+{
+    if (!Common::timQuyen(QUYEN_TRA_SO))
+        return;
+    MoCuaSo::hopThoai<DialogTraSo>(maNhanVienChon(), static_cast<QWidget *>(nullptr));
 }

@@ -42,6 +42,13 @@ private slots:
     void on_pushButtonHopDongGanHetHan_clicked();
     void moFormTamUng(bool);
     void moFormQuyDinhLuong(bool);
+    void on_tableView_doubleClicked(const QModelIndex &index);
+    void on_tableViewChuaHD_doubleClicked(const QModelIndex &index);
+    void capNhatCMND(bool);
+    void moFormSuaTrinhDo(bool);
+    void moFormTheNganHang(bool);
+    void moFormCapSoBHXH(bool);
+    void moFormTraSoBHYT(bool);
 
 private:
     void apDungQuyen();

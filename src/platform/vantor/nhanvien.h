@@ -3,6 +3,7 @@
 
 #include <QSqlQuery>
 #include <QString>
+#include <QVariantList>
 #include <functional>
 
 class QDate;
@@ -38,6 +39,20 @@ public:
     bool layThongTinTienLuong(const QString &nhanVienId);
     // Stores the eight salary rules; false when it fails or no such employee exists.
     bool capNhatQuyDinhLuong(const QString &nhanVienId);
+    // The slices of the detail editors, stored for the employee nhanVienId from the members;
+    // false with loi set when it fails or no such employee exists. Dates "yyyy-M-d", empty
+    // for none.
+    bool capNhatCMND(const QString &nhanVienId);
+    // The qualification, field, type of training, experience and the seven level flags.
+    bool capNhatTrinhDo(const QString &nhanVienId);
+    // The household book number and address.
+    bool capNhatHK(const QString &nhanVienId);
+    // Account number and bank name as given; an empty note keeps the stored one.
+    bool capNhatTheNganHang(const QString &soTaiKhoan, const QString &tenNganHang, const QString &ghiChu,
+                            const QString &nhanVienId);
+    // One UPDATE of the employee's row: gan is the SET list (ours, never outside input), the
+    // values bound in its order. No row matched counts as a failure.
+    static bool capNhatCot(const QString &gan, const QVariantList &giaTri, const QString &nhanVienId, QString *loi);
 
     // Deletes the employee's row; refused by the database while other rows name him.
     bool xoa(const QString &nhanVienId);

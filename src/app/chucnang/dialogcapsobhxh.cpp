@@ -1,0 +1,45 @@
+#include "dialogcapsobhxh.h"
+#include "ui_dialogcapsobhxh.h"
+
+#include "baohiem.h"
+
+#include <QMessageBox>
+
+namespace {
+const QString kNgay = QStringLiteral("yyyy-M-d");
+}
+
+DialogCapSoBHXH::DialogCapSoBHXH(const QString &nhanVienId, QWidget *parent)
+    : QDialog(parent), ui(new Ui::DialogCapSoBHXH), m_nhanVienId(nhanVienId), m_baoHiem(new BaoHiem)
+{
+    ui->setupUi(this);
+    connect(ui->buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    m_baoHiem->layDuLieu(nhanVienId);
+    // A date not stored shows "Null" and is stored as none again.
+    ui->dateEditNgayBatDauDongBHYT->setDate(QDate::fromString(m_baoHiem->ngayBatDauBHYT, kNgay));
+    ui->dateEditNgayCap->setDate(QDate::fromString(m_baoHiem->ngayCap, kNgay));
+    ui->lineEdit_SoBHYT->setText(m_baoHiem->soBHYT);
+    ui->lineEdit_NoiDangKy->setText(m_baoHiem->noiDangKy);
+    ui->lineEditSoBHXH->setText(m_baoHiem->soBHXH);
+}
+
+DialogCapSoBHXH::~DialogCapSoBHXH() = default;
+
+void DialogCapSoBHXH::on_buttonBox_accepted()
+{
+    m_baoHiem->soBHYT = ui->lineEdit_SoBHYT->text();
+    m_baoHiem->soBHXH = ui->lineEditSoBHXH->text();
+    m_baoHiem->noiDangKy = ui->lineEdit_NoiDangKy->text();
+    m_baoHiem->ngayBatDauBHYT = ui->dateEditNgayBatDauDongBHYT->nullDate().toString(kNgay);
+    m_baoHiem->ngayCap = ui->dateEditNgayCap->nullDate().toString(kNgay);
+    m_baoHiem->nhanVienId = m_nhanVienId;
+    if (!m_baoHiem->update()) {
+        QMessageBox::critical(this, QStringLiteral("Lỗi cập nhật sổ bảo hiểm"),
+                              QStringLiteral("Xảy ra lỗi trong quá trình cập nhật, bạn hãy thử lại sau or kiểm tra "
+                                             "lại kết nối mạng"),
+                              QMessageBox::Ok);
+        return;
+    }
+    accept();
+    emit finished(0);
+}
