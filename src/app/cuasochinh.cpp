@@ -9,6 +9,8 @@
 #include "dv_baogia.h"
 #include "dv_hosobaogia.h"
 #include "dv_hosobanvt.h"
+#include "dv_hososuachua.h"
+#include "dv_hosoxesuachua.h"
 #include "dv_phieubanvt.h"
 #include "dv_hosovtpt.h"
 #include "dv_loaicongviec.h"
@@ -88,6 +90,8 @@ void CuaSoChinh::noiHanhDongChung()
         {"actionPhi_u_SC", &CuaSoChinh::moPhieuSC},
         {"actionXemHopDong", &CuaSoChinh::moHoSoHopDong},
         {"actionPhi_u_B_n_VT", &CuaSoChinh::moPhieuBanVT},
+        {"actionPhieuSC", &CuaSoChinh::moHoSoSuaChua},
+        {"actionXe_s_a_ch_a", &CuaSoChinh::moHoSoXeSuaChua},
     };
     for (const auto &hang : bang)
         if (QAction *a = findChild<QAction *>(QLatin1String(hang.first)))
@@ -110,6 +114,8 @@ void CuaSoChinh::moPhieuSC() { MoCuaSo::hopThoaiKhongChan<DV_PhieuSC>(QString(),
 void CuaSoChinh::moHoSoHopDong() { MoCuaSo::cuaSoCon(m_mdi, m_hoSoHopDong, this); }
 void CuaSoChinh::moPhieuBanVT() { MoCuaSo::cuaSoRieng<DV_PhieuBanVT>(QString(), nullptr); }
 void CuaSoChinh::moHoSoBanVt() { MoCuaSo::cuaSoCon(m_mdi, m_hoSoBanVt, this); }
+void CuaSoChinh::moHoSoSuaChua() { MoCuaSo::cuaSoCon(m_mdi, m_hoSoSuaChua, this); }
+void CuaSoChinh::moHoSoXeSuaChua() { MoCuaSo::cuaSoCon(m_mdi, m_hoSoXeSuaChua, this); }
 
 void CuaSoChinh::hienDaDangNhap()
 {

@@ -13,6 +13,8 @@ class KD_HoSoBaoGia;
 class DV_HoSoBaoGia;
 class KD_HoSoHopDongMuaBan;
 class DV_HoSoBanVt;
+class DV_HoSoSuaChua;
+class DV_HoSoXeSuaChua;
 
 // What the main windows share: the status-bar labels, the customer contact list and the
 // actions every main window has with the same target (settings, accounts, the sales and
@@ -45,6 +47,9 @@ protected:
 protected slots:
     // The open parts-sale register, which only the service windows have.
     void moHoSoBanVt();
+    // The open repair orders and the vehicles in service, once per window.
+    void moHoSoSuaChua();
+    void moHoSoXeSuaChua();
     void on_actionC_i_t_SQL_triggered();
     void on_actionS_a_m_u_b_o_c_o_triggered();
     void on_actionImport_dich_vu_triggered();
@@ -105,6 +110,8 @@ private:
     QPointer<DV_HoSoBaoGia> m_hoSoBaoGiaDichVu;
     QPointer<KD_HoSoHopDongMuaBan> m_hoSoHopDong;
     QPointer<DV_HoSoBanVt> m_hoSoBanVt;
+    QPointer<DV_HoSoSuaChua> m_hoSoSuaChua;
+    QPointer<DV_HoSoXeSuaChua> m_hoSoXeSuaChua;
 };
 
 #endif

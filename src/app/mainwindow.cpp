@@ -7,6 +7,7 @@
 #include "common.h"
 #include "constants.h"
 #include "dialog_setting.h"
+#include "dialogbaotri.h"
 #include "dialogdoimatkhau.h"
 #include "dialogxemngaynghiconlai.h"
 #include "ds_cumkhuvuc.h"
@@ -15,8 +16,10 @@
 #include "formnhanvien.h"
 #include "formquanlyquyetdinh.h"
 #include "formquanlyhopdong.h"
+#include "formquanlyhocthuviec.h"
 #include "formquyen.h"
 #include "formtaikhoan.h"
+#include "formtuyennhanvien.h"
 #include "formtamung.h"
 #include "formthuong.h"
 #include "formthuongle.h"
@@ -176,6 +179,13 @@ void MainWindow::on_actionImport_hop_dong_triggered()
     NhapHopDong::chay(this);
 }
 
+void MainWindow::on_actionHoc_thu_viec_triggered()
+{
+    if (!Common::timQuyen(QUYEN_QL_THU_VIEC))
+        return;
+    MoCuaSo::cuaSoCon(ui->mdiArea, m_hocThuViec, nullptr);
+}
+
 void MainWindow::on_actionNhapHang_triggered()
 {
     MoCuaSo::cuaSoCon(ui->mdiArea, m_chamCong, nullptr);
@@ -225,4 +235,14 @@ void MainWindow::on_actionTh_ng_l_triggered()
 void MainWindow::on_actionT_m_ng_t_1_triggered()
 {
     MoCuaSo::hopThoaiXoaSau<TamUngDot1Dialog>(nullptr);
+}
+
+void MainWindow::on_actionTuy_n_nh_n_vi_n_triggered()
+{
+    MoCuaSo::cuaSoRieng<FormTuyenNhanVien>(nullptr);
+}
+
+void MainWindow::on_actionMo_form_bao_tri_triggered()
+{
+    MoCuaSo::hopThoaiKhongChan<DialogBaoTri>(this);
 }

@@ -11,6 +11,7 @@ class QLabel;
 class FormChamCong;
 class FormNhanVien;
 class FormQuanLyHopDong;
+class FormQuanLyHocThuViec;
 class FormTaiKhoan;
 class FormThuong;
 class FormThuongLe;
@@ -45,6 +46,7 @@ private slots:
     void on_actionQuan_ly_NKH_triggered();
     void on_actionHop_dong_triggered();
     void on_actionImport_hop_dong_triggered();
+    void on_actionHoc_thu_viec_triggered();
     void on_actionNhapHang_triggered();
     void on_actionNgay_phep_triggered();
     void on_actionB_o_tr_triggered();
@@ -52,6 +54,8 @@ private slots:
     void on_actionThuong_triggered();
     void on_actionTh_ng_l_triggered();
     void on_actionT_m_ng_t_1_triggered();
+    void on_actionTuy_n_nh_n_vi_n_triggered();
+    void on_actionMo_form_bao_tri_triggered();
 
 private:
     // The last opened of the three main lists is shown bold on the tool bar.
@@ -62,6 +66,7 @@ private:
     QPointer<FormChamCong> m_chamCong;
     QPointer<FormTaiKhoan> m_taiKhoan;
     QPointer<FormQuanLyHopDong> m_hopDong;
+    QPointer<FormQuanLyHocThuViec> m_hocThuViec;
     QPointer<FormThuong> m_formThuong;
     QPointer<FormThuongLe> m_thuongLe;
     QFont m_thuong;

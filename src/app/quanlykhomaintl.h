@@ -23,6 +23,8 @@ public slots:
 private slots:
     // Customers.
     void on_actionKh_ch_h_ng_triggered();
+    // "Phiếu bán" of this window opens the repair-order register too.
+    void on_actionPhieuBanPT_triggered() { moHoSoSuaChua(); }
 
 private:
     Ui::QuanLyKhoMainTL *ui;

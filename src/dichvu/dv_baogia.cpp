@@ -7,6 +7,8 @@
 #include "customproxymodel.h"
 #include "dqwhere.h"
 #include "dv_phieubanvt.h"
+#include "dv_phieusc.h"
+#include "khoikhachhang.h"
 #include "phieubaogia.h"
 #include "richtextdelegate.h"
 #include "tabclddongmodelbg.h"
@@ -272,13 +274,7 @@ void DV_BaoGia::hienThiPhieu()
     ui->spinBoxSoKmHt->setValue(phieu->SO_KM_MOI.get().toInt());
     ui->dateEditNgayBG->setDate(phieu->NGAY_BAO_GIA.get().toDate());
     ui->textEditYeuCauKH->setPlainText(chu(phieu->YEU_CAU_KH));
-    ui->lineEditTenKh->setText(chu(phieu->TEN_KH));
-    ui->lineEditDiaChiKh->setText(chu(phieu->DIA_CHI_KH));
-    ui->lineEditDienThoaKh->setText(chu(phieu->DIEN_THOAI_KH));
-    ui->lineEditFaxKh->setText(chu(phieu->FAX_KH));
-    ui->lineEditMstKh->setText(chu(phieu->MST_KH));
-    ui->lineEditTenNLH->setText(chu(phieu->TEN_NLH));
-    ui->lineEditDienThoaiNLH->setText(chu(phieu->DIEN_THOAI_NLH));
+    KhoiKhachHang::hienTuPhieu(ui, phieu);
     ui->lineEditBienSoXe->setText(chu(phieu->BIEN_SO));
     XeSC *xe = phieu->BIEN_SO.operator->();
     ui->lineEditModelXe->setText(chu(xe->MODELXEID));
@@ -298,13 +294,7 @@ void DV_BaoGia::ghiTuWidget()
 {
     phieu->SO_KM_MOI = ui->spinBoxSoKmHt->value();
     phieu->BIEN_SO = QVariant(QVariant::String);
-    phieu->TEN_KH = ui->lineEditTenKh->text();
-    phieu->DIA_CHI_KH = ui->lineEditDiaChiKh->text();
-    phieu->DIEN_THOAI_KH = ui->lineEditDienThoaKh->text();
-    phieu->FAX_KH = ui->lineEditFaxKh->text();
-    phieu->MST_KH = ui->lineEditMstKh->text();
-    phieu->TEN_NLH = ui->lineEditTenNLH->text();
-    phieu->DIEN_THOAI_NLH = ui->lineEditDienThoaiNLH->text();
+    KhoiKhachHang::ghiVaoPhieu(ui, phieu);
     phieu->CO_CHI_HH = ui->checkBoxCoChihoaHong->isChecked();
     phieu->HOA_HONG_THUC_CHI = static_cast<qlonglong>(ui->doubleSpinBoxHoaHong->value());
     const int r = ui->comboBoxLoaiCv->currentIndex();
@@ -476,15 +466,6 @@ void DV_BaoGia::nhanDuLieuCongLaoDong(QVariant id)
         phieu->modelCld->setData(o, id, Qt::EditRole);
 }
 
-void DV_BaoGia::hienKhachHang(const KhachHang &kh)
-{
-    ui->lineEditTenKh->setText(kh.TEN.get().toString());
-    ui->lineEditDiaChiKh->setText(kh.diaChiDayDu());
-    ui->lineEditDienThoaKh->setText(kh.DIEN_THOAI.get().toString());
-    ui->lineEditFaxKh->setText(kh.FAX.get().toString());
-    ui->lineEditMstKh->setText(kh.MST.get().toString());
-}
-
 void DV_BaoGia::loadTuMaKhachHang(QVariant khid)
 {
     phieu->KHID = khid;
@@ -495,9 +476,7 @@ void DV_BaoGia::loadTuMaKhachHang(QVariant khid)
                              QStringLiteral("Lỗi load thông tin khách hàng ") + kh->thongBaoLoi, QMessageBox::Ok);
         return;
     }
-    hienKhachHang(*kh);
-    ui->lineEditTenNLH->setText(kh->tenNguoiLienHe());
-    ui->lineEditDienThoaiNLH->setText(kh->DIEN_THOAI_NLH.get().toString());
+    KhoiKhachHang::hienKhachHangVaLienHe(ui, *kh);
 }
 
 void DV_BaoGia::on_toolButtonTimBienSo_clicked()
@@ -519,7 +498,7 @@ bool DV_BaoGia::khiChonXeSC(QString bienSo)
     }
     KhachHang chu;
     chu.loadByKhid(xe->KHID.get().toString());
-    hienKhachHang(chu);
+    KhoiKhachHang::hienKhachHang(ui, chu);
     ui->lineEditTenNLH->setText(xe->NGUOI_LIEN_HE.get().toString());
     ui->lineEditDienThoaiNLH->setText(xe->DT_NGUOILIENHE.get().toString());
     ui->lineEditBienSoXe->setText(bienSo);
@@ -583,6 +562,13 @@ void DV_BaoGia::keyPressEvent(QKeyEvent *event)
 void DV_BaoGia::on_pushButton_3_clicked()
 {
     auto *d = new DV_PhieuBanVT(phieu, this);
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    d->exec();
+}
+
+void DV_BaoGia::on_pushButtonChuyenhToPhieuSC_clicked()
+{
+    auto *d = new DV_PhieuSC(phieu, this);
     d->setAttribute(Qt::WA_DeleteOnClose);
     d->exec();
 }

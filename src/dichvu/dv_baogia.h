@@ -70,6 +70,8 @@ public slots:
     void on_lineEditBienSoXe_returnPressed();
     // "Phiếu bán PT": a new parts sale copied from this quotation as it stands.
     void on_pushButton_3_clicked();
+    // "Phiếu SC": a new repair order copied from this quotation as it stands.
+    void on_pushButtonChuyenhToPhieuSC_clicked();
 
 protected:
     // Ctrl+I and Ctrl+F only; Esc and Return do nothing at dialog level.
@@ -90,8 +92,6 @@ private:
     void nhanVatTuDS(int luoi, const QVariant &id);
     void moTimVtpt(bool vtds, const char *slot);
     void ghiTuWidget();
-    // Name, full address, telephone, fax and tax code of a customer into the customer block.
-    void hienKhachHang(const KhachHang &kh);
 
     Ui_DV_BaoGia *ui;
     PhieuBaoGia *phieu;

@@ -1,8 +1,6 @@
 #include "dv_hosobanvt.h"
 #include "ui_dv_hosobanvt.h"
 
-#include "dv_hosobaogia.h"
-
 #include "customproxymodel.h"
 #include "dqwhere.h"
 #include "dv_phieubanvt.h"
@@ -22,24 +20,25 @@ const char *const mauLietKe =
     "if(PHIEU_BAN_VT.NGAY_BAO_GIA = '' ,'',DATE_FORMAT(PHIEU_BAN_VT.NGAY_BAO_GIA,'%d-%m-%y')), "
     "PHIEU_BAN_VT.TEN_KH, PHIEU_BAN_VT.TEN_LOAI_CV,PHIEU_BAN_VT.TEN_CVDV,PHIEU_BAN_VT.TONG_TIEN "
     "FROM PHIEU_BAN_VT WHERE %1 order by SOPHIEUID desc limit 500";
-const char *const tieuDe[] = {"Số phiếu", "Biển số", "Ngày lập", "Khách hàng", "Loại công việc", "Cố vấn",
-                              "Tổng tiền"};
 } // namespace
 
 DV_HoSoBanVt::DV_HoSoBanVt(QWidget *parent)
-    : QWidget(parent), ui(new Ui::DV_HoSoBanVt), m_truyVan(QString::fromLatin1(mauLietKe))
+    : QWidget(parent), ui(new Ui::DV_HoSoBanVt),
+      m_hoSo(QString::fromLatin1(mauLietKe), QStringLiteral("HOAN_TAT = false"), HoSoChungTu::cotTimPhieu(),
+             {QStringLiteral("Số phiếu"), QStringLiteral("Biển số"), QStringLiteral("Ngày lập"),
+              QStringLiteral("Khách hàng"), QStringLiteral("Loại công việc"), QStringLiteral("Cố vấn"),
+              QStringLiteral("Tổng tiền")})
 {
     ui->setupUi(this);
-    m_model = new QSqlQueryModel(nullptr);
     m_proxy = new CustomProxyModel(nullptr);
-    lietKe(QString());
+    m_hoSo.lietKe(QString());
 
     QAbstractFilterProxyModel *loc = ui->tableViewHoSo->getDataModel();
     loc->setIsAutoDetectNumber(false);
     for (int c : {1, 2, 3, 6})
         loc->mapAlign[c] = Qt::AlignCenter;
     loc->mapAlign[7] = Qt::AlignRight | Qt::AlignVCenter;
-    m_proxy->setSourceModel(m_model);
+    m_proxy->setSourceModel(m_hoSo.model());
     m_proxy->mapText[2] = true;
     m_proxy->mapAlign[7] = Qt::AlignRight | Qt::AlignVCenter;
     ui->tableViewHoSo->setModel(m_proxy);
@@ -56,40 +55,13 @@ DV_HoSoBanVt::DV_HoSoBanVt(QWidget *parent)
 DV_HoSoBanVt::~DV_HoSoBanVt()
 {
     ui->tableViewHoSo->setModel(nullptr);
-    delete m_model;
     delete m_proxy;
     delete ui;
 }
 
-void DV_HoSoBanVt::lietKe(const QString &timKiem)
-{
-    const DQWhere dk = DV_HoSoBaoGia::dieuKienMo(timKiem);
-    QString sqlDk;
-    QString loi;
-    QVariantList binds;
-    if (!dk.toSql(QSqlDatabase::database().driver(), &sqlDk, &binds, &loi)) {
-        qWarning() << "DV_HoSoBanVt:" << loi;
-        return;
-    }
-    m_truyVan.chay(m_model, sqlDk, binds);
-    datTieuDe();
-}
-
-void DV_HoSoBanVt::chayLai()
-{
-    m_truyVan.chayLai(m_model);
-    datTieuDe();
-}
-
-void DV_HoSoBanVt::datTieuDe()
-{
-    for (int c = 1; c <= 7; ++c)
-        m_model->setHeaderData(c, Qt::Horizontal, QString::fromUtf8(tieuDe[c - 1]));
-}
-
 void DV_HoSoBanVt::on_lineEdit_returnPressed()
 {
-    lietKe(ui->lineEdit->text());
+    m_hoSo.lietKe(ui->lineEdit->text());
     TinhTong();
 }
 
@@ -97,7 +69,7 @@ void DV_HoSoBanVt::on_pushButton_clicked() { on_lineEdit_returnPressed(); }
 
 void DV_HoSoBanVt::on_refresh_clicked()
 {
-    lietKe(QString());
+    m_hoSo.lietKe(QString());
     ui->lineEdit->setText(QString());
     TinhTong();
 }
@@ -107,7 +79,7 @@ void DV_HoSoBanVt::on_tableViewHoSo_doubleClicked(const QModelIndex &index)
     if (!index.isValid())
         return;
     const int row = m_proxy->mapToSource(index).row();
-    moPhieu(m_model->index(row, 0).data().toString());
+    moPhieu(m_hoSo.model()->index(row, 0).data().toString());
 }
 
 void DV_HoSoBanVt::on_toolButtonTaoPhieuBg_clicked() { moPhieu(QString()); }
@@ -117,13 +89,7 @@ void DV_HoSoBanVt::moPhieu(const QString &id)
     QPointer<DV_PhieuBanVT> d = new DV_PhieuBanVT(id, this);
     d->setAttribute(Qt::WA_DeleteOnClose);
     d->exec();
-    chayLai();
+    m_hoSo.chayLai();
 }
 
-void DV_HoSoBanVt::TinhTong()
-{
-    double tong = 0;
-    for (int r = 0; r < m_model->rowCount(); ++r)
-        tong += m_model->index(r, 7).data().toDouble();
-    ui->doubleSpinBox->setValue(tong);
-}
+void DV_HoSoBanVt::TinhTong() { ui->doubleSpinBox->setValue(m_hoSo.tong(7)); }

@@ -1,10 +1,8 @@
 #ifndef DV_HOSOBANVT_H
 #define DV_HOSOBANVT_H
 
-#include "danhsachkhachhang.h"
-#include "dqwhere.h"
+#include "hosochungtu.h"
 
-#include <QVariantList>
 #include <QWidget>
 
 class CustomProxyModel;
@@ -24,7 +22,7 @@ public:
     explicit DV_HoSoBanVt(QWidget *parent = nullptr);
     ~DV_HoSoBanVt() override;
 
-    QSqlQueryModel *modelHoSo() const { return m_model; }
+    QSqlQueryModel *modelHoSo() const { return m_hoSo.model(); }
 
 public slots:
     void on_lineEdit_returnPressed();
@@ -35,15 +33,11 @@ public slots:
     void TinhTong();
 
 private:
-    void lietKe(const QString &timKiem);
-    void chayLai();
-    void datTieuDe();
     void moPhieu(const QString &id);
 
     Ui::DV_HoSoBanVt *ui;
-    QSqlQueryModel *m_model;
     CustomProxyModel *m_proxy;
-    TruyVanDanhSach m_truyVan;
+    HoSoChungTu m_hoSo;
 };
 
 #endif

@@ -23,19 +23,22 @@ const char *const mauLietKe =
 } // namespace
 
 DV_HoSoBaoGia::DV_HoSoBaoGia(QWidget *parent)
-    : QWidget(parent), ui(new Ui::DV_HoSoBaoGia), m_truyVan(QString::fromLatin1(mauLietKe))
+    : QWidget(parent), ui(new Ui::DV_HoSoBaoGia),
+      m_hoSo(QString::fromLatin1(mauLietKe), QStringLiteral("HOAN_TAT = false"), HoSoChungTu::cotTimPhieu(),
+             {QStringLiteral("Số phiếu"), QStringLiteral("Biển số"), QStringLiteral("Ngày báo giá"),
+              QStringLiteral("Khách hàng"), QStringLiteral("Loại công việc"), QStringLiteral("Cố vấn"),
+              QStringLiteral("Tổng tiền")})
 {
     ui->setupUi(this);
-    m_model = new QSqlQueryModel(nullptr);
     m_proxy = new CustomProxyModel(nullptr);
-    lietKe(QString());
+    m_hoSo.lietKe(QString());
 
     QAbstractFilterProxyModel *loc = ui->tableViewHoSo->getDataModel();
     loc->setIsAutoDetectNumber(false);
     for (int c : {1, 2, 3, 6})
         loc->mapAlign[c] = Qt::AlignCenter;
     loc->mapAlign[7] = Qt::AlignRight | Qt::AlignVCenter;
-    m_proxy->setSourceModel(m_model);
+    m_proxy->setSourceModel(m_hoSo.model());
     m_proxy->mapText[2] = true;
     ui->tableViewHoSo->setModel(m_proxy);
 
@@ -51,54 +54,12 @@ DV_HoSoBaoGia::~DV_HoSoBaoGia()
 {
     ui->tableViewHoSo->setModel(nullptr);
     delete m_proxy;
-    delete m_model;
     delete ui;
-}
-
-DQWhere DV_HoSoBaoGia::dieuKienMo(const QString &timKiem)
-{
-    DQWhere dk(QStringLiteral("HOAN_TAT = false"));
-    if (!timKiem.isEmpty()) {
-        const QString mau = QLatin1Char('%') + timKiem + QLatin1Char('%');
-        dk = dk && (DQWhere(QStringLiteral("BIEN_SO"), QStringLiteral("like"), mau)
-                    || DQWhere(QStringLiteral("TEN_KH"), QStringLiteral("like"), mau)
-                    || DQWhere(QStringLiteral("SOPHIEUID"), QStringLiteral("like"), mau));
-    }
-    return dk;
-}
-
-void DV_HoSoBaoGia::lietKe(const QString &timKiem)
-{
-    const DQWhere dk = dieuKienMo(timKiem);
-    QString sqlDk;
-    QVariantList binds;
-    QString loi;
-    if (!dk.toSql(QSqlDatabase::database().driver(), &sqlDk, &binds, &loi)) {
-        qWarning() << "DV_HoSoBaoGia:" << loi;
-        return;
-    }
-    m_truyVan.chay(m_model, sqlDk, binds);
-    datTieuDe();
-}
-
-void DV_HoSoBaoGia::chayLai()
-{
-    // A failing statement leaves the list empty.
-    m_truyVan.chayLai(m_model);
-    datTieuDe();
-}
-
-void DV_HoSoBaoGia::datTieuDe()
-{
-    const char *const tieuDe[] = {"Số phiếu", "Biển số", "Ngày báo giá", "Khách hàng", "Loại công việc", "Cố vấn",
-                                  "Tổng tiền"};
-    for (int c = 1; c <= 7; ++c)
-        m_model->setHeaderData(c, Qt::Horizontal, QString::fromUtf8(tieuDe[c - 1]));
 }
 
 void DV_HoSoBaoGia::on_lineEdit_returnPressed()
 {
-    lietKe(ui->lineEdit->text());
+    m_hoSo.lietKe(ui->lineEdit->text());
     TinhTong();
 }
 
@@ -109,7 +70,7 @@ void DV_HoSoBaoGia::on_pushButton_clicked()
 
 void DV_HoSoBaoGia::on_pushButton_2_clicked()
 {
-    lietKe(QString());
+    m_hoSo.lietKe(QString());
     ui->lineEdit->setText(QString());
     TinhTong();
 }
@@ -120,7 +81,7 @@ void DV_HoSoBaoGia::on_tableViewHoSo_doubleClicked(const QModelIndex &index)
         return;
     // The view reports rows of the proxy it was given, whatever its filter row hides.
     const int row = m_proxy->mapToSource(index).row();
-    moPhieu(m_model->index(row, 0).data().toString());
+    moPhieu(m_hoSo.model()->index(row, 0).data().toString());
 }
 
 void DV_HoSoBaoGia::on_pushButtonTaoPhieuBg_clicked()
@@ -133,13 +94,7 @@ void DV_HoSoBaoGia::moPhieu(const QString &id)
     QPointer<DV_BaoGia> d = new DV_BaoGia(id, this);
     d->setAttribute(Qt::WA_DeleteOnClose);
     d->exec();
-    chayLai();
+    m_hoSo.chayLai();
 }
 
-void DV_HoSoBaoGia::TinhTong()
-{
-    double tong = 0;
-    for (int r = 0; r < m_model->rowCount(); ++r)
-        tong += m_model->index(r, 7).data().toDouble();
-    ui->doubleSpinBox->setValue(tong);
-}
+void DV_HoSoBaoGia::TinhTong() { ui->doubleSpinBox->setValue(m_hoSo.tong(7)); }

@@ -1,10 +1,8 @@
 #ifndef DV_HOSOBAOGIA_H
 #define DV_HOSOBAOGIA_H
 
-#include "danhsachkhachhang.h"
-#include "dqwhere.h"
+#include "hosochungtu.h"
 
-#include <QVariantList>
 #include <QWidget>
 
 class CustomProxyModel;
@@ -24,7 +22,7 @@ public:
     explicit DV_HoSoBaoGia(QWidget *parent = nullptr);
     ~DV_HoSoBaoGia() override;
 
-    QSqlQueryModel *modelHoSo() const { return m_model; }
+    QSqlQueryModel *modelHoSo() const { return m_hoSo.model(); }
 
 public slots:
     void on_lineEdit_returnPressed();
@@ -34,21 +32,13 @@ public slots:
     void on_pushButtonTaoPhieuBg_clicked();
     void TinhTong();
 
-    // Open documents, optionally matching plate, customer or number (the sale register uses it too).
-    static DQWhere dieuKienMo(const QString &timKiem);
-
 private:
-    // Lists the open quotations that also match the search text (all of them when empty).
-    void lietKe(const QString &timKiem);
-    void chayLai();
-    void datTieuDe();
     void moPhieu(const QString &id);
 
     Ui::DV_HoSoBaoGia *ui;
     CustomProxyModel *m_proxy;
-    QSqlQueryModel *m_model;
-    // The last list statement, run again after the quotation form closes.
-    TruyVanDanhSach m_truyVan;
+    // The open quotations; the last query runs again after the quotation form closes.
+    HoSoChungTu m_hoSo;
 };
 
 #endif

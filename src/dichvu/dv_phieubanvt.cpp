@@ -5,6 +5,8 @@
 #include "common.h"
 #include "customproxymodel.h"
 #include "dqwhere.h"
+#include "hoantatphieu.h"
+#include "khoikhachhang.h"
 #include "luoidanhmuc.h"
 #include "phieubanvt.h"
 #include "phieubaogia.h"
@@ -208,13 +210,7 @@ void DV_PhieuBanVT::datTrangThai(bool hoanTat)
 void DV_PhieuBanVT::hienThiPhieu()
 {
     auto chu = [](const DQBaseField &f) { return f.get().toString(); };
-    ui->lineEditTenKh->setText(chu(phieu->TEN_KH));
-    ui->lineEditDiaChiKh->setText(chu(phieu->DIA_CHI_KH));
-    ui->lineEditDienThoaKh->setText(chu(phieu->DIEN_THOAI_KH));
-    ui->lineEditFaxKh->setText(chu(phieu->FAX_KH));
-    ui->lineEditMstKh->setText(chu(phieu->MST_KH));
-    ui->lineEditTenNLH->setText(chu(phieu->TEN_NLH));
-    ui->lineEditDienThoaiNLH->setText(chu(phieu->DIEN_THOAI_NLH));
+    KhoiKhachHang::hienTuPhieu(ui, phieu);
     ui->lineEditBienSoXe->setText(chu(phieu->BIEN_SO));
     XeSC *xe = phieu->BIEN_SO.operator->();
     ui->lineEditModelXe->setText(chu(xe->MODELXEID));
@@ -235,12 +231,11 @@ void DV_PhieuBanVT::hienThiPhieu()
 
 QString DV_PhieuBanVT::anhChupDau() const
 {
-    return QStringList{ui->lineEditTenKh->text(), ui->lineEditDiaChiKh->text(), ui->lineEditDienThoaKh->text(),
-                       ui->lineEditFaxKh->text(), ui->lineEditMstKh->text(), ui->lineEditTenNLH->text(),
-                       ui->lineEditDienThoaiNLH->text(), ui->textEditYcKh->toPlainText(),
-                       ui->checkBoxCoChihoaHong->isChecked() ? QStringLiteral("1") : QStringLiteral("0"),
-                       QString::number(ui->doubleSpinBoxHoaHong->value(), 'f', 0),
-                       phieu->KHID.get().toString(), phieu->BIEN_SO.get().toString()}
+    return (KhoiKhachHang::chup(ui)
+            + QStringList{ui->textEditYcKh->toPlainText(),
+                          ui->checkBoxCoChihoaHong->isChecked() ? QStringLiteral("1") : QStringLiteral("0"),
+                          QString::number(ui->doubleSpinBoxHoaHong->value(), 'f', 0), phieu->KHID.get().toString(),
+                          phieu->BIEN_SO.get().toString()})
         .join(QChar(0x1f));
 }
 
@@ -271,13 +266,7 @@ void DV_PhieuBanVT::on_pushButtonUpdate_clicked()
     if (loiTai)
         return;
     tongTien(0);
-    phieu->TEN_KH = ui->lineEditTenKh->text();
-    phieu->DIA_CHI_KH = ui->lineEditDiaChiKh->text();
-    phieu->DIEN_THOAI_KH = ui->lineEditDienThoaKh->text();
-    phieu->FAX_KH = ui->lineEditFaxKh->text();
-    phieu->MST_KH = ui->lineEditMstKh->text();
-    phieu->TEN_NLH = ui->lineEditTenNLH->text();
-    phieu->DIEN_THOAI_NLH = ui->lineEditDienThoaiNLH->text();
+    KhoiKhachHang::ghiVaoPhieu(ui, phieu);
     phieu->CO_CHI_HH = ui->checkBoxCoChihoaHong->isChecked();
     phieu->HOA_HONG_THUC_CHI = static_cast<qlonglong>(ui->doubleSpinBoxHoaHong->value());
     phieu->YEU_CAU_KH = ui->textEditYcKh->toPlainText();
@@ -316,19 +305,9 @@ void DV_PhieuBanVT::on_pushButtonUpdate_clicked()
 
 void DV_PhieuBanVT::on_pushButtonHoanThanh_clicked()
 {
-    if (coThayDoi()) {
-        QMessageBox::warning(this, QStringLiteral("Chưa lưu phiếu"),
-                             QStringLiteral("Phiếu còn thay đổi chưa lưu. Hãy lưu phiếu trước khi hoàn tất."),
-                             QMessageBox::Ok);
+    if (HoanTatPhieu::tuChoiChuaLuu(this, coThayDoi()))
         return;
-    }
-    auto *hop = new QDialog(this);
-    hop->setWindowTitle(QStringLiteral("Hàng hóa chưa xuất"));
-    hop->setMinimumSize(300, 300);
-    auto *bang = new QTableView(hop);
-    bang->setFixedSize(300, 300);
-    hop->move(QApplication::primaryScreen()->availableGeometry().center() - QPoint(150, 150));
-    auto *chuaXuat = new QSqlQueryModel(this);
+    QSqlQueryModel chuaXuat;
     QSqlQuery q(QSqlDatabase::database());
     // The slip's lines not owed to the customer that no used warehouse-slip line covers.
     q.prepare(QStringLiteral(
@@ -340,14 +319,11 @@ void DV_PhieuBanVT::on_pushButtonHoanThanh_clicked()
     q.addBindValue(layIdPhieu());
     if (!q.exec())
         qWarning() << "DV_PhieuBanVT:" << q.lastError().text();
-    chuaXuat->setQuery(std::move(q));
-    bang->setModel(chuaXuat);
-    if (chuaXuat->rowCount() > 0) {
-        hop->exec();
-        delete hop;
+    chuaXuat.setQuery(std::move(q));
+    if (chuaXuat.rowCount() > 0) {
+        HoanTatPhieu::hienHangChuaXuat(this, &chuaXuat);
         return;
     }
-    delete hop;
     QMessageBox hoi(QMessageBox::Question, tr("Hoàn tất phiếu sửa chữa"),
                     tr("Bạn có chắc muốn hoàn tất phiếu sửa chữa này không?"), QMessageBox::NoButton, this);
     QPushButton *co = hoi.addButton(tr("Có!"), QMessageBox::YesRole);
@@ -404,11 +380,7 @@ bool DV_PhieuBanVT::khiChonXeSC(QString bienSo)
     KhachHang chu;
     KhachHang *kh = &chu;
     if (kh->loadByKhid(khid)) {
-        ui->lineEditTenKh->setText(kh->TEN.get().toString());
-        ui->lineEditDiaChiKh->setText(kh->diaChiDayDu());
-        ui->lineEditDienThoaKh->setText(kh->DIEN_THOAI.get().toString());
-        ui->lineEditFaxKh->setText(kh->FAX.get().toString());
-        ui->lineEditMstKh->setText(kh->MST.get().toString());
+        KhoiKhachHang::hienKhachHang(ui, *kh);
         ui->lineEditTenNLH->setText(xe->NGUOI_LIEN_HE.get().toString());
         ui->lineEditDienThoaiNLH->setText(xe->DT_NGUOILIENHE.get().toString());
         ui->lineEditBienSoXe->setText(bienSo);
@@ -437,13 +409,7 @@ void DV_PhieuBanVT::loadTuMaKhachHang(QVariant khid)
     KhachHang *kh = phieu->KHID.operator->();
     // The district and province names of the full address come with loadByKhid.
     kh->loadByKhid(khid.toString());
-    ui->lineEditTenKh->setText(kh->TEN.get().toString());
-    ui->lineEditDiaChiKh->setText(kh->diaChiDayDu());
-    ui->lineEditDienThoaKh->setText(kh->DIEN_THOAI.get().toString());
-    ui->lineEditFaxKh->setText(kh->FAX.get().toString());
-    ui->lineEditMstKh->setText(kh->MST.get().toString());
-    ui->lineEditTenNLH->setText(kh->tenNguoiLienHe());
-    ui->lineEditDienThoaiNLH->setText(kh->DIEN_THOAI_NLH.get().toString());
+    KhoiKhachHang::hienKhachHangVaLienHe(ui, *kh);
 }
 
 void DV_PhieuBanVT::nhanDuLieuVtptID(QVariant vtptId)

@@ -5,7 +5,10 @@
 #include "comboboxdelegate.h"
 #include "common.h"
 #include "customproxymodel.h"
+#include "dongphieusc.h"
 #include "giadong.h"
+#include "hoantatphieu.h"
+#include "khoikhachhang.h"
 #include "luoidanhmuc.h"
 #include "phieusc.h"
 #include "richtextdelegate.h"
@@ -14,11 +17,16 @@
 #include "tabvtdsmodelsc.h"
 #include "tabvtptgcmodelsc.h"
 #include "taikhoan.h"
+#include "timconglaodong.h"
+#include "timkhachhang.h"
+#include "timvtpt.h"
 #include "tongtienphieu.h"
 #include "vtpt.h"
 
 #include <QDebug>
 #include <QHeaderView>
+#include <QInputDialog>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
 #include <QSqlDriver>
@@ -73,9 +81,32 @@ DV_PhieuSC::DV_PhieuSC(const QString &id, QWidget *parent) : QDialog(parent), ui
                              QStringLiteral("Hiện không thể tải phiếu sửa chữa này. Xin hãy thử lại sau."),
                              QMessageBox::Ok);
         // Nothing to save over: no empty order is inserted, no unknown key updated.
+        loiTai = true;
         ui->pushButtonUpdate->setEnabled(false);
         ui->pushButtonHoanTat->setEnabled(false);
     }
+}
+
+DV_PhieuSC::DV_PhieuSC(PhieuBaoGia *baoGia, QWidget *parent) : QDialog(parent), ui(new Ui::DV_PhieuSC)
+{
+    ui->setupUi(this);
+    khoiTao();
+    // The number is drawn at the first save only.
+    phieuSC->PHIEUSUACHUAID = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    DongPhieuSC::chepDau(phieuSC, baoGia);
+    taiKhoan->layThongTinTK(Common::currentUserName);
+    ui->lineEditTenCoVan->setText(Common::currentUserFullName);
+    ui->lineEditDienThoaiCoVan->setText(taiKhoan->tel);
+    phieuSC->DIEN_THOAI_CVDV = taiKhoan->tel;
+    ui->pushButtonUpdate->setText(QStringLiteral("Thêm"));
+    daLuu = false;
+    locTab(true);
+    DongPhieuSC::chepDong(baoGia, thuTuLuu(), layIdPhieu());
+    hienThiPhieu();
+    actionQuyetToanSC->setEnabled(phieuSC->HOAN_TAT.get().toBool());
+    ui->pushButtonHoanTat->setEnabled(false);
+    ui->dateTimeEditNhan->setDateTime(QDateTime::currentDateTime());
+    ui->dateEditNgayHen->setDate(QDate::currentDate());
 }
 
 DV_PhieuSC::~DV_PhieuSC()
@@ -179,17 +210,21 @@ void DV_PhieuSC::khoiTao()
         ganLuoi(p.first, p.second, p.first == ui->tableViewVtDong ? modelTabVtd : modelTabVts, {13, 15},
                 {4, 6, 7, 14}, {0, 2, 3, 8, 9, 10, 11, 12, 16, 17, 18}, 5, {4, 7, 13, 14, 15});
 
-    const std::pair<QTableView *, QMenu *> menus[] = {
-        {ui->tableViewVTPTGC, menuVtpt}, {ui->tableViewCld, menuCld},     {ui->tableViewCldDong, menuCldDong},
-        {ui->tableViewVtDong, menuVtd},  {ui->tableViewCldSon, menuCldSon}, {ui->tableViewVts, menuVts}};
-    for (const auto &m : menus) {
-        QHeaderView *h = m.first->verticalHeader();
+    void (DV_PhieuSC::*const menuSlot[])(QPoint) = {
+        &DV_PhieuSC::customMenuVtptRequested,   &DV_PhieuSC::customMenuCldRequested,
+        &DV_PhieuSC::customMenuCldDongtRequested, &DV_PhieuSC::customMenuVtdRequested,
+        &DV_PhieuSC::customMenuCldSonRequested, &DV_PhieuSC::customMenuVtsRequested};
+    void (DV_PhieuSC::*const xoaSlot[])() = {&DV_PhieuSC::clickXoaVtpt, &DV_PhieuSC::clickXoaCld,
+                                             &DV_PhieuSC::clickXoaCldDong, &DV_PhieuSC::clickXoaVtd,
+                                             &DV_PhieuSC::clickXoaCldSon, &DV_PhieuSC::clickXoaVts};
+    QAction *const xoa[] = {actionXoaVtpt, actionXoaCld, actionXoaCldDong, actionXoaVtd, actionXoaCldSon, actionXoaVts};
+    for (int i = 0; i < DongPhieuSC::SoLuoi; ++i) {
+        QHeaderView *h = bang(i)->verticalHeader();
         h->setContextMenuPolicy(Qt::CustomContextMenu);
-        QMenu *menu = m.second;
-        connect(h, &QWidget::customContextMenuRequested, menu, [menu, h](const QPoint &pos) {
-            menu->popup(h->viewport()->mapToGlobal(pos));
-        });
+        connect(h, &QWidget::customContextMenuRequested, this, menuSlot[i]);
+        connect(xoa[i], &QAction::triggered, this, xoaSlot[i]);
     }
+    connect(ui->pushButtonClose, &QPushButton::clicked, this, &QDialog::reject);
 
     ui->tableViewVTPTGC->setItemDelegateForColumn(1, maSCDelegate);
     ui->tableViewCld->setItemDelegateForColumn(2, maSCDelegate);
@@ -295,6 +330,8 @@ void DV_PhieuSC::daNap(bool khoaChiHoaHong)
     if (khoaChiHoaHong)
         ui->checkBoxCoChihoaHong->setEnabled(!hoanTat);
     ui->pushButtonUpdate->setText(QStringLiteral("Cập nhật"));
+    loiTai = false;
+    m_daLuuDau = anhChupDau();
 }
 
 bool DV_PhieuSC::loadTheoSoPhieu(const QString &soPhieu)
@@ -308,13 +345,7 @@ bool DV_PhieuSC::loadTheoSoPhieu(const QString &soPhieu)
 void DV_PhieuSC::hienThiPhieu()
 {
     PhieuSC *p = phieuSC;
-    ui->lineEditTenKh->setText(p->TEN_KH.get().toString());
-    ui->lineEditDiaChiKh->setText(p->DIA_CHI_KH.get().toString());
-    ui->lineEditDienThoaKh->setText(p->DIEN_THOAI_KH.get().toString());
-    ui->lineEditFaxKh->setText(p->FAX_KH.get().toString());
-    ui->lineEditMstKh->setText(p->MST_KH.get().toString());
-    ui->lineEditTenNLH->setText(p->TEN_NLH.get().toString());
-    ui->lineEditDienThoaiNLH->setText(p->DIEN_THOAI_NLH.get().toString());
+    KhoiKhachHang::hienTuPhieu(ui, p);
     ui->lineEditSoPhieu->setText(p->SOPHIEUID.get().toString());
     ui->lineEditBienSoXe->setText(p->BIEN_SO.get().toString());
     ui->lineEditModelXe->setText(p->BIEN_SO->MODELXEID.get().toString());
@@ -345,13 +376,7 @@ void DV_PhieuSC::loadTuMaKhachHang(QVariant khid)
                              QMessageBox::Ok);
         return;
     }
-    ui->lineEditTenKh->setText(kh->TEN.get().toString());
-    ui->lineEditDiaChiKh->setText(kh->diaChiDayDu());
-    ui->lineEditDienThoaKh->setText(kh->DIEN_THOAI.get().toString());
-    ui->lineEditFaxKh->setText(kh->FAX.get().toString());
-    ui->lineEditMstKh->setText(kh->MST.get().toString());
-    ui->lineEditTenNLH->setText(kh->tenNguoiLienHe());
-    ui->lineEditDienThoaiNLH->setText(kh->DIEN_THOAI_NLH.get().toString());
+    KhoiKhachHang::hienKhachHangVaLienHe(ui, *kh);
 }
 
 bool DV_PhieuSC::khiChonXeSC(QString bienSo)
@@ -365,12 +390,8 @@ bool DV_PhieuSC::khiChonXeSC(QString bienSo)
     ui->lineEditSoKhung->setText(x->SO_KHUNG.get().toString());
     KhachHang *chu = x->KHID.operator->();
     chu->loadByKhid(x->KHID.get().toString());
-    ui->lineEditTenKh->setText(chu->TEN.get().toString());
     ui->lineEditNgayMuaXe->setText(x->NGAY_MUA.get().toDate().toString(QStringLiteral("dd/MM/yyyy")));
-    ui->lineEditDiaChiKh->setText(chu->diaChiDayDu());
-    ui->lineEditDienThoaKh->setText(chu->DIEN_THOAI.get().toString());
-    ui->lineEditFaxKh->setText(chu->FAX.get().toString());
-    ui->lineEditMstKh->setText(chu->MST.get().toString());
+    KhoiKhachHang::hienKhachHang(ui, *chu);
     ui->lineEditTenNLH->setText(x->NGUOI_LIEN_HE.get().toString());
     ui->lineEditDienThoaiNLH->setText(x->DT_NGUOILIENHE.get().toString());
     ui->lineEditBienSoXe->setText(bienSo);
@@ -445,13 +466,7 @@ void DV_PhieuSC::ghiTuForm()
     p->SO_KM_CU = ui->spinBoxSoKmCu->value();
     p->SO_KM_MOI = ui->spinBoxSoKmHt->value();
     p->NGAY_HEN = ui->dateEditNgayHen->date();
-    p->TEN_KH = ui->lineEditTenKh->text();
-    p->DIA_CHI_KH = ui->lineEditDiaChiKh->text();
-    p->DIEN_THOAI_KH = ui->lineEditDienThoaKh->text();
-    p->FAX_KH = ui->lineEditFaxKh->text();
-    p->MST_KH = ui->lineEditMstKh->text();
-    p->TEN_NLH = ui->lineEditTenNLH->text();
-    p->DIEN_THOAI_NLH = ui->lineEditDienThoaiNLH->text();
+    KhoiKhachHang::ghiVaoPhieu(ui, p);
     p->CO_CHI_HH = ui->checkBoxCoChihoaHong->isChecked();
     p->HOA_HONG_THUC_CHI = static_cast<qlonglong>(std::llround(ui->doubleSpinBoxHoaHong->value()));
     const QSqlRecord loai = modelLoaiCv->record(ui->comboBoxLoaiCv->currentIndex());
@@ -509,6 +524,8 @@ DV_PhieuSC::KetQuaLuu DV_PhieuSC::luuPhieu(QString *loi)
 
 void DV_PhieuSC::on_pushButtonUpdate_clicked()
 {
+    if (loiTai)
+        return;
     const bool moi = !daLuu;
     QString loi;
     const KetQuaLuu kq = luuPhieu(&loi);
@@ -528,6 +545,7 @@ void DV_PhieuSC::on_pushButtonUpdate_clicked()
         return;
     }
     const QString so = phieuSC->SOPHIEUID.get().toString();
+    m_daLuuDau = anhChupDau();
     if (!moi) {
         locTab(false);
         QMessageBox::information(this, QStringLiteral("Thông tin"), QStringLiteral("Đã cập nhật phiếu ") + so,
@@ -556,3 +574,212 @@ void DV_PhieuSC::inPhieuDeNghiXuatVTPT() { PhieuSC::inPhieuDeNghiXuatVTPT(layIdP
 void DV_PhieuSC::inPhieuSC() { PhieuSC::inPhieuSC(layIdPhieu()); }
 void DV_PhieuSC::inDuToanSC() { PhieuSC::inDuToanSC(layIdPhieu()); }
 void DV_PhieuSC::inPhieuQuyetToan() { PhieuSC::inPhieuQuyetToan(layIdPhieu()); }
+
+QTableView *DV_PhieuSC::bang(int luoi) const
+{
+    QTableView *const ds[] = {ui->tableViewVTPTGC, ui->tableViewCld,     ui->tableViewCldDong,
+                              ui->tableViewVtDong, ui->tableViewCldSon, ui->tableViewVts};
+    return ds[luoi];
+}
+
+QSqlTableModel *DV_PhieuSC::model(int luoi) const { return thuTuLuu().at(luoi); }
+
+CustomProxyModel *DV_PhieuSC::proxy(int luoi) const
+{
+    CustomProxyModel *const ds[] = {proxyVtpt, proxyCld, proxyCldDong, proxyVtd, proxyCldSon, proxyVts};
+    return ds[luoi];
+}
+
+QMenu *DV_PhieuSC::menu(int luoi) const
+{
+    QMenu *const ds[] = {menuVtpt, menuCld, menuCldDong, menuVtd, menuCldSon, menuVts};
+    return ds[luoi];
+}
+
+QString DV_PhieuSC::anhChupDau() const
+{
+    return (KhoiKhachHang::chup(ui)
+            + QStringList{ui->textEditYeuCauKH->toPlainText(), QString::number(ui->comboBoxLoaiCv->currentIndex()),
+                       ui->dateTimeEditNhan->dateTime().toString(Qt::ISODate),
+                       ui->dateEditNgayHen->date().toString(Qt::ISODate), QString::number(ui->spinBoxSoKmCu->value()),
+                       QString::number(ui->spinBoxSoKmHt->value()),
+                       ui->checkBoxCoChihoaHong->isChecked() ? QStringLiteral("1") : QStringLiteral("0"),
+                       QString::number(ui->doubleSpinBoxHoaHong->value(), 'f', 0),
+                       phieuSC->KHID.get().toString(), phieuSC->BIEN_SO.get().toString()})
+        .join(QChar(0x1f));
+}
+
+bool DV_PhieuSC::coThayDoi() const
+{
+    for (QSqlTableModel *m : thuTuLuu())
+        if (m->isDirty())
+            return true;
+    return anhChupDau() != m_daLuuDau;
+}
+
+void DV_PhieuSC::themDong(int luoi)
+{
+    DongPhieuSC::themDong(model(luoi), static_cast<DongPhieuSC::Luoi>(luoi), layIdPhieu());
+}
+
+void DV_PhieuSC::on_toolButtonInsert_clicked() { themDong(DongPhieuSC::Vtpt); }
+void DV_PhieuSC::on_toolButtonThemCongLd_clicked() { themDong(DongPhieuSC::Cld); }
+void DV_PhieuSC::on_toolButtonThemCldDong_clicked() { themDong(DongPhieuSC::CldDong); }
+void DV_PhieuSC::on_toolButtonThemVtd_clicked() { themDong(DongPhieuSC::VtDong); }
+void DV_PhieuSC::on_toolButtonThemCldSon_clicked() { themDong(DongPhieuSC::CldSon); }
+void DV_PhieuSC::on_toolButtonThemVts_clicked() { themDong(DongPhieuSC::VtSon); }
+
+void DV_PhieuSC::nhanVtpt(int luoi, const QVariant &ma)
+{
+    const QModelIndex o = proxy(luoi)->mapToSource(bang(luoi)->currentIndex());
+    DongPhieuSC::nhanVtpt(model(luoi), static_cast<DongPhieuSC::Luoi>(luoi), layIdPhieu(), o, ma);
+}
+
+void DV_PhieuSC::nhanDuLieuVtptID(QVariant vtptId) { nhanVtpt(DongPhieuSC::Vtpt, vtptId); }
+void DV_PhieuSC::nhanDuLieuVtptDong(QVariant vtptId) { nhanVtpt(DongPhieuSC::VtDong, vtptId); }
+void DV_PhieuSC::nhanDuLieuVtptSon(QVariant vtptId) { nhanVtpt(DongPhieuSC::VtSon, vtptId); }
+
+void DV_PhieuSC::nhanDuLieuCongLaoDong(QVariant id)
+{
+    const QModelIndex o = proxyCld->mapToSource(ui->tableViewCld->currentIndex());
+    if (o.isValid())
+        modelTabCld->setData(o, id, Qt::EditRole);
+}
+
+void DV_PhieuSC::customMenuVtptRequested(QPoint pos) { hienMenuDong(ui->tableViewVTPTGC, menuVtpt, pos); }
+void DV_PhieuSC::customMenuCldRequested(QPoint pos) { hienMenuDong(ui->tableViewCld, menuCld, pos); }
+void DV_PhieuSC::customMenuCldDongtRequested(QPoint pos) { hienMenuDong(ui->tableViewCldDong, menuCldDong, pos); }
+void DV_PhieuSC::customMenuVtdRequested(QPoint pos) { hienMenuDong(ui->tableViewVtDong, menuVtd, pos); }
+void DV_PhieuSC::customMenuCldSonRequested(QPoint pos) { hienMenuDong(ui->tableViewCldSon, menuCldSon, pos); }
+void DV_PhieuSC::customMenuVtsRequested(QPoint pos) { hienMenuDong(ui->tableViewVts, menuVts, pos); }
+
+void DV_PhieuSC::xoaDong(int luoi)
+{
+    const int row = dongHienTai(bang(luoi));
+    QSqlTableModel *m = model(luoi);
+    const bool coVtpt = luoi == DongPhieuSC::Vtpt || luoi == DongPhieuSC::VtDong || luoi == DongPhieuSC::VtSon;
+    if (coVtpt) {
+        // The server function alone decides which part and material lines may go.
+        const int cotMa = luoi == DongPhieuSC::Vtpt ? 2 : 4;
+        const QString ma = row < 0 ? QString() : m->index(row, cotMa).data().toString();
+        if (!phieuSC->kiemTraXoaVtpt(ma)) {
+            QMessageBox::warning(this, QStringLiteral("Lỗi"),
+                                 QStringLiteral("Mục này không thể xóa. Vì: đã đề nghị mua, tạm xuất hoặc đã xuất kho"),
+                                 QMessageBox::Ok);
+            return;
+        }
+    }
+    if (row < 0)
+        return;
+    m->removeRows(row, 1);
+    tongTien(0);
+}
+
+void DV_PhieuSC::clickXoaVtpt() { xoaDong(DongPhieuSC::Vtpt); }
+void DV_PhieuSC::clickXoaCld() { xoaDong(DongPhieuSC::Cld); }
+void DV_PhieuSC::clickXoaCldDong() { xoaDong(DongPhieuSC::CldDong); }
+void DV_PhieuSC::clickXoaVtd() { xoaDong(DongPhieuSC::VtDong); }
+void DV_PhieuSC::clickXoaCldSon() { xoaDong(DongPhieuSC::CldSon); }
+void DV_PhieuSC::clickXoaVts() { xoaDong(DongPhieuSC::VtSon); }
+
+void DV_PhieuSC::on_pushButtonHoanTat_clicked()
+{
+    // Completion reads the stored lines and then disables saving: unsaved edits come first.
+    if (loiTai || !daLuu || HoanTatPhieu::tuChoiChuaLuu(this, coThayDoi()))
+        return;
+    QSqlQueryModel chuaXuat;
+    if (DongPhieuSC::hangChuaXuat(&chuaXuat, layIdPhieu())) {
+        HoanTatPhieu::hienHangChuaXuat(this, &chuaXuat);
+        return;
+    }
+    const QString macDinh = ui->lineEditHoanTat->text().isEmpty()
+        ? QDateTime::currentDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm"))
+        : ui->lineEditHoanTat->text();
+    bool ok = false;
+    const QString text = QInputDialog::getText(this, QStringLiteral("Nhập ngày giờ hoàn thành"),
+                                               QStringLiteral("Ngày giờ hoàn thành: "), QLineEdit::Normal, macDinh, &ok);
+    if (!ok)
+        return;
+    QDateTime gio;
+    switch (DongPhieuSC::docGioHoanTat(text, ui->dateTimeEditNhan->dateTime(), &gio)) {
+    case DongPhieuSC::GioSaiDinhDang:
+        QMessageBox::warning(this, QStringLiteral("Lỗi định dạng"),
+                             QStringLiteral("Chuỗi định dạng ngày giờ chưa chính xác. Hãy chắc là định dạng kiểu "
+                                            "<b>dd/MM/yyyy HH:mm</b>"),
+                             QMessageBox::Ok);
+        return;
+    case DongPhieuSC::GioTruocNhan:
+        QMessageBox::warning(this, QStringLiteral("Lỗi"), QStringLiteral("Lỗi ngày hoàn thành không thể nhỏ hơn ngày nhận"),
+                             QMessageBox::Ok);
+        return;
+    case DongPhieuSC::GioHopLe:
+        break;
+    }
+    if (!phieuSC->setHoanTat(layIdPhieu(), true, true, gio)) {
+        QMessageBox::warning(this, QStringLiteral("Lỗi cập nhật"),
+                             QStringLiteral("Không thể cập nhật được trạng thái hoàn tất, bạn hãy thử lại sau"),
+                             QMessageBox::Ok);
+        return;
+    }
+    phieuSC->HOAN_TAT = true;
+    phieuSC->NGAY_HOAN_TAT = gio;
+    ui->pushButtonUpdate->setEnabled(false);
+    ui->pushButtonHoanTat->setEnabled(false);
+    actionQuyetToanSC->setEnabled(true);
+    ui->lineEditHoanTat->setText(text);
+}
+
+void DV_PhieuSC::on_lineEditSoPhieu_returnPressed()
+{
+    if (!loadTheoSoPhieu(ui->lineEditSoPhieu->text()))
+        QMessageBox::warning(this, QStringLiteral("Không tìm thấy số phiếu"),
+                             QStringLiteral("Chúng tôi không tìm thấy số phiếu theo yêu cầu. Xin hãy thử lại"),
+                             QMessageBox::Ok);
+}
+
+template <class Tim>
+void DV_PhieuSC::moTim(Tim *d, void (DV_PhieuSC::*nhan)(QVariant))
+{
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    connect(d, QOverload<QVariant>::of(&BaseFind::sendData), this, nhan);
+    d->exec();
+}
+
+void DV_PhieuSC::keyPressEvent(QKeyEvent *event)
+{
+    if (event->matches(QKeySequence::Italic)) {
+        for (int i = 0; i < DongPhieuSC::SoLuoi; ++i)
+            if (bang(i)->hasFocus()) {
+                themDong(i);
+                break;
+            }
+        return;
+    }
+    if (!event->matches(QKeySequence::Find))
+        return;   // not QDialog's handling: Esc does not close, Return presses nothing
+    auto cot = [this](int luoi) { return bang(luoi)->hasFocus() ? bang(luoi)->currentIndex().column() : -1; };
+    if (ui->tableViewVTPTGC->hasFocus()) {
+        if (cot(DongPhieuSC::Vtpt) == 2)
+            moTim(new TimVtpt(true, false, false, this), &DV_PhieuSC::nhanDuLieuVtptID);
+    } else if (ui->tableViewVtDong->hasFocus()) {
+        if (cot(DongPhieuSC::VtDong) == 4)
+            moTim(new TimVtpt(false, true, false, this), &DV_PhieuSC::nhanDuLieuVtptDong);
+    } else if (ui->tableViewVts->hasFocus()) {
+        if (cot(DongPhieuSC::VtSon) == 4)
+            moTim(new TimVtpt(false, true, false, this), &DV_PhieuSC::nhanDuLieuVtptSon);
+    } else if (ui->tableViewCld->hasFocus()) {
+        if (cot(DongPhieuSC::Cld) == 3)
+            moTim(new TimCongLaoDong(this), &DV_PhieuSC::nhanDuLieuCongLaoDong);
+    } else if (ui->lineEditSoPhieu->hasFocus()) {
+        auto *d = new TimKhachHang(this);
+        d->setAttribute(Qt::WA_DeleteOnClose);
+        connect(d, QOverload<QVariant>::of(&BaseFind::sendData), this, &DV_PhieuSC::loadTuMaKhachHang);
+        d->show();
+    } else if (ui->lineEditBienSoXe->hasFocus()) {
+        on_toolButtonTimBienSo_clicked();
+    } else if (ui->lineEditTenKh->hasFocus()) {
+        auto *d = new TimKhachHang(this);
+        d->setCloseOnPick(true);
+        moTim(d, &DV_PhieuSC::loadTuMaKhachHang);
+    }
+}

@@ -2,10 +2,12 @@
 #define DV_PHIEUSC_H
 
 #include <QDialog>
+#include <QPoint>
 #include <QVariant>
 
 class ComboboxDelegate;
 class CustomProxyModel;
+class PhieuBaoGia;
 class PhieuSC;
 class QAction;
 class QMenu;
@@ -33,6 +35,9 @@ class DV_PhieuSC : public QDialog
 public:
     // Empty id: a new order; otherwise the stored order with that key.
     explicit DV_PhieuSC(const QString &id, QWidget *parent = nullptr);
+    // A new, unsaved order repeating the quotation's header and lines; the quotation stays
+    // the caller's and unchanged.
+    DV_PhieuSC(PhieuBaoGia *baoGia, QWidget *parent = nullptr);
     ~DV_PhieuSC() override;
 
     virtual void locTab(bool chon);
@@ -52,6 +57,8 @@ public:
     // the form, the record and the grids are as before; loi gets the reason.
     enum KetQuaLuu { DaLuu, LoiDau, LoiLuoi };
     KetQuaLuu luuPhieu(QString *loi);
+    // Pending grid rows, or a header field changed since the last load or save.
+    bool coThayDoi() const;
 
 public slots:
     void tongTien(int);
@@ -61,6 +68,35 @@ public slots:
     bool khiChonXeSC(QString bienSo);
     void on_lineEditBienSoXe_returnPressed();
     void on_toolButtonTimBienSo_clicked();
+    void on_lineEditSoPhieu_returnPressed();
+    void on_toolButtonInsert_clicked();
+    void on_toolButtonThemCongLd_clicked();
+    void on_toolButtonThemCldDong_clicked();
+    void on_toolButtonThemVtd_clicked();
+    void on_toolButtonThemCldSon_clicked();
+    void on_toolButtonThemVts_clicked();
+    void nhanDuLieuVtptID(QVariant vtptId);
+    void nhanDuLieuVtptDong(QVariant vtptId);
+    void nhanDuLieuVtptSon(QVariant vtptId);
+    void nhanDuLieuCongLaoDong(QVariant id);
+    void customMenuVtptRequested(QPoint pos);
+    void customMenuCldRequested(QPoint pos);
+    void customMenuCldDongtRequested(QPoint pos);
+    void customMenuVtdRequested(QPoint pos);
+    void customMenuCldSonRequested(QPoint pos);
+    void customMenuVtsRequested(QPoint pos);
+    void clickXoaVtpt();
+    void clickXoaCld();
+    void clickXoaCldDong();
+    void clickXoaVtd();
+    void clickXoaCldSon();
+    void clickXoaVts();
+    // Completes a saved order once every part and material line is issued or owed.
+    void on_pushButtonHoanTat_clicked();
+
+protected:
+    // Ctrl+I and Ctrl+F only; Esc and Return do nothing at dialog level.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private slots:
     void inPhieuDeNghiXuatVTPT();
@@ -69,6 +105,18 @@ private slots:
     void inPhieuQuyetToan();
 
 private:
+    // Grid i in DongPhieuSC::Luoi order: its view, model and proxy.
+    QTableView *bang(int luoi) const;
+    QSqlTableModel *model(int luoi) const;
+    CustomProxyModel *proxy(int luoi) const;
+    QMenu *menu(int luoi) const;
+    void themDong(int luoi);
+    void nhanVtpt(int luoi, const QVariant &ma);
+    void xoaDong(int luoi);
+    template <class Tim>
+    void moTim(Tim *d, void (DV_PhieuSC::*nhan)(QVariant));
+    // The header as the widgets show it, to tell unsaved changes.
+    QString anhChupDau() const;
     QList<QSqlTableModel *> thuTuLuu() const;
     void ganLuoi(QTableView *view, CustomProxyModel *proxy, QSqlTableModel *model, const QList<int> &so,
                  const QList<int> &giua, const QList<int> &an, int gian, const QList<int> &vuaNoiDung);
@@ -128,6 +176,9 @@ private:
     QAction *actionDuToanSC;
     QString sqlToSC;
     QString sqlMaSC;
+    // Nothing may be saved over an order that could not be read.
+    bool loiTai = false;
+    QString m_daLuuDau;
 };
 
 #endif

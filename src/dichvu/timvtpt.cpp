@@ -2,8 +2,10 @@
 
 #include "common.h"
 
-TimVtpt::TimVtpt(bool vtpt, bool vtds, bool tatCa, QWidget *parent)
-    : BaseFind(parent), m_vtpt(vtpt), m_vtds(vtds), m_tatCa(tatCa)
+TimVtpt::TimVtpt(bool vtpt, bool vtds, bool tatCa, QWidget *parent) : TimVtpt(vtpt, vtds, tatCa, true, parent) {}
+
+TimVtpt::TimVtpt(bool vtpt, bool vtds, bool tatCa, bool cotKho, QWidget *parent)
+    : BaseFind(parent), m_vtpt(vtpt), m_vtds(vtds), m_tatCa(tatCa), m_cotKho(cotKho)
 {
     napDanhSachDau(50);
     setReturnColumn(0);
@@ -33,7 +35,7 @@ QString TimVtpt::getSql()
     QString cot = QStringLiteral("SELECT DC_DANH_MUC_VTPT.VTPTID, DC_DANH_MUC_VTPT.TEN_VTPT, "
                                  "DC_DANH_MUC_VTPT.TEN_DVT, DC_DANH_MUC_VTPT.DON_GIA_BAN, "
                                  "TON_KHO.SL_TON_HT, TON_KHO.VI_TRI_KHO");
-    if (m_vtpt)
+    if (m_vtpt && m_cotKho)
         cot += QStringLiteral(", CASE WHEN TON_KHO.KHOID = '1' THEN '%1' ELSE '%2' END AS Kho")
                    .arg(nhanKhoChinh(), nhanKhoKhac());
     // %2: the group flag of the kind and the current warehouse, both bound.

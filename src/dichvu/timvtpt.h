@@ -19,12 +19,15 @@ public:
     static QString nhanKhoKhac();
 
 protected:
+    // Without cotKho the parts kind has no warehouse column.
+    TimVtpt(bool vtpt, bool vtds, bool tatCa, bool cotKho, QWidget *parent);
     QList<DQWhere> dieuKienRieng() const override;
 
 private:
     bool m_vtpt;
     bool m_vtds;
     bool m_tatCa;
+    bool m_cotKho = true;
 };
 
 #endif

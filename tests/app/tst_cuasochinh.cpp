@@ -441,6 +441,8 @@ void TstCuaSoChinh::moForm_data()
         {"actionPhieuBaoGia", "DV_HoSoBaoGia", 'c'},
         {"actionPhi_u_SC", "DV_PhieuSC", 'k'},
         {"actionPhi_u_B_n_VT", "DV_PhieuBanVT", 'r'},
+        {"actionPhieuSC", "DV_HoSoSuaChua", 'c'},
+        {"actionXe_s_a_ch_a", "DV_HoSoXeSuaChua", 'c'},
     };
     for (const char *w : {"QuanLyKhoMainTL", "DichVuMain", "DichVuMainKV"})
         for (const auto &r : dichVu)
@@ -453,14 +455,21 @@ void TstCuaSoChinh::moForm_data()
         QTest::addRow("%s actionXemHopDong", w) << w << "actionXemHopDong" << "KD_HoSoHopDongMuaBan" << 'c';
     for (const char *w : {"DichVuMain", "DichVuMainKV"})
         QTest::addRow("%s actionPhieuBanPT", w) << w << "actionPhieuBanPT" << "DV_HoSoBanVt" << 'c';
+    // The combined window's "Phiếu bán" is the repair-order register.
+    QTest::newRow("QuanLyKhoMainTL actionPhieuBanPT") << "QuanLyKhoMainTL" << "actionPhieuBanPT" << "DV_HoSoSuaChua" << 'c';
     QTest::newRow("DichVuMain actionQu_n_huy_n") << "DichVuMain" << "actionQu_n_huy_n" << "DanhMucQuanHuyen" << 'c';
     QTest::newRow("DichVuMain actionTh_nh_ph") << "DichVuMain" << "actionTh_nh_ph" << "DanhMucThanhPho" << 'c';
     QTest::newRow("DichVuMain actionNghi_p_v") << "DichVuMain" << "actionNghi_p_v" << "HS_NghiepVu" << 'k';
     QTest::newRow("DichVuMain actionN_i_mua_xe") << "DichVuMain" << "actionN_i_mua_xe" << "HS_NoiMuaXe" << 'h';
+    QTest::newRow("DichVuMain actionHoa_don_xuat") << "DichVuMain" << "actionHoa_don_xuat" << "DV_HoSoXuatHoaDon" << 'c';
+    QTest::newRow("DichVuMain actionHoa_don_ho_n_t_t") << "DichVuMain" << "actionHoa_don_ho_n_t_t" << "DV_HoSoHoaDonDaThuTien" << 'c';
     QTest::newRow("MainWindow actionTh_ng_n_h_ng") << "MainWindow" << "actionTh_ng_n_h_ng" << "FormQuanLyQuyetDinh" << 'r';
     QTest::newRow("MainWindow actionNgh_l_u") << "MainWindow" << "actionNgh_l_u" << "FormNghiLuu" << 'r';
     QTest::newRow("MainWindow actionHop_dong") << "MainWindow" << "actionHop_dong" << "FormQuanLyHopDong" << 'c';
     QTest::newRow("MainWindow actionImport_hop_dong") << "MainWindow" << "actionImport_hop_dong" << "QFileDialog" << 'h';
+    QTest::newRow("MainWindow actionTuy_n_nh_n_vi_n") << "MainWindow" << "actionTuy_n_nh_n_vi_n" << "FormTuyenNhanVien" << 'r';
+    QTest::newRow("MainWindow actionMo_form_bao_tri") << "MainWindow" << "actionMo_form_bao_tri" << "DialogBaoTri" << 'k';
+    QTest::newRow("MainWindow actionHoc_thu_viec") << "MainWindow" << "actionHoc_thu_viec" << "FormQuanLyHocThuViec" << 'c';
 }
 
 void TstCuaSoChinh::moForm()
@@ -469,7 +478,7 @@ void TstCuaSoChinh::moForm()
     QFETCH(QString, hanhDong);
     QFETCH(QString, lop);
     QFETCH(char, cach);
-    QVERIFY(dangNhapVoiQuyen(QStringLiteral("admin-mo"), {QUYEN_001, QUYEN_QL_HD}));
+    QVERIFY(dangNhapVoiQuyen(QStringLiteral("admin-mo"), {QUYEN_001, QUYEN_QL_HD, QUYEN_QL_THU_VIEC}));
     std::unique_ptr<QMainWindow> w = taoCuaSo(cuaSo);
     if (auto *hr = qobject_cast<MainWindow *>(w.get()))
         hr->capnhatPhanQuyen(QStringLiteral("admin-mo"));

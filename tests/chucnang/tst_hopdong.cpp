@@ -62,14 +62,6 @@ QVariantList dongNhanVien(const QString &nv)
     return out;
 }
 
-QStringList cot(QAbstractItemModel *m, int c)
-{
-    QStringList out;
-    for (int r = 0; r < m->rowCount(); ++r)
-        out << m->index(r, c).data().toString();
-    return out;
-}
-
 template <class T>
 T *w(QObject *root, const char *ten)
 {
@@ -334,7 +326,7 @@ void tst_hopdong::xoa()
     FormQuanLyHopDong f;
     f.show();
     auto *bang = w<QTableView>(&f, "tableView");
-    const int dong = cot(f.danhSach(), 1).indexOf(QStringLiteral("HD-1"));
+    const int dong = cotCuaMoHinh(f.danhSach(), 1).indexOf(QStringLiteral("HD-1"));
     QVERIFY(dong >= 0);
     DialogResponder r;
     r.thenPressText(QStringLiteral("Yeah!"));
@@ -370,7 +362,7 @@ void tst_hopdong::soDangKy()
     QCOMPARE(f.windowTitle(), QStringLiteral("Quản lý hợp đồng"));
     QCOMPARE(w<QComboBox>(&f, "comboBox")->currentText(), QStringLiteral("Hợp đồng 1"));
     auto ma = [&]() {
-        QStringList s = cot(f.danhSach(), 1);
+        QStringList s = cotCuaMoHinh(f.danhSach(), 1);
         s.sort();
         return s;
     };
@@ -405,7 +397,7 @@ void tst_hopdong::soDangKy()
     // "Thanh ly" (in the row menu) runs the decision dialog of the row's employee, resignation ticked.
     QVERIFY(bam(&f, "pushButtonTimHD"));
     auto *bang = w<QTableView>(&f, "tableView");
-    const int dong = cot(f.danhSach(), 1).indexOf(QStringLiteral("B/HĐLĐ1/KĐ"));
+    const int dong = cotCuaMoHinh(f.danhSach(), 1).indexOf(QStringLiteral("B/HĐLĐ1/KĐ"));
     bang->setCurrentIndex(f.danhSach()->index(dong, 0));
     QVERIFY(f.menu()->actions().contains(w<QAction>(&f, "actionThanhLy")));
     DialogResponder r;
@@ -439,7 +431,7 @@ void tst_hopdong::hetHan()
     }
     DialogHopDongExpired d;
     QCOMPARE(d.windowTitle(), QStringLiteral("Những hợp đồng sắp hết hạn"));
-    QCOMPARE(cot(d.danhSach(), 0), QStringList({"NV000202", "NV000201", "NV000205"}));
+    QCOMPARE(cotCuaMoHinh(d.danhSach(), 0), QStringList({"NV000202", "NV000201", "NV000205"}));
     QCOMPARE(d.danhSach()->index(0, 3).data().toString(), homNay.addMonths(-1).toString("dd/MM/yyyy"));
     QCOMPARE(d.danhSach()->headerData(3, Qt::Horizontal).toString(), QStringLiteral("Ngày hết hạn HĐ"));
 }

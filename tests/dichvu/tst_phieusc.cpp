@@ -1,17 +1,23 @@
 #include "testsupport.h"
 
 #include "common.h"
+#include "dv_baogia.h"
 #include "dv_phieusc.h"
+#include "dongphieusc.h"
 #include "phieusc.h"
 #include "reportengine.h"
 #include "tabcldmodelsc.h"
 #include "tabvtptgcmodelsc.h"
 
 #include <QAbstractProxyModel>
+#include <QApplication>
 #include <QFile>
+#include <QInputDialog>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QHeaderView>
+#include <QMenu>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QUuid>
@@ -76,6 +82,19 @@ qlonglong dem(const QString &bang, const QString &id)
 
 QString idCuaDialog(DV_PhieuSC &d) { return d.layIdPhieu(); }
 
+// Makes the cell of the grid named view current (row and column of its model).
+void datOHienTai(QWidget *d, const char *view, int row, int col)
+{
+    auto *v = tim<QTableView>(d, QLatin1String(view));
+    v->setCurrentIndex(row < 0 ? QModelIndex() : v->model()->index(row, col));
+}
+
+QString hoanTatCua(const QString &id)
+{
+    return giaTri(QStringLiteral("SELECT CONCAT_WS('|', HOAN_TAT, IFNULL(DATE_FORMAT(NGAY_HOAN_TAT, '%Y-%m-%d %H:%i'), '-')) "
+                                 "FROM PHIEU_SUA_CHUA WHERE PHIEUSUACHUAID = ?"), {id}).toString();
+}
+
 } // namespace
 
 class tst_phieusc : public QObject
@@ -97,6 +116,12 @@ private slots:
     void bienSoKhongCo();
     void inBonMau_data();
     void inBonMau();
+    void themDongMoi();
+    void nhanVtptTuTim();
+    void xoaDong();
+    void hoanTatTuForm_data();
+    void hoanTatTuForm();
+    void tuBaoGia();
 };
 
 void tst_phieusc::initTestCase()
@@ -116,6 +141,10 @@ void tst_phieusc::initTestCase()
     QVERIFY(chay(QStringLiteral("INSERT INTO DC_DANH_MUC_VTPT (VTPTID, TEN_VTPT, TEN_DVT, DVTID, DON_GIA_BAN, DON_GIA_DL) "
                                 "VALUES ('PT-LOC-02', 'Lọc nhiên liệu', 'Cái', 'CAI', 100001, 80001)")));
     QVERIFY(chay(QStringLiteral("INSERT INTO TON_KHO (VTPTID, KHOID, SL_TON_HT, VI_TRI_KHO) VALUES ('PT-LOC-02', ?, 7, 'K2-03')"),
+                 {Common::thamSo.khoHienTai.get()}));
+    QVERIFY(chay(QStringLiteral("INSERT INTO DC_DANH_MUC_VTPT (VTPTID, TEN_VTPT, TEN_DVT, DVTID, DON_GIA_BAN, DON_GIA_DL) "
+                                "VALUES ('PT-LOC-03', 'Lọc gió', 'Cái', 'CAI', 50000, 40000)")));
+    QVERIFY(chay(QStringLiteral("INSERT INTO TON_KHO (VTPTID, KHOID, SL_TON_HT, VI_TRI_KHO) VALUES ('PT-LOC-03', ?, 3, 'K1-01')"),
                  {Common::thamSo.khoHienTai.get()}));
     QVERIFY(chay(QStringLiteral("INSERT INTO DANH_MUC_CONG_LD (CONGLAODONGID, TEN_CONG_LD, TEN_DVT, SO_LUONG_MAC_DINH) "
                                 "VALUES ('CLD-01', 'Bảo dưỡng cấp 1', 'Lần', 1)")));
@@ -486,6 +515,221 @@ void tst_phieusc::inBonMau()
         QVERIFY2(van.contains(c), qPrintable(c));
     if (loai >= 2)
         QVERIFY(van.contains(QStringLiteral("1.650.000")));
+}
+
+void tst_phieusc::themDongMoi()
+{
+    DV_PhieuSC d(QString(), nullptr);
+    QVERIFY(bam(&d, QStringLiteral("toolButtonInsert")));
+    QVERIFY(bam(&d, QStringLiteral("toolButtonThemCongLd")));
+    QSqlTableModel *vt = luoi(&d, "tableViewVTPTGC");
+    QSqlTableModel *cld = luoi(&d, "tableViewCld");
+    QCOMPARE(vt->rowCount(), 1);
+    auto o = [](QSqlTableModel *m, int c) { return m->index(0, c).data(Qt::EditRole); };
+    QCOMPARE(o(vt, 0).toString(), d.layIdPhieu());
+    QCOMPARE(o(vt, 5).toDouble(), 1.0);
+    QCOMPARE(o(vt, 1).toString(), QStringLiteral("KH"));
+    QCOMPARE(o(vt, 12).toDouble(), 10.0);
+    QCOMPARE(o(vt, 13).toDouble(), 0.0);
+    QVERIFY(!o(vt, 13).isNull());
+    QCOMPARE(o(vt, 20).toBool(), true);
+    QCOMPARE(o(cld, 2).toString(), QStringLiteral("KH"));
+    QCOMPARE(o(cld, 1).toString().size(), 36);
+    // Ctrl+I in a focused grid adds a line there too.
+    QTableView *v = tim<QTableView>(&d, QStringLiteral("tableViewCld"));
+    d.show();
+    QApplication::setActiveWindow(&d);
+    v->setFocus();
+    QTRY_VERIFY(v->hasFocus());
+    QTest::keyClick(&d, Qt::Key_I, Qt::ControlModifier);
+    QCOMPARE(cld->rowCount(), 2);
+}
+
+void tst_phieusc::nhanVtptTuTim()
+{
+    DV_PhieuSC d(QString(), nullptr);
+    QSqlTableModel *vt = luoi(&d, "tableViewVTPTGC");
+    // No current cell: nothing is written.
+    d.nhanDuLieuVtptID(QStringLiteral("PT-LOC-02"));
+    QCOMPARE(vt->rowCount(), 0);
+    QVERIFY(bam(&d, QStringLiteral("toolButtonInsert")));
+    datOHienTai(&d, "tableViewVTPTGC", 0, 2);
+    d.nhanDuLieuVtptID(QStringLiteral("PT-LOC-02"));   // the empty cell takes it
+    QCOMPARE(vt->rowCount(), 1);
+    QCOMPARE(vt->index(0, 2).data().toString(), QStringLiteral("PT-LOC-02"));
+    d.nhanDuLieuVtptID(QStringLiteral("PT-LOC-02"));   // already a line
+    QCOMPARE(vt->rowCount(), 1);
+    d.nhanDuLieuVtptID(QStringLiteral("PT-LOC-03"));   // the current cell holds a part
+    QCOMPARE(vt->rowCount(), 2);
+    QCOMPARE(vt->index(1, 2).data().toString(), QStringLiteral("PT-LOC-03"));
+    QCOMPARE(vt->index(1, 1).data().toString(), QStringLiteral("KH"));
+    QCOMPARE(vt->index(1, 5).data(Qt::EditRole).toDouble(), 1.0);
+
+    // Materials: an empty current cell takes the code without the duplicate test.
+    QSqlTableModel *vtd = luoi(&d, "tableViewVtDong");
+    QVERIFY(bam(&d, QStringLiteral("toolButtonThemVtd")));
+    QCOMPARE(vtd->index(0, 17).data(Qt::EditRole).toBool(), true);
+    datOHienTai(&d, "tableViewVtDong", 0, 4);
+    d.nhanDuLieuVtptDong(QStringLiteral("PT-LOC-03"));
+    QCOMPARE(vtd->index(0, 4).data().toString(), QStringLiteral("PT-LOC-03"));
+    d.nhanDuLieuVtptDong(QStringLiteral("PT-LOC-03"));
+    QCOMPARE(vtd->rowCount(), 1);
+    d.nhanDuLieuVtptDong(QStringLiteral("PT-LOC-02"));
+    QCOMPARE(vtd->rowCount(), 2);
+    QCOMPARE(vtd->index(1, 4).data().toString(), QStringLiteral("PT-LOC-02"));
+    QCOMPARE(vtd->index(1, 14).data(Qt::EditRole).toDouble(), 10.0);
+}
+
+void tst_phieusc::xoaDong()
+{
+    const QString id = taoPhieuSC(QStringLiteral("SC.960001"));
+    themDongVtpt(id, QStringLiteral("PT-TX"));
+    chay(QStringLiteral("UPDATE PHIEU_SUA_CHUA_VTPT_GC SET IS_TAM_XUAT = 1 WHERE PHIEUSUACHUAID = ?"), {id});
+    chay(QStringLiteral("INSERT INTO PHIEU_SUA_CHUA_CONG_LD (PHIEUSUACHUAID, PHIEUSUACHUACONGLDID) VALUES (?, ?)"),
+         {id, maMoi()});
+    DV_PhieuSC d(id, nullptr);
+    QSqlTableModel *vt = luoi(&d, "tableViewVTPTGC");
+    QSqlTableModel *cld = luoi(&d, "tableViewCld");
+    QCOMPARE(vt->rowCount(), 1);
+    DialogResponder r;
+    datOHienTai(&d, "tableViewVTPTGC", 0, 2);
+    d.clickXoaVtpt();
+    QVERIFY(r.waitFor(1));
+    QCOMPARE(r.last().title, QStringLiteral("Lỗi"));
+    QCOMPARE(r.last().text, QStringLiteral("Mục này không thể xóa. Vì: đã đề nghị mua, tạm xuất hoặc đã xuất kho"));
+    QVERIFY(!vt->isDirty());
+    // A labour line goes without a check; a right click below the last row leaves none current.
+    auto *v = tim<QTableView>(&d, QStringLiteral("tableViewCld"));
+    datOHienTai(&d, "tableViewCld", 0, 3);
+    emit v->verticalHeader()->customContextMenuRequested(QPoint(4, v->viewport()->height() - 2));
+    for (QMenu *m : d.findChildren<QMenu *>())
+        m->hide();
+    d.clickXoaCld();
+    QVERIFY(!cld->isDirty());
+    datOHienTai(&d, "tableViewCld", 0, 3);
+    d.clickXoaCld();
+    QVERIFY(cld->isDirty());
+}
+
+void tst_phieusc::hoanTatTuForm_data()
+{
+    QTest::addColumn<QString>("ghi");    // what stands against the part line
+    QTest::addColumn<QString>("nhap");   // the completion time typed
+    QTest::addColumn<QString>("tieuDe"); // the last window seen, empty when completed
+    QTest::addColumn<QString>("ketQua");
+    QTest::newRow("chua xuat") << "" << "" << "Hàng hóa chưa xuất" << "0|-";
+    QTest::newRow("xuat chua dung") << "xuat0" << "" << "Hàng hóa chưa xuất" << "0|-";
+    QTest::newRow("no khach") << "nokhach" << "01/05/2024 10:00" << "" << "1|2024-05-01 10:00";
+    QTest::newRow("phieu xuat da dung") << "xuat1" << "02/05/2024 16:30" << "" << "1|2024-05-02 16:30";
+    QTest::newRow("ngay khong co") << "nokhach" << "31/02/2024 10:00" << "Lỗi định dạng" << "0|-";
+    QTest::newRow("nam thang ngay") << "nokhach" << "2024/05/01 10:00" << "Lỗi định dạng" << "0|-";
+    QTest::newRow("truoc ngay nhan") << "nokhach" << "01/05/2024 09:59" << "Lỗi" << "0|-";
+    QTest::newRow("sua dau chua luu") << "nokhach:dau" << "" << "Chưa lưu phiếu" << "0|-";
+    QTest::newRow("dong chua luu") << "nokhach:dong" << "" << "Chưa lưu phiếu" << "0|-";
+}
+
+void tst_phieusc::hoanTatTuForm()
+{
+    QFETCH(QString, ghi);
+    QFETCH(QString, nhap);
+    QFETCH(QString, tieuDe);
+    QFETCH(QString, ketQua);
+    static int n = 0;
+    const QString id = taoPhieuSC(QStringLiteral("SC.97%1").arg(++n, 4, 10, QLatin1Char('0')));
+    chay(QStringLiteral("UPDATE PHIEU_SUA_CHUA SET NGAY_GIO_NHAN = '2024-05-01 10:00:00', TEN_KH = 'Nhà xe Hải Vân' "
+                        "WHERE PHIEUSUACHUAID = ?"), {id});
+    themDongVtpt(id, QStringLiteral("PT-HT"));
+    chay(QStringLiteral("INSERT INTO PHIEU_SUA_CHUA_CONG_LD (PHIEUSUACHUAID, PHIEUSUACHUACONGLDID) VALUES (?, ?)"),
+         {id, maMoi()});   // labour plays no part
+    if (ghi.startsWith(QLatin1String("nokhach")))
+        chay(QStringLiteral("UPDATE PHIEU_SUA_CHUA_VTPT_GC SET IS_NO_KHACH = 1 WHERE PHIEUSUACHUAID = ?"), {id});
+    if (ghi.startsWith(QLatin1String("xuat"))) {
+        const QString px = maMoi();
+        chay(QStringLiteral("INSERT INTO PHK_NHAP_XUAT (PHIEUNXID) VALUES (?)"), {px});
+        chay(QStringLiteral("INSERT INTO PHK_NHAP_XUAT_CHI_TIET (PHIEUNXID, PHIEUSUACHUAID, VTPTID, IS_SU_DUNG) "
+                            "VALUES (?, ?, 'PT-HT', ?)"), {px, id, ghi == QLatin1String("xuat1")});
+    }
+    DV_PhieuSC d(id, nullptr);
+    if (ghi.endsWith(QLatin1String(":dau")))
+        tim<QTextEdit>(&d, QStringLiteral("textEditYeuCauKH"))->setPlainText(QStringLiteral("Thêm yêu cầu"));
+    if (ghi.endsWith(QLatin1String(":dong")))
+        QVERIFY(bam(&d, QStringLiteral("toolButtonThemCongLd")));
+    DialogResponder r;
+    r.then([nhap](QWidget *w) {
+        if (auto *in = qobject_cast<QInputDialog *>(w)) {
+            in->setTextValue(nhap);
+            in->accept();
+        } else if (auto *hop = qobject_cast<QDialog *>(w)) {
+            hop->reject();
+        }
+    });
+    QVERIFY(bam(&d, QStringLiteral("pushButtonHoanTat")));
+    QVERIFY(r.waitFor(1));
+    QCOMPARE(hoanTatCua(id), ketQua);
+    const bool xong = ketQua.startsWith(QLatin1Char('1'));
+    if (xong) {
+        QCOMPARE(r.seen.size(), 1);
+        QCOMPARE(r.last().title, QStringLiteral("Nhập ngày giờ hoàn thành"));
+        QCOMPARE(tim<QLineEdit>(&d, QStringLiteral("lineEditHoanTat"))->text(), nhap);
+    } else {
+        QCOMPARE(r.last().title, tieuDe);
+    }
+    QCOMPARE(tim<QPushButton>(&d, QStringLiteral("pushButtonUpdate"))->isEnabled(), !xong);
+    QCOMPARE(tim<QPushButton>(&d, QStringLiteral("pushButtonHoanTat"))->isEnabled(), !xong);
+}
+
+void tst_phieusc::tuBaoGia()
+{
+    const QString bg = maMoi();
+    QVERIFY(chay(QStringLiteral(
+        "INSERT INTO PHIEU_BAO_GIA (PHIEUBAOGIAID, SOPHIEUID, KHID, BIEN_SO, NHANVIENID, TEN_KH, PHIEU_DX_CHI_HH, "
+        "NGAY_BAO_GIA, YEU_CAU_KH, HOAN_TAT, TEN_CVDV) VALUES (?, 'BG.980001', 'KH900001', '51C-999.01', 'NV000007', "
+        "'Nhà xe Phương Nam', 'DX.000004', '2026-11-20', 'Thay lọc', 0, 'Người báo giá')"), {bg}));
+    for (const char *vt : {"PT-LOC-02", "PT-LOC-03"})
+        QVERIFY(chay(QStringLiteral("INSERT INTO PHIEU_BAO_GIA_VTPT_GC (PHIEUBAOGIAID, MASCID, VTPTID, SL_YEU_CAU, "
+                                    "IS_TAM_XUAT, IS_VT_PHU_TUNG) VALUES (?, 'KH', ?, 2, 1, 1)"),
+                     {bg, QLatin1String(vt)}));
+    const QString maCongBg = maMoi();
+    QVERIFY(chay(QStringLiteral("INSERT INTO PHIEU_BAO_GIA_CONG_LD (PHIEUBAOGIAID, PHIEUBAOGIACONGLDID, MASCID, "
+                                "CONGLAODONGID, SO_LUONG) VALUES (?, ?, 'KH', 'CLD-01', 1)"), {bg, maCongBg}));
+    const QString truoc = giaTri(QStringLiteral("SELECT CONCAT_WS('|', SOPHIEUID, TEN_KH, HOAN_TAT, "
+                                                "(SELECT COUNT(*) FROM PHIEU_BAO_GIA_VTPT_GC WHERE PHIEUBAOGIAID = ?)) "
+                                                "FROM PHIEU_BAO_GIA WHERE PHIEUBAOGIAID = ?"), {bg, bg}).toString();
+    const qlonglong soPhieu = giaTri(QStringLiteral("SELECT COUNT(*) FROM PHIEU_SUA_CHUA")).toLongLong();
+
+    DV_BaoGia baoGia(bg, nullptr);
+    // The quotation's button opens the order over it.
+    {
+        DialogResponder r;
+        QVERIFY(bam(&baoGia, QStringLiteral("pushButtonChuyenhToPhieuSC")));
+        QVERIFY(r.waitFor(1));
+        QCOMPARE(r.last().className, QStringLiteral("DV_PhieuSC"));
+    }
+    DV_PhieuSC d(baoGia.phieuBaoGia(), nullptr);
+    const QString id = idCuaDialog(d);
+    QCOMPARE(tim<QPushButton>(&d, QStringLiteral("pushButtonUpdate"))->text(), QStringLiteral("Thêm"));
+    QVERIFY(!tim<QPushButton>(&d, QStringLiteral("pushButtonHoanTat"))->isEnabled());
+    QCOMPARE(luoi(&d, "tableViewVTPTGC")->rowCount(), 2);
+    QCOMPARE(luoi(&d, "tableViewCld")->rowCount(), 1);
+    QCOMPARE(giaTri(QStringLiteral("SELECT COUNT(*) FROM PHIEU_SUA_CHUA")).toLongLong(), soPhieu);
+
+    DialogResponder r;
+    QVERIFY(bam(&d, QStringLiteral("pushButtonUpdate")));
+    QVERIFY(r.waitFor(1));
+    QVERIFY2(r.last().text.startsWith(QStringLiteral("Đã thêm phiếu SC.")), qPrintable(r.last().text));
+    QCOMPARE(giaTri(QStringLiteral("SELECT CONCAT_WS('|', IS_BAO_GIA_BAN, NHANVIENID, PHIEU_DX_CHI_HH, NGAY_BAO_GIA, "
+                                   "KHID, BIEN_SO, USERNAME, TEN_CVDV, HOAN_TAT) FROM PHIEU_SUA_CHUA "
+                                   "WHERE PHIEUSUACHUAID = ?"), {id}).toString(),
+             QStringLiteral("1|NV000007|DX.000004|2026-11-20|KH900001|51C-999.01|cvdv.sc|Lê Cố Vấn|0"));
+    QCOMPARE(giaTri(QStringLiteral("SELECT GROUP_CONCAT(CONCAT(VTPTID, ':', IS_TAM_XUAT, IS_NO_KHACH) ORDER BY VTPTID) "
+                                   "FROM PHIEU_SUA_CHUA_VTPT_GC WHERE PHIEUSUACHUAID = ?"), {id}).toString(),
+             QStringLiteral("PT-LOC-02:00,PT-LOC-03:00"));
+    const QString maCong = giaTri(QStringLiteral("SELECT CONCAT_WS('|', PHIEUSUACHUACONGLDID, CONGLAODONGID) FROM "
+                                                 "PHIEU_SUA_CHUA_CONG_LD WHERE PHIEUSUACHUAID = ?"), {id}).toString();
+    QVERIFY2(maCong.endsWith(QLatin1String("|CLD-01")) && !maCong.startsWith(maCongBg), qPrintable(maCong));
+    QCOMPARE(giaTri(QStringLiteral("SELECT CONCAT_WS('|', SOPHIEUID, TEN_KH, HOAN_TAT, "
+                                   "(SELECT COUNT(*) FROM PHIEU_BAO_GIA_VTPT_GC WHERE PHIEUBAOGIAID = ?)) "
+                                   "FROM PHIEU_BAO_GIA WHERE PHIEUBAOGIAID = ?"), {bg, bg}).toString(), truoc);
 }
 
 QELVO_TEST_MAIN(tst_phieusc)

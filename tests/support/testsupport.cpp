@@ -129,6 +129,14 @@ QStringList cotCuaBang(const QString &bang, QMap<QString, QString> *kieu)
     return ten;
 }
 
+QStringList cotCuaMoHinh(const QAbstractItemModel *m, int cot)
+{
+    QStringList out;
+    for (int r = 0; r < m->rowCount(); ++r)
+        out << m->index(r, cot).data().toString();
+    return out;
+}
+
 qlonglong demTrangThai(const QString &name)
 {
     // name is a constant of the calling test, never outside input.

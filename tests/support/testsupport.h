@@ -2,6 +2,7 @@
 #define TESTSUPPORT_H
 
 #include <QAbstractButton>
+#include <QAbstractItemModel>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMap>
@@ -60,6 +61,9 @@ QStringList cotCuaBang(const QString &bang, QMap<QString, QString> *kieu = nullp
 // A session status counter of the server on the default connection (e.g. "Com_stmt_execute"),
 // read through the text protocol so that reading it counts no prepared statement; -1 on error.
 qlonglong demTrangThai(const QString &name);
+
+// The display texts of one column of a model, row by row.
+QStringList cotCuaMoHinh(const QAbstractItemModel *m, int cot);
 
 // Creates (or reuses) an account in a group granting exactly these codes, then logs it in.
 bool dangNhapVoiQuyen(const QString &user, const QStringList &codes,

@@ -1,5 +1,7 @@
 #include "cumkhuvuc.h"
 
+#include "dqwhere.h"
+
 DQ_DANG_KY_MODEL(CumKhuVuc, "CUM_KHU_VUC",
     DQ_COT(CUMKHUVUCID, DQClause(DQClause::NotNull) | DQClause(DQClause::PrimaryKey))
     DQ_COT(TEN_GIAM_DOC)
@@ -19,3 +21,9 @@ CumKhuVuc::CumKhuVuc()
 }
 
 CumKhuVuc::~CumKhuVuc() = default;
+
+bool CumKhuVuc::loadChoNhanVien(int cumKhuVucId)
+{
+    return (cumKhuVucId > 0 && load(DQWhere(QStringLiteral("CUMKHUVUCID"), QStringLiteral("="), cumKhuVucId))) ||
+           load(DQWhere(QStringLiteral("CUMKHUVUCID = (SELECT MIN(CUMKHUVUCID) FROM CUM_KHU_VUC)")));
+}

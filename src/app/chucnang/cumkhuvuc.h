@@ -11,6 +11,10 @@ public:
     CumKhuVuc();
     ~CumKhuVuc() override;
 
+    // The employer block of an employee's contracts: his area, the first area when he has
+    // none (cumKhuVucId 0) or it is gone. False when there is no area at all.
+    bool loadChoNhanVien(int cumKhuVucId);
+
     DQField<int> CUMKHUVUCID;
     DQField<QString> TEN_GIAM_DOC;
     DQField<QString> TEN_CHUC_VU;

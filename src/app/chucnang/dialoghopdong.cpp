@@ -3,7 +3,6 @@
 
 #include "common.h"
 #include "cumkhuvuc.h"
-#include "dqwhere.h"
 #include "hopdong.h"
 #include "nhanvien.h"
 #include "thamso.h"
@@ -87,10 +86,7 @@ DialogHopDong::~DialogHopDong()
 void DialogHopDong::napNguoiSuDung()
 {
     CumKhuVuc kv;
-    const bool co = (nhanVien->cumKhuVucId > 0 && kv.load(DQWhere(QStringLiteral("CUMKHUVUCID"), QStringLiteral("="),
-                                                                  nhanVien->cumKhuVucId))) ||
-                    kv.load(DQWhere(QStringLiteral("CUMKHUVUCID = (SELECT MIN(CUMKHUVUCID) FROM CUM_KHU_VUC)")));
-    if (!co)
+    if (!kv.loadChoNhanVien(nhanVien->cumKhuVucId))
         return;
     ui->lineEditTenGiamDoc->setText(kv.TEN_GIAM_DOC);
     ui->lineEditDiaChiCty->setText(kv.DIA_CHI_CONG_TY);

@@ -7,6 +7,8 @@
 #include "dialogquyetdinhnhansu.h"
 #include "dialoghopdong.h"
 #include "dialoghopdongexpired.h"
+#include "dialoghocthuviec.h"
+#include "dialogthuviec.h"
 #include "dialogsinhnhat.h"
 #include "dialogquydinhluong.h"
 #include "dialogtamung.h"
@@ -58,6 +60,8 @@ FormNhanVien::FormNhanVien(QWidget *parent)
     connect(m_thongTinChung->actions().at(2), &QAction::triggered, this, &FormNhanVien::moFormDoiChucVuPhongBan);
     connect(m_thongTinChung->actions().at(3), &QAction::triggered, this, &FormNhanVien::moFormXoaThongTin);
     connect(m_cacMuc.at(0), &QAction::triggered, this, &FormNhanVien::moFormHopDong);
+    connect(m_cacMuc.at(1), &QAction::triggered, this, &FormNhanVien::moFormHocThuViec);
+    connect(m_cacMuc.at(2), &QAction::triggered, this, &FormNhanVien::moFormThuViec);
     connect(m_cacMuc.at(3), &QAction::triggered, this, &FormNhanVien::moFormTamUng);
     connect(m_cacMuc.at(4), &QAction::triggered, this, &FormNhanVien::moFormQuyDinhLuong);
 
@@ -268,6 +272,19 @@ void FormNhanVien::moFormHopDong(bool)
     if (!Common::timQuyen(QUYEN_TAO_HD))
         return;
     MoCuaSo::hopThoai<DialogHopDong>(maNhanVienChon(), static_cast<QWidget *>(nullptr));
+}
+
+// Modeless top-level windows, several may be open at once.
+void FormNhanVien::moFormHocThuViec(bool)
+{
+    if (Common::timQuyen(QUYEN_TAO_HD_THU_VIEC))
+        MoCuaSo::cuaSoRieng<DialogHocThuViec>(maNhanVienChon(), nullptr);
+}
+
+void FormNhanVien::moFormThuViec(bool)
+{
+    if (Common::timQuyen(QUYEN_TAO_HD_THU_VIEC))
+        MoCuaSo::cuaSoRieng<DialogThuViec>(maNhanVienChon(), nullptr);
 }
 
 void FormNhanVien::on_pushButtonHopDongGanHetHan_clicked()

@@ -37,6 +37,8 @@ private slots:
     void moFormDoiChucVuPhongBan();
     void moFormQuyetDinh(bool checked = false);
     void moFormHopDong(bool);
+    void moFormHocThuViec(bool);
+    void moFormThuViec(bool);
     void on_pushButtonHopDongGanHetHan_clicked();
     void moFormTamUng(bool);
     void moFormQuyDinhLuong(bool);

@@ -1,6 +1,7 @@
 #include "formquanlyhopdong.h"
 #include "ui_formquanlyhopdong.h"
 
+#include "danhsachtheodieukien.h"
 #include "dialogquyetdinhnhansu.h"
 #include "hopdong.h"
 
@@ -70,23 +71,8 @@ void FormQuanLyHopDong::chay(const DQWhere &dieuKien)
 
 void FormQuanLyHopDong::chayLai()
 {
-    QString sql = cauTruyVanGoc;
-    QVariantList binds;
-    QString loi;
-    if (!m_dieuKien.isNull()) {
-        sql += QStringLiteral(" and ");
-        if (!m_dieuKien.toSql(QSqlDatabase::database().driver(), &sql, &binds, &loi)) {
-            qWarning() << "FormQuanLyHopDong:" << loi;
-            return;
-        }
-    }
-    QSqlQuery q(QSqlDatabase::database());
-    q.prepare(sql);
-    for (const QVariant &v : qAsConst(binds))
-        q.addBindValue(v);
-    if (!q.exec())
-        qWarning() << "FormQuanLyHopDong:" << q.lastError().text();
-    model->setQuery(q);
+    const QString goc = m_dieuKien.isNull() ? cauTruyVanGoc : cauTruyVanGoc + QStringLiteral(" and ");
+    chayDanhSach(model, goc, m_dieuKien, QString(), "FormQuanLyHopDong:");
 }
 
 namespace {

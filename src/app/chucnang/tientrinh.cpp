@@ -30,19 +30,28 @@ NhanVien::TienDo TienTrinh::baoCao()
     };
 }
 
-bool TienTrinh::chonTepVaDong(QWidget *parent, const QString &tieuDe, const QString &nhan,
-                              const QString &macDinh, QString *tep, int *dongCuoi)
+bool TienTrinh::chonTep(QWidget *parent, QString *tep)
 {
     QFileDialog hop(parent);
     hop.setFileMode(QFileDialog::ExistingFile);
     hop.setNameFilter(QStringLiteral("Excel (*.xlsx)"));
     if (!hop.exec() || hop.selectedFiles().isEmpty())
         return false;
+    *tep = hop.selectedFiles().constFirst();
+    return true;
+}
+
+bool TienTrinh::chonTepVaDong(QWidget *parent, const QString &tieuDe, const QString &nhan,
+                              const QString &macDinh, QString *tep, int *dongCuoi)
+{
+    QString chon;
+    if (!chonTep(parent, &chon))
+        return false;
     bool chapNhan = false;
     const QString dong = QInputDialog::getText(parent, tieuDe, nhan, QLineEdit::Normal, macDinh, &chapNhan);
     if (!chapNhan || dong.isEmpty())
         return false;
-    *tep = hop.selectedFiles().constFirst();
+    *tep = chon;
     *dongCuoi = dong.toInt();
     return true;
 }

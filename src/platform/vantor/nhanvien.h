@@ -41,6 +41,8 @@ public:
 
     // Deletes the employee's row; refused by the database while other rows name him.
     bool xoa(const QString &nhanVienId);
+    // The same for the hired list: false also when no employee has that code.
+    bool xoaMotNhanVien(const QString &nhanVienId);
 
     // Stores a resignation (NGHI_VIEC) and marks the employee resigned, in one transaction.
     bool nghiViec(const QString &nhanVienId, const QDate &ngayNghi, const QString &lyDo, const QString &ghiChu);
@@ -66,6 +68,11 @@ public:
     // bad row (unknown code, amount not a whole number) stops it with nothing changed.
     bool importTangLuong(const QString &fileName, int dongCuoi, const TienDo &tienDo = TienDo());
     int soDong = 0;
+    // Birth and start dates from the first sheet (row 1 headers; A code, B birth date or year,
+    // C start date); base salaries the same way (A code, C base salary). One transaction;
+    // the first bad row stops it with nothing changed.
+    bool importNgaySinhVaNgayVaoLam(const QString &fileName, const TienDo &tienDo = TienDo());
+    bool importLuongCoBan(const QString &fileName, const TienDo &tienDo = TienDo());
     // A workbook cell as an employee code: a whole number without decimals, text trimmed.
     static QString maTuO(const QVariant &o);
     // A workbook cell as a whole amount: a number, or digits with "." or "," separators.

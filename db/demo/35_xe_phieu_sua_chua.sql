@@ -1,0 +1,37 @@
+-- Service models, two more vehicles with their owners and two open repair orders.
+INSERT INTO DV_MODEL_XE (MODELXEID, TEN_MODEL, GHI_CHU) VALUES
+  ('QL350', 'Qelvo QL350 tải nhẹ 3,5 tấn', 'Động cơ D4GA'),
+  ('QM800', 'Qelvo QM800 tải trung 8 tấn', 'Động cơ D4DB'),
+  ('QB1300', 'Qelvo QB1300 tải nặng 13 tấn', 'Động cơ D6AC'),
+  ('QK650', 'Qelvo QK650 ben 6,5 tấn', NULL);
+
+INSERT INTO XE_SUA_CHUA (BIEN_SO, MODELXEID, NGUOI_LIEN_HE, CHUCVU_NGUOILIENHE, DT_NGUOILIENHE, NOI_MUA_XE,
+                         SO_KHUNG, SO_MAY, KHID, NGAY_MUA, DONG_CO, NOIMUAXEID, NAM_SX) VALUES
+  ('29C-733.64', 'QK650', 'Nguyễn Văn Hải', 'Đội trưởng đội xe', '0912 345 679', NULL,
+   'QLVK650A25000219', 'D4DB-8012377', 'KH000001', '2025-02-18', 'Diesel 4 kỳ', '1', '2025'),
+  ('51D-402.15', 'QL350', 'Lê Thanh Tùng', 'Điều phối vận tải', '0903 778 217', NULL,
+   'QLVL350A25001046', 'D4GA-6120493', 'KH000003', '2025-04-09', 'Diesel 4 kỳ', '2', '2025');
+
+INSERT INTO PHIEU_SUA_CHUA (PHIEUSUACHUAID, SOPHIEUID, USERNAME, KHID, BIEN_SO, LOAICONGVIECID, TEN_LOAI_CV,
+  TEN_KH, DIEN_THOAI_KH, TEN_NLH, DIEN_THOAI_NLH, TEN_CVDV, SO_KM_CU, SO_KM_MOI, TONG_TIEN, LOI_NHUAN,
+  YEU_CAU_KH, NGAY_GIO_NHAN, NGAY_HEN, HOAN_TAT, TINH_TRANG, DA_XUAT_KHO, IS_BAO_GIA_BAN) VALUES
+  ('7d2b4e61-0c3a-4f58-9e17-2a6b8c4d1f03', 'SC.000001', 'admin', 'KH000001', '29C-458.21', 'BDDK',
+   'Bảo dưỡng định kỳ', 'Nguyễn Văn Hải', '0912 345 679', 'Nguyễn Văn Hải', '0912 345 679', 'Cố vấn dịch vụ',
+   38500, 40120, 1023000, 310000, 'Bảo dưỡng 40.000 km, kiểm tra tiếng kêu cầu sau', '2026-12-14 08:15:00',
+   '2026-12-16', FALSE, TRUE, FALSE, FALSE),
+  ('b81f6c2e-4a97-4d3b-8e05-6c1d9a7f2e48', 'SC.000002', 'admin', 'KH000003', '51C-123.45', 'SCTT',
+   'Sửa chữa thông thường', 'Lê Thanh Tùng', '0903 778 217', 'Lê Thanh Tùng', '0903 778 217', 'Cố vấn dịch vụ',
+   61200, 61875, 583000, 120000, 'Thay dây curoa quạt gió, xe nóng máy khi leo dốc', '2026-12-15 09:40:00',
+   '2026-12-15', FALSE, TRUE, FALSE, FALSE);
+
+INSERT INTO PHIEU_SUA_CHUA_VTPT_GC (PHIEUSUACHUAID, MASCID, VTPTID, TEN_VTPT, TEN_DVT, SL_YEU_CAU, VI_TRI_KHO,
+  IS_TAM_XUAT, IS_NO_KHACH, DON_GIA, VAT, GIAM_GIA, THANH_TIEN, GIA_VON, IS_VT_PHU_TUNG, IS_VT_DONG, IS_VT_SON) VALUES
+  ('7d2b4e61-0c3a-4f58-9e17-2a6b8c4d1f03', 'KH', 'LOC-NL-800', 'Lọc nhiên liệu QM800', 'Cái', 2, NULL,
+   FALSE, FALSE, 265000, 10, 0, 583000, 190000, TRUE, FALSE, FALSE),
+  ('b81f6c2e-4a97-4d3b-8e05-6c1d9a7f2e48', 'KH', 'CURO-QUAT-800', 'Dây curoa quạt gió QM800', 'Cái', 2, 'Kệ A2-02',
+   FALSE, FALSE, 265000, 10, 0, 583000, 396000, TRUE, FALSE, FALSE);
+
+INSERT INTO PHIEU_SUA_CHUA_CONG_LD (PHIEUSUACHUAID, PHIEUSUACHUACONGLDID, MASCID, CONGLAODONGID, TEN_CONG_LD,
+  TEN_DVT, DON_GIA, SO_LUONG, VAT, GIAM, THANH_TIEN, SO_TIEN_GIAM, GIA_VON) VALUES
+  ('7d2b4e61-0c3a-4f58-9e17-2a6b8c4d1f03', 'f4b2d8e6-3c5a-4d97-8b21-8a6f4e3d2c01', 'KH', 'CLD.000002',
+   'Bảo dưỡng cấp 1 (5.000 km)', 'Lần', 400000, 1, 10, 0, 440000, 0, 0);

@@ -1,0 +1,88 @@
+#include "dv_hososuachua.h"
+#include "ui_dv_hososuachua.h"
+
+#include "dv_phieusc.h"
+#include "qabstractfilterproxymodel.h"
+
+#include <QHeaderView>
+#include <QPointer>
+#include <QSqlQueryModel>
+
+namespace {
+const char *const mauLietKe =
+    "SELECT PHIEU_SUA_CHUA.PHIEUSUACHUAID, PHIEU_SUA_CHUA.SOPHIEUID,PHIEU_SUA_CHUA.BIEN_SO,"
+    "if(PHIEU_SUA_CHUA.NGAY_GIO_NHAN = '' ,'',DATE_FORMAT(PHIEU_SUA_CHUA.NGAY_GIO_NHAN,'%d-%m-%y')), "
+    "if(PHIEU_SUA_CHUA.NGAY_GIO_GIAO = '','',DATE_FORMAT(PHIEU_SUA_CHUA.NGAY_GIO_GIAO,'%d-%m-%y')), "
+    "PHIEU_SUA_CHUA.TEN_KH, PHIEU_SUA_CHUA.TEN_LOAI_CV,PHIEU_SUA_CHUA.TEN_CVDV,PHIEU_SUA_CHUA.TONG_TIEN "
+    "FROM PHIEU_SUA_CHUA WHERE %1 order by SOPHIEUID desc limit 500";
+const int cotTien = 8;
+} // namespace
+
+DV_HoSoSuaChua::DV_HoSoSuaChua(QWidget *parent)
+    : QWidget(parent), ui(new Ui::DV_HoSoSuaChua),
+      m_hoSo(QString::fromLatin1(mauLietKe), QStringLiteral("HOAN_TAT = false"), HoSoChungTu::cotTimPhieu(),
+             {QStringLiteral("Số phiếu"), QStringLiteral("Biển số"), QStringLiteral("Ngày vào"),
+              QStringLiteral("Ngày ra"), QStringLiteral("Khách hàng"), QStringLiteral("Loại công việc"),
+              QStringLiteral("Cố vấn"), QStringLiteral("Tổng tiền")})
+{
+    ui->setupUi(this);
+    m_hoSo.lietKe(QString());
+
+    QAbstractFilterProxyModel *loc = ui->tableViewHoSo->getDataModel();
+    loc->setIsAutoDetectNumber(false);
+    for (int c : {1, 2, 3, 4, 7})
+        loc->mapAlign[c] = Qt::AlignCenter;
+    loc->mapAlign[cotTien] = Qt::AlignRight | Qt::AlignVCenter;
+    loc->mapText[cotTien] = false;
+    ui->tableViewHoSo->setModel(m_hoSo.model());
+    ui->tableViewHoSo->setStyleSheet(QStringLiteral("QHeaderView::section { background-color:#b3b3ff }"));
+    ui->tableViewHoSo->hideColumn(0);
+    ui->tableViewHoSo->setColumnWidth(4, 90);
+    ui->tableViewHoSo->setColumnWidth(6, 180);
+    ui->tableViewHoSo->setColumnWidth(7, 110);
+    ui->tableViewHoSo->horizontalHeader()->setSectionResizeMode(5, QHeaderView::Stretch);
+    TinhTong();
+}
+
+DV_HoSoSuaChua::~DV_HoSoSuaChua()
+{
+    ui->tableViewHoSo->setModel(nullptr);
+    delete ui;
+}
+
+void DV_HoSoSuaChua::on_lineEdit_returnPressed()
+{
+    m_hoSo.lietKe(ui->lineEdit->text());
+    TinhTong();
+}
+
+void DV_HoSoSuaChua::on_pushButton_clicked() { on_lineEdit_returnPressed(); }
+
+void DV_HoSoSuaChua::on_refresh_clicked()
+{
+    m_hoSo.lietKe(QString());
+    ui->lineEdit->setText(QString());
+    TinhTong();
+}
+
+void DV_HoSoSuaChua::on_tableViewHoSo_doubleClicked(const QModelIndex &index)
+{
+    if (!index.isValid())
+        return;
+    moPhieu(m_hoSo.model()->index(index.row(), 0).data().toString());
+}
+
+void DV_HoSoSuaChua::on_pushButtonTaoPhieuBg_clicked() { moPhieu(QString()); }
+
+void DV_HoSoSuaChua::on_toolButtonTaoPhieuBg_clicked() { on_pushButtonTaoPhieuBg_clicked(); }
+
+void DV_HoSoSuaChua::moPhieu(const QString &id)
+{
+    QPointer<DV_PhieuSC> d = new DV_PhieuSC(id, this);
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    d->exec();
+    // The list keeps its search; the total stays until the next search or refresh.
+    m_hoSo.chayLai();
+}
+
+void DV_HoSoSuaChua::TinhTong() { ui->doubleSpinBox->setValue(m_hoSo.tong(cotTien)); }

@@ -1,0 +1,6 @@
+#include "timlichsuaxe.h"
+
+TimLichSuaXe::TimLichSuaXe(bool vtpt, bool vtds, bool tatCa, QWidget *parent)
+    : TimVtpt(vtpt, vtds, tatCa, false, parent)
+{
+}
