@@ -3,7 +3,9 @@
 
 #include "chamcong.h"
 #include "common.h"
+#include "baocaoluong.h"
 #include "formquanlyluong.h"
+#include "tong_hop_luong_phong_ban.h"
 #include "quanlyluong.h"
 #include "thamso.h"
 
@@ -11,6 +13,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QSqlQuery>
+#include <QHeaderView>
 #include <QTableView>
 
 using namespace TestSupport;
@@ -82,6 +85,8 @@ private slots:
     void tinhLaiLoiGiuPhieuCu();
     void xoaMotVaXoaPhongBan();
     void chiTietKhiNhapDup();
+    void tongHopMotDong();
+    void baoCaoLuong();
 };
 
 void tst_quanlyluong::initTestCase()
@@ -266,6 +271,56 @@ void tst_quanlyluong::chiTietKhiNhapDup()
     QVERIFY(r.waitFor(1));
     QCOMPARE(r.last().className, QStringLiteral("DialogChiTietLuongNhanVien"));
     QCOMPARE(r.last().title, QStringLiteral("Chi tiết lương Tháng 3/2026 của Tên A1"));
+}
+
+void tst_quanlyluong::tongHopMotDong()
+{
+    QVERIFY(themNV("A1", 1) && themNV("A2", 1) && themNV("B1", 2));
+    QVERIFY(themPhieu("A1", kThang3, 1000, 0, 3000000000, 1, 1));
+    QVERIFY(themPhieu("B1", kThang3, 2000, 0, 1500, 1, 1));
+    QVERIFY(themPhieu("A2", kThang3, 40000, 0, 0, 1, 1));   // no time pay: left out
+    QVERIFY(themPhieu("A1", kThang4, 7, 0, 7, 7, 7));
+    tong_hop_luong_phong_ban d;
+    QComboBox *ky = tim<QComboBox>(&d, "comboBoxKy");
+    QCOMPARE(ky->currentIndex(), 0);
+    QAbstractItemModel *m = tim<QTableView>(&d, "tableView")->model();
+    ky->setCurrentText(QStringLiteral("Tháng 3/2026"));
+    QCOMPARE(m->rowCount(), 1);
+    QCOMPARE(m->columnCount(), 34);
+    QCOMPARE(m->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Tổng NV"));
+    QCOMPARE(m->headerData(29, Qt::Horizontal).toString(), QStringLiteral("Tổng TNCN chưa giảm trừ"));
+    QCOMPARE(m->index(0, 0).data().toInt(), 2);
+    QCOMPARE(m->index(0, 1).data().toString(), QStringLiteral("3,000"));
+    QCOMPARE(m->index(0, 2).data().toString(), QStringLiteral("3,000,001,500"));
+    ky->setCurrentText(QStringLiteral("Tháng 5/2026"));
+    QCOMPARE(m->rowCount(), 0);
+}
+
+void tst_quanlyluong::baoCaoLuong()
+{
+    QVERIFY(themNV("A1", 1) && themNV("A2", 1) && themNV("B1", 2));
+    QVERIFY(themPhieu("A1", kThang3, 3000000000, 5, 1, 1, 1));
+    QVERIFY(themPhieu("B1", kThang3, 1, 0, 1, 1, 1));
+    QVERIFY(themPhieu("A2", kThang4, 1, 0, 1, 1, 1));
+    BaoCaoLuong b;
+    QTableView *v = tim<QTableView>(&b, "tableView");
+    QAbstractItemModel *m = v->model();
+    QCOMPARE(m->columnCount(), 34);
+    QStringList hien;
+    for (int c = 0; c < m->columnCount(); ++c)
+        if (!v->isColumnHidden(c))
+            hien << m->headerData(c, Qt::Horizontal).toString();
+    QCOMPARE(hien, QStringList({"MS", "Họ tên", "Lương CB", "Lương TG", "Lương thực tế", "Số Ngày", "Tổng Thu Nhập",
+                                "Thực Lãnh", "TNCN-Tổng chưa giảm trừ", "TNCN-Số người giảm trừ", "Số tiền giảm trừ",
+                                "Số tiền tính thuế", "TNCN phải đóng"}));
+    QCOMPARE(m->headerData(7, Qt::Horizontal).toString(), QStringLiteral("NG-Lương"));
+    QCOMPARE(m->headerData(27, Qt::Horizontal).toString(), QStringLiteral("TNCN tạm tính 10.5%"));
+    QCOMPARE(cotCuaMoHinh(m, 0), QStringList({"A1"}));
+    // The base alone, without the raise.
+    QCOMPARE(m->index(0, 2).data().toString(), QStringLiteral("3,000,000,000"));
+    tim<QComboBox>(&b, "comboBoxKy")->setCurrentText(QStringLiteral("Tháng 4/2026"));
+    QCOMPARE(cotCuaMoHinh(m, 0), QStringList({"A2"}));
+    QVERIFY(v->isColumnHidden(27));
 }
 
 QELVO_TEST_MAIN(tst_quanlyluong)
