@@ -2,6 +2,7 @@
 #include "ui_mainwindow.h"
 
 #include "about.h"
+#include "baocaoluong.h"
 #include "baocaonhanvien.h"
 #include "chamcong.h"
 #include "common.h"
@@ -14,6 +15,7 @@
 #include "formnghiluu.h"
 #include "formchamcong.h"
 #include "formnhanvien.h"
+#include "formquanlyluong.h"
 #include "formquanlyquyetdinh.h"
 #include "formquanlyhopdong.h"
 #include "formquanlyhocthuviec.h"
@@ -28,6 +30,7 @@
 #include "reportengine.h"
 #include "tientrinh.h"
 #include "tamungdot1dialog.h"
+#include "tong_hop_luong_phong_ban.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -230,6 +233,21 @@ void MainWindow::on_actionThuong_triggered()
 void MainWindow::on_actionTh_ng_l_triggered()
 {
     MoCuaSo::cuaSoCon(ui->mdiArea, m_thuongLe, Common::kyHienTai, nullptr);
+}
+
+void MainWindow::on_actionQuan_Ly_Luong_triggered()
+{
+    MoCuaSo::cuaSoCon(ui->mdiArea, m_quanLyLuong, nullptr);
+}
+
+void MainWindow::on_actionL_ng_theo_ph_ng_triggered()
+{
+    MoCuaSo::cuaSoRieng<BaoCaoLuong>(nullptr);
+}
+
+void MainWindow::on_actionT_ng_l_ng_triggered()
+{
+    MoCuaSo::hopThoai<tong_hop_luong_phong_ban>(this);
 }
 
 void MainWindow::on_actionT_m_ng_t_1_triggered()

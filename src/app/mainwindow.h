@@ -15,6 +15,7 @@ class FormQuanLyHocThuViec;
 class FormTaiKhoan;
 class FormThuong;
 class FormThuongLe;
+class FormQuanLyLuong;
 
 // The HR main window: personnel, contract, timekeeping and payroll forms by the user's rights,
 // and the current pay period set at login.
@@ -53,6 +54,9 @@ private slots:
     void on_actionT_m_ng_triggered();
     void on_actionThuong_triggered();
     void on_actionTh_ng_l_triggered();
+    void on_actionQuan_Ly_Luong_triggered();
+    void on_actionL_ng_theo_ph_ng_triggered();
+    void on_actionT_ng_l_ng_triggered();
     void on_actionT_m_ng_t_1_triggered();
     void on_actionTuy_n_nh_n_vi_n_triggered();
     void on_actionMo_form_bao_tri_triggered();
@@ -69,6 +73,7 @@ private:
     QPointer<FormQuanLyHocThuViec> m_hocThuViec;
     QPointer<FormThuong> m_formThuong;
     QPointer<FormThuongLe> m_thuongLe;
+    QPointer<FormQuanLyLuong> m_quanLyLuong;
     QFont m_thuong;
     QFont m_dam;
     QLabel *m_chao;

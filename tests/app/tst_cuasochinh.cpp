@@ -470,6 +470,9 @@ void TstCuaSoChinh::moForm_data()
     QTest::newRow("MainWindow actionTuy_n_nh_n_vi_n") << "MainWindow" << "actionTuy_n_nh_n_vi_n" << "FormTuyenNhanVien" << 'r';
     QTest::newRow("MainWindow actionMo_form_bao_tri") << "MainWindow" << "actionMo_form_bao_tri" << "DialogBaoTri" << 'k';
     QTest::newRow("MainWindow actionHoc_thu_viec") << "MainWindow" << "actionHoc_thu_viec" << "FormQuanLyHocThuViec" << 'c';
+    QTest::newRow("MainWindow actionQuan_Ly_Luong") << "MainWindow" << "actionQuan_Ly_Luong" << "FormQuanLyLuong" << 'c';
+    QTest::newRow("MainWindow actionL_ng_theo_ph_ng") << "MainWindow" << "actionL_ng_theo_ph_ng" << "BaoCaoLuong" << 'r';
+    QTest::newRow("MainWindow actionT_ng_l_ng") << "MainWindow" << "actionT_ng_l_ng" << "tong_hop_luong_phong_ban" << 'h';
 }
 
 void TstCuaSoChinh::moForm()

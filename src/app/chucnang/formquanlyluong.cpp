@@ -1,0 +1,270 @@
+#include "formquanlyluong.h"
+#include "ui_formquanlyluong.h"
+
+#include "common.h"
+#include "customproxymodel.h"
+#include "danhsachky.h"
+#include "dialogchitietluongnhanvien.h"
+#include "formchitieutrongky.h"
+#include "mocuaso.h"
+#include "quanlyluong.h"
+#include "thamso.h"
+#include "tientrinh.h"
+
+#include <QBrush>
+#include <QColor>
+#include <QDebug>
+#include <QHeaderView>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSqlQueryModel>
+#include <QTimer>
+
+FormQuanLyLuong::FormQuanLyLuong(QWidget *parent)
+    : QWidget(parent), ui(new Ui::FormQuanLyLuong), m_ky(new QSqlQueryModel), m_phongBan(new QSqlQueryModel),
+      m_ds(new QSqlQueryModel), m_proxy(new CustomProxyModel(this))
+{
+    ui->setupUi(this);
+    ui->progressBar->hide();
+
+    m_menu = new QMenu(this);
+    QAction *tinhLaiA = m_menu->addAction(QStringLiteral("Tính lại"));
+    QAction *xoaA = m_menu->addAction(QStringLiteral("Xóa"));
+    m_menu->addAction(QStringLiteral("In phiếu xác nhận"));
+    m_menuCom = new QMenu(this);
+    m_menuCom->addAction(QStringLiteral("In"));
+    m_menuCom->addAction(QStringLiteral("Export Excel"));
+    m_menuChiTietBh = new QMenu(this);
+    m_menuChiTietBh->addAction(QStringLiteral("In"));
+    m_menuChiTietBh->addAction(QStringLiteral("Export excel"));
+    m_menuTraLuongTk = new QMenu(this);
+    m_menuTraLuongTk->addAction(QStringLiteral("In"));
+    m_menuTraLuongTk->addAction(QStringLiteral("Export"));
+    ui->tableView->verticalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ui->tableView->verticalHeader(), &QWidget::customContextMenuRequested, this,
+            &FormQuanLyLuong::customMenuRequested);
+    connect(tinhLaiA, &QAction::triggered, this, &FormQuanLyLuong::tinhLai);
+    connect(xoaA, &QAction::triggered, this, &FormQuanLyLuong::xoaMotPhieuLuong);
+
+    // The period slot runs before the departments are there: no rows, but the 35 columns.
+    Common::napDanhSachKy(ui->comboBoxKy, m_ky, Common::kyHienTai);
+    Common::napTatCaPhongBan(ui->comboBoxPhongBan, m_phongBan);
+
+    const QStringList tieuDe = QuanLyLuong::tieuDeDanhSach(float(Common::thamSo.tyLeTncnTamTinh));
+    for (int c = 0; c < tieuDe.size(); ++c) {
+        m_ds->setHeaderData(c, Qt::Horizontal, tieuDe.at(c));
+        const QString mau = QuanLyLuong::mauCot(c);
+        if (!mau.isEmpty())
+            m_ds->setHeaderData(c, Qt::Horizontal, QBrush(QColor(mau)), Qt::BackgroundRole);
+    }
+    m_proxy->setIsAutoDetectNumber(false);
+    m_proxy->mapText.insert(0, true);
+    m_proxy->setSourceModel(m_ds);
+    ui->tableView->setModel(m_proxy);
+    ui->tableView->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    ui->pushButton->hide();
+    ui->pushButtonDSNhanPhieuGao->hide();
+    ui->toolButton->hide();
+    ui->pushButtonChiTietBh->setMenu(m_menuChiTietBh);
+    ui->pushButtonTraLuongQuaTK->setMenu(m_menuTraLuongTk);
+}
+
+FormQuanLyLuong::~FormQuanLyLuong()
+{
+    delete ui;
+    delete m_ds;
+    delete m_ky;
+    delete m_phongBan;
+}
+
+int FormQuanLyLuong::kyId() const
+{
+    return Common::kyDangChon(ui->comboBoxKy, m_ky).toInt();
+}
+
+QVariant FormQuanLyLuong::phongBanId() const
+{
+    const int r = ui->comboBoxPhongBan->currentIndex();
+    if (r < 0 || r >= m_phongBan->rowCount())
+        return QString("");
+    return m_phongBan->index(r, 1).data().toString();
+}
+
+QString FormQuanLyLuong::dienGiaiKy() const
+{
+    return Common::kyDangChon(ui->comboBoxKy, m_ky, 0).toString();
+}
+
+QString FormQuanLyLuong::nhanVienCuaDong() const
+{
+    const QModelIndex i = m_proxy->mapToSource(ui->tableView->currentIndex());
+    return i.isValid() ? m_ds->index(i.row(), 0).data().toString() : QString();
+}
+
+void FormQuanLyLuong::napDanhSach()
+{
+    DanhSachKy::chay(m_ds, QuanLyLuong::sqlDanhSach(), {kyId(), phongBanId()});
+    layTongLuong(phongBanId().toString());
+}
+
+void FormQuanLyLuong::on_comboBoxKy_currentIndexChanged(int)
+{
+    napDanhSach();
+}
+
+void FormQuanLyLuong::on_comboBoxPhongBan_currentIndexChanged(int)
+{
+    napDanhSach();
+}
+
+void FormQuanLyLuong::layTongLuong(const QString &phongBanId)
+{
+    QuanLyLuong::Tong t;
+    bool coDong = false;
+    QString loi;
+    if (!QuanLyLuong::tongLuong(kyId(), phongBanId, &t, &coDong, &loi)) {
+        qDebug() << "Loi" << loi;
+        QMessageBox::warning(nullptr, QStringLiteral("Error"), QStringLiteral("Có lỗi bất ngờ: ") + loi);
+        return;
+    }
+    if (!coDong)
+        qDebug() << "Khong co ket qua tra ve" << loi;
+    ui->spinBoxDuocLanh->setValue(double(t.duocLanh));
+    ui->spinBoxLuongCoBan->setValue(double(t.luongCoBan));
+    ui->spinBoxLuongThucTe->setValue(double(t.luongThucTe));
+    ui->spinBoxLuongTG->setValue(double(t.luongThoiGian));
+}
+
+void FormQuanLyLuong::on_pushButtonLamMoi_clicked()
+{
+    DanhSachKy::chayLai(m_ds);
+}
+
+void FormQuanLyLuong::on_pushButtonTinhLaiLuong_clicked()
+{
+    const int ky = kyId();
+    QVector<QuanLyLuong::ChamCongCanTinh> ds;
+    QString loi;
+    if (!QuanLyLuong::chuaTinhLuong(ky, &ds, &loi)) {
+        qDebug() << "Khong tim thay nhan vien chua duoc tinh luong!" << loi;
+        return;
+    }
+    ui->progressBar->show();
+    ui->progressBar->setMaximum(ds.size());
+    ui->progressBar->setValue(0);
+    int daLuu = 0;
+    for (const QuanLyLuong::ChamCongCanTinh &d : ds) {
+        if (!QuanLyLuong::tinh(&m_phieu, d, ky) || !m_phieu.themMoi()) {
+            qDebug() << m_phieu.loi;
+            QMessageBox::warning(this, QStringLiteral("Lỗi không thể thêm mới"),
+                                 QStringLiteral("Lỗi không thể thêm dữ liệu cho nhân viên ") + d.hoVaTen);
+            break;
+        }
+        ui->progressBar->setValue(++daLuu);
+    }
+    ketThucTienTrinh();
+}
+
+void FormQuanLyLuong::ketThucTienTrinh()
+{
+    QTimer::singleShot(5000, this, &FormQuanLyLuong::resetProcessbar);
+}
+
+void FormQuanLyLuong::resetProcessbar()
+{
+    ui->progressBar->hide();
+    ui->progressBar->setValue(0);
+}
+
+void FormQuanLyLuong::customMenuRequested(const QPoint &pos)
+{
+    m_menu->popup(ui->tableView->viewport()->mapToGlobal(pos));
+    ui->tableView->setCurrentIndex(ui->tableView->indexAt(pos));
+}
+
+void FormQuanLyLuong::tinhLai()
+{
+    const QString nv = nhanVienCuaDong();
+    const int ky = kyId();
+    QuanLyLuong::ChamCongCanTinh d;
+    QString loi;
+    if (!QuanLyLuong::chamCongCua(nv, ky, &d, &loi)) {
+        qDebug() << "Khong the lay thong tin nhan vien de tinh lai luong. Xin thu lai sau" << loi;
+        return;
+    }
+    // The new payslip is computed first and replaces the stored one in one transaction.
+    if (!QuanLyLuong::tinh(&m_phieu, d, ky) || !m_phieu.thayThe()) {
+        qDebug() << m_phieu.loi;
+        QMessageBox::warning(this, QStringLiteral("Loi"), QStringLiteral("Khong the them moi phieu luong."));
+        return;
+    }
+    DanhSachKy::chayLai(m_ds);
+}
+
+void FormQuanLyLuong::xoaMotPhieuLuong()
+{
+    if (!m_phieu.xoaPhieuLuong(nhanVienCuaDong(), kyId())) {
+        QMessageBox::critical(this, QStringLiteral("Lỗi khi xóa"),
+                              QStringLiteral("Không thể xóa phiếu lúc này, xin thử lại sau.\n Nếu lỗi này xảy ra "
+                                             "nhiều lần xin liên hệ với quản trị."));
+        return;
+    }
+    DanhSachKy::chayLai(m_ds);
+}
+
+void FormQuanLyLuong::on_tableView_doubleClicked(const QModelIndex &index)
+{
+    const QModelIndex i = m_proxy->mapToSource(index);
+    if (!i.isValid())
+        return;
+    auto *d = new DialogChiTietLuongNhanVien(m_ds->index(i.row(), 0).data().toString(), kyId(), this);
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    d->setWindowTitle(QStringLiteral("Chi tiết lương ") + dienGiaiKy() + QStringLiteral(" của ")
+                      + m_ds->index(i.row(), 1).data().toString());
+    d->exec();
+}
+
+void FormQuanLyLuong::on_pushButtonDLTRongThangDLTRongThang_clicked()
+{
+    QMessageBox hoi;
+    hoi.setText(QStringLiteral("Bạn có chắc xóa dữ liệu lương tháng này không?"));
+    QPushButton *dongY = hoi.addButton(QStringLiteral("Đồng ý xóa!"), QMessageBox::YesRole);
+    hoi.addButton(QStringLiteral("Không"), QMessageBox::NoRole);
+    hoi.exec();
+    if (hoi.clickedButton() != dongY)
+        return;
+    QString loi;
+    if (!QuanLyLuong::xoaPhongBan(kyId(), phongBanId(), &loi)) {
+        qDebug() << loi;
+        QMessageBox::warning(this, QStringLiteral("Lỗi xóa dữ liệu"),
+                             QStringLiteral("Không thể xóa dữ liệu của kỳ ") + dienGiaiKy()
+                                 + QStringLiteral(" xin thử lại sau."));
+        return;
+    }
+    DanhSachKy::chayLai(m_ds);
+}
+
+void FormQuanLyLuong::on_pushButtonChiTieu_clicked()
+{
+    MoCuaSo::cuaSoRieng<FormChiTieuTrongKy>(kyId(), nullptr);
+}
+
+void FormQuanLyLuong::on_toolButtonImportKK_clicked()
+{
+    QString tep;
+    if (!TienTrinh::chonTep(this, &tep))
+        return;
+    ui->progressBar->show();
+    ui->progressBar->setValue(0);
+    QProgressBar *thanh = ui->progressBar;
+    const bool ok = m_phieu.ImportThuong(tep, kyId(), 34, [thanh](int xong, int tong) {
+        thanh->setMaximum(tong);
+        thanh->setValue(xong);
+        return true;
+    });
+    ketThucTienTrinh();
+    if (!ok)
+        QMessageBox::warning(this, QStringLiteral("Import Thưởng"),
+                             QStringLiteral("Không nhập được thưởng, chưa có dòng nào được lưu.\n") + m_phieu.loi);
+}

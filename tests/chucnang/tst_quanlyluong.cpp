@@ -1,0 +1,327 @@
+// The payroll form: list, department totals, missing payslips, recompute and deletes.
+#include "testsupport.h"
+
+#include "chamcong.h"
+#include "common.h"
+#include "baocaoluong.h"
+#include "formquanlyluong.h"
+#include "tong_hop_luong_phong_ban.h"
+#include "quanlyluong.h"
+#include "thamso.h"
+
+#include <QAbstractItemModel>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QSqlQuery>
+#include <QHeaderView>
+#include <QTableView>
+
+using namespace TestSupport;
+
+namespace {
+
+const int kThang3 = 202603;
+const int kThang4 = 202604;
+
+bool themNV(const QString &id, int phong, qlonglong tang = 0)
+{
+    return chay(QStringLiteral("INSERT INTO NHAN_VIEN (NHANVIENID, HO_VA_TEN, PHONGBANID, CHUCVUID, NGAY_VAO_LAM, "
+                               "LUONG_CO_BAN, LUONG_CO_BAN_TANG_THEO_TG, LUONG_THOI_GIAN) "
+                               "VALUES (?, ?, ?, 1, '2020-01-01', 5000000, ?, 8000000)"),
+                {id, QStringLiteral("Tên ") + id, phong, tang});
+}
+
+bool themCong(const QString &nv, int ky)
+{
+    ChamCong c(ky);
+    c.tuCham();
+    c.nhanVienId = nv;
+    c.tinhCong();
+    return c.commit();
+}
+
+// A stored payslip with the figures the totals read.
+bool themPhieu(const QString &nv, int ky, qlonglong coBan, qlonglong tang, qlonglong thoiGian, qlonglong thucTe,
+               qlonglong duocLanh)
+{
+    return chay(QStringLiteral("INSERT INTO PHIEU_LUONG (NHANVIENID, KYID, LUONG_CO_BAN, LUONG_CO_BAN_DC_TANG, "
+                               "LUONG_THOI_GIAN, LUONG_THUC_TE, DUOC_LANH) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                {nv, ky, coBan, tang, thoiGian, thucTe, duocLanh});
+}
+
+int soPhieu(int ky)
+{
+    return giaTri(QStringLiteral("SELECT COUNT(*) FROM PHIEU_LUONG WHERE KYID = ?"), {ky}).toInt();
+}
+
+QStringList nhanVienTrongDs(FormQuanLyLuong &f)
+{
+    return cotCuaMoHinh(tim<QTableView>(&f, "tableView")->model(), 0);
+}
+
+qlonglong tong(FormQuanLyLuong &f, const char *ten)
+{
+    return qlonglong(tim<QDoubleSpinBox>(&f, ten)->value());
+}
+
+void chonDong(FormQuanLyLuong &f, const QString &nv)
+{
+    QTableView *v = tim<QTableView>(&f, "tableView");
+    const int r = nhanVienTrongDs(f).indexOf(nv);
+    v->setCurrentIndex(v->model()->index(r, 0));
+}
+
+} // namespace
+
+class tst_quanlyluong : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void danhSachVaTong();
+    void tinhLaiLuongChiPhieuThieu();
+    void tinhLaiMotPhieu();
+    void tinhLaiLoiGiuPhieuCu();
+    void xoaMotVaXoaPhongBan();
+    void chiTietKhiNhapDup();
+    void tongHopMotDong();
+    void baoCaoLuong();
+};
+
+void tst_quanlyluong::initTestCase()
+{
+    QVERIFY(chay(QStringLiteral("INSERT INTO PHONG_BAN (PHONGBANID, TEN_PHONG_BAN) VALUES (1, 'Phòng A'), (2, 'Phòng B')")));
+    QVERIFY(chay(QStringLiteral("INSERT INTO CHUC_VU (CHUCVUID, TEN_CHUC_VU) VALUES (1, 'Kế toán')")));
+    Common::NAM_HIEN_TAI = 2026;
+    Common::kyHienTai = kThang3;
+}
+
+void tst_quanlyluong::init()
+{
+    Common::thamSo.tyLeDongBaoHiem.set(10.5);
+    Common::thamSo.tyLeTncnTamTinh.set(10.5);
+    QVERIFY(chay(QStringLiteral("DROP TRIGGER IF EXISTS TR_THU")));
+    for (const char *t : {"PHIEU_LUONG", "CHAMCONG", "HOP_DONG", "TAM_UNG", "THUONG", "THUONG_LE", "NHAN_VIEN"})
+        QVERIFY(chay(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t))));
+}
+
+void tst_quanlyluong::danhSachVaTong()
+{
+    QVERIFY(themNV("A1", 1) && themNV("A2", 1) && themNV("B1", 2));
+    // Over 2^31 in every total.
+    QVERIFY(themPhieu("A1", kThang3, 2000000000, 100, 1500000000, 2100000000, 1900000000));
+    QVERIFY(themPhieu("A2", kThang3, 1000000000, 50, 1000000000, 1100000000, 1200000000));
+    QVERIFY(themPhieu("B1", kThang3, 7, 0, 7, 7, 7));
+    QVERIFY(themPhieu("A1", kThang4, 1, 2, 3, 4, 5));
+
+    FormQuanLyLuong f;
+    QCOMPARE(f.windowTitle(), QStringLiteral("Quản lý lương"));
+    QCOMPARE(tim<QComboBox>(&f, "comboBoxPhongBan")->currentText(), QStringLiteral("Phòng A"));
+    QAbstractItemModel *m = tim<QTableView>(&f, "tableView")->model();
+    QCOMPARE(m->columnCount(), 35);
+    QCOMPARE(m->headerData(0, Qt::Horizontal).toString(), QStringLiteral("MS"));
+    QCOMPARE(m->headerData(28, Qt::Horizontal).toString(), QStringLiteral("TNCN\ntạm tính 10.5%"));
+    QCOMPARE(m->headerData(34, Qt::Horizontal).toString(), QStringLiteral("TNCN phải đóng"));
+    QCOMPARE(m->headerData(9, Qt::Horizontal, Qt::BackgroundRole).value<QBrush>().color(), QColor("#7AFFAF"));
+    QStringList ds = nhanVienTrongDs(f);
+    ds.sort();
+    QCOMPARE(ds, QStringList({"A1", "A2"}));
+    // The list's base includes the raise.
+    QCOMPARE(m->index(nhanVienTrongDs(f).indexOf("A1"), 2).data().toString(), QStringLiteral("2,000,000,100"));
+
+    const auto tong1 = [](const char *bt) {
+        return giaTri(QStringLiteral("SELECT SUM(%1) FROM PHIEU_LUONG p JOIN NHAN_VIEN n ON n.NHANVIENID = p.NHANVIENID "
+                                     "WHERE p.KYID = ? AND n.PHONGBANID = 1").arg(QLatin1String(bt)), {kThang3}).toLongLong();
+    };
+    QCOMPARE(tong(f, "spinBoxLuongCoBan"), tong1("p.LUONG_CO_BAN"));
+    QCOMPARE(tong(f, "spinBoxLuongCoBan"), 3000000000LL);
+    QCOMPARE(tong(f, "spinBoxLuongTG"), tong1("p.LUONG_THOI_GIAN + p.LUONG_CO_BAN_DC_TANG"));
+    QCOMPARE(tong(f, "spinBoxLuongTG"), 2500000150LL);
+    QCOMPARE(tong(f, "spinBoxLuongThucTe"), 3200000000LL);
+    QCOMPARE(tong(f, "spinBoxDuocLanh"), 3100000000LL);
+    QVERIFY(tim<QDoubleSpinBox>(&f, "spinBoxDuocLanh")->isReadOnly());
+
+    QComboBox *ky = tim<QComboBox>(&f, "comboBoxKy");
+    ky->setCurrentText(QStringLiteral("Tháng 4/2026"));
+    QCOMPARE(nhanVienTrongDs(f), QStringList({"A1"}));
+    QCOMPARE(tong(f, "spinBoxDuocLanh"), 5LL);
+    QCOMPARE(tong(f, "spinBoxLuongTG"), 5LL);
+    tim<QComboBox>(&f, "comboBoxPhongBan")->setCurrentIndex(1);
+    QCOMPARE(nhanVienTrongDs(f), QStringList());
+    QCOMPARE(tong(f, "spinBoxDuocLanh"), 0LL);
+}
+
+void tst_quanlyluong::tinhLaiLuongChiPhieuThieu()
+{
+    QVERIFY(themNV("A1", 1) && themNV("A2", 1) && themNV("B1", 2) && themNV("B2", 2));
+    for (const char *nv : {"A1", "A2", "B1"})
+        QVERIFY(themCong(nv, kThang3));
+    QVERIFY(themCong("B2", kThang4));
+    QVERIFY(themPhieu("A2", kThang3, 1, 0, 1, 1, 42));
+
+    FormQuanLyLuong f;
+    QVERIFY(bam(&f, "pushButtonTinhLaiLuong"));
+    QCOMPARE(soPhieu(kThang3), 3);
+    QCOMPARE(soPhieu(kThang4), 0);
+    QVERIFY(giaTri("SELECT COUNT(*) FROM PHIEU_LUONG WHERE NHANVIENID = 'B1' AND KYID = ? AND LUONG_THOI_GIAN = 8000000",
+                   {kThang3}).toInt() == 1);
+    QCOMPARE(giaTri("SELECT DUOC_LANH FROM PHIEU_LUONG WHERE NHANVIENID = 'A2' AND KYID = ?", {kThang3}).toInt(), 42);
+    QVERIFY(tim<QProgressBar>(&f, "progressBar")->isVisible() || !f.isVisible());
+    QCOMPARE(tim<QProgressBar>(&f, "progressBar")->value(), 2);
+
+    // The list is not re-read until "Làm mới".
+    QCOMPARE(nhanVienTrongDs(f), QStringList({"A2"}));
+    QVERIFY(bam(&f, "pushButtonLamMoi"));
+    QCOMPARE(nhanVienTrongDs(f).size(), 2);
+
+    DialogResponder r;
+    QVERIFY(bam(&f, "pushButtonTinhLaiLuong"));
+    QCOMPARE(soPhieu(kThang3), 3);
+    QVERIFY(r.seen.isEmpty());
+}
+
+void tst_quanlyluong::tinhLaiMotPhieu()
+{
+    QVERIFY(themNV("A1", 1, 100) && themCong("A1", kThang3));
+    QVERIFY(themPhieu("A1", kThang3, 1, 0, 1, 1, 42));
+    FormQuanLyLuong f;
+    QVERIFY(bamMenuDong(&f, "tableView", 0));
+    QCOMPARE(giaTri("SELECT BH_NLD_TANG_LUONG FROM PHIEU_LUONG WHERE NHANVIENID = 'A1' AND KYID = ?", {kThang3}).toInt(), 11);
+    QCOMPARE(giaTri("SELECT LUONG_THOI_GIAN FROM PHIEU_LUONG WHERE NHANVIENID = 'A1' AND KYID = ?", {kThang3}).toInt(),
+             8000000);
+    QCOMPARE(soPhieu(kThang3), 1);
+    // The list shows the recomputed row.
+    QCOMPARE(tim<QTableView>(&f, "tableView")->model()->index(0, 3).data().toString(), QStringLiteral("8,000,000"));
+
+    // Below the last row: no employee, no timesheet, nothing changes.
+    QVERIFY(bamMenuDong(&f, "tableView", -1));
+    QCOMPARE(soPhieu(kThang3), 1);
+}
+
+void tst_quanlyluong::tinhLaiLoiGiuPhieuCu()
+{
+    QVERIFY(themNV("A1", 1, 100) && themCong("A1", kThang3));
+    QVERIFY(themPhieu("A1", kThang3, 1, 0, 1, 1, 42));
+    FormQuanLyLuong f;
+    QVERIFY(chay(QStringLiteral("CREATE TRIGGER TR_THU BEFORE INSERT ON PHIEU_LUONG FOR EACH ROW "
+                                "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'thu'")));
+    DialogResponder r;
+    QVERIFY(bamMenuDong(&f, "tableView", 0));
+    QVERIFY(r.waitFor(1));
+    QCOMPARE(r.last().title, QStringLiteral("Loi"));
+    QCOMPARE(r.last().text, QStringLiteral("Khong the them moi phieu luong."));
+    QCOMPARE(giaTri("SELECT DUOC_LANH FROM PHIEU_LUONG WHERE NHANVIENID = 'A1' AND KYID = ?", {kThang3}).toInt(), 42);
+
+    // A failing insert in the missing-payslip run stops it with the employee's name.
+    QVERIFY(themNV("A2", 1) && themCong("A2", kThang3));
+    QVERIFY(bam(&f, "pushButtonTinhLaiLuong"));
+    QVERIFY(r.waitFor(2));
+    QCOMPARE(r.last().title, QStringLiteral("Lỗi không thể thêm mới"));
+    QCOMPARE(r.last().text, QStringLiteral("Lỗi không thể thêm dữ liệu cho nhân viên Tên A2"));
+    QCOMPARE(soPhieu(kThang3), 1);
+}
+
+void tst_quanlyluong::xoaMotVaXoaPhongBan()
+{
+    QVERIFY(themNV("A1", 1) && themNV("A2", 1) && themNV("B1", 2));
+    QVERIFY(themPhieu("A1", kThang3, 1, 0, 1, 1, 1));
+    QVERIFY(themPhieu("A2", kThang3, 1, 0, 1, 1, 1));
+    QVERIFY(themPhieu("B1", kThang3, 1, 0, 1, 1, 1));
+    QVERIFY(themPhieu("A1", kThang4, 1, 0, 1, 1, 1));
+    FormQuanLyLuong f;
+
+    chonDong(f, "A2");
+    QVERIFY(QMetaObject::invokeMethod(&f, "xoaMotPhieuLuong"));
+    QCOMPARE(nhanVienTrongDs(f), QStringList({"A1"}));
+    QCOMPARE(soPhieu(kThang3), 2);
+    DialogResponder r;
+    QVERIFY(QMetaObject::invokeMethod(&f, "xoaMotPhieuLuong"));   // the row is gone
+    QVERIFY(r.waitFor(1));
+    QCOMPARE(r.last().title, QStringLiteral("Lỗi khi xóa"));
+
+    // B1 moves to department 1: "Xóa DL" follows the current membership.
+    QVERIFY(chay(QStringLiteral("UPDATE NHAN_VIEN SET PHONGBANID = 1 WHERE NHANVIENID = 'B1'")));
+    r.thenPressText(QStringLiteral("Không"));
+    QVERIFY(bam(&f, "pushButtonDLTRongThangDLTRongThang"));
+    QCOMPARE(soPhieu(kThang3), 2);
+    r.thenPressText(QStringLiteral("Đồng ý xóa!"));
+    QVERIFY(bam(&f, "pushButtonDLTRongThangDLTRongThang"));
+    QCOMPARE(r.last().text, QStringLiteral("Bạn có chắc xóa dữ liệu lương tháng này không?"));
+    QCOMPARE(soPhieu(kThang3), 0);
+    QCOMPARE(soPhieu(kThang4), 1);
+    QCOMPARE(nhanVienTrongDs(f), QStringList());
+
+    // A department id that would change the statement is only a value.
+    QVERIFY(themPhieu("A2", kThang3, 1, 0, 1, 1, 1));
+    QString loi;
+    QVERIFY(QuanLyLuong::xoaPhongBan(kThang3, QStringLiteral("9' or '1'='1"), &loi));
+    QCOMPARE(soPhieu(kThang3), 1);
+}
+
+void tst_quanlyluong::chiTietKhiNhapDup()
+{
+    QVERIFY(themNV("A1", 1) && themCong("A1", kThang3));
+    QVERIFY(themPhieu("A1", kThang3, 1, 0, 1, 1, 1));
+    FormQuanLyLuong f;
+    QTableView *v = tim<QTableView>(&f, "tableView");
+    DialogResponder r;
+    r.then([](QWidget *d) { d->close(); });
+    QMetaObject::invokeMethod(v, "doubleClicked", Q_ARG(QModelIndex, v->model()->index(0, 4)));
+    QVERIFY(r.waitFor(1));
+    QCOMPARE(r.last().className, QStringLiteral("DialogChiTietLuongNhanVien"));
+    QCOMPARE(r.last().title, QStringLiteral("Chi tiết lương Tháng 3/2026 của Tên A1"));
+}
+
+void tst_quanlyluong::tongHopMotDong()
+{
+    QVERIFY(themNV("A1", 1) && themNV("A2", 1) && themNV("B1", 2));
+    QVERIFY(themPhieu("A1", kThang3, 1000, 0, 3000000000, 1, 1));
+    QVERIFY(themPhieu("B1", kThang3, 2000, 0, 1500, 1, 1));
+    QVERIFY(themPhieu("A2", kThang3, 40000, 0, 0, 1, 1));   // no time pay: left out
+    QVERIFY(themPhieu("A1", kThang4, 7, 0, 7, 7, 7));
+    tong_hop_luong_phong_ban d;
+    QComboBox *ky = tim<QComboBox>(&d, "comboBoxKy");
+    QCOMPARE(ky->currentIndex(), 0);
+    QAbstractItemModel *m = tim<QTableView>(&d, "tableView")->model();
+    ky->setCurrentText(QStringLiteral("Tháng 3/2026"));
+    QCOMPARE(m->rowCount(), 1);
+    QCOMPARE(m->columnCount(), 34);
+    QCOMPARE(m->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Tổng NV"));
+    QCOMPARE(m->headerData(29, Qt::Horizontal).toString(), QStringLiteral("Tổng TNCN chưa giảm trừ"));
+    QCOMPARE(m->index(0, 0).data().toInt(), 2);
+    QCOMPARE(m->index(0, 1).data().toString(), QStringLiteral("3,000"));
+    QCOMPARE(m->index(0, 2).data().toString(), QStringLiteral("3,000,001,500"));
+    ky->setCurrentText(QStringLiteral("Tháng 5/2026"));
+    QCOMPARE(m->rowCount(), 0);
+}
+
+void tst_quanlyluong::baoCaoLuong()
+{
+    QVERIFY(themNV("A1", 1) && themNV("A2", 1) && themNV("B1", 2));
+    QVERIFY(themPhieu("A1", kThang3, 3000000000, 5, 1, 1, 1));
+    QVERIFY(themPhieu("B1", kThang3, 1, 0, 1, 1, 1));
+    QVERIFY(themPhieu("A2", kThang4, 1, 0, 1, 1, 1));
+    BaoCaoLuong b;
+    QTableView *v = tim<QTableView>(&b, "tableView");
+    QAbstractItemModel *m = v->model();
+    QCOMPARE(m->columnCount(), 34);
+    QStringList hien;
+    for (int c = 0; c < m->columnCount(); ++c)
+        if (!v->isColumnHidden(c))
+            hien << m->headerData(c, Qt::Horizontal).toString();
+    QCOMPARE(hien, QStringList({"MS", "Họ tên", "Lương CB", "Lương TG", "Lương thực tế", "Số Ngày", "Tổng Thu Nhập",
+                                "Thực Lãnh", "TNCN-Tổng chưa giảm trừ", "TNCN-Số người giảm trừ", "Số tiền giảm trừ",
+                                "Số tiền tính thuế", "TNCN phải đóng"}));
+    QCOMPARE(m->headerData(7, Qt::Horizontal).toString(), QStringLiteral("NG-Lương"));
+    QCOMPARE(m->headerData(27, Qt::Horizontal).toString(), QStringLiteral("TNCN tạm tính 10.5%"));
+    QCOMPARE(cotCuaMoHinh(m, 0), QStringList({"A1"}));
+    // The base alone, without the raise.
+    QCOMPARE(m->index(0, 2).data().toString(), QStringLiteral("3,000,000,000"));
+    tim<QComboBox>(&b, "comboBoxKy")->setCurrentText(QStringLiteral("Tháng 4/2026"));
+    QCOMPARE(cotCuaMoHinh(m, 0), QStringList({"A2"}));
+    QVERIFY(v->isColumnHidden(27));
+}
+
+QELVO_TEST_MAIN(tst_quanlyluong)
+#include "tst_quanlyluong.moc"
