@@ -22,7 +22,12 @@
 #include "kd_conglaodong.h"
 #include "kd_danhmuc.h"
 #include "kd_hosobaogia.h"
+#include "kd_bangtiendohopdong.h"
+#include "kd_hosodathangthung.h"
+#include "kd_hosodathangxe.h"
 #include "kd_hosohopdongmuaban.h"
+#include "kd_hosophanboxe.h"
+#include "kd_hosoquanlykhoxe.h"
 #include "kd_maudongthung.h"
 #include "kd_modelxe.h"
 #include "kd_moigioi.h"
@@ -88,6 +93,11 @@ void CuaSoChinh::noiHanhDongChung()
         {"actionPhi_u_SC", &CuaSoChinh::moPhieuSC},
         {"actionXemHopDong", &CuaSoChinh::moHoSoHopDong},
         {"actionPhi_u_B_n_VT", &CuaSoChinh::moPhieuBanVT},
+        {"actionDatHangThung", &CuaSoChinh::moDatHangThung},
+        {"actionTon_kho", &CuaSoChinh::moTonKhoXe},
+        {"actionDatHangXe", &CuaSoChinh::moDatHangXe},
+        {"actionPhanBoXe", &CuaSoChinh::moPhanBoXe},
+        {"actionTiendohopdong", &CuaSoChinh::moTienDoHopDong},
     };
     for (const auto &hang : bang)
         if (QAction *a = findChild<QAction *>(QLatin1String(hang.first)))
@@ -110,6 +120,18 @@ void CuaSoChinh::moPhieuSC() { MoCuaSo::hopThoaiKhongChan<DV_PhieuSC>(QString(),
 void CuaSoChinh::moHoSoHopDong() { MoCuaSo::cuaSoCon(m_mdi, m_hoSoHopDong, this); }
 void CuaSoChinh::moPhieuBanVT() { MoCuaSo::cuaSoRieng<DV_PhieuBanVT>(QString(), nullptr); }
 void CuaSoChinh::moHoSoBanVt() { MoCuaSo::cuaSoCon(m_mdi, m_hoSoBanVt, this); }
+void CuaSoChinh::moDatHangThung() { MoCuaSo::cuaSoCon(m_mdi, m_datHangThung, this); }
+void CuaSoChinh::moTonKhoXe() { MoCuaSo::cuaSoCon(m_mdi, m_tonKhoXe, this); }
+void CuaSoChinh::moDatHangXe() { MoCuaSo::cuaSoCon(m_mdi, m_datHangXe, this); }
+void CuaSoChinh::moTienDoHopDong() { MoCuaSo::cuaSoCon(m_mdi, m_tienDoHopDong, this); }
+
+// The allocation window is not marked delete-on-close; its sub-window still is, so closing
+// it destroys both and the next use builds it again. Escape only hides the dialog in its
+// sub-window, and the next use shows it again.
+void CuaSoChinh::moPhanBoXe()
+{
+    MoCuaSo::cuaSoCon(m_mdi, m_phanBoXe, this)->setAttribute(Qt::WA_DeleteOnClose, false);
+}
 
 void CuaSoChinh::hienDaDangNhap()
 {

@@ -13,6 +13,11 @@ class KD_HoSoBaoGia;
 class DV_HoSoBaoGia;
 class KD_HoSoHopDongMuaBan;
 class DV_HoSoBanVt;
+class KD_HoSoDatHangThung;
+class KD_HoSoQuanLyKhoXe;
+class KD_HoSoDatHangXe;
+class KD_HoSoPhanBoXe;
+class KD_BangTienDoHopDong;
 
 // What the main windows share: the status-bar labels, the customer contact list and the
 // actions every main window has with the same target (settings, accounts, the sales and
@@ -92,6 +97,12 @@ private slots:
     void moPhieuSC();
     void moHoSoHopDong();
     void moPhieuBanVT();
+    // Vehicle orders, stock, allocation and contract progress.
+    void moDatHangThung();
+    void moTonKhoXe();
+    void moDatHangXe();
+    void moPhanBoXe();
+    void moTienDoHopDong();
 
 private:
     void noiHanhDongChung();
@@ -105,6 +116,11 @@ private:
     QPointer<DV_HoSoBaoGia> m_hoSoBaoGiaDichVu;
     QPointer<KD_HoSoHopDongMuaBan> m_hoSoHopDong;
     QPointer<DV_HoSoBanVt> m_hoSoBanVt;
+    QPointer<KD_HoSoDatHangThung> m_datHangThung;
+    QPointer<KD_HoSoQuanLyKhoXe> m_tonKhoXe;
+    QPointer<KD_HoSoDatHangXe> m_datHangXe;
+    QPointer<KD_HoSoPhanBoXe> m_phanBoXe;
+    QPointer<KD_BangTienDoHopDong> m_tienDoHopDong;
 };
 
 #endif
