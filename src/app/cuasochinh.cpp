@@ -24,7 +24,12 @@
 #include "kd_conglaodong.h"
 #include "kd_danhmuc.h"
 #include "kd_hosobaogia.h"
+#include "kd_bangtiendohopdong.h"
+#include "kd_hosodathangthung.h"
+#include "kd_hosodathangxe.h"
 #include "kd_hosohopdongmuaban.h"
+#include "kd_hosophanboxe.h"
+#include "kd_hosoquanlykhoxe.h"
 #include "kd_maudongthung.h"
 #include "kd_modelxe.h"
 #include "kd_moigioi.h"
@@ -92,6 +97,11 @@ void CuaSoChinh::noiHanhDongChung()
         {"actionPhi_u_B_n_VT", &CuaSoChinh::moPhieuBanVT},
         {"actionPhieuSC", &CuaSoChinh::moHoSoSuaChua},
         {"actionXe_s_a_ch_a", &CuaSoChinh::moHoSoXeSuaChua},
+        {"actionDatHangThung", &CuaSoChinh::moDatHangThung},
+        {"actionTon_kho", &CuaSoChinh::moTonKhoXe},
+        {"actionDatHangXe", &CuaSoChinh::moDatHangXe},
+        {"actionPhanBoXe", &CuaSoChinh::moPhanBoXe},
+        {"actionTiendohopdong", &CuaSoChinh::moTienDoHopDong},
     };
     for (const auto &hang : bang)
         if (QAction *a = findChild<QAction *>(QLatin1String(hang.first)))
@@ -116,6 +126,18 @@ void CuaSoChinh::moPhieuBanVT() { MoCuaSo::cuaSoRieng<DV_PhieuBanVT>(QString(), 
 void CuaSoChinh::moHoSoBanVt() { MoCuaSo::cuaSoCon(m_mdi, m_hoSoBanVt, this); }
 void CuaSoChinh::moHoSoSuaChua() { MoCuaSo::cuaSoCon(m_mdi, m_hoSoSuaChua, this); }
 void CuaSoChinh::moHoSoXeSuaChua() { MoCuaSo::cuaSoCon(m_mdi, m_hoSoXeSuaChua, this); }
+void CuaSoChinh::moDatHangThung() { MoCuaSo::cuaSoCon(m_mdi, m_datHangThung, this); }
+void CuaSoChinh::moTonKhoXe() { MoCuaSo::cuaSoCon(m_mdi, m_tonKhoXe, this); }
+void CuaSoChinh::moDatHangXe() { MoCuaSo::cuaSoCon(m_mdi, m_datHangXe, this); }
+void CuaSoChinh::moTienDoHopDong() { MoCuaSo::cuaSoCon(m_mdi, m_tienDoHopDong, this); }
+
+// The allocation window is not marked delete-on-close; its sub-window still is, so closing
+// it destroys both and the next use builds it again. Escape only hides the dialog in its
+// sub-window, and the next use shows it again.
+void CuaSoChinh::moPhanBoXe()
+{
+    MoCuaSo::cuaSoCon(m_mdi, m_phanBoXe, this)->setAttribute(Qt::WA_DeleteOnClose, false);
+}
 
 void CuaSoChinh::hienDaDangNhap()
 {

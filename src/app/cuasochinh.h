@@ -15,6 +15,11 @@ class KD_HoSoHopDongMuaBan;
 class DV_HoSoBanVt;
 class DV_HoSoSuaChua;
 class DV_HoSoXeSuaChua;
+class KD_HoSoDatHangThung;
+class KD_HoSoQuanLyKhoXe;
+class KD_HoSoDatHangXe;
+class KD_HoSoPhanBoXe;
+class KD_BangTienDoHopDong;
 
 // What the main windows share: the status-bar labels, the customer contact list and the
 // actions every main window has with the same target (settings, accounts, the sales and
@@ -97,6 +102,12 @@ private slots:
     void moPhieuSC();
     void moHoSoHopDong();
     void moPhieuBanVT();
+    // Vehicle orders, stock, allocation and contract progress.
+    void moDatHangThung();
+    void moTonKhoXe();
+    void moDatHangXe();
+    void moPhanBoXe();
+    void moTienDoHopDong();
 
 private:
     void noiHanhDongChung();
@@ -112,6 +123,11 @@ private:
     QPointer<DV_HoSoBanVt> m_hoSoBanVt;
     QPointer<DV_HoSoSuaChua> m_hoSoSuaChua;
     QPointer<DV_HoSoXeSuaChua> m_hoSoXeSuaChua;
+    QPointer<KD_HoSoDatHangThung> m_datHangThung;
+    QPointer<KD_HoSoQuanLyKhoXe> m_tonKhoXe;
+    QPointer<KD_HoSoDatHangXe> m_datHangXe;
+    QPointer<KD_HoSoPhanBoXe> m_phanBoXe;
+    QPointer<KD_BangTienDoHopDong> m_tienDoHopDong;
 };
 
 #endif

@@ -422,6 +422,11 @@ void TstCuaSoChinh::moForm_data()
         {"action_i_m_t_kh_u", "DialogDoiMatKhau", 'x'},
         {"actionChuc_vu", "DialogChucVu", 'h'},
         {"actionXemHoSoBaoGia", "KD_HoSoBaoGia", 'c'},
+        {"actionDatHangThung", "KD_HoSoDatHangThung", 'c'},
+        {"actionTon_kho", "KD_HoSoQuanLyKhoXe", 'c'},
+        {"actionDatHangXe", "KD_HoSoDatHangXe", 'c'},
+        {"actionPhanBoXe", "KD_HoSoPhanBoXe", 'c'},
+        {"actionTiendohopdong", "KD_BangTienDoHopDong", 'c'},
     };
     for (const char *w : {"QuanLyKhoMainTL", "DichVuMain", "DichVuMainKV", "KinhDoanhMainWindow"})
         for (const auto &r : chung)

@@ -1,0 +1,49 @@
+-- Follow-up of sold vehicles: the purchase contracts with their progress and the hand-over
+-- of each vehicle. The allocation and progress windows list them whole (select *), so the
+-- column order is what their headers show.
+
+CREATE TABLE HOP_DONG_MUA_XE (
+  HOPDONGMUAXEID        VARCHAR(20)   NOT NULL,
+  NGAY_HOP_DONG         DATE          NULL,
+  SO_HOP_DONG           VARCHAR(50)   NULL,
+  DENGHIGIABANID        VARCHAR(20)   NULL,       -- the proposal the contract was signed on
+  KHID                  VARCHAR(20)   NULL,
+  TEN_KHACH_HANG        VARCHAR(255)  NULL,
+  TINH_THANH            VARCHAR(255)  NULL,
+  NGAY_KET_THUC_HD      DATE          NULL,
+  THANH_TOAN            VARCHAR(500)  NULL,       -- instalments paid so far
+  PHAN_BO_XE            VARCHAR(500)  NULL,
+  TINH_HINH_THUNG       VARCHAR(500)  NULL,
+  BO_PHAN_DICH_VU       VARCHAR(500)  NULL,       -- accessories and pre-delivery inspection
+  GHI_CHU               VARCHAR(1000) NULL,
+  PRIMARY KEY (HOPDONGMUAXEID),
+  UNIQUE KEY UQ_HOP_DONG_MUA_XE_SO (SO_HOP_DONG),
+  KEY IX_HOP_DONG_MUA_XE_KH (KHID),
+  CONSTRAINT FK_HDMX_DE_NGHI FOREIGN KEY (DENGHIGIABANID) REFERENCES HD_DNGB (DENGHIGIABANID)
+    ON UPDATE CASCADE ON DELETE SET NULL,
+  CONSTRAINT FK_HDMX_KHACH_HANG FOREIGN KEY (KHID) REFERENCES KHACH_HANG (KHID)
+    ON UPDATE CASCADE ON DELETE SET NULL
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+
+-- One vehicle of a contract on its way to the customer: vehicle, body and accessories.
+CREATE TABLE CHI_TIET_GIAO_XE (
+  CHITIETGIAOXEID       INT           NOT NULL AUTO_INCREMENT,
+  NGAY_HOP_DONG         DATE          NULL,
+  SO_HOP_DONG           VARCHAR(50)   NULL,
+  TEN_KHACH_HANG        VARCHAR(255)  NULL,
+  TINH_THANH            VARCHAR(255)  NULL,
+  MODELXEID             VARCHAR(50)   NULL,
+  XEID                  VARCHAR(50)   NULL,
+  TRANG_THAI_XE         VARCHAR(255)  NULL,
+  TRANG_THAI_THUNG      VARCHAR(255)  NULL,
+  TRANG_THAI_PHU_KIEN   VARCHAR(255)  NULL,
+  NGAY_GIAO_DU_KIEN     DATE          NULL,
+  GHI_CHU               VARCHAR(1000) NULL,
+  HOPDONGMUAXEID        VARCHAR(20)   NULL,
+  PRIMARY KEY (CHITIETGIAOXEID),
+  KEY IX_CTGX_HOP_DONG (HOPDONGMUAXEID),
+  CONSTRAINT FK_CTGX_HOP_DONG FOREIGN KEY (HOPDONGMUAXEID) REFERENCES HOP_DONG_MUA_XE (HOPDONGMUAXEID)
+    ON UPDATE CASCADE ON DELETE CASCADE,
+  CONSTRAINT FK_CTGX_XE FOREIGN KEY (XEID) REFERENCES XE (XEID)
+    ON UPDATE CASCADE ON DELETE SET NULL
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;

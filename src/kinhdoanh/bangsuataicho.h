@@ -1,0 +1,34 @@
+#ifndef BANGSUATAICHO_H
+#define BANGSUATAICHO_H
+
+#include <QSqlTableModel>
+
+// A table edited in place in a list: every column but the key is editable, and the cells of
+// an approved customer (KHACH_HANG.IS_DA_DUYET) are not, nor the approval itself, which has
+// its own command. The lock is read again from the database when a row is written, so a
+// customer approved after the list was loaded is not changed either.
+class BangSuaTaiCho : public QSqlTableModel
+{
+    Q_OBJECT
+public:
+    explicit BangSuaTaiCho(QObject *parent = nullptr, const QSqlDatabase &db = QSqlDatabase());
+
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+    bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
+
+    // A row refused for the lock goes back to its stored values.
+    bool submit() override;
+
+    // True when the cell may be changed.
+    bool suaDuoc(const QModelIndex &index) const;
+
+protected:
+    bool updateRowInTable(int row, const QSqlRecord &values) override;
+
+private:
+    bool laKhachHang() const;
+    bool daDuyet(int row) const;
+    bool m_biKhoa = false;
+};
+
+#endif

@@ -1,0 +1,24 @@
+#include "kd_hosophanboxe.h"
+#include "ui_kd_hosophanboxe.h"
+
+#include <QSqlQueryModel>
+
+KD_HoSoPhanBoXe::KD_HoSoPhanBoXe(QWidget *parent) : QDialog(parent), ui(new Ui_KD_HoSoPhanBoXe)
+{
+    ui->setupUi(this);
+    m_model = new QSqlQueryModel;
+    m_model->setQuery(QStringLiteral("select * from CHI_TIET_GIAO_XE"), QSqlDatabase::database());
+    ui->treeView->setModel(m_model);
+}
+
+KD_HoSoPhanBoXe::~KD_HoSoPhanBoXe()
+{
+    ui->treeView->setModel(nullptr);
+    delete m_model;
+    delete ui;
+}
+
+QTreeView *KD_HoSoPhanBoXe::cay() const
+{
+    return ui->treeView;
+}
