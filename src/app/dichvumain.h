@@ -6,7 +6,9 @@
 namespace Ui { class DichVuMain; }
 class DanhMucQuanHuyen;
 class DanhMucThanhPho;
+class DV_HoSoHoaDonDaThuTien;
 class DV_HoSoKhachHang;
+class DV_HoSoXuatHoaDon;
 
 // The service main window: the service, warehouse and invoicing registers in a navigation
 // panel gated by the user's rights, the catalogues, settings and administration in menus.
@@ -31,12 +33,16 @@ private slots:
     void on_actionPhieuBanPT_triggered() { moHoSoBanVt(); }
     void on_actionNghi_p_v_triggered();
     void on_actionN_i_mua_xe_triggered();
+    void on_actionHoa_don_xuat_triggered();
+    void on_actionHoa_don_ho_n_t_t_triggered();
 
 private:
     Ui::DichVuMain *ui;
     QPointer<DV_HoSoKhachHang> m_hoSoKhachHang;
     QPointer<DanhMucQuanHuyen> m_quanHuyen;
     QPointer<DanhMucThanhPho> m_thanhPho;
+    QPointer<DV_HoSoXuatHoaDon> m_hoSoXuatHoaDon;
+    QPointer<DV_HoSoHoaDonDaThuTien> m_hoSoHoaDonDaThu;
 };
 
 #endif

@@ -4,6 +4,7 @@
 #include "customproxymodel.h"
 #include "dqwhere.h"
 #include "dv_baogia.h"
+#include "hosodichvu.h"
 #include "qabstractfilterproxymodel.h"
 
 #include <QDebug>
@@ -57,14 +58,9 @@ DV_HoSoBaoGia::~DV_HoSoBaoGia()
 
 DQWhere DV_HoSoBaoGia::dieuKienMo(const QString &timKiem)
 {
-    DQWhere dk(QStringLiteral("HOAN_TAT = false"));
-    if (!timKiem.isEmpty()) {
-        const QString mau = QLatin1Char('%') + timKiem + QLatin1Char('%');
-        dk = dk && (DQWhere(QStringLiteral("BIEN_SO"), QStringLiteral("like"), mau)
-                    || DQWhere(QStringLiteral("TEN_KH"), QStringLiteral("like"), mau)
-                    || DQWhere(QStringLiteral("SOPHIEUID"), QStringLiteral("like"), mau));
-    }
-    return dk;
+    return HoSoDichVu::dieuKienTim(DQWhere(QStringLiteral("HOAN_TAT = false")),
+                                   {QStringLiteral("BIEN_SO"), QStringLiteral("TEN_KH"), QStringLiteral("SOPHIEUID")},
+                                   timKiem);
 }
 
 void DV_HoSoBaoGia::lietKe(const QString &timKiem)

@@ -65,6 +65,20 @@ PhieuBanVT::PhieuBanVT() : m_query(QSqlDatabase::database(QLatin1String(QSqlData
 
 PhieuBanVT::~PhieuBanVT() = default;
 
+bool PhieuBanVT::update(const QString &key)
+{
+    HDID.unset();
+    NGAY_XUAT_HOA_DON.unset();
+    return DQModel::update(key);
+}
+
+bool PhieuBanVT::update(const DQWhere &where)
+{
+    HDID.unset();
+    NGAY_XUAT_HOA_DON.unset();
+    return DQModel::update(where);
+}
+
 void PhieuBanVT::chuanBi(const QString &sql)
 {
     m_query.clear();

@@ -29,6 +29,10 @@ public:
     PhieuBanVT(const PhieuBanVT &) = delete;
     PhieuBanVT &operator=(const PhieuBanVT &) = delete;
 
+    // HDID and NGAY_XUAT_HOA_DON belong to the invoice triggers: an update never writes them.
+    bool update(const QString &key) override;
+    bool update(const DQWhere &where) override;
+
     DQField<QString> PHIEUBANVTID;
     DQField<QString> SOPHIEUID;
     DQField<QString> USERNAME;

@@ -84,6 +84,20 @@ void PhieuSC::chuanBi(const QString &sql)
 
 PhieuSC::~PhieuSC() = default;
 
+bool PhieuSC::update(const QString &key)
+{
+    HDID.unset();
+    NGAY_XUAT_HOA_DON.unset();
+    return DQModel::update(key);
+}
+
+bool PhieuSC::update(const DQWhere &where)
+{
+    HDID.unset();
+    NGAY_XUAT_HOA_DON.unset();
+    return DQModel::update(where);
+}
+
 bool PhieuSC::chayCapNhat(const char *tenHam, const QString &khongDong)
 {
     if (m_query.exec()) {

@@ -22,6 +22,10 @@ public:
     PhieuSC(const PhieuSC &) = delete;
     PhieuSC &operator=(const PhieuSC &) = delete;
 
+    // HDID and NGAY_XUAT_HOA_DON belong to the invoice triggers: an update never writes them.
+    bool update(const QString &key) override;
+    bool update(const DQWhere &where) override;
+
     DQField<QString> PHIEUSUACHUAID;
     DQField<QString> LOAICONGVIECID;
     DQField<QString> SOPHIEUID;

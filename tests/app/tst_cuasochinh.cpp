@@ -457,6 +457,8 @@ void TstCuaSoChinh::moForm_data()
     QTest::newRow("DichVuMain actionTh_nh_ph") << "DichVuMain" << "actionTh_nh_ph" << "DanhMucThanhPho" << 'c';
     QTest::newRow("DichVuMain actionNghi_p_v") << "DichVuMain" << "actionNghi_p_v" << "HS_NghiepVu" << 'k';
     QTest::newRow("DichVuMain actionN_i_mua_xe") << "DichVuMain" << "actionN_i_mua_xe" << "HS_NoiMuaXe" << 'h';
+    QTest::newRow("DichVuMain actionHoa_don_xuat") << "DichVuMain" << "actionHoa_don_xuat" << "DV_HoSoXuatHoaDon" << 'c';
+    QTest::newRow("DichVuMain actionHoa_don_ho_n_t_t") << "DichVuMain" << "actionHoa_don_ho_n_t_t" << "DV_HoSoHoaDonDaThuTien" << 'c';
     QTest::newRow("MainWindow actionTh_ng_n_h_ng") << "MainWindow" << "actionTh_ng_n_h_ng" << "FormQuanLyQuyetDinh" << 'r';
     QTest::newRow("MainWindow actionNgh_l_u") << "MainWindow" << "actionNgh_l_u" << "FormNghiLuu" << 'r';
     QTest::newRow("MainWindow actionHop_dong") << "MainWindow" << "actionHop_dong" << "FormQuanLyHopDong" << 'c';

@@ -1,0 +1,13 @@
+#include "dv_hosohoadondathutien.h"
+#include "ui_dv_hosohoadondathutien.h"
+
+DV_HoSoHoaDonDaThuTien::DV_HoSoHoaDonDaThuTien(QWidget *parent) : HoSoHoaDon(true, parent), ui(new Ui::DV_HoSoHoaDonDaThuTien)
+{
+    ui->setupUi(this);
+    khoiTao(ui->lineEdit, ui->tableViewHoSo, ui->doubleSpinBoxTong, ui->actionThanh_toan);
+}
+
+DV_HoSoHoaDonDaThuTien::~DV_HoSoHoaDonDaThuTien()
+{
+    delete ui;
+}

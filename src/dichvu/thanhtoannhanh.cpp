@@ -1,0 +1,76 @@
+#include "thanhtoannhanh.h"
+#include "ui_thanhtoannhanh.h"
+
+#include "giaodich.h"
+
+#include <QItemSelectionModel>
+#include <QMessageBox>
+#include <QSqlError>
+#include <QSqlQueryModel>
+
+ThanhToanNhanh::ThanhToanNhanh(QItemSelectionModel *chon, QSqlQueryModel *model, QWidget *parent)
+    : QDialog(parent), ui(new Ui::ThanhToanNhanh),
+      m_cauLenh(QStringLiteral("UPDATE `HOA_DON_XUAT_CHI_TIET` SET NGAY_THANH_TOAN=:ngayThanhToan,DA_THANH_TOAN=true,"
+                               "GHI_CHU_THANH_TOAN=:ghiChu where HOADDONXCTID = :id ")),
+      m_query(QSqlDatabase::database()), m_model(model)
+{
+    ui->setupUi(this);
+    m_query.setForwardOnly(true);
+    // Exactly the whole rows selected: the rows the register's check counted.
+    const QModelIndexList chonDong = chon->selectedRows();
+    ui->dateEdit->setDate(QDate::currentDate());
+    QString soHD;
+    if (model->rowCount() > 0 && !chonDong.isEmpty()) {
+        soHD = model->index(chonDong.first().row(), 2).data().toString();
+        ui->labelSoHD->setText(soHD);
+    }
+    double tong = 0;
+    int truoc = -999;
+    for (const QModelIndex &i : chonDong) {
+        if (i.row() == truoc)
+            continue;
+        truoc = i.row();
+        tong += model->index(truoc, 6).data().toDouble();
+        if (model->index(truoc, 2).data().toString() != soHD)
+            QMessageBox::warning(this, QStringLiteral("Error"),
+                                 QStringLiteral("Trong danh sach có 2 <b>hóa đơn khác nhau</b>, bạn có thể bỏ qua tin "
+                                                "nhắn này nếu bạn biết mình đang làm gì."),
+                                 QMessageBox::Ok);
+        m_dong << truoc;
+    }
+    ui->doubleSpinBoxTongTien->setValue(tong);
+}
+
+ThanhToanNhanh::~ThanhToanNhanh()
+{
+    delete ui;
+}
+
+void ThanhToanNhanh::on_pushButtonThanhToan_clicked()
+{
+    GiaoDich gd;
+    bool ok = gd.moDau();
+    QString loi = gd.loi();
+    if (ok) {
+        m_query.prepare(m_cauLenh);
+        for (int r : m_dong) {
+            m_query.bindValue(QStringLiteral(":id"), m_model->index(r, 1).data());
+            m_query.bindValue(QStringLiteral(":ngayThanhToan"), ui->dateEdit->date());
+            m_query.bindValue(QStringLiteral(":ghiChu"), ui->textEditGhiChu->toPlainText());
+            if (!m_query.exec()) {
+                ok = false;
+                loi = m_query.lastError().text();
+                break;
+            }
+        }
+    }
+    if (ok && !gd.xacNhan()) {
+        ok = false;
+        loi = gd.loi();
+    }
+    if (!ok) {
+        gd.huy();
+        QMessageBox::warning(this, QStringLiteral("Error"), QStringLiteral("Không thể câp nhật ") + loi, QMessageBox::Ok);
+    }
+    accept();
+}

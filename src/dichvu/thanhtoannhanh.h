@@ -1,0 +1,36 @@
+#ifndef THANHTOANNHANH_H
+#define THANHTOANNHANH_H
+
+#include <QDialog>
+#include <QList>
+#include <QSqlQuery>
+
+class QItemSelectionModel;
+class QSqlQueryModel;
+namespace Ui {
+class ThanhToanNhanh;
+}
+
+// Marks the invoice lines of the whole rows selected in an invoice register paid, with one
+// date and note, in one transaction: all of them or none.
+class ThanhToanNhanh : public QDialog
+{
+    Q_OBJECT
+public:
+    ThanhToanNhanh(QItemSelectionModel *chon, QSqlQueryModel *model, QWidget *parent = nullptr);
+    ~ThanhToanNhanh() override;
+
+    QList<int> dongThanhToan() const { return m_dong; }
+
+public slots:
+    void on_pushButtonThanhToan_clicked();
+
+private:
+    Ui::ThanhToanNhanh *ui;
+    QString m_cauLenh;
+    QSqlQuery m_query;
+    QList<int> m_dong;
+    QSqlQueryModel *m_model;
+};
+
+#endif
