@@ -9,6 +9,7 @@
 #include "dv_baogia.h"
 #include "dv_hosobaogia.h"
 #include "dv_hosobanvt.h"
+#include "dv_hosodexuathoahong.h"
 #include "dv_phieubanvt.h"
 #include "dv_hosovtpt.h"
 #include "dv_loaicongviec.h"
@@ -88,6 +89,7 @@ void CuaSoChinh::noiHanhDongChung()
         {"actionPhi_u_SC", &CuaSoChinh::moPhieuSC},
         {"actionXemHopDong", &CuaSoChinh::moHoSoHopDong},
         {"actionPhi_u_B_n_VT", &CuaSoChinh::moPhieuBanVT},
+        {"actionPhieuDeXuatHoaHong", &CuaSoChinh::moHoSoDeXuatHoaHong},
     };
     for (const auto &hang : bang)
         if (QAction *a = findChild<QAction *>(QLatin1String(hang.first)))
@@ -109,6 +111,7 @@ void CuaSoChinh::moHoSoBaoGiaDichVu() { MoCuaSo::cuaSoCon(m_mdi, m_hoSoBaoGiaDic
 void CuaSoChinh::moPhieuSC() { MoCuaSo::hopThoaiKhongChan<DV_PhieuSC>(QString(), this); }
 void CuaSoChinh::moHoSoHopDong() { MoCuaSo::cuaSoCon(m_mdi, m_hoSoHopDong, this); }
 void CuaSoChinh::moPhieuBanVT() { MoCuaSo::cuaSoRieng<DV_PhieuBanVT>(QString(), nullptr); }
+void CuaSoChinh::moHoSoDeXuatHoaHong() { MoCuaSo::cuaSoCon(m_mdi, m_hoSoDeXuatHoaHong, this); }
 void CuaSoChinh::moHoSoBanVt() { MoCuaSo::cuaSoCon(m_mdi, m_hoSoBanVt, this); }
 
 void CuaSoChinh::hienDaDangNhap()

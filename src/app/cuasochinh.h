@@ -13,6 +13,7 @@ class KD_HoSoBaoGia;
 class DV_HoSoBaoGia;
 class KD_HoSoHopDongMuaBan;
 class DV_HoSoBanVt;
+class DV_HoSoDeXuatHoaHong;
 
 // What the main windows share: the status-bar labels, the customer contact list and the
 // actions every main window has with the same target (settings, accounts, the sales and
@@ -92,6 +93,7 @@ private slots:
     void moPhieuSC();
     void moHoSoHopDong();
     void moPhieuBanVT();
+    void moHoSoDeXuatHoaHong();
 
 private:
     void noiHanhDongChung();
@@ -105,6 +107,7 @@ private:
     QPointer<DV_HoSoBaoGia> m_hoSoBaoGiaDichVu;
     QPointer<KD_HoSoHopDongMuaBan> m_hoSoHopDong;
     QPointer<DV_HoSoBanVt> m_hoSoBanVt;
+    QPointer<DV_HoSoDeXuatHoaHong> m_hoSoDeXuatHoaHong;
 };
 
 #endif

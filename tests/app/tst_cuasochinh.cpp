@@ -441,6 +441,7 @@ void TstCuaSoChinh::moForm_data()
         {"actionPhieuBaoGia", "DV_HoSoBaoGia", 'c'},
         {"actionPhi_u_SC", "DV_PhieuSC", 'k'},
         {"actionPhi_u_B_n_VT", "DV_PhieuBanVT", 'r'},
+        {"actionPhieuDeXuatHoaHong", "DV_HoSoDeXuatHoaHong", 'c'},
     };
     for (const char *w : {"QuanLyKhoMainTL", "DichVuMain", "DichVuMainKV"})
         for (const auto &r : dichVu)
