@@ -138,6 +138,9 @@ void DV_PhieuDXHoaHong::on_spinBoxThueTNCN_valueChanged(int t)
 
 void DV_PhieuDXHoaHong::on_pushButtonUpdate_clicked()
 {
+    // Disabled after a failed load: that key is not stored, so nothing is written.
+    if (!ui->pushButtonUpdate->isEnabled())
+        return;
     PhieuDXChiHoaHong *p = m_phieu;
     p->KHACH_HANG = ui->lineEditTenNguoiNhan->text();
     p->DIA_CHI = ui->lineEditDiaChi->text();

@@ -98,6 +98,7 @@ private slots:
     void thue();
     void gioiHanSoTien();
     void luuVaDauPhieu();
+    void luuHong();
     void doiPhieu();
     void timPhieu();
     void phimVaNapHong();
@@ -249,6 +250,37 @@ void tst_hoahong::luuVaDauPhieu()
     QVERIFY(duocDeNghi(QStringLiteral("SC-LUU")));
 }
 
+void tst_hoahong::luuHong()
+{
+    DialogResponder r;
+    DV_PhieuDXHoaHong d(QString(), nullptr);
+    // Longer than the column: the insert fails and the proposal stays new.
+    QVERIFY(datText(&d, QStringLiteral("lineEditCmnd"), QString(80, QLatin1Char('9'))));
+    QVERIFY(bam(&d, QStringLiteral("pushButtonUpdate")));
+    QVERIFY(r.waitFor(1));
+    QCOMPARE(r.last().title, QStringLiteral("Lỗi truy vấn"));
+    QVERIFY(r.last().text.startsWith(QStringLiteral("Chúng tôi không thể truy vấn đến dữ liệu ")));
+    QVERIFY(tim<QLineEdit>(&d, QStringLiteral("lineEditSoPhieu"))->text().isEmpty());
+    QVERIFY(!d.daLuu());
+    QCOMPARE(giaTri(QStringLiteral("SELECT COUNT(*) FROM PHIEU_DX_CHI_HOA_HONG WHERE PHIEUDEXUATHHID = ?"),
+                    {d.phieu()->PHIEUDEXUATHHID.get()}).toInt(), 0);
+
+    // The retry inserts; a number another row took in between is drawn once more.
+    QVERIFY(datText(&d, QStringLiteral("lineEditCmnd"), QStringLiteral("079088009999")));
+    QVERIFY(bam(&d, QStringLiteral("pushButtonUpdate")));
+    QCOMPARE(r.seen.size(), 1);
+    const int n = tim<QLineEdit>(&d, QStringLiteral("lineEditSoPhieu"))->text().mid(3).toInt();
+    QVERIFY(n > 0);
+    const QString keTiep = QStringLiteral("HH.%1").arg(n + 1, 6, 10, QLatin1Char('0'));
+    QVERIFY(chay(QStringLiteral("INSERT INTO PHIEU_DX_CHI_HOA_HONG (PHIEUDEXUATHHID, SO_PHIEU) VALUES ('CHEN-GIUA', ?)"),
+                 {keTiep}));
+    DV_PhieuDXHoaHong sau(QString(), nullptr);
+    QVERIFY(bam(&sau, QStringLiteral("pushButtonUpdate")));
+    QCOMPARE(r.seen.size(), 1);
+    QCOMPARE(tim<QLineEdit>(&sau, QStringLiteral("lineEditSoPhieu"))->text(),
+             QStringLiteral("HH.%1").arg(n + 2, 6, 10, QLatin1Char('0')));
+}
+
 void tst_hoahong::doiPhieu()
 {
     taoPhieu({false, QStringLiteral("SC-DOI"), QStringLiteral("SC.000203")});
@@ -363,6 +395,8 @@ void tst_hoahong::phimVaNapHong()
     QPushButton *luu = tim<QPushButton>(d.data(), QStringLiteral("pushButtonUpdate"));
     QVERIFY(!luu->isEnabled());
     d->on_pushButtonUpdate_clicked();
+    QTest::qWait(200);
+    QCOMPARE(r.seen.size(), 1);
     QCOMPARE(giaTri(QStringLiteral("SELECT COUNT(*) FROM PHIEU_DX_CHI_HOA_HONG")).toLongLong(), truoc);
 }
 
