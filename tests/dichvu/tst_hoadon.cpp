@@ -280,10 +280,9 @@ void tst_hoadon::chonPhieuVaTong()
     QCOMPARE(m->rowCount(), 1);
     QCOMPARE(hop(&f, "doubleSpinBoxTongTien")->value(), 11000000.0);
     // A key of neither kind adds nothing.
-    DialogResponder loi;
     f.nhanMaXuatHoaDon(QStringLiteral("khong-co"), 1);
-    QVERIFY(loi.waitFor(1));
-    QCOMPARE(loi.last().text, QStringLiteral("Lỗi không tìm thấy khong-co"));
+    QVERIFY(r.waitFor(2));
+    QCOMPARE(r.last().text, QStringLiteral("Lỗi không tìm thấy khong-co"));
     QCOMPARE(m->rowCount(), 1);
 }
 
@@ -511,8 +510,9 @@ void tst_hoadon::hoSoTongVaTim()
     for (int i = 0; i < 300; ++i)
         taoDong(QStringLiteral("HD-NHIEU"), QStringLiteral("SC-DAU"), 1, 1.1, false, QStringLiteral("SCN.%1").arg(i, 4, 10, QLatin1Char('0')));
     QVERIFY(QSqlDatabase::database().commit());
-    const double tong = giaTri(QStringLiteral("SELECT SUM(h.TONG_TIEN) FROM HOA_DON_XUAT_CHI_TIET c LEFT JOIN HOA_DON_XUAT h "
-                                              "ON h.HOADONXUATID = c.HOADONXUATID WHERE NOT c.DA_THANH_TOAN")).toDouble();
+    // The box shows whole đồng.
+    const double tong = std::round(giaTri(QStringLiteral("SELECT SUM(h.TONG_TIEN) FROM HOA_DON_XUAT_CHI_TIET c LEFT JOIN HOA_DON_XUAT h "
+                                              "ON h.HOADONXUATID = c.HOADONXUATID WHERE NOT c.DA_THANH_TOAN")).toDouble());
     DV_HoSoXuatHoaDon hs(nullptr);
     QVERIFY(hs.modelHoSo()->rowCount() > 300);
     QCOMPARE(hop(&hs, "doubleSpinBoxTong")->value(), tong);
