@@ -11,6 +11,7 @@
 #include "dv_hosobanvt.h"
 #include "dv_hososuachua.h"
 #include "dv_hosoxesuachua.h"
+#include "dv_hosodexuathoahong.h"
 #include "dv_phieubanvt.h"
 #include "dv_hosovtpt.h"
 #include "dv_loaicongviec.h"
@@ -102,6 +103,7 @@ void CuaSoChinh::noiHanhDongChung()
         {"actionDatHangXe", &CuaSoChinh::moDatHangXe},
         {"actionPhanBoXe", &CuaSoChinh::moPhanBoXe},
         {"actionTiendohopdong", &CuaSoChinh::moTienDoHopDong},
+        {"actionPhieuDeXuatHoaHong", &CuaSoChinh::moHoSoDeXuatHoaHong},
     };
     for (const auto &hang : bang)
         if (QAction *a = findChild<QAction *>(QLatin1String(hang.first)))
@@ -123,6 +125,7 @@ void CuaSoChinh::moHoSoBaoGiaDichVu() { MoCuaSo::cuaSoCon(m_mdi, m_hoSoBaoGiaDic
 void CuaSoChinh::moPhieuSC() { MoCuaSo::hopThoaiKhongChan<DV_PhieuSC>(QString(), this); }
 void CuaSoChinh::moHoSoHopDong() { MoCuaSo::cuaSoCon(m_mdi, m_hoSoHopDong, this); }
 void CuaSoChinh::moPhieuBanVT() { MoCuaSo::cuaSoRieng<DV_PhieuBanVT>(QString(), nullptr); }
+void CuaSoChinh::moHoSoDeXuatHoaHong() { MoCuaSo::cuaSoCon(m_mdi, m_hoSoDeXuatHoaHong, this); }
 void CuaSoChinh::moHoSoBanVt() { MoCuaSo::cuaSoCon(m_mdi, m_hoSoBanVt, this); }
 void CuaSoChinh::moHoSoSuaChua() { MoCuaSo::cuaSoCon(m_mdi, m_hoSoSuaChua, this); }
 void CuaSoChinh::moHoSoXeSuaChua() { MoCuaSo::cuaSoCon(m_mdi, m_hoSoXeSuaChua, this); }

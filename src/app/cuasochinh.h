@@ -20,6 +20,7 @@ class KD_HoSoQuanLyKhoXe;
 class KD_HoSoDatHangXe;
 class KD_HoSoPhanBoXe;
 class KD_BangTienDoHopDong;
+class DV_HoSoDeXuatHoaHong;
 
 // What the main windows share: the status-bar labels, the customer contact list and the
 // actions every main window has with the same target (settings, accounts, the sales and
@@ -108,6 +109,7 @@ private slots:
     void moDatHangXe();
     void moPhanBoXe();
     void moTienDoHopDong();
+    void moHoSoDeXuatHoaHong();
 
 private:
     void noiHanhDongChung();
@@ -128,6 +130,7 @@ private:
     QPointer<KD_HoSoDatHangXe> m_datHangXe;
     QPointer<KD_HoSoPhanBoXe> m_phanBoXe;
     QPointer<KD_BangTienDoHopDong> m_tienDoHopDong;
+    QPointer<DV_HoSoDeXuatHoaHong> m_hoSoDeXuatHoaHong;
 };
 
 #endif

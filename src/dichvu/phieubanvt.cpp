@@ -69,6 +69,8 @@ bool PhieuBanVT::update(const QString &key)
 {
     HDID.unset();
     NGAY_XUAT_HOA_DON.unset();
+    DA_CHI_HH.unset();
+    PHIEU_DX_CHI_HH.unset();
     return DQModel::update(key);
 }
 
@@ -76,6 +78,8 @@ bool PhieuBanVT::update(const DQWhere &where)
 {
     HDID.unset();
     NGAY_XUAT_HOA_DON.unset();
+    DA_CHI_HH.unset();
+    PHIEU_DX_CHI_HH.unset();
     return DQModel::update(where);
 }
 

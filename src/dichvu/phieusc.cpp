@@ -88,6 +88,8 @@ bool PhieuSC::update(const QString &key)
 {
     HDID.unset();
     NGAY_XUAT_HOA_DON.unset();
+    DA_CHI_HH.unset();
+    PHIEU_DX_CHI_HH.unset();
     return DQModel::update(key);
 }
 
@@ -95,6 +97,8 @@ bool PhieuSC::update(const DQWhere &where)
 {
     HDID.unset();
     NGAY_XUAT_HOA_DON.unset();
+    DA_CHI_HH.unset();
+    PHIEU_DX_CHI_HH.unset();
     return DQModel::update(where);
 }
 

@@ -22,7 +22,8 @@ public:
     PhieuSC(const PhieuSC &) = delete;
     PhieuSC &operator=(const PhieuSC &) = delete;
 
-    // HDID and NGAY_XUAT_HOA_DON belong to the invoice triggers: an update never writes them.
+    // HDID and NGAY_XUAT_HOA_DON belong to the invoice triggers, DA_CHI_HH and PHIEU_DX_CHI_HH to
+    // the commission triggers: an update never writes them.
     bool update(const QString &key) override;
     bool update(const DQWhere &where) override;
 

@@ -448,6 +448,7 @@ void TstCuaSoChinh::moForm_data()
         {"actionPhi_u_B_n_VT", "DV_PhieuBanVT", 'r'},
         {"actionPhieuSC", "DV_HoSoSuaChua", 'c'},
         {"actionXe_s_a_ch_a", "DV_HoSoXeSuaChua", 'c'},
+        {"actionPhieuDeXuatHoaHong", "DV_HoSoDeXuatHoaHong", 'c'},
     };
     for (const char *w : {"QuanLyKhoMainTL", "DichVuMain", "DichVuMainKV"})
         for (const auto &r : dichVu)

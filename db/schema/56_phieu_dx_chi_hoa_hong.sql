@@ -1,0 +1,80 @@
+-- Commission proposals for invoiced repair orders and parts sales, and the triggers that keep
+-- the slips' commission marks (DA_CHI_HH, PHIEU_DX_CHI_HH).
+
+CREATE TABLE PHIEU_DX_CHI_HOA_HONG (
+  PHIEUDEXUATHHID    VARCHAR(36)   NOT NULL,
+  PHIEUSUACHUAID     VARCHAR(36)   NULL,
+  USERNAME           VARCHAR(50)   NULL,
+  PHIEUBANVTID       VARCHAR(36)   NULL,
+  DA_DUYET           BOOLEAN       NULL DEFAULT FALSE,
+  DIA_CHI            VARCHAR(1000) NULL,
+  HOA_HONG_DE_XUAT   BIGINT        NULL DEFAULT 0,
+  HOA_HONG_THUC_CHI  BIGINT        NULL DEFAULT 0,
+  KHACH_HANG         VARCHAR(255)  NULL,
+  LOAI_PHIEU_SUA_CHUA BOOLEAN      NULL,
+  CMND_GPLX          VARCHAR(50)   NULL,
+  MA_PHIEU           VARCHAR(50)   NULL,
+  MST_CANHAN         VARCHAR(50)   NULL,
+  BIEN_SO            VARCHAR(20)   NULL,
+  NGAY_CAP           DATE          NULL,
+  NGAY_CHI           DATE          NULL,
+  NGAY_SUA           DATE          NULL,
+  NGAY_TAO           DATETIME      NULL,
+  NV_DE_XUAT         VARCHAR(255)  NULL,
+  NV_NHAP_PHIEU_CHI  INT           NULL,
+  NV_SUA             INT           NULL,
+  NV_TAO             INT           NULL,
+  TIEN_TONG          BIGINT        NULL DEFAULT 0,
+  TIEN_DE_XUAT       BIGINT        NULL DEFAULT 0,
+  TIEN_THUC_CHI      BIGINT        NULL DEFAULT 0,
+  TIEN_THUE          BIGINT        NULL DEFAULT 0,
+  SO_PHIEU           VARCHAR(20)   NULL,      -- "HH." + six digits, drawn at the first save
+  SO_PHIEU_CHI       VARCHAR(20)   NULL,      -- number of the slip the commission is for
+  THUE_TNCN          VARCHAR(30)   NULL,      -- the whole-number tax, as text
+  TINH_TRANG         VARCHAR(50)   NULL,
+  HDID               VARCHAR(50)   NULL,
+  PRIMARY KEY (PHIEUDEXUATHHID),
+  UNIQUE KEY UQ_PHIEU_DX_CHI_HOA_HONG_SO (SO_PHIEU),
+  KEY IX_PDXHH_PHIEU_SC (PHIEUSUACHUAID),
+  KEY IX_PDXHH_PHIEU_BAN (PHIEUBANVTID),
+  KEY IX_PDXHH_SO_PHIEU_CHI (SO_PHIEU_CHI)
+) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci;
+
+DELIMITER //
+-- A slip is marked while a proposal names it, with the newest such proposal's number; a slip
+-- no proposal names any more is unmarked.
+CREATE PROCEDURE dau_hoa_hong_phieu(p_sc VARCHAR(36), p_pb VARCHAR(36))
+  MODIFIES SQL DATA
+BEGIN
+  DECLARE v_so VARCHAR(20) DEFAULT NULL;
+  DECLARE v_co INT DEFAULT 0;
+  DECLARE CONTINUE HANDLER FOR NOT FOUND BEGIN END;
+  IF p_sc IS NOT NULL THEN
+    SELECT COUNT(*), MAX(SO_PHIEU) INTO v_co, v_so FROM PHIEU_DX_CHI_HOA_HONG WHERE PHIEUSUACHUAID = p_sc;
+    UPDATE PHIEU_SUA_CHUA SET DA_CHI_HH = (v_co > 0), PHIEU_DX_CHI_HH = v_so WHERE PHIEUSUACHUAID = p_sc;
+  END IF;
+  IF p_pb IS NOT NULL THEN
+    SELECT COUNT(*), MAX(SO_PHIEU) INTO v_co, v_so FROM PHIEU_DX_CHI_HOA_HONG WHERE PHIEUBANVTID = p_pb;
+    UPDATE PHIEU_BAN_VT SET DA_CHI_HH = (v_co > 0), PHIEU_DX_CHI_HH = v_so WHERE PHIEUBANVTID = p_pb;
+  END IF;
+END //
+
+CREATE TRIGGER trg_pdxhh_them AFTER INSERT ON PHIEU_DX_CHI_HOA_HONG FOR EACH ROW
+BEGIN
+  CALL dau_hoa_hong_phieu(NEW.PHIEUSUACHUAID, NEW.PHIEUBANVTID);
+END //
+
+CREATE TRIGGER trg_pdxhh_sua AFTER UPDATE ON PHIEU_DX_CHI_HOA_HONG FOR EACH ROW
+BEGIN
+  IF NOT (OLD.PHIEUSUACHUAID <=> NEW.PHIEUSUACHUAID AND OLD.PHIEUBANVTID <=> NEW.PHIEUBANVTID
+          AND OLD.SO_PHIEU <=> NEW.SO_PHIEU) THEN
+    CALL dau_hoa_hong_phieu(OLD.PHIEUSUACHUAID, OLD.PHIEUBANVTID);
+    CALL dau_hoa_hong_phieu(NEW.PHIEUSUACHUAID, NEW.PHIEUBANVTID);
+  END IF;
+END //
+
+CREATE TRIGGER trg_pdxhh_xoa AFTER DELETE ON PHIEU_DX_CHI_HOA_HONG FOR EACH ROW
+BEGIN
+  CALL dau_hoa_hong_phieu(OLD.PHIEUSUACHUAID, OLD.PHIEUBANVTID);
+END //
+DELIMITER ;

@@ -1,0 +1,83 @@
+#include "dv_hosodexuathoahong.h"
+#include "ui_dv_hosodexuathoahong.h"
+
+#include "customproxymodel.h"
+#include "dv_phieudxhoahong.h"
+
+#include <QDebug>
+#include <QHeaderView>
+#include <QPointer>
+#include <QSqlQueryModel>
+
+DV_HoSoDeXuatHoaHong::DV_HoSoDeXuatHoaHong(QWidget *parent)
+    : QWidget(parent), ui(new Ui::DV_HoSoDeXuatHoaHong),
+      m_luoi(cauLenh(), DQWhere(QStringLiteral("1")),
+             {QStringLiteral("BIEN_SO"), QStringLiteral("SO_PHIEU"), QStringLiteral("SO_PHIEU_CHI")})
+{
+    ui->setupUi(this);
+    m_luoi.lietKe(QString());
+    qDebug().noquote() << m_luoi.truyVan().cauLenh();
+    CustomProxyModel *p = m_luoi.proxy();
+    for (int c : {1, 2, 5, 6, 7})
+        p->mapAlign[c] = Qt::AlignCenter;
+    p->mapText[2] = true;
+    m_luoi.ganVao(ui->tableViewHoSo,
+                  {QStringLiteral("Số phiếu"), QStringLiteral("Phiếu sửa chữa/Phiếu bán"), QStringLiteral("Khách hàng"),
+                   QStringLiteral("Địa chỉ"), QStringLiteral("Nhân viên đề xuất"), QStringLiteral("Ngày tạo"),
+                   QStringLiteral("Ngày chi")});
+    m_luoi.model()->setHeaderData(0, Qt::Horizontal, QStringLiteral("Phiếu đề xuất hoa hồng id"));
+    QHeaderView *h = ui->tableViewHoSo->horizontalHeader();
+    for (int c : {1, 2, 4, 5})
+        h->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+    h->setSectionResizeMode(3, QHeaderView::Stretch);
+    for (int c : {6, 7}) {
+        h->setSectionResizeMode(c, QHeaderView::Fixed);
+        ui->tableViewHoSo->setColumnWidth(c, 110);
+    }
+}
+
+DV_HoSoDeXuatHoaHong::~DV_HoSoDeXuatHoaHong()
+{
+    ui->tableViewHoSo->setModel(nullptr);
+    delete ui;
+}
+
+QString DV_HoSoDeXuatHoaHong::cauLenh()
+{
+    return QStringLiteral("SELECT PHIEUDEXUATHHID, SO_PHIEU, SO_PHIEU_CHI, KHACH_HANG, DIA_CHI, NV_DE_XUAT, "
+                          "if(NGAY_TAO = '', '', DATE_FORMAT(NGAY_TAO, '%d-%m-%y')), "
+                          "if(NGAY_CHI = '', '', DATE_FORMAT(NGAY_CHI, '%d-%m-%y')) "
+                          "FROM PHIEU_DX_CHI_HOA_HONG WHERE %1 ORDER BY SO_PHIEU DESC LIMIT 1000");
+}
+
+void DV_HoSoDeXuatHoaHong::on_lineEdit_returnPressed()
+{
+    m_luoi.lietKe(ui->lineEdit->text());
+    qDebug().noquote() << m_luoi.truyVan().cauLenh();
+}
+
+void DV_HoSoDeXuatHoaHong::on_search_clicked() { on_lineEdit_returnPressed(); }
+
+void DV_HoSoDeXuatHoaHong::on_refresh_clicked()
+{
+    m_luoi.lietKe(QString());
+    ui->lineEdit->clear();
+}
+
+void DV_HoSoDeXuatHoaHong::moPhieu(const QString &id)
+{
+    QPointer<DV_PhieuDXHoaHong> d = new DV_PhieuDXHoaHong(id, this);
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    d->exec();
+    m_luoi.chayLai();
+}
+
+void DV_HoSoDeXuatHoaHong::on_toolButtonTaoPhieuBg_clicked() { moPhieu(QString()); }
+
+void DV_HoSoDeXuatHoaHong::on_tableViewHoSo_doubleClicked(const QModelIndex &index)
+{
+    if (!index.isValid())
+        return;
+    const int row = m_luoi.proxy()->mapToSource(index).row();
+    moPhieu(m_luoi.model()->index(row, 0).data().toString());
+}
