@@ -1,0 +1,32 @@
+#include "pkhdndutru.h"
+
+DQ_DANG_KY_MODEL(PKHDNDuTru, "PHK_DN_DU_TRU",
+    DQ_COT(PHKDNDUTRUID, DQClause(DQClause::NotNull) | DQClause(DQClause::PrimaryKey))
+    DQ_COT(USERNAME)
+    DQ_COT(MAUDONHANGID)
+    DQ_COT(NCCID)
+    DQ_COT(TAI_USERNAME)
+    DQ_COT(SOPHIEUID)
+    DQ_COT(NGAY_TAO)
+    DQ_COT(NGAY_LAP)
+    DQ_COT(PHI_GUI_HANG)
+    DQ_COT(IS_HOAN_TAT)
+    DQ_COT(IS_SU_DUNG)
+    DQ_COT(LY_DO)
+    DQ_COT(DA_NHAP_KHO)
+    DQ_COT(NGAY_SUA)
+    DQ_COT(TEN_NCC)
+    DQ_COT(DIA_CHI_NCC)
+    DQ_COT(DIEN_THOAI_NCC)
+    DQ_COT(FAX_NCC)
+    DQ_COT(MST_NCC)
+    DQ_COT(EMAIL_NCC)
+    DQ_COT(TONG_TIEN)
+    DQ_COT(KHOID))
+
+PKHDNDuTru::PKHDNDuTru()
+{
+    setPrimaryKeyName(QStringLiteral("PHKDNDUTRUID"));
+}
+
+PKHDNDuTru::~PKHDNDuTru() = default;
