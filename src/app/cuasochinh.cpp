@@ -12,6 +12,8 @@
 #include "dv_hososuachua.h"
 #include "dv_hosoxesuachua.h"
 #include "dv_phieubanvt.h"
+#include "dv_phieuxuat.h"
+#include "dv_xuattamnokhach.h"
 #include "dv_hosovtpt.h"
 #include "dv_loaicongviec.h"
 #include "dv_phieusc.h"
@@ -92,6 +94,9 @@ void CuaSoChinh::noiHanhDongChung()
         {"actionPhi_u_B_n_VT", &CuaSoChinh::moPhieuBanVT},
         {"actionPhieuSC", &CuaSoChinh::moHoSoSuaChua},
         {"actionXe_s_a_ch_a", &CuaSoChinh::moHoSoXeSuaChua},
+        {"actionPhi_u_xu_t", &CuaSoChinh::moPhieuXuat},
+        {"actionTamXuatNoKhach", &CuaSoChinh::moXuatTamNoKhach},
+        {"actionT_m_n_khach_hang", &CuaSoChinh::moTamNoKhachHang},
     };
     for (const auto &hang : bang)
         if (QAction *a = findChild<QAction *>(QLatin1String(hang.first)))
@@ -112,6 +117,9 @@ void CuaSoChinh::moBaoGiaDichVu() { MoCuaSo::hopThoai<DV_BaoGia>(QString(), this
 void CuaSoChinh::moHoSoBaoGiaDichVu() { MoCuaSo::cuaSoCon(m_mdi, m_hoSoBaoGiaDichVu, this); }
 void CuaSoChinh::moPhieuSC() { MoCuaSo::hopThoaiKhongChan<DV_PhieuSC>(QString(), this); }
 void CuaSoChinh::moHoSoHopDong() { MoCuaSo::cuaSoCon(m_mdi, m_hoSoHopDong, this); }
+void CuaSoChinh::moPhieuXuat() { MoCuaSo::hopThoai<DV_PhieuXuat>(QString(), nullptr); }
+void CuaSoChinh::moXuatTamNoKhach() { MoCuaSo::cuaSoCon(m_mdi, m_xuatTamNoKhach, QString(), this); }
+void CuaSoChinh::moTamNoKhachHang() { MoCuaSo::hopThoai<DV_XuatTamNoKhach>(QString(), nullptr); }
 void CuaSoChinh::moPhieuBanVT() { MoCuaSo::cuaSoRieng<DV_PhieuBanVT>(QString(), nullptr); }
 void CuaSoChinh::moHoSoBanVt() { MoCuaSo::cuaSoCon(m_mdi, m_hoSoBanVt, this); }
 void CuaSoChinh::moHoSoSuaChua() { MoCuaSo::cuaSoCon(m_mdi, m_hoSoSuaChua, this); }

@@ -15,6 +15,7 @@ class KD_HoSoHopDongMuaBan;
 class DV_HoSoBanVt;
 class DV_HoSoSuaChua;
 class DV_HoSoXeSuaChua;
+class DV_XuatTamNoKhach;
 
 // What the main windows share: the status-bar labels, the customer contact list and the
 // actions every main window has with the same target (settings, accounts, the sales and
@@ -97,6 +98,11 @@ private slots:
     void moPhieuSC();
     void moHoSoHopDong();
     void moPhieuBanVT();
+    // A new issue slip, modal without a parent.
+    void moPhieuXuat();
+    // Temporary issue and owed parts: once per window as a sub-window, or a new one modal.
+    void moXuatTamNoKhach();
+    void moTamNoKhachHang();
 
 private:
     void noiHanhDongChung();
@@ -112,6 +118,7 @@ private:
     QPointer<DV_HoSoBanVt> m_hoSoBanVt;
     QPointer<DV_HoSoSuaChua> m_hoSoSuaChua;
     QPointer<DV_HoSoXeSuaChua> m_hoSoXeSuaChua;
+    QPointer<DV_XuatTamNoKhach> m_xuatTamNoKhach;
 };
 
 #endif

@@ -443,6 +443,9 @@ void TstCuaSoChinh::moForm_data()
         {"actionPhi_u_B_n_VT", "DV_PhieuBanVT", 'r'},
         {"actionPhieuSC", "DV_HoSoSuaChua", 'c'},
         {"actionXe_s_a_ch_a", "DV_HoSoXeSuaChua", 'c'},
+        {"actionPhi_u_xu_t", "DV_PhieuXuat", 'p'},
+        {"actionTamXuatNoKhach", "DV_XuatTamNoKhach", 'c'},
+        {"actionT_m_n_khach_hang", "DV_XuatTamNoKhach", 'p'},
     };
     for (const char *w : {"QuanLyKhoMainTL", "DichVuMain", "DichVuMainKV"})
         for (const auto &r : dichVu)

@@ -4,6 +4,7 @@
 #include "constants.h"
 #include "dongphieusc.h"
 #include "dv_phieuxuat.h"
+#include "dv_xuattamnokhach.h"
 #include "phknhapxuat.h"
 #include "phknhapxuatmodel.h"
 
@@ -79,6 +80,7 @@ private slots:
     void xuatTuPhieuSC();
     void loiDongKhongLuuGi();
     void suaSoLuongDaLuu();
+    void tamXuatNoKhach();
 };
 
 void tst_phieuxuat::initTestCase()
@@ -290,6 +292,58 @@ void tst_phieuxuat::suaSoLuongDaLuu()
     // A slip that cannot be read is not saved over.
     DV_PhieuXuat khong(QStringLiteral("khong-co-phieu"));
     QVERIFY(!tim<QPushButton>(&khong, QStringLiteral("pushButtonUpdate"))->isEnabled());
+}
+
+void tst_phieuxuat::tamXuatNoKhach()
+{
+    taoVtpt(QStringLiteral("TX-3"), 100, 3);
+    taoVtpt(QStringLiteral("TX-2"), 100, 2);
+    const QString sc = taoPhieuSC(QStringLiteral("SC.000904"),
+                                  {{QStringLiteral("TX-3"), 3, false}, {QStringLiteral("TX-2"), 3, false}},
+                                  {{QStringLiteral("TX-3"), 3, false}});
+    DV_XuatTamNoKhach d;
+    QCOMPARE(d.model()->rowCount(), 0);
+    d.nhanMaPhieu(sc);
+    QCOMPARE(tim<QLineEdit>(&d, QStringLiteral("lineEditMaPhieu"))->text(), QStringLiteral("SC.000904"));
+    QCOMPARE(d.model()->rowCount(), 3);
+    // The row of a part in the part lines (true) or the material lines (false).
+    const auto dong = [&](const QString &vtpt, bool laVtpt) {
+        for (int r = 0; r < d.model()->rowCount(); ++r)
+            if (d.model()->index(r, 0).data().toString() == vtpt && d.model()->index(r, 8).data().toBool() == laVtpt)
+                return r;
+        return -1;
+    };
+    const auto co = [&](const char *bang, const QString &vtpt) {
+        return giaTri(QStringLiteral("SELECT CONCAT(IS_TAM_XUAT, IS_NO_KHACH) FROM %1 WHERE PHIEUSUACHUAID = ? AND VTPTID = ?")
+                          .arg(QLatin1String(bang)),
+                      {sc, vtpt})
+            .toString();
+    };
+    // Stock 3 against quantity 3: marked, in its own table only.
+    d.nhanDuLieuTuCheckBox(dong(QStringLiteral("TX-3"), true), 5);
+    QCOMPARE(co("PHIEU_SUA_CHUA_VTPT_GC", QStringLiteral("TX-3")), QStringLiteral("10"));
+    QCOMPARE(co("PHIEU_SUA_CHUA_VT_DS", QStringLiteral("TX-3")), QStringLiteral("00"));
+    d.nhanDuLieuTuCheckBox(dong(QStringLiteral("TX-3"), false), 5);
+    QCOMPARE(co("PHIEU_SUA_CHUA_VT_DS", QStringLiteral("TX-3")), QStringLiteral("10"));
+    QVERIFY(d.model()->index(dong(QStringLiteral("TX-3"), true), 5).data().toBool());
+    // Stock 2 against quantity 3: neither marked nor unmarked.
+    d.nhanDuLieuTuCheckBox(dong(QStringLiteral("TX-2"), true), 5);
+    QCOMPARE(co("PHIEU_SUA_CHUA_VTPT_GC", QStringLiteral("TX-2")), QStringLiteral("00"));
+    chay(QStringLiteral("UPDATE PHIEU_SUA_CHUA_VTPT_GC SET IS_TAM_XUAT = true WHERE PHIEUSUACHUAID = ? AND VTPTID = 'TX-2'"), {sc});
+    d.nhanMaPhieu(sc);
+    d.nhanDuLieuTuCheckBox(dong(QStringLiteral("TX-2"), true), 5);
+    QCOMPARE(co("PHIEU_SUA_CHUA_VTPT_GC", QStringLiteral("TX-2")), QStringLiteral("10"));
+    // Owed clears the mark; unticked, both are false.
+    d.nhanDuLieuTuCheckBox(dong(QStringLiteral("TX-2"), true), 6);
+    QCOMPARE(co("PHIEU_SUA_CHUA_VTPT_GC", QStringLiteral("TX-2")), QStringLiteral("01"));
+    d.nhanDuLieuTuCheckBox(dong(QStringLiteral("TX-2"), true), 6);
+    QCOMPARE(co("PHIEU_SUA_CHUA_VTPT_GC", QStringLiteral("TX-2")), QStringLiteral("00"));
+    // An unknown slip is reported and the grid stays.
+    DialogResponder r;
+    d.nhanMaPhieu(QStringLiteral("khong-co"));
+    QVERIFY(r.waitFor(1));
+    QCOMPARE(r.last().title, QStringLiteral("Không tìm thấy phiếu"));
+    QCOMPARE(d.model()->rowCount(), 3);
 }
 
 QELVO_TEST_MAIN(tst_phieuxuat)
