@@ -12,6 +12,7 @@
 #include "dv_hososuachua.h"
 #include "dv_hosoxesuachua.h"
 #include "dv_phieubanvt.h"
+#include "dv_pdndutru.h"
 #include "dv_phieuxuat.h"
 #include "dv_xuattamnokhach.h"
 #include "dv_hosovtpt.h"
@@ -97,6 +98,7 @@ void CuaSoChinh::noiHanhDongChung()
         {"actionPhi_u_xu_t", &CuaSoChinh::moPhieuXuat},
         {"actionTamXuatNoKhach", &CuaSoChinh::moXuatTamNoKhach},
         {"actionT_m_n_khach_hang", &CuaSoChinh::moTamNoKhachHang},
+        {"action_ngh_d_tr", &CuaSoChinh::moDeNghiDuTru},
     };
     for (const auto &hang : bang)
         if (QAction *a = findChild<QAction *>(QLatin1String(hang.first)))
@@ -119,6 +121,7 @@ void CuaSoChinh::moPhieuSC() { MoCuaSo::hopThoaiKhongChan<DV_PhieuSC>(QString(),
 void CuaSoChinh::moHoSoHopDong() { MoCuaSo::cuaSoCon(m_mdi, m_hoSoHopDong, this); }
 void CuaSoChinh::moPhieuXuat() { MoCuaSo::hopThoai<DV_PhieuXuat>(QString(), nullptr); }
 void CuaSoChinh::moXuatTamNoKhach() { MoCuaSo::cuaSoCon(m_mdi, m_xuatTamNoKhach, QString(), this); }
+void CuaSoChinh::moDeNghiDuTru() { MoCuaSo::cuaSoRieng<DV_PDNDuTru>(QString(), nullptr); }
 void CuaSoChinh::moTamNoKhachHang() { MoCuaSo::hopThoai<DV_XuatTamNoKhach>(QString(), nullptr); }
 void CuaSoChinh::moPhieuBanVT() { MoCuaSo::cuaSoRieng<DV_PhieuBanVT>(QString(), nullptr); }
 void CuaSoChinh::moHoSoBanVt() { MoCuaSo::cuaSoCon(m_mdi, m_hoSoBanVt, this); }

@@ -103,6 +103,8 @@ private slots:
     // Temporary issue and owed parts: once per window as a sub-window, or a new one modal.
     void moXuatTamNoKhach();
     void moTamNoKhachHang();
+    // A new reserve request in a window of its own.
+    void moDeNghiDuTru();
 
 private:
     void noiHanhDongChung();

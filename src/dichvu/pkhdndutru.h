@@ -9,6 +9,8 @@
 #include <QDate>
 #include <QDateTime>
 
+class DndtVTPTModel;
+
 // A reserve purchase request (PHK_DN_DU_TRU): the warehouse's order of parts from one
 // supplier, numbered "MDT.".
 class PKHDNDuTru : public DQModel
@@ -42,6 +44,20 @@ public:
     DQField<QString> EMAIL_NCC;
     DQField<qlonglong> TONG_TIEN;
     DQForeignKey<Kho> KHOID;
+
+    DndtVTPTModel *modelChiTiet() const { return m_chiTiet; }
+    // A line at the end: request, VAT, the two flags, warehouse and quantity 1 (which prices it).
+    int themDong();
+    // The line model's filter on this request (quoted by the driver); no select.
+    void locChiTiet();
+    static void inPhieu(const QString &id);
+    // The header (inserted with the number drawn when the request was made, or updated) and
+    // every pending line in one transaction. On failure everything rolls back, the lines keep
+    // their pending rows and *loiDau tells whether the header write failed.
+    bool luu(bool daLuu, QString *loi, bool *loiDau);
+
+private:
+    DndtVTPTModel *m_chiTiet;
 };
 
 #endif

@@ -446,6 +446,7 @@ void TstCuaSoChinh::moForm_data()
         {"actionPhi_u_xu_t", "DV_PhieuXuat", 'p'},
         {"actionTamXuatNoKhach", "DV_XuatTamNoKhach", 'c'},
         {"actionT_m_n_khach_hang", "DV_XuatTamNoKhach", 'p'},
+        {"action_ngh_d_tr", "DV_PDNDuTru", 'r'},
     };
     for (const char *w : {"QuanLyKhoMainTL", "DichVuMain", "DichVuMainKV"})
         for (const auto &r : dichVu)
