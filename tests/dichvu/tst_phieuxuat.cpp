@@ -7,6 +7,12 @@
 #include "dv_xuattamnokhach.h"
 #include "phknhapxuat.h"
 #include "phknhapxuatmodel.h"
+#include "reportengine.h"
+
+#include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -289,6 +295,23 @@ void tst_phieuxuat::suaSoLuongDaLuu()
     QCOMPARE(r.last().text, QStringLiteral("Đã cập nhật phiếu ") + so);
     QCOMPARE(ton(QStringLiteral("PX-S")), 1.0);
     QCOMPARE(giaTri(QStringLiteral("SELECT TONG_TIEN FROM PHK_NHAP_XUAT WHERE PHIEUNXID = ?"), {px}).toLongLong(), 500LL);
+    // The print reads the slip by "id" and takes the stored total in words.
+    QTemporaryDir tmp;
+    LimeReport::ReportEngine::datThuMucThu(tmp.path());
+    d.on_pushButtonIn_clicked();
+    LimeReport::ReportEngine::datThuMucThu(QString());
+    const QStringList json = QDir(tmp.path()).entryList({QStringLiteral("*.json")}, QDir::Files);
+    QCOMPARE(json.size(), 1);
+    QFile f(tmp.filePath(json.first()));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QJsonObject js = QJsonDocument::fromJson(f.readAll()).object();
+    QVERIFY2(js.value(QStringLiteral("error")).toString().isEmpty(), qPrintable(js.value(QStringLiteral("error")).toString()));
+    QFile txt(tmp.filePath(QString(json.first()).replace(QLatin1String(".json"), QLatin1String(".txt"))));
+    QVERIFY(txt.open(QIODevice::ReadOnly));
+    const QString vb = QString::fromUtf8(txt.readAll());
+    for (const QString &t : {QStringLiteral("PHIẾU XUẤT KHO"), QStringLiteral("Số: ") + so, QStringLiteral("SC.000903"),
+                             QStringLiteral("Bằng chữ: Năm trăm đồng"), QStringLiteral("Công ty Vận tải Bến Thành")})
+        QVERIFY2(vb.contains(t), qPrintable(t));
     // A slip that cannot be read is not saved over.
     DV_PhieuXuat khong(QStringLiteral("khong-co-phieu"));
     QVERIFY(!tim<QPushButton>(&khong, QStringLiteral("pushButtonUpdate"))->isEnabled());
