@@ -8,7 +8,11 @@
 #include <QSqlDatabase>
 #include <cmath>
 
-DndtVTPTModel::DndtVTPTModel(QObject *parent) : QSqlTableModel(parent, QSqlDatabase::database()), m_vtpt(new Vtpt)
+DndtVTPTModel::DndtVTPTModel(QObject *parent)
+    : GiaDong::LuoiGia({QString(), QString(), tr("Mã phụ tùng"), tr("Tên phụ tùng"), tr("Đơn vị tính"), tr("Số lượng"),
+                        tr("VAT"), tr("Đơn giá"), tr("Thành tiền"), tr("Tồn kho"), tr("Quy cách")},
+                       parent),
+      m_vtpt(new Vtpt)
 {
     setTable(QStringLiteral("PHK_DN_DU_TRU_CHI_TIET"));
     setEditStrategy(OnManualSubmit);
@@ -17,16 +21,6 @@ DndtVTPTModel::DndtVTPTModel(QObject *parent) : QSqlTableModel(parent, QSqlDatab
 DndtVTPTModel::~DndtVTPTModel()
 {
     delete m_vtpt;
-}
-
-QVariant DndtVTPTModel::o(int row, int column) const
-{
-    return QSqlTableModel::data(index(row, column), Qt::EditRole);
-}
-
-bool DndtVTPTModel::ghi(int row, int column, const QVariant &value)
-{
-    return QSqlTableModel::setData(index(row, column), value, Qt::EditRole);
 }
 
 void DndtVTPTModel::capNhatThanhTien(int row, float soLuong, float giam)
@@ -54,8 +48,7 @@ bool DndtVTPTModel::setData(const QModelIndex &idx, const QVariant &value, int r
     const int r = idx.row();
     if (idx.column() == cVtpt) {
         if (!m_vtpt->loadTheoKho(value.toString())) {
-            QMessageBox::warning(nullptr, QStringLiteral("Lỗi lấy dữ liệu "),
-                                 QStringLiteral("Kiểm tra lỗi ") + m_vtpt->thongBaoLoi, QMessageBox::Ok);
+            GiaDong::baoLoiLay(m_vtpt->thongBaoLoi);
             return false;
         }
         ghi(r, cTen, m_vtpt->TEN_VTPT.get());
@@ -75,15 +68,6 @@ bool DndtVTPTModel::setData(const QModelIndex &idx, const QVariant &value, int r
         capNhatThanhTien(r, value.toFloat(), o(r, cGiam).toFloat());
     }
     return QSqlTableModel::setData(idx, value, role);
-}
-
-QVariant DndtVTPTModel::headerData(int section, Qt::Orientation orientation, int role) const
-{
-    static const char *const tieuDe[] = {"Mã phụ tùng", "Tên phụ tùng", "Đơn vị tính", "Số lượng", "VAT",
-                                         "Đơn giá",     "Thành tiền",   "Tồn kho",     "Quy cách"};
-    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= cVtpt && section <= cQuyCach)
-        return tr(tieuDe[section - cVtpt]);
-    return QSqlTableModel::headerData(section, orientation, role);
 }
 
 Qt::ItemFlags DndtVTPTModel::flags(const QModelIndex &idx) const

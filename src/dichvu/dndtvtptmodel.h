@@ -1,14 +1,14 @@
 #ifndef DNDTVTPTMODEL_H
 #define DNDTVTPTMODEL_H
 
-#include <QSqlTableModel>
+#include "giadong.h"
 
 class Vtpt;
 
 // The lines of a reserve purchase request (PHK_DN_DU_TRU_CHI_TIET), by position: a part set
 // fills name, unit, stock and dealer price; the quantity prices the line at the dealer price
 // to the whole đồng.
-class DndtVTPTModel : public QSqlTableModel
+class DndtVTPTModel : public GiaDong::LuoiGia
 {
     Q_OBJECT
 public:
@@ -21,19 +21,13 @@ public:
     ~DndtVTPTModel() override;
 
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
     void capNhatThanhTien(int row, float soLuong, float giam);
     // The line amounts in 64 bits; rows marked for removal are left out.
     qint64 tinhTongTien() const;
 
-signals:
-    void thanhTienThayDoi(int);
-
 private:
-    QVariant o(int row, int column) const;
-    bool ghi(int row, int column, const QVariant &value);
     Vtpt *m_vtpt;
 };
 

@@ -7,8 +7,29 @@
 #include <QSqlDatabase>
 #include <cmath>
 
+namespace {
+// The captions the model gives by position; the others are the dialog's or the column names.
+QStringList tieuDe()
+{
+    QStringList t;
+    for (int c = 0; c <= PHKNhapXuatModel::cTonHienTai; ++c)
+        t << QString();
+    t[PHKNhapXuatModel::cVtpt] = PHKNhapXuatModel::tr("Mã phụ tùng");
+    t[PHKNhapXuatModel::cPhieuBan] = PHKNhapXuatModel::tr("Phiếu banvtptid");
+    t[PHKNhapXuatModel::cViTri] = PHKNhapXuatModel::tr("Vị trí kho");
+    t[PHKNhapXuatModel::cTen] = PHKNhapXuatModel::tr("Tên phụ tùng");
+    t[PHKNhapXuatModel::cDvt] = PHKNhapXuatModel::tr("Đơn vị tính");
+    t[PHKNhapXuatModel::cSoLuong] = PHKNhapXuatModel::tr("Số lượng");
+    t[PHKNhapXuatModel::cVat] = PHKNhapXuatModel::tr("Vat");
+    t[PHKNhapXuatModel::cDonGia] = PHKNhapXuatModel::tr("Đơn giá");
+    t[PHKNhapXuatModel::cThanhTien] = PHKNhapXuatModel::tr("Thành tiền");
+    t[PHKNhapXuatModel::cTonHienTai] = PHKNhapXuatModel::tr("Tồn hiện tại");
+    return t;
+}
+} // namespace
+
 PHKNhapXuatModel::PHKNhapXuatModel(QObject *parent)
-    : QSqlTableModel(parent, QSqlDatabase::database()), m_vtpt(new Vtpt)
+    : GiaDong::LuoiGia(tieuDe(), parent), m_vtpt(new Vtpt)
 {
     setTable(QStringLiteral("PHK_NHAP_XUAT_CHI_TIET"));
     setEditStrategy(OnManualSubmit);
@@ -17,16 +38,6 @@ PHKNhapXuatModel::PHKNhapXuatModel(QObject *parent)
 PHKNhapXuatModel::~PHKNhapXuatModel()
 {
     delete m_vtpt;
-}
-
-QVariant PHKNhapXuatModel::o(int row, int column) const
-{
-    return QSqlTableModel::data(index(row, column), Qt::EditRole);
-}
-
-bool PHKNhapXuatModel::ghi(int row, int column, const QVariant &value)
-{
-    return QSqlTableModel::setData(index(row, column), value, Qt::EditRole);
 }
 
 void PHKNhapXuatModel::tinhThanhTien(int row, float soLuong)
@@ -85,26 +96,6 @@ bool PHKNhapXuatModel::setData(const QModelIndex &idx, const QVariant &value, in
     default:
         return QSqlTableModel::setData(idx, value, role);
     }
-}
-
-QVariant PHKNhapXuatModel::headerData(int section, Qt::Orientation orientation, int role) const
-{
-    if (orientation == Qt::Horizontal && role == Qt::DisplayRole) {
-        switch (section) {
-        case cVtpt: return tr("Mã phụ tùng");
-        case cPhieuBan: return tr("Phiếu banvtptid");
-        case cViTri: return tr("Vị trí kho");
-        case cTen: return tr("Tên phụ tùng");
-        case cDvt: return tr("Đơn vị tính");
-        case cSoLuong: return tr("Số lượng");
-        case cVat: return tr("Vat");
-        case cDonGia: return tr("Đơn giá");
-        case cThanhTien: return tr("Thành tiền");
-        case cTonHienTai: return tr("Tồn hiện tại");
-        default: break;
-        }
-    }
-    return QSqlTableModel::headerData(section, orientation, role);
 }
 
 Qt::ItemFlags PHKNhapXuatModel::flags(const QModelIndex &idx) const

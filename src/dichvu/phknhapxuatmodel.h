@@ -1,14 +1,14 @@
 #ifndef PHKNHAPXUATMODEL_H
 #define PHKNHAPXUATMODEL_H
 
-#include <QSqlTableModel>
+#include "giadong.h"
 
 class Vtpt;
 
 // The lines of a warehouse slip (PHK_NHAP_XUAT_CHI_TIET), addressed by position: a part set
 // fills name, unit, dealer price and stock; a quantity or price change prices the line;
 // a receipt line's quantity stays within its requested quantity.
-class PHKNhapXuatModel : public QSqlTableModel
+class PHKNhapXuatModel : public GiaDong::LuoiGia
 {
     Q_OBJECT
 public:
@@ -22,19 +22,13 @@ public:
     ~PHKNhapXuatModel() override;
 
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
     // floor(price × quantity × 100 + 0.5) / 100 into position 15.
     void tinhThanhTien(int row, float soLuong);
     double tinhTongTien() const;
 
-signals:
-    void thanhTienThayDoi(int);
-
 private:
-    QVariant o(int row, int column) const;
-    bool ghi(int row, int column, const QVariant &value);
     Vtpt *m_vtpt;
 };
 

@@ -7,7 +7,10 @@
 #include "dv_xuattamnokhach.h"
 #include "phknhapxuat.h"
 #include "phknhapxuatmodel.h"
+#include "qsqlquerymodelcheckable.h"
 #include "reportengine.h"
+#include "tamnokhachmodel.h"
+#include "vtpttamnokhachpb.h"
 
 #include <QDir>
 #include <QJsonDocument>
@@ -87,6 +90,7 @@ private slots:
     void loiDongKhongLuuGi();
     void suaSoLuongDaLuu();
     void tamXuatNoKhach();
+    void moHinhTamNo();
 };
 
 void tst_phieuxuat::initTestCase()
@@ -367,6 +371,44 @@ void tst_phieuxuat::tamXuatNoKhach()
     QVERIFY(r.waitFor(1));
     QCOMPARE(r.last().title, QStringLiteral("Không tìm thấy phiếu"));
     QCOMPARE(d.model()->rowCount(), 3);
+}
+
+void tst_phieuxuat::moHinhTamNo()
+{
+    taoVtpt(QStringLiteral("MH-1"), 1000, 2);   // sale price 1200
+    // Sale price, 10 % discount, 10 % VAT: 2 × 1200 = 2400, less 240, plus VAT.
+    VTPTTamNoKhachPB pb;
+    pb.setTable(QStringLiteral("PHIEU_BAN_VT_CHI_TIET"));
+    pb.setEditStrategy(QSqlTableModel::OnManualSubmit);
+    pb.setFilter(QStringLiteral("1 = 0"));
+    pb.select();
+    pb.insertRows(0, 1);
+    QVERIFY(pb.setData(pb.index(0, 4), 2.0));
+    QVERIFY(pb.setData(pb.index(0, 11), 10.0));
+    QVERIFY(pb.setData(pb.index(0, 1), QStringLiteral("MH-1")));
+    QCOMPARE(pb.index(0, 9).data().toLongLong(), 1200LL);
+    QCOMPARE(pb.index(0, 13).data().toLongLong(), 240LL);
+    QCOMPARE(pb.index(0, 12).data().toLongLong(), 2376LL);
+    QCOMPARE(pb.tinhTongTienHang(), 2376LL);
+    QVERIFY(!pb.setData(pb.index(0, 1), QStringLiteral("khong-co")));
+    // An issue of 3 against stock 2 is refused with a warning and no stock after.
+    TamNoKhachModel tn;
+    tn.setFilter(QStringLiteral("1 = 0"));
+    tn.select();
+    tn.insertRows(0, 1);
+    tn.setData(tn.index(0, 19), false);
+    tn.setData(tn.index(0, 6), 3.0);
+    DialogResponder r;
+    QVERIFY(tn.setData(tn.index(0, 3), QStringLiteral("MH-1")));
+    QVERIFY(r.waitFor(1));
+    QCOMPARE(r.last().title, QStringLiteral("Không đủ số hàng trong kho để xuất"));
+    QCOMPARE(tn.index(0, 17).data().toDouble(), 2.0);
+    QVERIFY(tn.index(0, 16).data().isNull());
+    QsqlQueryModelCheckable q;
+    q.setQuery(QStringLiteral("SELECT 1, 2"));
+    QCOMPARE(q.columnCount(), 3);
+    QVERIFY(!q.index(0, 2).data().isValid());
+    QVERIFY(!q.setData(q.index(0, 0), 5));
 }
 
 QELVO_TEST_MAIN(tst_phieuxuat)
