@@ -13,6 +13,9 @@
 #include "dv_hosoxesuachua.h"
 #include "dv_hosodexuathoahong.h"
 #include "dv_phieubanvt.h"
+#include "dv_pdndutru.h"
+#include "dv_phieuxuat.h"
+#include "dv_xuattamnokhach.h"
 #include "dv_hosovtpt.h"
 #include "dv_loaicongviec.h"
 #include "dv_phieusc.h"
@@ -104,6 +107,10 @@ void CuaSoChinh::noiHanhDongChung()
         {"actionPhanBoXe", &CuaSoChinh::moPhanBoXe},
         {"actionTiendohopdong", &CuaSoChinh::moTienDoHopDong},
         {"actionPhieuDeXuatHoaHong", &CuaSoChinh::moHoSoDeXuatHoaHong},
+        {"actionPhi_u_xu_t", &CuaSoChinh::moPhieuXuat},
+        {"actionTamXuatNoKhach", &CuaSoChinh::moXuatTamNoKhach},
+        {"actionT_m_n_khach_hang", &CuaSoChinh::moTamNoKhachHang},
+        {"action_ngh_d_tr", &CuaSoChinh::moDeNghiDuTru},
     };
     for (const auto &hang : bang)
         if (QAction *a = findChild<QAction *>(QLatin1String(hang.first)))
@@ -124,6 +131,10 @@ void CuaSoChinh::moBaoGiaDichVu() { MoCuaSo::hopThoai<DV_BaoGia>(QString(), this
 void CuaSoChinh::moHoSoBaoGiaDichVu() { MoCuaSo::cuaSoCon(m_mdi, m_hoSoBaoGiaDichVu, this); }
 void CuaSoChinh::moPhieuSC() { MoCuaSo::hopThoaiKhongChan<DV_PhieuSC>(QString(), this); }
 void CuaSoChinh::moHoSoHopDong() { MoCuaSo::cuaSoCon(m_mdi, m_hoSoHopDong, this); }
+void CuaSoChinh::moPhieuXuat() { MoCuaSo::hopThoai<DV_PhieuXuat>(QString(), nullptr); }
+void CuaSoChinh::moXuatTamNoKhach() { MoCuaSo::cuaSoCon(m_mdi, m_xuatTamNoKhach, QString(), this); }
+void CuaSoChinh::moDeNghiDuTru() { MoCuaSo::cuaSoRieng<DV_PDNDuTru>(QString(), nullptr); }
+void CuaSoChinh::moTamNoKhachHang() { MoCuaSo::hopThoai<DV_XuatTamNoKhach>(QString(), nullptr); }
 void CuaSoChinh::moPhieuBanVT() { MoCuaSo::cuaSoRieng<DV_PhieuBanVT>(QString(), nullptr); }
 void CuaSoChinh::moHoSoDeXuatHoaHong() { MoCuaSo::cuaSoCon(m_mdi, m_hoSoDeXuatHoaHong, this); }
 void CuaSoChinh::moHoSoBanVt() { MoCuaSo::cuaSoCon(m_mdi, m_hoSoBanVt, this); }

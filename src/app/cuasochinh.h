@@ -21,6 +21,7 @@ class KD_HoSoDatHangXe;
 class KD_HoSoPhanBoXe;
 class KD_BangTienDoHopDong;
 class DV_HoSoDeXuatHoaHong;
+class DV_XuatTamNoKhach;
 
 // What the main windows share: the status-bar labels, the customer contact list and the
 // actions every main window has with the same target (settings, accounts, the sales and
@@ -110,6 +111,13 @@ private slots:
     void moPhanBoXe();
     void moTienDoHopDong();
     void moHoSoDeXuatHoaHong();
+    // A new issue slip, modal without a parent.
+    void moPhieuXuat();
+    // Temporary issue and owed parts: once per window as a sub-window, or a new one modal.
+    void moXuatTamNoKhach();
+    void moTamNoKhachHang();
+    // A new reserve request in a window of its own.
+    void moDeNghiDuTru();
 
 private:
     void noiHanhDongChung();
@@ -131,6 +139,7 @@ private:
     QPointer<KD_HoSoPhanBoXe> m_phanBoXe;
     QPointer<KD_BangTienDoHopDong> m_tienDoHopDong;
     QPointer<DV_HoSoDeXuatHoaHong> m_hoSoDeXuatHoaHong;
+    QPointer<DV_XuatTamNoKhach> m_xuatTamNoKhach;
 };
 
 #endif

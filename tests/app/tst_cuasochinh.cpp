@@ -449,6 +449,10 @@ void TstCuaSoChinh::moForm_data()
         {"actionPhieuSC", "DV_HoSoSuaChua", 'c'},
         {"actionXe_s_a_ch_a", "DV_HoSoXeSuaChua", 'c'},
         {"actionPhieuDeXuatHoaHong", "DV_HoSoDeXuatHoaHong", 'c'},
+        {"actionPhi_u_xu_t", "DV_PhieuXuat", 'p'},
+        {"actionTamXuatNoKhach", "DV_XuatTamNoKhach", 'c'},
+        {"actionT_m_n_khach_hang", "DV_XuatTamNoKhach", 'p'},
+        {"action_ngh_d_tr", "DV_PDNDuTru", 'r'},
     };
     for (const char *w : {"QuanLyKhoMainTL", "DichVuMain", "DichVuMainKV"})
         for (const auto &r : dichVu)

@@ -1,0 +1,233 @@
+#include "phknhapxuat.h"
+
+#include "common.h"
+#include "giadong.h"
+#include "luoidanhmuc.h"
+#include "phknhapxuatmodel.h"
+#include "reportengine.h"
+
+#include <QDebug>
+#include <QSqlError>
+#include <memory>
+
+DQ_DANG_KY_MODEL(PHKNhapXuat, "PHK_NHAP_XUAT",
+    DQ_COT(PHIEUNXID, DQClause(DQClause::NotNull) | DQClause(DQClause::PrimaryKey))
+    DQ_COT(USERNAME)
+    DQ_COT(KHOID)
+    DQ_COT(NGHIEPVUID)
+    DQ_COT(SOPHIEUID)
+    DQ_COT(CHUYEN_KHO_MA)
+    DQ_COT(NGUOI_DAI_DIEN)
+    DQ_COT(GHI_CHU)
+    DQ_COT(NGAY_PHIEU)
+    DQ_COT(NGAYNX)
+    DQ_COT(DA_DONG_KY)
+    DQ_COT(DA_EXPORT)
+    DQ_COT(IS_HOAN_TAT)
+    DQ_COT(IS_PHIEU_NHAP)
+    DQ_COT(SU_DUNG)
+    DQ_COT(TEN_NCC)
+    DQ_COT(DIA_CHI_NCC)
+    DQ_COT(DIEN_THOAI_NCC)
+    DQ_COT(FAX_NCC)
+    DQ_COT(MST_NCC)
+    DQ_COT(EMAIL_NCC)
+    DQ_COT(NCCID)
+    DQ_COT(KHID)
+    DQ_COT(TEN_KH)
+    DQ_COT(DIA_CHI_KH)
+    DQ_COT(DIEN_THOAI_KH)
+    DQ_COT(FAX_KH)
+    DQ_COT(MST_KH)
+    DQ_COT(EMAIL_KH)
+    DQ_COT(SOPHIEUNX)
+    DQ_COT(TONG_TIEN)
+    DQ_COT(PHKDNDUTRUID)
+    DQ_COT(BIEN_SO))
+
+namespace {
+
+// A repair order's part lines, then its material lines, one row per part: temporarily issued
+// or not, with stock in the warehouse and on no slip line of the order yet.
+const char *const SQL_NGUON_SC =
+    "SELECT l.VTPTID, MAX(l.TEN_VTPT), MAX(l.TEN_DVT), MAX(l.SL_YEU_CAU), MAX(t.SL_TON_HT), "
+    "MAX(l.IS_TAM_XUAT) AS IS_TAM_XUAT, MAX(l.IS_NO_KHACH), 0 "
+    "FROM PHIEU_SUA_CHUA_VTPT_GC l JOIN TON_KHO t ON t.VTPTID = l.VTPTID AND t.KHOID = :kho1 "
+    "WHERE l.PHIEUSUACHUAID = :phieu1 AND l.VTPTID NOT IN (SELECT c.VTPTID FROM PHK_NHAP_XUAT_CHI_TIET c "
+    "WHERE c.PHIEUSUACHUAID = :phieu2 AND c.VTPTID IS NOT NULL) GROUP BY l.VTPTID "
+    "UNION ALL "
+    "SELECT l.VTPTID, MAX(l.TEN_VTPT), MAX(l.TEN_DVT), MAX(l.SO_LUONG), MAX(t.SL_TON_HT), "
+    "MAX(l.IS_TAM_XUAT) AS IS_TAM_XUAT, MAX(l.IS_NO_KHACH), 1 "
+    "FROM PHIEU_SUA_CHUA_VT_DS l JOIN TON_KHO t ON t.VTPTID = l.VTPTID AND t.KHOID = :kho2 "
+    "WHERE l.PHIEUSUACHUAID = :phieu3 AND l.VTPTID NOT IN (SELECT c.VTPTID FROM PHK_NHAP_XUAT_CHI_TIET c "
+    "WHERE c.PHIEUSUACHUAID = :phieu4 AND c.VTPTID IS NOT NULL) GROUP BY l.VTPTID";
+
+const char *const SQL_NGUON_BAN =
+    "SELECT l.VTPTID, MAX(l.TEN_VTPT), MAX(l.TEN_DVT), MAX(l.SL_YEU_CAU), MAX(t.SL_TON_HT), "
+    "MAX(l.IS_TAM_XUAT) AS IS_TAM_XUAT "
+    "FROM PHIEU_BAN_VT_CHI_TIET l JOIN TON_KHO t ON t.VTPTID = l.VTPTID AND t.KHOID = :kho1 "
+    "WHERE l.PHIEUBANVTID = :phieu1 AND l.VTPTID NOT IN (SELECT c.VTPTID FROM PHK_NHAP_XUAT_CHI_TIET c "
+    "WHERE c.PHIEUBANVTID = :phieu2 AND c.VTPTID IS NOT NULL) GROUP BY l.VTPTID";
+
+} // namespace
+
+PHKNhapXuat::PHKNhapXuat() : m_query(QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false))
+{
+    setPrimaryKeyName(QStringLiteral("PHIEUNXID"));
+    m_chiTiet = new PHKNhapXuatModel;
+}
+
+PHKNhapXuat::~PHKNhapXuat()
+{
+    delete m_chiTiet;
+}
+
+void PHKNhapXuat::taoModelChiTiet()
+{
+    delete m_chiTiet;
+    m_chiTiet = new PHKNhapXuatModel;
+}
+
+void PHKNhapXuat::locChiTiet()
+{
+    m_chiTiet->setFilter(GiaDong::locTheoPhieu(m_chiTiet, QStringLiteral("PHIEUNXID"), PHIEUNXID.get().toString(),
+                                               QStringLiteral("1 = 1")));
+}
+
+void PHKNhapXuat::themVtpt(int row, float soLuong, float vat)
+{
+    using C = PHKNhapXuatModel;
+    PHKNhapXuatModel *m = m_chiTiet;
+    m->insertRows(row, 1);
+    m->setData(m->index(row, C::cPhieu), PHIEUNXID.get().toString());
+    m->setData(m->index(row, C::cSoLuong), static_cast<double>(soLuong));
+    m->setData(m->index(row, C::cVat), static_cast<double>(vat));
+    m->setData(m->index(row, C::cKho), Common::thamSo.khoHienTai.get());
+    m->setData(m->index(row, C::cLaPhieuNhap), IS_PHIEU_NHAP.get().toBool());
+    qDebug() << "Nhap vao khoid " << Common::thamSo.khoHienTai.get().toString();
+}
+
+void PHKNhapXuat::inPhieu()
+{
+    auto engine = std::make_unique<LimeReport::ReportEngine>(nullptr);
+    engine->loadFromFile(Common::thamSo.mauThuMucBaoCao.arg(QStringLiteral("dv_phieu_nhap_kho.lrxml")), false);
+    engine->dataManager()->setReportVariable(QStringLiteral("id"), PHIEUNXID.get());
+    engine->dataManager()->setReportVariable(
+        QStringLiteral("bangChu"), Common::docso(static_cast<quint64>(qMax<qlonglong>(0, TONG_TIEN.get().toLongLong()))));
+    engine->setShowProgressDialog(true);
+    engine->previewReport(LimeReport::ReportEngine::PreviewBarsUserSetting);
+}
+
+bool PHKNhapXuat::setHoanTatDeNghiDuTru(const QString &deNghiId)
+{
+    m_query = QSqlQuery(QSqlDatabase::database());
+    m_query.prepare(QStringLiteral("update PHK_DN_DU_TRU set IS_HOAN_TAT = true where PHKDNDUTRUID = :deNghiId"));
+    m_query.bindValue(QStringLiteral(":deNghiId"), deNghiId);
+    if (!m_query.exec()) {
+        qDebug().noquote() << "Loi cap nhat trang thai hoan tat " << m_query.lastError().text();
+        return false;
+    }
+    return m_query.numRowsAffected() > 0;
+}
+
+bool PHKNhapXuat::themDongTuNguon(Nguon nguon, const QString &idNguon, const QVariant &khoId, QString *loi)
+{
+    using C = PHKNhapXuatModel;
+    QSqlQuery q(QSqlDatabase::database());
+    const QString kho = Common::thamSo.khoHienTai.get().toString();
+    q.prepare(QLatin1String(nguon == NguonSuaChua ? SQL_NGUON_SC : SQL_NGUON_BAN));
+    q.bindValue(QStringLiteral(":kho1"), kho);
+    q.bindValue(QStringLiteral(":phieu1"), idNguon);
+    q.bindValue(QStringLiteral(":phieu2"), idNguon);
+    if (nguon == NguonSuaChua) {
+        q.bindValue(QStringLiteral(":kho2"), kho);
+        q.bindValue(QStringLiteral(":phieu3"), idNguon);
+        q.bindValue(QStringLiteral(":phieu4"), idNguon);
+    }
+    if (!q.exec()) {
+        if (loi)
+            *loi = q.lastError().text();
+        qWarning().noquote() << "Khong doc duoc dong nguon" << q.lastError().text();
+        return false;
+    }
+    PHKNhapXuatModel *m = m_chiTiet;
+    while (q.next()) {
+        const bool tamXuat = q.value(QStringLiteral("IS_TAM_XUAT")).toBool();
+        if (nguon == NguonBanVT)
+            qDebug() << "tam xuat " << tamXuat;
+        if (!tamXuat)
+            continue;
+        const int r = m->rowCount();
+        themVtpt(r, q.value(3).toFloat(), static_cast<float>(Common::thamSo.vat.get().toDouble()));
+        m->setData(m->index(r, C::cVtpt), q.value(0));
+        m->setData(m->index(r, C::cPhieu), PHIEUNXID.get().toString());
+        m->setData(m->index(r, C::cKho), khoId);
+        if (nguon == NguonSuaChua) {
+            m->setData(m->index(r, C::cNgayNX), QDate::currentDate());
+            m->setData(m->index(r, C::cPhieuSC), idNguon);
+        } else {
+            m->setData(m->index(r, C::cPhieuBan), idNguon);
+        }
+        m->setData(m->index(r, C::cSuDung), true);
+    }
+    return true;
+}
+
+QString PHKNhapXuat::timNguonTheoSo(const QString &soPhieu)
+{
+    QSqlQuery q(QSqlDatabase::database());
+    q.prepare(QStringLiteral("SELECT PHIEUSUACHUAID FROM PHIEU_SUA_CHUA WHERE SOPHIEUID = :so1 UNION ALL "
+                             "SELECT PHIEUBANVTID FROM PHIEU_BAN_VT WHERE SOPHIEUID = :so2"));
+    q.bindValue(QStringLiteral(":so1"), soPhieu);
+    q.bindValue(QStringLiteral(":so2"), soPhieu);
+    if (!q.exec() || !q.next())
+        return QString();
+    return q.value(0).toString();
+}
+
+bool PHKNhapXuat::ghiDau(bool daLuu)
+{
+    if (daLuu)
+        return update(PHIEUNXID.get().toString());
+    const QString tienTo = IS_PHIEU_NHAP.get().toBool() ? QStringLiteral("PN.") : QStringLiteral("PX.");
+    bool ok = false;
+    for (int lan = 0; lan < 2 && !ok; ++lan) {
+        SOPHIEUID = common::getIndex(tableName(), tienTo, QStringLiteral("SOPHIEUID"), false);
+        ok = insert();
+        if (!ok && !thongBaoLoi.contains(QLatin1String("UQ_PHK_NHAP_XUAT_SO")))
+            break;
+    }
+    return ok;
+}
+
+bool PHKNhapXuat::luu(bool daLuu, const std::function<bool()> &danhDauNguon, QString *loi, LoiLuu *kieu)
+{
+    LoiLuu buoc = KhongLoi;
+    const QVariant soCu = SOPHIEUID.get();
+    GiaDong::KhoiPhuc giu;
+    const bool ok = luuLuoi({m_chiTiet}, loi, [&](QString *l) {
+        if (!ghiDau(daLuu)) {
+            buoc = LoiDau;
+            if (l)
+                *l = thongBaoLoi;
+            return false;
+        }
+        if (danhDauNguon && !danhDauNguon()) {
+            buoc = LoiNguon;
+            if (l)
+                *l = QSqlDatabase::database().lastError().text();
+            return false;
+        }
+        return true;
+    });
+    if (!ok) {
+        if (buoc == KhongLoi)
+            buoc = LoiDong;
+        // A new slip stays new: its next save draws a number again.
+        if (!daLuu)
+            SOPHIEUID = soCu;
+    }
+    if (kieu)
+        *kieu = buoc;
+    return ok;
+}

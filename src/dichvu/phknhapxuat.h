@@ -1,0 +1,97 @@
+#ifndef PHKNHAPXUAT_H
+#define PHKNHAPXUAT_H
+
+#include "danhmuc.h"
+#include "dqforeignkey.h"
+#include "dqmodel.h"
+#include "khachhang.h"
+#include "nhacungcap.h"
+#include "pkhdndutru.h"
+#include "xesc.h"
+
+#include <QDate>
+#include <QSqlQuery>
+#include <functional>
+
+class PHKNhapXuatModel;
+
+// A goods receipt ("PN.") or issue slip ("PX.") of the parts warehouse (PHK_NHAP_XUAT) with
+// its line model. The key PHIEUNXID is mapped once, so an insert names it once.
+class PHKNhapXuat : public DQModel
+{
+    DQ_KHAI_BAO_MODEL
+public:
+    PHKNhapXuat();
+    ~PHKNhapXuat() override;
+    PHKNhapXuat(const PHKNhapXuat &) = delete;
+    PHKNhapXuat &operator=(const PHKNhapXuat &) = delete;
+
+    DQForeignKey<KhachHang> KHID;
+    DQForeignKey<Kho> KHOID;
+    DQForeignKey<NhaCungCap> NCCID;
+    DQForeignKey<PKHDNDuTru> PHKDNDUTRUID;
+    DQForeignKey<XeSC> BIEN_SO;
+    DQField<QString> NGHIEPVUID;
+    DQField<QString> PHIEUNXID;
+    DQField<QString> SOPHIEUID;
+    DQField<QString> CHUYEN_KHO_MA;
+    DQField<QString> NGUOI_DAI_DIEN;
+    DQField<QString> GHI_CHU;
+    DQField<QString> USERNAME;
+    DQField<QDate> NGAY_PHIEU;
+    DQField<QDate> NGAYNX;
+    DQField<bool> DA_DONG_KY;
+    DQField<bool> DA_EXPORT;
+    DQField<bool> IS_HOAN_TAT;
+    DQField<bool> IS_PHIEU_NHAP;
+    DQField<bool> SU_DUNG;
+    DQField<QString> TEN_NCC;
+    DQField<QString> DIA_CHI_NCC;
+    DQField<QString> DIEN_THOAI_NCC;
+    DQField<QString> FAX_NCC;
+    DQField<QString> MST_NCC;
+    DQField<QString> EMAIL_NCC;
+    DQField<QString> TEN_KH;
+    DQField<QString> DIA_CHI_KH;
+    DQField<QString> DIEN_THOAI_KH;
+    DQField<QString> FAX_KH;
+    DQField<QString> MST_KH;
+    DQField<QString> EMAIL_KH;
+    DQField<QString> SOPHIEUNX;
+    DQField<qlonglong> TONG_TIEN;
+
+    PHKNhapXuatModel *modelChiTiet() const { return m_chiTiet; }
+    // A fresh, empty line model in place of the current one.
+    void taoModelChiTiet();
+    // The line model's filter on this slip's PHIEUNXID (quoted by the driver).
+    void locChiTiet();
+    // One line at row: slip, quantity, VAT, current warehouse and the receipt flag, in that
+    // order through the line model's rules.
+    void themVtpt(int row, float soLuong, float vat);
+    void inPhieu();
+    bool setHoanTatDeNghiDuTru(const QString &deNghiId);
+
+    // The kind of document an issue slip's lines come from.
+    enum Nguon { KhongNguon, NguonSuaChua, NguonBanVT };
+    // The temporarily issued lines of the document that no slip line names yet, in the
+    // current warehouse, appended as issue lines (khoId on each line). False with the driver's
+    // text in *loi when they cannot be read.
+    bool themDongTuNguon(Nguon nguon, const QString &idNguon, const QVariant &khoId, QString *loi);
+
+    // The id of the repair order, else the parts sale, with that number; empty when none.
+    static QString timNguonTheoSo(const QString &soPhieu);
+
+    enum LoiLuu { KhongLoi, LoiDau, LoiDong, LoiNguon };
+    // The header (inserted under a "PX."/"PN." number drawn now, or updated), every pending
+    // line and then danhDauNguon (the source's DA_XUAT_KHO), in one transaction. On failure
+    // everything rolls back, the lines keep their pending rows, a new slip stays new and
+    // *kieu names the failing step.
+    bool luu(bool daLuu, const std::function<bool()> &danhDauNguon, QString *loi, LoiLuu *kieu);
+
+private:
+    bool ghiDau(bool daLuu);
+    PHKNhapXuatModel *m_chiTiet = nullptr;
+    QSqlQuery m_query;
+};
+
+#endif

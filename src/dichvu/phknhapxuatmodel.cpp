@@ -1,0 +1,109 @@
+#include "phknhapxuatmodel.h"
+
+#include "giadong.h"
+#include "vtpt.h"
+
+#include <QMessageBox>
+#include <QSqlDatabase>
+#include <cmath>
+
+namespace {
+// The captions the model gives by position; the others are the dialog's or the column names.
+QStringList tieuDe()
+{
+    QStringList t;
+    for (int c = 0; c <= PHKNhapXuatModel::cTonHienTai; ++c)
+        t << QString();
+    t[PHKNhapXuatModel::cVtpt] = PHKNhapXuatModel::tr("Mã phụ tùng");
+    t[PHKNhapXuatModel::cPhieuBan] = PHKNhapXuatModel::tr("Phiếu banvtptid");
+    t[PHKNhapXuatModel::cViTri] = PHKNhapXuatModel::tr("Vị trí kho");
+    t[PHKNhapXuatModel::cTen] = PHKNhapXuatModel::tr("Tên phụ tùng");
+    t[PHKNhapXuatModel::cDvt] = PHKNhapXuatModel::tr("Đơn vị tính");
+    t[PHKNhapXuatModel::cSoLuong] = PHKNhapXuatModel::tr("Số lượng");
+    t[PHKNhapXuatModel::cVat] = PHKNhapXuatModel::tr("Vat");
+    t[PHKNhapXuatModel::cDonGia] = PHKNhapXuatModel::tr("Đơn giá");
+    t[PHKNhapXuatModel::cThanhTien] = PHKNhapXuatModel::tr("Thành tiền");
+    t[PHKNhapXuatModel::cTonHienTai] = PHKNhapXuatModel::tr("Tồn hiện tại");
+    return t;
+}
+} // namespace
+
+PHKNhapXuatModel::PHKNhapXuatModel(QObject *parent)
+    : GiaDong::LuoiGia(tieuDe(), parent), m_vtpt(new Vtpt)
+{
+    setTable(QStringLiteral("PHK_NHAP_XUAT_CHI_TIET"));
+    setEditStrategy(OnManualSubmit);
+}
+
+PHKNhapXuatModel::~PHKNhapXuatModel()
+{
+    delete m_vtpt;
+}
+
+void PHKNhapXuatModel::tinhThanhTien(int row, float soLuong)
+{
+    const double gia = o(row, cDonGia).toDouble();
+    const double tien = std::floor(gia * static_cast<double>(soLuong) * 100 + 0.5) / 100;
+    ghi(row, cThanhTien, tien);
+    emit thanhTienThayDoi(0);
+}
+
+double PHKNhapXuatModel::tinhTongTien() const
+{
+    double tong = 0;
+    for (int r = 0; r < rowCount(); ++r)
+        tong += o(r, cThanhTien).toDouble();
+    return tong;
+}
+
+bool PHKNhapXuatModel::setData(const QModelIndex &idx, const QVariant &value, int role)
+{
+    // A restore after a failed save puts the pending cells back unpriced.
+    if (role != Qt::EditRole || !idx.isValid() || GiaDong::KhoiPhuc::dangChay())
+        return QSqlTableModel::setData(idx, value, role);
+    const int r = idx.row();
+    switch (idx.column()) {
+    case cSoLuong: {
+        const QVariant deNghi = o(r, cSlDeNghi);
+        // Only a receipt line whose request gave a quantity is limited by it.
+        if (o(r, cLaPhieuNhap).toBool() && !deNghi.isNull() && deNghi.toDouble() > 0
+            && deNghi.toDouble() < value.toDouble()) {
+            QMessageBox::warning(nullptr, QStringLiteral("Kiểm tra lại số lượng nhập"),
+                                 QStringLiteral("Số lượng bạn nhập vào lớn hơn số lượng đề nghị là: <b>")
+                                     + QString::number(deNghi.toDouble()) + QStringLiteral("</b>"),
+                                 QMessageBox::Ok);
+            return false;
+        }
+        tinhThanhTien(r, value.toFloat());
+        return QSqlTableModel::setData(idx, value, role);
+    }
+    case cDonGia:
+        ghi(r, cDonGia, value.toDouble());
+        tinhThanhTien(r, o(r, cSoLuong).toFloat());
+        return true;
+    case cVtpt: {
+        if (!m_vtpt->loadTheoKho(value.toString()))
+            return false;
+        const double giaDL = m_vtpt->DON_GIA_DL.get().toDouble();
+        ghi(r, cTen, m_vtpt->TEN_VTPT.get());
+        ghi(r, cDvt, m_vtpt->TEN_DVT.get());
+        ghi(r, cGiaBan, giaDL);
+        ghi(r, cTonHienTai, static_cast<double>(m_vtpt->getSlTonHT()));
+        ghi(r, cDonGia, giaDL);
+        tinhThanhTien(r, o(r, cSoLuong).toFloat());
+        return QSqlTableModel::setData(idx, value, role);
+    }
+    default:
+        return QSqlTableModel::setData(idx, value, role);
+    }
+}
+
+Qt::ItemFlags PHKNhapXuatModel::flags(const QModelIndex &idx) const
+{
+    const int c = idx.column();
+    if (c == cVtpt || c == cSoLuong || c == cVat)
+        return Qt::ItemIsEnabled | Qt::ItemIsEditable;
+    if (c == cDonGia && o(idx.row(), cLaPhieuNhap).toBool())
+        return Qt::ItemIsEnabled | Qt::ItemIsEditable;
+    return Qt::ItemIsEditable;
+}

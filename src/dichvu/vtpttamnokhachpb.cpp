@@ -1,0 +1,83 @@
+#include "vtpttamnokhachpb.h"
+
+#include "common.h"
+#include "giadong.h"
+#include "vtpt.h"
+
+#include <QDebug>
+#include <QSqlDatabase>
+#include <cmath>
+
+namespace {
+enum { cVtpt = 1, cTen = 2, cDvt = 3, cSoLuong = 4, cDonGia = 9, cGiam = 11, cTien = 12, cTienGiam = 13, cGiaDL = 15 };
+}
+
+VTPTTamNoKhachPB::VTPTTamNoKhachPB(QObject *parent)
+    : GiaDong::LuoiGia({}, parent), m_vtpt(new Vtpt)
+{
+}
+
+VTPTTamNoKhachPB::~VTPTTamNoKhachPB()
+{
+    delete m_vtpt;
+}
+
+void VTPTTamNoKhachPB::capNhatThanhTien(int row, float soLuong, float giam)
+{
+    if (!GiaDong::napTheoKhoa(m_vtpt, o(row, cVtpt))) {
+        qDebug() << "khong tinh tien cho vtpt";
+        return;
+    }
+    const auto donGia = static_cast<qint64>(std::floor(m_vtpt->DON_GIA_BAN.get().toDouble() + 0.5));
+    const QMap<int, qint64> t = Common::tinhTien(donGia, soLuong, giam, Common::thamSo.vat.get().toDouble());
+    ghi(row, cDonGia, donGia);
+    ghi(row, cTien, t.value(2));
+    ghi(row, cTienGiam, t.value(1));
+    emit thanhTienThayDoi(static_cast<int>(t.value(2)));
+}
+
+bool VTPTTamNoKhachPB::setData(const QModelIndex &idx, const QVariant &value, int role)
+{
+    if (role != Qt::EditRole || !idx.isValid())
+        return QSqlTableModel::setData(idx, value, role);
+    const int r = idx.row();
+    switch (idx.column()) {
+    case cVtpt:
+        if (!GiaDong::napTheoKhoa(m_vtpt, value))
+            return false;
+        ghi(r, cTen, m_vtpt->TEN_VTPT.get());
+        ghi(r, cDvt, m_vtpt->TEN_DVT.get());
+        ghi(r, cGiaDL, m_vtpt->DON_GIA_DL.get());
+        ghi(r, cVtpt, value);
+        capNhatThanhTien(r, o(r, cSoLuong).toFloat(), o(r, cGiam).toFloat());
+        break;
+    case cSoLuong:
+        capNhatThanhTien(r, value.toFloat(), o(r, cGiam).toFloat());
+        break;
+    case cGiam:
+        capNhatThanhTien(r, o(r, cSoLuong).toFloat(), value.toFloat());
+        break;
+    default:
+        break;
+    }
+    return QSqlTableModel::setData(idx, value, role);
+}
+
+Qt::ItemFlags VTPTTamNoKhachPB::flags(const QModelIndex &idx) const
+{
+    const int c = idx.column();
+    if (c == cVtpt || c == cSoLuong || c == cGiam)
+        return Qt::ItemIsEnabled | Qt::ItemIsEditable;
+    return Qt::ItemIsEditable;
+}
+
+qint64 VTPTTamNoKhachPB::tinhTongTienHang()
+{
+    qint64 tong = 0;
+    m_giaVon = 0;
+    for (int r = 0; r < rowCount(); ++r) {
+        tong += o(r, cTien).toLongLong();
+        m_giaVon += static_cast<qint64>(std::floor(o(r, cGiaDL).toDouble() + 0.5));
+    }
+    return tong;
+}

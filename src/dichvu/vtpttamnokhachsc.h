@@ -1,0 +1,31 @@
+#ifndef VTPTTAMNOKHACHSC_H
+#define VTPTTAMNOKHACHSC_H
+
+#include "giadong.h"
+
+class MaSC;
+class Vtpt;
+
+// Owed parts lines of a repair order, priced by their repair code as the order's parts grid
+// prices them (its table is the user's).
+class VTPTTamNoKhachSC : public GiaDong::LuoiGia
+{
+    Q_OBJECT
+public:
+    explicit VTPTTamNoKhachSC(QObject *parent = nullptr);
+    ~VTPTTamNoKhachSC() override;
+
+    bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+
+    void capNhatThanhTien(int row, float soLuong, float giam);
+    qint64 tinhTongTienHang();
+    qint64 tongGiaVon() const { return m_giaVon; }
+
+private:
+    MaSC *m_maSC;
+    Vtpt *m_vtpt;
+    qint64 m_giaVon = 0;
+};
+
+#endif
