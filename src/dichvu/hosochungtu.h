@@ -23,6 +23,7 @@ public:
     HoSoChungTu &operator=(const HoSoChungTu &) = delete;
 
     QSqlQueryModel *model() const { return m_model; }
+    const TruyVanDanhSach &truyVan() const { return m_truyVan; }
 
     // Plate, customer name and number: what the open-document registers search.
     static QStringList cotTimPhieu();
