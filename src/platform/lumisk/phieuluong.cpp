@@ -10,6 +10,8 @@
 #include <QDate>
 #include <QDebug>
 #include <QFileInfo>
+#include <QHash>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariantList>
@@ -78,6 +80,13 @@ bool chayXoa(const QString &sql, const QVariantList &binds, QString *loi)
 }
 
 } // namespace
+
+struct PhieuLuong::LenhDaSoan
+{
+    QString tenKetNoi;
+    const QSqlDriver *driver = nullptr;
+    QHash<QString, QSqlQuery> ds;
+};
 
 PhieuLuong::PhieuLuong() = default;
 
@@ -361,19 +370,25 @@ bool baoLoiSql(const QSqlQuery &q, const char *viec, QString *loi)
 }
 
 // The first value of a bound SELECT (0 when no row).
-bool docMot(const QString &sql, const QVariantList &binds, QVariant *kq, QString *loi)
+bool docMot(QSqlQuery &q, const QVariantList &binds, QVariant *kq, QString *loi)
 {
-    QSqlQuery q;
-    q.prepare(sql);
     for (const QVariant &b : binds)
         q.addBindValue(b);
     if (!q.exec())
         return baoLoiSql(q, "Loi doc phieu luong:", loi);
     *kq = q.next() ? q.value(0) : QVariant(0);
+    q.finish();
     return true;
 }
 
-bool chenPhieu(const PhieuLuong &p, QSqlDatabase db, QString *loi)
+bool docMot(const QString &sql, const QVariantList &binds, QVariant *kq, QString *loi)
+{
+    QSqlQuery q;
+    q.prepare(sql);
+    return docMot(q, binds, kq, loi);
+}
+
+QString sqlChenPhieu()
 {
     QStringList ten = tenCot();
     ten.prepend(QStringLiteral("KYID"));
@@ -381,8 +396,12 @@ bool chenPhieu(const PhieuLuong &p, QSqlDatabase db, QString *loi)
     QStringList dau;
     for (int i = 0; i < ten.size(); ++i)
         dau << QStringLiteral("?");
-    QSqlQuery q(db);
-    q.prepare(QStringLiteral("INSERT INTO PHIEU_LUONG (%1) VALUES (%2)").arg(ten.join(QLatin1Char(',')), dau.join(QLatin1Char(','))));
+    return QStringLiteral("INSERT INTO PHIEU_LUONG (%1) VALUES (%2)").arg(ten.join(QLatin1Char(',')), dau.join(QLatin1Char(',')));
+}
+
+// q is prepared with sqlChenPhieu().
+bool chenPhieu(const PhieuLuong &p, QSqlQuery &q, QString *loi)
+{
     q.addBindValue(p.nhanVienId);
     q.addBindValue(p.kyId);
     for (const CotPhieu &c : cacCotPhieu())
@@ -394,16 +413,32 @@ bool chenPhieu(const PhieuLuong &p, QSqlDatabase db, QString *loi)
 
 } // namespace
 
+QSqlQuery &PhieuLuong::lenh(const QString &sql)
+{
+    QSqlDatabase db = QSqlDatabase::database();
+    if (!m_lenh || m_lenh->tenKetNoi != db.connectionName() || m_lenh->driver != db.driver()) {
+        m_lenh.reset(new LenhDaSoan);
+        m_lenh->tenKetNoi = db.connectionName();
+        m_lenh->driver = db.driver();
+    }
+    auto it = m_lenh->ds.find(sql);
+    if (it == m_lenh->ds.end()) {
+        it = m_lenh->ds.insert(sql, QSqlQuery(db));
+        it->prepare(sql);
+    }
+    return *it;
+}
+
 bool PhieuLuong::layThongTinChamCong(const QString &nv, int ky)
 {
-    QSqlQuery q;
-    q.prepare(QStringLiteral(
+    QSqlQuery &q = lenh(QStringLiteral(
         "SELECT n.HO_VA_TEN, cv.TEN_CHUC_VU, n.LUONG_CO_BAN, n.LUONG_CO_BAN_TANG_THEO_TG, n.LUONG_THOI_GIAN, "
         "n.PC_NHA_O, n.PC_DI_LAI, n.PHU_CAP_XANG, n.PC_TRACH_NHIEM, n.PC_NUOI_CON, n.SO_NGUOI_GIAM_TRU, "
         "c.SO_NGAY_QUY_DINH, c.TONG_SO_NGAY_CONG, c.NGOAI_GIO_NGAY_THUONG, c.NGOAI_GIO_CHU_NHAT, c.NGOAI_GIO_LE, "
         "c.TRUC_NOI_BO_NGAY_THUONG, c.TRUC_NOI_BO_CHU_NHAT, c.TRUC_NOI_BO_LE, c.PHIEU_GAO, k.NAM, k.THANG "
         "FROM CHAMCONG c JOIN NHAN_VIEN n ON n.NHANVIENID = c.NHANVIENID JOIN KY k ON k.KYID = c.KYID "
         "LEFT JOIN CHUC_VU cv ON cv.CHUCVUID = n.CHUCVUID WHERE c.NHANVIENID = ? AND c.KYID = ?"));
+    q.finish();
     q.addBindValue(nv);
     q.addBindValue(ky);
     if (!q.exec())
@@ -438,28 +473,28 @@ bool PhieuLuong::layThongTinChamCong(const QString &nv, int ky)
     const QDate cuoi = dau.addMonths(1).addDays(-1);
 
     QVariant v;
-    if (!docMot(QStringLiteral("SELECT COUNT(*) FROM HOP_DONG WHERE NHANVIENID = ? AND TU_NGAY <= ? "
-                               "AND (DEN_NGAY IS NULL OR DEN_NGAY >= ?)"),
+    if (!docMot(lenh(QStringLiteral("SELECT COUNT(*) FROM HOP_DONG WHERE NHANVIENID = ? AND TU_NGAY <= ? "
+                               "AND (DEN_NGAY IS NULL OR DEN_NGAY >= ?)")),
                 {nv, cuoi, dau}, &v, &loi))
         return false;
     coHopDong = v.toInt() > 0;
     const QVariantList khoa = {nv, ky};
-    if (!docMot(QStringLiteral("SELECT COALESCE(SUM(SO_TIEN), 0) FROM THUONG WHERE NHANVIENID = ? AND KYID = ?"), khoa, &v, &loi))
+    if (!docMot(lenh(QStringLiteral("SELECT COALESCE(SUM(SO_TIEN), 0) FROM THUONG WHERE NHANVIENID = ? AND KYID = ?")), khoa, &v, &loi))
         return false;
     thuongKhuyenKhich = v.toLongLong();
-    if (!docMot(QStringLiteral("SELECT COALESCE(SUM(SO_TIEN), 0) FROM THUONG_LE WHERE NHANVIENID = ? AND KYID = ?"), khoa, &v, &loi))
+    if (!docMot(lenh(QStringLiteral("SELECT COALESCE(SUM(SO_TIEN), 0) FROM THUONG_LE WHERE NHANVIENID = ? AND KYID = ?")), khoa, &v, &loi))
         return false;
     thuongLe = v.toLongLong();
-    if (!docMot(QStringLiteral("SELECT COALESCE(SUM(SO_TIEN), 0) FROM THUONG_LE WHERE NHANVIENID = ? AND KYID = ? "
-                               "AND TIEN_MAT = 1"), khoa, &v, &loi))
+    if (!docMot(lenh(QStringLiteral("SELECT COALESCE(SUM(SO_TIEN), 0) FROM THUONG_LE WHERE NHANVIENID = ? AND KYID = ? "
+                               "AND TIEN_MAT = 1")), khoa, &v, &loi))
         return false;
     truThuongLe = v.toLongLong();
-    if (!docMot(QStringLiteral("SELECT COALESCE(SUM(SO_TIEN), 0) FROM TAM_UNG WHERE NHANVIENID = ? AND KYID = ? "
-                               "AND LA_DOT_1 = 0"), khoa, &v, &loi))
+    if (!docMot(lenh(QStringLiteral("SELECT COALESCE(SUM(SO_TIEN), 0) FROM TAM_UNG WHERE NHANVIENID = ? AND KYID = ? "
+                               "AND LA_DOT_1 = 0")), khoa, &v, &loi))
         return false;
     truTamUng = v.toLongLong();
-    if (!docMot(QStringLiteral("SELECT COALESCE(SUM(SO_TIEN), 0) FROM TAM_UNG WHERE NHANVIENID = ? AND KYID = ? "
-                               "AND LA_DOT_1 = 1"), khoa, &v, &loi))
+    if (!docMot(lenh(QStringLiteral("SELECT COALESCE(SUM(SO_TIEN), 0) FROM TAM_UNG WHERE NHANVIENID = ? AND KYID = ? "
+                               "AND LA_DOT_1 = 1")), khoa, &v, &loi))
         return false;
     truTamUngDot1 = v.toLongLong();
 
@@ -539,7 +574,7 @@ void PhieuLuong::tuTinh()
 
 bool PhieuLuong::themMoi()
 {
-    return chenPhieu(*this, QSqlDatabase::database(), &loi);
+    return chenPhieu(*this, lenh(sqlChenPhieu()), &loi);
 }
 
 bool PhieuLuong::layThongTin(const QString &nv, int ky)
@@ -617,7 +652,9 @@ bool PhieuLuong::thayThe()
     q.addBindValue(kyId);
     if (!q.exec())
         return baoLoiSql(q, "Loi xoa phieu luong:", &loi);
-    if (!chenPhieu(*this, gd.csdl(), &loi))
+    QSqlQuery chen(gd.csdl());
+    chen.prepare(sqlChenPhieu());
+    if (!chenPhieu(*this, chen, &loi))
         return false;
     if (!gd.xacNhan()) {
         loi = gd.loi();

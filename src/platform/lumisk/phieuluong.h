@@ -4,7 +4,9 @@
 #include <QString>
 #include <QVector>
 #include <functional>
+#include <memory>
 
+class QSqlQuery;
 class ThamSo;
 
 // The inputs of one payslip (docs/payroll.md §7.1).
@@ -201,6 +203,12 @@ public:
     qint64 chenhLech = 0;
     qint64 bhNguoiLaoDongDong = 0;
     bool duocHuongPhieuGao = false;
+
+private:
+    // Statements prepared once per object and connection (the payroll loop reuses one object).
+    struct LenhDaSoan;
+    std::unique_ptr<LenhDaSoan> m_lenh;
+    QSqlQuery &lenh(const QString &sql);
 };
 
 #endif
