@@ -4,7 +4,6 @@
 #include "customproxymodel.h"
 #include "dv_phieudxhoahong.h"
 
-#include <QDebug>
 #include <QHeaderView>
 #include <QPointer>
 #include <QSqlQueryModel>
@@ -16,7 +15,6 @@ DV_HoSoDeXuatHoaHong::DV_HoSoDeXuatHoaHong(QWidget *parent)
 {
     ui->setupUi(this);
     m_luoi.lietKe(QString());
-    qDebug().noquote() << m_luoi.truyVan().cauLenh();
     CustomProxyModel *p = m_luoi.proxy();
     for (int c : {1, 2, 5, 6, 7})
         p->mapAlign[c] = Qt::AlignCenter;
@@ -53,7 +51,6 @@ QString DV_HoSoDeXuatHoaHong::cauLenh()
 void DV_HoSoDeXuatHoaHong::on_lineEdit_returnPressed()
 {
     m_luoi.lietKe(ui->lineEdit->text());
-    qDebug().noquote() << m_luoi.truyVan().cauLenh();
 }
 
 void DV_HoSoDeXuatHoaHong::on_search_clicked() { on_lineEdit_returnPressed(); }

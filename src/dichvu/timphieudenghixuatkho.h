@@ -11,6 +11,13 @@ public:
     explicit TimPhieuDeNghiXuatKho(QWidget *parent = nullptr);
     QString getSql() override;
     QString getHint() override;
+
+    // The open parts sales (condition dieuKienBan) and open repair orders with the vehicle's
+    // chassis number, as the list "u" (id as tenId, SOPHIEUID, BIEN_SO, SO_KHUNG) searched by %1;
+    // bienSoCuaXe takes the plate from XE_SUA_CHUA instead of the slip.
+    static QString sqlPhieuMo(const QString &dieuKienBan, bool bienSoCuaXe, const QString &tenId);
+    // Return column, search columns, title and column layout of both open-slip finders.
+    static void datCotPhieuMo(BaseFind *f);
 };
 
 #endif

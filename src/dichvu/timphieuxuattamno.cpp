@@ -1,5 +1,7 @@
 #include "timphieuxuattamno.h"
 
+#include "timphieudenghixuatkho.h"
+
 TimPhieuXuatTamNo::TimPhieuXuatTamNo(QWidget *parent) : BaseFind(parent)
 {
     // Sales not yet issued and orders not completed, with the vehicle's chassis number.
@@ -9,24 +11,13 @@ TimPhieuXuatTamNo::TimPhieuXuatTamNo(QWidget *parent) : BaseFind(parent)
         "UNION SELECT PHIEU_SUA_CHUA.PHIEUSUACHUAID,PHIEU_SUA_CHUA.SOPHIEUID,PHIEU_SUA_CHUA.BIEN_SO,"
         "XE_SUA_CHUA.SO_KHUNG FROM PHIEU_SUA_CHUA left join XE_SUA_CHUA on XE_SUA_CHUA.BIEN_SO = "
         "PHIEU_SUA_CHUA.BIEN_SO where HOAN_TAT = false"));
-    setReturnColumn(0);
-    searchColumns << QStringLiteral("u.BIEN_SO") << QStringLiteral("u.SO_KHUNG") << QStringLiteral("u.SOPHIEUID");
-    setTitle(QStringLiteral("Tìm phiếu đề nghị"));
-    hideColumn(0);
-    setStretch(1);
-    setStretch(2);
+    TimPhieuDeNghiXuatKho::datCotPhieuMo(this);
 }
 
 QString TimPhieuXuatTamNo::getSql()
 {
-    return QStringLiteral(
-        "SELECT u.PHIEUBANVTID, u.SOPHIEUID, u.BIEN_SO, u.SO_KHUNG FROM ("
-        "SELECT PHIEU_BAN_VT.PHIEUBANVTID, PHIEU_BAN_VT.SOPHIEUID, PHIEU_BAN_VT.BIEN_SO, XE_SUA_CHUA.SO_KHUNG "
-        "FROM PHIEU_BAN_VT LEFT JOIN XE_SUA_CHUA ON XE_SUA_CHUA.BIEN_SO = PHIEU_BAN_VT.BIEN_SO "
-        "WHERE PHIEU_BAN_VT.DA_XUAT_KHO = false UNION "
-        "SELECT PHIEU_SUA_CHUA.PHIEUSUACHUAID, PHIEU_SUA_CHUA.SOPHIEUID, PHIEU_SUA_CHUA.BIEN_SO, XE_SUA_CHUA.SO_KHUNG "
-        "FROM PHIEU_SUA_CHUA LEFT JOIN XE_SUA_CHUA ON XE_SUA_CHUA.BIEN_SO = PHIEU_SUA_CHUA.BIEN_SO "
-        "WHERE PHIEU_SUA_CHUA.HOAN_TAT = false) u WHERE %1");
+    return TimPhieuDeNghiXuatKho::sqlPhieuMo(QStringLiteral("PHIEU_BAN_VT.DA_XUAT_KHO = false"), false,
+                                             QStringLiteral("PHIEUBANVTID"));
 }
 
 QString TimPhieuXuatTamNo::getHint()

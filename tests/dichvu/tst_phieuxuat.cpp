@@ -10,6 +10,8 @@
 #include "qsqlquerymodelcheckable.h"
 #include "reportengine.h"
 #include "tamnokhachmodel.h"
+#include "timphieudenghixuatkho.h"
+#include "timphieuxuattamno.h"
 #include "vtpttamnokhachpb.h"
 
 #include <QDir>
@@ -91,6 +93,7 @@ private slots:
     void suaSoLuongDaLuu();
     void tamXuatNoKhach();
     void moHinhTamNo();
+    void timPhieuMo();
 };
 
 void tst_phieuxuat::initTestCase()
@@ -413,3 +416,32 @@ void tst_phieuxuat::moHinhTamNo()
 
 QELVO_TEST_MAIN(tst_phieuxuat)
 #include "tst_phieuxuat.moc"
+
+// Both open-slip finders: open orders, and the sales still open (request) or not yet issued
+// (temporary issue); a chassis number finds the slip of its vehicle.
+void tst_phieuxuat::timPhieuMo()
+{
+    QVERIFY(chay(QStringLiteral("INSERT INTO XE_SUA_CHUA (BIEN_SO, SO_KHUNG) VALUES ('51D-777.01', 'RLHKH9999TM000777')")));
+    QVERIFY(chay(QStringLiteral("INSERT INTO PHIEU_SUA_CHUA (PHIEUSUACHUAID, SOPHIEUID, BIEN_SO, HOAN_TAT) VALUES "
+                                "('F-SC1', 'SC.000951', '51D-777.01', false), ('F-SC2', 'SC.000952', '51D-777.01', true)")));
+    QVERIFY(chay(QStringLiteral("INSERT INTO PHIEU_BAN_VT (PHIEUBANVTID, SOPHIEUID, BIEN_SO, HOAN_TAT, DA_XUAT_KHO) VALUES "
+                                "('F-BV1', 'BV.000951', '51D-777.01', false, true), "
+                                "('F-BV2', 'BV.000952', '51D-777.01', true, false), "
+                                "('F-BV3', 'BV.000953', '51D-777.01', true, true)")));
+    const auto so = [](BaseFind &f) {
+        QStringList ds;
+        if (f.chayMau(f.buildFilter(QStringLiteral("TM000777"))))
+            ds = cotCuaMoHinh(f.queryModel(), 1);
+        ds.sort();
+        return ds;
+    };
+    TimPhieuDeNghiXuatKho deNghi;
+    TimPhieuXuatTamNo tamNo;
+    const QStringList a = so(deNghi), b = so(tamNo);
+    QCOMPARE(a, (QStringList{QStringLiteral("BV.000951"), QStringLiteral("SC.000951")}));
+    QCOMPARE(b, (QStringList{QStringLiteral("BV.000952"), QStringLiteral("SC.000951")}));
+    QCOMPARE(deNghi.queryModel()->index(0, 2).data().toString(), QStringLiteral("51D-777.01"));
+    // A quote in the search is only text.
+    QVERIFY(tamNo.chayMau(tamNo.buildFilter(QStringLiteral("O'B"))));
+    QCOMPARE(tamNo.queryModel()->rowCount(), 0);
+}
