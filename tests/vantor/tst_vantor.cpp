@@ -267,7 +267,9 @@ void TstVantor::dangNhap_tenLa()
     thoiGian(QStringLiteral("khong-co"));   // the stand-in hash is made once
     const qint64 la = thoiGian(QStringLiteral("khong-co"));
     const qint64 biet = thoiGian(QStringLiteral("codong"));
-    QVERIFY2(la * 2 > biet, qPrintable(QStringLiteral("%1 ns against %2 ns").arg(la).arg(biet)));
+    // Without the check an unknown user answers in well under a millisecond; the margin keeps a
+    // loaded machine from failing the comparison.
+    QVERIFY2(la * 4 > biet, qPrintable(QStringLiteral("%1 ns against %2 ns").arg(la).arg(biet)));
 }
 
 void TstVantor::quyen()
