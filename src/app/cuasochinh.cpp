@@ -14,6 +14,8 @@
 #include "dv_hosodexuathoahong.h"
 #include "dv_phieubanvt.h"
 #include "dv_pdndutru.h"
+#include "dv_denghitt.h"
+#include "dv_hosodenghitt.h"
 #include "dv_phieuxuat.h"
 #include "dv_xuattamnokhach.h"
 #include "dv_hosovtpt.h"
@@ -111,6 +113,8 @@ void CuaSoChinh::noiHanhDongChung()
         {"actionTamXuatNoKhach", &CuaSoChinh::moXuatTamNoKhach},
         {"actionT_m_n_khach_hang", &CuaSoChinh::moTamNoKhachHang},
         {"action_ngh_d_tr", &CuaSoChinh::moDeNghiDuTru},
+        {"actionPhieuDeNghiTT", &CuaSoChinh::moHoSoDeNghiTT},
+        {"action_ngh_TT", &CuaSoChinh::moDeNghiTT},
     };
     for (const auto &hang : bang)
         if (QAction *a = findChild<QAction *>(QLatin1String(hang.first)))
@@ -134,6 +138,8 @@ void CuaSoChinh::moHoSoHopDong() { MoCuaSo::cuaSoCon(m_mdi, m_hoSoHopDong, this)
 void CuaSoChinh::moPhieuXuat() { MoCuaSo::hopThoai<DV_PhieuXuat>(QString(), nullptr); }
 void CuaSoChinh::moXuatTamNoKhach() { MoCuaSo::cuaSoCon(m_mdi, m_xuatTamNoKhach, QString(), this); }
 void CuaSoChinh::moDeNghiDuTru() { MoCuaSo::cuaSoRieng<DV_PDNDuTru>(QString(), nullptr); }
+void CuaSoChinh::moHoSoDeNghiTT() { MoCuaSo::cuaSoCon(m_mdi, m_hoSoDeNghiTT, this); }
+void CuaSoChinh::moDeNghiTT() { MoCuaSo::cuaSoRieng<DV_DeNghiTT>(QString(), nullptr); }
 void CuaSoChinh::moTamNoKhachHang() { MoCuaSo::hopThoai<DV_XuatTamNoKhach>(QString(), nullptr); }
 void CuaSoChinh::moPhieuBanVT() { MoCuaSo::cuaSoRieng<DV_PhieuBanVT>(QString(), nullptr); }
 void CuaSoChinh::moHoSoDeXuatHoaHong() { MoCuaSo::cuaSoCon(m_mdi, m_hoSoDeXuatHoaHong, this); }

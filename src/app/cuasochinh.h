@@ -22,6 +22,7 @@ class KD_HoSoPhanBoXe;
 class KD_BangTienDoHopDong;
 class DV_HoSoDeXuatHoaHong;
 class DV_XuatTamNoKhach;
+class DV_HoSoDeNghiTT;
 
 // What the main windows share: the status-bar labels, the customer contact list and the
 // actions every main window has with the same target (settings, accounts, the sales and
@@ -118,6 +119,9 @@ private slots:
     void moTamNoKhachHang();
     // A new reserve request in a window of its own.
     void moDeNghiDuTru();
+    // The ordinary-request register once per window; a new request in a window of its own.
+    void moHoSoDeNghiTT();
+    void moDeNghiTT();
 
 private:
     void noiHanhDongChung();
@@ -140,6 +144,7 @@ private:
     QPointer<KD_BangTienDoHopDong> m_tienDoHopDong;
     QPointer<DV_HoSoDeXuatHoaHong> m_hoSoDeXuatHoaHong;
     QPointer<DV_XuatTamNoKhach> m_xuatTamNoKhach;
+    QPointer<DV_HoSoDeNghiTT> m_hoSoDeNghiTT;
 };
 
 #endif

@@ -176,16 +176,8 @@ void DV_PDNDuTru::on_pushButtonUpdate_clicked()
     }
     QString loi;
     bool loiDau = false;
-    const QString tieuDe = m_daLuu ? QStringLiteral("Lỗi cập nhật") : QStringLiteral("Lỗi thêm mới");
     if (!m_phieu->luu(m_daLuu, &loi, &loiDau)) {
-        QString text;
-        if (m_daLuu)
-            text = loiDau ? QStringLiteral("Xảy ra lỗi trong quá trình cập nhật ")
-                          : QStringLiteral("Xảy ra lỗi trong quá trình chi tiết đề nghị ");
-        else
-            text = loiDau ? QStringLiteral("Xảy ra lỗi trong quá trình thêm mới ")
-                          : QStringLiteral("Xảy ra lỗi trong quá trình thêm mới chi tiết đề nghị ");
-        QMessageBox::warning(this, tieuDe, text + loi, QMessageBox::Ok);
+        GiaDong::baoLoiLuu(this, m_daLuu, loiDau, loi);
         return;
     }
     const bool moi = !m_daLuu;

@@ -243,11 +243,7 @@ void DV_PhieuXuat::on_pushButtonUpdate_clicked()
     PHKNhapXuat::LoiLuu kieu = PHKNhapXuat::KhongLoi;
     if (m_daLuu) {
         if (!m_phieu->luu(true, {}, &loi, &kieu)) {
-            QMessageBox::warning(this, QStringLiteral("Lỗi cập nhật"),
-                                 (kieu == PHKNhapXuat::LoiDau ? QStringLiteral("Xảy ra lỗi trong quá trình cập nhật ")
-                                                              : QStringLiteral("Xảy ra lỗi trong quá trình chi tiết đề nghị "))
-                                     + loi,
-                                 QMessageBox::Ok);
+            GiaDong::baoLoiLuu(this, true, kieu == PHKNhapXuat::LoiDau, loi);
             return;
         }
         QMessageBox::information(this, QStringLiteral("Thông tin"),
@@ -266,11 +262,7 @@ void DV_PhieuXuat::on_pushButtonUpdate_clicked()
     else if (m_nguon == PHKNhapXuat::NguonBanVT)
         danhDau = [this] { return m_phieuBan->setDaNhapKho(true); };
     if (!m_phieu->luu(false, danhDau, &loi, &kieu)) {
-        QMessageBox::warning(this, QStringLiteral("Lỗi thêm mới"),
-                             (kieu == PHKNhapXuat::LoiDong ? QStringLiteral("Xảy ra lỗi trong quá trình thêm mới chi tiết đề nghị ")
-                                                           : QStringLiteral("Xảy ra lỗi trong quá trình thêm mới "))
-                                 + loi,
-                             QMessageBox::Ok);
+        GiaDong::baoLoiLuu(this, false, kieu != PHKNhapXuat::LoiDong, loi);
         return;
     }
     m_phieu->locChiTiet();

@@ -65,6 +65,19 @@ void baoLoiLay(const QString &loi)
                          QMessageBox::Ok);
 }
 
+void baoLoiLuu(QWidget *parent, bool daLuu, bool loiDau, const QString &loi)
+{
+    QString text;
+    if (daLuu)
+        text = loiDau ? QStringLiteral("Xảy ra lỗi trong quá trình cập nhật ")
+                      : QStringLiteral("Xảy ra lỗi trong quá trình chi tiết đề nghị ");
+    else
+        text = loiDau ? QStringLiteral("Xảy ra lỗi trong quá trình thêm mới ")
+                      : QStringLiteral("Xảy ra lỗi trong quá trình thêm mới chi tiết đề nghị ");
+    QMessageBox::warning(parent, daLuu ? QStringLiteral("Lỗi cập nhật") : QStringLiteral("Lỗi thêm mới"), text + loi,
+                         QMessageBox::Ok);
+}
+
 bool napTheoKhoa(DQModel *record, const QVariant &khoa)
 {
     return record->load(DQWhere(record->primaryKeyName(), QStringLiteral("="), khoa));

@@ -7,6 +7,7 @@
 #include <QtGlobal>
 
 class DQModel;
+class QWidget;
 class MaSC;
 
 // Rules shared by the priced line grids of the service documents.
@@ -38,6 +39,10 @@ void baoLoiLay(const QString &loi);
 // A line grid's filter "<cotKhoa> = <id> and <dieuKien>", the document key quoted by the
 // model's driver, never pasted raw.
 QString locTheoPhieu(const QSqlTableModel *model, const QString &cotKhoa, const QString &id, const QString &dieuKien);
+
+// The warning of a failed document save: "Lỗi cập nhật" for a stored document, "Lỗi thêm
+// mới" for a new one, the text naming the header or the lines, then the driver's text.
+void baoLoiLuu(QWidget *parent, bool daLuu, bool loiDau, const QString &loi);
 
 // Loads the record whose key is the value.
 bool napTheoKhoa(DQModel *record, const QVariant &khoa);

@@ -56,6 +56,11 @@ double PHKNhapXuatModel::tinhTongTien() const
     return tong;
 }
 
+bool PHKNhapXuatModel::suaDonGia(int row, double gia)
+{
+    return setData(index(row, cDonGia), gia);
+}
+
 bool PHKNhapXuatModel::setData(const QModelIndex &idx, const QVariant &value, int role)
 {
     // A restore after a failed save puts the pending cells back unpriced.

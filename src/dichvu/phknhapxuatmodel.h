@@ -27,6 +27,9 @@ public:
     // floor(price × quantity × 100 + 0.5) / 100 into position 15.
     void tinhThanhTien(int row, float soLuong);
     double tinhTongTien() const;
+    // A unit price corrected on the line, which prices it again; the catalogue's dealer price
+    // is left to the caller.
+    bool suaDonGia(int row, double gia);
 
 private:
     Vtpt *m_vtpt;

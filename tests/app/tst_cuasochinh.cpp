@@ -453,6 +453,8 @@ void TstCuaSoChinh::moForm_data()
         {"actionTamXuatNoKhach", "DV_XuatTamNoKhach", 'c'},
         {"actionT_m_n_khach_hang", "DV_XuatTamNoKhach", 'p'},
         {"action_ngh_d_tr", "DV_PDNDuTru", 'r'},
+        {"actionPhieuDeNghiTT", "DV_HoSoDeNghiTT", 'c'},
+        {"action_ngh_TT", "DV_DeNghiTT", 'r'},
     };
     for (const char *w : {"QuanLyKhoMainTL", "DichVuMain", "DichVuMainKV"})
         for (const auto &r : dichVu)

@@ -1,0 +1,313 @@
+#include "dv_phieunhapthongthuong.h"
+#include "ui_dv_phieunhapthongthuong.h"
+
+#include "common.h"
+#include "customproxymodel.h"
+#include "giadong.h"
+#include "listcheckbox.h"
+#include "luoidanhmuc.h"
+#include "phknhapxuat.h"
+#include "phknhapxuatmodel.h"
+#include "pkhdnthongthuong.h"
+#include "timnhacungcap.h"
+#include "timphieudenghithongthuong.h"
+
+#include <QHeaderView>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMessageBox>
+#include <QSqlQueryModel>
+#include <QSqlRecord>
+#include <QSqlTableModel>
+#include <QUuid>
+
+using C = PHKNhapXuatModel;
+
+DV_PhieuNhapThongThuong::DV_PhieuNhapThongThuong(const QString &id, QWidget *parent)
+    : QDialog(parent), ui(new Ui_DV_PhieuNhapThongThuong), m_phieu(new PHKNhapXuat)
+{
+    ui->setupUi(this);
+    m_chungTu = new QSqlQueryModel(this);
+    m_dongDeNghi = new QSqlQueryModel(this);
+    m_popup = new ListCheckBox(this);
+    m_popup->setLeftColumn(0);
+    m_popup->setRightColumn(1);
+    m_popup->setSecondKeyColumn(2);
+    m_popup->setWindowTitle(QStringLiteral("Chọn hàng hóa nhập"));
+    m_popup->setTwoValues(true);
+    connect(m_popup, &ListCheckBox::sendListIndex, this, &DV_PhieuNhapThongThuong::nhanDuMaVTPTID);
+    ui->tableViewLeftList->setModel(m_chungTu);
+
+    m_kho = new QSqlTableModel(this, QSqlDatabase::database());
+    m_kho->setTable(QStringLiteral("KHO"));
+    m_kho->select();
+    m_nghiepVu = new QSqlTableModel(this, QSqlDatabase::database());
+    m_nghiepVu->setTable(QStringLiteral("DC_NGHIEP_VU"));
+    m_nghiepVu->setFilter(QStringLiteral("IS_CHUYEN_KHO = true or IS_NHAP =true"));
+    m_nghiepVu->select();
+    ui->comboBoxKho->setModel(m_kho);
+    ui->comboBoxKho->setModelColumn(2);
+    ui->comboBoxNghiepVu->setModel(m_nghiepVu);
+    ui->comboBoxNghiepVu->setModelColumn(1);
+
+    m_proxy = new CustomProxyModel(this);
+    m_proxy->setNum_decimal(2);
+    m_proxy->setIsAutoDetectNumber(false);
+    for (int c : {C::cSoLuong, C::cDonGia, C::cThanhTien, C::cVat})
+        m_proxy->mapText[c] = false;
+    ui->tableView->setModel(m_proxy);
+    if (!id.isEmpty()) {
+        loadTheoMaPhieu(id);
+        m_phieu->locChiTiet();
+        m_phieu->modelChiTiet()->select();
+        ganLuoi();
+        ui->pushButtonUpdate->setText(QStringLiteral("Cập nhật"));
+        ui->pushButtonUpdate->setEnabled(false);
+        m_daLuu = true;
+    } else {
+        PHKNhapXuatModel *m = m_phieu->modelChiTiet();
+        m->setFilter(QStringLiteral("1 = 0"));
+        m->select();
+        ganLuoi();
+        batDauPhieuMoi();
+    }
+    m_menu = new QMenu(this);
+    m_menu->addAction(ui->actionXoa);
+    ui->tableView->verticalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ui->tableView->verticalHeader(), &QWidget::customContextMenuRequested, this,
+            &DV_PhieuNhapThongThuong::customMenuTableRequested);
+    ui->comboBoxKho->setCurrentIndex(
+        Common::findIndex(m_kho, Common::thamSo.khoHienTai.get(), QStringLiteral("KHOID")));
+}
+
+DV_PhieuNhapThongThuong::~DV_PhieuNhapThongThuong()
+{
+    ui->tableView->setModel(nullptr);
+    delete m_phieu;
+    delete ui;
+}
+
+void DV_PhieuNhapThongThuong::ganLuoi()
+{
+    PHKNhapXuatModel *m = m_phieu->modelChiTiet();
+    m_proxy->setSourceModel(m);
+    const QList<QPair<int, QString>> tieuDe = {
+        {C::cVtpt, QStringLiteral("Mã phụ tùng")},   {C::cViTri, QStringLiteral("Vị trí kho")},
+        {C::cTen, QStringLiteral("Tên phụ tùng")},   {C::cDvt, QStringLiteral("Đơn vị tính")},
+        {C::cSoLuong, QStringLiteral("Số lượng")},   {C::cVat, QStringLiteral("VAT")},
+        {C::cDonGia, QStringLiteral("Đơn giá")},     {C::cThanhTien, QStringLiteral("Thành tiền")},
+        {C::cSlDeNghi, QStringLiteral("Số lượng đề nghị")}};
+    for (const auto &t : tieuDe)
+        m->setHeaderData(t.first, Qt::Horizontal, t.second);
+    for (int c = 0; c < m->columnCount(); ++c)
+        ui->tableView->setColumnHidden(c, !(c == C::cVtpt || (c >= 8 && c <= C::cThanhTien) || c == C::cSlDeNghi));
+    ui->tableView->horizontalHeader()->setSectionResizeMode(C::cTen, QHeaderView::Stretch);
+    connect(m, &QAbstractItemModel::dataChanged, this, &DV_PhieuNhapThongThuong::setTongTien);
+}
+
+void DV_PhieuNhapThongThuong::batDauPhieuMoi()
+{
+    ui->pushButtonUpdate->setText(QStringLiteral("Lưu"));
+    m_phieu->IS_PHIEU_NHAP = true;
+    m_phieu->PHIEUNXID = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    ui->dateEdit->setDate(QDate::currentDate());
+    m_phieu->NGAYNX = QDate::currentDate();
+    m_phieu->USERNAME = Common::currentUserName;
+    m_phieu->IS_HOAN_TAT = false;
+    m_phieu->DA_DONG_KY = false;
+    m_phieu->SU_DUNG = true;
+    m_phieu->DA_EXPORT = false;
+    m_daLuu = false;
+}
+
+void DV_PhieuNhapThongThuong::loadTheoMaPhieu(QVariant id)
+{
+    if (!GiaDong::napTheoKhoa(m_phieu, id))
+        return;
+    ui->lineEditTenNcc->setText(m_phieu->TEN_NCC.get().toString());
+    ui->lineEditMstNcc->setText(m_phieu->MST_NCC.get().toString());
+    ui->lineEditEmailNcc->setText(m_phieu->EMAIL_NCC.get().toString());
+    ui->textEditDiaChiNcc->setPlainText(m_phieu->DIA_CHI_NCC.get().toString());
+    ui->lineEditTelNcc->setText(m_phieu->DIEN_THOAI_NCC.get().toString());
+    ui->lineEditFaxNcc->setText(m_phieu->FAX_NCC.get().toString());
+    ui->lineEditMaPhieu->setText(m_phieu->SOPHIEUID.get().toString());
+    ui->dateEdit->setDate(m_phieu->NGAY_PHIEU.get().toDate());
+    ui->comboBoxNghiepVu->setCurrentIndex(
+        Common::findIndex(m_nghiepVu, m_phieu->NGHIEPVUID.get(), QStringLiteral("NGHIEPVUID")));
+    ui->comboBoxKho->setCurrentIndex(Common::findIndex(m_kho, m_phieu->KHOID.get(), QStringLiteral("KHOID")));
+}
+
+void DV_PhieuNhapThongThuong::nhanDulieuPhieuDeNghi(QVariant deNghiId, QVariant soPhieu)
+{
+    PKHDNThongThuong::lietKeChungTuChuaNhap(m_chungTu, deNghiId.toString());
+    ui->tableViewLeftList->hideColumn(0);
+    ui->lineEditTimSoPhieuDNNhap->setText(soPhieu.toString());
+}
+
+void DV_PhieuNhapThongThuong::on_tableViewLeftList_clicked(const QModelIndex &index)
+{
+    if (!index.isValid())
+        return;
+    m_dongDeNghi->clear();
+    const QString so = m_chungTu->index(index.row(), 1).data().toString();
+    m_deNghiDangMo = m_chungTu->index(index.row(), 0).data().toString();
+    PKHDNThongThuong::lietKeDongChuaNhap(m_dongDeNghi, m_deNghiDangMo, so);
+    m_popup->setModel(m_dongDeNghi);
+    m_popup->exec();
+}
+
+void DV_PhieuNhapThongThuong::nhanDuMaVTPTID(int row)
+{
+    PHKNhapXuatModel *m = m_phieu->modelChiTiet();
+    auto o = [&](int c) { return m_dongDeNghi->index(row, c).data(); };
+    const QVariant khoaDong = o(2);
+    // A request line already on this receipt is not received twice.
+    if (Common::findIndex(m, khoaDong.toString(), QStringLiteral("PHKDNTTCTID")) != -1)
+        return;
+    const QVariant soLuong = o(3);
+    const int r = m->rowCount();
+    m_phieu->themVtpt(r, soLuong.toFloat(), static_cast<float>(Common::thamSo.vat.get().toDouble()));
+    m->setData(m->index(r, C::cVtpt), o(0));
+    m->setData(m->index(r, C::cDnttCt), khoaDong.toString());
+    m->setData(m->index(r, C::cSlDeNghi), soLuong.toDouble());
+    m->setData(m->index(r, C::cDntt), m_deNghiDangMo);
+    m->setData(m->index(r, C::cSuDung), true);
+    m->setData(m->index(r, C::cNgayNX), QDate::currentDate());
+}
+
+void DV_PhieuNhapThongThuong::on_pushButtonAddNew_clicked()
+{
+    for (QLineEdit *e : {ui->lineEditMaPhieu, ui->lineEditTimSoPhieuDNNhap, ui->lineEditMaNcc, ui->lineEditTenNcc,
+                         ui->lineEditMstNcc, ui->lineEditTelNcc, ui->lineEditEmailNcc, ui->lineEditFaxNcc})
+        e->clear();
+    ui->textEditDiaChiNcc->clear();
+    ui->textEditGhiChu->clear();
+    ui->doubleSpinBoxTong->setValue(0);
+    m_phieu->clear();
+    m_proxy->setSourceModel(nullptr);
+    m_phieu->taoModelChiTiet();
+    PHKNhapXuatModel *m = m_phieu->modelChiTiet();
+    m->setFilter(QStringLiteral("1 = 0"));
+    m->select();
+    ganLuoi();
+    batDauPhieuMoi();
+}
+
+void DV_PhieuNhapThongThuong::on_pushButtonUpdate_clicked()
+{
+    PHKNhapXuatModel *m = m_phieu->modelChiTiet();
+    m_phieu->KHOID = m_kho->record(ui->comboBoxKho->currentIndex()).value(0);
+    m_phieu->NGAY_PHIEU = ui->dateEdit->date();
+    m_phieu->NGHIEPVUID = m_nghiepVu->record(ui->comboBoxNghiepVu->currentIndex()).value(0);
+    m_phieu->GHI_CHU = ui->textEditGhiChu->toPlainText();
+    m_phieu->TEN_NCC = ui->lineEditTenNcc->text();
+    m_phieu->MST_NCC = ui->lineEditMstNcc->text();
+    m_phieu->EMAIL_NCC = ui->lineEditEmailNcc->text();
+    m_phieu->DIA_CHI_NCC = ui->textEditDiaChiNcc->toPlainText();
+    m_phieu->DIEN_THOAI_NCC = ui->lineEditTelNcc->text();
+    m_phieu->FAX_NCC = ui->lineEditFaxNcc->text();
+    m_phieu->TONG_TIEN = static_cast<qlonglong>(m->tinhTongTien());
+    QString loi;
+    PHKNhapXuat::LoiLuu kieu = PHKNhapXuat::KhongLoi;
+    if (m_daLuu) {
+        if (!m_phieu->luu(true, {}, &loi, &kieu))
+            GiaDong::baoLoiLuu(this, true, kieu == PHKNhapXuat::LoiDau, loi);
+        return;
+    }
+    if (m->rowCount() == 0) {
+        QMessageBox::warning(this, QStringLiteral("Không có vật tư phụ tùng để nhập"),
+                             QStringLiteral("Bạn hãy kiểm tra lại danh sách vật tư phụ tùng trên danh sách nhập hiện tại"),
+                             QMessageBox::Ok);
+        return;
+    }
+    if (!m_phieu->luu(false, {}, &loi, &kieu)) {
+        GiaDong::baoLoiLuu(this, false, kieu != PHKNhapXuat::LoiDong, loi);
+        return;
+    }
+    m_daLuu = true;
+    ui->pushButtonUpdate->setText(QStringLiteral("Cập nhật"));
+    ui->lineEditMaPhieu->setText(m_phieu->SOPHIEUID.get().toString());
+    m_phieu->locChiTiet();
+    m->select();
+}
+
+void DV_PhieuNhapThongThuong::on_tableView_clicked(const QModelIndex &index)
+{
+    const QModelIndex o = m_proxy->mapToSource(index);
+    if (!o.isValid() || o.column() != C::cDonGia)
+        return;
+    PHKNhapXuatModel *m = m_phieu->modelChiTiet();
+    const double gia = m->index(o.row(), C::cDonGia).data().toDouble();
+    const QString vtpt = m->index(o.row(), C::cVtpt).data().toString();
+    bool ok = false;
+    const double moi = QInputDialog::getDouble(this, tr("Nhập giá mới"),
+                                               QStringLiteral("Giá điều chỉnh cho mã phụ tùng ") + vtpt
+                                                   + QStringLiteral(": "),
+                                               gia, 0, 999999999, 6, &ok);
+    if (ok)
+        m->suaDonGia(o.row(), moi);
+}
+
+void DV_PhieuNhapThongThuong::loadNhaCCTheoMa(QVariant nccId)
+{
+    m_phieu->NCCID = nccId;
+    if (!m_phieu->NCCID.load()) {
+        QMessageBox::warning(this, QStringLiteral("Lỗi"),
+                             QStringLiteral("Không thể load thông tin nhà cung cấp ") + nccId.toString()
+                                 + QStringLiteral(" ") + m_phieu->NCCID->thongBaoLoi,
+                             QMessageBox::Ok);
+        return;
+    }
+    ui->lineEditMaNcc->setText(nccId.toString());
+    ui->lineEditTenNcc->setText(m_phieu->NCCID->TEN_KH.get().toString());
+    ui->lineEditMstNcc->setText(m_phieu->NCCID->MST.get().toString());
+    ui->lineEditEmailNcc->setText(m_phieu->NCCID->EMAIL.get().toString());
+    ui->textEditDiaChiNcc->setPlainText(m_phieu->NCCID->DIA_CHI.get().toString());
+    ui->lineEditTelNcc->setText(m_phieu->NCCID->DIEN_THOAI.get().toString());
+    ui->lineEditFaxNcc->setText(m_phieu->NCCID->FAX.get().toString());
+}
+
+void DV_PhieuNhapThongThuong::on_pushButtonIn_clicked()
+{
+    m_phieu->inPhieu();
+}
+
+void DV_PhieuNhapThongThuong::on_actionXoa_triggered()
+{
+    const QModelIndex o = m_proxy->mapToSource(ui->tableView->currentIndex());
+    if (o.isValid())
+        m_phieu->modelChiTiet()->removeRows(o.row(), 1);
+}
+
+void DV_PhieuNhapThongThuong::customMenuTableRequested(QPoint pos)
+{
+    hienMenuDong(ui->tableView, m_menu, pos);
+}
+
+void DV_PhieuNhapThongThuong::setTongTien()
+{
+    ui->doubleSpinBoxTong->setValue(m_phieu->modelChiTiet()->tinhTongTien());
+}
+
+void DV_PhieuNhapThongThuong::keyPressEvent(QKeyEvent *event)
+{
+    if (!event->matches(QKeySequence::Find))
+        return;   // Esc does not close the receipt
+    if (ui->lineEditMaNcc->hasFocus()) {
+        auto *d = new TimNhaCungCap(this);
+        d->setCloseOnPick(true);
+        d->setAttribute(Qt::WA_DeleteOnClose);
+        connect(d, QOverload<QVariant>::of(&BaseFind::sendData), this, &DV_PhieuNhapThongThuong::loadNhaCCTheoMa);
+        d->exec();
+    } else if (ui->lineEditTimSoPhieuDNNhap->hasFocus()) {
+        auto *d = new TimPhieuDeNghiThongThuong(this);
+        d->setCloseOnPick(true);
+        d->setReturnTwoValues(true);
+        d->setSecondReturnColumn(1);
+        d->setAttribute(Qt::WA_DeleteOnClose);
+        connect(d, QOverload<QVariant, QVariant>::of(&BaseFind::sendData), this,
+                &DV_PhieuNhapThongThuong::nhanDulieuPhieuDeNghi);
+        d->exec();
+    }
+}
