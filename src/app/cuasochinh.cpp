@@ -16,6 +16,11 @@
 #include "dv_pdndutru.h"
 #include "dv_phieuxuat.h"
 #include "dv_xuattamnokhach.h"
+#include "dv_hosodenghidutru.h"
+#include "dv_hosonhapkho.h"
+#include "dv_hosoxuatkho.h"
+#include "dv_phieunhap.h"
+#include "dv_tonkho.h"
 #include "dv_hosovtpt.h"
 #include "dv_loaicongviec.h"
 #include "dv_phieusc.h"
@@ -111,6 +116,11 @@ void CuaSoChinh::noiHanhDongChung()
         {"actionTamXuatNoKhach", &CuaSoChinh::moXuatTamNoKhach},
         {"actionT_m_n_khach_hang", &CuaSoChinh::moTamNoKhachHang},
         {"action_ngh_d_tr", &CuaSoChinh::moDeNghiDuTru},
+        {"actionPhieuDeNghiDT", &CuaSoChinh::moHoSoDeNghiDuTru},
+        {"actionPhieuNhapKho", &CuaSoChinh::moHoSoNhapKho},
+        {"actionPhieuXuatKho", &CuaSoChinh::moHoSoXuatKho},
+        {"actionPhi_u_nh_p", &CuaSoChinh::moPhieuNhap},
+        {"actionTonKhoTieuThu", &CuaSoChinh::moTonKho},
     };
     for (const auto &hang : bang)
         if (QAction *a = findChild<QAction *>(QLatin1String(hang.first)))
@@ -134,6 +144,11 @@ void CuaSoChinh::moHoSoHopDong() { MoCuaSo::cuaSoCon(m_mdi, m_hoSoHopDong, this)
 void CuaSoChinh::moPhieuXuat() { MoCuaSo::hopThoai<DV_PhieuXuat>(QString(), nullptr); }
 void CuaSoChinh::moXuatTamNoKhach() { MoCuaSo::cuaSoCon(m_mdi, m_xuatTamNoKhach, QString(), this); }
 void CuaSoChinh::moDeNghiDuTru() { MoCuaSo::cuaSoRieng<DV_PDNDuTru>(QString(), nullptr); }
+void CuaSoChinh::moHoSoDeNghiDuTru() { MoCuaSo::cuaSoCon(m_mdi, m_hoSoDeNghiDuTru, this); }
+void CuaSoChinh::moHoSoNhapKho() { MoCuaSo::cuaSoCon(m_mdi, m_hoSoNhapKho, this); }
+void CuaSoChinh::moHoSoXuatKho() { MoCuaSo::cuaSoCon(m_mdi, m_hoSoXuatKho, this); }
+void CuaSoChinh::moPhieuNhap() { MoCuaSo::cuaSoRieng<DV_PhieuNhap>(QString(), nullptr); }
+void CuaSoChinh::moTonKho() { MoCuaSo::cuaSoCon(m_mdi, m_tonKho, this); }
 void CuaSoChinh::moTamNoKhachHang() { MoCuaSo::hopThoai<DV_XuatTamNoKhach>(QString(), nullptr); }
 void CuaSoChinh::moPhieuBanVT() { MoCuaSo::cuaSoRieng<DV_PhieuBanVT>(QString(), nullptr); }
 void CuaSoChinh::moHoSoDeXuatHoaHong() { MoCuaSo::cuaSoCon(m_mdi, m_hoSoDeXuatHoaHong, this); }

@@ -22,6 +22,10 @@ class KD_HoSoPhanBoXe;
 class KD_BangTienDoHopDong;
 class DV_HoSoDeXuatHoaHong;
 class DV_XuatTamNoKhach;
+class DV_HoSoDeNghiDuTru;
+class DV_HoSoNhapKho;
+class DV_HoSoXuatKho;
+class DV_TonKho;
 
 // What the main windows share: the status-bar labels, the customer contact list and the
 // actions every main window has with the same target (settings, accounts, the sales and
@@ -118,6 +122,12 @@ private slots:
     void moTamNoKhachHang();
     // A new reserve request in a window of its own.
     void moDeNghiDuTru();
+    // The warehouse registers and the stock view, once per window; a new receipt on its own.
+    void moHoSoDeNghiDuTru();
+    void moHoSoNhapKho();
+    void moHoSoXuatKho();
+    void moPhieuNhap();
+    void moTonKho();
 
 private:
     void noiHanhDongChung();
@@ -140,6 +150,10 @@ private:
     QPointer<KD_BangTienDoHopDong> m_tienDoHopDong;
     QPointer<DV_HoSoDeXuatHoaHong> m_hoSoDeXuatHoaHong;
     QPointer<DV_XuatTamNoKhach> m_xuatTamNoKhach;
+    QPointer<DV_HoSoDeNghiDuTru> m_hoSoDeNghiDuTru;
+    QPointer<DV_HoSoNhapKho> m_hoSoNhapKho;
+    QPointer<DV_HoSoXuatKho> m_hoSoXuatKho;
+    QPointer<DV_TonKho> m_tonKho;
 };
 
 #endif

@@ -453,6 +453,11 @@ void TstCuaSoChinh::moForm_data()
         {"actionTamXuatNoKhach", "DV_XuatTamNoKhach", 'c'},
         {"actionT_m_n_khach_hang", "DV_XuatTamNoKhach", 'p'},
         {"action_ngh_d_tr", "DV_PDNDuTru", 'r'},
+        {"actionPhieuDeNghiDT", "DV_HoSoDeNghiDuTru", 'c'},
+        {"actionPhieuNhapKho", "DV_HoSoNhapKho", 'c'},
+        {"actionPhieuXuatKho", "DV_HoSoXuatKho", 'c'},
+        {"actionPhi_u_nh_p", "DV_PhieuNhap", 'r'},
+        {"actionTonKhoTieuThu", "DV_TonKho", 'c'},
     };
     for (const char *w : {"QuanLyKhoMainTL", "DichVuMain", "DichVuMainKV"})
         for (const auto &r : dichVu)
