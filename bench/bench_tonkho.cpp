@@ -1,6 +1,7 @@
 // Opens the stock view on a warehouse of 50,000 parts with stock rows and searches it,
-// against the same SELECTs run bare through QSqlQuery with every row read; the view's rows
-// are all fetched too. Prints both times and the ratio (target: the view at most 1.5 times
+// against the same SELECTs (the warehouse list and the stock list) run bare through
+// QSqlQuery with every row read; the view's rows are all fetched too. Opening includes
+// building the form. Prints both times and the ratio (target: the view at most 1.5 times
 // the bare queries). The median of the runs counts.
 //
 // Run against a private server, with the settings the tests use:
@@ -69,9 +70,14 @@ bool taoDuLieu(QString *loi)
     return gd.xacNhan();
 }
 
-// The view's statement run bare, every row read.
-int tran(const QString &timKiem)
+// The view's statements run bare, every row read: on opening also the warehouse list.
+int tran(const QString &timKiem, bool moRa)
 {
+    if (moRa) {
+        QSqlQuery k(QStringLiteral("SELECT * FROM KHO"));
+        while (k.next())
+            k.value(0);
+    }
     QString sql;
     QVariantList binds;
     QString loi;
@@ -136,10 +142,10 @@ int main(int argc, char *argv[])
             timTk << t.nsecsElapsed() / 1e6;
             delete tk;
             t.restart();
-            demTran = tran(QString());
+            demTran = tran(QString(), true);
             moTran << t.nsecsElapsed() / 1e6;
             t.restart();
-            demTimTran = tran(QString::fromUtf8(kTim));
+            demTimTran = tran(QString::fromUtf8(kTim), false);
             timTran << t.nsecsElapsed() / 1e6;
         }
         printf("stock view: %d parts with stock rows in one warehouse, median of %d\n", kVtpt, kLan);
