@@ -18,6 +18,11 @@
 #include "dv_hosodenghitt.h"
 #include "dv_phieuxuat.h"
 #include "dv_xuattamnokhach.h"
+#include "dv_hosodenghidutru.h"
+#include "dv_hosonhapkho.h"
+#include "dv_hosoxuatkho.h"
+#include "dv_phieunhap.h"
+#include "dv_tonkho.h"
 #include "dv_hosovtpt.h"
 #include "dv_loaicongviec.h"
 #include "dv_phieusc.h"
@@ -115,6 +120,11 @@ void CuaSoChinh::noiHanhDongChung()
         {"action_ngh_d_tr", &CuaSoChinh::moDeNghiDuTru},
         {"actionPhieuDeNghiTT", &CuaSoChinh::moHoSoDeNghiTT},
         {"action_ngh_TT", &CuaSoChinh::moDeNghiTT},
+        {"actionPhieuDeNghiDT", &CuaSoChinh::moHoSoDeNghiDuTru},
+        {"actionPhieuNhapKho", &CuaSoChinh::moHoSoNhapKho},
+        {"actionPhieuXuatKho", &CuaSoChinh::moHoSoXuatKho},
+        {"actionPhi_u_nh_p", &CuaSoChinh::moPhieuNhap},
+        {"actionTonKhoTieuThu", &CuaSoChinh::moTonKho},
     };
     for (const auto &hang : bang)
         if (QAction *a = findChild<QAction *>(QLatin1String(hang.first)))
@@ -140,6 +150,11 @@ void CuaSoChinh::moXuatTamNoKhach() { MoCuaSo::cuaSoCon(m_mdi, m_xuatTamNoKhach,
 void CuaSoChinh::moDeNghiDuTru() { MoCuaSo::cuaSoRieng<DV_PDNDuTru>(QString(), nullptr); }
 void CuaSoChinh::moHoSoDeNghiTT() { MoCuaSo::cuaSoCon(m_mdi, m_hoSoDeNghiTT, this); }
 void CuaSoChinh::moDeNghiTT() { MoCuaSo::cuaSoRieng<DV_DeNghiTT>(QString(), nullptr); }
+void CuaSoChinh::moHoSoDeNghiDuTru() { MoCuaSo::cuaSoCon(m_mdi, m_hoSoDeNghiDuTru, this); }
+void CuaSoChinh::moHoSoNhapKho() { MoCuaSo::cuaSoCon(m_mdi, m_hoSoNhapKho, this); }
+void CuaSoChinh::moHoSoXuatKho() { MoCuaSo::cuaSoCon(m_mdi, m_hoSoXuatKho, this); }
+void CuaSoChinh::moPhieuNhap() { MoCuaSo::cuaSoRieng<DV_PhieuNhap>(QString(), nullptr); }
+void CuaSoChinh::moTonKho() { MoCuaSo::cuaSoCon(m_mdi, m_tonKho, this); }
 void CuaSoChinh::moTamNoKhachHang() { MoCuaSo::hopThoai<DV_XuatTamNoKhach>(QString(), nullptr); }
 void CuaSoChinh::moPhieuBanVT() { MoCuaSo::cuaSoRieng<DV_PhieuBanVT>(QString(), nullptr); }
 void CuaSoChinh::moHoSoDeXuatHoaHong() { MoCuaSo::cuaSoCon(m_mdi, m_hoSoDeXuatHoaHong, this); }

@@ -23,6 +23,10 @@ class KD_BangTienDoHopDong;
 class DV_HoSoDeXuatHoaHong;
 class DV_XuatTamNoKhach;
 class DV_HoSoDeNghiTT;
+class DV_HoSoDeNghiDuTru;
+class DV_HoSoNhapKho;
+class DV_HoSoXuatKho;
+class DV_TonKho;
 
 // What the main windows share: the status-bar labels, the customer contact list and the
 // actions every main window has with the same target (settings, accounts, the sales and
@@ -122,6 +126,12 @@ private slots:
     // The ordinary-request register once per window; a new request in a window of its own.
     void moHoSoDeNghiTT();
     void moDeNghiTT();
+    // The warehouse registers and the stock view, once per window; a new receipt on its own.
+    void moHoSoDeNghiDuTru();
+    void moHoSoNhapKho();
+    void moHoSoXuatKho();
+    void moPhieuNhap();
+    void moTonKho();
 
 private:
     void noiHanhDongChung();
@@ -145,6 +155,10 @@ private:
     QPointer<DV_HoSoDeXuatHoaHong> m_hoSoDeXuatHoaHong;
     QPointer<DV_XuatTamNoKhach> m_xuatTamNoKhach;
     QPointer<DV_HoSoDeNghiTT> m_hoSoDeNghiTT;
+    QPointer<DV_HoSoDeNghiDuTru> m_hoSoDeNghiDuTru;
+    QPointer<DV_HoSoNhapKho> m_hoSoNhapKho;
+    QPointer<DV_HoSoXuatKho> m_hoSoXuatKho;
+    QPointer<DV_TonKho> m_tonKho;
 };
 
 #endif

@@ -7,6 +7,7 @@
 #include "qabstractfilterproxymodel.h"
 #include "qadvancedtableview.h"
 #include "khachhang.h"
+#include "luuphieukho.h"
 #include "phieubanvt.h"
 #include "phieusc.h"
 #include "phknhapxuatmodel.h"
@@ -22,7 +23,6 @@
 #include <QSqlRecord>
 #include <QSqlTableModel>
 #include <QTableView>
-#include <QUuid>
 
 namespace {
 using C = PHKNhapXuatModel;
@@ -62,14 +62,7 @@ DV_PhieuXuat::DV_PhieuXuat(QString id, QWidget *parent)
         ui->pushButtonUpdate->setText(QStringLiteral("Cập nhật"));
         m_daLuu = true;
     } else {
-        m_phieu->PHIEUNXID = QUuid::createUuid().toString(QUuid::WithoutBraces);
-        m_phieu->IS_PHIEU_NHAP = false;
-        m_phieu->NGAYNX = QDate::currentDate();
-        m_phieu->USERNAME = Common::currentUserName;
-        m_phieu->IS_HOAN_TAT = false;
-        m_phieu->DA_DONG_KY = false;
-        m_phieu->SU_DUNG = true;
-        m_phieu->DA_EXPORT = false;
+        m_phieu->khoiTaoMoi(false);
         ui->dateEdit->setDate(QDate::currentDate());
         ui->pushButtonUpdate->setText(QStringLiteral("Lưu"));
         // No line until a source or a part is picked.
@@ -190,17 +183,7 @@ void DV_PhieuXuat::on_lineEditSoPhieuDN_returnPressed()
 
 void DV_PhieuXuat::nhanDuMaVTPTID(QVariant vtptId)
 {
-    PHKNhapXuatModel *m = m_phieu->modelChiTiet();
-    if (Common::findIndex(m, vtptId, QStringLiteral("VTPTID")) != -1)
-        return;
-    const QModelIndex o = ui->tableView->filterProxyModel()->mapToSource(ui->tableView->currentIndex());
-    if (o.isValid() && o.data(Qt::EditRole).toString().isEmpty()) {
-        m->setData(m->index(o.row(), C::cVtpt), vtptId);
-        return;
-    }
-    const int r = m->rowCount();
-    m_phieu->themVtpt(r, 1, static_cast<float>(Common::thamSo.vat.get().toDouble()));
-    m->setData(m->index(r, C::cVtpt), vtptId);
+    m_phieu->nhanVtpt(vtptId, ui->tableView->filterProxyModel()->mapToSource(ui->tableView->currentIndex()).row());
 }
 
 void DV_PhieuXuat::on_toolButtonThemVtpt_clicked()
@@ -239,15 +222,8 @@ void DV_PhieuXuat::on_pushButtonUpdate_clicked()
     m_phieu->DIEN_THOAI_KH = ui->lineEditTelKh->text();
     m_phieu->FAX_KH = ui->lineEditFaxKh->text();
     m_phieu->TONG_TIEN = static_cast<qlonglong>(m->tinhTongTien());
-    QString loi;
-    PHKNhapXuat::LoiLuu kieu = PHKNhapXuat::KhongLoi;
     if (m_daLuu) {
-        if (!m_phieu->luu(true, {}, &loi, &kieu)) {
-            GiaDong::baoLoiLuu(this, true, kieu == PHKNhapXuat::LoiDau, loi);
-            return;
-        }
-        QMessageBox::information(this, QStringLiteral("Thông tin"),
-                                 QStringLiteral("Đã cập nhật phiếu ") + m_phieu->SOPHIEUID.get().toString(), QMessageBox::Ok);
+        luuPhieuKho(this, m_phieu, true, {});
         return;
     }
     if (m->rowCount() == 0) {
@@ -261,17 +237,13 @@ void DV_PhieuXuat::on_pushButtonUpdate_clicked()
         danhDau = [this] { return m_phieuSC->setDaNhapKho(true); };
     else if (m_nguon == PHKNhapXuat::NguonBanVT)
         danhDau = [this] { return m_phieuBan->setDaNhapKho(true); };
-    if (!m_phieu->luu(false, danhDau, &loi, &kieu)) {
-        GiaDong::baoLoiLuu(this, false, kieu != PHKNhapXuat::LoiDong, loi);
-        return;
-    }
-    m_phieu->locChiTiet();
-    m->select();
-    m_daLuu = true;
-    ui->pushButtonUpdate->setText(QStringLiteral("Cập nhật"));
-    ui->lineEditMaPhieu->setText(m_phieu->SOPHIEUID.get().toString());
-    QMessageBox::information(this, QStringLiteral("Thông tin"),
-                             QStringLiteral("Đã thêm phiếu ") + m_phieu->SOPHIEUID.get().toString(), QMessageBox::Ok);
+    luuPhieuKho(this, m_phieu, false, danhDau, [this, m] {
+        m_phieu->locChiTiet();
+        m->select();
+        m_daLuu = true;
+        ui->pushButtonUpdate->setText(QStringLiteral("Cập nhật"));
+        ui->lineEditMaPhieu->setText(m_phieu->SOPHIEUID.get().toString());
+    });
 }
 
 void DV_PhieuXuat::keyPressEvent(QKeyEvent *event)

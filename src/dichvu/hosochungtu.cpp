@@ -43,10 +43,15 @@ DQWhere HoSoChungTu::dieuKien(const DQWhere &dk, const QStringList &cotTim, cons
 
 bool HoSoChungTu::lietKe(const QString &timKiem)
 {
+    return lietKe(dieuKien(m_goc, m_cotTim, timKiem));
+}
+
+bool HoSoChungTu::lietKe(const DQWhere &dk)
+{
     QString sqlDk;
     QVariantList binds;
     QString loi;
-    if (!dieuKien(m_goc, m_cotTim, timKiem).toSql(QSqlDatabase::database().driver(), &sqlDk, &binds, &loi)) {
+    if (!dk.toSql(QSqlDatabase::database().driver(), &sqlDk, &binds, &loi)) {
         qWarning() << "HoSoChungTu:" << loi;
         m_model->clear();
         return false;

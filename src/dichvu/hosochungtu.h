@@ -32,6 +32,8 @@ public:
     static DQWhere dieuKien(const DQWhere &goc, const QStringList &cotTim, const QString &timKiem);
     // Lists the rows of the base condition that match the text; an empty text lists them all.
     bool lietKe(const QString &timKiem);
+    // Lists the rows of a condition of the register's own in place of the base condition.
+    bool lietKe(const DQWhere &dieuKien);
     // The last query again; a failing one leaves the list empty.
     bool chayLai();
     // The sum of a column over every row of the list, not only those fetched so far; an

@@ -8,6 +8,7 @@
 
 #include <QDebug>
 #include <QSqlError>
+#include <QUuid>
 #include <memory>
 
 DQ_DANG_KY_MODEL(PHKNhapXuat, "PHK_NHAP_XUAT",
@@ -107,6 +108,34 @@ void PHKNhapXuat::themVtpt(int row, float soLuong, float vat)
     qDebug() << "Nhap vao khoid " << Common::thamSo.khoHienTai.get().toString();
 }
 
+void PHKNhapXuat::khoiTaoMoi(bool phieuNhap)
+{
+    PHIEUNXID = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    IS_PHIEU_NHAP = phieuNhap;
+    NGAYNX = QDate::currentDate();
+    USERNAME = Common::currentUserName;
+    IS_HOAN_TAT = false;
+    DA_DONG_KY = false;
+    SU_DUNG = true;
+    DA_EXPORT = false;
+}
+
+void PHKNhapXuat::nhanVtpt(const QVariant &vtptId, int dongHienTai)
+{
+    using C = PHKNhapXuatModel;
+    PHKNhapXuatModel *m = m_chiTiet;
+    if (Common::findIndex(m, vtptId, QStringLiteral("VTPTID")) != -1)
+        return;
+    if (dongHienTai >= 0 && dongHienTai < m->rowCount()
+        && m->index(dongHienTai, C::cVtpt).data(Qt::EditRole).toString().isEmpty()) {
+        m->setData(m->index(dongHienTai, C::cVtpt), vtptId);
+        return;
+    }
+    const int r = m->rowCount();
+    themVtpt(r, 1, static_cast<float>(Common::thamSo.vat.get().toDouble()));
+    m->setData(m->index(r, C::cVtpt), vtptId);
+}
+
 void PHKNhapXuat::inPhieu()
 {
     auto engine = std::make_unique<LimeReport::ReportEngine>(nullptr);
@@ -171,6 +200,14 @@ bool PHKNhapXuat::themDongTuNguon(Nguon nguon, const QString &idNguon, const QVa
         m->setData(m->index(r, C::cSuDung), true);
     }
     return true;
+}
+
+bool PHKNhapXuat::laDeNghiThongThuong(const QString &id)
+{
+    QSqlQuery q(QSqlDatabase::database());
+    q.prepare(QStringLiteral("SELECT 1 FROM PHK_DN_THONG_THUONG WHERE PHKDNTTID = :id"));
+    q.bindValue(QStringLiteral(":id"), id);
+    return q.exec() && q.next();
 }
 
 QString PHKNhapXuat::timNguonTheoSo(const QString &soPhieu)

@@ -68,6 +68,11 @@ public:
     // One line at row: slip, quantity, VAT, current warehouse and the receipt flag, in that
     // order through the line model's rules.
     void themVtpt(int row, float soLuong, float vat);
+    // A new slip's construction values: a fresh PHIEUNXID, the kind, today, the user, flags.
+    void khoiTaoMoi(bool phieuNhap);
+    // A picked part: nothing when a line has it already; into the current row (of the line
+    // model) when its part cell is empty; else on a new line of quantity 1 at the VAT rate.
+    void nhanVtpt(const QVariant &vtptId, int dongHienTai);
     void inPhieu();
     bool setHoanTatDeNghiDuTru(const QString &deNghiId);
 
@@ -77,6 +82,9 @@ public:
     // current warehouse, appended as issue lines (khoId on each line). False with the driver's
     // text in *loi when they cannot be read.
     bool themDongTuNguon(Nguon nguon, const QString &idNguon, const QVariant &khoId, QString *loi);
+
+    // True when an ordinary purchase request is stored under that key.
+    static bool laDeNghiThongThuong(const QString &id);
 
     // The id of the repair order, else the parts sale, with that number; empty when none.
     static QString timNguonTheoSo(const QString &soPhieu);

@@ -4,8 +4,8 @@
 
 TimVtpt::TimVtpt(bool vtpt, bool vtds, bool tatCa, QWidget *parent) : TimVtpt(vtpt, vtds, tatCa, true, parent) {}
 
-TimVtpt::TimVtpt(bool vtpt, bool vtds, bool tatCa, bool cotKho, QWidget *parent)
-    : BaseFind(parent), m_vtpt(vtpt), m_vtds(vtds), m_tatCa(tatCa), m_cotKho(cotKho)
+TimVtpt::TimVtpt(bool vtpt, bool vtds, bool tatCa, bool cotKho, QWidget *parent, bool giaDL)
+    : BaseFind(parent), m_vtpt(vtpt), m_vtds(vtds), m_tatCa(tatCa), m_cotKho(cotKho), m_giaDL(giaDL)
 {
     napDanhSachDau(50);
     setReturnColumn(0);
@@ -33,8 +33,9 @@ QString TimVtpt::nhanKhoKhac()
 QString TimVtpt::getSql()
 {
     QString cot = QStringLiteral("SELECT DC_DANH_MUC_VTPT.VTPTID, DC_DANH_MUC_VTPT.TEN_VTPT, "
-                                 "DC_DANH_MUC_VTPT.TEN_DVT, DC_DANH_MUC_VTPT.DON_GIA_BAN, "
-                                 "TON_KHO.SL_TON_HT, TON_KHO.VI_TRI_KHO");
+                                 "DC_DANH_MUC_VTPT.TEN_DVT, DC_DANH_MUC_VTPT.%1, "
+                                 "TON_KHO.SL_TON_HT, TON_KHO.VI_TRI_KHO")
+                      .arg(m_giaDL ? QStringLiteral("DON_GIA_DL") : QStringLiteral("DON_GIA_BAN"));
     if (m_vtpt && m_cotKho)
         cot += QStringLiteral(", CASE WHEN TON_KHO.KHOID = '1' THEN '%1' ELSE '%2' END AS Kho")
                    .arg(nhanKhoChinh(), nhanKhoKhac());

@@ -20,7 +20,8 @@ public:
 
 protected:
     // Without cotKho the parts kind has no warehouse column.
-    TimVtpt(bool vtpt, bool vtds, bool tatCa, bool cotKho, QWidget *parent);
+    // giaDL lists the dealer price in place of the sale price.
+    TimVtpt(bool vtpt, bool vtds, bool tatCa, bool cotKho, QWidget *parent, bool giaDL = false);
     QList<DQWhere> dieuKienRieng() const override;
 
 private:
@@ -28,6 +29,7 @@ private:
     bool m_vtds;
     bool m_tatCa;
     bool m_cotKho = true;
+    bool m_giaDL = false;
 };
 
 #endif

@@ -455,6 +455,11 @@ void TstCuaSoChinh::moForm_data()
         {"action_ngh_d_tr", "DV_PDNDuTru", 'r'},
         {"actionPhieuDeNghiTT", "DV_HoSoDeNghiTT", 'c'},
         {"action_ngh_TT", "DV_DeNghiTT", 'r'},
+        {"actionPhieuDeNghiDT", "DV_HoSoDeNghiDuTru", 'c'},
+        {"actionPhieuNhapKho", "DV_HoSoNhapKho", 'c'},
+        {"actionPhieuXuatKho", "DV_HoSoXuatKho", 'c'},
+        {"actionPhi_u_nh_p", "DV_PhieuNhap", 'r'},
+        {"actionTonKhoTieuThu", "DV_TonKho", 'c'},
     };
     for (const char *w : {"QuanLyKhoMainTL", "DichVuMain", "DichVuMainKV"})
         for (const auto &r : dichVu)

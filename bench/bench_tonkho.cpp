@@ -1,0 +1,161 @@
+// Opens the stock view on a warehouse of 50,000 parts with stock rows and searches it,
+// against the same SELECTs (the warehouse list and the stock list) run bare through
+// QSqlQuery with every row read; the view's rows are all fetched too. Opening includes
+// building the form. Prints both times and the ratio (target: the view at most 1.5 times
+// the bare queries). The median of the runs counts.
+//
+// Run against a private server, with the settings the tests use:
+//   export QELVO_DB_DATA=$(mktemp -d) QELVO_DB_PORT=27400
+//   bash scripts/db.sh start && bash scripts/db.sh grant bench benchpass
+//   export QELVO_TEST_DB_HOST=127.0.0.1 QELVO_TEST_DB_PORT=27400
+//   export QELVO_TEST_DB_USER=bench QELVO_TEST_DB_PASS=benchpass QT_QPA_PLATFORM=offscreen
+//   build/bin/bench_tonkho
+//   bash scripts/db.sh stop
+// It creates a database of its own and drops it at the end.
+
+#include "testsupport.h"
+#include "common.h"
+#include "dv_tonkho.h"
+#include "giaodich.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlQueryModel>
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+const int kVtpt = 50000;
+const int kLan = 5;
+const int kLo = 1000;
+const char *const kKho = "KB1";
+// Matches one part name in ten.
+const char *const kTim = "Lọc nhớt 7";
+
+bool taoDuLieu(QString *loi)
+{
+    GiaoDich gd;
+    if (!gd.moDau()) {
+        *loi = gd.loi();
+        return false;
+    }
+    QSqlQuery q;
+    if (!q.exec(QStringLiteral("INSERT INTO KHO (KHOID, TEN) VALUES ('KB1', 'Kho chính'), ('KB2', 'Kho chi nhánh')"))) {
+        *loi = q.lastError().text();
+        return false;
+    }
+    for (int dau = 0; dau < kVtpt; dau += kLo) {
+        QStringList v, t;
+        for (int i = dau; i < dau + kLo; ++i) {
+            v << QStringLiteral("('VT%1', 'Lọc nhớt %2', 'Cái', %3, %4)")
+                     .arg(i, 6, 10, QLatin1Char('0')).arg(i % 100).arg(50000 + i).arg(i % 50 == 0 ? 0 : 1);
+            t << QStringLiteral("('VT%1', '%2', %3, 'K%4')").arg(i, 6, 10, QLatin1Char('0')).arg(QLatin1String(kKho))
+                     .arg(i % 17).arg(i % 400, 3, 10, QLatin1Char('0'));
+            t << QStringLiteral("('VT%1', 'KB2', 1, 'Z')").arg(i, 6, 10, QLatin1Char('0'));
+        }
+        if (!q.exec(QStringLiteral("INSERT INTO DC_DANH_MUC_VTPT (VTPTID, TEN_VTPT, TEN_DVT, DON_GIA_DL, SU_DUNG) VALUES ")
+                    + v.join(QLatin1Char(',')))
+            || !q.exec(QStringLiteral("INSERT INTO TON_KHO (VTPTID, KHOID, SL_TON_HT, VI_TRI_KHO) VALUES ")
+                       + t.join(QLatin1Char(',')))) {
+            *loi = q.lastError().text();
+            return false;
+        }
+    }
+    return gd.xacNhan();
+}
+
+// The view's statements run bare, every row read: on opening also the warehouse list.
+int tran(const QString &timKiem, bool moRa)
+{
+    if (moRa) {
+        QSqlQuery k(QStringLiteral("SELECT * FROM KHO"));
+        while (k.next())
+            k.value(0);
+    }
+    QString sql;
+    QVariantList binds;
+    QString loi;
+    DV_TonKho::dieuKien(QString::fromLatin1(kKho), timKiem)
+        .toSql(QSqlDatabase::database().driver(), &sql, &binds, &loi);
+    QSqlQuery q;
+    q.prepare(DV_TonKho::cauLenh().arg(sql));
+    for (const QVariant &b : binds)
+        q.addBindValue(b);
+    q.exec();
+    int dem = 0;
+    while (q.next()) {
+        QVariantList hang;
+        for (int c = 0; c < 8; ++c)
+            hang << q.value(c);
+        ++dem;
+    }
+    return dem;
+}
+
+int docHet(QSqlQueryModel *m)
+{
+    while (m->canFetchMore())
+        m->fetchMore();
+    return m->rowCount();
+}
+
+double trungVi(QVector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.at(v.size() / 2);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    TestSupport::CsdlThu csdl;
+    QString loi;
+    if (!csdl.tao(QStringLiteral("bench_tonkho"), &loi)) {
+        fprintf(stderr, "no database: %s\n", qPrintable(loi));
+        return 1;
+    }
+    Common::thamSo.khoHienTai.set(QString::fromLatin1(kKho));
+    int rc = 1;
+    if (!taoDuLieu(&loi)) {
+        fprintf(stderr, "data: %s\n", qPrintable(loi));
+    } else {
+        QVector<double> moTk, timTk, moTran, timTran;
+        int demTk = 0, demTran = 0, demTimTk = 0, demTimTran = 0;
+        for (int lan = 0; lan < kLan; ++lan) {
+            QElapsedTimer t;
+            t.start();
+            auto *tk = new DV_TonKho(nullptr);
+            demTk = docHet(tk->modelTonKho());
+            moTk << t.nsecsElapsed() / 1e6;
+            tk->findChild<QLineEdit *>(QStringLiteral("lineEdit"))->setText(QString::fromUtf8(kTim));
+            t.restart();
+            tk->findChild<QPushButton *>(QStringLiteral("pushButton"))->click();
+            demTimTk = docHet(tk->modelTonKho());
+            timTk << t.nsecsElapsed() / 1e6;
+            delete tk;
+            t.restart();
+            demTran = tran(QString(), true);
+            moTran << t.nsecsElapsed() / 1e6;
+            t.restart();
+            demTimTran = tran(QString::fromUtf8(kTim), false);
+            timTran << t.nsecsElapsed() / 1e6;
+        }
+        printf("stock view: %d parts with stock rows in one warehouse, median of %d\n", kVtpt, kLan);
+        printf("%-28s %10s %10s %8s %14s\n", "", "view", "bare", "ratio", "rows view/bare");
+        const double a = trungVi(moTk), b = trungVi(moTran), c = trungVi(timTk), d = trungVi(timTran);
+        printf("%-28s %10.1f %10.1f %8.2f %7d/%d\n", "open", a, b, a / b, demTk, demTran);
+        printf("%-28s %10.1f %10.1f %8.2f %7d/%d\n", "search", c, d, c / d, demTimTk, demTimTran);
+        printf("target: view <= 1.5 x bare\n");
+        rc = demTk == demTran && demTimTk == demTimTran ? 0 : 1;
+    }
+    csdl.xoa();
+    return rc;
+}

@@ -1,0 +1,105 @@
+#include "dv_tonkho.h"
+#include "ui_dv_tonkho.h"
+
+#include "common.h"
+#include "inphieu.h"
+#include "qabstractfilterproxymodel.h"
+
+#include <QHeaderView>
+#include <QSqlQueryModel>
+#include <QSqlRecord>
+#include <QSqlTableModel>
+
+namespace {
+const char *const mauLietKe =
+    "SELECT TON_KHO.VTPTID,DC_DANH_MUC_VTPT.TEN_VTPT,KHO.TEN as 'Tên kho',TON_KHO.VI_TRI_KHO,"
+    "DC_DANH_MUC_VTPT.TEN_DVT,TON_KHO.SL_TON_HT,DC_DANH_MUC_VTPT.DON_GIA_DL,"
+    "DC_DANH_MUC_VTPT.DON_GIA_DL*TON_KHO.SL_TON_HT as tonTien  FROM TON_KHO LEFT JOIN DC_DANH_MUC_VTPT on "
+    "DC_DANH_MUC_VTPT.VTPTID = TON_KHO.VTPTID Left JOIN KHO on KHO.KHOID= TON_KHO.KHOID WHERE %1 "
+    "order by TON_KHO.VI_TRI_KHO limit 1000";
+} // namespace
+
+QString DV_TonKho::cauLenh()
+{
+    return QString::fromUtf8(mauLietKe);
+}
+
+DQWhere DV_TonKho::dieuKien(const QString &khoId, const QString &timKiem)
+{
+    const DQWhere goc = DQWhere(QStringLiteral("TON_KHO.KHOID"), QStringLiteral("="), khoId)
+                        && DQWhere(QStringLiteral("DC_DANH_MUC_VTPT.SU_DUNG"), QStringLiteral("="), true);
+    return HoSoChungTu::dieuKien(goc, {QStringLiteral("TON_KHO.VTPTID"), QStringLiteral("DC_DANH_MUC_VTPT.TEN_VTPT")},
+                                 timKiem);
+}
+
+DV_TonKho::DV_TonKho(QWidget *parent)
+    : QWidget(parent), ui(new Ui::DV_TonKho),
+      m_tonKho(cauLenh(), DQWhere(), {},
+               {QStringLiteral("Mã"), QStringLiteral("Tên"), QStringLiteral("Kho"), QStringLiteral("Vị trí kho"),
+                QStringLiteral("ĐVT"), QStringLiteral("SL tồn"), QStringLiteral("Đơn giá"), QStringLiteral("Thành tiền")},
+               0)
+{
+    ui->setupUi(this);
+    m_kho = new QSqlTableModel(this, QSqlDatabase::database());
+    m_kho->setTable(QStringLiteral("KHO"));
+    m_kho->select();
+
+    QAbstractFilterProxyModel *loc = ui->tableViewTonKho->getDataModel();
+    loc->setIsAutoDetectNumber(false);
+    loc->mapText[0] = true;
+    loc->mapText[6] = false;
+    loc->mapText[7] = false;
+    for (int c : {0, 2, 3, 4})
+        loc->mapAlign[c] = Qt::AlignCenter;
+    loc->mapAlign[7] = Qt::AlignRight | Qt::AlignVCenter;
+    ui->tableViewTonKho->setModel(m_tonKho.model());
+
+    // The first listing comes from the combo: attaching the model lists its first warehouse,
+    // then the parameter record's warehouse is made current (none: an empty list).
+    ui->comboBoxListKho->setModel(m_kho);
+    ui->comboBoxListKho->setModelColumn(2);
+    const int hang = Common::findIndex(m_kho, Common::thamSo.khoHienTai.get(), QStringLiteral("KHOID"));
+    ui->comboBoxListKho->setCurrentIndex(hang);
+    if (hang < 0)
+        on_comboBoxListKho_currentIndexChanged(-1);
+    ui->tableViewTonKho->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+}
+
+DV_TonKho::~DV_TonKho()
+{
+    ui->tableViewTonKho->setModel(nullptr);
+    delete ui;
+}
+
+QString DV_TonKho::khoDangChon() const
+{
+    const int r = ui->comboBoxListKho->currentIndex();
+    return r < 0 ? QString() : m_kho->record(r).value(0).toString();
+}
+
+void DV_TonKho::on_comboBoxListKho_currentIndexChanged(int index)
+{
+    // Before the warehouse model exists (while the form is built) there is nothing to list.
+    if (!m_kho)
+        return;
+    const QString kho = index < 0 ? QString() : m_kho->record(index).value(0).toString();
+    m_tonKho.lietKe(dieuKien(kho, QString()));
+}
+
+void DV_TonKho::on_lineEdit_returnPressed()
+{
+    m_tonKho.lietKe(dieuKien(khoDangChon(), ui->lineEdit->text()));
+}
+
+void DV_TonKho::on_pushButton_clicked() { on_lineEdit_returnPressed(); }
+
+void DV_TonKho::on_buttonrefresh_clicked()
+{
+    m_tonKho.lietKe(dieuKien(khoDangChon(), QString()));
+    ui->lineEdit->setText(QString());
+}
+
+void DV_TonKho::on_pushButton_2_clicked()
+{
+    xemBaoCaoDichVu(QStringLiteral("dv_bc_tonkho.lrxml"), {{QStringLiteral("khoid"), khoDangChon()}});
+}

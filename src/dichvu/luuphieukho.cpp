@@ -1,0 +1,24 @@
+#include "luuphieukho.h"
+
+#include "giadong.h"
+#include "phknhapxuat.h"
+
+#include <QMessageBox>
+
+bool luuPhieuKho(QWidget *cha, PHKNhapXuat *phieu, bool daLuu, const std::function<bool()> &danhDau,
+                 const std::function<void()> &daLuuXong)
+{
+    QString loi;
+    PHKNhapXuat::LoiLuu kieu = PHKNhapXuat::KhongLoi;
+    if (!phieu->luu(daLuu, danhDau, &loi, &kieu)) {
+        GiaDong::baoLoiLuu(cha, daLuu, daLuu ? kieu == PHKNhapXuat::LoiDau : kieu != PHKNhapXuat::LoiDong, loi);
+        return false;
+    }
+    if (daLuuXong)
+        daLuuXong();
+    QMessageBox::information(cha, QStringLiteral("Thông tin"),
+                             (daLuu ? QStringLiteral("Đã cập nhật phiếu ") : QStringLiteral("Đã thêm phiếu "))
+                                 + phieu->SOPHIEUID.get().toString(),
+                             QMessageBox::Ok);
+    return true;
+}
