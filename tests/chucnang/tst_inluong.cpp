@@ -264,11 +264,11 @@ void tst_inluong::xuatTuFormLuong()
     QCOMPARE(thanh->value(), thanh->maximum());
 
     // Cancelled: nothing written, nothing said.
-    const QString huy = m_tmp.filePath(QStringLiteral("tk_huy.xlsx"));
+    const QStringList truoc = QDir(m_tmp.path()).entryList(QDir::Files);
     r.then(luuTep(QString()));
     hanhDong(&f, QStringLiteral("In"), QStringLiteral("Export"))->trigger();
     QVERIFY(r.waitFor(2));
-    QVERIFY(!QFile::exists(huy));
+    QCOMPARE(QDir(m_tmp.path()).entryList(QDir::Files), truoc);
     QCOMPARE(r.seen.size(), 2);
 
     // A file that cannot be written is reported.
@@ -307,11 +307,11 @@ void tst_inluong::phieuGao()
     QCOMPARE(dong.size(), 2 + 3);
     QCOMPARE(dong.last().toArray().at(cotSo("F")).toDouble(), 400000.0);
 
-    const QString huy = m_tmp.filePath(QStringLiteral("gao_huy.xlsx"));
+    const QStringList truoc = QDir(m_tmp.path()).entryList(QDir::Files);
     r.then(luuTep(QString()));
     QVERIFY(bam(&d, "pushButtonExportPGExportPG"));
     QVERIFY(r.waitFor(2));
-    QVERIFY(!QFile::exists(huy));
+    QCOMPARE(QDir(m_tmp.path()).entryList(QDir::Files), truoc);
     QCOMPARE(r.seen.size(), 2);
     QVERIFY(chay(QStringLiteral("DELETE FROM THAM_SO WHERE THAMSOID = '2'")));
 }
