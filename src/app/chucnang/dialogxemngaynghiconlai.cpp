@@ -5,6 +5,7 @@
 #include "common.h"
 #include "constants.h"
 #include "customproxymodel.h"
+#include "phieuluong.h"
 
 #include <QDebug>
 #include <QHeaderView>
@@ -25,6 +26,7 @@ DialogXemNgayNghiConLai::DialogXemNgayNghiConLai(int phongBanId, QWidget *parent
     m_proxy = new CustomProxyModel();
     m_ky = new QSqlQueryModel();
     m_danhSach = new QSqlQueryModel();
+    m_phieuLuong = new PhieuLuong();
     m_menu = new QMenu(this);
     m_sua = m_menu->addAction(QStringLiteral("Sửa ngày"));
 
@@ -56,6 +58,7 @@ DialogXemNgayNghiConLai::~DialogXemNgayNghiConLai()
     delete m_ky;
     delete m_danhSach;
     delete m_proxy;
+    delete m_phieuLuong;
     delete m_menu;
 }
 
@@ -124,4 +127,10 @@ void DialogXemNgayNghiConLai::suaNgay()
         qDebug() << "danh sach ngay nghi:" << m_dsQuery.lastError().text();
     m_danhSach->setQuery(m_dsQuery);
     delete cc;
+}
+
+void DialogXemNgayNghiConLai::on_toolButtonin_clicked()
+{
+    // All departments, whatever the dialog shows.
+    m_phieuLuong->inDanhSachNgayNghi(m_ky->index(ui->comboBoxKy->currentIndex(), 1).data().toInt(), 99999);
 }

@@ -6,6 +6,7 @@
 
 namespace Ui { class DialogXemNgayNghiConLai; }
 class CustomProxyModel;
+class PhieuLuong;
 class QAction;
 class QMenu;
 class QSqlQueryModel;
@@ -26,6 +27,7 @@ private slots:
     void customMenuRequested(const QPoint &pos);
     void suaNgay();
     void thayDoiKy(int row);
+    void on_toolButtonin_clicked();
 
 private:
     void napDanhSach(int kyId);
@@ -40,6 +42,7 @@ private:
     QAction *m_sua;
     QSqlQuery m_query;
     QSqlQuery m_dsQuery;
+    PhieuLuong *m_phieuLuong;   // the leave print
 };
 
 #endif

@@ -352,3 +352,13 @@ void FormChamCong::on_pushButtonSetKyHieu_clicked()
     for (int r = 0; r < m_danhSach->rowCount(); ++r)
         m_chamCong->nhanVienId = m_danhSach->index(r, 1).data().toString();
 }
+
+void FormChamCong::on_pushButtonInDanhSachGao_clicked()
+{
+    m_phieuLuong.inDanhSachPhieuGao(kyChon(ui->comboBoxKy->currentIndex()));
+}
+
+void FormChamCong::on_pushButtonIndanHCOm_clicked()
+{
+    m_phieuLuong.inDanhSachCom(kyChon(ui->comboBoxKy->currentIndex()));
+}

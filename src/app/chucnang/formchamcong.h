@@ -1,6 +1,8 @@
 #ifndef FORMCHAMCONG_H
 #define FORMCHAMCONG_H
 
+#include "phieuluong.h"
+
 #include <QDate>
 #include <QSqlQuery>
 #include <QWidget>
@@ -41,6 +43,8 @@ private slots:
     void on_pushButtonExcelImport_clicked();
     void on_pushButtonExportChiTiet_clicked();
     void on_pushButtonXemNgayNghi_clicked();
+    void on_pushButtonInDanhSachGao_clicked();
+    void on_pushButtonIndanHCOm_clicked();
     void on_tableViewdanhSach_doubleClicked(const QModelIndex &index);
     void on_pushButtonXoaDuLieuChamCong_clicked();
     void customMenuRequestedBHXH(const QPoint &pos);
@@ -71,6 +75,7 @@ private:
     int thangKy = 0;
     int namKy = 0;
     QDate m_homNay;
+    PhieuLuong m_phieuLuong;   // the two prints
 };
 
 #endif

@@ -13,10 +13,14 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QCursor>
 #include <QDebug>
+#include <QFileDialog>
 #include <QHeaderView>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QSqlQueryModel>
 #include <QTimer>
@@ -31,21 +35,28 @@ FormQuanLyLuong::FormQuanLyLuong(QWidget *parent)
     m_menu = new QMenu(this);
     QAction *tinhLaiA = m_menu->addAction(QStringLiteral("Tính lại"));
     QAction *xoaA = m_menu->addAction(QStringLiteral("Xóa"));
-    m_menu->addAction(QStringLiteral("In phiếu xác nhận"));
+    QAction *xacNhanA = m_menu->addAction(QStringLiteral("In phiếu xác nhận"));
     m_menuCom = new QMenu(this);
-    m_menuCom->addAction(QStringLiteral("In"));
-    m_menuCom->addAction(QStringLiteral("Export Excel"));
+    QAction *inComA = m_menuCom->addAction(QStringLiteral("In"));
+    QAction *xuatComA = m_menuCom->addAction(QStringLiteral("Export Excel"));
     m_menuChiTietBh = new QMenu(this);
-    m_menuChiTietBh->addAction(QStringLiteral("In"));
-    m_menuChiTietBh->addAction(QStringLiteral("Export excel"));
+    QAction *inBhA = m_menuChiTietBh->addAction(QStringLiteral("In"));
+    QAction *xuatBhA = m_menuChiTietBh->addAction(QStringLiteral("Export excel"));
     m_menuTraLuongTk = new QMenu(this);
-    m_menuTraLuongTk->addAction(QStringLiteral("In"));
-    m_menuTraLuongTk->addAction(QStringLiteral("Export"));
+    QAction *inTkA = m_menuTraLuongTk->addAction(QStringLiteral("In"));
+    QAction *xuatTkA = m_menuTraLuongTk->addAction(QStringLiteral("Export"));
     ui->tableView->verticalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(ui->tableView->verticalHeader(), &QWidget::customContextMenuRequested, this,
             &FormQuanLyLuong::customMenuRequested);
     connect(tinhLaiA, &QAction::triggered, this, &FormQuanLyLuong::tinhLai);
     connect(xoaA, &QAction::triggered, this, &FormQuanLyLuong::xoaMotPhieuLuong);
+    connect(xacNhanA, &QAction::triggered, this, &FormQuanLyLuong::inPhieuXacNhan);
+    connect(inComA, &QAction::triggered, this, &FormQuanLyLuong::inDanhSachCom_triggered);
+    connect(xuatComA, &QAction::triggered, this, &FormQuanLyLuong::exportExcelPC_triggered);
+    connect(inBhA, &QAction::triggered, this, &FormQuanLyLuong::inChiTietBaoHiem);
+    connect(xuatBhA, &QAction::triggered, this, &FormQuanLyLuong::exportChiTietBaoHiem);
+    connect(inTkA, &QAction::triggered, this, &FormQuanLyLuong::inTraluongTk);
+    connect(xuatTkA, &QAction::triggered, this, &FormQuanLyLuong::exportTraLuongTk);
 
     // The period slot runs before the departments are there: no rows, but the 35 columns.
     Common::napDanhSachKy(ui->comboBoxKy, m_ky, Common::kyHienTai);
@@ -250,6 +261,24 @@ void FormQuanLyLuong::on_pushButtonChiTieu_clicked()
     MoCuaSo::cuaSoRieng<FormChiTieuTrongKy>(kyId(), nullptr);
 }
 
+QStringList FormQuanLyLuong::cotCuaDanhSach() const
+{
+    QStringList ds;
+    for (int r = 0; r < m_ds->rowCount(); ++r)
+        ds << m_ds->index(r, 0).data().toString();
+    return ds;
+}
+
+PhieuLuong::TienDo FormQuanLyLuong::tienDoThanh()
+{
+    QProgressBar *thanh = ui->progressBar;
+    return [thanh](int xong, int tong) {
+        thanh->setMaximum(qMax(tong, 1));
+        thanh->setValue(qMin(xong, qMax(tong, 1)));
+        return true;
+    };
+}
+
 void FormQuanLyLuong::on_toolButtonImportKK_clicked()
 {
     QString tep;
@@ -257,14 +286,107 @@ void FormQuanLyLuong::on_toolButtonImportKK_clicked()
         return;
     ui->progressBar->show();
     ui->progressBar->setValue(0);
-    QProgressBar *thanh = ui->progressBar;
-    const bool ok = m_phieu.ImportThuong(tep, kyId(), 34, [thanh](int xong, int tong) {
-        thanh->setMaximum(tong);
-        thanh->setValue(xong);
-        return true;
-    });
+    const bool ok = m_phieu.ImportThuong(tep, kyId(), 34, tienDoThanh());
     ketThucTienTrinh();
     if (!ok)
         QMessageBox::warning(this, QStringLiteral("Import Thưởng"),
                              QStringLiteral("Không nhập được thưởng, chưa có dòng nào được lưu.\n") + m_phieu.loi);
+}
+
+void FormQuanLyLuong::inPhieuXacNhan()
+{
+    m_phieu.inPhieuXacNhan(nhanVienCuaDong(), kyId());
+}
+
+void FormQuanLyLuong::on_pushButton_clicked()
+{
+    QPrinter mayIn(QPrinter::ScreenResolution);
+    QPrintDialog hoi(&mayIn, this);
+    if (hoi.exec() != QDialog::Accepted)
+        return;
+    qDebug() << mayIn.printerName();
+    QuanLyLuong::inPhieuXacNhan(&m_phieu, cotCuaDanhSach(), kyId(), &mayIn);
+}
+
+void FormQuanLyLuong::on_toolButton_clicked()
+{
+    m_menuCom->popup(QCursor::pos());
+}
+
+void FormQuanLyLuong::on_pushButtonInPhieuLuong_clicked()
+{
+    m_phieu.inBangKeBaoHiem(kyId());
+}
+
+void FormQuanLyLuong::on_pushButtonBaoCaoKimChiLuong_clicked()
+{
+    m_phieu.inBaoCaoKiemChiLuong(kyId());
+}
+
+void FormQuanLyLuong::inChiTietBaoHiem()
+{
+    m_phieu.inChiTietBaoHiem(kyId());
+}
+
+void FormQuanLyLuong::inTraluongTk()
+{
+    m_phieu.inBaoCaoTraLuongQuaTK(kyId());
+}
+
+void FormQuanLyLuong::inDanhSachCom_triggered()
+{
+    m_phieu.inDanhSachCom(kyId());
+}
+
+void FormQuanLyLuong::on_pushButtonDSNhanPhieuGao_clicked()
+{
+    m_phieu.inDanhSachPhieuGao(kyId());
+}
+
+void FormQuanLyLuong::xuatExcel(const QString &boLoc,
+                                const std::function<bool(const QString &, const PhieuLuong::TienDo &)> &xuat)
+{
+    const QString tep = QFileDialog::getSaveFileName(this, QStringLiteral("Save File"), QStringLiteral("/"), boLoc);
+    if (tep.isEmpty())
+        return;
+    ui->progressBar->show();
+    ui->progressBar->setValue(0);
+    const bool ok = xuat(tep, tienDoThanh());
+    ketThucTienTrinh();
+    if (!ok)
+        QMessageBox::warning(this, QStringLiteral("Export Excel"),
+                             QStringLiteral("Không ghi được tệp ") + tep + QStringLiteral("\n") + m_phieu.loi);
+}
+
+void FormQuanLyLuong::exportChiTietBaoHiem()
+{
+    const int ky = kyId();
+    xuatExcel(QStringLiteral("Excel (*.xlsx)"), [this, ky](const QString &tep, const PhieuLuong::TienDo &td) {
+        return m_phieu.exportBaoHiem(ky, tep, td);
+    });
+}
+
+void FormQuanLyLuong::exportTraLuongTk()
+{
+    const int ky = kyId();
+    xuatExcel(QStringLiteral("Excel (*.xlsx)"), [this, ky](const QString &tep, const PhieuLuong::TienDo &td) {
+        return m_phieu.exportTraLuongTk(ky, tep, td);
+    });
+}
+
+void FormQuanLyLuong::on_pushButtonExportLuong_clicked()
+{
+    const int ky = kyId();
+    xuatExcel(QStringLiteral("Excel (*.xlsx)"), [this, ky](const QString &tep, const PhieuLuong::TienDo &td) {
+        return m_phieu.exportChiTietLuong(ky, tep, td);
+    });
+}
+
+void FormQuanLyLuong::exportExcelPC_triggered()
+{
+    const int ky = kyId();
+    const QString dienGiai = dienGiaiKy();
+    xuatExcel(QStringLiteral("Images (*.xlsx)"), [this, ky, dienGiai](const QString &tep, const PhieuLuong::TienDo &td) {
+        return m_phieu.exportDanhSachCom(ky, tep, dienGiai, td);
+    });
 }

@@ -7,6 +7,8 @@
 #include <QVariant>
 #include <QWidget>
 
+#include <functional>
+
 namespace Ui { class FormQuanLyLuong; }
 class CustomProxyModel;
 class QAction;
@@ -39,6 +41,19 @@ private slots:
     void on_toolButtonImportKK_clicked();
     void ketThucTienTrinh();
     void resetProcessbar();
+    void inPhieuXacNhan();
+    void on_pushButton_clicked();
+    void on_toolButton_clicked();
+    void on_pushButtonInPhieuLuong_clicked();
+    void on_pushButtonBaoCaoKimChiLuong_clicked();
+    void inChiTietBaoHiem();
+    void exportChiTietBaoHiem();
+    void inTraluongTk();
+    void exportTraLuongTk();
+    void on_pushButtonExportLuong_clicked();
+    void inDanhSachCom_triggered();
+    void exportExcelPC_triggered();
+    void on_pushButtonDSNhanPhieuGao_clicked();
 
 private:
     int kyId() const;
@@ -46,6 +61,11 @@ private:
     QString dienGiaiKy() const;
     QString nhanVienCuaDong() const;
     void napDanhSach();
+    PhieuLuong::TienDo tienDoThanh();
+    QStringList cotCuaDanhSach() const;   // the listed employees
+    // Asks for the workbook's name and writes it, progress in the bar; a cancelled dialog
+    // writes nothing, a failure is shown.
+    void xuatExcel(const QString &boLoc, const std::function<bool(const QString &, const PhieuLuong::TienDo &)> &xuat);
 
     Ui::FormQuanLyLuong *ui;
     QSqlQueryModel *m_ky;

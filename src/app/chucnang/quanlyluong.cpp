@@ -1,6 +1,7 @@
 #include "quanlyluong.h"
 
 #include "common.h"
+#include "cotluong.h"
 #include "phieuluong.h"
 #include "thamso.h"
 
@@ -11,52 +12,6 @@
 namespace QuanLyLuong {
 
 namespace {
-
-struct Cot
-{
-    const char *bieuThuc;
-    const char *tieuDe;
-    const char *mau;
-};
-
-const Cot kCot[] = {
-    {"PHIEU_LUONG.NHANVIENID", "MS", ""},
-    {"HO_VA_TEN", "Họ tên", ""},
-    {"FORMAT(PHIEU_LUONG.LUONG_CO_BAN+PHIEU_LUONG.LUONG_CO_BAN_DC_TANG,0)", "Lương\nCơ bản", ""},
-    {"FORMAT(PHIEU_LUONG.LUONG_THOI_GIAN,0)", "Lương\nThời gian", ""},
-    {"FORMAT(LUONG_THUC_TE,0)", "Lương thực tế", ""},
-    {"NG_SN", "NG\nSố Ngày", "#7c43bd"},
-    {"FORMAT(NG_LUONG,0)", "NG\nLương", "#7c43bd"},
-    {"FORMAT(NG_LDTTNCT,0)", "NG\nLương trừ TNCN", "#7c43bd"},
-    {"NG_SNTTNCT", "NG\nsố ngày trừ TNCN", "#7c43bd"},
-    {"FORMAT(CKGT_BH105LCB,0)", "PC\nBảo Hiểm", "#7AFFAF"},
-    {"FORMAT(PC_TLHDQT,0)", "PC\nNhà ở", "#7AFFAF"},
-    {"FORMAT(PC_DOC_HAI,0)", "PC\nĐi lại", "#7AFFAF"},
-    {"FORMAT(PHIEU_LUONG.PHU_CAP_XANG,0)", "PC\nXăng", "#7AFFAF"},
-    {"FORMAT(PC_TNHIEM,0)", "PC\nTrách nhiệm", "#7AFFAF"},
-    {"FORMAT(PHIEU_LUONG.PC_NUOI_CON,0)", "PC\nNuôi con", "#7AFFAF"},
-    {"FORMAT(PC_KHAC,0)", "PC\nKhác", "#7AFFAF"},
-    {"FORMAT(PHIEU_LUONG.PC_CONG,0)", "Cộng PC", "#7AFFAF"},
-    {"FORMAT(PHIEU_LUONG.TNB_NGAY_THUONG,0)", "TR\nThường", "#7c43bd"},
-    {"FORMAT(TNB_CHU_NHAT,0)", "TR\nChủ Nhật", "#7c43bd"},
-    {"FORMAT(TNB_LE,0)", "TR\nLễ", "#7c43bd"},
-    {"FORMAT(THUONG_KK,0)", "Thưởng\nKKBH", "#b3e5fc"},
-    {"FORMAT(THUONG_LE,0)", "Thưởng\nLễ", "#b3e5fc"},
-    {"FORMAT(TONG_THU_NHAP,0)", "Tổng thu nhập", "#baffff"},
-    {"FORMAT(PHIEU_LUONG.CKGT_BH105LCB,0)", "Giảm trừ\nBảo hiểm", "#b3e5fc"},
-    {"FORMAT(CKGT_THUONG_LE,0)", "Giảm Trừ\nLễ", "#b3e5fc"},
-    {"FORMAT(CKGT_TAM_UNG,0)", "Trừ\nTạm Ứng", "#b3e5fc"},
-    {"FORMAT(CKGT_TUD1,0)", "Trừ tạm ứng lương", "#b3e5fc"},
-    {"FORMAT(CKGT_TTK,0)", "Giảm trừ\nKhác", "#b3e5fc"},
-    {"FORMAT(TNCN_10_PHAN_TRAM,0)", "TNCN\ntạm tính ", "#b3e5fc"},
-    {"FORMAT(DUOC_LANH,0)", "Thực lãnh", "#b6ffff"},
-    {"FORMAT(TNCN_TNCTCGT,0)", "TNCN\nTổng chưa giảm trừ", "#fdff58"},
-    {"PHIEU_LUONG.SO_NGUOI_TRONG_GIA_DINH", "TNCN\nSố người giảm trừ", "#fdff58"},
-    {"FORMAT(TNCN_GTGC_TNDGT,0)", "Số tiền\ngiảm trừ", "#fdff58"},
-    {"FORMAT(TNCN_TINH_THUE,0)", "Số tiền\ntính thuế", "#fdff58"},
-    {"FORMAT(TNCN_PHAI_DONG,0)", "TNCN phải đóng", "#fdff58"},
-};
-const int kSoCot = int(sizeof(kCot) / sizeof(kCot[0]));
 
 const char kTuChamCong[] =
     "select CHAMCONG.NHANVIENID,HO_VA_TEN,TEN_CHUC_VU,DIEN_GIAI from CHAMCONG left join NHAN_VIEN on "
@@ -73,8 +28,8 @@ ChamCongCanTinh docDong(const QSqlQuery &q)
 QString sqlDanhSach()
 {
     QStringList bt;
-    for (const Cot &c : kCot)
-        bt << QLatin1String(c.bieuThuc);
+    for (int c = 0; c < CotLuong::soCot(); ++c)
+        bt << CotLuong::bieuThuc(c);
     return QStringLiteral("select ") + bt.join(QLatin1Char(','))
            + QStringLiteral(" from PHIEU_LUONG left join NHAN_VIEN on NHAN_VIEN.NHANVIENID = PHIEU_LUONG.NHANVIENID "
                             "where KYID = ? and NHAN_VIEN.PHONGBANID = ?");
@@ -82,16 +37,12 @@ QString sqlDanhSach()
 
 QStringList tieuDeDanhSach(double tyLe)
 {
-    QStringList ds;
-    for (int c = 0; c < kSoCot; ++c)
-        ds << QString::fromUtf8(kCot[c].tieuDe);
-    ds[28] += QString::number(tyLe, 'g', 6) + QLatin1Char('%');
-    return ds;
+    return CotLuong::tieuDe(tyLe);
 }
 
 QString mauCot(int c)
 {
-    return c >= 0 && c < kSoCot ? QLatin1String(kCot[c].mau) : QString();
+    return c >= 0 && c < CotLuong::soCot() ? QLatin1String(CotLuong::cot(c).mau) : QString();
 }
 
 bool tongLuong(int kyId, const QVariant &phongBanId, Tong *tong, bool *coDong, QString *loi)
@@ -181,6 +132,17 @@ bool xoaPhongBan(int kyId, const QVariant &phongBanId, QString *loi)
         return false;
     }
     return true;
+}
+
+int inPhieuXacNhan(PhieuLuong *p, const QStringList &nhanVien, int kyId, QPrinter *mayIn)
+{
+    int daIn = 0;
+    for (const QString &nv : nhanVien) {
+        if (!p->inPhieuXacNhan(nv, kyId, mayIn))
+            break;
+        ++daIn;
+    }
+    return daIn;
 }
 
 } // namespace QuanLyLuong

@@ -2,10 +2,12 @@
 #define QUANLYLUONG_H
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVector>
 
 class PhieuLuong;
+class QPrinter;
 
 // The payroll form's SQL: the period's payslips of a department, its totals, the employees
 // still without a payslip and the department's delete. Values are bound.
@@ -47,6 +49,10 @@ bool chuaTinhLuong(int kyId, QVector<ChamCongCanTinh> *ds, QString *loi);
 bool tinh(PhieuLuong *p, const ChamCongCanTinh &dong, int kyId);
 // Deletes the period's payslips of the department's current members.
 bool xoaPhongBan(int kyId, const QVariant &phongBanId, QString *loi);
+
+// Prints the confirmation of each employee in turn on one printer; stops at the first that
+// fails. Returns how many were printed.
+int inPhieuXacNhan(PhieuLuong *p, const QStringList &nhanVien, int kyId, QPrinter *mayIn);
 
 } // namespace QuanLyLuong
 

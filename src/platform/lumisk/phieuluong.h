@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+class QPrinter;
 class QSqlQuery;
 class ThamSo;
 
@@ -113,6 +114,33 @@ public:
     bool importTamUng(const QString &fileName, int kyId, int dongCuoi, const TienDo &tienDo = TienDo());
     // Sheet "THUONGKK" from row 8 to dongCuoi as bonuses of the period, the same way.
     bool ImportThuong(const QString &fileName, int kyId, int dongCuoi, const TienDo &tienDo = TienDo());
+
+    // Period-wide prints (report templates in reports/, variable "kyid"); each previews and
+    // returns false (loi set) when the template fails.
+    bool inBangKeBaoHiem(int kyId);
+    bool inChiTietBaoHiem(int kyId);
+    bool inBaoCaoKiemChiLuong(int kyId);
+    bool inBaoCaoTraLuongQuaTK(int kyId);
+    bool inDanhSachCom(int kyId);
+    bool inDanhSachPhieuGao(int kyId);
+    // The period's leave balances, one department or all of them (99999).
+    bool inDanhSachNgayNghi(int kyId, int phongBanId);
+    // The income confirmation of one payslip ("kyid", "nhanvienid"): previewed, or printed on
+    // the printer given; false when the payslip is not stored or printing fails.
+    bool inPhieuXacNhan(const QString &nhanVienId, int kyId);
+    bool inPhieuXacNhan(const QString &nhanVienId, int kyId, QPrinter *printer);
+
+    // Period-wide workbooks (docs/payroll.md §11): title row, headers, one row per payslip,
+    // totals row. An empty file name writes nothing; false (loi set) when the file cannot be
+    // written or tienDo cancels.
+    bool exportBaoHiem(int kyId, const QString &file, const TienDo &tienDo = TienDo());
+    bool exportTraLuongTk(int kyId, const QString &file, const TienDo &tienDo = TienDo());
+    bool exportChiTietLuong(int kyId, const QString &file, const TienDo &tienDo = TienDo());
+    bool exportDanhSachCom(int kyId, const QString &file, const QString &dienGiai,
+                           const TienDo &tienDo = TienDo());
+    // Only the payslips entitled to rice vouchers.
+    bool exportDanhSachGao(int kyId, const QString &file, const QString &dienGiai,
+                           const TienDo &tienDo = TienDo());
 
     // Every bonus of the employee in the period.
     bool xoaPhieuThuong(int kyId, const QString &nhanVienId);
