@@ -141,6 +141,12 @@ QVariantMap bienCua(const QJsonObject &o)
     return m;
 }
 
+// Page objects of a PDF written by Qt.
+int soTrangPdf(const QByteArray &pdf)
+{
+    return pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page ") + pdf.count("/Type /Page/");
+}
+
 } // namespace
 
 class tst_inluong : public QObject
@@ -408,9 +414,7 @@ void tst_inluong::xacNhanMotMayIn()
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QByteArray noiDung = f.readAll();
     QVERIFY(noiDung.startsWith("%PDF"));
-    QCOMPARE(noiDung.count("/Type /Page\n") + noiDung.count("/Type /Page\r") + noiDung.count("/Type /Page ")
-                 + noiDung.count("/Type /Page/"),
-             1);
+    QCOMPARE(soTrangPdf(noiDung), 1);
 
     const QString thuMuc = m_tmp.filePath(QStringLiteral("xacnhan"));
     QVERIFY(QDir().mkpath(thuMuc));
@@ -431,6 +435,14 @@ void tst_inluong::xacNhanMotMayIn()
     QCOMPARE(QuanLyLuong::inPhieuXacNhan(&p, {"NV1", "NV4", "NV2"}, kThang3, &mayIn), 1);
     LimeReport::ReportEngine::datThuMucThu(QString());
     QCOMPARE(banIn(thuMuc).size(), 4);
+
+    // For real, the listed confirmations are one job: all three pages in the one PDF.
+    const QString baTrang = m_tmp.filePath(QStringLiteral("ba_xac_nhan.pdf"));
+    mayIn.setOutputFileName(baTrang);
+    QCOMPARE(QuanLyLuong::inPhieuXacNhan(&p, {"NV1", "NV2", "NV3"}, kThang3, &mayIn), 3);
+    QFile f3(baTrang);
+    QVERIFY(f3.open(QIODevice::ReadOnly));
+    QCOMPARE(soTrangPdf(f3.readAll()), 3);
 }
 
 void tst_inluong::danhSachChamCong()

@@ -136,13 +136,7 @@ bool xoaPhongBan(int kyId, const QVariant &phongBanId, QString *loi)
 
 int inPhieuXacNhan(PhieuLuong *p, const QStringList &nhanVien, int kyId, QPrinter *mayIn)
 {
-    int daIn = 0;
-    for (const QString &nv : nhanVien) {
-        if (!p->inPhieuXacNhan(nv, kyId, mayIn))
-            break;
-        ++daIn;
-    }
-    return daIn;
+    return p->inPhieuXacNhan(nhanVien, kyId, mayIn);
 }
 
 } // namespace QuanLyLuong

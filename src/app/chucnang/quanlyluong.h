@@ -50,8 +50,8 @@ bool tinh(PhieuLuong *p, const ChamCongCanTinh &dong, int kyId);
 // Deletes the period's payslips of the department's current members.
 bool xoaPhongBan(int kyId, const QVariant &phongBanId, QString *loi);
 
-// Prints the confirmation of each employee in turn on one printer; stops at the first that
-// fails. Returns how many were printed.
+// Prints the confirmations of the employees as one job on one printer; stops at the first
+// that fails. Returns how many were printed.
 int inPhieuXacNhan(PhieuLuong *p, const QStringList &nhanVien, int kyId, QPrinter *mayIn);
 
 } // namespace QuanLyLuong

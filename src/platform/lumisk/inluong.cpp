@@ -13,6 +13,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVector>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -180,23 +182,48 @@ bool xuatBang(const BangXuat &b, int kyId, const QString &dienGiai, const QStrin
     return true;
 }
 
-// Loads reports/<ten>, sets the variables and previews it, or prints it on mayIn.
-bool inMau(const QString &ten, const QList<QPair<QString, QVariant>> &bien, QPrinter *mayIn, QString *loi)
+// Loads reports/<ten> into engine and sets the variables.
+bool napMau(LimeReport::ReportEngine *engine, const QString &ten, const QList<QPair<QString, QVariant>> &bien,
+            QString *loi)
 {
-    LimeReport::ReportEngine engine;
-    if (!engine.loadFromFile(QCoreApplication::applicationDirPath() + QStringLiteral("/reports/") + ten, false)) {
-        *loi = engine.lastError();
+    if (!engine->loadFromFile(QCoreApplication::applicationDirPath() + QStringLiteral("/reports/") + ten, false)) {
+        *loi = engine->lastError();
         qWarning() << "Khong nap duoc mau" << ten << *loi;
         return false;
     }
     for (const auto &b : bien)
-        engine.dataManager()->setReportVariable(b.first, b.second);
+        engine->dataManager()->setReportVariable(b.first, b.second);
+    return true;
+}
+
+// Loads reports/<ten>, sets the variables and previews it, or prints it on mayIn.
+bool inMau(const QString &ten, const QList<QPair<QString, QVariant>> &bien, QPrinter *mayIn, QString *loi)
+{
+    LimeReport::ReportEngine engine;
+    if (!napMau(&engine, ten, bien, loi))
+        return false;
     const bool ok = mayIn ? engine.printReport(mayIn) : engine.previewReport(LimeReport::ReportEngine::PreviewBarsUserSetting);
     if (!ok) {
         *loi = engine.lastError();
         qWarning() << "Loi in" << ten << *loi;
     }
     return ok;
+}
+
+// False, with loi, when the employee has no payslip in the period.
+bool coPhieu(const QString &nhanVienId, int kyId, QString *loi)
+{
+    QSqlQuery q;
+    q.prepare(QStringLiteral("SELECT 1 FROM PHIEU_LUONG WHERE NHANVIENID = ? AND KYID = ?"));
+    q.addBindValue(nhanVienId);
+    q.addBindValue(kyId);
+    if (!q.exec() || !q.next()) {
+        *loi = q.lastError().isValid() ? q.lastError().text()
+                                       : QStringLiteral("Không có phiếu lương của %1 trong kỳ").arg(nhanVienId);
+        qWarning() << "Khong in duoc phieu xac nhan:" << *loi;
+        return false;
+    }
+    return true;
 }
 
 bool inKy(const char *ten, int kyId, QString *loi)
@@ -249,18 +276,34 @@ bool PhieuLuong::inPhieuXacNhan(const QString &nhanVienId, int kyId)
 
 bool PhieuLuong::inPhieuXacNhan(const QString &nhanVienId, int kyId, QPrinter *printer)
 {
-    QSqlQuery q;
-    q.prepare(QStringLiteral("SELECT 1 FROM PHIEU_LUONG WHERE NHANVIENID = ? AND KYID = ?"));
-    q.addBindValue(nhanVienId);
-    q.addBindValue(kyId);
-    if (!q.exec() || !q.next()) {
-        loi = q.lastError().isValid() ? q.lastError().text()
-                                      : QStringLiteral("Không có phiếu lương của %1 trong kỳ").arg(nhanVienId);
-        qWarning() << "Khong in duoc phieu xac nhan:" << loi;
+    if (!coPhieu(nhanVienId, kyId, &loi))
         return false;
-    }
     return inMau(QStringLiteral("luong_phieu_xac_nhan.lrxml"),
                  {{QStringLiteral("kyid"), kyId}, {QStringLiteral("nhanvienid"), nhanVienId}}, printer, &loi);
+}
+
+int PhieuLuong::inPhieuXacNhan(const QStringList &nhanVien, int kyId, QPrinter *printer)
+{
+    std::vector<std::unique_ptr<LimeReport::ReportEngine>> ds;
+    QList<LimeReport::ReportEngine *> mau;
+    for (const QString &nv : nhanVien) {
+        std::unique_ptr<LimeReport::ReportEngine> e(new LimeReport::ReportEngine);
+        if (!coPhieu(nv, kyId, &loi)
+            || !napMau(e.get(), QStringLiteral("luong_phieu_xac_nhan.lrxml"),
+                       {{QStringLiteral("kyid"), kyId}, {QStringLiteral("nhanvienid"), nv}}, &loi))
+            break;
+        mau << e.get();
+        ds.push_back(std::move(e));
+    }
+    if (mau.isEmpty())
+        return 0;
+    QString l;
+    const int daIn = LimeReport::ReportEngine::printReports(mau, printer, &l);
+    if (daIn < mau.size() || daIn == 0) {
+        loi = l;
+        qWarning() << "Loi in phieu xac nhan:" << loi;
+    }
+    return daIn;
 }
 
 bool PhieuLuong::exportBaoHiem(int kyId, const QString &file, const TienDo &tienDo)

@@ -2,6 +2,7 @@
 #define PHIEULUONG_H
 
 #include <QString>
+#include <QStringList>
 #include <QVector>
 #include <functional>
 #include <memory>
@@ -129,6 +130,9 @@ public:
     // the printer given; false when the payslip is not stored or printing fails.
     bool inPhieuXacNhan(const QString &nhanVienId, int kyId);
     bool inPhieuXacNhan(const QString &nhanVienId, int kyId, QPrinter *printer);
+    // The confirmations of the employees in list order as one print job; the first one without
+    // a payslip or that cannot be built stops the list (loi set). Returns how many printed.
+    int inPhieuXacNhan(const QStringList &nhanVien, int kyId, QPrinter *printer);
 
     // Period-wide workbooks (docs/payroll.md §11): title row, headers, one row per payslip,
     // totals row. An empty file name writes nothing; false (loi set) when the file cannot be

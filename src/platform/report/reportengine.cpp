@@ -313,6 +313,33 @@ bool ReportEngine::printReport(QPrinter *printer)
     return inOk;
 }
 
+int ReportEngine::printReports(const QList<ReportEngine *> &reports, QPrinter *printer, QString *error)
+{
+    TaiLieuIn tatCa;
+    int soDung = 0;
+    for (ReportEngine *r : reports) {
+        const bool ok = r->dung();
+        if (!thuMucThu().isEmpty())
+            r->ghiThu(QStringLiteral("print"), ok);
+        if (!ok) {
+            *error = r->lastError();
+            break;
+        }
+        if (tatCa.ten.isEmpty())
+            tatCa.ten = r->d->taiLieu.ten;
+        tatCa.trang += r->d->taiLieu.trang;
+        ++soDung;
+    }
+    if (soDung == 0 || !thuMucThu().isEmpty())
+        return soDung;
+    QString l;
+    if (!tatCa.in(printer, &l)) {
+        *error = l;
+        return 0;
+    }
+    return soDung;
+}
+
 bool ReportEngine::printToPDF(const QString &fileName)
 {
     if (!dung())

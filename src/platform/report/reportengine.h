@@ -68,6 +68,11 @@ public:
     // Prints on printer, or asks for a printer when none is given.
     bool printReport(QPrinter *printer = nullptr);
     bool printToPDF(const QString &fileName);
+    // Prints the reports as one job on printer, the pages of each in turn. A report that
+    // cannot be built stops the list: those before it are printed, and its position is
+    // returned (reports.size() when all were). In the test mode each report is written out
+    // as printReport writes it.
+    static int printReports(const QList<ReportEngine *> &reports, QPrinter *printer, QString *error);
     // Opens the designer on the loaded template (a new one when none) and returns when it
     // closes; a template saved there becomes the engine's.
     void designReport();
