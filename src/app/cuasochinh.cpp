@@ -12,6 +12,9 @@
 #include "dv_hososuachua.h"
 #include "dv_hosoxesuachua.h"
 #include "dv_hosodexuathoahong.h"
+#include "dv_hosochohoadon.h"
+#include "dv_hosonokhach.h"
+#include "dv_hosophieudahoantat.h"
 #include "dv_phieubanvt.h"
 #include "dv_pdndutru.h"
 #include "dv_denghitt.h"
@@ -125,6 +128,8 @@ void CuaSoChinh::noiHanhDongChung()
         {"actionPhieuXuatKho", &CuaSoChinh::moHoSoXuatKho},
         {"actionPhi_u_nh_p", &CuaSoChinh::moPhieuNhap},
         {"actionTonKhoTieuThu", &CuaSoChinh::moTonKho},
+        {"actionQu_n_l_phi_u_ho_n_t_t", &CuaSoChinh::moHoSoPhieuDaHoanTat},
+        {"actionXHoanTatChoHD", &CuaSoChinh::moHoSoChoHoaDon},
     };
     for (const auto &hang : bang)
         if (QAction *a = findChild<QAction *>(QLatin1String(hang.first)))
@@ -160,6 +165,9 @@ void CuaSoChinh::moPhieuBanVT() { MoCuaSo::cuaSoRieng<DV_PhieuBanVT>(QString(), 
 void CuaSoChinh::moHoSoDeXuatHoaHong() { MoCuaSo::cuaSoCon(m_mdi, m_hoSoDeXuatHoaHong, this); }
 void CuaSoChinh::moHoSoBanVt() { MoCuaSo::cuaSoCon(m_mdi, m_hoSoBanVt, this); }
 void CuaSoChinh::moHoSoSuaChua() { MoCuaSo::cuaSoCon(m_mdi, m_hoSoSuaChua, this); }
+void CuaSoChinh::moHoSoPhieuDaHoanTat() { MoCuaSo::cuaSoCon(m_mdi, m_hoSoPhieuDaHoanTat, this); }
+void CuaSoChinh::moHoSoChoHoaDon() { MoCuaSo::cuaSoCon(m_mdi, m_hoSoChoHoaDon, this); }
+void CuaSoChinh::moHoSoNoKhach() { MoCuaSo::cuaSoCon(m_mdi, m_hoSoNoKhach, this); }
 void CuaSoChinh::moHoSoXeSuaChua() { MoCuaSo::cuaSoCon(m_mdi, m_hoSoXeSuaChua, this); }
 void CuaSoChinh::moDatHangThung() { MoCuaSo::cuaSoCon(m_mdi, m_datHangThung, this); }
 void CuaSoChinh::moTonKhoXe() { MoCuaSo::cuaSoCon(m_mdi, m_tonKhoXe, this); }

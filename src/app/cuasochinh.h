@@ -27,6 +27,9 @@ class DV_HoSoDeNghiDuTru;
 class DV_HoSoNhapKho;
 class DV_HoSoXuatKho;
 class DV_TonKho;
+class DV_HoSoPhieuDaHoanTat;
+class DV_HoSoChoHoaDon;
+class DV_HoSoNoKhach;
 
 // What the main windows share: the status-bar labels, the customer contact list and the
 // actions every main window has with the same target (settings, accounts, the sales and
@@ -62,6 +65,8 @@ protected slots:
     // The open repair orders and the vehicles in service, once per window.
     void moHoSoSuaChua();
     void moHoSoXeSuaChua();
+    // The completed orders still owing parts, which not every window offers.
+    void moHoSoNoKhach();
     void on_actionC_i_t_SQL_triggered();
     void on_actionS_a_m_u_b_o_c_o_triggered();
     void on_actionImport_dich_vu_triggered();
@@ -132,6 +137,9 @@ private slots:
     void moHoSoXuatKho();
     void moPhieuNhap();
     void moTonKho();
+    // Completed slips, and those awaiting an invoice.
+    void moHoSoPhieuDaHoanTat();
+    void moHoSoChoHoaDon();
 
 private:
     void noiHanhDongChung();
@@ -159,6 +167,9 @@ private:
     QPointer<DV_HoSoNhapKho> m_hoSoNhapKho;
     QPointer<DV_HoSoXuatKho> m_hoSoXuatKho;
     QPointer<DV_TonKho> m_tonKho;
+    QPointer<DV_HoSoPhieuDaHoanTat> m_hoSoPhieuDaHoanTat;
+    QPointer<DV_HoSoChoHoaDon> m_hoSoChoHoaDon;
+    QPointer<DV_HoSoNoKhach> m_hoSoNoKhach;
 };
 
 #endif

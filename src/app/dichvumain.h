@@ -9,6 +9,7 @@ class DanhMucThanhPho;
 class DV_HoSoHoaDonDaThuTien;
 class DV_HoSoKhachHang;
 class DV_HoSoXuatHoaDon;
+class DV_HoSoXeHoanTat;
 
 // The service main window: the service, warehouse and invoicing registers in a navigation
 // panel gated by the user's rights, the catalogues, settings and administration in menus.
@@ -35,6 +36,8 @@ private slots:
     void on_actionN_i_mua_xe_triggered();
     void on_actionHoa_don_xuat_triggered();
     void on_actionHoa_don_ho_n_t_t_triggered();
+    void on_actionXeDaHoanTat_triggered();
+    void on_actionPhuTungNoKhach_triggered() { moHoSoNoKhach(); }
 
 private:
     Ui::DichVuMain *ui;
@@ -43,6 +46,7 @@ private:
     QPointer<DanhMucThanhPho> m_thanhPho;
     QPointer<DV_HoSoXuatHoaDon> m_hoSoXuatHoaDon;
     QPointer<DV_HoSoHoaDonDaThuTien> m_hoSoHoaDonDaThu;
+    QPointer<DV_HoSoXeHoanTat> m_hoSoXeHoanTat;
 };
 
 #endif

@@ -25,6 +25,7 @@ private slots:
     void on_actionKh_ch_h_ng_triggered();
     // "Phiếu bán" of this window opens the repair-order register too.
     void on_actionPhieuBanPT_triggered() { moHoSoSuaChua(); }
+    void on_actionPhuTungNoKhach_triggered() { moHoSoNoKhach(); }
 
 private:
     Ui::QuanLyKhoMainTL *ui;

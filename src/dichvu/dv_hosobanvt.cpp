@@ -8,23 +8,14 @@
 
 #include <QDebug>
 #include <QHeaderView>
-#include <QPointer>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
 
-namespace {
-const char *const mauLietKe =
-    "SELECT PHIEU_BAN_VT.PHIEUBANVTID, PHIEU_BAN_VT.SOPHIEUID,PHIEU_BAN_VT.BIEN_SO,"
-    "if(PHIEU_BAN_VT.NGAY_BAO_GIA = '' ,'',DATE_FORMAT(PHIEU_BAN_VT.NGAY_BAO_GIA,'%d-%m-%y')), "
-    "PHIEU_BAN_VT.TEN_KH, PHIEU_BAN_VT.TEN_LOAI_CV,PHIEU_BAN_VT.TEN_CVDV,PHIEU_BAN_VT.TONG_TIEN "
-    "FROM PHIEU_BAN_VT WHERE %1 order by SOPHIEUID desc limit 500";
-} // namespace
-
 DV_HoSoBanVt::DV_HoSoBanVt(QWidget *parent)
     : QWidget(parent), ui(new Ui::DV_HoSoBanVt),
-      m_hoSo(QString::fromLatin1(mauLietKe), QStringLiteral("HOAN_TAT = false"), HoSoChungTu::cotTimPhieu(),
+      m_hoSo(HoSoChungTu::cauLenhPhieuBan(), QStringLiteral("HOAN_TAT = false"), HoSoChungTu::cotTimPhieu(),
              {QStringLiteral("Số phiếu"), QStringLiteral("Biển số"), QStringLiteral("Ngày lập"),
               QStringLiteral("Khách hàng"), QStringLiteral("Loại công việc"), QStringLiteral("Cố vấn"),
               QStringLiteral("Tổng tiền")})
@@ -86,10 +77,7 @@ void DV_HoSoBanVt::on_toolButtonTaoPhieuBg_clicked() { moPhieu(QString()); }
 
 void DV_HoSoBanVt::moPhieu(const QString &id)
 {
-    QPointer<DV_PhieuBanVT> d = new DV_PhieuBanVT(id, this);
-    d->setAttribute(Qt::WA_DeleteOnClose);
-    d->exec();
-    m_hoSo.chayLai();
+    m_hoSo.moChungTu(new DV_PhieuBanVT(id, this));
 }
 
 void DV_HoSoBanVt::TinhTong() { ui->doubleSpinBox->setValue(m_hoSo.tong(7)); }

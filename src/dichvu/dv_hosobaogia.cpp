@@ -8,7 +8,6 @@
 
 #include <QDebug>
 #include <QHeaderView>
-#include <QPointer>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -91,10 +90,7 @@ void DV_HoSoBaoGia::on_pushButtonTaoPhieuBg_clicked()
 
 void DV_HoSoBaoGia::moPhieu(const QString &id)
 {
-    QPointer<DV_BaoGia> d = new DV_BaoGia(id, this);
-    d->setAttribute(Qt::WA_DeleteOnClose);
-    d->exec();
-    m_hoSo.chayLai();
+    m_hoSo.moChungTu(new DV_BaoGia(id, this));
 }
 
 void DV_HoSoBaoGia::TinhTong() { ui->doubleSpinBox->setValue(m_hoSo.tong(7)); }

@@ -49,10 +49,7 @@ void DV_HoSoDeNghiTT::on_pushButton_2_clicked()
 
 void DV_HoSoDeNghiTT::moPhieu(const QString &id)
 {
-    QPointer<DV_DeNghiTT> d = new DV_DeNghiTT(id, this);
-    d->setAttribute(Qt::WA_DeleteOnClose);
-    d->exec();
-    m_luoi.chayLai();
+    m_luoi.moChungTu(new DV_DeNghiTT(id, this));
 }
 
 void DV_HoSoDeNghiTT::on_toolButtonTaoPhieuBg_clicked() { moPhieu(QString()); }

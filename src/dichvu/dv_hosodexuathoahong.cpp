@@ -5,7 +5,6 @@
 #include "dv_phieudxhoahong.h"
 
 #include <QHeaderView>
-#include <QPointer>
 #include <QSqlQueryModel>
 
 DV_HoSoDeXuatHoaHong::DV_HoSoDeXuatHoaHong(QWidget *parent)
@@ -63,10 +62,7 @@ void DV_HoSoDeXuatHoaHong::on_refresh_clicked()
 
 void DV_HoSoDeXuatHoaHong::moPhieu(const QString &id)
 {
-    QPointer<DV_PhieuDXHoaHong> d = new DV_PhieuDXHoaHong(id, this);
-    d->setAttribute(Qt::WA_DeleteOnClose);
-    d->exec();
-    m_luoi.chayLai();
+    m_luoi.moChungTu(new DV_PhieuDXHoaHong(id, this));
 }
 
 void DV_HoSoDeXuatHoaHong::on_toolButtonTaoPhieuBg_clicked() { moPhieu(QString()); }

@@ -76,17 +76,9 @@ void DV_HoSoNhapKho::on_pushButtonTaoPhieuBg_clicked() { moPhieu(QString()); }
 void DV_HoSoNhapKho::on_pushButtonTaoPhieuNhapThongThuong_clicked()
 {
     // Reachable only if the hidden button is shown again.
-    moHopThoai(new DV_PhieuNhapThongThuong(QString(), this));
+    m_hoSo.moChungTu(new DV_PhieuNhapThongThuong(QString(), this));
 }
 
 void DV_HoSoNhapKho::on_toolButtonTaoPhieuBg_clicked() { on_pushButtonTaoPhieuBg_clicked(); }
 
-void DV_HoSoNhapKho::moPhieu(const QString &id) { moHopThoai(new DV_PhieuNhap(id, this)); }
-
-void DV_HoSoNhapKho::moHopThoai(QDialog *hopThoai)
-{
-    QPointer<QDialog> d = hopThoai;
-    d->setAttribute(Qt::WA_DeleteOnClose);
-    d->exec();
-    m_hoSo.chayLai();
-}
+void DV_HoSoNhapKho::moPhieu(const QString &id) { m_hoSo.moChungTu(new DV_PhieuNhap(id, this)); }

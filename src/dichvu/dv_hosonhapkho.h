@@ -5,7 +5,6 @@
 
 #include <QWidget>
 
-class QDialog;
 class QModelIndex;
 namespace Ui {
 class DV_HoSoNhapKho;
@@ -34,8 +33,6 @@ public slots:
 
 private:
     void moPhieu(const QString &id);
-    // Modal, deleted on close; the last query runs again after it.
-    void moHopThoai(QDialog *hopThoai);
 
     Ui::DV_HoSoNhapKho *ui;
     HoSoChungTu m_hoSo;

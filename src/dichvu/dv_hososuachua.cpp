@@ -5,22 +5,15 @@
 #include "qabstractfilterproxymodel.h"
 
 #include <QHeaderView>
-#include <QPointer>
 #include <QSqlQueryModel>
 
 namespace {
-const char *const mauLietKe =
-    "SELECT PHIEU_SUA_CHUA.PHIEUSUACHUAID, PHIEU_SUA_CHUA.SOPHIEUID,PHIEU_SUA_CHUA.BIEN_SO,"
-    "if(PHIEU_SUA_CHUA.NGAY_GIO_NHAN = '' ,'',DATE_FORMAT(PHIEU_SUA_CHUA.NGAY_GIO_NHAN,'%d-%m-%y')), "
-    "if(PHIEU_SUA_CHUA.NGAY_GIO_GIAO = '','',DATE_FORMAT(PHIEU_SUA_CHUA.NGAY_GIO_GIAO,'%d-%m-%y')), "
-    "PHIEU_SUA_CHUA.TEN_KH, PHIEU_SUA_CHUA.TEN_LOAI_CV,PHIEU_SUA_CHUA.TEN_CVDV,PHIEU_SUA_CHUA.TONG_TIEN "
-    "FROM PHIEU_SUA_CHUA WHERE %1 order by SOPHIEUID desc limit 500";
 const int cotTien = 8;
 } // namespace
 
 DV_HoSoSuaChua::DV_HoSoSuaChua(QWidget *parent)
     : QWidget(parent), ui(new Ui::DV_HoSoSuaChua),
-      m_hoSo(QString::fromLatin1(mauLietKe), QStringLiteral("HOAN_TAT = false"), HoSoChungTu::cotTimPhieu(),
+      m_hoSo(HoSoChungTu::cauLenhPhieuSC(), QStringLiteral("HOAN_TAT = false"), HoSoChungTu::cotTimPhieu(),
              {QStringLiteral("Số phiếu"), QStringLiteral("Biển số"), QStringLiteral("Ngày vào"),
               QStringLiteral("Ngày ra"), QStringLiteral("Khách hàng"), QStringLiteral("Loại công việc"),
               QStringLiteral("Cố vấn"), QStringLiteral("Tổng tiền")})
@@ -78,11 +71,8 @@ void DV_HoSoSuaChua::on_toolButtonTaoPhieuBg_clicked() { on_pushButtonTaoPhieuBg
 
 void DV_HoSoSuaChua::moPhieu(const QString &id)
 {
-    QPointer<DV_PhieuSC> d = new DV_PhieuSC(id, this);
-    d->setAttribute(Qt::WA_DeleteOnClose);
-    d->exec();
     // The list keeps its search; the total stays until the next search or refresh.
-    m_hoSo.chayLai();
+    m_hoSo.moChungTu(new DV_PhieuSC(id, this));
 }
 
 void DV_HoSoSuaChua::TinhTong() { ui->doubleSpinBox->setValue(m_hoSo.tong(cotTien)); }

@@ -6,7 +6,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QSqlQueryModel>
 #include <QTableView>
@@ -76,8 +75,5 @@ void DV_HoSoXeSuaChua::on_tableViewHoSo_doubleClicked(const QModelIndex &index)
 
 void DV_HoSoXeSuaChua::moXe(const QString &bienSo)
 {
-    QPointer<DV_XeSuaChua> d = new DV_XeSuaChua(bienSo, this);
-    d->setAttribute(Qt::WA_DeleteOnClose);
-    d->exec();
-    m_hoSo.chayLai();
+    m_hoSo.moChungTu(new DV_XeSuaChua(bienSo, this));
 }

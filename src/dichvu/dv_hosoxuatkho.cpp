@@ -65,7 +65,7 @@ void DV_HoSoXuatKho::on_refresh_clicked()
 void DV_HoSoXuatKho::on_pushButtonTimtheongay_clicked()
 {
     const QString f = QStringLiteral("yyyy-MM-dd");
-    m_hoSo.lietKe(DQWhere(QString::fromLatin1(locGoc))
+    m_hoSo.chay(DQWhere(QString::fromLatin1(locGoc))
                   && DQWhere(QStringLiteral("PHK_NHAP_XUAT.NGAY_PHIEU"), QStringLiteral(">="),
                              ui->dateEdit->date().toString(f))
                   && DQWhere(QStringLiteral("PHK_NHAP_XUAT.NGAY_PHIEU"), QStringLiteral("<="),
@@ -74,10 +74,7 @@ void DV_HoSoXuatKho::on_pushButtonTimtheongay_clicked()
 
 void DV_HoSoXuatKho::on_pushButton_clicked()
 {
-    const QString f = QStringLiteral("yyyy-MM-dd");
-    xemBaoCaoDichVu(QStringLiteral("dv_bc_phieu_xuat_kho.lrxml"),
-                    {{QStringLiteral("tungay"), ui->dateEdit->date().toString(f)},
-                     {QStringLiteral("denngay"), ui->dateEdit_2->date().toString(f)}});
+    xemBaoCaoKhoangNgay(QStringLiteral("dv_bc_phieu_xuat_kho.lrxml"), ui->dateEdit->date(), ui->dateEdit_2->date());
 }
 
 void DV_HoSoXuatKho::on_tableViewHoSo_doubleClicked(const QModelIndex &index)

@@ -83,19 +83,19 @@ void DV_TonKho::on_comboBoxListKho_currentIndexChanged(int index)
     if (!m_kho)
         return;
     const QString kho = index < 0 ? QString() : m_kho->record(index).value(0).toString();
-    m_tonKho.lietKe(dieuKien(kho, QString()));
+    m_tonKho.chay(dieuKien(kho, QString()));
 }
 
 void DV_TonKho::on_lineEdit_returnPressed()
 {
-    m_tonKho.lietKe(dieuKien(khoDangChon(), ui->lineEdit->text()));
+    m_tonKho.chay(dieuKien(khoDangChon(), ui->lineEdit->text()));
 }
 
 void DV_TonKho::on_pushButton_clicked() { on_lineEdit_returnPressed(); }
 
 void DV_TonKho::on_buttonrefresh_clicked()
 {
-    m_tonKho.lietKe(dieuKien(khoDangChon(), QString()));
+    m_tonKho.chay(dieuKien(khoDangChon(), QString()));
     ui->lineEdit->setText(QString());
 }
 

@@ -1,6 +1,8 @@
 #include "hosochungtu.h"
 
 #include <QDebug>
+#include <QDialog>
+#include <QPointer>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlQueryModel>
@@ -13,7 +15,7 @@ HoSoChungTu::HoSoChungTu(const QString &mau, const QString &dieuKienGoc, const Q
 
 HoSoChungTu::HoSoChungTu(const QString &mau, const DQWhere &dieuKienGoc, const QStringList &cotTim,
                          const QStringList &tieuDe, int cotDauTieuDe)
-    : m_model(new QSqlQueryModel(nullptr)), m_truyVan(mau), m_goc(dieuKienGoc), m_cotTim(cotTim),
+    : m_model(new QSqlQueryModel(nullptr)), m_mauGoc(mau), m_mauHienTai(mau), m_truyVan(mau), m_goc(dieuKienGoc), m_cotTim(cotTim),
       m_tieuDe(tieuDe), m_cotDau(cotDauTieuDe)
 {
 }
@@ -23,6 +25,25 @@ HoSoChungTu::~HoSoChungTu() { delete m_model; }
 QStringList HoSoChungTu::cotTimPhieu()
 {
     return {QStringLiteral("BIEN_SO"), QStringLiteral("TEN_KH"), QStringLiteral("SOPHIEUID")};
+}
+
+QString HoSoChungTu::cauLenhPhieuSC()
+{
+    return QStringLiteral(
+        "SELECT PHIEU_SUA_CHUA.PHIEUSUACHUAID, PHIEU_SUA_CHUA.SOPHIEUID,PHIEU_SUA_CHUA.BIEN_SO,"
+        "if(PHIEU_SUA_CHUA.NGAY_GIO_NHAN = '' ,'',DATE_FORMAT(PHIEU_SUA_CHUA.NGAY_GIO_NHAN,'%d-%m-%y')), "
+        "if(PHIEU_SUA_CHUA.NGAY_GIO_GIAO = '','',DATE_FORMAT(PHIEU_SUA_CHUA.NGAY_GIO_GIAO,'%d-%m-%y')), "
+        "PHIEU_SUA_CHUA.TEN_KH, PHIEU_SUA_CHUA.TEN_LOAI_CV,PHIEU_SUA_CHUA.TEN_CVDV,PHIEU_SUA_CHUA.TONG_TIEN "
+        "FROM PHIEU_SUA_CHUA WHERE %1 order by SOPHIEUID desc limit 500");
+}
+
+QString HoSoChungTu::cauLenhPhieuBan()
+{
+    return QStringLiteral(
+        "SELECT PHIEU_BAN_VT.PHIEUBANVTID, PHIEU_BAN_VT.SOPHIEUID,PHIEU_BAN_VT.BIEN_SO,"
+        "if(PHIEU_BAN_VT.NGAY_BAO_GIA = '' ,'',DATE_FORMAT(PHIEU_BAN_VT.NGAY_BAO_GIA,'%d-%m-%y')), "
+        "PHIEU_BAN_VT.TEN_KH, PHIEU_BAN_VT.TEN_LOAI_CV,PHIEU_BAN_VT.TEN_CVDV,PHIEU_BAN_VT.TONG_TIEN "
+        "FROM PHIEU_BAN_VT WHERE %1 order by SOPHIEUID desc limit 500");
 }
 
 DQWhere HoSoChungTu::dieuKien(const QString &goc, const QStringList &cotTim, const QString &timKiem)
@@ -43,11 +64,16 @@ DQWhere HoSoChungTu::dieuKien(const DQWhere &dk, const QStringList &cotTim, cons
 
 bool HoSoChungTu::lietKe(const QString &timKiem)
 {
-    return lietKe(dieuKien(m_goc, m_cotTim, timKiem));
+    return chay(dieuKien(m_goc, m_cotTim, timKiem));
 }
 
-bool HoSoChungTu::lietKe(const DQWhere &dk)
+bool HoSoChungTu::chay(const DQWhere &dk, const QString &mau)
 {
+    const QString m = mau.isEmpty() ? m_mauGoc : mau;
+    if (m != m_mauHienTai) {
+        m_truyVan = TruyVanDanhSach(m);
+        m_mauHienTai = m;
+    }
     QString sqlDk;
     QVariantList binds;
     QString loi;
@@ -69,6 +95,14 @@ bool HoSoChungTu::chayLai()
         m_model->clear();
     datTieuDe();
     return ok;
+}
+
+void HoSoChungTu::moChungTu(QDialog *d)
+{
+    QPointer<QDialog> p = d;
+    p->setAttribute(Qt::WA_DeleteOnClose);
+    p->exec();
+    chayLai();
 }
 
 double HoSoChungTu::tong(int cot) const

@@ -6,6 +6,7 @@
 
 #include <QStringList>
 
+class QDialog;
 class QSqlQueryModel;
 
 // The list behind a document register: one statement whose WHERE is "%1", a base condition
@@ -27,15 +28,21 @@ public:
 
     // Plate, customer name and number: what the open-document registers search.
     static QStringList cotTimPhieu();
+    // The repair-order and parts-sale lists of the slip registers (number, plate, dates,
+    // customer, job type, adviser, total), newest number first, at most 500.
+    static QString cauLenhPhieuSC();
+    static QString cauLenhPhieuBan();
     // The base condition and, for a non-empty text, any search column containing it (bound).
     static DQWhere dieuKien(const QString &goc, const QStringList &cotTim, const QString &timKiem);
     static DQWhere dieuKien(const DQWhere &goc, const QStringList &cotTim, const QString &timKiem);
     // Lists the rows of the base condition that match the text; an empty text lists them all.
     bool lietKe(const QString &timKiem);
-    // Lists the rows of a condition of the register's own in place of the base condition.
-    bool lietKe(const DQWhere &dieuKien);
+    // The statement, or another one of the register's (mau), under a condition of its own.
+    bool chay(const DQWhere &dieuKien, const QString &mau = QString());
     // The last query again; a failing one leaves the list empty.
     bool chayLai();
+    // Runs a document dialog modally, deleted when it closes, then reads the list again.
+    void moChungTu(QDialog *d);
     // The sum of a column over every row of the list, not only those fetched so far; an
     // unreadable cell counts 0.
     double tong(int cot) const;
@@ -47,6 +54,8 @@ private:
     void datTieuDe();
 
     QSqlQueryModel *m_model;
+    QString m_mauGoc;
+    QString m_mauHienTai;
     TruyVanDanhSach m_truyVan;
     DQWhere m_goc;
     QStringList m_cotTim;

@@ -1,9 +1,14 @@
 #include "hosodichvu.h"
 
 #include "customproxymodel.h"
+#include "phieubanvt.h"
+#include "phieusc.h"
 
 #include <QHeaderView>
+#include <QDateTime>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QSqlQueryModel>
 #include <QTableView>
 
@@ -15,12 +20,40 @@ HoSoDichVu::HoSoDichVu(const QString &mau, const DQWhere &coSo, const QStringLis
 
 HoSoDichVu::~HoSoDichVu() { delete m_proxy; }
 
-void HoSoDichVu::ganVao(QTableView *view, const QStringList &tieuDe)
+void HoSoDichVu::ganVao(QTableView *view, const QStringList &tieuDe, bool toMau)
 {
     datTieuDe(tieuDe);
     view->setModel(m_proxy);
     view->hideColumn(0);
-    view->horizontalHeader()->setStyleSheet(QStringLiteral("QHeaderView::section { background-color:#b3b3ff }"));
+    if (toMau)
+        view->horizontalHeader()->setStyleSheet(QStringLiteral("QHeaderView::section { background-color:#b3b3ff }"));
+}
+
+void HoSoDichVu::coCot(QTableView *view, int cotGian)
+{
+    QHeaderView *h = view->horizontalHeader();
+    for (int c = 1; c < h->count(); ++c)
+        h->setSectionResizeMode(c, c == cotGian ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
+}
+
+QStringList HoSoDichVu::tieuDePhieu(bool laBan)
+{
+    QStringList t{QStringLiteral("Số phiếu"), QStringLiteral("Biển số")};
+    if (laBan)
+        t << QStringLiteral("Ngày báo giá");
+    else
+        t << QStringLiteral("Ngày giờ nhận") << QStringLiteral("Ngày giờ giao");
+    return t << QStringLiteral("Tên khách hàng") << QStringLiteral("Loại công việc") << QStringLiteral("Cố vấn")
+             << QStringLiteral("Tổng tiền");
+}
+
+void HoSoDichVu::canPhieu(bool laBan)
+{
+    const QList<int> giua = laBan ? QList<int>{1, 2, 3, 6} : QList<int>{1, 2, 3, 4, 7};
+    for (int c : giua)
+        m_proxy->mapAlign[c] = Qt::AlignCenter;
+    m_proxy->mapAlign[laBan ? 7 : 8] = Qt::AlignRight | Qt::AlignVCenter;
+    m_proxy->mapText[2] = true;
 }
 
 void HoSoDichVu::moMenu(QTableView *view, QMenu *menu, const QPoint &pos)
@@ -29,4 +62,37 @@ void HoSoDichVu::moMenu(QTableView *view, QMenu *menu, const QPoint &pos)
     const QModelIndex i = view->indexAt(pos);
     if (i.isValid())
         view->setCurrentIndex(i);
+}
+
+int HoSoDichVu::dongNguon(const QModelIndex &viewIndex) const
+{
+    return m_proxy->mapToSource(viewIndex).row();
+}
+
+QVariant HoSoDichVu::oNguon(const QModelIndex &viewIndex, int cot) const
+{
+    return model()->index(dongNguon(viewIndex), cot).data();
+}
+
+void HoSoDichVu::huyHoanTat(const QModelIndex &viewIndex, bool laBan)
+{
+    if (!viewIndex.isValid())
+        return;
+    QMessageBox hoi(QMessageBox::Warning, QStringLiteral("Hủy trạng thái hoàn thành"),
+                    QStringLiteral("Bạn có muốn hủy hoàn thành phiếu %1 không? ").arg(oNguon(viewIndex, 1).toString()),
+                    QMessageBox::NoButton, nullptr);
+    QPushButton *co = hoi.addButton(QObject::tr("Yes"), QMessageBox::YesRole);
+    hoi.addButton(QObject::tr("No"), QMessageBox::NoRole);
+    hoi.exec();
+    if (hoi.clickedButton() == co) {
+        const QString id = oNguon(viewIndex, 0).toString();
+        if (laBan) {
+            PhieuBanVT pb;
+            pb.PHIEUBANVTID.set(id);
+            pb.setHoanTat(false, false);
+        } else {
+            PhieuSC().setHoanTat(id, false, false, QDateTime());
+        }
+    }
+    chayLai();
 }

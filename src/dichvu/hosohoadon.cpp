@@ -10,7 +10,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
-#include <QPointer>
 #include <QSqlQueryModel>
 #include <QTableView>
 
@@ -101,18 +100,12 @@ void HoSoHoaDon::on_actionThanh_toan_triggered()
                              QMessageBox::Ok);
         return;
     }
-    QPointer<ThanhToanNhanh> d = new ThanhToanNhanh(m_view->selectionModel(), m_luoi.model(), this);
-    d->setAttribute(Qt::WA_DeleteOnClose);
-    d->exec();
-    m_luoi.chayLai();
+    m_luoi.moChungTu(new ThanhToanNhanh(m_view->selectionModel(), m_luoi.model(), this));
 }
 
 void HoSoHoaDon::moHoaDon(const QString &id)
 {
-    QPointer<DV_XuatHoaDonChoPhieu> d = new DV_XuatHoaDonChoPhieu(id, this);
-    d->setAttribute(Qt::WA_DeleteOnClose);
-    d->exec();
-    m_luoi.chayLai();
+    m_luoi.moChungTu(new DV_XuatHoaDonChoPhieu(id, this));
 }
 
 void HoSoHoaDon::on_toolButtonTaoPhieuBg_clicked() { moHoaDon(QString()); }

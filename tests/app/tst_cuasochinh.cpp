@@ -112,6 +112,7 @@ private slots:
     void cuaSoTheoTen_data();
     void cuaSoTheoTen();
     void dichVu_thietKe();
+    void dichVuKV_khongMoHoanTat();
     void dichVu_phanQuyen_data();
     void dichVu_phanQuyen();
     void dichVu_bamPanel();
@@ -174,6 +175,16 @@ void TstCuaSoChinh::cuaSoTheoTen()
     QCOMPARE(thanhTrangThai(k.cuaSoChinh()), QStringLiteral("Bạn chưa đăng nhập"));
     k.hopDangNhap()->reject();
     QCOMPARE(k.ketThuc(0), 0);
+}
+
+void TstCuaSoChinh::dichVuKV_khongMoHoanTat()
+{
+    // The second edition has the two actions but nothing behind them.
+    QVERIFY(dangNhapVoiQuyen(QStringLiteral("admin-kv-ht"), {QUYEN_001}));
+    DichVuMainKV kv;
+    for (const char *ten : {"actionXeDaHoanTat", "actionPhuTungNoKhach"})
+        hanhDong(&kv, QLatin1String(ten))->trigger();
+    QCOMPARE(tim<QMdiArea>(&kv, QStringLiteral("mdiArea"))->subWindowList().size(), 0);
 }
 
 void TstCuaSoChinh::dichVu_thietKe()
@@ -460,6 +471,8 @@ void TstCuaSoChinh::moForm_data()
         {"actionPhieuXuatKho", "DV_HoSoXuatKho", 'c'},
         {"actionPhi_u_nh_p", "DV_PhieuNhap", 'r'},
         {"actionTonKhoTieuThu", "DV_TonKho", 'c'},
+        {"actionQu_n_l_phi_u_ho_n_t_t", "DV_HoSoPhieuDaHoanTat", 'c'},
+        {"actionXHoanTatChoHD", "DV_HoSoChoHoaDon", 'c'},
     };
     for (const char *w : {"QuanLyKhoMainTL", "DichVuMain", "DichVuMainKV"})
         for (const auto &r : dichVu)
@@ -479,6 +492,9 @@ void TstCuaSoChinh::moForm_data()
     QTest::newRow("DichVuMain actionNghi_p_v") << "DichVuMain" << "actionNghi_p_v" << "HS_NghiepVu" << 'k';
     QTest::newRow("DichVuMain actionN_i_mua_xe") << "DichVuMain" << "actionN_i_mua_xe" << "HS_NoiMuaXe" << 'h';
     QTest::newRow("DichVuMain actionHoa_don_xuat") << "DichVuMain" << "actionHoa_don_xuat" << "DV_HoSoXuatHoaDon" << 'c';
+    QTest::newRow("DichVuMain actionXeDaHoanTat") << "DichVuMain" << "actionXeDaHoanTat" << "DV_HoSoXeHoanTat" << 'c';
+    for (const char *w : {"QuanLyKhoMainTL", "DichVuMain"})
+        QTest::addRow("%s actionPhuTungNoKhach", w) << w << "actionPhuTungNoKhach" << "DV_HoSoNoKhach" << 'c';
     QTest::newRow("DichVuMain actionHoa_don_ho_n_t_t") << "DichVuMain" << "actionHoa_don_ho_n_t_t" << "DV_HoSoHoaDonDaThuTien" << 'c';
     QTest::newRow("MainWindow actionTh_ng_n_h_ng") << "MainWindow" << "actionTh_ng_n_h_ng" << "FormQuanLyQuyetDinh" << 'r';
     QTest::newRow("MainWindow actionNgh_l_u") << "MainWindow" << "actionNgh_l_u" << "FormNghiLuu" << 'r';
