@@ -1,0 +1,76 @@
+-- Warehouse paperwork of the first half of December: a monthly reserve request already
+-- received (PN.000001), an urgent one still open, an open ordinary purchase request, and the
+-- issue slip of the demo counter sale. The stock triggers move TON_KHO with the slip lines.
+INSERT INTO PHK_DN_DU_TRU (PHKDNDUTRUID, USERNAME, MAUDONHANGID, NCCID, TAI_USERNAME, SOPHIEUID, NGAY_TAO,
+  NGAY_LAP, PHI_GUI_HANG, IS_HOAN_TAT, IS_SU_DUNG, LY_DO, DA_NHAP_KHO, TEN_NCC, DIA_CHI_NCC, DIEN_THOAI_NCC,
+  FAX_NCC, MST_NCC, EMAIL_NCC, TONG_TIEN, KHOID) VALUES
+  ('6f1d2c84-3a57-4b9e-8e21-0c7a9b5d4e31', 'admin', 'DH01', 'NCC000004', 'admin', 'MDT.000001',
+   '2026-12-02 08:30:00', '2026-12-02 08:30:00', 150000, TRUE, TRUE, 'Bổ sung tồn kho lọc và dầu tháng 12',
+   TRUE, 'Công ty TNHH Phụ tùng Ô tô Đông Á', '215 Quốc lộ 1A, Quận 12, TP Hồ Chí Minh', '02837171234',
+   '02837171235', '0309876543', 'phutung@donga-parts.vn', 12940000, '1'),
+  ('a83e5b17-9c24-4d6f-b0a8-2e4c7f1d9b65', 'admin', 'DH02', 'NCC000004', 'admin', 'MDT.000002',
+   '2026-12-12 14:10:00', '2026-12-12 14:10:00', 0, FALSE, TRUE, 'Phanh cho xe đang sửa, cần gấp',
+   FALSE, 'Công ty TNHH Phụ tùng Ô tô Đông Á', '215 Quốc lộ 1A, Quận 12, TP Hồ Chí Minh', '02837171234',
+   '02837171235', '0309876543', 'phutung@donga-parts.vn', 8800000, '1');
+
+INSERT INTO PHK_DN_DU_TRU_CHI_TIET (PHKDNDUTRUID, DVTID, VTPTID, TEN_VTPT, TEN_DVT, SO_LUONG, VAT, DON_GIA,
+  THANH_TIEN, SL_TON, QUY_CACH, DON_GIA_DL, DA_NHAP, SU_DUNG, KHOID) VALUES
+  ('6f1d2c84-3a57-4b9e-8e21-0c7a9b5d4e31', 'DVT000002', 'LOC-DAU-1300', 'Lọc dầu động cơ QB1300', 'Cái',
+   20, 10, 296000, 5920000, 22, NULL, 296000, TRUE, TRUE, '1'),
+  ('6f1d2c84-3a57-4b9e-8e21-0c7a9b5d4e31', 'DVT000002', 'LOC-NL-1300', 'Lọc nhiên liệu thô QB1300', 'Cái',
+   10, 10, 318000, 3180000, 15, NULL, 318000, TRUE, TRUE, '1'),
+  ('6f1d2c84-3a57-4b9e-8e21-0c7a9b5d4e31', 'DVT000004', 'DAU-10W30', 'Dầu động cơ 10W-30 tổng hợp', 'Lít',
+   40, 10, 96000, 3840000, 64, 'Can 4 lít', 96000, TRUE, TRUE, '1'),
+  ('a83e5b17-9c24-4d6f-b0a8-2e4c7f1d9b65', 'DVT000003', 'MA-PHANH-800', 'Má phanh sau QM800 (bộ 4)', 'Bộ',
+   4, 10, 1290000, 5160000, 5, NULL, 1290000, FALSE, TRUE, '1'),
+  ('a83e5b17-9c24-4d6f-b0a8-2e4c7f1d9b65', 'DVT000002', 'BAU-PHANH-1300', 'Bầu phanh hơi sau QB1300', 'Cái',
+   2, 10, 1820000, 3640000, 4, NULL, 1820000, FALSE, TRUE, '1');
+
+INSERT INTO PHK_DN_THONG_THUONG (PHKDNTTID, USERNAME, MAUDONHANGID, NCCID, TAI_USERNAME, SOPHIEUID, NGAY_TAO,
+  NGAY_LAP, PHI_GUI_HANG, IS_HOAN_TAT, IS_SU_DUNG, LY_DO, DA_NHAP_KHO, TEN_NCC, DIA_CHI_NCC, DIEN_THOAI_NCC,
+  FAX_NCC, MST_NCC, EMAIL_NCC, KHOID) VALUES
+  ('c25a7e93-1f48-4b0d-9a6c-8d3e2b7f0a14', 'admin', 'DH02', 'NCC000004', 'admin', 'MSC.000001',
+   '2026-12-13 09:45:00', '2026-12-13 09:45:00', 50000, FALSE, TRUE, 'Ắc quy và lọc sấy khí cho xe đội Hải Phòng',
+   FALSE, 'Công ty TNHH Phụ tùng Ô tô Đông Á', '215 Quốc lộ 1A, Quận 12, TP Hồ Chí Minh', '02837171234',
+   '02837171235', '0309876543', 'phutung@donga-parts.vn', '1');
+
+INSERT INTO PHK_DN_THONG_THUONG_CHI_TIET (VTPTID, PHKDNTTID, SOPHIEUID, TEN_VTPT, TEN_DVT, SO_LUONG, SL_TON,
+  QUY_CACH, KIEM_TRA_THU_KHO, DA_NHAP, SU_DUNG, SL_DA_NHAP, DON_GIA) VALUES
+  ('ACQUY-12V-150', 'c25a7e93-1f48-4b0d-9a6c-8d3e2b7f0a14', 'MSC.000001', 'Ắc quy 12V 150Ah', 'Cái', 2, 6,
+   NULL, 'Còn 6, đã giữ 4 cho xe khác', FALSE, TRUE, 0, 3050000),
+  ('LOC-SAY-KHI', 'c25a7e93-1f48-4b0d-9a6c-8d3e2b7f0a14', 'MSC.000001', 'Lọc sấy khí hệ thống phanh hơi', 'Cái',
+   1, 5, NULL, NULL, FALSE, TRUE, 0, 960000);
+
+-- The receipt of MDT.000001 and the issue of the counter sale PB.000001.
+INSERT INTO PHK_NHAP_XUAT (PHIEUNXID, USERNAME, KHOID, NGHIEPVUID, SOPHIEUID, NGUOI_DAI_DIEN, GHI_CHU,
+  NGAY_PHIEU, NGAYNX, IS_HOAN_TAT, IS_PHIEU_NHAP, SU_DUNG, TEN_NCC, DIA_CHI_NCC, DIEN_THOAI_NCC, FAX_NCC,
+  MST_NCC, EMAIL_NCC, NCCID, KHID, TEN_KH, DIEN_THOAI_KH, SOPHIEUNX, TONG_TIEN, PHKDNDUTRUID) VALUES
+  ('0d9b4e62-5c13-4a7f-8b2e-9f6a1c3d7e58', 'admin', '1', 'NVU.000001', 'PN.000001', 'Phạm Minh Quân',
+   'Nhận đủ theo đề nghị MDT.000001', '2026-12-08', '2026-12-08', FALSE, TRUE, TRUE,
+   'Công ty TNHH Phụ tùng Ô tô Đông Á', '215 Quốc lộ 1A, Quận 12, TP Hồ Chí Minh', '02837171234',
+   '02837171235', '0309876543', 'phutung@donga-parts.vn', 'NCC000004', NULL, NULL, NULL, NULL, 12940000,
+   '6f1d2c84-3a57-4b9e-8e21-0c7a9b5d4e31'),
+  ('e47c1a35-8d92-4f6b-a1e3-5b0c9d2f8a76', 'admin', '1', 'NVU.000003', 'PX.000001', 'Nguyễn Văn Hải',
+   'Xuất theo phiếu bán PB.000001', '2026-12-14', '2026-12-14', FALSE, FALSE, TRUE,
+   NULL, NULL, NULL, NULL, NULL, NULL, NULL, 'KH000001', 'Nguyễn Văn Hải', '0912 345 679', 'PB.000001', 3180000,
+   NULL);
+
+INSERT INTO PHK_NHAP_XUAT_CHI_TIET (PHIEUSUACHUAID, KHOID, VTPTID, PHIEUNXID, PHKDNDUTRUID, PHIEUBANVTID,
+  VI_TRI_KHO, TEN_VTPT, TEN_DVT, SO_LUONG, VAT, DON_GIA, THANH_TIEN, NGAY_NHAP_XUAT, IS_SU_DUNG, IS_PHIEU_NHAP,
+  NGAY_TAO, DON_GIA_BAN_VTPT, TON_HIEN_TAI, SL_DE_NGHI) VALUES
+  (NULL, '1', 'LOC-DAU-1300', '0d9b4e62-5c13-4a7f-8b2e-9f6a1c3d7e58', '6f1d2c84-3a57-4b9e-8e21-0c7a9b5d4e31', NULL,
+   NULL, 'Lọc dầu động cơ QB1300', 'Cái', 20, 10, 296000, 5920000, '2026-12-08', TRUE, TRUE, '2026-12-08',
+   395000, 22, 20),
+  (NULL, '1', 'LOC-NL-1300', '0d9b4e62-5c13-4a7f-8b2e-9f6a1c3d7e58', '6f1d2c84-3a57-4b9e-8e21-0c7a9b5d4e31', NULL,
+   NULL, 'Lọc nhiên liệu thô QB1300', 'Cái', 10, 10, 318000, 3180000, '2026-12-08', TRUE, TRUE, '2026-12-08',
+   420000, 15, 10),
+  (NULL, '1', 'DAU-10W30', '0d9b4e62-5c13-4a7f-8b2e-9f6a1c3d7e58', '6f1d2c84-3a57-4b9e-8e21-0c7a9b5d4e31', NULL,
+   NULL, 'Dầu động cơ 10W-30 tổng hợp', 'Lít', 40, 10, 96000, 3840000, '2026-12-08', TRUE, TRUE, '2026-12-08',
+   125000, 64, 40),
+  (NULL, '1', 'CURO-QUAT-800', 'e47c1a35-8d92-4f6b-a1e3-5b0c9d2f8a76', NULL, '3c9e1f5a-7b2d-4e8a-9c61-5d0f2a4b6e17',
+   'Kệ A2-02', 'Dây curoa quạt gió QM800', 'Cái', 12, 10, 265000, 3180000, '2026-12-14', TRUE, FALSE,
+   '2026-12-14', 265000, 14, 12);
+
+UPDATE PHIEU_BAN_VT_CHI_TIET SET IS_TAM_XUAT = TRUE, NGAY_TAM_XUAT = '2026-12-14'
+  WHERE PHIEUBANVTID = '3c9e1f5a-7b2d-4e8a-9c61-5d0f2a4b6e17' AND VTPTID = 'CURO-QUAT-800';
+UPDATE PHIEU_BAN_VT SET DA_XUAT_KHO = TRUE WHERE PHIEUBANVTID = '3c9e1f5a-7b2d-4e8a-9c61-5d0f2a4b6e17';
