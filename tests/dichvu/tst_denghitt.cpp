@@ -22,6 +22,8 @@
 #include <QSignalSpy>
 #include <QSqlQueryModel>
 #include <QSqlTableModel>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QUuid>
@@ -142,6 +144,7 @@ private slots:
     void hoSo();
     void nhapKho();
     void inPhieu();
+    void popupBamChuot();
 };
 
 void tst_denghitt::initTestCase()
@@ -489,4 +492,32 @@ void tst_denghitt::inPhieu()
 }
 
 QELVO_TEST_MAIN(tst_denghitt)
+void tst_denghitt::popupBamChuot()
+{
+    // A click on a row's label or on its check square checks it once; a second click clears it.
+    QSqlQueryModel m;
+    m.setQuery(QStringLiteral("SELECT 'VT1', 'Lọc dầu' UNION ALL SELECT 'VT2', 'Lọc gió'"));
+    ListCheckBox p;
+    p.setLeftColumn(0);
+    p.setRightColumn(1);
+    p.setModel(&m);
+    p.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&p));
+    auto *lw = p.findChild<QListWidget *>();
+    QStyleOptionViewItem o;
+    o.initFrom(lw);
+    o.rect = lw->visualItemRect(lw->item(0));
+    o.features |= QStyleOptionViewItem::HasCheckIndicator;
+    const QPoint o0 = lw->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &o, lw).center();
+    const QPoint nhan = lw->visualItemRect(lw->item(1)).center();
+    QTest::mouseClick(lw->viewport(), Qt::LeftButton, {}, o0);
+    QCOMPARE(lw->item(0)->checkState(), Qt::Checked);
+    QWidget *w = lw->viewport()->childAt(nhan);
+    QVERIFY(w);
+    QTest::mouseClick(w, Qt::LeftButton, {}, w->mapFrom(lw->viewport(), nhan));
+    QCOMPARE(lw->item(1)->checkState(), Qt::Checked);
+    QTest::mouseClick(lw->viewport(), Qt::LeftButton, {}, o0);
+    QCOMPARE(lw->item(0)->checkState(), Qt::Unchecked);
+}
+
 #include "tst_denghitt.moc"
