@@ -6,6 +6,7 @@
 #include "qabstractfilterproxymodel.h"
 
 #include <QHeaderView>
+#include <QSignalBlocker>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
 #include <QSqlTableModel>
@@ -54,14 +55,16 @@ DV_TonKho::DV_TonKho(QWidget *parent)
     loc->mapAlign[7] = Qt::AlignRight | Qt::AlignVCenter;
     ui->tableViewTonKho->setModel(m_tonKho.model());
 
-    // The first listing comes from the combo: attaching the model lists its first warehouse,
-    // then the parameter record's warehouse is made current (none: an empty list).
-    ui->comboBoxListKho->setModel(m_kho);
-    ui->comboBoxListKho->setModelColumn(2);
-    const int hang = Common::findIndex(m_kho, Common::thamSo.khoHienTai.get(), QStringLiteral("KHOID"));
-    ui->comboBoxListKho->setCurrentIndex(hang);
-    if (hang < 0)
-        on_comboBoxListKho_currentIndexChanged(-1);
+    // The parameter record's warehouse is made current (none: an empty list) and listed once;
+    // attaching the model and choosing its column would each list the first warehouse first.
+    {
+        const QSignalBlocker chan(ui->comboBoxListKho);
+        ui->comboBoxListKho->setModel(m_kho);
+        ui->comboBoxListKho->setModelColumn(2);
+        ui->comboBoxListKho->setCurrentIndex(
+            Common::findIndex(m_kho, Common::thamSo.khoHienTai.get(), QStringLiteral("KHOID")));
+    }
+    on_comboBoxListKho_currentIndexChanged(ui->comboBoxListKho->currentIndex());
     ui->tableViewTonKho->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
 }
 
