@@ -66,9 +66,9 @@ void DV_HoSoNhapKho::on_pushButton_2_clicked()
 
 void DV_HoSoNhapKho::on_tableViewHoSo_doubleClicked(const QModelIndex &index)
 {
-    const QModelIndex o = ui->tableViewHoSo->filterProxyModel()->mapToSource(index);
-    if (o.isValid())
-        moPhieu(m_hoSo.model()->index(o.row(), 0).data().toString());
+    // The view gives indexes of the list itself, whatever its filter row hides.
+    if (index.isValid())
+        moPhieu(m_hoSo.model()->index(index.row(), 0).data().toString());
 }
 
 void DV_HoSoNhapKho::on_pushButtonTaoPhieuBg_clicked() { moPhieu(QString()); }

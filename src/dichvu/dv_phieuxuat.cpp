@@ -183,7 +183,7 @@ void DV_PhieuXuat::on_lineEditSoPhieuDN_returnPressed()
 
 void DV_PhieuXuat::nhanDuMaVTPTID(QVariant vtptId)
 {
-    m_phieu->nhanVtpt(vtptId, ui->tableView->filterProxyModel()->mapToSource(ui->tableView->currentIndex()).row());
+    m_phieu->nhanVtpt(vtptId, ui->tableView->currentIndex().row());
 }
 
 void DV_PhieuXuat::on_toolButtonThemVtpt_clicked()

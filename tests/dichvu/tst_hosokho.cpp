@@ -6,6 +6,8 @@
 #include "dv_hosonhapkho.h"
 #include "dv_hosoxuatkho.h"
 #include "dv_tonkho.h"
+#include "qabstractfilterproxymodel.h"
+#include "qadvancedtableview.h"
 #include "reportengine.h"
 
 #include <QComboBox>
@@ -17,7 +19,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQueryModel>
+#include <QTableView>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QUuid>
 
 using namespace TestSupport;
@@ -63,6 +67,31 @@ QString inThu(const std::function<void()> &in, const QString &mau, const QMap<QS
     QFile txt(tmp.filePath(QString(json.first()).replace(QLatin1String(".json"), QLatin1String(".txt"))));
     txt.open(QIODevice::ReadOnly);
     return QString::fromUtf8(txt.readAll());
+}
+
+// Double-clicks the row of the register's view that shows slip number so (column 1), with the
+// view's filter row narrowed to that number first, and returns the number the opened slip shows.
+QString moBangNhapDoi(QWidget *hoSo, const QString &so)
+{
+    auto *v = tim<QAdvancedTableView>(hoSo, QStringLiteral("tableViewHoSo"));
+    v->filterProxyModel()->setFilterText(1, so);
+    const QModelIndexList o = v->model()->match(v->model()->index(0, 1), Qt::DisplayRole, so, 1, Qt::MatchExactly);
+    if (o.isEmpty())
+        return QStringLiteral("khong co dong");
+    const QRect r = v->view()->visualRect(v->filterProxyModel()->mapFromSource(o.first()));
+    QString thay;
+    DialogResponder tl;
+    tl.then([&](QWidget *w) {
+        if (auto *e = w->findChild<QLineEdit *>(QStringLiteral("lineEditMaPhieu")))
+            thay = e->text();
+        w->close();
+    });
+    QTest::mouseClick(v->view()->viewport(), Qt::LeftButton, {}, r.center());
+    QTest::mouseDClick(v->view()->viewport(), Qt::LeftButton, {}, r.center());
+    if (!tl.waitFor(1))
+        thay = QStringLiteral("khong mo");
+    v->filterProxyModel()->clearFilters();
+    return thay;
 }
 
 } // namespace
@@ -140,6 +169,9 @@ void tst_hosokho::hoSoNhapKho()
     QCOMPARE(cotCuaMoHinh(h.modelHoSo(), 1), (QStringList{QStringLiteral("PN.000102"), QStringLiteral("PN.000101")}));
     QVERIFY(bam(&h, QStringLiteral("pushButton_2")));
     QCOMPARE(h.modelHoSo()->rowCount(), 2);
+    // A double-click opens the receipt of the row, also when the filter row has moved it.
+    h.show();
+    QCOMPARE(moBangNhapDoi(&h, QStringLiteral("PN.000101")), QStringLiteral("PN.000101"));
     QCOMPARE(tim<QLineEdit>(&h, QStringLiteral("lineEdit"))->text(), QString());
 }
 
@@ -175,6 +207,8 @@ void tst_hosokho::hoSoXuatKho()
     QCOMPARE(h.modelHoSo()->index(0, 2).data().toString(), QStringLiteral("PB.000203"));
     QVERIFY(bam(&h, QStringLiteral("refresh")));
     QCOMPARE(tim<QLineEdit>(&h, QStringLiteral("lineEdit"))->text(), QString());
+    h.show();
+    QCOMPARE(moBangNhapDoi(&h, QStringLiteral("PX.000201")), QStringLiteral("PX.000201"));
     // The print takes the two dates as they stand and lists the issues of the range.
     const QString vb = inThu([&] { QVERIFY(bam(&h, QStringLiteral("pushButton"))); },
                              QStringLiteral("dv_bc_phieu_xuat_kho.lrxml"),
