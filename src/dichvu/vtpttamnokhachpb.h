@@ -17,12 +17,11 @@ public:
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
     void capNhatThanhTien(int row, float soLuong, float giam);
+    // The amounts of the lines; their cost goes to tongGiaVon.
     qint64 tinhTongTienHang();
-    qint64 tongGiaVon() const { return m_giaVon; }
 
 private:
     Vtpt *m_vtpt;
-    qint64 m_giaVon = 0;
 };
 
 #endif

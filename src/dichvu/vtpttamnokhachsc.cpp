@@ -90,13 +90,4 @@ Qt::ItemFlags VTPTTamNoKhachSC::flags(const QModelIndex &idx) const
     return Qt::ItemIsEditable;
 }
 
-qint64 VTPTTamNoKhachSC::tinhTongTienHang()
-{
-    qint64 tong = 0;
-    m_giaVon = 0;
-    for (int r = 0; r < rowCount(); ++r) {
-        tong += o(r, cTien).toLongLong();
-        m_giaVon += static_cast<qint64>(std::floor(o(r, cGiaVon).toDouble() + 0.5));
-    }
-    return tong;
-}
+qint64 VTPTTamNoKhachSC::tinhTongTienHang() { return tongVaGiaVon(cTien, cGiaVon); }

@@ -19,13 +19,12 @@ public:
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
     void capNhatThanhTien(int row, float soLuong, float giam);
+    // The amounts of the lines; their cost goes to tongGiaVon.
     qint64 tinhTongTienHang();
-    qint64 tongGiaVon() const { return m_giaVon; }
 
 private:
     MaSC *m_maSC;
     Vtpt *m_vtpt;
-    qint64 m_giaVon = 0;
 };
 
 #endif
