@@ -6,6 +6,7 @@
 #include "dndtvtptmodel.h"
 #include "giadong.h"
 #include "kd_nhacungcap.h"
+#include "khungphieunhap.h"
 #include "luoidanhmuc.h"
 #include "luuphieukho.h"
 #include "phknhapxuat.h"
@@ -18,7 +19,6 @@
 
 #include <QDebug>
 #include <QHeaderView>
-#include <QInputDialog>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMessageBox>
@@ -32,17 +32,7 @@ DV_PhieuNhap::DV_PhieuNhap(const QString &id, QWidget *parent)
     : QDialog(parent), ui(new Ui_DV_PhieuNhap), m_duTru(new PKHDNDuTru), m_vtpt(new Vtpt)
 {
     ui->setupUi(this);
-    m_kho = new QSqlTableModel(this, QSqlDatabase::database());
-    m_kho->setTable(QStringLiteral("KHO"));
-    m_nghiepVu = new QSqlTableModel(this, QSqlDatabase::database());
-    m_nghiepVu->setTable(QStringLiteral("DC_NGHIEP_VU"));
-    m_nghiepVu->setFilter(QStringLiteral("IS_CHUYEN_KHO = true or IS_NHAP =true"));
-    m_kho->select();
-    m_nghiepVu->select();
-    ui->comboBoxKho->setModel(m_kho);
-    ui->comboBoxKho->setModelColumn(2);
-    ui->comboBoxNghiepVu->setModel(m_nghiepVu);
-    ui->comboBoxNghiepVu->setModelColumn(1);
+    KhungPhieuNhap::ganDanhMuc(this, ui->comboBoxKho, ui->comboBoxNghiepVu, &m_kho, &m_nghiepVu);
 
     m_phieu = new PHKNhapXuat;
     PHKNhapXuatModel *m = m_phieu->modelChiTiet();
@@ -151,14 +141,10 @@ void DV_PhieuNhap::on_tableView_clicked(const QModelIndex &index)
     PHKNhapXuatModel *m = m_phieu->modelChiTiet();
     const double gia = m->index(o.row(), C::cDonGia).data().toDouble();
     const QString vtptId = m->index(o.row(), C::cVtpt).data().toString();
-    bool ok = false;
-    const double moi = QInputDialog::getDouble(this, tr("Nhập giá mới"),
-                                               QStringLiteral("Giá điều chỉnh cho mã phụ tùng ") + vtptId
-                                                   + QStringLiteral(": "),
-                                               gia, 0, 999999999, 7, &ok);
-    if (!ok)
+    double moi = 0;
+    if (!KhungPhieuNhap::hoiGia(this, vtptId, gia, 7, &moi))
         return;
-    m->setData(m->index(o.row(), C::cDonGia), moi);
+    m->suaDonGia(o.row(), moi);
     if (!m_vtpt->capNhatGiaDL(moi, vtptId))
         QMessageBox::warning(this, QStringLiteral("Lỗi cập nhật giá"),
                              QStringLiteral("Không thể cập nhật giá đại lý cho mã phụ tùng ") + vtptId.toHtmlEscaped(),
@@ -174,21 +160,8 @@ void DV_PhieuNhap::on_toolButton_clicked()
 
 void DV_PhieuNhap::loadNhaCCTheoMa(QVariant nccId)
 {
-    m_phieu->NCCID = nccId;
-    if (!m_phieu->NCCID.load()) {
-        QMessageBox::warning(this, QStringLiteral("Lỗi"),
-                             QStringLiteral("Không thể load thông tin nhà cung cấp ") + nccId.toString()
-                                 + QStringLiteral(" ") + m_phieu->NCCID->thongBaoLoi,
-                             QMessageBox::Ok);
-        return;
-    }
-    ui->lineEditMaNcc->setText(nccId.toString());
-    ui->lineEditTenNcc->setText(m_phieu->NCCID->TEN_KH.get().toString());
-    ui->lineEditMstNcc->setText(m_phieu->NCCID->MST.get().toString());
-    ui->lineEditEmailNcc->setText(m_phieu->NCCID->EMAIL.get().toString());
-    ui->textEditDiaChiNcc->setPlainText(m_phieu->NCCID->DIA_CHI.get().toString());
-    ui->lineEditTelNcc->setText(m_phieu->NCCID->DIEN_THOAI.get().toString());
-    ui->lineEditFaxNcc->setText(m_phieu->NCCID->FAX.get().toString());
+    if (KhungPhieuNhap::napNhaCungCap(this, m_phieu, nccId))
+        KhungPhieuNhap::hienNhaCungCap(ui, m_phieu, nccId);
 }
 
 void DV_PhieuNhap::nhanPhieuDN(QVariant id)
@@ -249,27 +222,13 @@ void DV_PhieuNhap::on_lineEditSoPhieuDNNhap_returnPressed()
 void DV_PhieuNhap::on_pushButtonUpdate_clicked()
 {
     PHKNhapXuatModel *m = m_phieu->modelChiTiet();
-    m_phieu->KHOID = khoDangChon();
-    m_phieu->NGAY_PHIEU = ui->dateEdit->date();
-    m_phieu->NGHIEPVUID = m_nghiepVu->record(ui->comboBoxNghiepVu->currentIndex()).value(0);
-    m_phieu->GHI_CHU = ui->textEditGhiChu->toPlainText();
-    m_phieu->TEN_NCC = ui->lineEditTenNcc->text();
-    m_phieu->MST_NCC = ui->lineEditMstNcc->text();
-    m_phieu->EMAIL_NCC = ui->lineEditEmailNcc->text();
-    m_phieu->DIA_CHI_NCC = ui->textEditDiaChiNcc->toPlainText();
-    m_phieu->DIEN_THOAI_NCC = ui->lineEditTelNcc->text();
-    m_phieu->FAX_NCC = ui->lineEditFaxNcc->text();
-    m_phieu->TONG_TIEN = qRound64(m->tinhTongTien());
+    KhungPhieuNhap::ghiDau(ui, m_phieu, m_kho, m_nghiepVu);
     if (m_daLuu) {
         luuPhieuKho(this, m_phieu, true, {});
         return;
     }
-    if (m->rowCount() == 0) {
-        QMessageBox::warning(this, QStringLiteral("Không có vật tư phụ tùng để nhập"),
-                             QStringLiteral("Bạn hãy kiểm tra lại danh sách vật tư phụ tùng trên danh sách nhập hiện tại"),
-                             QMessageBox::Ok);
+    if (!KhungPhieuNhap::coDong(this, m))
         return;
-    }
     // The request the lines were taken from is closed with the receipt, or nothing is stored.
     const QString deNghi = m_phieu->PHKDNDUTRUID.get().toString();
     std::function<bool()> dongDeNghi;
@@ -288,18 +247,8 @@ void DV_PhieuNhap::loadTheoMaPhieu(QVariant id)
 {
     if (!GiaDong::napTheoKhoa(m_phieu, id))
         return;
+    KhungPhieuNhap::hienPhieu(ui, m_phieu, m_kho, m_nghiepVu);
     ui->lineEditMaNcc->setText(m_phieu->NCCID.get().toString());
-    ui->lineEditTenNcc->setText(m_phieu->TEN_NCC.get().toString());
-    ui->lineEditMstNcc->setText(m_phieu->MST_NCC.get().toString());
-    ui->lineEditEmailNcc->setText(m_phieu->EMAIL_NCC.get().toString());
-    ui->textEditDiaChiNcc->setPlainText(m_phieu->DIA_CHI_NCC.get().toString());
-    ui->lineEditTelNcc->setText(m_phieu->DIEN_THOAI_NCC.get().toString());
-    ui->lineEditFaxNcc->setText(m_phieu->FAX_NCC.get().toString());
-    ui->lineEditMaPhieu->setText(m_phieu->SOPHIEUID.get().toString());
-    ui->dateEdit->setDate(m_phieu->NGAY_PHIEU.get().toDate());
-    ui->comboBoxNghiepVu->setCurrentIndex(
-        Common::findIndex(m_nghiepVu, m_phieu->NGHIEPVUID.get(), QStringLiteral("NGHIEPVUID")));
-    ui->comboBoxKho->setCurrentIndex(Common::findIndex(m_kho, m_phieu->KHOID.get(), QStringLiteral("KHOID")));
     ui->doubleSpinBoxTong->setValue(m_phieu->TONG_TIEN.get().toDouble());
 }
 

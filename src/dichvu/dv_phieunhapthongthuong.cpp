@@ -4,8 +4,10 @@
 #include "common.h"
 #include "customproxymodel.h"
 #include "giadong.h"
+#include "khungphieunhap.h"
 #include "listcheckbox.h"
 #include "luoidanhmuc.h"
+#include "luuphieukho.h"
 #include "phknhapxuat.h"
 #include "phknhapxuatmodel.h"
 #include "pkhdnthongthuong.h"
@@ -13,10 +15,8 @@
 #include "timphieudenghithongthuong.h"
 
 #include <QHeaderView>
-#include <QInputDialog>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QMessageBox>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
 #include <QSqlTableModel>
@@ -39,17 +39,7 @@ DV_PhieuNhapThongThuong::DV_PhieuNhapThongThuong(const QString &id, QWidget *par
     connect(m_popup, &ListCheckBox::sendListIndex, this, &DV_PhieuNhapThongThuong::nhanDuMaVTPTID);
     ui->tableViewLeftList->setModel(m_chungTu);
 
-    m_kho = new QSqlTableModel(this, QSqlDatabase::database());
-    m_kho->setTable(QStringLiteral("KHO"));
-    m_kho->select();
-    m_nghiepVu = new QSqlTableModel(this, QSqlDatabase::database());
-    m_nghiepVu->setTable(QStringLiteral("DC_NGHIEP_VU"));
-    m_nghiepVu->setFilter(QStringLiteral("IS_CHUYEN_KHO = true or IS_NHAP =true"));
-    m_nghiepVu->select();
-    ui->comboBoxKho->setModel(m_kho);
-    ui->comboBoxKho->setModelColumn(2);
-    ui->comboBoxNghiepVu->setModel(m_nghiepVu);
-    ui->comboBoxNghiepVu->setModelColumn(1);
+    KhungPhieuNhap::ganDanhMuc(this, ui->comboBoxKho, ui->comboBoxNghiepVu, &m_kho, &m_nghiepVu);
 
     m_proxy = new CustomProxyModel(this);
     m_proxy->setNum_decimal(2);
@@ -123,19 +113,8 @@ void DV_PhieuNhapThongThuong::batDauPhieuMoi()
 
 void DV_PhieuNhapThongThuong::loadTheoMaPhieu(QVariant id)
 {
-    if (!GiaDong::napTheoKhoa(m_phieu, id))
-        return;
-    ui->lineEditTenNcc->setText(m_phieu->TEN_NCC.get().toString());
-    ui->lineEditMstNcc->setText(m_phieu->MST_NCC.get().toString());
-    ui->lineEditEmailNcc->setText(m_phieu->EMAIL_NCC.get().toString());
-    ui->textEditDiaChiNcc->setPlainText(m_phieu->DIA_CHI_NCC.get().toString());
-    ui->lineEditTelNcc->setText(m_phieu->DIEN_THOAI_NCC.get().toString());
-    ui->lineEditFaxNcc->setText(m_phieu->FAX_NCC.get().toString());
-    ui->lineEditMaPhieu->setText(m_phieu->SOPHIEUID.get().toString());
-    ui->dateEdit->setDate(m_phieu->NGAY_PHIEU.get().toDate());
-    ui->comboBoxNghiepVu->setCurrentIndex(
-        Common::findIndex(m_nghiepVu, m_phieu->NGHIEPVUID.get(), QStringLiteral("NGHIEPVUID")));
-    ui->comboBoxKho->setCurrentIndex(Common::findIndex(m_kho, m_phieu->KHOID.get(), QStringLiteral("KHOID")));
+    if (GiaDong::napTheoKhoa(m_phieu, id))
+        KhungPhieuNhap::hienPhieu(ui, m_phieu, m_kho, m_nghiepVu);
 }
 
 void DV_PhieuNhapThongThuong::nhanDulieuPhieuDeNghi(QVariant deNghiId, QVariant soPhieu)
@@ -197,39 +176,21 @@ void DV_PhieuNhapThongThuong::on_pushButtonAddNew_clicked()
 void DV_PhieuNhapThongThuong::on_pushButtonUpdate_clicked()
 {
     PHKNhapXuatModel *m = m_phieu->modelChiTiet();
-    m_phieu->KHOID = m_kho->record(ui->comboBoxKho->currentIndex()).value(0);
-    m_phieu->NGAY_PHIEU = ui->dateEdit->date();
-    m_phieu->NGHIEPVUID = m_nghiepVu->record(ui->comboBoxNghiepVu->currentIndex()).value(0);
-    m_phieu->GHI_CHU = ui->textEditGhiChu->toPlainText();
-    m_phieu->TEN_NCC = ui->lineEditTenNcc->text();
-    m_phieu->MST_NCC = ui->lineEditMstNcc->text();
-    m_phieu->EMAIL_NCC = ui->lineEditEmailNcc->text();
-    m_phieu->DIA_CHI_NCC = ui->textEditDiaChiNcc->toPlainText();
-    m_phieu->DIEN_THOAI_NCC = ui->lineEditTelNcc->text();
-    m_phieu->FAX_NCC = ui->lineEditFaxNcc->text();
-    m_phieu->TONG_TIEN = static_cast<qlonglong>(m->tinhTongTien());
-    QString loi;
-    PHKNhapXuat::LoiLuu kieu = PHKNhapXuat::KhongLoi;
+    KhungPhieuNhap::ghiDau(ui, m_phieu, m_kho, m_nghiepVu);
+    // This receipt confirms nothing: a save that worked shows no message.
     if (m_daLuu) {
-        if (!m_phieu->luu(true, {}, &loi, &kieu))
-            GiaDong::baoLoiLuu(this, true, kieu == PHKNhapXuat::LoiDau, loi);
+        luuPhieuKho(this, m_phieu, true, {}, {}, false);
         return;
     }
-    if (m->rowCount() == 0) {
-        QMessageBox::warning(this, QStringLiteral("Không có vật tư phụ tùng để nhập"),
-                             QStringLiteral("Bạn hãy kiểm tra lại danh sách vật tư phụ tùng trên danh sách nhập hiện tại"),
-                             QMessageBox::Ok);
+    if (!KhungPhieuNhap::coDong(this, m))
         return;
-    }
-    if (!m_phieu->luu(false, {}, &loi, &kieu)) {
-        GiaDong::baoLoiLuu(this, false, kieu != PHKNhapXuat::LoiDong, loi);
-        return;
-    }
-    m_daLuu = true;
-    ui->pushButtonUpdate->setText(QStringLiteral("Cập nhật"));
-    ui->lineEditMaPhieu->setText(m_phieu->SOPHIEUID.get().toString());
-    m_phieu->locChiTiet();
-    m->select();
+    luuPhieuKho(this, m_phieu, false, {}, [this, m] {
+        m_daLuu = true;
+        ui->pushButtonUpdate->setText(QStringLiteral("Cập nhật"));
+        ui->lineEditMaPhieu->setText(m_phieu->SOPHIEUID.get().toString());
+        m_phieu->locChiTiet();
+        m->select();
+    }, false);
 }
 
 void DV_PhieuNhapThongThuong::on_tableView_clicked(const QModelIndex &index)
@@ -240,32 +201,15 @@ void DV_PhieuNhapThongThuong::on_tableView_clicked(const QModelIndex &index)
     PHKNhapXuatModel *m = m_phieu->modelChiTiet();
     const double gia = m->index(o.row(), C::cDonGia).data().toDouble();
     const QString vtpt = m->index(o.row(), C::cVtpt).data().toString();
-    bool ok = false;
-    const double moi = QInputDialog::getDouble(this, tr("Nhập giá mới"),
-                                               QStringLiteral("Giá điều chỉnh cho mã phụ tùng ") + vtpt
-                                                   + QStringLiteral(": "),
-                                               gia, 0, 999999999, 6, &ok);
-    if (ok)
+    double moi = 0;
+    if (KhungPhieuNhap::hoiGia(this, vtpt, gia, 6, &moi))
         m->suaDonGia(o.row(), moi);
 }
 
 void DV_PhieuNhapThongThuong::loadNhaCCTheoMa(QVariant nccId)
 {
-    m_phieu->NCCID = nccId;
-    if (!m_phieu->NCCID.load()) {
-        QMessageBox::warning(this, QStringLiteral("Lỗi"),
-                             QStringLiteral("Không thể load thông tin nhà cung cấp ") + nccId.toString()
-                                 + QStringLiteral(" ") + m_phieu->NCCID->thongBaoLoi,
-                             QMessageBox::Ok);
-        return;
-    }
-    ui->lineEditMaNcc->setText(nccId.toString());
-    ui->lineEditTenNcc->setText(m_phieu->NCCID->TEN_KH.get().toString());
-    ui->lineEditMstNcc->setText(m_phieu->NCCID->MST.get().toString());
-    ui->lineEditEmailNcc->setText(m_phieu->NCCID->EMAIL.get().toString());
-    ui->textEditDiaChiNcc->setPlainText(m_phieu->NCCID->DIA_CHI.get().toString());
-    ui->lineEditTelNcc->setText(m_phieu->NCCID->DIEN_THOAI.get().toString());
-    ui->lineEditFaxNcc->setText(m_phieu->NCCID->FAX.get().toString());
+    if (KhungPhieuNhap::napNhaCungCap(this, m_phieu, nccId))
+        KhungPhieuNhap::hienNhaCungCap(ui, m_phieu, nccId);
 }
 
 void DV_PhieuNhapThongThuong::on_pushButtonIn_clicked()

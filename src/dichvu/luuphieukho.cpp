@@ -6,7 +6,7 @@
 #include <QMessageBox>
 
 bool luuPhieuKho(QWidget *cha, PHKNhapXuat *phieu, bool daLuu, const std::function<bool()> &danhDau,
-                 const std::function<void()> &daLuuXong)
+                 const std::function<void()> &daLuuXong, bool xacNhan)
 {
     QString loi;
     PHKNhapXuat::LoiLuu kieu = PHKNhapXuat::KhongLoi;
@@ -16,9 +16,10 @@ bool luuPhieuKho(QWidget *cha, PHKNhapXuat *phieu, bool daLuu, const std::functi
     }
     if (daLuuXong)
         daLuuXong();
-    QMessageBox::information(cha, QStringLiteral("Thông tin"),
-                             (daLuu ? QStringLiteral("Đã cập nhật phiếu ") : QStringLiteral("Đã thêm phiếu "))
-                                 + phieu->SOPHIEUID.get().toString(),
-                             QMessageBox::Ok);
+    if (xacNhan)
+        QMessageBox::information(cha, QStringLiteral("Thông tin"),
+                                 (daLuu ? QStringLiteral("Đã cập nhật phiếu ") : QStringLiteral("Đã thêm phiếu "))
+                                     + phieu->SOPHIEUID.get().toString(),
+                                 QMessageBox::Ok);
     return true;
 }

@@ -8,8 +8,8 @@ class QWidget;
 
 // The save of a warehouse slip dialog: the update of a stored slip, or the first insert
 // with danhDau (the source's mark) in the same transaction; the failure warnings and, after
-// daLuuXong ran, the confirmation. True when stored.
+// daLuuXong ran, the confirmation (unless xacNhan is false). True when stored.
 bool luuPhieuKho(QWidget *cha, PHKNhapXuat *phieu, bool daLuu, const std::function<bool()> &danhDau,
-                 const std::function<void()> &daLuuXong = {});
+                 const std::function<void()> &daLuuXong = {}, bool xacNhan = true);
 
 #endif
