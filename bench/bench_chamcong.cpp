@@ -13,6 +13,7 @@
 //   bash scripts/db.sh stop
 
 #include "chamcong.h"
+#include "benchsupport.h"
 #include "testsupport.h"
 #include "xlsxdocument.h"
 
@@ -122,10 +123,8 @@ int main(int argc, char *argv[])
     const int soLan = argc > 2 ? atoi(argv[2]) : 3;
     TestSupport::CsdlThu csdl;
     QString loi;
-    if (!csdl.tao(QStringLiteral("bench_chamcong"), &loi)) {
-        fprintf(stderr, "no database: %s\n", qPrintable(loi));
+    if (!Bench::taoCsdl(csdl, "bench_chamcong"))
         return 1;
-    }
     QTemporaryDir thuMuc;
     const QString tep = thuMuc.filePath(QStringLiteral("cong.xlsx"));
     int rc = 1;

@@ -12,6 +12,7 @@
 //   bash scripts/db.sh stop
 // It creates a database of its own and drops it at the end.
 
+#include "benchsupport.h"
 #include "testsupport.h"
 #include "common.h"
 #include "dv_hosoxuathoadon.h"
@@ -103,12 +104,6 @@ double tran(const QString &timKiem, int *dem)
     return tong;
 }
 
-double trungVi(QVector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.at(v.size() / 2);
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -116,10 +111,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     TestSupport::CsdlThu csdl;
     QString loi;
-    if (!csdl.tao(QStringLiteral("bench_hoadon"), &loi)) {
-        fprintf(stderr, "no database: %s\n", qPrintable(loi));
+    if (!Bench::taoCsdl(csdl, "bench_hoadon"))
         return 1;
-    }
     int rc = 1;
     if (!taoDuLieu(&loi)) {
         fprintf(stderr, "data: %s\n", qPrintable(loi));
@@ -147,7 +140,7 @@ int main(int argc, char *argv[])
         }
         printf("unpaid invoice lines: %d lines of %d invoices, median of %d\n", kDong, kHoaDon, kLan);
         printf("%-28s %10s %10s %8s %14s\n", "", "register", "bare", "ratio", "rows reg/bare");
-        const double a = trungVi(moHs), b = trungVi(moTran), c = trungVi(timHs), d = trungVi(timTran);
+        const double a = Bench::trungVi(moHs), b = Bench::trungVi(moTran), c = Bench::trungVi(timHs), d = Bench::trungVi(timTran);
         printf("%-28s %10.1f %10.1f %8.2f %7d/%d\n", "open (total over every row)", a, b, a / b, demHs, demTran);
         printf("%-28s %10.1f %10.1f %8.2f %7d/%d\n", "search", c, d, c / d, demTimHs, demTimTran);
         printf("target: register <= 1.5 x bare\n");

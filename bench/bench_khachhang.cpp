@@ -12,6 +12,7 @@
 //   bash scripts/db.sh stop
 // It creates a database of its own and drops it at the end.
 
+#include "benchsupport.h"
 #include "testsupport.h"
 #include "common.h"
 #include "constants.h"
@@ -132,11 +133,8 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     TestSupport::CsdlThu csdl;
-    QString loi;
-    if (!csdl.tao(QStringLiteral("bench_khachhang"), &loi)) {
-        fprintf(stderr, "no database: %s\n", qPrintable(loi));
+    if (!Bench::taoCsdl(csdl, "bench_khachhang"))
         return 1;
-    }
     int rc = 1;
     if (QSqlDatabase::database().isOpen() && taoDuLieu()) {
         DQConnection ketNoi;

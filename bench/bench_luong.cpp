@@ -15,6 +15,7 @@
 #include "common.h"
 #include "phieuluong.h"
 #include "quanlyluong.h"
+#include "benchsupport.h"
 #include "testsupport.h"
 #include "thamso.h"
 
@@ -262,11 +263,8 @@ int main(int argc, char *argv[])
     const int soNV = argc > 1 ? atoi(argv[1]) : 500;
     const int soLan = argc > 2 ? atoi(argv[2]) : 3;
     TestSupport::CsdlThu csdl;
-    QString loi;
-    if (!csdl.tao(QStringLiteral("bench_luong"), &loi)) {
-        fprintf(stderr, "no database: %s\n", qPrintable(loi));
+    if (!Bench::taoCsdl(csdl, "bench_luong"))
         return 1;
-    }
     Common::thamSo.tyLeDongBaoHiem.set(10.5);
     Common::thamSo.tyLeTncnTamTinh.set(10.0);
     int rc = 1;

@@ -12,6 +12,7 @@
 //   bash scripts/db.sh stop
 // It creates a database of its own and drops it at the end.
 
+#include "benchsupport.h"
 #include "testsupport.h"
 #include "dquest.h"
 #include "giaodich.h"
@@ -221,10 +222,8 @@ int main(int argc, char *argv[])
     // The same fresh database as a test executable gets (QELVO_TEST_DB_* variables).
     TestSupport::CsdlThu csdl;
     QString loi;
-    if (!csdl.tao(QStringLiteral("bench_orm"), &loi)) {
-        fprintf(stderr, "no database: %s\n", qPrintable(loi));
+    if (!Bench::taoCsdl(csdl, "bench_orm"))
         return 1;
-    }
     QSqlDatabase db = QSqlDatabase::database();
     int rc = 1;
     if (db.isOpen() && taoDuLieu()) {

@@ -13,6 +13,7 @@
 //   bash scripts/db.sh stop
 // It creates a database of its own and drops it at the end.
 
+#include "benchsupport.h"
 #include "testsupport.h"
 #include "common.h"
 #include "dv_phieusc.h"
@@ -125,12 +126,6 @@ bool bare(int lan)
     return gd.xacNhan();
 }
 
-double trungVi(QVector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.at(v.size() / 2);
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -138,10 +133,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     TestSupport::CsdlThu csdl;
     QString loi;
-    if (!csdl.tao(QStringLiteral("bench_phieusc"), &loi)) {
-        fprintf(stderr, "no database: %s\n", qPrintable(loi));
+    if (!Bench::taoCsdl(csdl, "bench_phieusc"))
         return 1;
-    }
     int rc = 1;
     if (TestSupport::dangNhapVoiQuyen(QStringLiteral("bench.sc"), {QStringLiteral("001")}) && Common::napThamSo()) {
         QVector<double> hopThoai, tran;
@@ -160,7 +153,7 @@ int main(int argc, char *argv[])
         if (!ok) {
             fprintf(stderr, "save failed: %s\n", qPrintable(loi));
         } else {
-            const double a = trungVi(hopThoai), b = trungVi(tran);
+            const double a = Bench::trungVi(hopThoai), b = Bench::trungVi(tran);
             printf("repair order of %d lines, median of %d   dialog ms   bare ms   dialog/bare (target <= 1.5)\n",
                    kPhuTung + kCong + kVatTu, kLan);
             printf("%-46s %9.1f %9.1f %9.2f\n", "save", a, b, a / b);

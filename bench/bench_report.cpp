@@ -1,6 +1,7 @@
 // Renders a 1,000-row list to PDF and prints rows per second.
 // Needs a server: the QELVO_TEST_DB_HOST/PORT/USER/PASS settings that scripts/test.sh uses.
 #include "reportengine.h"
+#include "benchsupport.h"
 #include "testsupport.h"
 
 #include <QApplication>
@@ -40,11 +41,8 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     TestSupport::CsdlThu csdl;
-    QString loi;
-    if (!csdl.tao(QStringLiteral("bench_report"), &loi)) {
-        fprintf(stderr, "no database: %s\n", qPrintable(loi));
+    if (!Bench::taoCsdl(csdl, "bench_report"))
         return 1;
-    }
     const int soDong = 1000;
     QSqlQuery q;
     q.exec(QStringLiteral("CREATE TABLE BENCH_DONG (SO INT PRIMARY KEY, TEN VARCHAR(200), SO_TIEN BIGINT, NGAY DATE)"));

@@ -13,6 +13,7 @@
 //   bash scripts/db.sh stop
 // It creates a database of its own and drops it at the end.
 
+#include "benchsupport.h"
 #include "testsupport.h"
 #include "common.h"
 #include "dv_tonkho.h"
@@ -105,12 +106,6 @@ int docHet(QSqlQueryModel *m)
     return m->rowCount();
 }
 
-double trungVi(QVector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.at(v.size() / 2);
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -118,10 +113,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     TestSupport::CsdlThu csdl;
     QString loi;
-    if (!csdl.tao(QStringLiteral("bench_tonkho"), &loi)) {
-        fprintf(stderr, "no database: %s\n", qPrintable(loi));
+    if (!Bench::taoCsdl(csdl, "bench_tonkho"))
         return 1;
-    }
     Common::thamSo.khoHienTai.set(QString::fromLatin1(kKho));
     int rc = 1;
     if (!taoDuLieu(&loi)) {
@@ -150,7 +143,7 @@ int main(int argc, char *argv[])
         }
         printf("stock view: %d parts with stock rows in one warehouse, median of %d\n", kVtpt, kLan);
         printf("%-28s %10s %10s %8s %14s\n", "", "view", "bare", "ratio", "rows view/bare");
-        const double a = trungVi(moTk), b = trungVi(moTran), c = trungVi(timTk), d = trungVi(timTran);
+        const double a = Bench::trungVi(moTk), b = Bench::trungVi(moTran), c = Bench::trungVi(timTk), d = Bench::trungVi(timTran);
         printf("%-28s %10.1f %10.1f %8.2f %7d/%d\n", "open", a, b, a / b, demTk, demTran);
         printf("%-28s %10.1f %10.1f %8.2f %7d/%d\n", "search", c, d, c / d, demTimTk, demTimTran);
         printf("target: view <= 1.5 x bare\n");
