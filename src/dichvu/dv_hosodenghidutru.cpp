@@ -3,12 +3,10 @@
 
 #include "customproxymodel.h"
 #include "dv_pdndutru.h"
-#include "hosochungtu.h"
+#include "hosodichvu.h"
 
 #include <QHeaderView>
 #include <QMenu>
-#include <QPointer>
-#include <QSqlDatabase>
 #include <QSqlQueryModel>
 
 namespace {
@@ -16,23 +14,25 @@ const char *const mauLietKe =
     "SELECT PHK_DN_DU_TRU.PHKDNDUTRUID, PHK_DN_DU_TRU.SOPHIEUID,if(PHK_DN_DU_TRU.NGAY_LAP = '' ,'',"
     "DATE_FORMAT(PHK_DN_DU_TRU.NGAY_LAP,'%d-%m-%y')),PHK_DN_DU_TRU.LY_DO , PHK_DN_DU_TRU.TONG_TIEN "
     "FROM PHK_DN_DU_TRU WHERE %1";
-const char *const locGoc = "1 order by NGAY_LAP desc";
+// The base listing, the latest date first.
+const char *const thuTuGoc = " order by NGAY_LAP desc";
 } // namespace
 
 DV_HoSoDeNghiDuTru::DV_HoSoDeNghiDuTru(QWidget *parent)
-    : QWidget(parent), ui(new Ui::DV_HoSoDeNghiDuTru), m_model(new QSqlQueryModel(nullptr)),
-      m_proxy(new CustomProxyModel(nullptr)), m_truyVan(QString::fromLatin1(mauLietKe))
+    : QWidget(parent), ui(new Ui::DV_HoSoDeNghiDuTru),
+      m_luoi(QString::fromLatin1(mauLietKe) + QLatin1String(thuTuGoc), DQWhere(QStringLiteral("1")), {})
 {
     ui->setupUi(this);
-    m_truyVan.chay(m_model, QString::fromLatin1(locGoc));
-    datTieuDe();
-    m_proxy->mapText[2] = true;
+    m_luoi.lietKe(QString());
+    CustomProxyModel *p = m_luoi.proxy();
+    p->mapText[2] = true;
     for (int c : {1, 2, 3})
-        m_proxy->mapAlign[c] = Qt::AlignCenter;
-    m_proxy->mapAlign[4] = Qt::AlignRight | Qt::AlignVCenter;
-    m_proxy->setSourceModel(m_model);
-    ui->tableViewHoSo->setModel(m_proxy);
-    ui->tableViewHoSo->hideColumn(0);
+        p->mapAlign[c] = Qt::AlignCenter;
+    p->mapAlign[4] = Qt::AlignRight | Qt::AlignVCenter;
+    m_luoi.ganVao(ui->tableViewHoSo,
+                  {QStringLiteral("Số phiếu"), QStringLiteral("Ngày lập"), QStringLiteral("Lý do"),
+                   QStringLiteral("Tổng tiền")},
+                  false);
     QHeaderView *h = ui->tableViewHoSo->horizontalHeader();
     for (int c : {1, 2, 4})
         h->setSectionResizeMode(c, QHeaderView::ResizeToContents);
@@ -45,29 +45,17 @@ DV_HoSoDeNghiDuTru::~DV_HoSoDeNghiDuTru()
 {
     ui->tableViewHoSo->setModel(nullptr);
     delete ui;
-    delete m_proxy;
-    delete m_model;
 }
 
-void DV_HoSoDeNghiDuTru::datTieuDe()
-{
-    const QStringList t = {QStringLiteral("Số phiếu"), QStringLiteral("Ngày lập"), QStringLiteral("Lý do"),
-                           QStringLiteral("Tổng tiền")};
-    for (int i = 0; i < t.size(); ++i)
-        m_model->setHeaderData(i + 1, Qt::Horizontal, t.at(i));
-}
+QSqlQueryModel *DV_HoSoDeNghiDuTru::modelHoSo() const { return m_luoi.model(); }
 
 void DV_HoSoDeNghiDuTru::on_lineEdit_returnPressed()
 {
-    const DQWhere dk = HoSoChungTu::dieuKien(
-        DQWhere(QStringLiteral("1")), {QStringLiteral("NGAY_LAP"), QStringLiteral("LY_DO"), QStringLiteral("SOPHIEUID")},
-        ui->lineEdit->text());
-    QString sql;
-    QVariantList binds;
-    QString loi;
-    if (!dk.toSql(QSqlDatabase::database().driver(), &sql, &binds, &loi) || !m_truyVan.chay(m_model, sql, binds))
-        m_model->clear();
-    datTieuDe();
+    // The search leaves the rows in the database's order.
+    m_luoi.chay(HoSoChungTu::dieuKien(
+                    DQWhere(QStringLiteral("1")),
+                    {QStringLiteral("NGAY_LAP"), QStringLiteral("LY_DO"), QStringLiteral("SOPHIEUID")}, ui->lineEdit->text()),
+                QString::fromLatin1(mauLietKe));
 }
 
 // The search runs from the button as from Return.
@@ -75,8 +63,7 @@ void DV_HoSoDeNghiDuTru::on_pushButton_clicked() { on_lineEdit_returnPressed(); 
 
 void DV_HoSoDeNghiDuTru::on_pushButton_2_clicked()
 {
-    m_truyVan.chay(m_model, QString::fromLatin1(locGoc));
-    datTieuDe();
+    m_luoi.lietKe(QString());
     ui->lineEdit->setText(QString());
 }
 
@@ -84,27 +71,18 @@ void DV_HoSoDeNghiDuTru::on_pushButtonTaoPhieuBg_clicked() { moPhieu(QString());
 
 void DV_HoSoDeNghiDuTru::on_tableViewHoSo_doubleClicked(const QModelIndex &index)
 {
-    const QModelIndex o = m_proxy->mapToSource(index);
-    if (o.isValid())
-        moPhieu(m_model->index(o.row(), 0).data().toString());
+    if (index.isValid())
+        moPhieu(m_luoi.oNguon(index, 0).toString());
 }
 
 void DV_HoSoDeNghiDuTru::customMenuTableRequested(QPoint pos)
 {
-    const QModelIndex o = ui->tableViewHoSo->indexAt(pos);
-    if (o.isValid())
-        ui->tableViewHoSo->setCurrentIndex(o);
-    m_menu->popup(ui->tableViewHoSo->viewport()->mapToGlobal(pos));
+    HoSoDichVu::moMenu(ui->tableViewHoSo, m_menu, pos);
 }
 
 void DV_HoSoDeNghiDuTru::on_toolButtonTaoPhieuBg_clicked() { on_pushButtonTaoPhieuBg_clicked(); }
 
 void DV_HoSoDeNghiDuTru::moPhieu(const QString &id)
 {
-    QPointer<DV_PDNDuTru> d = new DV_PDNDuTru(id, this);
-    d->setAttribute(Qt::WA_DeleteOnClose);
-    d->exec();
-    if (!m_truyVan.chayLai(m_model))
-        m_model->clear();
-    datTieuDe();
+    m_luoi.moChungTu(new DV_PDNDuTru(id, this));
 }

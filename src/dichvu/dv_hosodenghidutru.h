@@ -1,11 +1,10 @@
 #ifndef DV_HOSODENGHIDUTRU_H
 #define DV_HOSODENGHIDUTRU_H
 
-#include "danhsachkhachhang.h"
+#include "hosodichvu.h"
 
 #include <QWidget>
 
-class CustomProxyModel;
 class QMenu;
 class QModelIndex;
 class QPoint;
@@ -24,7 +23,7 @@ public:
     explicit DV_HoSoDeNghiDuTru(QWidget *parent = nullptr);
     ~DV_HoSoDeNghiDuTru() override;
 
-    QSqlQueryModel *modelHoSo() const { return m_model; }
+    QSqlQueryModel *modelHoSo() const;
 
 public slots:
     void on_lineEdit_returnPressed();
@@ -37,13 +36,10 @@ public slots:
 
 private:
     void moPhieu(const QString &id);
-    void datTieuDe();
 
     Ui::DV_HoSoDeNghiDuTru *ui;
-    QSqlQueryModel *m_model;
-    CustomProxyModel *m_proxy;
+    HoSoDichVu m_luoi;
     QMenu *m_menu;
-    TruyVanDanhSach m_truyVan;
 };
 
 #endif

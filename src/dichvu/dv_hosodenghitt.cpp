@@ -5,7 +5,6 @@
 #include "dv_denghitt.h"
 
 #include <QHeaderView>
-#include <QPointer>
 #include <QSqlQueryModel>
 
 DV_HoSoDeNghiTT::DV_HoSoDeNghiTT(QWidget *parent)

@@ -6,7 +6,6 @@
 #include "qabstractfilterproxymodel.h"
 
 #include <QHeaderView>
-#include <QPointer>
 #include <QSqlQueryModel>
 
 namespace {

@@ -6,7 +6,6 @@
 #include "qabstractfilterproxymodel.h"
 
 #include <QHeaderView>
-#include <QPointer>
 #include <QSqlQueryModel>
 
 namespace {
@@ -90,8 +89,5 @@ void DV_HoSoXuatKho::on_toolButtonTaoPhieuBg_clicked() { on_pushButtonTaoPhieuBg
 
 void DV_HoSoXuatKho::moPhieu(const QString &id)
 {
-    QPointer<DV_PhieuXuat> d = new DV_PhieuXuat(id, this);
-    d->setAttribute(Qt::WA_DeleteOnClose);
-    d->exec();
-    m_hoSo.chayLai();
+    m_hoSo.moChungTu(new DV_PhieuXuat(id, this));
 }
