@@ -13,9 +13,6 @@
 #include "reportengine.h"
 
 #include <QInputDialog>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -474,18 +471,14 @@ void tst_denghitt::inPhieu()
     LimeReport::ReportEngine::datThuMucThu(thuMuc.path());
     QVERIFY(bam(&d, QStringLiteral("pushButtonIn")));
     LimeReport::ReportEngine::datThuMucThu(QString());
-    auto doc = [&](const QString &ten) {
-        QFile f(thuMuc.filePath(ten));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    };
-    const QJsonObject js = QJsonDocument::fromJson(doc(QStringLiteral("001_dv_de_nghi_thong_thuong.json"))).object();
-    QCOMPARE(js.value(QStringLiteral("error")).toString(), QString());
-    QVERIFY(js.value(QStringLiteral("template")).toString().endsWith(QLatin1String("/reports/dv_de_nghi_thong_thuong.lrxml")));
-    const QJsonArray bien = js.value(QStringLiteral("variables")).toArray();
-    QCOMPARE(bien.size(), 1);
-    QCOMPARE(bien.at(0).toObject().value(QStringLiteral("name")).toString(), QStringLiteral("maphieuuuid"));
-    QCOMPARE(bien.at(0).toObject().value(QStringLiteral("value")).toString(), d.phieu()->PHKDNTTID.get().toString());
-    const QString vanBan = QString::fromUtf8(doc(QStringLiteral("001_dv_de_nghi_thong_thuong.txt")));
+    const BanIn in = docBanIn(thuMuc.path(), QStringLiteral("001_dv_de_nghi_thong_thuong"));
+    QVERIFY(in.co);
+    QCOMPARE(in.loi, QString());
+    QVERIFY(in.mau.endsWith(QLatin1String("/reports/dv_de_nghi_thong_thuong.lrxml")));
+    QCOMPARE(in.bien.size(), 1);
+    QCOMPARE(in.bien.at(0).first, QStringLiteral("maphieuuuid"));
+    QCOMPARE(in.bien.at(0).second, d.phieu()->PHKDNTTID.get().toString());
+    const QString vanBan = in.vanBan;
     for (const QString &c : {QStringLiteral("PHIẾU ĐỀ NGHỊ MUA PHỤ TÙNG"), so, QStringLiteral("SC.001201"),
                              QStringLiteral("LOC-02"), QStringLiteral("Lọc gió")})
         QVERIFY2(vanBan.contains(c), qPrintable(c));

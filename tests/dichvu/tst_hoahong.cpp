@@ -10,9 +10,6 @@
 #include "timphieudacohd.h"
 
 #include <QDateEdit>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -417,18 +414,14 @@ void tst_hoahong::inPhieu()
     LimeReport::ReportEngine::datThuMucThu(thuMuc.path());
     QVERIFY(bam(&d, QStringLiteral("pushButtonIn")));
     LimeReport::ReportEngine::datThuMucThu(QString());
-    auto doc = [&](const QString &ten) {
-        QFile f(thuMuc.filePath(ten));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    };
-    const QJsonObject js = QJsonDocument::fromJson(doc(QStringLiteral("001_dv_de_xuat_hoa_hong.json"))).object();
-    QCOMPARE(js.value(QStringLiteral("error")).toString(), QString());
-    QVERIFY(js.value(QStringLiteral("template")).toString().endsWith(QLatin1String("/reports/dv_de_xuat_hoa_hong.lrxml")));
-    const QJsonArray bien = js.value(QStringLiteral("variables")).toArray();
-    QCOMPARE(bien.size(), 1);
-    QCOMPARE(bien.at(0).toObject().value(QStringLiteral("name")).toString(), QStringLiteral("maphieuuuid"));
-    QCOMPARE(bien.at(0).toObject().value(QStringLiteral("value")).toString(), id);
-    const QString vanBan = QString::fromUtf8(doc(QStringLiteral("001_dv_de_xuat_hoa_hong.txt")));
+    const BanIn in = docBanIn(thuMuc.path(), QStringLiteral("001_dv_de_xuat_hoa_hong"));
+    QVERIFY(in.co);
+    QCOMPARE(in.loi, QString());
+    QVERIFY(in.mau.endsWith(QLatin1String("/reports/dv_de_xuat_hoa_hong.lrxml")));
+    QCOMPARE(in.bien.size(), 1);
+    QCOMPARE(in.bien.at(0).first, QStringLiteral("maphieuuuid"));
+    QCOMPARE(in.bien.at(0).second, id);
+    const QString vanBan = in.vanBan;
     for (const QString &c : {QStringLiteral("PHIẾU ĐỀ XUẤT HOA HỒNG"), so, QStringLiteral("Lê Thị Thu"),
                              QStringLiteral("SC.000401"), QStringLiteral("0007001"), QStringLiteral("2.000.000"),
                              QStringLiteral("200.000"), QStringLiteral("1.800.000"), QStringLiteral("Thuế TNCN")})

@@ -13,9 +13,6 @@
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QGroupBox>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QLineEdit>
 #include <QSqlQueryModel>
 #include <QTableView>
@@ -85,12 +82,6 @@ QStringList dongCua(QWidget *hopThoai)
                                                v->model()->index(r, 1).data().toString(),
                                                v->model()->index(r, 2).data().toString());
     return ds;
-}
-
-QByteArray docTep(const QTemporaryDir &d, const QString &ten)
-{
-    QFile f(d.filePath(ten));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 } // namespace
@@ -185,16 +176,16 @@ void tst_hosohoantat::daHoanTat_theoNgayVaIn()
                                                       QStringLiteral("Hợp tác xã Xe tải Thủ Đức")}}};
     for (const auto &mot : in) {
         const QString tep = QLatin1String(mot.tep);
-        const QJsonObject js = QJsonDocument::fromJson(docTep(thuMuc, tep + QStringLiteral(".json"))).object();
-        QCOMPARE(js.value(QStringLiteral("error")).toString(), QString());
-        QVERIFY(js.value(QStringLiteral("template")).toString().endsWith(QStringLiteral("/tralon_report/%1.lrxml").arg(tep.mid(4))));
-        const QJsonArray bien = js.value(QStringLiteral("variables")).toArray();
-        QCOMPARE(bien.size(), 2);
-        QCOMPARE(bien.at(0).toObject().value(QStringLiteral("name")).toString(), QStringLiteral("tungay"));
-        QCOMPARE(bien.at(0).toObject().value(QStringLiteral("value")).toString(), QStringLiteral("2026-03-01"));
-        QCOMPARE(bien.at(1).toObject().value(QStringLiteral("name")).toString(), QStringLiteral("denngay"));
-        QCOMPARE(bien.at(1).toObject().value(QStringLiteral("value")).toString(), QStringLiteral("2026-03-10"));
-        const QString van = QString::fromUtf8(docTep(thuMuc, tep + QStringLiteral(".txt")));
+        const BanIn b = docBanIn(thuMuc.path(), tep);
+        QVERIFY(b.co);
+        QCOMPARE(b.loi, QString());
+        QVERIFY(b.mau.endsWith(QStringLiteral("/tralon_report/%1.lrxml").arg(tep.mid(4))));
+        QCOMPARE(b.bien.size(), 2);
+        QCOMPARE(b.bien.at(0).first, QStringLiteral("tungay"));
+        QCOMPARE(b.bien.at(0).second, QStringLiteral("2026-03-01"));
+        QCOMPARE(b.bien.at(1).first, QStringLiteral("denngay"));
+        QCOMPARE(b.bien.at(1).second, QStringLiteral("2026-03-10"));
+        const QString van = b.vanBan;
         for (const QString &c : mot.co)
             QVERIFY2(van.contains(c), qPrintable(c + QStringLiteral(" in ") + van));
         // The order of the 15:00 on the last day is in, those of the days around are not.

@@ -13,9 +13,6 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQueryModel>
@@ -52,21 +49,17 @@ QString inThu(const std::function<void()> &in, const QString &mau, const QMap<QS
     const QStringList json = QDir(tmp.path()).entryList({QStringLiteral("*.json")}, QDir::Files);
     if (json.size() != 1)
         return QStringLiteral("khong co bao cao");
-    QFile f(tmp.filePath(json.first()));
-    f.open(QIODevice::ReadOnly);
-    const QJsonObject js = QJsonDocument::fromJson(f.readAll()).object();
-    if (!js.value(QStringLiteral("error")).toString().isEmpty())
-        return js.value(QStringLiteral("error")).toString();
-    if (!js.value(QStringLiteral("template")).toString().endsWith(QStringLiteral("/tralon_report/") + mau))
-        return js.value(QStringLiteral("template")).toString();
+    const BanIn b = docBanIn(tmp.path(), QFileInfo(json.first()).completeBaseName());
+    if (!b.loi.isEmpty())
+        return b.loi;
+    if (!b.mau.endsWith(QStringLiteral("/tralon_report/") + mau))
+        return b.mau;
     QMap<QString, QString> co;
-    for (const QJsonValue &v : js.value(QStringLiteral("variables")).toArray())
-        co.insert(v.toObject().value(QStringLiteral("name")).toString(), v.toObject().value(QStringLiteral("value")).toString());
+    for (const auto &v : b.bien)
+        co.insert(v.first, v.second);
     if (co != bien)
         return QStringLiteral("bien sai");
-    QFile txt(tmp.filePath(QString(json.first()).replace(QLatin1String(".json"), QLatin1String(".txt"))));
-    txt.open(QIODevice::ReadOnly);
-    return QString::fromUtf8(txt.readAll());
+    return b.vanBan;
 }
 
 // Double-clicks the row of the register's view that shows slip number so (column 1), with the

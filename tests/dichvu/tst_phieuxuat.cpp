@@ -15,8 +15,6 @@
 #include "vtpttamnokhachpb.h"
 
 #include <QDir>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QTemporaryDir>
 
 #include <QLineEdit>
@@ -309,13 +307,10 @@ void tst_phieuxuat::suaSoLuongDaLuu()
     LimeReport::ReportEngine::datThuMucThu(QString());
     const QStringList json = QDir(tmp.path()).entryList({QStringLiteral("*.json")}, QDir::Files);
     QCOMPARE(json.size(), 1);
-    QFile f(tmp.filePath(json.first()));
-    QVERIFY(f.open(QIODevice::ReadOnly));
-    const QJsonObject js = QJsonDocument::fromJson(f.readAll()).object();
-    QVERIFY2(js.value(QStringLiteral("error")).toString().isEmpty(), qPrintable(js.value(QStringLiteral("error")).toString()));
-    QFile txt(tmp.filePath(QString(json.first()).replace(QLatin1String(".json"), QLatin1String(".txt"))));
-    QVERIFY(txt.open(QIODevice::ReadOnly));
-    const QString vb = QString::fromUtf8(txt.readAll());
+    const BanIn in = docBanIn(tmp.path(), QFileInfo(json.first()).completeBaseName());
+    QVERIFY(in.co);
+    QVERIFY2(in.loi.isEmpty(), qPrintable(in.loi));
+    const QString vb = in.vanBan;
     for (const QString &t : {QStringLiteral("PHIẾU XUẤT KHO"), QStringLiteral("Số: ") + so, QStringLiteral("SC.000903"),
                              QStringLiteral("Bằng chữ: Năm trăm đồng"), QStringLiteral("Công ty Vận tải Bến Thành")})
         QVERIFY2(vb.contains(t), qPrintable(t));

@@ -11,7 +11,9 @@
 
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSqlError>
@@ -127,6 +129,23 @@ QStringList cotCuaBang(const QString &bang, QMap<QString, QString> *kieu)
             kieu->insert(ten.last(), q.value(1).toString());
     }
     return ten;
+}
+
+BanIn docBanIn(const QString &thuMuc, const QString &tep)
+{
+    BanIn b;
+    QFile js(QDir(thuMuc).filePath(tep + QStringLiteral(".json")));
+    QFile txt(QDir(thuMuc).filePath(tep + QStringLiteral(".txt")));
+    if (!js.open(QIODevice::ReadOnly) || !txt.open(QIODevice::ReadOnly))
+        return b;
+    b.co = true;
+    const QJsonObject o = QJsonDocument::fromJson(js.readAll()).object();
+    b.loi = o.value(QStringLiteral("error")).toString();
+    b.mau = o.value(QStringLiteral("template")).toString();
+    for (const QJsonValue &v : o.value(QStringLiteral("variables")).toArray())
+        b.bien.append({v.toObject().value(QStringLiteral("name")).toString(), v.toObject().value(QStringLiteral("value")).toString()});
+    b.vanBan = QString::fromUtf8(txt.readAll());
+    return b;
 }
 
 QStringList cotCuaMoHinh(const QAbstractItemModel *m, int cot)

@@ -65,6 +65,18 @@ qlonglong demTrangThai(const QString &name);
 // The display texts of one column of a model, row by row.
 QStringList cotCuaMoHinh(const QAbstractItemModel *m, int cot);
 
+// One report the report layer wrote in its test mode: file stem "NNN_template", read from
+// the folder given to ReportEngine::datThuMucThu.
+struct BanIn
+{
+    bool co = false;                          // both files were there
+    QString loi;                              // the layer's "error"
+    QString mau;                              // the template's path
+    QList<QPair<QString, QString>> bien;      // the variables in the order they were set
+    QString vanBan;                           // the rendered text
+};
+BanIn docBanIn(const QString &thuMuc, const QString &tep);
+
 // Creates (or reuses) an account in a group granting exactly these codes, then logs it in.
 bool dangNhapVoiQuyen(const QString &user, const QStringList &codes,
                       const QString &fullName = QStringLiteral("Người dùng thử"),
