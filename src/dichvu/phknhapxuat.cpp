@@ -2,14 +2,13 @@
 
 #include "common.h"
 #include "giadong.h"
+#include "inphieu.h"
 #include "luoidanhmuc.h"
 #include "phknhapxuatmodel.h"
-#include "reportengine.h"
 
 #include <QDebug>
 #include <QSqlError>
 #include <QUuid>
-#include <memory>
 
 DQ_DANG_KY_MODEL(PHKNhapXuat, "PHK_NHAP_XUAT",
     DQ_COT(PHIEUNXID, DQClause(DQClause::NotNull) | DQClause(DQClause::PrimaryKey))
@@ -138,13 +137,10 @@ void PHKNhapXuat::nhanVtpt(const QVariant &vtptId, int dongHienTai)
 
 void PHKNhapXuat::inPhieu()
 {
-    auto engine = std::make_unique<LimeReport::ReportEngine>(nullptr);
-    engine->loadFromFile(Common::thamSo.mauThuMucBaoCao.arg(QStringLiteral("dv_phieu_nhap_kho.lrxml")), false);
-    engine->dataManager()->setReportVariable(QStringLiteral("id"), PHIEUNXID.get());
-    engine->dataManager()->setReportVariable(
-        QStringLiteral("bangChu"), Common::docso(static_cast<quint64>(qMax<qlonglong>(0, TONG_TIEN.get().toLongLong()))));
-    engine->setShowProgressDialog(true);
-    engine->previewReport(LimeReport::ReportEngine::PreviewBarsUserSetting);
+    xemBaoCaoDichVu(QStringLiteral("dv_phieu_nhap_kho.lrxml"),
+                    {{QStringLiteral("id"), PHIEUNXID.get()},
+                     {QStringLiteral("bangChu"),
+                      Common::docso(static_cast<quint64>(qMax<qlonglong>(0, TONG_TIEN.get().toLongLong())))}});
 }
 
 bool PHKNhapXuat::setHoanTatDeNghiDuTru(const QString &deNghiId)
