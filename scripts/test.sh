@@ -8,7 +8,7 @@ bash scripts/deps.sh
 
 BUILD="${QELVO_BUILD_DIR:-$ROOT/build}"
 cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE="${QELVO_BUILD_TYPE:-RelWithDebInfo}" >/dev/null
-cmake --build "$BUILD" -j "$(nproc)"
+cmake --build "$BUILD" -j "${QELVO_BUILD_JOBS:-$(nproc)}"
 
 # A free port for the throw-away server.
 free_port() {

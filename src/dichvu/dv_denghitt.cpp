@@ -16,8 +16,6 @@
 #include <QSqlTableModel>
 #include <QUuid>
 
-using C = PKHDNThongThuong;
-
 DV_DeNghiTT::DV_DeNghiTT(const QString &id, QWidget *parent)
     : QDialog(parent), ui(new Ui_DV_DeNghiTT), m_phieu(new PKHDNThongThuong)
 {
@@ -51,14 +49,14 @@ DV_DeNghiTT::DV_DeNghiTT(const QString &id, QWidget *parent)
     m_proxy->setSourceModel(m);
     ui->tableView->setModel(m_proxy);
     const QList<QPair<int, QString>> tieuDe = {
-        {C::cSoPhieu, QStringLiteral("Số phiếu")},   {C::cVtpt, QStringLiteral("Mã VTPT")},
-        {C::cTen, QStringLiteral("Tên VTPT")},       {C::cDvt, QStringLiteral("Đơn vị tính")},
-        {C::cSoLuong, QStringLiteral("Số lượng")},   {C::cTon, QStringLiteral("SL tồn")},
-        {C::cQuyCach, QStringLiteral("Quy cách")},   {C::cKiemTra, QStringLiteral("Kiểm tra thu kho")}};
+        {PKHDNThongThuong::cSoPhieu, QStringLiteral("Số phiếu")},   {PKHDNThongThuong::cVtpt, QStringLiteral("Mã VTPT")},
+        {PKHDNThongThuong::cTen, QStringLiteral("Tên VTPT")},       {PKHDNThongThuong::cDvt, QStringLiteral("Đơn vị tính")},
+        {PKHDNThongThuong::cSoLuong, QStringLiteral("Số lượng")},   {PKHDNThongThuong::cTon, QStringLiteral("SL tồn")},
+        {PKHDNThongThuong::cQuyCach, QStringLiteral("Quy cách")},   {PKHDNThongThuong::cKiemTra, QStringLiteral("Kiểm tra thu kho")}};
     for (const auto &t : tieuDe)
         m->setHeaderData(t.first, Qt::Horizontal, t.second);
     QHeaderView *h = ui->tableView->horizontalHeader();
-    h->setSectionResizeMode(C::cTen, QHeaderView::Stretch);
+    h->setSectionResizeMode(PKHDNThongThuong::cTen, QHeaderView::Stretch);
     for (int c : {1, 5, 7, 8, 9, 10, 11})
         h->setSectionResizeMode(c, QHeaderView::ResizeToContents);
     for (int c : {0, 2, 3, 4, 12, 13, 14, 15, 16, 17})

@@ -14,7 +14,7 @@
 #include <QSqlQueryModel>
 
 namespace {
-const char *const mauLietKe =
+const char *const mauLietKeBaoGia =
     "SELECT PHIEU_BAO_GIA.PHIEUBAOGIAID, PHIEU_BAO_GIA.SOPHIEUID,PHIEU_BAO_GIA.BIEN_SO,"
     "if(PHIEU_BAO_GIA.NGAY_BAO_GIA = '' ,'',DATE_FORMAT(PHIEU_BAO_GIA.NGAY_BAO_GIA,'%d-%m-%y')), "
     "PHIEU_BAO_GIA.TEN_KH, PHIEU_BAO_GIA.TEN_LOAI_CV,PHIEU_BAO_GIA.TEN_CVDV,PHIEU_BAO_GIA.TONG_TIEN "
@@ -23,7 +23,7 @@ const char *const mauLietKe =
 
 DV_HoSoBaoGia::DV_HoSoBaoGia(QWidget *parent)
     : QWidget(parent), ui(new Ui::DV_HoSoBaoGia),
-      m_hoSo(QString::fromLatin1(mauLietKe), QStringLiteral("HOAN_TAT = false"), HoSoChungTu::cotTimPhieu(),
+      m_hoSo(QString::fromLatin1(mauLietKeBaoGia), QStringLiteral("HOAN_TAT = false"), HoSoChungTu::cotTimPhieu(),
              {QStringLiteral("Số phiếu"), QStringLiteral("Biển số"), QStringLiteral("Ngày báo giá"),
               QStringLiteral("Khách hàng"), QStringLiteral("Loại công việc"), QStringLiteral("Cố vấn"),
               QStringLiteral("Tổng tiền")})

@@ -10,7 +10,7 @@
 #include <QSqlQueryModel>
 
 namespace {
-const char *const mauLietKe =
+const char *const mauLietKeDuTru =
     "SELECT PHK_DN_DU_TRU.PHKDNDUTRUID, PHK_DN_DU_TRU.SOPHIEUID,if(PHK_DN_DU_TRU.NGAY_LAP = '' ,'',"
     "DATE_FORMAT(PHK_DN_DU_TRU.NGAY_LAP,'%d-%m-%y')),PHK_DN_DU_TRU.LY_DO , PHK_DN_DU_TRU.TONG_TIEN "
     "FROM PHK_DN_DU_TRU WHERE %1";
@@ -20,7 +20,7 @@ const char *const thuTuGoc = " order by NGAY_LAP desc";
 
 DV_HoSoDeNghiDuTru::DV_HoSoDeNghiDuTru(QWidget *parent)
     : QWidget(parent), ui(new Ui::DV_HoSoDeNghiDuTru),
-      m_luoi(QString::fromLatin1(mauLietKe) + QLatin1String(thuTuGoc), DQWhere(QStringLiteral("1")), {})
+      m_luoi(QString::fromLatin1(mauLietKeDuTru) + QLatin1String(thuTuGoc), DQWhere(QStringLiteral("1")), {})
 {
     ui->setupUi(this);
     m_luoi.lietKe(QString());
@@ -55,7 +55,7 @@ void DV_HoSoDeNghiDuTru::on_lineEdit_returnPressed()
     m_luoi.chay(HoSoChungTu::dieuKien(
                     DQWhere(QStringLiteral("1")),
                     {QStringLiteral("NGAY_LAP"), QStringLiteral("LY_DO"), QStringLiteral("SOPHIEUID")}, ui->lineEdit->text()),
-                QString::fromLatin1(mauLietKe));
+                QString::fromLatin1(mauLietKeDuTru));
 }
 
 // The search runs from the button as from Return.

@@ -9,7 +9,7 @@
 #include <QSqlQueryModel>
 
 namespace {
-const char *const mauLietKe =
+const char *const mauLietKeNhapKho =
     "SELECT PHK_NHAP_XUAT.PHIEUNXID,PHK_NHAP_XUAT.SOPHIEUID,if(PHK_NHAP_XUAT.NGAY_PHIEU = '' ,'',"
     "DATE_FORMAT(PHK_NHAP_XUAT.NGAY_PHIEU,'%d-%m-%y')),PHK_NHAP_XUAT.TEN_NCC,KHO.TEN,PHK_NHAP_XUAT.TONG_TIEN,"
     "if(PHK_NHAP_XUAT.NGAYNX = '' ,'',DATE_FORMAT(PHK_NHAP_XUAT.NGAYNX,'%d-%m-%y')) FROM PHK_NHAP_XUAT "
@@ -19,7 +19,7 @@ const char *const mauLietKe =
 DV_HoSoNhapKho::DV_HoSoNhapKho(QWidget *parent)
     : QWidget(parent), ui(new Ui::DV_HoSoNhapKho),
       // Receipts keep the supplier's name in TEN_NCC, so that is the name searched.
-      m_hoSo(QString::fromLatin1(mauLietKe), QStringLiteral("IS_PHIEU_NHAP = true"),
+      m_hoSo(QString::fromLatin1(mauLietKeNhapKho), QStringLiteral("IS_PHIEU_NHAP = true"),
              {QStringLiteral("TEN_NCC"), QStringLiteral("SOPHIEUID")},
              {QStringLiteral("Số phiếu"), QStringLiteral("Ngày phiếu"), QStringLiteral("Nhà cung cấp"),
               QStringLiteral("Tên kho"), QStringLiteral("Tổng tiền"), QStringLiteral("Ngày nhập xuất")})

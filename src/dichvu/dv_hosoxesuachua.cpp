@@ -13,14 +13,14 @@
 #include <QVBoxLayout>
 
 namespace {
-const char *const mauLietKe =
+const char *const mauLietKeXeSuaChua =
     "SELECT XE_SUA_CHUA.BIEN_SO, KHACH_HANG.TEN, KHACH_HANG.DIA_CHI_CHI_TIET, XE_SUA_CHUA.NOI_MUA_XE "
     "FROM XE_SUA_CHUA LEFT JOIN KHACH_HANG ON KHACH_HANG.KHID = XE_SUA_CHUA.KHID WHERE %1";
 } // namespace
 
 DV_HoSoXeSuaChua::DV_HoSoXeSuaChua(QWidget *parent)
     : QWidget(parent),
-      m_hoSo(QString::fromLatin1(mauLietKe), QStringLiteral("1"),
+      m_hoSo(QString::fromLatin1(mauLietKeXeSuaChua), QStringLiteral("1"),
              {QStringLiteral("XE_SUA_CHUA.BIEN_SO"), QStringLiteral("KHACH_HANG.TEN")},
              {QStringLiteral("Biển số"), QStringLiteral("Tên"), QStringLiteral("Địa chỉ"), QStringLiteral("Nơi mua xe")},
              0)

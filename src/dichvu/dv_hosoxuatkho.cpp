@@ -9,7 +9,7 @@
 #include <QSqlQueryModel>
 
 namespace {
-const char *const mauLietKe =
+const char *const mauLietKeXuatKho =
     "SELECT PHK_NHAP_XUAT.PHIEUNXID,PHK_NHAP_XUAT.SOPHIEUID,PHK_NHAP_XUAT.SOPHIEUNX,if(PHK_NHAP_XUAT.NGAY_PHIEU = '' "
     ",'',DATE_FORMAT(PHK_NHAP_XUAT.NGAY_PHIEU,'%d-%m-%y')),KHO.TEN,PHK_NHAP_XUAT.TONG_TIEN,"
     "if(PHK_NHAP_XUAT.NGAYNX = '' ,'',DATE_FORMAT(PHK_NHAP_XUAT.NGAYNX,'%d-%m-%y')) FROM PHK_NHAP_XUAT "
@@ -19,7 +19,7 @@ const char *const locGoc = "IS_PHIEU_NHAP = false";
 
 DV_HoSoXuatKho::DV_HoSoXuatKho(QWidget *parent)
     : QWidget(parent), ui(new Ui::DV_HoSoXuatKho),
-      m_hoSo(QString::fromLatin1(mauLietKe), QString::fromLatin1(locGoc),
+      m_hoSo(QString::fromLatin1(mauLietKeXuatKho), QString::fromLatin1(locGoc),
              {QStringLiteral("SOPHIEUNX"), QStringLiteral("TEN_KH"), QStringLiteral("SOPHIEUID")},
              {QStringLiteral("Sô phiếu"), QStringLiteral("Số phiếu nhập xuất"), QStringLiteral("Ngày phiếu"),
               QStringLiteral("Tên"), QStringLiteral("Tổng tiền"), QStringLiteral("Ngày nhập xuất")})

@@ -18,8 +18,6 @@
 #include <QSqlTableModel>
 #include <QUuid>
 
-using C = DndtVTPTModel;
-
 DV_PDNDuTru::DV_PDNDuTru(const QString &id, QWidget *parent)
     : QDialog(parent), ui(new Ui_DV_PDNDuTru), m_phieu(new PKHDNDuTru)
 {
@@ -34,12 +32,12 @@ DV_PDNDuTru::DV_PDNDuTru(const QString &id, QWidget *parent)
     m_proxy = new CustomProxyModel(this);
     m_proxy->setSourceModel(m_phieu->modelChiTiet());
     m_proxy->setIsAutoDetectNumber(false);
-    m_proxy->mapText[C::cDonGia] = false;
-    m_proxy->mapText[C::cThanhTien] = false;
+    m_proxy->mapText[DndtVTPTModel::cDonGia] = false;
+    m_proxy->mapText[DndtVTPTModel::cThanhTien] = false;
     ui->tableViewDs->setModel(m_proxy);
     for (int c : {0, 1, 11, 12, 13, 14, 15})
         ui->tableViewDs->hideColumn(c);
-    ui->tableViewDs->horizontalHeader()->setSectionResizeMode(C::cTen, QHeaderView::Stretch);
+    ui->tableViewDs->horizontalHeader()->setSectionResizeMode(DndtVTPTModel::cTen, QHeaderView::Stretch);
     for (int c : {2, 4, 5, 6, 7, 8, 9, 10})
         ui->tableViewDs->horizontalHeader()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
 
@@ -139,12 +137,12 @@ void DV_PDNDuTru::nhanDuLieuVtptID(QVariant vtptId)
         return;
     const QModelIndex o = m_proxy->mapToSource(ui->tableViewDs->currentIndex());
     if (o.isValid() && o.data(Qt::EditRole).toString().isEmpty()) {
-        m->setData(m->index(o.row(), C::cVtpt), vtptId);
+        m->setData(m->index(o.row(), DndtVTPTModel::cVtpt), vtptId);
         m->submit();
         return;
     }
     const int r = m_phieu->themDong();
-    m->setData(m->index(r, C::cVtpt), vtptId);
+    m->setData(m->index(r, DndtVTPTModel::cVtpt), vtptId);
 }
 
 void DV_PDNDuTru::on_pushButtonUpdate_clicked()
@@ -225,7 +223,7 @@ void DV_PDNDuTru::keyPressEvent(QKeyEvent *event)
         d->setAttribute(Qt::WA_DeleteOnClose);
         connect(d, QOverload<QVariant>::of(&BaseFind::sendData), this, &DV_PDNDuTru::loadNhaCCTheoMa);
         d->exec();
-    } else if (ui->tableViewDs->hasFocus() && ui->tableViewDs->currentIndex().column() == C::cVtpt) {
+    } else if (ui->tableViewDs->hasFocus() && ui->tableViewDs->currentIndex().column() == DndtVTPTModel::cVtpt) {
         auto *d = new TimVtpt(true, false, false, this);
         d->setAttribute(Qt::WA_DeleteOnClose);
         connect(d, QOverload<QVariant>::of(&BaseFind::sendData), this, &DV_PDNDuTru::nhanDuLieuVtptID);

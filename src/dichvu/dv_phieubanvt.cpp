@@ -32,10 +32,6 @@
 #include <QTableView>
 #include <QUuid>
 
-namespace {
-using C = TabVTPTGCModelPBVT;
-}
-
 DV_PhieuBanVT::DV_PhieuBanVT(QString id, QWidget *parent) : QDialog(parent), ui(new Ui_DV_PhieuBanVT)
 {
     ui->setupUi(this);
@@ -418,11 +414,11 @@ void DV_PhieuBanVT::nhanDuLieuVtptID(QVariant vtptId)
         return;
     const QModelIndex o = proxy->mapToSource(ui->tableViewVTPTGC->currentIndex());
     if (o.isValid() && o.data(Qt::EditRole).toString().isEmpty()) {
-        model->setData(model->index(o.row(), C::cVtpt), vtptId);
+        model->setData(model->index(o.row(), TabVTPTGCModelPBVT::cVtpt), vtptId);
     } else if (o.isValid()) {
         qDebug() << "Khong tim thay id " << vtptId;
         const int row = phieu->themDong(model);
-        model->setData(model->index(row, C::cVtpt), vtptId);
+        model->setData(model->index(row, TabVTPTGCModelPBVT::cVtpt), vtptId);
     } else {
         return;
     }
@@ -436,7 +432,7 @@ void DV_PhieuBanVT::clickXoaVtpt()
     const int row = dongHienTai(ui->tableViewVTPTGC);
     if (row < 0)
         return;
-    if (!phieu->kiemTraXoaVtpt(model->index(row, C::cVtpt).data(Qt::EditRole).toString())) {
+    if (!phieu->kiemTraXoaVtpt(model->index(row, TabVTPTGCModelPBVT::cVtpt).data(Qt::EditRole).toString())) {
         QMessageBox::warning(this, QStringLiteral("Lỗi"),
                              QStringLiteral("Mục này không thể xóa. Vì: đã đề nghị mua, tạm xuất hoặc đã xuất kho"),
                              QMessageBox::Ok);
@@ -461,7 +457,7 @@ void DV_PhieuBanVT::keyPressEvent(QKeyEvent *event)
     if (!event->matches(QKeySequence::Find))
         return;   // not QDialog's handling: Esc does not close the form
     if (v->hasFocus()) {
-        if (v->currentIndex().column() != C::cVtpt)
+        if (v->currentIndex().column() != TabVTPTGCModelPBVT::cVtpt)
             return;
         auto *d = new TimVtpt(true, false, false, this);
         d->setAttribute(Qt::WA_DeleteOnClose);

@@ -12,7 +12,7 @@
 #include <QSqlTableModel>
 
 namespace {
-const char *const mauLietKe =
+const char *const mauLietKeTonKho =
     "SELECT TON_KHO.VTPTID,DC_DANH_MUC_VTPT.TEN_VTPT,KHO.TEN as 'Tên kho',TON_KHO.VI_TRI_KHO,"
     "DC_DANH_MUC_VTPT.TEN_DVT,TON_KHO.SL_TON_HT,DC_DANH_MUC_VTPT.DON_GIA_DL,"
     "DC_DANH_MUC_VTPT.DON_GIA_DL*TON_KHO.SL_TON_HT as tonTien  FROM TON_KHO LEFT JOIN DC_DANH_MUC_VTPT on "
@@ -22,7 +22,7 @@ const char *const mauLietKe =
 
 QString DV_TonKho::cauLenh()
 {
-    return QString::fromUtf8(mauLietKe);
+    return QString::fromUtf8(mauLietKeTonKho);
 }
 
 DQWhere DV_TonKho::dieuKien(const QString &khoId, const QString &timKiem)

@@ -23,8 +23,6 @@
 #include <QSqlTableModel>
 #include <QUuid>
 
-using C = HoaDonXuatCTModel;
-
 DV_XuatHoaDonChoPhieu::DV_XuatHoaDonChoPhieu(const QString &id, QWidget *parent)
     : QDialog(parent), ui(new Ui::DV_XuatHoaDonChoPhieu), m_hoaDon(new HoaDonXuat), m_phieuSC(new PhieuSC),
       m_phieuBan(new PhieuBanVT), m_khachHang(new KhachHang)
@@ -69,13 +67,13 @@ DV_XuatHoaDonChoPhieu::DV_XuatHoaDonChoPhieu(const QString &id, QWidget *parent)
     m_proxy = new CustomProxyModel(this);
     m_proxy->setNum_decimal(2);
     m_proxy->setIsAutoDetectNumber(false);
-    m_proxy->mapText[C::cThanhTien] = false;
-    m_proxy->mapText[C::cDonGia] = false;
+    m_proxy->mapText[HoaDonXuatCTModel::cThanhTien] = false;
+    m_proxy->mapText[HoaDonXuatCTModel::cDonGia] = false;
     m_proxy->setSourceModel(m_dong);
     ui->tableView->setModel(m_proxy);
     for (int c : {0, 2, 3, 4, 9, 10, 11, 12, 13, 14})
         ui->tableView->hideColumn(c);
-    ui->tableView->horizontalHeader()->setSectionResizeMode(C::cMoTa, QHeaderView::Stretch);
+    ui->tableView->horizontalHeader()->setSectionResizeMode(HoaDonXuatCTModel::cMoTa, QHeaderView::Stretch);
 
     ui->dateEditNgayTrenHD->setDate(QDate::currentDate());
     connect(m_dong, &QAbstractItemModel::dataChanged, this, &DV_XuatHoaDonChoPhieu::tinhTongTien);
@@ -91,7 +89,7 @@ DV_XuatHoaDonChoPhieu::DV_XuatHoaDonChoPhieu(const QString &id, QWidget *parent)
         locChiTiet();
         m_dong->select();
     }
-    ui->tableView->setItemDelegateForColumn(C::cHinhThuc, m_oHinhThuc);
+    ui->tableView->setItemDelegateForColumn(HoaDonXuatCTModel::cHinhThuc, m_oHinhThuc);
     ui->comboBoxLoaiCV->setEnabled(false);
 }
 
@@ -158,13 +156,13 @@ void DV_XuatHoaDonChoPhieu::nhanMaXuatHoaDon(QVariant maPhieu, double soTien)
         moTa = tr("Chi phí sửa xe %1\n(PQT: %2)");
         soPhieu = m_phieuSC->SOPHIEUID.get().toString();
         moTa = moTa.arg(m_phieuSC->BIEN_SO.get().toString(), soPhieu);
-        cotKhoa = C::cPhieuSC;
+        cotKhoa = HoaDonXuatCTModel::cPhieuSC;
         khid = m_phieuSC->KHID.get();
     } else if (!ma.isEmpty() && GiaDong::napTheoKhoa(m_phieuBan, ma)) {
         moTa = tr("Bán phụ tùng %1\n(PQT: %2)");
         soPhieu = m_phieuBan->SOPHIEUID.get().toString();
         moTa = moTa.arg(m_phieuBan->BIEN_SO.get().toString(), soPhieu);
-        cotKhoa = C::cPhieuBan;
+        cotKhoa = HoaDonXuatCTModel::cPhieuBan;
         khid = m_phieuBan->KHID.get();
     } else {
         baoLoi(QStringLiteral("Lỗi không tìm thấy ") + ma);
@@ -174,13 +172,13 @@ void DV_XuatHoaDonChoPhieu::nhanMaXuatHoaDon(QVariant maPhieu, double soTien)
         nhanDulieu(khid);
     m_dong->insertRows(0, 1);
     auto o = [this](int c, const QVariant &v) { m_dong->setData(m_dong->index(0, c), v, Qt::EditRole); };
-    o(C::cMoTa, moTa);
-    o(C::cThanhTien, soTien);
+    o(HoaDonXuatCTModel::cMoTa, moTa);
+    o(HoaDonXuatCTModel::cThanhTien, soTien);
     o(cotKhoa, ma);
-    o(C::cHoaDon, idHoaDon());
-    o(C::cSoPhieu, soPhieu);
-    o(C::cHinhThuc, ui->comboBoxHinhThucTT->currentText());
-    o(C::cDaThanhToan, false);
+    o(HoaDonXuatCTModel::cHoaDon, idHoaDon());
+    o(HoaDonXuatCTModel::cSoPhieu, soPhieu);
+    o(HoaDonXuatCTModel::cHinhThuc, ui->comboBoxHinhThucTT->currentText());
+    o(HoaDonXuatCTModel::cDaThanhToan, false);
     m_dong->submit();
 }
 
@@ -241,7 +239,7 @@ void DV_XuatHoaDonChoPhieu::tinhTongTien()
     double tong = 0;
     for (int r = 0; r < m_dong->rowCount(); ++r)
         if (!GiaDong::laDongXoa(m_dong, r))
-            tong += m_dong->index(r, C::cThanhTien).data().toDouble();
+            tong += m_dong->index(r, HoaDonXuatCTModel::cThanhTien).data().toDouble();
     ui->doubleSpinBoxTienHang->setValue(tong);
 }
 
@@ -263,7 +261,7 @@ void DV_XuatHoaDonChoPhieu::on_doubleSpinBoxTongTien_valueChanged(double v)
 void DV_XuatHoaDonChoPhieu::capNhatGiaHinhThucChoBang(QString hinhThuc)
 {
     for (int r = 0; r < m_dong->rowCount(); ++r)
-        m_dong->setData(m_dong->index(r, C::cHinhThuc), hinhThuc, Qt::EditRole);
+        m_dong->setData(m_dong->index(r, HoaDonXuatCTModel::cHinhThuc), hinhThuc, Qt::EditRole);
 }
 
 void DV_XuatHoaDonChoPhieu::on_comboBoxHinhThucTT_activated(int i)

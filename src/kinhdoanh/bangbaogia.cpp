@@ -1,5 +1,7 @@
 #include "bangbaogia.h"
 
+#include "common.h"
+
 #include "bangtuchon.h"
 #include "giaodich.h"
 #include "sqlrelationaltablemodel.h"
@@ -33,12 +35,8 @@ DQ_DANG_KY_MODEL(BangBaoGia, "BANG_BAO_GIA",
     DQ_COT(GHI_CHU_THUNG))
 
 namespace {
-const char *const bangPhuKien = "BANG_BAO_GIA_CHI_TIET_PHU_KIEN_DINH_KEM";
+const char *const bangPhuKienBaoGia = "BANG_BAO_GIA_CHI_TIET_PHU_KIEN_DINH_KEM";
 
-QString chuoi(const QVariant &v)
-{
-    return v.isNull() ? QString() : v.toString();
-}
 } // namespace
 
 BangBaoGia::BangBaoGia(const QString &baoGiaId)
@@ -49,7 +47,7 @@ BangBaoGia::BangBaoGia(const QString &baoGiaId)
     modelHienThi->setHorizontalHeaderLabels(
         {QObject::tr("Loại xe"), QObject::tr("Model"), QObject::tr("Năm SX"), QObject::tr("Màu sơn"), QObject::tr("Loại thùng"), QObject::tr("Chi tiết thùng"),
          QObject::tr("Tổng trọng tải"), QObject::tr("Tổng HH\ndự kiến"), QObject::tr("Số lượng"), QObject::tr("Đơn giá"), QObject::tr("Thành tiền")});
-    modelPhuKien->setTable(QLatin1String(bangPhuKien));
+    modelPhuKien->setTable(QLatin1String(bangPhuKienBaoGia));
     modelPhuKien->setFilter(locPhuKien(baoGiaId));
     modelPhuKien->select();
     modelPhuKien->setEditStrategy(QSqlTableModel::OnManualSubmit);
@@ -69,7 +67,7 @@ BangBaoGia::~BangBaoGia()
 
 QString BangBaoGia::locPhuKien(const QString &baoGiaId)
 {
-    return BangTuChon::dieuKienBang(QLatin1String(bangPhuKien) + QStringLiteral(".BAOGIAID"), baoGiaId,
+    return BangTuChon::dieuKienBang(QLatin1String(bangPhuKienBaoGia) + QStringLiteral(".BAOGIAID"), baoGiaId,
                                     QSqlDatabase::database());
 }
 

@@ -1,5 +1,7 @@
 #include "bangbaogiachitiet.h"
 
+#include "common.h"
+
 #include "bangbaogia.h"
 #include "bangtuchon.h"
 #include "giaodich.h"
@@ -12,13 +14,6 @@
 #include <QSqlError>
 
 namespace {
-const DQClause khoa = DQClause(DQClause::NotNull) | DQClause(DQClause::PrimaryKey);
-const DQClause phanKhoa = DQClause(DQClause::PrimaryKey);
-
-QString chuoi(const QVariant &v)
-{
-    return v.isNull() ? QString() : v.toString();
-}
 
 // "a = 'x' AND b = 'y' ...", each value formatted by the driver.
 QString dieuKienBang(const QStringList &cot, const QStringList &giaTri)
@@ -42,13 +37,13 @@ bool xoaDongThung(QSqlQuery *q, const QString &baoGiaId, const QString &modelXeI
 } // namespace
 
 DQ_DANG_KY_MODEL(BangBaoGiaChiTiet, "BANG_BAO_GIA_CHI_TIET",
-    DQ_COT(MODELXEID, phanKhoa)
-    DQ_COT(BAOGIAID, phanKhoa)
-    DQ_COT(MAUSONID, phanKhoa)
-    DQ_COT(LOAITHUNGID, phanKhoa)
-    DQ_COT(LOAIXEID, phanKhoa)
-    DQ_COT(XEID, phanKhoa)
-    DQ_COT(DONGTHUNGID, phanKhoa)
+    DQ_COT(MODELXEID, DQ_PHAN_KHOA)
+    DQ_COT(BAOGIAID, DQ_PHAN_KHOA)
+    DQ_COT(MAUSONID, DQ_PHAN_KHOA)
+    DQ_COT(LOAITHUNGID, DQ_PHAN_KHOA)
+    DQ_COT(LOAIXEID, DQ_PHAN_KHOA)
+    DQ_COT(XEID, DQ_PHAN_KHOA)
+    DQ_COT(DONGTHUNGID, DQ_PHAN_KHOA)
     DQ_COT(NAM_SAN_XUAT_XE)
     DQ_COT(MA_MAU_CHI_TIET_THUNG)
     DQ_COT(TONG_TRONG_TAI)
@@ -339,7 +334,7 @@ bool MauDongThungBaoGiaChiTiet::customUpdate()
 // ---- Accessories, template copies, payment schedule -----------------------------------
 
 DQ_DANG_KY_MODEL(BangBaoGiaChiTietPhuKienDinhKem, "BANG_BAO_GIA_CHI_TIET_PHU_KIEN_DINH_KEM",
-    DQ_COT(BAOGIAID, phanKhoa)
+    DQ_COT(BAOGIAID, DQ_PHAN_KHOA)
     DQ_COT(MODELXEID)
     DQ_COT(PHUKIENID)
     DQ_COT(DIEN_GIAI)
@@ -351,9 +346,9 @@ BangBaoGiaChiTietPhuKienDinhKem::BangBaoGiaChiTietPhuKienDinhKem() = default;
 BangBaoGiaChiTietPhuKienDinhKem::~BangBaoGiaChiTietPhuKienDinhKem() = default;
 
 DQ_DANG_KY_MODEL(MauDongThungBaoGia, "MAU_DONG_THUNG_BAO_GIA",
-    DQ_COT(DONGTHUNGBAOGIAID, khoa)
-    DQ_COT(BAOGIAID, phanKhoa)
-    DQ_COT(MODELXEID, phanKhoa)
+    DQ_COT(DONGTHUNGBAOGIAID, DQ_KHOA)
+    DQ_COT(BAOGIAID, DQ_PHAN_KHOA)
+    DQ_COT(MODELXEID, DQ_PHAN_KHOA)
     DQ_COT(MO_TA)
     DQ_COT(TRONG_LUONG_THUNG)
     DQ_COT(TAI_TRONG_HH_DU_KIEN)
@@ -410,7 +405,7 @@ bool MauDongThungBaoGia::xoaChiTiet(const QString &khoa, const QString &modelXeI
 }
 
 DQ_DANG_KY_MODEL(BangBaoGiaChiTietThanhToan, "BANG_BAO_GIA_CHI_TIET_THANH_TOAN",
-    DQ_COT(BANGBAOGIACTTHANHTOANID, khoa)
+    DQ_COT(BANGBAOGIACTTHANHTOANID, DQ_KHOA)
     DQ_COT(DOT)
     DQ_COT(GHI_CHU_KHAC)
     DQ_COT(MO_TA)

@@ -2,16 +2,12 @@
 
 #include "danhmuc.h"
 
-namespace {
-const DQClause khoa = DQClause(DQClause::NotNull) | DQClause(DQClause::PrimaryKey);
-}
-
-DQ_DANG_KY_MODEL(QuyCach, "QUY_CACH", DQ_COT(QUYCACHID, khoa) DQ_COT(TEN) DQ_COT(GIA_CONG_THEM))
+DQ_DANG_KY_MODEL(QuyCach, "QUY_CACH", DQ_COT(QUYCACHID, DQ_KHOA) DQ_COT(TEN) DQ_COT(GIA_CONG_THEM))
 QuyCach::QuyCach() { setPrimaryKeyName(QStringLiteral("QUYCACHID")); }
 QuyCach::~QuyCach() = default;
 
 DQ_DANG_KY_MODEL(ChiTietThung, "CHI_TIET_THUNG",
-    DQ_COT(CHITIETTHUNGID, khoa) DQ_COT(QUYCACHID) DQ_COT(TEN) DQ_COT(QUY_CACH))
+    DQ_COT(CHITIETTHUNGID, DQ_KHOA) DQ_COT(QUYCACHID) DQ_COT(TEN) DQ_COT(QUY_CACH))
 ChiTietThung::ChiTietThung() { setPrimaryKeyName(QStringLiteral("CHITIETTHUNGID")); }
 ChiTietThung::~ChiTietThung() = default;
 

@@ -5,10 +5,6 @@
 #include <QMessageBox>
 #include <QSqlError>
 
-namespace {
-const DQClause khoa = DQClause(DQClause::NotNull) | DQClause(DQClause::PrimaryKey);
-} // namespace
-
 bool chayLenhRieng(QSqlQuery &q, const QString &sql, const QString &placeholder, const QVariant &value,
                    const QString &loiLenh, const QString &khongCoDong, QString *thongBaoLoi)
 {
@@ -27,12 +23,12 @@ bool chayLenhRieng(QSqlQuery &q, const QString &sql, const QString &placeholder,
     return true;
 }
 
-DQ_DANG_KY_MODEL(Kho, "KHO", DQ_COT(KHOID, khoa) DQ_COT(TEN) DQ_COT(VI_TRI))
+DQ_DANG_KY_MODEL(Kho, "KHO", DQ_COT(KHOID, DQ_KHOA) DQ_COT(TEN) DQ_COT(VI_TRI))
 Kho::Kho() { setPrimaryKeyName(QStringLiteral("KHOID")); }
 Kho::~Kho() = default;
 
 #define KD_DINH_NGHIA_TEN(Lop, Bang, Khoa)                                                  \
-    DQ_DANG_KY_MODEL(Lop, Bang, DQ_COT(Khoa, khoa) DQ_COT(TEN))                             \
+    DQ_DANG_KY_MODEL(Lop, Bang, DQ_COT(Khoa, DQ_KHOA) DQ_COT(TEN))                             \
     Lop::Lop() { setPrimaryKeyName(QStringLiteral(#Khoa)); }                                \
     Lop::~Lop() = default;
 
@@ -69,16 +65,16 @@ KD_DINH_NGHIA_TEN(MauSon, "MAU_SON", MAUSONID)
 KD_DINH_NGHIA_TEN(Dvt, "DVT", DVTID)
 
 DQ_DANG_KY_MODEL(BangChiPhiTrongHD, "BANG_CHI_PHI_TRONG_HD",
-    DQ_COT(BANGCHIPHITRONGHDID, khoa) DQ_COT(TEN_CHI_PHI) DQ_COT(TI_LE) DQ_COT(DON_GIA))
+    DQ_COT(BANGCHIPHITRONGHDID, DQ_KHOA) DQ_COT(TEN_CHI_PHI) DQ_COT(TI_LE) DQ_COT(DON_GIA))
 BangChiPhiTrongHD::BangChiPhiTrongHD() { setPrimaryKeyName(QStringLiteral("BANGCHIPHITRONGHDID")); }
 BangChiPhiTrongHD::~BangChiPhiTrongHD() = default;
 
 DQ_DANG_KY_MODEL(DanhMucNguonNganHang, "DANH_MUC_NGUON_NGAN_HANG",
-    DQ_COT(NGUONNGANHANGID, khoa) DQ_COT(TEN_NGUON) DQ_COT(NGAY_TAO))
+    DQ_COT(NGUONNGANHANGID, DQ_KHOA) DQ_COT(TEN_NGUON) DQ_COT(NGAY_TAO))
 DanhMucNguonNganHang::DanhMucNguonNganHang() { setPrimaryKeyName(QStringLiteral("NGUONNGANHANGID")); }
 DanhMucNguonNganHang::~DanhMucNguonNganHang() = default;
 
 DQ_DANG_KY_MODEL(DanhMucNganHang, "DANH_MUC_NGAN_HANG",
-    DQ_COT(DANHMUCNGANHANGID, khoa) DQ_COT(TEN_NGAN_HANG) DQ_COT(DIA_CHI))
+    DQ_COT(DANHMUCNGANHANGID, DQ_KHOA) DQ_COT(TEN_NGAN_HANG) DQ_COT(DIA_CHI))
 DanhMucNganHang::DanhMucNganHang() { setPrimaryKeyName(QStringLiteral("DANHMUCNGANHANGID")); }
 DanhMucNganHang::~DanhMucNganHang() = default;

@@ -14,13 +14,7 @@
 #include <QStandardItemModel>
 
 namespace {
-const DQClause khoa = DQClause(DQClause::NotNull) | DQClause(DQClause::PrimaryKey);
-const char *const bangPhuKien = "HD_DNGB_CHI_TIET_DINH_KEM";
-
-QString chuoi(const QVariant &v)
-{
-    return v.isNull() ? QString() : v.toString();
-}
+const char *const bangPhuKienDeNghi = "HD_DNGB_CHI_TIET_DINH_KEM";
 
 // One plain item per text.
 QList<QStandardItem *> dongVanBan(std::initializer_list<QString> vanBan)
@@ -34,7 +28,7 @@ QList<QStandardItem *> dongVanBan(std::initializer_list<QString> vanBan)
 
 // KHID is registered once: a second entry would name the column twice in every insert.
 DQ_DANG_KY_MODEL(HDDNGB, "HD_DNGB",
-    DQ_COT(DENGHIGIABANID, khoa)
+    DQ_COT(DENGHIGIABANID, DQ_KHOA)
     DQ_COT(BAOGIAID)
     DQ_COT(KHID)
     DQ_COT(NGUOIDUYET_USERNAME)
@@ -135,7 +129,7 @@ HDDNGB::HDDNGB(const QString &deNghiGiaBanId)
     for (int i = 0; i < tieuDeHoaHong.size(); ++i)
         modelHoaHong->setHeaderData(i, Qt::Horizontal, tieuDeHoaHong.at(i));
 
-    modelPhuKien->setTable(QLatin1String(bangPhuKien));
+    modelPhuKien->setTable(QLatin1String(bangPhuKienDeNghi));
     modelPhuKien->setJoinMode(QSqlRelationalTableModel::LeftJoin);
     modelPhuKien->setRelation(4, QSqlRelation(QStringLiteral("DVT"), QStringLiteral("DVTID"), QStringLiteral("TEN")));
     modelPhuKien->setRelation(11, QSqlRelation(QStringLiteral("PHU_KIEN_OPTION_KHUYEN_MAI"),
@@ -167,7 +161,7 @@ HDDNGB::~HDDNGB()
 
 QString HDDNGB::locPhuKien(const QString &deNghiGiaBanId)
 {
-    return BangTuChon::dieuKienBang(QLatin1String(bangPhuKien) + QStringLiteral(".DENGHIGIABANID"), deNghiGiaBanId,
+    return BangTuChon::dieuKienBang(QLatin1String(bangPhuKienDeNghi) + QStringLiteral(".DENGHIGIABANID"), deNghiGiaBanId,
                                     QSqlDatabase::database());
 }
 

@@ -3,15 +3,13 @@
 #include <QDebug>
 
 namespace {
-const DQClause khoa = DQClause(DQClause::NotNull) | DQClause(DQClause::PrimaryKey);
-const DQClause phanKhoa = DQClause(DQClause::PrimaryKey);
 const DQClause khacRong = DQClause(DQClause::NotNull);
 } // namespace
 
 DQ_DANG_KY_MODEL(HDDNGBChiTietDinhKem, "HD_DNGB_CHI_TIET_DINH_KEM",
-    DQ_COT(DENGHIGIABANID, phanKhoa)
-    DQ_COT(DVTID, phanKhoa)
-    DQ_COT(BAOGIAID, phanKhoa)
+    DQ_COT(DENGHIGIABANID, DQ_PHAN_KHOA)
+    DQ_COT(DVTID, DQ_PHAN_KHOA)
+    DQ_COT(BAOGIAID, DQ_PHAN_KHOA)
     DQ_COT(MODELXEID)
     DQ_COT(PHUKIENID)
     DQ_COT(DIEN_GIAI)
@@ -36,7 +34,7 @@ HDDNGBChiTietDinhKem::HDDNGBChiTietDinhKem()
 HDDNGBChiTietDinhKem::~HDDNGBChiTietDinhKem() = default;
 
 DQ_DANG_KY_MODEL(HDDNGBHoaHong, "HD_DNGB_HOA_HONG",
-    DQ_COT(HOAHONGCHOMOIGIOIID, khoa)
+    DQ_COT(HOAHONGCHOMOIGIOIID, DQ_KHOA)
     DQ_COT(IDCHITIETXE)
     DQ_COT(DENGHIGIABANID))
 
@@ -44,8 +42,8 @@ HDDNGBHoaHong::HDDNGBHoaHong() = default;
 HDDNGBHoaHong::~HDDNGBHoaHong() = default;
 
 DQ_DANG_KY_MODEL(HDDNGBChiPhiLienQuan, "HD_DNGB_CHI_PHI_LIEN_QUAN",
-    DQ_COT(BANGCHIPHITRONGHDID, khoa)
-    DQ_COT(IDCHITIETXE, phanKhoa)
+    DQ_COT(BANGCHIPHITRONGHDID, DQ_KHOA)
+    DQ_COT(IDCHITIETXE, DQ_PHAN_KHOA)
     DQ_COT(DENGHIGIABANID, khacRong)
     DQ_COT(SO_LUONG)
     DQ_COT(DON_GIA)

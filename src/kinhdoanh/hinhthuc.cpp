@@ -1,11 +1,7 @@
 #include "hinhthuc.h"
 
-namespace {
-const DQClause khoa = DQClause(DQClause::NotNull) | DQClause(DQClause::PrimaryKey);
-}
-
 DQ_DANG_KY_MODEL(HinhThuc, "PHU_KIEN_OPTION_KHUYEN_MAI",
-    DQ_COT(PKOKHUYENMAIID, khoa)
+    DQ_COT(PKOKHUYENMAIID, DQ_KHOA)
     DQ_COT(TEN)
     DQ_COT(NGAY_TAO)
     DQ_COT(IS_DANG_DUNG)
@@ -16,7 +12,7 @@ DQ_DANG_KY_MODEL(HinhThuc, "PHU_KIEN_OPTION_KHUYEN_MAI",
 HinhThuc::HinhThuc() = default;
 HinhThuc::~HinhThuc() = default;
 
-DQ_DANG_KY_MODEL(Xe, "XE", DQ_COT(XEID, khoa) DQ_COT(SO_KHUNG))
+DQ_DANG_KY_MODEL(Xe, "XE", DQ_COT(XEID, DQ_KHOA) DQ_COT(SO_KHUNG))
 
 Xe::Xe() = default;
 Xe::~Xe() = default;

@@ -9,7 +9,7 @@
 #include <QTableView>
 
 namespace {
-CauHinhDanhMuc cauHinh()
+CauHinhDanhMuc cauHinhChiTietThung()
 {
     CauHinhDanhMuc c = cauHinhDanhMucThung(QStringLiteral("Danh mục chi tiết thùng"), {723, 332}, QStringLiteral("CT"));
     c.tieuDeCot = {{0, QStringLiteral("Mã")}, {1, QStringLiteral("Quy cách")}, {2, QStringLiteral("Tên chi tiết")}};
@@ -18,7 +18,7 @@ CauHinhDanhMuc cauHinh()
 }
 } // namespace
 
-KD_ChiTietThung::KD_ChiTietThung(QWidget *parent) : DanhMucDialog(cauHinh(), new ChiTietThung, parent)
+KD_ChiTietThung::KD_ChiTietThung(QWidget *parent) : DanhMucDialog(cauHinhChiTietThung(), new ChiTietThung, parent)
 {
     // The base dialog is built before this class's slots exist: connect the grid here.
     auto *view = findChild<QTableView *>(QStringLiteral("tableView"));

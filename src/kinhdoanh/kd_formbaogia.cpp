@@ -34,11 +34,6 @@ const char *const khoaPhuKienState = "FBANGBAOGIAPHUKIENSTATE";
 const char *const ghiChuMacDinh = "- Tải trọng còn lại của xe phụ thuộc vào kết quả duyệt mẫu thùng của Cục Đăng "
                                   "Kiểm VN và kết quả thực tế khi kiểm định lưu hành.";
 
-QString chuoi(const QVariant &v)
-{
-    return v.isNull() ? QString() : v.toString();
-}
-
 // A question box without a parent; true when the first (yes-role) button was pressed.
 bool hoi(const QString &tieuDe, const QString &cauHoi, const QString &co, const QString &khong)
 {

@@ -20,11 +20,6 @@
 #include <QStandardItemModel>
 
 namespace {
-QString chuoi(const QVariant &v)
-{
-    return v.isNull() ? QString() : v.toString();
-}
-
 QString docSo(qint64 x)
 {
     return Common::docso(quint64(qMax<qint64>(0, x)));

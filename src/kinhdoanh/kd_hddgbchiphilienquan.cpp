@@ -11,6 +11,7 @@
 #include <QSqlQueryModel>
 #include <QSqlRecord>
 #include <QSqlRelationalTableModel>
+#include <QStandardItemModel>
 
 KD_HDDGBChiPhiLienQuan::KD_HDDGBChiPhiLienQuan(HDDNGB *hddngb, QWidget *parent)
     : QDialog(parent), ui(new Ui::KD_HDDGBChiPhiLienQuan), m_hddngb(hddngb), m_modelChiPhi(new QSqlQueryModel(this)),

@@ -30,11 +30,6 @@
 #include <QTimer>
 
 namespace {
-QString chuoi(const QVariant &v)
-{
-    return v.isNull() ? QString() : v.toString();
-}
-
 // "HD_DNGB_HOA_HONG.DENGHIGIABANID = '<code>'", the code formatted by the driver.
 QString locHoaHong(const QString &ma)
 {

@@ -1,14 +1,9 @@
 #include "kd_hdfastfill.h"
+
+#include "common.h"
 #include "ui_kd_hdfastfill.h"
 
 #include "hddngb.h"
-
-namespace {
-QString chuoi(const QVariant &v)
-{
-    return v.isNull() ? QString() : v.toString();
-}
-} // namespace
 
 KD_HDFastFill::KD_HDFastFill(HDDNGB *deNghi, QWidget *parent)
     : QDialog(parent), ui(new Ui::KD_HDFastFill), deNghi(deNghi)

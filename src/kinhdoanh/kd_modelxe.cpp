@@ -9,6 +9,7 @@
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QSqlRelationalTableModel>
+#include <QDebug>
 
 KD_ModelXe::KD_ModelXe(QWidget *parent) : QDialog(parent), ui(new Ui::KD_ModelXe)
 {

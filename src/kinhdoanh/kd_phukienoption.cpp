@@ -10,6 +10,7 @@
 #include <QSqlError>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
+#include <QDebug>
 
 const QString KD_PhuKienOption::cauLenh = QStringLiteral(
     "SELECT PHU_KIEN_OPTION.PHUKIENID, PHU_KIEN_OPTION.TEN,DVT.TEN,FORMAT(PHU_KIEN_OPTION.GIA_BAN,0),"

@@ -15,7 +15,7 @@ CauHinhDanhMuc cauHinhDanhMucThung(const QString &tieuDe, QSize kichThuoc, const
 }
 
 namespace {
-CauHinhDanhMuc cauHinh()
+CauHinhDanhMuc cauHinhQuyCach()
 {
     CauHinhDanhMuc c = cauHinhDanhMucThung(QStringLiteral("Danh mục quy cách"), {469, 290}, QStringLiteral("QC"));
     c.tieuDeCot = {{0, QStringLiteral("Mã")}, {1, QStringLiteral("Quy cách")}};
@@ -24,4 +24,4 @@ CauHinhDanhMuc cauHinh()
 }
 } // namespace
 
-KD_QuyCach::KD_QuyCach(QWidget *parent) : DanhMucDialog(cauHinh(), new QuyCach, parent) {}
+KD_QuyCach::KD_QuyCach(QWidget *parent) : DanhMucDialog(cauHinhQuyCach(), new QuyCach, parent) {}

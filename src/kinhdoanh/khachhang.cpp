@@ -8,20 +8,16 @@
 #include <QSqlRecord>
 #include <QSqlTableModel>
 
-namespace {
-const DQClause khoa = DQClause(DQClause::NotNull) | DQClause(DQClause::PrimaryKey);
-}
-
 // ---- NhomKhachHang --------------------------------------------------------------------
 
-DQ_DANG_KY_MODEL(NhomKhachHang, "NHOM_KHACH_HANG", DQ_COT(NHOMKHID, khoa) DQ_COT(TEN))
+DQ_DANG_KY_MODEL(NhomKhachHang, "NHOM_KHACH_HANG", DQ_COT(NHOMKHID, DQ_KHOA) DQ_COT(TEN))
 NhomKhachHang::NhomKhachHang() { setPrimaryKeyName(QStringLiteral("NHOMKHID")); }
 NhomKhachHang::~NhomKhachHang() = default;
 
 // ---- KhachHang ------------------------------------------------------------------------
 
 DQ_DANG_KY_MODEL(KhachHang, "KHACH_HANG",
-    DQ_COT(KHID, khoa)
+    DQ_COT(KHID, DQ_KHOA)
     DQ_COT(NHOMKHID)
     DQ_COT(KHA_KHID)
     DQ_COT(NGUONID)
@@ -185,7 +181,7 @@ bool KhachHang::themMoi()
 // ---- NhuCauKhachHang ------------------------------------------------------------------
 
 DQ_DANG_KY_MODEL(NhuCauKhachHang, "NHU_CAU_KHACH_HANG",
-    DQ_COT(KHID, khoa)
+    DQ_COT(KHID, DQ_KHOA)
     DQ_COT(MODELXEID)
     DQ_COT(LOAITHUNGID)
     DQ_COT(SO_LUONG)
@@ -221,7 +217,7 @@ bool NhuCauKhachHang::xoa(const QString &khid, const QString &modelXeId, const Q
 // ---- NoiDungTiepXuc, NhanVienTiepXuc --------------------------------------------------
 
 DQ_DANG_KY_MODEL(NoiDungTiepXuc, "NOI_DUNG_TIEP_XUC",
-    DQ_COT(TIEPXUCID, khoa)
+    DQ_COT(TIEPXUCID, DQ_KHOA)
     DQ_COT(KHID)
     DQ_COT(USERNAME)
     DQ_COT(NOI_DUNG)
@@ -234,7 +230,7 @@ NoiDungTiepXuc::NoiDungTiepXuc() { setPrimaryKeyName(QStringLiteral("TIEPXUCID")
 NoiDungTiepXuc::~NoiDungTiepXuc() = default;
 
 DQ_DANG_KY_MODEL(NhanVienTiepXuc, "NHAN_VIEN_TIEP_XUC",
-    DQ_COT(USERNAME, khoa)
+    DQ_COT(USERNAME, DQ_KHOA)
     DQ_COT(KHID))
 
 NhanVienTiepXuc::NhanVienTiepXuc() = default;

@@ -9,8 +9,8 @@
 #include <QSettings>
 
 namespace {
-const char *const khoaGeo = "TRDATHANGTHUNGGEOSTATE";
-const char *const khoaState = "FDATHANGTHUNGSTATE";
+const char *const khoaGeoDanhSachXe = "TRDATHANGTHUNGGEOSTATE";
+const char *const khoaStateDanhSachXe = "FDATHANGTHUNGSTATE";
 } // namespace
 
 KhungDanhSachXe::KhungDanhSachXe(const QString &tieuDe, const QString &bang, QWidget *parent)
@@ -39,8 +39,8 @@ KhungDanhSachXe::KhungDanhSachXe(const QString &tieuDe, const QString &bang, QWi
         m_model->setHeaderData(c, Qt::Horizontal, QString::fromUtf8(tieuDeCot[c]), Qt::EditRole);
 
     QSettings s(QStringLiteral("Qelvo"), QStringLiteral("Qelvo"));
-    h->restoreGeometry(s.value(QLatin1String(khoaGeo)).toByteArray());
-    h->restoreState(s.value(QLatin1String(khoaState)).toByteArray());
+    h->restoreGeometry(s.value(QLatin1String(khoaGeoDanhSachXe)).toByteArray());
+    h->restoreState(s.value(QLatin1String(khoaStateDanhSachXe)).toByteArray());
     connect(m_taoBaoGia, &QAction::triggered, this, &KhungDanhSachXe::mo_formBaoGia);
 }
 
@@ -74,7 +74,7 @@ void KhungDanhSachXe::closeEvent(QCloseEvent *event)
 {
     QSettings s(QStringLiteral("Qelvo"), QStringLiteral("Qelvo"));
     QHeaderView *h = ui->treeView->header();
-    s.setValue(QLatin1String(khoaGeo), h->saveGeometry());
-    s.setValue(QLatin1String(khoaState), h->saveState());
+    s.setValue(QLatin1String(khoaGeoDanhSachXe), h->saveGeometry());
+    s.setValue(QLatin1String(khoaStateDanhSachXe), h->saveState());
     QWidget::closeEvent(event);
 }

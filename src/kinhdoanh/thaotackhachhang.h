@@ -1,5 +1,6 @@
 #ifndef THAOTACKHACHHANG_H
 #define THAOTACKHACHHANG_H
+#include <QString>
 
 class KhachHang;
 class QAction;

@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
+#include <QBoxLayout>
 
 class TstActionPanel : public QObject
 {

@@ -31,6 +31,8 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <QDialogButtonBox>
+#include <QPushButton>
 
 using namespace TestSupport;
 

@@ -27,6 +27,7 @@
 #include <QSqlRecord>
 #include <QTableView>
 #include <QTextEdit>
+#include <QDialogButtonBox>
 
 using namespace TestSupport;
 

@@ -32,6 +32,7 @@
 #include <QSqlQuery>
 #include <QTableView>
 #include <QTreeView>
+#include <QDialogButtonBox>
 
 using namespace TestSupport;
 

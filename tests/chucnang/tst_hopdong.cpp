@@ -28,6 +28,7 @@
 #include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <QTableView>
+#include <QRadioButton>
 
 using namespace TestSupport;
 

@@ -25,6 +25,7 @@
 #include <QSqlTableModel>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QPushButton>
 
 using namespace TestSupport;
 

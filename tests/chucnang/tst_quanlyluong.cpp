@@ -15,6 +15,7 @@
 #include <QSqlQuery>
 #include <QHeaderView>
 #include <QTableView>
+#include <QProgressBar>
 
 using namespace TestSupport;
 

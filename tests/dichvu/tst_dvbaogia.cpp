@@ -21,6 +21,10 @@
 #include <QTableView>
 #include <QTextEdit>
 #include <memory>
+#include <QAction>
+#include <QComboBox>
+#include <QPushButton>
+#include <QSqlError>
 
 using namespace TestSupport;
 

@@ -16,6 +16,8 @@
 #include <QSqlTableModel>
 #include <QTableView>
 #include <QTextEdit>
+#include <QCheckBox>
+#include <QPushButton>
 
 using namespace TestSupport;
 

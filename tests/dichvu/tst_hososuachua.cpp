@@ -14,6 +14,7 @@
 #include <QSqlQueryModel>
 #include <QTableView>
 #include <QUuid>
+#include <QPushButton>
 
 using namespace TestSupport;
 

@@ -16,6 +16,7 @@
 #include <QSqlTableModel>
 #include <QTemporaryDir>
 #include <QUuid>
+#include <QSqlError>
 
 using namespace TestSupport;
 

@@ -14,6 +14,7 @@
 #include <QSqlQueryModel>
 #include <QTableView>
 #include <QUuid>
+#include <QDoubleSpinBox>
 
 using namespace TestSupport;
 using C = PHKNhapXuatModel;

@@ -21,6 +21,9 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QUuid>
+#include <QDoubleSpinBox>
+#include <QPushButton>
+#include <QTextEdit>
 
 using namespace TestSupport;
 

@@ -21,6 +21,8 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTreeView>
+#include <QPushButton>
+#include <QSqlError>
 
 using namespace TestSupport;
 

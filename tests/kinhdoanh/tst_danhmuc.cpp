@@ -27,6 +27,10 @@
 
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QPushButton>
+#include <QSqlIndex>
+#include <QSqlRecord>
+#include <QSqlRelationalTableModel>
 
 using namespace TestSupport;
 

@@ -24,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QTreeView>
 #include <memory>
+#include <QSqlRecord>
 
 using namespace TestSupport;
 

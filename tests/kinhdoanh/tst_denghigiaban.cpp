@@ -17,6 +17,7 @@
 #include <QSqlRecord>
 #include <QSqlRelationalTableModel>
 #include <QStandardItemModel>
+#include <QSqlError>
 
 using namespace TestSupport;
 

@@ -24,6 +24,7 @@
 #include <QSqlTableModel>
 #include <QTableView>
 #include <QTextEdit>
+#include <QPushButton>
 
 using namespace TestSupport;
 

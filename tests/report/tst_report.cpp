@@ -17,6 +17,10 @@
 #include <QSqlQuery>
 #include <QTableWidget>
 #include <QTreeWidget>
+#include <QAction>
+#include <QLabel>
+#include <QScreen>
+#include <QToolBar>
 
 using namespace TestSupport;
 using LimeReport::ReportEngine;

@@ -1,6 +1,7 @@
 #include "testsupport.h"
 
 #include <QHeaderView>
+#include <QPushButton>
 #include <QMenu>
 #include <QTableView>
 

@@ -6,7 +6,7 @@
 #include <QMessageBox>
 
 namespace {
-const QString kNgay = QStringLiteral("yyyy-M-d");
+const QString kNgaySoBhxh = QStringLiteral("yyyy-M-d");
 }
 
 DialogCapSoBHXH::DialogCapSoBHXH(const QString &nhanVienId, QWidget *parent)
@@ -16,8 +16,8 @@ DialogCapSoBHXH::DialogCapSoBHXH(const QString &nhanVienId, QWidget *parent)
     connect(ui->buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
     m_baoHiem->layDuLieu(nhanVienId);
     // A date not stored shows "Null" and is stored as none again.
-    ui->dateEditNgayBatDauDongBHYT->setDate(QDate::fromString(m_baoHiem->ngayBatDauBHYT, kNgay));
-    ui->dateEditNgayCap->setDate(QDate::fromString(m_baoHiem->ngayCap, kNgay));
+    ui->dateEditNgayBatDauDongBHYT->setDate(QDate::fromString(m_baoHiem->ngayBatDauBHYT, kNgaySoBhxh));
+    ui->dateEditNgayCap->setDate(QDate::fromString(m_baoHiem->ngayCap, kNgaySoBhxh));
     ui->lineEdit_SoBHYT->setText(m_baoHiem->soBHYT);
     ui->lineEdit_NoiDangKy->setText(m_baoHiem->noiDangKy);
     ui->lineEditSoBHXH->setText(m_baoHiem->soBHXH);
@@ -30,8 +30,8 @@ void DialogCapSoBHXH::on_buttonBox_accepted()
     m_baoHiem->soBHYT = ui->lineEdit_SoBHYT->text();
     m_baoHiem->soBHXH = ui->lineEditSoBHXH->text();
     m_baoHiem->noiDangKy = ui->lineEdit_NoiDangKy->text();
-    m_baoHiem->ngayBatDauBHYT = ui->dateEditNgayBatDauDongBHYT->nullDate().toString(kNgay);
-    m_baoHiem->ngayCap = ui->dateEditNgayCap->nullDate().toString(kNgay);
+    m_baoHiem->ngayBatDauBHYT = ui->dateEditNgayBatDauDongBHYT->nullDate().toString(kNgaySoBhxh);
+    m_baoHiem->ngayCap = ui->dateEditNgayCap->nullDate().toString(kNgaySoBhxh);
     m_baoHiem->nhanVienId = m_nhanVienId;
     if (!m_baoHiem->update()) {
         QMessageBox::critical(this, QStringLiteral("Lỗi cập nhật sổ bảo hiểm"),

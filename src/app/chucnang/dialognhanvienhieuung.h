@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QPointer>
 #include <memory>
+#include <QPropertyAnimation>
 
 class FormDanhSachTuyen;
 class QParallelAnimationGroup;

@@ -4,7 +4,7 @@
 
 namespace {
 
-CauHinhDanhMuc cauHinh()
+CauHinhDanhMuc cauHinhCumKhuVuc()
 {
     CauHinhDanhMuc c;
     c.tieuDe = QStringLiteral("Danh mục cụm khu vực");
@@ -22,4 +22,4 @@ CauHinhDanhMuc cauHinh()
 
 } // namespace
 
-DS_CumKhuVuc::DS_CumKhuVuc(QWidget *parent) : DanhMucDialog(cauHinh(), new CumKhuVuc, parent) {}
+DS_CumKhuVuc::DS_CumKhuVuc(QWidget *parent) : DanhMucDialog(cauHinhCumKhuVuc(), new CumKhuVuc, parent) {}

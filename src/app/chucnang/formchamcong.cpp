@@ -28,7 +28,7 @@ const char *const kTieuDe[] = {
     "Việc riêng", "Không phép", "Làm thêm", "Tổng SN không hưởng công", "NG thường", "NG chủ nhật",
     "NG Lễ", "NG Tổng", "NG Chịu Thuế", "TNB Thường", "TNB Chủ Nhật", "TNB Lễ", "Số ngày quy định"};
 
-const QString kDanhSach = QStringLiteral(
+const QString kDanhSachChamCong = QStringLiteral(
     "select DA_CHAM,CHAMCONG.NHANVIENID,HO_VA_TEN,TEN_CHUC_VU,SO_NGAY_LAM_VIEC_HUONG_COM_TRUA,"
     "TONG_SO_NGAY_CONG,NGAY_CONG,SO_NGAY_LE_TET,SO_NGAY_NGHI_PHEP,SO_NGAY_NGHI_BU,SO_NGAY_CONG_TAC,"
     "SO_NGAY_CHE_DO,NGHI_OM,HUONG_CHE_DO_BH,VIEC_RIENG,KHONG_PHEP,LAM_THEM_NEU_NGHI_BU,"
@@ -133,7 +133,7 @@ int FormChamCong::phongBanChon() const
 
 void FormChamCong::napDanhSach(int hangKy)
 {
-    m_dsQuery.prepare(kDanhSach);
+    m_dsQuery.prepare(kDanhSachChamCong);
     m_dsQuery.bindValue(QStringLiteral(":kyid"), kyChon(hangKy));
     m_dsQuery.bindValue(QStringLiteral(":phongbanid"), phongBanChon());
     if (!m_dsQuery.exec())

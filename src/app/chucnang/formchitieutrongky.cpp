@@ -10,7 +10,7 @@
 
 namespace {
 
-const char *const kDanhSach = "SELECT KYID,CHITIEUID,SO_TIEN,GHI_CHU,LA_TIEN_MAC FROM CHI_TIEU where KYID = ?";
+const char *const kDanhSachChiTieu = "SELECT KYID,CHITIEUID,SO_TIEN,GHI_CHU,LA_TIEN_MAC FROM CHI_TIEU where KYID = ?";
 
 } // namespace
 
@@ -20,7 +20,7 @@ FormChiTieuTrongKy::FormChiTieuTrongKy(int kyId, QWidget *parent)
 {
     ui->setupUi(this);
     Common::napDanhSachKy(ui->comboBox, m_ky, m_kyId);
-    DanhSachKy::chay(m_ds, QString::fromLatin1(kDanhSach), {m_kyId});
+    DanhSachKy::chay(m_ds, QString::fromLatin1(kDanhSachChiTieu), {m_kyId});
     ui->treeView->setModel(m_ds);
     ui->dateEdit->setDate(QDate::currentDate());
     m_menu = new QMenu(this);
@@ -47,7 +47,7 @@ FormChiTieuTrongKy::~FormChiTieuTrongKy()
 
 void FormChiTieuTrongKy::on_comboBox_currentIndexChanged(int row)
 {
-    DanhSachKy::chay(m_ds, QString::fromLatin1(kDanhSach), {m_ky->index(row, 1).data().toInt()});
+    DanhSachKy::chay(m_ds, QString::fromLatin1(kDanhSachChiTieu), {m_ky->index(row, 1).data().toInt()});
 }
 
 void FormChiTieuTrongKy::on_pushButtonThemGhiChu_clicked()

@@ -16,7 +16,7 @@
 
 namespace {
 
-const char *const kDanhSach =
+const char *const kDanhSachThuong =
     "select NHAN_VIEN.NHANVIENID,HO_VA_TEN,THUONG.GHI_CHU,SO_TIEN from THUONG left join NHAN_VIEN on "
     "NHAN_VIEN.NHANVIENID = THUONG.NHANVIENID where THUONG.KYID = ?";
 const char *const kTong =
@@ -31,7 +31,7 @@ FormThuong::FormThuong(int kyId, QWidget *parent)
 {
     ui->setupUi(this);
     Common::napDanhSachKy(ui->comboBoxKy, m_ky, m_kyId);
-    DanhSachKy::chay(m_ds, QString::fromLatin1(kDanhSach), {m_kyId});
+    DanhSachKy::chay(m_ds, QString::fromLatin1(kDanhSachThuong), {m_kyId});
     Common::napTatCaPhongBan(ui->comboBoxPhongBan, m_phongBan);
     ui->tableView->setModel(m_ds);
     ui->tableView->resizeColumnsToContents();
@@ -66,7 +66,7 @@ void FormThuong::lamMoiTongTien()
 {
     const QVariant k = Common::kyDangChon(ui->comboBoxKy, m_ky);
     QString tong = QString::fromLatin1(kTong);
-    QString ds = QString::fromLatin1(kDanhSach);
+    QString ds = QString::fromLatin1(kDanhSachThuong);
     QVariantList binds{k};
     if (!ui->checkBox->isChecked()) {
         tong += QStringLiteral(" and PHONG_BAN.PHONGBANID = ?");

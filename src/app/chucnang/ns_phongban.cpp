@@ -4,7 +4,7 @@
 
 namespace {
 
-CauHinhDanhMuc cauHinh()
+CauHinhDanhMuc cauHinhPhongBan()
 {
     CauHinhDanhMuc c;
     c.tieuDe = QStringLiteral("Danh mục phòng ban");
@@ -21,4 +21,4 @@ CauHinhDanhMuc cauHinh()
 
 } // namespace
 
-NS_PhongBan::NS_PhongBan(QWidget *parent) : DanhMucDialog(cauHinh(), new PhongBan, parent) {}
+NS_PhongBan::NS_PhongBan(QWidget *parent) : DanhMucDialog(cauHinhPhongBan(), new PhongBan, parent) {}

@@ -6,7 +6,7 @@
 #include <QSqlError>
 
 namespace {
-QVariant ngayHoacNull(const QString &ngay)
+QVariant chuoiNgayHoacNull(const QString &ngay)
 {
     return ngay.isEmpty() ? QVariant(QVariant::String) : QVariant(ngay);
 }
@@ -28,7 +28,7 @@ bool QuyetDinh::themMoi()
                                  ":ngayCoHieuLuc, :noiDung, :lyDo, :nghiViec)"));
     query.bindValue(QStringLiteral(":cacquyetdinhid"), cacQuyetDinhId);
     query.bindValue(QStringLiteral(":nhanvienid"), nhanVienId);
-    query.bindValue(QStringLiteral(":ngayCoHieuLuc"), ngayHoacNull(ngayCoHieuLuc));
+    query.bindValue(QStringLiteral(":ngayCoHieuLuc"), chuoiNgayHoacNull(ngayCoHieuLuc));
     query.bindValue(QStringLiteral(":noiDung"), noiDung);
     query.bindValue(QStringLiteral(":lyDo"), lyDo);
     query.bindValue(QStringLiteral(":nghiViec"), nghiViec);
@@ -39,7 +39,7 @@ bool QuyetDinh::themMoi()
         query.prepare(QStringLiteral("UPDATE NHAN_VIEN SET QUYET_DINH_GAN_NHAT = ?, NGAY_DUA_QUYET_DINH = ? "
                                      "WHERE NHANVIENID = ?"));
         query.addBindValue(cacQuyetDinhId);
-        query.addBindValue(ngayHoacNull(ngayCoHieuLuc));
+        query.addBindValue(chuoiNgayHoacNull(ngayCoHieuLuc));
         query.addBindValue(nhanVienId);
         ok = query.exec();
     }

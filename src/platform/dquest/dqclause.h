@@ -39,4 +39,8 @@ private:
     QMap<int, QVariant> m_kieu;
 };
 
+// The clauses of key columns: the whole key of a table, and one column of a composite key.
+inline const DQClause DQ_KHOA = DQClause(DQClause::NotNull) | DQClause(DQClause::PrimaryKey);
+inline const DQClause DQ_PHAN_KHOA = DQClause(DQClause::PrimaryKey);
+
 #endif

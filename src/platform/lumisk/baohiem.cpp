@@ -1,5 +1,7 @@
 #include "baohiem.h"
 
+#include "common.h"
+
 #include "nhanvien.h"
 
 #include <QDate>
@@ -10,12 +12,6 @@
 namespace {
 
 const QString kNgay = QStringLiteral("yyyy-M-d");
-
-QVariant ngayHoacNull(const QString &text)
-{
-    const QDate d = QDate::fromString(text.trimmed(), kNgay);
-    return d.isValid() ? QVariant(d) : QVariant(QVariant::Date);
-}
 
 QString ngayChu(const QVariant &v)
 {

@@ -10,12 +10,6 @@
 
 namespace {
 
-QVariant ngayHoacNull(const QString &text)
-{
-    QDate d = QDate::fromString(text.trimmed(), QStringLiteral("yyyy-M-d"));
-    return d.isValid() ? QVariant(d) : QVariant(QVariant::Date);
-}
-
 QVariant khoaHoacNull(int id)
 {
     return id > 0 ? QVariant(id) : QVariant(QVariant::Int);

@@ -1,6 +1,7 @@
 #ifndef COMMON_H
 #define COMMON_H
 
+#include <QDate>
 #include <QJsonObject>
 #include <QList>
 #include <QMap>
@@ -11,7 +12,6 @@
 
 class QAbstractItemModel;
 class QComboBox;
-class QDate;
 class QSqlQueryModel;
 
 // The current user's rights, read once at login from the documents of his groups.
@@ -102,5 +102,18 @@ public:
 
     static QString lastError();
 };
+
+// A "yyyy-M-d" text for a DATE column: NULL when empty or not a date.
+inline QVariant ngayHoacNull(const QString &text)
+{
+    const QDate d = QDate::fromString(text.trimmed(), QStringLiteral("yyyy-M-d"));
+    return d.isValid() ? QVariant(d) : QVariant(QVariant::Date);
+}
+
+// The text of a value; NULL gives an empty text.
+inline QString chuoi(const QVariant &v)
+{
+    return v.isNull() ? QString() : v.toString();
+}
 
 #endif

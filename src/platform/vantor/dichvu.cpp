@@ -19,7 +19,7 @@
 namespace {
 
 // Workbook columns (row 1 holds the headers).
-enum Cot {
+enum CotSoTonKho {
     COT_MA = 1,        // VTPTID, required
     COT_TEN,           // TEN_VTPT, required for a part not yet in the catalogue
     COT_DVT,           // TEN_DVT

@@ -1,5 +1,7 @@
 #include "nhanvien.h"
 
+#include "common.h"
+
 #include <QDate>
 #include <QDebug>
 #include <QJsonArray>
@@ -96,13 +98,6 @@ const QList<Cot> &cacCot()
 QDate docNgay(const QString &text)
 {
     return QDate::fromString(text.trimmed(), QStringLiteral("yyyy-M-d"));
-}
-
-// A date text for a DATE column: NULL when empty or not a date.
-QVariant ngayHoacNull(const QString &text)
-{
-    const QDate d = docNgay(text);
-    return d.isValid() ? QVariant(d) : QVariant(QVariant::Date);
 }
 
 // The area and the other keys of catalogues: 0 stands for none.

@@ -1,20 +1,12 @@
 // The slices of an employee that the small detail editors store on their own.
 #include "nhanvien.h"
 
+#include "common.h"
+
 #include <QDate>
 #include <QDebug>
 #include <QSqlError>
 #include <QSqlQuery>
-
-namespace {
-
-QVariant ngayHoacNull(const QString &text)
-{
-    const QDate d = QDate::fromString(text.trimmed(), QStringLiteral("yyyy-M-d"));
-    return d.isValid() ? QVariant(d) : QVariant(QVariant::Date);
-}
-
-} // namespace
 
 bool NhanVien::capNhatCot(const QString &gan, const QVariantList &giaTri, const QString &id, QString *loi)
 {

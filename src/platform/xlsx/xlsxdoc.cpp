@@ -13,8 +13,6 @@ namespace QXlsx {
 
 namespace {
 
-QString tr(const char *s) { return QCoreApplication::translate("QXlsx::Document", s); }
-
 bool loiXml(const QXmlStreamReader &r, const QString &phan, QString *loi)
 {
     if (!r.hasError())

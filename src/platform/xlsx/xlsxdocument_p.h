@@ -6,6 +6,7 @@
 #include "xlsxcellrange.h"
 #include "xlsxformat.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QList>
 #include <QMap>
@@ -14,6 +15,12 @@
 #include <vector>
 
 namespace QXlsx {
+
+// Texts of the reader and the writer, in the context of the document class.
+inline QString tr(const char *s)
+{
+    return QCoreApplication::translate("QXlsx::Document", s);
+}
 
 // One cell: its value (double, bool, QString, or none), its style and its column.
 struct O

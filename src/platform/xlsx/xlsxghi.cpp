@@ -17,8 +17,6 @@ namespace QXlsx {
 
 namespace {
 
-QString tr(const char *s) { return QCoreApplication::translate("QXlsx::Document", s); }
-
 const QString kNsChinh = QStringLiteral("http://schemas.openxmlformats.org/spreadsheetml/2006/main");
 const QString kNsQh = QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships");
 const QString kNsGoiQh = QStringLiteral("http://schemas.openxmlformats.org/package/2006/relationships");
