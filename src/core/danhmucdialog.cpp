@@ -14,6 +14,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QSqlTableModel>
+#include <QSqlError>
 
 DanhMucDialog::DanhMucDialog(const CauHinhDanhMuc &cauHinh, DQModel *banGhi, QWidget *parent)
     : QDialog(parent), m_ch(cauHinh), ui(new Ui::DanhMucDialog), m_banGhi(banGhi)

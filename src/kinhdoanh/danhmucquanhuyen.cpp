@@ -10,6 +10,7 @@
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QSqlTableModel>
+#include <QDebug>
 
 DanhMucQuanHuyen::DanhMucQuanHuyen(QWidget *parent) : QDialog(parent), ui(new Ui::DanhMucQuanHuyen)
 {

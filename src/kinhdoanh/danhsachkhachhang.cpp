@@ -2,6 +2,7 @@
 
 #include <QSqlError>
 #include <QSqlQueryModel>
+#include <QDebug>
 
 bool TruyVanDanhSach::chay(const QString &dieuKien, const QVariantList &giaTri)
 {

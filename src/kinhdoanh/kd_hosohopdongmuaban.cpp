@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QSqlError>
 #include <QSqlQueryModel>
+#include <QSqlQuery>
 
 KD_HoSoHopDongMuaBan::KD_HoSoHopDongMuaBan(QWidget *parent) : QWidget(parent), ui(new Ui_KD_HoSoHopDongMuaBan)
 {

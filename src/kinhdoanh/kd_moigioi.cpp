@@ -10,6 +10,7 @@
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QSqlTableModel>
+#include <QDebug>
 
 KD_MoiGioi::KD_MoiGioi(QWidget *parent) : QDialog(parent), ui(new Ui::KD_MoiGioi)
 {

@@ -12,6 +12,7 @@
 #include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <QSqlTableModel>
+#include <QDebug>
 
 KD_NhaCungCap::KD_NhaCungCap(QWidget *parent) : QDialog(parent), ui(new Ui::KD_NhaCungCap)
 {

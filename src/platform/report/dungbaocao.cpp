@@ -11,6 +11,7 @@
 #include <QSet>
 #include <algorithm>
 #include <cmath>
+#include <QDateTime>
 
 namespace LimeReport {
 
