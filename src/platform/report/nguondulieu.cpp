@@ -192,7 +192,8 @@ bool chayNguon(QSqlDatabase db, const QString &ten, const QString &sql,
         QSqlQuery q(db);
         q.setForwardOnly(true);
         // The server stops a statement that runs too long, before the connection's read timeout.
-        if (!q.prepare(QStringLiteral("SET STATEMENT max_statement_time=%1 FOR ").arg(toiDa, 0, 'f', 3) + cauLenh)) {
+        const QString gioiHan = QStringLiteral("SET STATEMENT max_statement_time=%1 FOR ").arg(toiDa, 0, 'f', 3);
+        if (!q.prepare(gioiHan + cauLenh)) {
             ok = false;
         } else {
             for (const QString &b : qAsConst(tenBien))
