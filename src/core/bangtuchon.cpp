@@ -1,9 +1,14 @@
 #include "bangtuchon.h"
 
+#include "sqlrelationaltablemodel.h"
+
 #include <QSqlDriver>
 #include <QSqlField>
 
-BangTuChon::BangTuChon(QObject *parent, QSqlDatabase db) : QSqlTableModel(parent, db) {}
+BangTuChon::BangTuChon(QObject *parent, QSqlDatabase db) : QSqlTableModel(parent, db)
+{
+    ghiVanBanDungHop(this);
+}
 
 QString BangTuChon::selectStatement() const
 {

@@ -2,6 +2,7 @@
 #include "ui_basefind.h"
 
 #include "customproxymodel.h"
+#include "dqwhere.h"
 
 #include <QDebug>
 #include <QHeaderView>
@@ -131,11 +132,7 @@ bool BaseFind::napDanhSachDau(int soDong)
 
 DQWhere BaseFind::buildFilter(const QString &text) const
 {
-    const QString mau = QLatin1Char('%') + text + QLatin1Char('%');
-    DQWhere loc;
-    for (const QString &cot : searchColumns)
-        loc = loc || DQWhere(cot, QStringLiteral("like"), mau);
-    return loc;
+    return DQWhere::chuaTrongCot(searchColumns, text);
 }
 
 void BaseFind::on_pushButton_clicked()

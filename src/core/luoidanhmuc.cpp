@@ -2,6 +2,7 @@
 
 #include "baoloi.h"
 #include "giaodich.h"
+#include "sqlrelationaltablemodel.h"
 
 #include <QAbstractProxyModel>
 #include <QHeaderView>
@@ -63,8 +64,10 @@ void AnhChupLuoi::khoiPhuc()
 bool luuLuoi(const QList<QSqlTableModel *> &models, QString *loi, const GhiTruocLuoi &truoc)
 {
     QList<AnhChupLuoi> anh;
-    for (QSqlTableModel *m : models)
+    for (QSqlTableModel *m : models) {
+        ghiVanBanDungHop(m);
         anh << AnhChupLuoi(m);
+    }
     auto that = [&](const QString &text) {
         for (AnhChupLuoi &a : anh)
             a.khoiPhuc();

@@ -1,9 +1,14 @@
 #include "qsqlrmodel.h"
 
+#include "sqlrelationaltablemodel.h"
+
 #include <QSqlRecord>
 #include <QSqlRelation>
 
-QsqlRModel::QsqlRModel(QObject *parent) : QSqlRelationalTableModel(parent, QSqlDatabase::database()) {}
+QsqlRModel::QsqlRModel(QObject *parent) : QSqlRelationalTableModel(parent, QSqlDatabase::database())
+{
+    ghiVanBanDungHop(this);
+}
 
 QVariant QsqlRModel::data(const QModelIndex &index, int role) const
 {

@@ -123,6 +123,7 @@ SqlRelationalTableModel::SqlRelationalTableModel(QObject *parent, QSqlDatabase d
     : QSqlRelationalTableModel(parent, db)
 {
     clear();
+    ghiVanBanDungHop(this);
 }
 
 SqlRelationalTableModel::~SqlRelationalTableModel() = default;
@@ -338,4 +339,28 @@ void SqlRelationalTableModel::setQuery(const QSqlQuery &query)
 {
     qDebug() << "Last query " << query.lastQuery();
     QSqlTableModel::setQuery(query);
+}
+
+namespace {
+
+void soanVanBanDungHop(QSqlRecord &r)
+{
+    for (int i = 0; i < r.count(); ++i) {
+        const QVariant v = r.value(i);
+        if (v.userType() == QMetaType::QString && !v.isNull())
+            r.setValue(i, v.toString().normalized(QString::NormalizationForm_C));
+    }
+}
+
+} // namespace
+
+void ghiVanBanDungHop(QSqlTableModel *model)
+{
+    static const char *const khoa = "ghiVanBanDungHop";
+    if (!model || model->property(khoa).toBool())
+        return;
+    model->setProperty(khoa, true);
+    QObject::connect(model, &QSqlTableModel::beforeInsert, model, &soanVanBanDungHop);
+    QObject::connect(model, &QSqlTableModel::beforeUpdate, model,
+                     [](int, QSqlRecord &r) { soanVanBanDungHop(r); });
 }

@@ -5,6 +5,7 @@
 #include <QSqlRecord>
 #include <QSqlRelation>
 #include <QSqlRelationalTableModel>
+#include <QSqlTableModel>
 #include <memory>
 #include <vector>
 
@@ -89,5 +90,9 @@ private:
     int m_sortColumn = -1;
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
 };
+
+// Makes the model write its text values composed (NFC), whatever form they were typed in, so
+// that stored names compare equal. Connecting twice does nothing more.
+void ghiVanBanDungHop(QSqlTableModel *model);
 
 #endif

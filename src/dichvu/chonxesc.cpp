@@ -1,6 +1,8 @@
 #include "chonxesc.h"
 #include "ui_chonxesc.h"
 
+#include "dqwhere.h"
+
 #include <QDebug>
 #include <QHeaderView>
 #include <QSqlDatabase>
@@ -38,7 +40,7 @@ void ChonXeSC::timXe(const QString &text)
         "KHACH_HANG.TEN, KHACH_HANG.DIA_CHI_CHI_TIET, KHACH_HANG.DIEN_THOAI "
         "FROM XE_SUA_CHUA LEFT JOIN KHACH_HANG ON KHACH_HANG.KHID = XE_SUA_CHUA.KHID "
         "WHERE KHACH_HANG.TEN LIKE ? OR XE_SUA_CHUA.BIEN_SO LIKE ? LIMIT 500"));
-    const QString mau = QLatin1Char('%') + text + QLatin1Char('%');
+    const QString mau = DQWhere::mauChua(text);
     q.addBindValue(mau);
     q.addBindValue(mau);
     if (!q.exec()) {

@@ -76,9 +76,7 @@ void DV_HoSoVtpt::chayLai()
 
 void DV_HoSoVtpt::on_lineEdit_returnPressed()
 {
-    const QString mau = QLatin1Char('%') + ui->lineEdit->text() + QLatin1Char('%');
-    lietKe(DQWhere(QStringLiteral("VTPTID"), QStringLiteral("like"), mau)
-               || DQWhere(QStringLiteral("TEN_VTPT"), QStringLiteral("like"), mau),
+    lietKe(DQWhere::chuaTrongCot({QStringLiteral("VTPTID"), QStringLiteral("TEN_VTPT")}, ui->lineEdit->text()),
            QStringLiteral("Tên"));
 }
 

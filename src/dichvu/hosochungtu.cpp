@@ -1,5 +1,7 @@
 #include "hosochungtu.h"
 
+#include "dqwhere.h"
+
 #include <QDebug>
 #include <QDialog>
 #include <QPointer>
@@ -55,11 +57,7 @@ DQWhere HoSoChungTu::dieuKien(const DQWhere &dk, const QStringList &cotTim, cons
 {
     if (timKiem.isEmpty() || cotTim.isEmpty())
         return dk;
-    const QString mau = QLatin1Char('%') + timKiem + QLatin1Char('%');
-    DQWhere tim(cotTim.first(), QStringLiteral("like"), mau);
-    for (int i = 1; i < cotTim.size(); ++i)
-        tim = tim || DQWhere(cotTim.at(i), QStringLiteral("like"), mau);
-    return dk && tim;
+    return dk && DQWhere::chuaTrongCot(cotTim, timKiem);
 }
 
 bool HoSoChungTu::lietKe(const QString &timKiem)

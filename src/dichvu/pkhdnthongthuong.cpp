@@ -1,6 +1,7 @@
 #include "pkhdnthongthuong.h"
 
 #include "common.h"
+#include "dqwhere.h"
 #include "giadong.h"
 #include "inphieu.h"
 #include "luoidanhmuc.h"
@@ -181,7 +182,7 @@ bool PKHDNThongThuong::luu(bool daTonTai, QString *loi, bool *loiDau)
 
 bool PKHDNThongThuong::lietKePhieuMo(QSqlQueryModel *model, const QString &timKiem)
 {
-    const QString mau = QLatin1Char('%') + timKiem + QLatin1Char('%');
+    const QString mau = DQWhere::mauChua(timKiem);
     return chayVao(model, QLatin1String(SQL_PHIEU_MO), {mau, mau, mau, mau});
 }
 

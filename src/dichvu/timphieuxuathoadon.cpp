@@ -3,6 +3,7 @@
 
 #include "common.h"
 #include "customproxymodel.h"
+#include "dqwhere.h"
 
 #include <QHeaderView>
 #include <QSqlError>
@@ -77,7 +78,7 @@ QString TimPhieuXuatHoaDon::cauLenhPhieu()
 
 QVariantList TimPhieuXuatHoaDon::giaTriTim(const QString &timKiem)
 {
-    const QString mau = QLatin1Char('%') + timKiem + QLatin1Char('%');
+    const QString mau = DQWhere::mauChua(timKiem);
     return {mau, mau, mau, mau};
 }
 

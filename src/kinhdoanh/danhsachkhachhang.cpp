@@ -51,7 +51,7 @@ namespace DanhSachKhachHang {
 
 QString mauChua(const QString &text)
 {
-    QString t = text;
+    QString t = text.normalized(QString::NormalizationForm_C);
     t.replace(QLatin1Char('!'), QStringLiteral("!!"));
     t.replace(QLatin1Char('%'), QStringLiteral("!%"));
     t.replace(QLatin1Char('_'), QStringLiteral("!_"));

@@ -35,8 +35,8 @@ private:
 // Every user name and search text goes to the server as a bound value.
 namespace DanhSachKhachHang {
 
-// A LIKE pattern matching the text literally anywhere in the value; the conditions below
-// use it with ESCAPE '!'.
+// A LIKE pattern matching the text (composed, NFC) literally anywhere in the value; the
+// conditions below use it with ESCAPE '!'.
 QString mauChua(const QString &text);
 
 // Customer contact list (one row per customer, latest contact first).

@@ -1,6 +1,7 @@
 #include "hosotheoquyen.h"
 
 #include "common.h"
+#include "dqwhere.h"
 
 #include <QHeaderView>
 #include <QSettings>
@@ -25,7 +26,7 @@ void chay(QSqlQueryModel *model, const QString &cauChon, const QString &bang, co
     sql += QStringLiteral(" ORDER BY ") + bang + QLatin1Char('.') + cotNgay + QStringLiteral(" DESC");
     QSqlQuery q(QSqlDatabase::database());
     q.prepare(sql);
-    q.addBindValue(QLatin1Char('%') + timKiem + QLatin1Char('%'));
+    q.addBindValue(DQWhere::mauChua(timKiem));
     if (!admin) {
         q.addBindValue(Common::currentUserName);
         q.addBindValue(Common::currentUserName);

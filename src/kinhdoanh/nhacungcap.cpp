@@ -54,7 +54,7 @@ bool NhaCungCap::themVoiMaMoi(const QString &maDaCap)
 
 QString NhaCungCap::dieuKienTim(const QString &text)
 {
-    QString mau = text;
+    QString mau = text.normalized(QString::NormalizationForm_C);
     mau.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
     mau.replace(QLatin1Char('%'), QLatin1String("\\%"));
     mau.replace(QLatin1Char('_'), QLatin1String("\\_"));

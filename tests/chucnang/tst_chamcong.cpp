@@ -681,6 +681,25 @@ void tst_chamcong::nhapDungODongSai()
     QVERIFY(taoSoCong(tep, {{"NV1", "X"}, {"NV9", "X"}}));
     QVERIFY(c.importChamCongTuExcel(tep, kThang3, 3, 27));
     QVERIFY(!c.importChamCongTuExcel(thuMuc.filePath("khong-co.xlsx"), kThang3, 100, 27));
+
+    // A damaged workbook, or a code that is a formula never calculated, changes nothing.
+    QVERIFY(chay("DELETE FROM CHAMCONG WHERE KYID = ?", {kThang3}));
+    QVERIFY(taoSoCong(tep, {{"NV1", "X"}, {"NV2", "X"}}));
+    QVERIFY(doiChiSoChuoi(tep, "xl/worksheets/sheet1.xml", "A4", "77"));
+    QVERIFY(!c.importChamCongTuExcel(tep, kThang3, 100, 27));
+    QVERIFY2(c.loi.contains("Trang tính Sheet1, ô A4: chỉ số chuỗi 77 nằm ngoài bảng chuỗi"), qPrintable(c.loi));
+    QCOMPARE(demCong(kThang3), 0);
+    {
+        QXlsx::Document doc;
+        doc.write(3, 1, QStringLiteral("NV1"));
+        doc.write(3, 3, QStringLiteral("X"));
+        doc.writeFormula(4, 1, QStringLiteral("=A3"));
+        doc.write(4, 3, QStringLiteral("X"));
+        QVERIFY(doc.saveAs(tep));
+    }
+    QVERIFY(!c.importChamCongTuExcel(tep, kThang3, 100, 27));
+    QCOMPARE(c.loi, QStringLiteral("Sheet Sheet1, dòng 4: ô A4 là công thức chưa có giá trị đã tính"));
+    QCOMPARE(demCong(kThang3), 0);
 }
 
 void tst_chamcong::nhapBoQuaDaKhoa()

@@ -13,6 +13,7 @@
 #include "reportengine.h"
 #include "xlsxdocument.h"
 
+#include <QFile>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -613,8 +614,13 @@ void tst_dsnhanvien::nhapTangLuong()
         d.addSheet(QStringLiteral("TANG"));
         d.write(7, 2, QStringLiteral("Mã NV"));
         for (int i = 0; i < dong.size(); ++i)
-            for (int c = 0; c < dong.at(i).size(); ++c)
-                d.write(8 + i, c + 1, dong.at(i).at(c));
+            for (int c = 0; c < dong.at(i).size(); ++c) {
+                const QVariant v = dong.at(i).at(c);
+                if (v.toString().startsWith(QLatin1Char('=')))
+                    d.writeFormula(8 + i, c + 1, v.toString());
+                else
+                    d.write(8 + i, c + 1, v);
+            }
         const QString tep = m_tmp.filePath(ten);
         return d.saveAs(tep) ? tep : QString();
     };
@@ -626,10 +632,22 @@ void tst_dsnhanvien::nhapTangLuong()
     // Bad rows change nothing and name their sheet and row.
     struct Ca { const char *ten; QList<QVariantList> dong; QString loi; };
     for (const Ca &ca : {Ca{"ma.xlsx", {{1, "NV910001", "A", 1}, {2, "NV999999", "X", 2}}, "Sheet TANG, dòng 9: không có nhân viên mã NV999999"},
-                         Ca{"so.xlsx", {{1, "NV910001", "A", "năm triệu"}}, "Sheet TANG, dòng 8: lương cơ bản không phải là số nguyên"}}) {
+                         Ca{"so.xlsx", {{1, "NV910001", "A", "năm triệu"}}, "Sheet TANG, dòng 8: lương cơ bản không phải là số nguyên"},
+                         Ca{"cong-thuc.xlsx", {{1, "NV910001", "A", 5500000}, {2, "=B8", "B", 6600000}},
+                            "Sheet TANG, dòng 9: ô B9 là công thức chưa có giá trị đã tính"}}) {
         NhanVien nv;
         QVERIFY(!nv.importTangLuong(soTang(ca.ten, ca.dong), 97));
         QCOMPARE(nv.loi, ca.loi);
+        QCOMPARE(giaTri("SELECT SUM(LUONG_CO_BAN) FROM NHAN_VIEN").toLongLong(), 18000000LL);
+    }
+    // A code whose shared-string index is past the strings table refuses the workbook.
+    const QString hong = m_tmp.filePath("chuoi-hong.xlsx");
+    QVERIFY(QFile::copy(tot, hong));
+    QVERIFY(doiChiSoChuoi(hong, "xl/worksheets/sheet2.xml", "B8", "50"));
+    {
+        NhanVien nv;
+        QVERIFY(!nv.importTangLuong(hong, 97));
+        QVERIFY2(nv.loi.contains("Trang tính TANG, ô B8: chỉ số chuỗi 50 nằm ngoài bảng chuỗi"), qPrintable(nv.loi));
         QCOMPARE(giaTri("SELECT SUM(LUONG_CO_BAN) FROM NHAN_VIEN").toLongLong(), 18000000LL);
     }
     NhanVien nv;

@@ -538,6 +538,16 @@ void tst_hopdong::importHopDong()
     QVERIFY(!h.importHopDong(tep));
     QCOMPARE(h.loi, QStringLiteral("Sheet HD2, dòng 5: không có nhân viên mã NV999999"));
     QCOMPARE(giaTri(QStringLiteral("SELECT COUNT(*) FROM HOP_DONG")).toInt(), 5);
+    // A code that is a formula the workbook never calculated is not read as a code.
+    {
+        QXlsx::Document doc(tep);
+        doc.selectSheet(QStringLiteral("HD2"));
+        QVERIFY(doc.writeFormula(5, 1, QStringLiteral("=A3")));
+        QVERIFY(doc.save());
+    }
+    QVERIFY(!h.importHopDong(tep));
+    QCOMPARE(h.loi, QStringLiteral("Sheet HD2, dòng 5: ô A5 là công thức chưa có giá trị đã tính"));
+    QCOMPARE(giaTri(QStringLiteral("SELECT COUNT(*) FROM HOP_DONG")).toInt(), 5);
     // A workbook without the sheets, and cancelling, change nothing either.
     {
         QXlsx::Document doc;

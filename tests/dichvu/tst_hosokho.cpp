@@ -96,6 +96,8 @@ private slots:
     void initTestCase();
     void hoSoDeNghiDuTru();
     void hoSoNhapKho();
+    void hoSoNhapKho_kyTuLa_data();
+    void hoSoNhapKho_kyTuLa();
     void hoSoXuatKho();
     void tonKho();
 };
@@ -166,6 +168,34 @@ void tst_hosokho::hoSoNhapKho()
     h.show();
     QCOMPARE(moBangNhapDoi(&h, QStringLiteral("PN.000101")), QStringLiteral("PN.000101"));
     QCOMPARE(tim<QLineEdit>(&h, QStringLiteral("lineEdit"))->text(), QString());
+}
+
+// The register's search box: a backslash is a plain character, and text typed decomposed
+// finds the slip stored composed.
+void tst_hosokho::hoSoNhapKho_kyTuLa_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("thay");
+    QTest::newRow("gach nguoc") << QStringLiteral("Đông\\Tây") << QStringList{QStringLiteral("PN.000301")};
+    QTest::newRow("tach dau") << QStringLiteral("Cơ khí Đông").normalized(QString::NormalizationForm_D)
+                              << QStringList{QStringLiteral("PN.000301")};
+    QTest::newRow("tach dau ten khac") << QStringLiteral("Hưng Thịnh").normalized(QString::NormalizationForm_D)
+                                               << QStringList{QStringLiteral("PN.000302")};
+}
+
+void tst_hosokho::hoSoNhapKho_kyTuLa()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, thay);
+    if (!giaTri(QStringLiteral("SELECT COUNT(*) FROM PHK_NHAP_XUAT WHERE SOPHIEUID = 'PN.000301'")).toInt()) {
+        taoPhieu(QStringLiteral("PN.000301"), true, QStringLiteral("Cơ khí Đông\\Tây"), QStringLiteral("2024-06-03"));
+        taoPhieu(QStringLiteral("PN.000302"), true, QStringLiteral("Thép Hưng Thịnh"), QStringLiteral("2024-06-04"));
+    }
+    DV_HoSoNhapKho h;
+    h.show();
+    QVERIFY(datText(&h, QStringLiteral("lineEdit"), text));
+    QVERIFY(bam(&h, QStringLiteral("search")));
+    QCOMPARE(cotCuaMoHinh(h.modelHoSo(), 1), thay);
 }
 
 void tst_hosokho::hoSoXuatKho()

@@ -91,6 +91,8 @@ private slots:
     void timKhachHang_moDau();
     void timKhachHang_chon();
     void timKhachHang_timNguyenVan();
+    void timKhachHang_kyTuLa_data();
+    void timKhachHang_kyTuLa();
     void timNhaCungCap_chon();
     void timVtpt_theoLoai_data();
     void timVtpt_theoLoai();
@@ -195,6 +197,33 @@ void TstTimKiem::timKhachHang_timNguyenVan()
     datText(&f, QStringLiteral("lineEdit"), QStringLiteral("Sao_Mai C"));
     QVERIFY(bam(&f, QStringLiteral("pushButton")));
     QCOMPARE(cotDau(f.queryModel()), QStringList{QStringLiteral("KH800002")});
+}
+
+// A backslash is a plain character; text typed decomposed finds the row stored composed.
+void TstTimKiem::timKhachHang_kyTuLa_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("thay");
+    QTest::newRow("gach nguoc") << QStringLiteral("Yên\\Phố") << QStringList{QStringLiteral("KH800003")};
+    QTest::newRow("gach nguoc cuoi") << QStringLiteral("Yên\\") << QStringList{QStringLiteral("KH800003")};
+    QTest::newRow("tach dau") << QStringLiteral("Hưng Yên").normalized(QString::NormalizationForm_D)
+                              << QStringList{QStringLiteral("KH800003")};
+    QTest::newRow("tach dau ten khac") << QStringLiteral("Vận tải số 12").normalized(QString::NormalizationForm_D)
+                                       << QStringList{QStringLiteral("KH900012")};
+}
+
+void TstTimKiem::timKhachHang_kyTuLa()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, thay);
+    QVERIFY(chay(QStringLiteral("INSERT IGNORE INTO KHACH_HANG (KHID, TEN) VALUES ('KH800003', ?)"),
+                 {QStringLiteral("Đại lý Hưng Yên\\Phố Nối")}));
+    TimKhachHang f;
+    f.show();
+    QVERIFY(datText(&f, QStringLiteral("lineEdit"), text));
+    QVERIFY(bam(&f, QStringLiteral("pushButton")));
+    QCOMPARE(f.lastError(), QString());
+    QCOMPARE(cotDau(f.queryModel()), thay);
 }
 
 void TstTimKiem::timNhaCungCap_chon()

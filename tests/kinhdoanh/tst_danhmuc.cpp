@@ -83,6 +83,8 @@ private slots:
     void themBiTuChoi();
     void maDaBiLayRutLai();
     void luuLuoiKhoiPhuc();
+    void luuVanBanDungHop_data();
+    void luuVanBanDungHop();
     void modelXeQuaTrinhSua();
     void danhSachModelXe();
     void tinhVaQuanHuyen();
@@ -316,6 +318,37 @@ void tst_danhmuc::mauDanhMuc()
     QCOMPARE(d->result(), int(QDialog::Accepted));
     QCOMPARE(cot(QStringLiteral("SELECT %1 FROM %2 ORDER BY %1").arg(tenCot, bang)),
              QStringList({QStringLiteral("Hai"), QStringLiteral("Một đã sửa")}));
+}
+
+// A name typed decomposed (letters plus combining marks) is stored composed, whether it is
+// added through the record or edited in the grid.
+void tst_danhmuc::luuVanBanDungHop_data()
+{
+    QTest::addColumn<bool>("quaLuoi");
+    QTest::newRow("them") << false;
+    QTest::newRow("sua trong luoi") << true;
+}
+
+void tst_danhmuc::luuVanBanDungHop()
+{
+    QFETCH(bool, quaLuoi);
+    const QString ten = QStringLiteral("Kho Bắc Ninh Đông Hưng");
+    const QString tach = ten.normalized(QString::NormalizationForm_D);
+    QVERIFY(tach != ten);
+    QVERIFY(chay(QStringLiteral("DELETE FROM KHO")));
+    DialogResponder r;
+    KD_Kho d(nullptr);
+    d.show();
+    QVERIFY(datText(&d, QStringLiteral("lineEdit"), quaLuoi ? QStringLiteral("Tạm") : tach));
+    QVERIFY(bam(&d, QStringLiteral("pushButton")));
+    if (quaLuoi) {
+        d.findChild<QCheckBox *>(QStringLiteral("checkBoxChoPhepSua"))->click();
+        QAbstractItemModel *vm = d.findChild<QTableView *>(QStringLiteral("tableView"))->model();
+        QVERIFY(vm->setData(vm->index(0, 2), tach));
+        bamOk(&d);
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+    }
+    QCOMPARE(cot(QStringLiteral("SELECT TEN FROM KHO")), QStringList{ten});
 }
 
 // An add the database refuses says so and keeps the typed name (it was silent in eight).

@@ -1,11 +1,13 @@
 #include "testsupport.h"
 
+#include "nguondulieu.h"
 #include "reportengine.h"
 #include "thietke.h"
 #include "xemtruoc.h"
 
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -14,7 +16,9 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QSqlQuery>
+#include <QStandardPaths>
 #include <QTableWidget>
 #include <QTreeWidget>
 #include <QAction>
@@ -102,6 +106,9 @@ private slots:
     void chiChoSelect();
     void khongLotGhiTep_data();
     void khongLotGhiTep();
+    void tuKhoaTrongChuoi_data();
+    void tuKhoaTrongChuoi();
+    void thoiGianToiDa();
     void hamGhiBiChan();
     void phanTrang();
     void nhom();
@@ -126,6 +133,7 @@ private:
 
 void TstReport::initTestCase()
 {
+    QStandardPaths::setTestModeEnabled(true);
     QVERIFY(chay(QStringLiteral("CREATE TABLE SP_THU (MA VARCHAR(20) PRIMARY KEY, TEN VARCHAR(200), NHOM VARCHAR(50), "
                                 "GIA BIGINT, NGAY DATE)")));
     QVERIFY(chay(QStringLiteral("INSERT INTO SP_THU VALUES "
@@ -243,6 +251,11 @@ void TstReport::chiChoSelect_data()
     QTest::newRow("chu thich chay") << "SELECT 1 /*!50000 INTO OUTFILE '/tmp/y' */" << "chú thích /*!";
     QTest::newRow("bien trong nhay") << "SELECT * FROM SP_THU WHERE MA = '$V{ma}'" << "nằm trong dấu nháy";
     QTest::newRow("chuoi chua dong") << "SELECT 'abc" << "chưa đóng";
+    QTest::newRow("get_lock") << "SELECT GET_LOCK('qelvo.thu', 0) AS X" << "hàm GET_LOCK không được dùng";
+    QTest::newRow("release_lock thuong") << "select release_lock ('qelvo.thu')" << "hàm RELEASE_LOCK không được dùng";
+    QTest::newRow("release_all_locks chu thich") << "SELECT Release_All_Locks/**/()" << "hàm RELEASE_ALL_LOCKS không được dùng";
+    QTest::newRow("gan bien") << "SELECT @dem := COUNT(*) FROM SP_THU" << "phép gán biến := không được dùng";
+    QTest::newRow("gan bien sau chuoi") << "SELECT 'a' AS A, @x:=1 AS B" << "phép gán biến := không được dùng";
 }
 
 void TstReport::chiChoSelect()
@@ -259,6 +272,57 @@ void TstReport::chiChoSelect()
     QVERIFY(giaTri(QStringLiteral("SELECT COUNT(*) FROM SP_THU")).toInt() == 4);
     QCOMPARE(giaTri(QStringLiteral("SELECT COUNT(*) FROM NHAT_KY_THU")).toInt(), 0);
     QCOMPARE(giaTri(QStringLiteral("SELECT SUM(GIA) FROM SP_THU")).toLongLong(), 3590000LL);
+    // No lock taken and no variable set on the shared connection.
+    QVERIFY(giaTri(QStringLiteral("SELECT IS_USED_LOCK('qelvo.thu')")).isNull());
+    QVERIFY(giaTri(QStringLiteral("SELECT @dem")).isNull());
+    QVERIFY(giaTri(QStringLiteral("SELECT @x")).isNull());
+}
+
+// The same words inside a literal, a quoted name or a comment are only text.
+void TstReport::tuKhoaTrongChuoi_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QString>("vanBan");
+    QTest::newRow("chuoi") << "SELECT 'GET_LOCK(1) := RELEASE_LOCK()' AS A" << "GET_LOCK(1) := RELEASE_LOCK()";
+    QTest::newRow("nhay kep") << "SELECT \"@a:=1\" AS A" << "@a:=1";
+    QTest::newRow("ten cot") << "SELECT 1 AS A, 2 AS `get_lock(`" << "1";
+    QTest::newRow("chu thich gach") << "SELECT 'x' AS A -- GET_LOCK('k', 0) :=\n" << "x";
+    QTest::newRow("chu thich thang") << "SELECT 'y' AS A # RELEASE_ALL_LOCKS()" << "y";
+    QTest::newRow("chu thich khoi") << "SELECT 'z' /* @v := GET_LOCK('k',1) */ AS A" << "z";
+    QTest::newRow("so sanh") << "SELECT CASE WHEN 2 >= 1 THEN 'lon' END AS A" << "lon";
+}
+
+void TstReport::tuKhoaTrongChuoi()
+{
+    QFETCH(QString, sql);
+    QFETCH(QString, vanBan);
+    ReportEngine e;
+    QVERIFY(e.loadFromString(mau(nguon(QStringLiteral("n"), sql),
+                                 QStringLiteral("<band type=\"detail\" datasource=\"n\" height=\"6\">"
+                                                "<text x=\"0\" y=\"0\" width=\"100\" height=\"6\">$D{n.A}</text></band>"))));
+    QCOMPARE(e.vanBan(), vanBan + QLatin1Char('\n'));
+    QVERIFY2(e.lastError().isEmpty(), qPrintable(e.lastError()));
+}
+
+// A statement runs under the setting's time limit, which stops a SLEEP well before the read
+// timeout; the connection is usable afterwards and keeps no limit of its own.
+void TstReport::thoiGianToiDa()
+{
+    QSettings().setValue(QLatin1String(LimeReport::KHOA_THOI_GIAN_CHAY), 1);
+    ReportEngine e;
+    QVERIFY(e.loadFromString(mau(nguon(QStringLiteral("n"), QStringLiteral("SELECT SLEEP(20) AS A")), QString())));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("report")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("report")));
+    QElapsedTimer dong;
+    dong.start();
+    QVERIFY(!e.previewReport(8));
+    QSettings().remove(QLatin1String(LimeReport::KHOA_THOI_GIAN_CHAY));
+    QVERIFY2(dong.elapsed() < 8000, qPrintable(QString::number(dong.elapsed())));
+    QVERIFY2(e.lastError().contains(QStringLiteral("Nguồn dữ liệu \"n\" chạy quá 1 giây nên đã bị dừng")),
+             qPrintable(e.lastError()));
+    QCOMPARE(giaTri(QStringLiteral("SELECT @@max_statement_time")).toDouble(), 0.0);
+    QCOMPARE(giaTri(QStringLiteral("SELECT COUNT(*) FROM SP_THU")).toInt(), 4);
+    QCOMPARE(LimeReport::thoiGianChayToiDa(), 30.0);
 }
 
 void TstReport::khongLotGhiTep_data()

@@ -17,6 +17,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -147,6 +148,36 @@ BanIn docBanIn(const QString &thuMuc, const QString &tep)
         b.bien.append({v.toObject().value(QStringLiteral("name")).toString(), v.toObject().value(QStringLiteral("value")).toString()});
     b.vanBan = QString::fromUtf8(txt.readAll());
     return b;
+}
+
+bool doiChiSoChuoi(const QString &tep, const QString &phan, const QString &o, const QString &chiSo)
+{
+    static const char *const kDoi = R"PY(
+import re, sys, zipfile, shutil
+tep, phan, o, so = sys.argv[1:5]
+src = zipfile.ZipFile(tep)
+tam = tep + '.tmp'
+z = zipfile.ZipFile(tam, 'w', zipfile.ZIP_DEFLATED)
+doi = 0
+for i in src.infolist():
+    data = src.read(i.filename)
+    if i.filename == phan:
+        mau = re.compile(rb'(<c r="' + o.encode() + rb'"[^>]*t="s"[^>]*>\s*<v>)[^<]*')
+        data, doi = mau.subn(lambda m: m.group(1) + so.encode(), data)
+    z.writestr(i, data)
+z.close()
+src.close()
+if doi != 1:
+    sys.exit('cell not found')
+shutil.move(tam, tep)
+)PY";
+    QProcess p;
+    p.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QLatin1String(kDoi), tep, phan, o, chiSo});
+    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+        qWarning("doiChiSoChuoi: %s", p.readAllStandardError().constData());
+        return false;
+    }
+    return true;
 }
 
 QStringList cotCuaMoHinh(const QAbstractItemModel *m, int cot)

@@ -62,6 +62,10 @@ QStringList cotCuaBang(const QString &bang, QMap<QString, QString> *kieu = nullp
 // read through the text protocol so that reading it counts no prepared statement; -1 on error.
 qlonglong demTrangThai(const QString &name);
 
+// Rewrites the shared-string index of the text cell o (e.g. "B7") in the workbook part phan
+// (e.g. "xl/worksheets/sheet1.xml"), as a damaged workbook holds it; uses the system python.
+bool doiChiSoChuoi(const QString &tep, const QString &phan, const QString &o, const QString &chiSo);
+
 // The display texts of one column of a model, row by row.
 QStringList cotCuaMoHinh(const QAbstractItemModel *m, int cot);
 

@@ -54,6 +54,7 @@ private slots:
     void nhapTonKho_data();
     void nhapTonKho();
     void nhapTonKho_dongThoi();
+    void nhapTonKho_chuoiHong();
 };
 
 void TstVantor::hangSo_data()
@@ -711,6 +712,26 @@ void TstVantor::nhapTonKho_dongThoi()
     QVERIFY(chay(QStringLiteral("SET SESSION innodb_lock_wait_timeout = DEFAULT")));
     q.finish();
     khac.close();
+    QFile::remove(path);
+}
+
+// A workbook whose text cell points past its strings table is refused whole, naming the
+// sheet and the cell; the stock stays as it was.
+void TstVantor::nhapTonKho_chuoiHong()
+{
+    QVERIFY(chay(QStringLiteral("DELETE FROM TON_KHO")));
+    QVERIFY(chay(QStringLiteral("DELETE FROM DC_DANH_MUC_VTPT")));
+    const QString path = soTon(QStringLiteral("tst_vantor_ton3.xlsx"), {{"P-1", "Phụ tùng", "Cái", "K01", 3, QVariant(), 10}});
+    QVERIFY(DichVu::nhapTonKho(path).ok);
+    const QString truoc = bangTon();
+    QCOMPARE(truoc, QStringLiteral("P-1,K01,3,30"));
+    QVERIFY(doiChiSoChuoi(path, QStringLiteral("xl/worksheets/sheet1.xml"), QStringLiteral("A2"), QStringLiteral("40")));
+    const KetQuaNhapTonKho kq = DichVu::nhapTonKho(path);
+    QVERIFY(!kq.ok);
+    QCOMPARE(kq.soDong, 0);
+    QVERIFY2(kq.loi.contains(QStringLiteral("Trang tính Sheet1, ô A2: chỉ số chuỗi 40 nằm ngoài bảng chuỗi")),
+             qPrintable(kq.loi));
+    QCOMPARE(bangTon(), truoc);
     QFile::remove(path);
 }
 

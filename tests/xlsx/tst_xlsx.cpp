@@ -1,6 +1,7 @@
 // The spreadsheet layer, checked against openpyxl (Debian's python3-openpyxl, always run
 // with the system's own /usr/bin/python3).
 
+#include "testsupport.h"
 #include "xlsxdocument.h"
 
 #include <QDate>
@@ -99,6 +100,8 @@ private slots:
     void moMauGhiTiep();
     void tepHong_data();
     void tepHong();
+    void chiSoChuoiHong_data();
+    void chiSoChuoiHong();
     void ngoaiPhamVi();
     void trangPhinh_data();
     void trangPhinh();
@@ -394,6 +397,38 @@ void TstXlsx::tepHong()
     QCOMPARE(doc.sheetNames(), QStringList({"Sheet1"}));
     QVERIFY(!doc.read(1, 1).isValid());
     QVERIFY(!doc.dimension().isValid());
+}
+
+// A text cell whose shared-string index is not in the strings table fails the whole read,
+// naming the sheet and the cell.
+void TstXlsx::chiSoChuoiHong_data()
+{
+    QTest::addColumn<QString>("chiSo");
+    QTest::newRow("qua cuoi") << QStringLiteral("3");
+    QTest::newRow("rat lon") << QStringLiteral("99999999999");
+    QTest::newRow("am") << QStringLiteral("-1");
+    QTest::newRow("khong phai so") << QStringLiteral("x");
+}
+
+void TstXlsx::chiSoChuoiHong()
+{
+    QFETCH(QString, chiSo);
+    const QString tep = m_tmp.filePath(QStringLiteral("chuoi.xlsx"));
+    {
+        Document d;
+        QVERIFY(d.write(1, 1, QStringLiteral("một")));
+        QVERIFY(d.addSheet(QStringLiteral("Hai")));
+        QVERIFY(d.write(7, 2, QStringLiteral("hai")));
+        QVERIFY(d.write(8, 2, QStringLiteral("ba")));
+        QVERIFY(d.saveAs(tep));
+    }
+    QVERIFY(TestSupport::doiChiSoChuoi(tep, QStringLiteral("xl/worksheets/sheet2.xml"), QStringLiteral("B7"), chiSo));
+    Document doc(tep);
+    QVERIFY(!doc.isLoadPackage());
+    QVERIFY2(doc.lastError().startsWith(QStringLiteral("Trang tính Hai, ô B7: chỉ số chuỗi %1 nằm ngoài bảng chuỗi")
+                                            .arg(chiSo)),
+             qPrintable(doc.lastError()));
+    QVERIFY(!doc.read(1, 1).isValid());
 }
 
 void TstXlsx::ngoaiPhamVi()

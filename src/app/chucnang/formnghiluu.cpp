@@ -2,6 +2,7 @@
 #include "ui_formnghiluu.h"
 
 #include "dialognhanvien.h"
+#include "dqwhere.h"
 #include "mocuaso.h"
 
 #include <QDebug>
@@ -83,7 +84,7 @@ void FormNghiLuu::on_pushButtonTim_clicked()
 {
     chay(QStringLiteral("select NHAN_VIEN.NHANVIENID,HO_VA_TEN,NGAY_NGHI,LY_DO,NGHI_VIEC.GHI_CHU") + QLatin1String(kTu)
              + QStringLiteral(" where HO_VA_TEN like ?"),
-         {QLatin1Char('%') + ui->lineEditten->text() + QLatin1Char('%')});
+         {DQWhere::mauChua(ui->lineEditten->text())});
 }
 
 void FormNghiLuu::customMenuRequested(const QPoint &pos)

@@ -2,6 +2,7 @@
 #include "ui_formquanlyhocthuviec.h"
 
 #include "danhsachtheodieukien.h"
+#include "dqwhere.h"
 #include "hocthuviec.h"
 
 #include <QAction>
@@ -82,7 +83,7 @@ void FormQuanLyHocThuViec::timTheoNgay()
 
 void FormQuanLyHocThuViec::on_pushButtonTim_clicked()
 {
-    chay(DQWhere(QStringLiteral("TEN_NLD like ?"), {QLatin1Char('%') + ui->lineEditTen->text() + QLatin1Char('%')}));
+    chay(DQWhere(QStringLiteral("TEN_NLD like ?"), {DQWhere::mauChua(ui->lineEditTen->text())}));
 }
 
 void FormQuanLyHocThuViec::timKhiNgayDoi()

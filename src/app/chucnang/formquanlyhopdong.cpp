@@ -3,6 +3,7 @@
 
 #include "danhsachtheodieukien.h"
 #include "dialogquyetdinhnhansu.h"
+#include "dqwhere.h"
 #include "hopdong.h"
 
 #include <QAction>
@@ -79,7 +80,7 @@ namespace {
 
 DQWhere soHopDongCo(const QString &text)
 {
-    return DQWhere(QStringLiteral("HOPDONGID like ?"), {QLatin1Char('%') + text + QLatin1Char('%')});
+    return DQWhere(QStringLiteral("HOPDONGID like ?"), {DQWhere::mauChua(text)});
 }
 
 } // namespace
@@ -97,7 +98,7 @@ void FormQuanLyHopDong::on_pushButtonTimHD_clicked()
 
 void FormQuanLyHopDong::on_lineEditTimHopDong_textChanged(const QString &text)
 {
-    chay(DQWhere(QStringLiteral("HO_VA_TEN like ?"), {QLatin1Char('%') + text + QLatin1Char('%')}));
+    chay(DQWhere(QStringLiteral("HO_VA_TEN like ?"), {DQWhere::mauChua(text)}));
 }
 
 void FormQuanLyHopDong::on_comboBox_currentIndexChanged(int index)

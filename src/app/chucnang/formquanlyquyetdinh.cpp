@@ -3,6 +3,7 @@
 
 #include "dialogchucvuphongban.h"
 #include "dialogquydinhluong.h"
+#include "dqwhere.h"
 #include "mocuaso.h"
 #include "quyetdinh.h"
 
@@ -60,7 +61,7 @@ void FormQuanLyQuyetDinh::on_pushButtonTim_clicked()
 {
     QSqlQuery q;
     q.prepare(QLatin1String(kNhanVien) + QStringLiteral(" and HO_VA_TEN like ?"));
-    q.addBindValue(QLatin1Char('%') + ui->lineEditTimTen->text() + QLatin1Char('%'));
+    q.addBindValue(DQWhere::mauChua(ui->lineEditTimTen->text()));
     chayTruyVan(m_nhanVien, q);
 }
 

@@ -2,7 +2,9 @@
 
 #include "giaodich.h"
 #include "nhanvien.h"
+#include "nhapsheet.h"
 #include "reportengine.h"
+#include "xlsxcellrange.h"
 #include "xlsxdocument.h"
 
 #include <QCoreApplication>
@@ -294,6 +296,7 @@ bool HopDong::importHopDong(QString fileName, const TienDo &tienDo)
     for (const TrangHopDong &t : cacTrang) {
         doc.selectSheet(QLatin1String(t.ten));
         const auto o = [&doc](int r, int c) { return c > 0 ? doc.read(r, c) : QVariant(); };
+        const int cotCuoi = doc.dimension().isValid() ? doc.dimension().lastColumn() : 0;
         for (int r = t.dongDau; r <= t.dongCuoi; ++r, ++xong) {
             if (tienDo && !tienDo(xong, tong)) {
                 loi = QStringLiteral("Đã hủy");
@@ -306,6 +309,9 @@ bool HopDong::importHopDong(QString fileName, const TienDo &tienDo)
                 soNhap = soDaCo = 0;
                 return false;
             };
+            const QString congThuc = NhapSheet::congThucChuaTinh(doc, r, 1, cotCuoi);
+            if (!congThuc.isEmpty())
+                return sai(congThuc);
             const QString ma = NhanVien::maTuO(o(r, t.ma));
             const QString so = NhanVien::maTuO(o(r, t.so));
             if (ma.isEmpty() || so.isEmpty())

@@ -1,5 +1,6 @@
 #include "truyvannhanvien.h"
 
+#include "dqwhere.h"
 #include "nhanvien.h"
 
 #include <QDebug>
@@ -55,7 +56,7 @@ TruyVanNhanVien::Lenh TruyVanNhanVien::timKiem(int timTheo, const QString &text)
     static const char *const cot[] = {"HO_VA_TEN", "TRINH_DO_CHUYEN_MON", "province.name"};
     Lenh l;
     l.sql = cauLenhGoc() + QStringLiteral(" and %1 LIKE ?").arg(QLatin1String(cot[qBound(0, timTheo, 2)]));
-    l.giaTri << QVariant(QLatin1Char('%') + text + QLatin1Char('%'));
+    l.giaTri << QVariant(DQWhere::mauChua(text));
     return l;
 }
 

@@ -117,6 +117,9 @@ QVariant dqnoibo::chuanHoa(const QVariant &v)
     case QMetaType::ULong:
     case QMetaType::UChar:
         return QVariant(v.toULongLong());
+    case QMetaType::QString:
+        // Text typed with combining marks is stored and compared composed.
+        return QVariant(v.toString().normalized(QString::NormalizationForm_C));
     default:
         return v;
     }

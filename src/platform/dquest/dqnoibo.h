@@ -24,7 +24,7 @@ bool tenHopLe(const QString &ten);
 QString tenSql(const QSqlDriver *driver, const QString &ten);
 
 // Values as the driver binds them best (float to double, narrow integers to 64 bits,
-// bool to 0/1); text stays text.
+// bool to 0/1); text stays text, composed (NFC).
 QVariant chuanHoa(const QVariant &v);
 
 // The connection the layer works on: the one given to DQConnection::open, else the default.

@@ -71,6 +71,22 @@ bool viet(const QSharedPointer<const DQWhere::Nut> &n, const QSqlDriver *driver,
 
 DQWhere::DQWhere() = default;
 
+QString DQWhere::mauChua(const QString &text)
+{
+    QString t = text.normalized(QString::NormalizationForm_C);
+    t.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+    return QLatin1Char('%') + t + QLatin1Char('%');
+}
+
+DQWhere DQWhere::chuaTrongCot(const QStringList &columns, const QString &text)
+{
+    const QString mau = mauChua(text);
+    DQWhere w;
+    for (const QString &cot : columns)
+        w = w || DQWhere(cot, QStringLiteral("like"), mau);
+    return w;
+}
+
 DQWhere::DQWhere(const QString &column, const QString &op, const QVariant &value)
 {
     auto n = QSharedPointer<Nut>::create();

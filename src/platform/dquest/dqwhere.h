@@ -3,6 +3,7 @@
 
 #include <QSharedPointer>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVariantList>
 
@@ -21,6 +22,12 @@ public:
 
     DQWhere operator&&(const DQWhere &other) const;
     DQWhere operator||(const DQWhere &other) const;
+
+    // A bound LIKE value matching text anywhere: "%text%", text composed (NFC) and its
+    // backslashes doubled, as the server's LIKE escapes with a backslash; "%" and "_" stay wildcards.
+    static QString mauChua(const QString &text);
+    // columns[0] LIKE mauChua(text) OR columns[1] LIKE ... (null for no column).
+    static DQWhere chuaTrongCot(const QStringList &columns, const QString &text);
 
     bool isNull() const;
     // The operands of a comparison (empty for other conditions).

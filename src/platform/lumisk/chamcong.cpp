@@ -2,6 +2,8 @@
 
 #include "common.h"
 #include "giaodich.h"
+#include "nhapsheet.h"
+#include "xlsxcellrange.h"
 #include "xlsxdocument.h"
 
 #include <QDateTime>
@@ -587,6 +589,7 @@ bool ChamCong::importChamCongTuExcel(const QString &file, int kyId, int dongCuoi
 
     const int dongDau = 3;
     const int tong = qMax(0, dongCuoi - dongDau + 1);
+    const int cotCuoi = doc.dimension().isValid() ? doc.dimension().lastColumn() : 1;
     emit setMaxSoDong(tong);
     GiaoDich gd;
     if (!gd.moDau()) {
@@ -599,13 +602,16 @@ bool ChamCong::importChamCongTuExcel(const QString &file, int kyId, int dongCuoi
             loi = QStringLiteral("Đã hủy");
             return false;
         }
-        const QString ma = maNhanVien(doc.read(r, 1));
-        if (ma.isEmpty())
-            continue;
         const auto sai = [&](const QString &lyDo) {
             loi = QStringLiteral("Sheet %1, dòng %2: %3").arg(sheet).arg(r).arg(lyDo);
             return false;
         };
+        const QString congThuc = NhapSheet::congThucChuaTinh(doc, r, 1, cotCuoi);
+        if (!congThuc.isEmpty())
+            return sai(congThuc);
+        const QString ma = maNhanVien(doc.read(r, 1));
+        if (ma.isEmpty())
+            continue;
         if (!nhanVien.contains(ma))
             return sai(QStringLiteral("không có nhân viên mã %1").arg(ma));
         const bool cu = daCo.contains(ma);

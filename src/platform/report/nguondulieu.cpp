@@ -2,6 +2,7 @@
 
 #include <QDebug>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -126,6 +127,14 @@ bool quet(const QString &sql, bool gachNguoc, QString *cauLenh, QStringList *ten
     static const QRegularExpression into(QStringLiteral("\\bINTO\\b"), QRegularExpression::CaseInsensitiveOption);
     if (into.match(*khung).hasMatch())
         return baoLoi(QStringLiteral("SELECT ... INTO không được phép"));
+    // Named locks and session variables would outlive the report on the shared connection.
+    static const QRegularExpression khoa(QStringLiteral("\\b(GET_LOCK|RELEASE_LOCK|RELEASE_ALL_LOCKS)\\s*\\("),
+                                         QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = khoa.match(*khung);
+    if (m.hasMatch())
+        return baoLoi(QStringLiteral("hàm %1 không được dùng trong báo cáo").arg(m.captured(1).toUpper()));
+    if (khung->contains(QLatin1String(":=")))
+        return baoLoi(QStringLiteral("phép gán biến := không được dùng trong báo cáo"));
     return true;
 }
 
@@ -147,6 +156,12 @@ bool chuanBiSelect(const QString &sql, QString *cauLenh, QStringList *tenBien, Q
     }
     *cauLenh = cauLenh->trimmed();
     return true;
+}
+
+double thoiGianChayToiDa()
+{
+    const double giay = QSettings().value(QLatin1String(KHOA_THOI_GIAN_CHAY), 30.0).toDouble();
+    return giay > 0 ? giay : 30.0;
 }
 
 bool chayNguon(QSqlDatabase db, const QString &ten, const QString &sql,
@@ -172,17 +187,26 @@ bool chayNguon(QSqlDatabase db, const QString &ten, const QString &sql,
         return false;
     }
     bool ok = true;
+    const double toiDa = thoiGianChayToiDa();
     {
         QSqlQuery q(db);
         q.setForwardOnly(true);
-        if (!q.prepare(cauLenh)) {
+        // The server stops a statement that runs too long, before the connection's read timeout.
+        const QString gioiHan = QStringLiteral("SET STATEMENT max_statement_time=%1 FOR ").arg(toiDa, 0, 'f', 3);
+        if (!q.prepare(gioiHan + cauLenh)) {
             ok = false;
         } else {
             for (const QString &b : qAsConst(tenBien))
                 q.addBindValue(layBien(b));
             ok = q.exec();
         }
-        if (!ok) {
+        if (!ok && q.lastError().nativeErrorCode() == QLatin1String("1969")) {
+            *loi = QStringLiteral("Nguồn dữ liệu \"%1\" chạy quá %2 giây nên đã bị dừng; hãy thu hẹp điều kiện "
+                                  "của báo cáo hoặc sửa câu lệnh của mẫu")
+                       .arg(ten)
+                       .arg(toiDa);
+            qWarning() << "report query timed out" << ten << cauLenh;
+        } else if (!ok) {
             *loi = QStringLiteral("Nguồn dữ liệu \"%1\" lỗi truy vấn: %2").arg(ten, q.lastError().text());
             qWarning() << "report query" << ten << q.lastError().text() << cauLenh;
         } else {

@@ -24,12 +24,18 @@ private:
     QHash<QString, int> m_chiSo;
 };
 
-// Checks that sql is a single SELECT and turns each $V{name} outside quotes into a "?"
+// Checks that sql is a single SELECT, with no named lock function and no ":=" outside its
+// literals and comments, and turns each $V{name} outside quotes into a "?"
 // placeholder; tenBien receives the names in placeholder order.
 bool chuanBiSelect(const QString &sql, QString *cauLenh, QStringList *tenBien, QString *loi);
 
+// The setting (seconds, 30 by default) that bounds one data source's statement; it must stay
+// below the connection's read timeout.
+constexpr const char *KHOA_THOI_GIAN_CHAY = "BaoCao/thoiGianChayToiDa";
+double thoiGianChayToiDa();
+
 // Runs the SELECT of a data source on db with its variables bound as values, inside a
-// read-only transaction of the session, and reads every row.
+// read-only transaction of the session and under thoiGianChayToiDa(), and reads every row.
 bool chayNguon(QSqlDatabase db, const QString &ten, const QString &sql,
                const std::function<QVariant(const QString &)> &layBien, BangDuLieu *ra, QString *loi);
 

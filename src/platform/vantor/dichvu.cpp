@@ -1,8 +1,8 @@
 #include "dichvu.h"
 
 #include "giaodich.h"
+#include "nhapsheet.h"
 
-#include "xlsxcellrange.h"
 #include "xlsxdocument.h"
 
 #include <QApplication>
@@ -199,13 +199,12 @@ KetQuaNhapTonKho DichVu::nhapTonKho(const QString &xlsxPath, const std::function
         };
         QVariant o[SO_COT + 1];
         bool trong = true;
+        const QString congThuc = NhapSheet::congThucChuaTinh(doc, r, 1, SO_COT);
+        if (!congThuc.isEmpty()) {
+            sai(congThuc);
+            continue;
+        }
         for (int c = 1; c <= SO_COT; ++c) {
-            bool coGiaTri = false;
-            if (doc.hasFormula(r, c, &coGiaTri) && !coGiaTri) {
-                sai(QStringLiteral("ô %1 là công thức chưa có giá trị đã tính")
-                        .arg(QXlsx::CellRange::thamChieu(r, c)));
-                break;
-            }
             o[c] = doc.read(r, c);
             if (!vanBan(o[c]).isEmpty())
                 trong = false;

@@ -2,6 +2,7 @@
 
 #include "docso.h"
 #include "giaodich.h"
+#include "xlsxcellrange.h"
 #include "xlsxdocument.h"
 
 #include <QFileInfo>
@@ -9,6 +10,17 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
+
+QString NhapSheet::congThucChuaTinh(const QXlsx::Document &doc, int row, int cotDau, int cotCuoi)
+{
+    for (int c = cotDau; c <= cotCuoi; ++c) {
+        bool coGiaTri = false;
+        if (doc.hasFormula(row, c, &coGiaTri) && !coGiaTri)
+            return QStringLiteral("ô %1 là công thức chưa có giá trị đã tính")
+                .arg(QXlsx::CellRange::thamChieu(row, c));
+    }
+    return QString();
+}
 
 bool NhapSheet::nhap(const CachNhap &cach, const DocDong &docDong, const TienDo &tienDo, int *soDong,
                      QString *loi)
@@ -37,6 +49,7 @@ bool NhapSheet::nhap(const CachNhap &cach, const DocDong &docDong, const TienDo 
     }
     const int dongCuoi = cach.dongCuoi >= 0 ? cach.dongCuoi
                                             : (doc.dimension().isValid() ? doc.dimension().lastRow() : 0);
+    const int cotCuoi = doc.dimension().isValid() ? doc.dimension().lastColumn() : cach.cotMa;
     const int tong = qMax(0, dongCuoi - cach.dongDau + 1);
     const auto huy = [&]() {
         *loi = QStringLiteral("Đã hủy");
@@ -48,13 +61,16 @@ bool NhapSheet::nhap(const CachNhap &cach, const DocDong &docDong, const TienDo 
     for (int r = cach.dongDau; r <= dongCuoi; ++r) {
         if (tienDo && !tienDo(r - cach.dongDau, tong))
             return huy();
-        const QString ma = DocSo::maNhanVien(doc.read(r, cach.cotMa));
-        if (ma.isEmpty())
-            continue;
         const auto sai = [&](const QString &ly) {
             *loi = QStringLiteral("Sheet %1, dòng %2: %3").arg(sheet).arg(r).arg(ly);
             return false;
         };
+        const QString congThuc = congThucChuaTinh(doc, r, 1, cotCuoi);
+        if (!congThuc.isEmpty())
+            return sai(congThuc);
+        const QString ma = DocSo::maNhanVien(doc.read(r, cach.cotMa));
+        if (ma.isEmpty())
+            continue;
         kiem.addBindValue(ma);
         if (!kiem.exec())
             return sai(kiem.lastError().text());

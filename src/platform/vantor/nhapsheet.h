@@ -29,6 +29,10 @@ using DocDong = std::function<bool(const QXlsx::Document &doc, int row, const QS
                                    QVariantList *giaTri, QString *ly)>;
 using TienDo = std::function<bool(int, int)>;
 
+// Why a row cannot be read when one of its cells from cotDau to cotCuoi is a formula with no
+// value stored (a workbook saved without calculating); empty when there is none.
+QString congThucChuaTinh(const QXlsx::Document &doc, int row, int cotDau, int cotCuoi);
+
 bool nhap(const CachNhap &cach, const DocDong &docDong, const TienDo &tienDo, int *soDong, QString *loi);
 
 } // namespace NhapSheet

@@ -414,8 +414,16 @@ bool docTrang(QXmlStreamReader &r, const QString &phan, const QVector<QString> &
             }
             if (coV) {
                 if (loai == QLatin1String("s")) {
-                    const int i = v.toInt();
-                    if (i >= 0 && i < chuoi.size() && !chuoi.at(i).isEmpty())
+                    bool ok = false;
+                    const int i = v.trimmed().toInt(&ok);
+                    if (!ok || i < 0 || i >= chuoi.size()) {
+                        *loi = tr("Trang tính %1, ô %2: chỉ số chuỗi %3 nằm ngoài bảng chuỗi của sổ tính "
+                                  "(%4 chuỗi); sổ tính bị hỏng, hãy lưu lại nó bằng Excel")
+                                   .arg(t->ten, CellRange::thamChieu(hr, cc), v.trimmed())
+                                   .arg(chuoi.size());
+                        return false;
+                    }
+                    if (!chuoi.at(i).isEmpty())
                         o.giaTri = chuoi.at(i);
                 } else if (loai == QLatin1String("b")) {
                     o.giaTri = v.trimmed() == QLatin1String("1") || v.trimmed() == QLatin1String("true");
