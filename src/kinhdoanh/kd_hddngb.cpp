@@ -311,8 +311,11 @@ void KD_HDDNGB::xoaMotChiiet()
     if (truoc != 2) {
         GiaoDich gd;
         dong->setTrangThai(0);
-        if (!gd.moDau() || !dong->luuChiTiet() || !gd.xacNhan()) {
-            const QString loi = dong->thongBaoLoi.isEmpty() ? gd.loi() : dong->thongBaoLoi;
+        // Deleting a stored line is a save of the proposal: its version goes with it.
+        if (!gd.moDau() || !m_deNghi->tangPhienBan() || !dong->luuChiTiet() || !gd.xacNhan()) {
+            const QString loi = m_deNghi->biNguoiKhacSua() ? m_deNghi->thongBaoLoi
+                                : dong->thongBaoLoi.isEmpty() ? gd.loi()
+                                                              : dong->thongBaoLoi;
             gd.huy();
             dong->setTrangThai(truoc);
             QMessageBox box(QMessageBox::Warning, QStringLiteral("Error"),
