@@ -6,6 +6,7 @@
 #include "constants.h"
 #include "dqconnection.h"
 #include "dv_baogia.h"
+#include "dv_xuathoadonchophieu.h"
 #include "dv_pdndutru.h"
 #include "dv_phieubanvt.h"
 #include "dv_phieudxhoahong.h"
@@ -15,6 +16,7 @@
 #include "hddngb.h"
 #include "hoadonxuat.h"
 #include "kd_formbaogia.h"
+#include "kd_hddngb.h"
 #include "phieubanvt.h"
 #include "phieubaogia.h"
 #include "phieudxchihoahong.h"
@@ -103,6 +105,25 @@ MauPhieu mauPhieu(const QString &ten)
                 chen(QStringLiteral("INSERT INTO PHIEU_DX_CHI_HOA_HONG (PHIEUDEXUATHHID, SO_PHIEU, KHACH_HANG) "
                                     "VALUES (?, CONCAT('HH.', ?), 'Khách cũ')")),
                 [](const QString &id) { return new DV_PhieuDXHoaHong(id, nullptr); }};
+    if (ten == QLatin1String("hoa don"))
+        return {QStringLiteral("HOA_DON_XUAT"), QStringLiteral("HOADONXUATID"), QStringLiteral("TEN"),
+                QStringLiteral("lineEditTenKh"), QStringLiteral("pushButtonUpdate"), false,
+                [](const QString &id) {
+                    QVERIFY(chay(QStringLiteral("INSERT INTO HOA_DON_XUAT (HOADONXUATID, HDID, SOPHIEUID, TEN) "
+                                                "VALUES (?, '0009001', CONCAT('HDON.', ?), 'Khách cũ')"),
+                                 {id, soMoi()}));
+                    QVERIFY(chay(QStringLiteral("INSERT INTO HOA_DON_XUAT_CHI_TIET (HOADONXUATID, MO_TA, THANH_TIEN) "
+                                                "VALUES (?, 'Sửa chữa', 100000)"),
+                                 {id}));
+                },
+                [](const QString &id) { return new DV_XuatHoaDonChoPhieu(id, nullptr); }};
+    if (ten == QLatin1String("de nghi gia ban"))
+        return {QStringLiteral("HD_DNGB"), QStringLiteral("DENGHIGIABANID"), QStringLiteral("THOI_GIAN_GIAO_XE_DU_KIEN"),
+                QStringLiteral("lineEditthoiGianGiaoXedikien"), QStringLiteral("pushButton_capNhat"), true,
+                chen(QStringLiteral("INSERT INTO HD_DNGB (DENGHIGIABANID, KHID, NGUOITAO_USERNAME, TEN_NGUOI_DE_NGHI, "
+                                    "THOI_GIAN_GIAO_XE_DU_KIEN) VALUES (?, 'KH009001', 'nguoi-sua', "
+                                    "CONCAT('Người Sửa ', ?), 'Khách cũ')")),
+                [](const QString &id) { return new KD_HDDNGB(id, nullptr); }};
     // The sales quotation.
     return {QStringLiteral("BANG_BAO_GIA"), QStringLiteral("BAOGIAID"), QStringLiteral("THOI_GIAN_GIAO_XE_DU_KIEN"),
             QStringLiteral("lineEditthoiGianGiaoXedikien"), QStringLiteral("pushButton_capNhat"), true,
@@ -117,17 +138,20 @@ QString giaTriCot(const MauPhieu &m, const QString &cot, const QString &id)
     return giaTri(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(cot, m.bang, m.khoa), {id}).toString();
 }
 
-// Clicks the save button of d and returns what the box said ("" when none came).
+// Clicks the save button of d and returns what its boxes said ("" when none came).
 QString luuVaDoc(QWidget *d, const MauPhieu &m, bool coHop)
 {
     DialogResponder r;
     if (!bam(d, m.nut))
         return QStringLiteral("<không bấm được>");
-    if (!coHop) {
+    if (!coHop)
         QTest::qWait(200);
-        return r.seen.isEmpty() ? QString() : r.last().text;
-    }
-    return r.waitFor(1) ? r.last().text : QStringLiteral("<không có hộp thoại>");
+    else if (!r.waitFor(1))
+        return QStringLiteral("<không có hộp thoại>");
+    QStringList ds;
+    for (const DialogResponder::Seen &s : qAsConst(r.seen))
+        ds << s.text;
+    return ds.join(QLatin1Char('\n'));
 }
 
 // The grid model behind a view of the dialog.
@@ -181,8 +205,8 @@ void tst_nguoikhacsua::initTestCase()
 void tst_nguoikhacsua::haiNguoiSua_data()
 {
     QTest::addColumn<QString>("phieu");
-    for (const char *t : {"sua chua", "ban phu tung", "bao gia dich vu", "du tru", "phieu xuat", "de xuat hoa hong",
-                          "bao gia ban hang"})
+    for (const char *t : {"sua chua", "ban phu tung", "bao gia dich vu", "du tru", "phieu xuat", "hoa don",
+                          "de xuat hoa hong", "bao gia ban hang", "de nghi gia ban"})
         QTest::newRow(t) << QString::fromLatin1(t);
 }
 
@@ -202,13 +226,15 @@ void tst_nguoikhacsua::haiNguoiSua()
     const QString daLuu = luuVaDoc(a.get(), m, m.baoThanhCong);
     QVERIFY2(!daLuu.contains(DQModel::CHU_NGUOI_KHAC_SUA), qPrintable(daLuu));
     QCOMPARE(giaTriCot(m, m.cot, id), QStringLiteral("Người thứ nhất"));
-    QCOMPARE(giaTriCot(m, QStringLiteral("PHIEN_BAN"), id), QStringLiteral("1"));
+    // One save may write its header twice (the price proposal writes its total last).
+    const int phienBan = giaTriCot(m, QStringLiteral("PHIEN_BAN"), id).toInt();
+    QVERIFY(phienBan > 0);
 
     QVERIFY(datText(b.get(), m.oSua, QStringLiteral("Người thứ hai")));
     const QString tuChoi = luuVaDoc(b.get(), m, true);
     QVERIFY2(tuChoi.contains(DQModel::CHU_NGUOI_KHAC_SUA), qPrintable(tuChoi));
     QCOMPARE(giaTriCot(m, m.cot, id), QStringLiteral("Người thứ nhất"));
-    QCOMPARE(giaTriCot(m, QStringLiteral("PHIEN_BAN"), id), QStringLiteral("1"));
+    QCOMPARE(giaTriCot(m, QStringLiteral("PHIEN_BAN"), id).toInt(), phienBan);
     QCOMPARE(tim<QLineEdit>(b.get(), m.oSua)->text(), QStringLiteral("Người thứ hai"));
     // Refused again until it is opened again.
     QVERIFY(luuVaDoc(b.get(), m, true).contains(DQModel::CHU_NGUOI_KHAC_SUA));
@@ -219,7 +245,7 @@ void tst_nguoikhacsua::haiNguoiSua()
     const QString lanHai = luuVaDoc(b.get(), m, m.baoThanhCong);
     QVERIFY2(!lanHai.contains(DQModel::CHU_NGUOI_KHAC_SUA), qPrintable(lanHai));
     QCOMPARE(giaTriCot(m, m.cot, id), QStringLiteral("Người thứ hai"));
-    QCOMPARE(giaTriCot(m, QStringLiteral("PHIEN_BAN"), id), QStringLiteral("2"));
+    QVERIFY(giaTriCot(m, QStringLiteral("PHIEN_BAN"), id).toInt() > phienBan);
     // The first editor's record now holds an old version.
     QVERIFY(luuVaDoc(a.get(), m, true).contains(DQModel::CHU_NGUOI_KHAC_SUA));
     QCOMPARE(giaTriCot(m, m.cot, id), QStringLiteral("Người thứ hai"));

@@ -33,10 +33,11 @@ struct GiaoDichPhienBan
     QVector<PhienBanCho> cho;
 };
 
+// Never destroyed: models with static storage leave it after every other static is gone.
 QHash<QString, GiaoDichPhienBan> &giaoDichPhienBan()
 {
-    static QHash<QString, GiaoDichPhienBan> h;
-    return h;
+    static auto *h = new QHash<QString, GiaoDichPhienBan>;
+    return *h;
 }
 
 } // namespace
