@@ -12,6 +12,7 @@
 #include "dv_phieudxhoahong.h"
 #include "dv_phieusc.h"
 #include "dv_phieuxuat.h"
+#include "dv_xuattamnokhach.h"
 #include "giaodich.h"
 #include "hddngb.h"
 #include "hoadonxuat.h"
@@ -188,6 +189,7 @@ private slots:
     void haiNguoiSua();
     void chiSuaDongSuaChua();
     void baoGiaXoaDong();
+    void xuatTamLaLuuPhieu();
     void banGhi_data();
     void banGhi();
 };
@@ -335,6 +337,47 @@ void tst_nguoikhacsua::baoGiaXoaDong()
         QVERIFY2(r.last().text.contains(DQModel::CHU_NGUOI_KHAC_SUA), qPrintable(r.last().text));
     }
     QCOMPARE(giaTri(QStringLiteral("SELECT COUNT(*) FROM BANG_BAO_GIA_CHI_TIET WHERE BAOGIAID = ?"), {id}).toInt(), 1);
+}
+
+// A temporary-issue mark is a line of its repair order: it bumps the order's version, so an
+// editor who opened the order before is refused, and a mark on an order saved since is too.
+void tst_nguoikhacsua::xuatTamLaLuuPhieu()
+{
+    const MauPhieu m = mauPhieu(QStringLiteral("sua chua"));
+    const QString id = maMoi();
+    m.tao(id);
+    const QString kho = Common::thamSo.khoHienTai.get().toString();
+    QVERIFY(chay(QStringLiteral("INSERT INTO DC_DANH_MUC_VTPT (VTPTID, TEN_VTPT) VALUES ('PT-TAM', 'Má phanh')")));
+    QVERIFY(chay(QStringLiteral("INSERT INTO TON_KHO (VTPTID, KHOID, SL_TON_HT) VALUES ('PT-TAM', ?, 5)"), {kho}));
+    QVERIFY(chay(QStringLiteral("INSERT INTO PHIEU_SUA_CHUA_VTPT_GC (PHIEUSUACHUAID, VTPTID, SL_YEU_CAU, IS_TAM_XUAT, "
+                                "IS_NO_KHACH) VALUES (?, 'PT-TAM', 1, false, false)"),
+                 {id}));
+    const auto dau = [&] {
+        return giaTri(QStringLiteral("SELECT IS_TAM_XUAT FROM PHIEU_SUA_CHUA_VTPT_GC WHERE PHIEUSUACHUAID = ?"), {id})
+            .toInt();
+    };
+    DV_PhieuSC sc(id, nullptr);
+    DV_XuatTamNoKhach t;
+    t.nhanMaPhieu(id);
+    QCOMPARE(t.model()->rowCount(), 1);
+    t.nhanDuLieuTuCheckBox(0, 5);
+    QCOMPARE(dau(), 1);
+    QCOMPARE(giaTriCot(m, QStringLiteral("PHIEN_BAN"), id), QStringLiteral("1"));
+
+    QVERIFY(datText(&sc, m.oSua, QStringLiteral("Người thứ hai")));
+    QVERIFY(luuVaDoc(&sc, m, true).contains(DQModel::CHU_NGUOI_KHAC_SUA));
+    QCOMPARE(giaTriCot(m, m.cot, id), QStringLiteral("Khách cũ"));
+
+    DV_PhieuSC lai(id, nullptr);
+    QVERIFY(datText(&lai, m.oSua, QStringLiteral("Người thứ hai")));
+    QVERIFY(luuVaDoc(&lai, m, true).startsWith(QStringLiteral("Đã cập nhật phiếu ")));
+    {
+        DialogResponder r;
+        t.nhanDuLieuTuCheckBox(0, 5);
+        QVERIFY(r.waitFor(1));
+        QVERIFY2(r.last().text.contains(DQModel::CHU_NGUOI_KHAC_SUA), qPrintable(r.last().text));
+    }
+    QCOMPARE(dau(), 1);
 }
 
 void tst_nguoikhacsua::banGhi_data()
