@@ -427,8 +427,11 @@ bool KD_HDDNGB::capNhatDeNghi()
     d->chupTruocKhiLuu();
     GiaoDich gd;
     auto thatBai = [&]() {
+        // Trying again does not help when someone else saved the proposal: it must be reopened.
         QMessageBox::warning(this, QStringLiteral("Lỗi cập nhật báo giá"),
-                             QStringLiteral("Lỗi cập nhật báo giá xin bạn hãy thử lại"), QMessageBox::Ok);
+                             d->biNguoiKhacSua() ? DQModel::CHU_NGUOI_KHAC_SUA
+                                                 : QStringLiteral("Lỗi cập nhật báo giá xin bạn hãy thử lại"),
+                             QMessageBox::Ok);
         gd.huy();
         d->ketThucLuu(false);
         return false;
@@ -448,8 +451,9 @@ bool KD_HDDNGB::capNhatDeNghi()
             return thatBai();
         }
     } else if (!d->update(ma)) {
-        QMessageBox::warning(this, QStringLiteral("Error"),
-                             QStringLiteral("Loi cap nhat bang de nghi gia ban ") + d->thongBaoLoi, QMessageBox::Ok);
+        if (!d->biNguoiKhacSua())
+            QMessageBox::warning(this, QStringLiteral("Error"),
+                                 QStringLiteral("Loi cap nhat bang de nghi gia ban ") + d->thongBaoLoi, QMessageBox::Ok);
         return thatBai();
     }
 

@@ -204,6 +204,7 @@ bool DQModel::load()
 
 bool DQModel::insert()
 {
+    m_nguoiKhacSua = false;
     QString loi;
     const QSqlDatabase db = dqnoibo::csdl();
     DanhSachTruong *ds = danhSach(this, db.driver(), &loi);
