@@ -4,6 +4,7 @@
 #include "checkboxdelegate.h"
 #include "common.h"
 #include "giadong.h"
+#include "giaodich.h"
 #include "phieubanvt.h"
 #include "phieusc.h"
 #include "timphieuxuattamno.h"
@@ -176,12 +177,25 @@ void DV_XuatTamNoKhach::nhanDuLieuTuCheckBox(int row, int column)
             qDebug() << "So luong xuat nhieu hon sl ton " << ton;
             return;
         }
+    }
+    // The marks are lines of the order: they go with a bump of its version, or not at all.
+    DQModel *dau = m_laSuaChua ? static_cast<DQModel *>(m_phieuSC) : static_cast<DQModel *>(m_phieuBan);
+    GiaoDich gd;
+    if (!gd.moDau() || !dau->tangPhienBan()) {
+        const QString loi = dau->biNguoiKhacSua() || gd.loi().isEmpty() ? dau->thongBaoLoi : gd.loi();
+        gd.huy();
+        QMessageBox::warning(this, QStringLiteral("Lỗi cập nhật"), QStringLiteral("Không thể đánh dấu xuất tạm ") + loi);
+        return;
+    }
+    if (column == cTamXuat) {
         tamXuat(!o(cTamXuat).toBool());
         noKhach(false);
     } else {
         noKhach(!o(cNoKhach).toBool());
         tamXuat(false);
     }
+    if (!gd.xacNhan())
+        QMessageBox::warning(this, QStringLiteral("Lỗi cập nhật"), QStringLiteral("Không thể đánh dấu xuất tạm ") + gd.loi());
     chayLuoi();
     datTieuDeCot();
 }

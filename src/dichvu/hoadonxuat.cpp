@@ -25,7 +25,8 @@ DQ_DANG_KY_MODEL(HoaDonXuat, "HOA_DON_XUAT",
     DQ_COT(USERNAME)
     DQ_COT(SOPHIEUID)
     DQ_COT(DA_XOA)
-    DQ_COT(VAT))
+    DQ_COT(VAT)
+    DQ_COT(PHIEN_BAN, DQ_PHIEN_BAN))
 
 HoaDonXuat::HoaDonXuat() : m_query(QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false))
 {

@@ -41,6 +41,8 @@ public:
     DQField<QDate> NGAY_TREN_HOA_DON;
     DQField<QString> USERNAME;
     DQField<bool> DA_XOA;
+    // Edit counter checked by every save of the header.
+    DQField<int> PHIEN_BAN;
 
     // Amount already invoiced before tax for a repair order; 0 without lines, -1 on error.
     double tongTienDaXuat(const QString &maPhieu);

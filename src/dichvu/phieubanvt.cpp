@@ -56,7 +56,8 @@ DQ_DANG_KY_MODEL(PhieuBanVT, "PHIEU_BAN_VT",
     DQ_COT(TEN_CVDV)
     DQ_COT(DA_XUAT_KHO)
     DQ_COT(NGAY_HOAN_TAT)
-    DQ_COT(HDID))
+    DQ_COT(HDID)
+    DQ_COT(PHIEN_BAN, DQ_PHIEN_BAN))
 
 PhieuBanVT::PhieuBanVT() : m_query(QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false))
 {

@@ -76,6 +76,8 @@ public:
     DQField<QDateTime> NGAY_GIO_NHAN;
     DQField<QDateTime> NGAY_GIO_GIAO;
     DQField<QString> HDID;
+    // Edit counter checked by every save of the header.
+    DQField<int> PHIEN_BAN;
 
     // Line marks of the lines of sale maPhieu carrying the part.
     bool setNoKhach(const QString &vtptId, const QString &maPhieu, bool isNoKhach);

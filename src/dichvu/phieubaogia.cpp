@@ -60,7 +60,8 @@ DQ_DANG_KY_MODEL(PhieuBaoGia, "PHIEU_BAO_GIA",
     DQ_COT(DIEN_THOAI_CVDV)
     DQ_COT(NGAY_TAO)
     DQ_COT(TEN_CVDV)
-    DQ_COT(LUU_Y))
+    DQ_COT(LUU_Y)
+    DQ_COT(PHIEN_BAN, DQ_PHIEN_BAN))
 
 namespace {
 

@@ -72,6 +72,8 @@ public:
     DQField<QDateTime> NGAY_TAO;
     DQField<QDateTime> NGAY_GIO_NHAN;
     DQField<QDateTime> NGAY_GIO_GIAO;
+    // Edit counter checked by every save of the header.
+    DQField<int> PHIEN_BAN;
 
     TabVTPTGCModel *modelVtpt;
     TabVtDSModel *modelVtSon;

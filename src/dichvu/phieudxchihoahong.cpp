@@ -37,7 +37,8 @@ DQ_DANG_KY_MODEL(PhieuDXChiHoaHong, "PHIEU_DX_CHI_HOA_HONG",
     DQ_COT(TIEN_THUC_CHI)
     DQ_COT(TIEN_DE_XUAT)
     DQ_COT(TIEN_TONG)
-    DQ_COT(HDID))
+    DQ_COT(HDID)
+    DQ_COT(PHIEN_BAN, DQ_PHIEN_BAN))
 
 PhieuDXChiHoaHong::PhieuDXChiHoaHong() { setPrimaryKeyName(QStringLiteral("PHIEUDEXUATHHID")); }
 

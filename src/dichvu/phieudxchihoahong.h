@@ -51,6 +51,8 @@ public:
     DQField<QString> THUE_TNCN;
     DQField<QString> TINH_TRANG;
     DQField<QString> HDID;
+    // Edit counter checked by every save of the header.
+    DQField<int> PHIEN_BAN;
 
     // The personal income tax on a proposed amount: nothing below the minimum taxable
     // commission, else the rate with or without a personal tax code, halves rounded up.

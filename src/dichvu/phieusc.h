@@ -76,6 +76,8 @@ public:
     DQField<QString> HDID;
     DQField<QString> Y_KIEN_KHACH_HANG;
     DQField<QDate> NGAY_QUYET_TOAN;
+    // Edit counter checked by every save of the header.
+    DQField<int> PHIEN_BAN;
 
     // Line marks of every line of order maPhieu carrying the part, in the materials table
     // when laVatTuDongSon, else in the parts table.

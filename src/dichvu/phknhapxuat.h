@@ -59,6 +59,8 @@ public:
     DQField<QString> EMAIL_KH;
     DQField<QString> SOPHIEUNX;
     DQField<qlonglong> TONG_TIEN;
+    // Edit counter checked by every save of the header.
+    DQField<int> PHIEN_BAN;
 
     PHKNhapXuatModel *modelChiTiet() const { return m_chiTiet; }
     // A fresh, empty line model in place of the current one.

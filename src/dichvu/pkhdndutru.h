@@ -43,6 +43,8 @@ public:
     DQField<QString> MST_NCC;
     DQField<QString> EMAIL_NCC;
     DQField<qlonglong> TONG_TIEN;
+    // Edit counter checked by every save of the header.
+    DQField<int> PHIEN_BAN;
     DQForeignKey<Kho> KHOID;
 
     DndtVTPTModel *modelChiTiet() const { return m_chiTiet; }

@@ -49,6 +49,8 @@ public:
     DQField<QString> FAX_NCC;
     DQField<QString> MST_NCC;
     DQField<QString> EMAIL_NCC;
+    // Edit counter checked by every save of the header.
+    DQField<int> PHIEN_BAN;
     DQForeignKey<Kho> KHOID;
 
     QSqlTableModel *modelChiTiet() const { return m_chiTiet; }

@@ -44,6 +44,8 @@ public:
     DQField<QDate> NGAY_CO_HIEU_LUC_DEN;
     DQField<QString> EMAIL;
     DQField<QString> GHI_CHU_THUNG;
+    // Edit counter checked by every save of the header.
+    DQField<int> PHIEN_BAN;
 
     // Element i is the line of display row i of modelHienThi.
     QList<std::shared_ptr<BangBaoGiaChiTiet>> listBangBaoGiaChiTiet;

@@ -102,7 +102,8 @@ DQ_DANG_KY_MODEL(HDDNGB, "HD_DNGB",
     DQ_COT(B_GIAY_UY_QUYEN)
     DQ_COT(B_ACCOUNT_BANK_NO)
     DQ_COT(B_ACCOUNT_BANK_NAME)
-    DQ_COT(TIME_GIAO_XE))
+    DQ_COT(TIME_GIAO_XE)
+    DQ_COT(PHIEN_BAN, DQ_PHIEN_BAN))
 
 HDDNGB::HDDNGB(const QString &deNghiGiaBanId)
     : modelHienThi(new QStandardItemModel),

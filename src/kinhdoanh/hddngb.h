@@ -103,6 +103,8 @@ public:
     DQField<QString> B_ADDRESS;
     DQField<QString> B_IDENTITY_CARD;
     DQField<QString> B_MST;
+    // Edit counter checked by every save of the header.
+    DQField<int> PHIEN_BAN;
 
     // Element i is the line of display row i of modelHienThi.
     QList<std::shared_ptr<HDDNGBChiTiet>> listHDDNGBChiTiet;

@@ -251,11 +251,15 @@ void kd_FormBaogia::xoaMotChiiet()
         const int truoc = dong->trangThai();
         GiaoDich gd;
         dong->setTrangThai(0);
-        if (gd.moDau() && dong->customUpdate() && gd.xacNhan()) {
+        // Deleting a stored line is a save of the quotation: its version goes with it.
+        const bool dauDung = gd.moDau() && (!cheDoCapNhat || bangBaoGia->tangPhienBan());
+        if (dauDung && dong->customUpdate() && gd.xacNhan()) {
             bangBaoGia->listBangBaoGiaChiTiet.removeAt(i);
             bangBaoGia->modelHienThi->removeRow(row);
         } else {
-            const QString loi = dong->thongBaoLoi.isEmpty() ? gd.loi() : dong->thongBaoLoi;
+            const QString loi = bangBaoGia->biNguoiKhacSua() ? bangBaoGia->thongBaoLoi
+                                : dong->thongBaoLoi.isEmpty() ? gd.loi()
+                                                              : dong->thongBaoLoi;
             gd.huy();
             dong->setTrangThai(truoc);
             QMessageBox::warning(this, QStringLiteral("Error"),
@@ -277,9 +281,14 @@ void kd_FormBaogia::xoaMotCtPk()
     }
     if (row >= 0)
         pk->removeRows(row, 1);
-    if (!pk->submitAll())
-        QMessageBox::warning(this, QStringLiteral("Error"),
-                             QStringLiteral("Không thể xóa được chi tiết xin thử lại sau ") + pk->lastError().text());
+    QString loi;
+    if (!luuLuoi({pk}, &loi, [this](QString *l) {
+            if (bangBaoGia->tangPhienBan())
+                return true;
+            *l = bangBaoGia->thongBaoLoi;
+            return false;
+        }))
+        QMessageBox::warning(this, QStringLiteral("Error"), QStringLiteral("Không thể xóa được chi tiết xin thử lại sau ") + loi);
 }
 
 void kd_FormBaogia::on_toolButtonBangBaoGiaKemChiTIetPhuKien_clicked()

@@ -311,8 +311,11 @@ void KD_HDDNGB::xoaMotChiiet()
     if (truoc != 2) {
         GiaoDich gd;
         dong->setTrangThai(0);
-        if (!gd.moDau() || !dong->luuChiTiet() || !gd.xacNhan()) {
-            const QString loi = dong->thongBaoLoi.isEmpty() ? gd.loi() : dong->thongBaoLoi;
+        // Deleting a stored line is a save of the proposal: its version goes with it.
+        if (!gd.moDau() || !m_deNghi->tangPhienBan() || !dong->luuChiTiet() || !gd.xacNhan()) {
+            const QString loi = m_deNghi->biNguoiKhacSua() ? m_deNghi->thongBaoLoi
+                                : dong->thongBaoLoi.isEmpty() ? gd.loi()
+                                                              : dong->thongBaoLoi;
             gd.huy();
             dong->setTrangThai(truoc);
             QMessageBox box(QMessageBox::Warning, QStringLiteral("Error"),
@@ -424,8 +427,11 @@ bool KD_HDDNGB::capNhatDeNghi()
     d->chupTruocKhiLuu();
     GiaoDich gd;
     auto thatBai = [&]() {
+        // Trying again does not help when someone else saved the proposal: it must be reopened.
         QMessageBox::warning(this, QStringLiteral("Lỗi cập nhật báo giá"),
-                             QStringLiteral("Lỗi cập nhật báo giá xin bạn hãy thử lại"), QMessageBox::Ok);
+                             d->biNguoiKhacSua() ? DQModel::CHU_NGUOI_KHAC_SUA
+                                                 : QStringLiteral("Lỗi cập nhật báo giá xin bạn hãy thử lại"),
+                             QMessageBox::Ok);
         gd.huy();
         d->ketThucLuu(false);
         return false;
@@ -445,8 +451,9 @@ bool KD_HDDNGB::capNhatDeNghi()
             return thatBai();
         }
     } else if (!d->update(ma)) {
-        QMessageBox::warning(this, QStringLiteral("Error"),
-                             QStringLiteral("Loi cap nhat bang de nghi gia ban ") + d->thongBaoLoi, QMessageBox::Ok);
+        if (!d->biNguoiKhacSua())
+            QMessageBox::warning(this, QStringLiteral("Error"),
+                                 QStringLiteral("Loi cap nhat bang de nghi gia ban ") + d->thongBaoLoi, QMessageBox::Ok);
         return thatBai();
     }
 

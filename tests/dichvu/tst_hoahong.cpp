@@ -124,7 +124,8 @@ void tst_hoahong::banGhi()
     QVERIFY(p.PHIEUDEXUATHHID.isNull() && p.PHIEUSUACHUAID.isNull() && p.THUE_TNCN.isNull() && p.HDID.isNull());
     QCOMPARE(p.metaInfo(), PhieuDXChiHoaHong().metaInfo());
     QStringList cotBang = cotCuaBang(QStringLiteral("PHIEU_DX_CHI_HOA_HONG"));
-    QCOMPARE(cotBang.size(), 31);
+    QCOMPARE(cotBang.size(), 32);
+    QCOMPARE(cotBang.last(), QStringLiteral("PHIEN_BAN"));
 }
 
 void tst_hoahong::thue_data()

@@ -15,7 +15,8 @@ public:
         Unique = 1,
         PrimaryKey = 2,
         DefaultValue = 3,
-        ForeignKey = 4   // value: the target's DQModelMetaInfo* as void*
+        ForeignKey = 4,  // value: the target's DQModelMetaInfo* as void*
+        Version = 5      // the row's edit counter, bumped and checked by every update by key
     };
 
     DQClause() = default;
@@ -42,5 +43,7 @@ private:
 // The clauses of key columns: the whole key of a table, and one column of a composite key.
 inline const DQClause DQ_KHOA = DQClause(DQClause::NotNull) | DQClause(DQClause::PrimaryKey);
 inline const DQClause DQ_PHAN_KHOA = DQClause(DQClause::PrimaryKey);
+// The clause of a document header's edit counter (an integer column).
+inline const DQClause DQ_PHIEN_BAN = DQClause(DQClause::Version);
 
 #endif

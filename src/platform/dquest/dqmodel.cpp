@@ -3,7 +3,9 @@
 
 #include <QDebug>
 #include <QSqlDriver>
+#include <QHash>
 #include <QSqlQuery>
+#include <QVector>
 
 using dqnoibo::CauLenh;
 using dqnoibo::DanhSachTruong;
@@ -15,7 +17,60 @@ DQModel::DQModel()
     khoaChinh.setPrimaryKeyName(QStringLiteral("id"));
 }
 
-DQModel::~DQModel() = default;
+namespace {
+
+// A version bumped in memory inside an open transaction, with the value it had before.
+struct PhienBanCho
+{
+    const DQModel *model;
+    DQBaseField *truong;
+    QVariant cu;
+};
+
+struct GiaoDichPhienBan
+{
+    int sau = 0;
+    QVector<PhienBanCho> cho;
+};
+
+// Never destroyed: models with static storage leave it after every other static is gone.
+QHash<QString, GiaoDichPhienBan> &giaoDichPhienBan()
+{
+    static auto *h = new QHash<QString, GiaoDichPhienBan>;
+    return *h;
+}
+
+} // namespace
+
+void dqMoGiaoDich(const QString &ketNoi)
+{
+    ++giaoDichPhienBan()[ketNoi].sau;
+}
+
+void dqDongGiaoDich(const QString &ketNoi, bool daXacNhan)
+{
+    auto it = giaoDichPhienBan().find(ketNoi);
+    if (it == giaoDichPhienBan().end())
+        return;
+    if (!daXacNhan)
+        for (int i = it->cho.size() - 1; i >= 0; --i)
+            it->cho.at(i).truong->set(it->cho.at(i).cu);
+    if (!daXacNhan || it->sau <= 1)
+        it->cho.clear();
+    if (--it->sau <= 0)
+        giaoDichPhienBan().erase(it);
+}
+
+const QString DQModel::CHU_NGUOI_KHAC_SUA =
+    QStringLiteral("Phiếu đã được người khác sửa sau khi bạn mở. Hãy mở lại phiếu.");
+
+DQModel::~DQModel()
+{
+    for (GiaoDichPhienBan &g : giaoDichPhienBan())
+        for (int i = g.cho.size() - 1; i >= 0; --i)
+            if (g.cho.at(i).model == this)
+                g.cho.remove(i);
+}
 
 int DQModel::khoaChinhOffset()
 {
@@ -89,7 +144,7 @@ void truongDaDat(const DQModel *m, const DanhSachTruong *ds, QStringList *cot, Q
 {
     for (int k = 0; k < ds->cot.size(); ++k) {
         const DQBaseField *f = ds->truong.at(ds->cot.at(k)).field(m);
-        if (!f->isSet())
+        if (!f->isSet() || (k == ds->phienBan && f->isNull()))
             continue;
         cot->append(ds->tenCot.at(k));
         binds->append(dqnoibo::chuanHoa(f->get(false)));
@@ -149,6 +204,7 @@ bool DQModel::load()
 
 bool DQModel::insert()
 {
+    m_nguoiKhacSua = false;
     QString loi;
     const QSqlDatabase db = dqnoibo::csdl();
     DanhSachTruong *ds = danhSach(this, db.driver(), &loi);
@@ -174,13 +230,22 @@ bool DQModel::insert()
         if (!f->isSet() && id.isValid() && id.toLongLong() != 0)
             f->set(id);
     }
+    // A new row starts at the column's default version.
+    if (ds->phienBan >= 0) {
+        DQBaseField *pb = ds->truong.at(ds->cot.at(ds->phienBan)).field(this);
+        if (!pb->isSet() || pb->isNull())
+            pb->set(0);
+    }
     return true;
 }
 
 // UPDATE (capNhat) or DELETE on the row with the key (khoa given: none is a failure) or on
-// the rows that meet a condition (which may not be empty).
-bool DQModel::ghi(bool capNhat, const DQWhere &where, const QVariant *khoa)
+// the rows that meet a condition (which may not be empty). An update by key of a class with
+// a version column bumps it and, when the version was read, matches it too; chiPhienBan
+// writes the version alone.
+bool DQModel::ghi(bool capNhat, const DQWhere &where, const QVariant *khoa, bool chiPhienBan)
 {
+    m_nguoiKhacSua = false;
     if (!khoa && where.isNull())
         return baoLoi(QStringLiteral("Không có điều kiện: thao tác trên cả bảng bị từ chối"));
     const DQWhere dieuKien = khoa ? DQWhere(primaryKeyName(), QStringLiteral("="), *khoa) : where;
@@ -189,28 +254,66 @@ bool DQModel::ghi(bool capNhat, const DQWhere &where, const QVariant *khoa)
     DanhSachTruong *ds = danhSach(this, db.driver(), &loi);
     if (!ds)
         return baoLoi(loi);
+    const int cotPb = capNhat && khoa ? ds->phienBan : -1;
+    DQBaseField *phienBan = cotPb >= 0 ? ds->truong.at(ds->cot.at(cotPb)).field(this) : nullptr;
     QString sql;
     QVariantList binds;
     if (capNhat) {
         QStringList cot;
-        truongDaDat(this, ds, &cot, &binds);
-        if (cot.isEmpty())
+        if (!chiPhienBan)
+            truongDaDat(this, ds, &cot, &binds);
+        if (phienBan) {
+            const int k = cot.indexOf(ds->tenCot.at(cotPb));
+            if (k >= 0) {
+                cot.removeAt(k);
+                binds.removeAt(k);
+            }
+        }
+        if (cot.isEmpty() && !phienBan)
             return true;   // nothing set, nothing to write
-        sql = QLatin1String("UPDATE ") + ds->bang + QLatin1String(" SET ")
-              + cot.join(QLatin1String(" = ?, ")) + QLatin1String(" = ? WHERE ");
+        for (QString &c : cot)
+            c += QLatin1String(" = ?");
+        if (phienBan)
+            cot.append(ds->tenCot.at(cotPb) + QLatin1String(" = ") + ds->tenCot.at(cotPb) + QLatin1String(" + 1"));
+        sql = QLatin1String("UPDATE ") + ds->bang + QLatin1String(" SET ") + cot.join(QLatin1String(", "))
+              + QLatin1String(" WHERE ");
     } else {
         sql = QLatin1String("DELETE FROM ") + ds->bang + QLatin1String(" WHERE ");
     }
     if (!dieuKien.toSql(db.driver(), &sql, &binds, &loi))
         return baoLoi(loi);
+    const bool kiemPhienBan = phienBan && !phienBan->isNull();
+    if (kiemPhienBan) {
+        sql += QLatin1String(" AND ") + ds->tenCot.at(cotPb) + QLatin1String(" = ?");
+        binds.append(dqnoibo::chuanHoa(phienBan->get(false)));
+    }
     CauLenh c(sql);
     if (!c.chay(binds, &loi))
         return baoLoi(loi);
     if (khoa && c.q().numRowsAffected() == 0) {
+        if (kiemPhienBan) {
+            m_nguoiKhacSua = true;
+            return baoLoi(CHU_NGUOI_KHAC_SUA);
+        }
         thongBaoLoi = QStringLiteral("Không tìm thấy dòng có %1 = %2").arg(primaryKeyName(), khoa->toString());
         return false;
     }
+    if (kiemPhienBan) {
+        const QVariant cu = phienBan->get(false);
+        auto it = giaoDichPhienBan().find(db.connectionName());
+        if (it != giaoDichPhienBan().end())
+            it->cho.append({this, phienBan, cu});
+        phienBan->set(cu.toLongLong() + 1);
+    }
     return true;
+}
+
+bool DQModel::tangPhienBan()
+{
+    const QVariant khoa = primaryKeyValue();
+    if (khoa.isNull())
+        return baoLoi(QStringLiteral("Chưa có khóa %1 để ghi").arg(primaryKeyName()));
+    return ghi(true, DQWhere(), &khoa, true);
 }
 
 bool DQModel::update(const QString &key)

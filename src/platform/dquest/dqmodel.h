@@ -34,6 +34,8 @@ public:
     virtual void setPrimaryKeyName(const QString &name);
     virtual QString tableName() const;
     // Writes the fields that are set into the row with that key; false when no row has it.
+    // With a version column (DQ_PHIEN_BAN) it also bumps the version and writes only while
+    // the stored one is still the one read; else biNguoiKhacSua() and nothing is written.
     virtual bool update(const QString &key);
     // Writes the fields that are set into the rows that meet the condition (not empty).
     virtual bool update(const DQWhere &where);
@@ -58,6 +60,13 @@ public:
     // The value of the key column's field; null while unset.
     QVariant primaryKeyValue() const;
 
+    // For a save that writes only lines: bumps and checks the version of the current key's
+    // row alone, as update(key) does. True for a class without a version column.
+    bool tangPhienBan();
+    // The last update by key found the row saved by someone else since it was read.
+    bool biNguoiKhacSua() const { return m_nguoiKhacSua; }
+    static const QString CHU_NGUOI_KHAC_SUA;
+
     void setAction(int code) { m_hanhDong = code; }
     int action() const { return m_hanhDong; }
     void setWhere(const DQWhere &where) { m_dieuKien = where; }
@@ -73,10 +82,16 @@ public:
 
 private:
     bool baoLoi(const QString &loi);
-    bool ghi(bool capNhat, const DQWhere &where, const QVariant *khoa);
+    bool ghi(bool capNhat, const DQWhere &where, const QVariant *khoa, bool chiPhienBan = false);
     int m_hanhDong = NoAction;
+    bool m_nguoiKhacSua = false;
     DQWhere m_dieuKien;
 };
+
+// A version bumped inside a transaction on a connection counts once it commits: a rollback
+// puts the model's version back as read. GiaoDich reports its transactions here.
+void dqMoGiaoDich(const QString &ketNoi);
+void dqDongGiaoDich(const QString &ketNoi, bool daXacNhan);
 
 // ---- Registration ---------------------------------------------------------------------
 //

@@ -34,6 +34,8 @@ std::unique_ptr<dqnoibo::DanhSachTruong> lapDanhSach(const QList<DQModelMetaInfo
         // column is one of its declared fields.
         if (fields.at(i).offset == khoa)
             continue;
+        if (fields.at(i).clause.testFlag(DQClause::Version))
+            ds->phienBan = ds->cot.size();
         ds->cot.append(i);
         ds->viTri.insert(fields.at(i).name, i);
     }

@@ -60,6 +60,7 @@ struct DanhSachTruong
     QList<DQModelMetaInfoField> truong;   // the whole list, base key entry included
     QVector<int> cot;                     // entries that are table columns, in list order
     QHash<QString, int> viTri;            // column name -> entry
+    int phienBan = -1;                    // index into cot of the version column, or -1
 
     // Made by lap(): the quoted table, the quoted columns (parallel to cot) and
     // "SELECT <columns> FROM <table>".

@@ -1,6 +1,7 @@
 #include "giaodich.h"
 #include "config_sqlconnect.h"
 #include "dqconnection.h"
+#include "dqmodel.h"
 
 #include <QDebug>
 #include <QHash>
@@ -36,6 +37,7 @@ bool GiaoDich::moDau()
     }
     m_mo = true;
     ++soGiaoDichMo()[m_db.connectionName()];
+    dqMoGiaoDich(m_db.connectionName());
     m_loi.clear();
     return true;
 }
@@ -52,7 +54,7 @@ bool GiaoDich::xacNhan()
         huy();
         return false;
     }
-    dong();
+    dong(true);
     return true;
 }
 
@@ -60,7 +62,7 @@ void GiaoDich::huy()
 {
     if (!m_mo)
         return;
-    dong();
+    dong(false);
     if (!m_db.rollback()) {
         const QSqlError e = m_db.lastError();
         qWarning() << "rollback:" << e.text();
@@ -69,9 +71,10 @@ void GiaoDich::huy()
     }
 }
 
-void GiaoDich::dong()
+void GiaoDich::dong(bool daXacNhan)
 {
     m_mo = false;
+    dqDongGiaoDich(m_db.connectionName(), daXacNhan);
     int &n = soGiaoDichMo()[m_db.connectionName()];
     if (--n <= 0)
         soGiaoDichMo().remove(m_db.connectionName());

@@ -30,7 +30,7 @@ public:
     QSqlDatabase csdl() const { return m_db; }
 
 private:
-    void dong();
+    void dong(bool daXacNhan);
     QSqlDatabase m_db;
     bool m_mo = false;
     QString m_loi;
