@@ -1,7 +1,10 @@
 #include "hosochungtu.h"
+#include "common.h"
+#include "constants.h"
 
 #include <QDebug>
 #include <QDialog>
+#include <QMessageBox>
 #include <QPointer>
 #include <QSqlDatabase>
 #include <QSqlDriver>
@@ -103,6 +106,21 @@ void HoSoChungTu::moChungTu(QDialog *d)
     p->setAttribute(Qt::WA_DeleteOnClose);
     p->exec();
     chayLai();
+}
+
+bool HoSoChungTu::coQuyen(const QString &ma, const QString &tenQuyen, QWidget *parent)
+{
+    if (Common::timQuyen(ma))
+        return true;
+    QMessageBox::warning(parent, QStringLiteral("Không có quyền"),
+                         QStringLiteral("Bạn chưa được cấp quyền %1. Cần quyền %1 để mở phiếu này; "
+                                        "hãy liên hệ người quản trị.").arg(tenQuyen));
+    return false;
+}
+
+bool HoSoChungTu::coQuyenHoaDon(QWidget *parent)
+{
+    return coQuyen(QUYEN_ADKT, QStringLiteral("hóa đơn (xuất hóa đơn)"), parent);
 }
 
 double HoSoChungTu::tong(int cot) const

@@ -342,9 +342,10 @@ bool ketNoiDanhSo(QSqlDatabase *out)
         db.setPassword(goc.password());
         db.setDatabaseName(goc.databaseName());
     }
-    QString loi;
-    if (!db.isOpen() && !config_sqlconnect::moKetNoi(db, &loi))
-        return baoLoiDanhSo(loi);
+    // Closed, or its last open failed: open it again first, as the default connection.
+    const auto kq = config_sqlconnect::damBaoKetNoi(db);
+    if (!db.isOpen())
+        return baoLoiDanhSo((db.lastError().text() + QLatin1Char('\n') + config_sqlconnect::ghiChu(kq)).trimmed());
     *out = db;
     return true;
 }
@@ -363,14 +364,14 @@ bool chay(QSqlQuery &q, const QString &sql, const QVariantList &values)
         const QString code = q.lastError().nativeErrorCode();
         if (config_sqlconnect::laMatKetNoi(q.lastError()) && !moLai) {
             moLai = true;
+            const QSqlError e = q.lastError();
             QSqlDatabase db;
             q = QSqlQuery();
             if (!ketNoiDanhSo(&db))
                 return false;
-            db.close();
-            QString loi;
-            if (!config_sqlconnect::moKetNoi(db, &loi))
-                return baoLoiDanhSo(loi);
+            const auto kq = config_sqlconnect::xuLyMatKetNoi(db, e, sql);
+            if (kq != config_sqlconnect::KetQuaMoLai::DaMoLai)
+                return baoLoiDanhSo((e.text() + QLatin1Char('\n') + config_sqlconnect::ghiChu(kq)).trimmed());
             q = QSqlQuery(db);
             continue;
         }
