@@ -290,6 +290,11 @@ void tst_maychu::khoiDongLai()
         QCOMPARE(giaTri(QStringLiteral("SELECT QUY_CACH FROM PHK_DN_THONG_THUONG_CHI_TIET WHERE PHKDNTTID = ?"), {id}).toString(),
                  QStringLiteral("Sau khởi động"));
     }
+    // Opened again once: later statements keep the connection.
+    const QVariant ketNoi = giaTri(QStringLiteral("SELECT CONNECTION_ID()"));
+    DV_DeNghiTT doc(id);
+    QCOMPARE(doc.phieu()->modelChiTiet()->rowCount(), 1);
+    QCOMPARE(giaTri(QStringLiteral("SELECT CONNECTION_ID()")), ketNoi);
     // The numbering connection draws again by itself, too.
     QVERIFY(!common::getIndex(QStringLiteral("PHK_DN_THONG_THUONG"), QStringLiteral("MSC."), QStringLiteral("SOPHIEUID")).isEmpty());
 }

@@ -79,6 +79,19 @@ QHash<QString, LanMoHong> &lanMoHong()
 }
 const qint64 kGiuLanMoHongMs = 3000;
 
+// The driver keeps its last error after a successful open: the one each connection had then,
+// so that it is not taken for a new loss.
+QHash<QString, QString> &loiCuKhiMo()
+{
+    static QHash<QString, QString> h;
+    return h;
+}
+
+QString dauLoi(const QSqlError &e)
+{
+    return e.nativeErrorCode() + QLatin1Char('|') + e.text();
+}
+
 config_sqlconnect::KetQuaMoLai moLaiNgay(QSqlDatabase db)
 {
     auto &hong = lanMoHong();
@@ -226,7 +239,8 @@ config_sqlconnect::KetQuaMoLai config_sqlconnect::damBaoKetNoi(QSqlDatabase db)
 {
     if (!db.isValid() || GiaoDich::coGiaoDich(db.connectionName()))
         return KetQuaMoLai::KhongCan;
-    if (db.isOpen() && !laMatKetNoi(db.lastError()))
+    const QSqlError e = db.lastError();
+    if (db.isOpen() && (!laMatKetNoi(e) || loiCuKhiMo().value(db.connectionName()) == dauLoi(e)))
         return KetQuaMoLai::KhongCan;
     return moLaiNgay(db);
 }
@@ -260,6 +274,7 @@ bool config_sqlconnect::moKetNoi(QSqlDatabase &db, QString *loi)
         db.close();
         return false;
     }
+    loiCuKhiMo().insert(db.connectionName(), dauLoi(db.lastError()));
     return true;
 }
 
