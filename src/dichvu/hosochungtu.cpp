@@ -4,7 +4,6 @@
 
 #include <QDebug>
 #include <QDialog>
-#include <QMessageBox>
 #include <QPointer>
 #include <QSqlDatabase>
 #include <QSqlDriver>
@@ -108,19 +107,9 @@ void HoSoChungTu::moChungTu(QDialog *d)
     chayLai();
 }
 
-bool HoSoChungTu::coQuyen(const QString &ma, const QString &tenQuyen, QWidget *parent)
-{
-    if (Common::timQuyen(ma))
-        return true;
-    QMessageBox::warning(parent, QStringLiteral("Không có quyền"),
-                         QStringLiteral("Bạn chưa được cấp quyền %1. Cần quyền %1 để mở phiếu này; "
-                                        "hãy liên hệ người quản trị.").arg(tenQuyen));
-    return false;
-}
-
 bool HoSoChungTu::coQuyenHoaDon(QWidget *parent)
 {
-    return coQuyen(QUYEN_ADKT, QStringLiteral("hóa đơn (xuất hóa đơn)"), parent);
+    return Common::kiemTraQuyen(QUYEN_ADKT, QStringLiteral("hóa đơn (xuất hóa đơn)"), parent);
 }
 
 double HoSoChungTu::tong(int cot) const

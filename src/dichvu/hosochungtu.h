@@ -44,10 +44,8 @@ public:
     bool chayLai();
     // Runs a document dialog modally, deleted when it closes, then reads the list again.
     void moChungTu(QDialog *d);
-    // Checked again in the handler that opens a form whose menu entry needs a right: true
-    // when the user has the right ma, else a warning naming it (tenQuyen) and false.
-    static bool coQuyen(const QString &ma, const QString &tenQuyen, QWidget *parent);
-    // The invoicing right ("adkt"), needed by every path to the invoice form.
+    // The invoicing right ("adkt"), needed by every path to the invoice form
+    // (Common::kiemTraQuyen).
     static bool coQuyenHoaDon(QWidget *parent);
     // The sum of a column over every row of the list, not only those fetched so far; an
     // unreadable cell counts 0.

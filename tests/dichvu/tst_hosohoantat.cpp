@@ -460,6 +460,11 @@ void tst_hosohoantat::quyen_nhapDup()
     ban.ngayHoaDon = QDate::currentDate();
     tao(ban);
     QVERIFY(dangNhapVoiQuyen(QStringLiteral("nv-thap"), quyen, QStringLiteral("Trần Thấp Quyền")));
+    // The other tests' user again, however this one ends.
+    struct DangNhapLai
+    {
+        ~DangNhapLai() { dangNhapVoiQuyen(QStringLiteral("ketoan-ht"), {QUYEN_001, QUYEN_ADKT}, QStringLiteral("Lê Kế Toán")); }
+    } lai;
     const QStringList phan = soDo.split(QLatin1Char('/'));
     QScopedPointer<QWidget> hs(phan[0] == QLatin1String("xe") ? static_cast<QWidget *>(new DV_HoSoXeHoanTat(nullptr))
                                                               : new DV_HoSoPhieuDaHoanTat(nullptr));
@@ -493,7 +498,6 @@ void tst_hosohoantat::quyen_nhapDup()
     }
     QCOMPARE(giaTri(QStringLiteral("SELECT COUNT(*) FROM HOA_DON_XUAT")).toInt(), 0);
     QCOMPARE(giaTri(QStringLiteral("SELECT HOAN_TAT FROM PHIEU_SUA_CHUA WHERE PHIEUSUACHUAID = 'SC-Q'")).toBool(), true);
-    QVERIFY(dangNhapVoiQuyen(QStringLiteral("ketoan-ht"), {QUYEN_001, QUYEN_ADKT}, QStringLiteral("Lê Kế Toán")));
 }
 
 QELVO_TEST_MAIN(tst_hosohoantat)

@@ -8,6 +8,7 @@
 #include <QSqlDatabase>
 #include <QDebug>
 #include <QJsonDocument>
+#include <QMessageBox>
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -38,6 +39,16 @@ bool Common::timQuyen(const QString &code)
         if (v.isBool() && v.toBool())
             return true;
     }
+    return false;
+}
+
+bool Common::kiemTraQuyen(const QString &code, const QString &tenQuyen, QWidget *parent)
+{
+    if (timQuyen(code))
+        return true;
+    QMessageBox::warning(parent, QStringLiteral("Không có quyền"),
+                         QStringLiteral("Bạn chưa được cấp quyền %1, nên không mở được mục này. "
+                                        "Hãy liên hệ người quản trị để được cấp quyền.").arg(tenQuyen));
     return false;
 }
 
