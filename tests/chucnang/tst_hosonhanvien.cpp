@@ -405,9 +405,7 @@ void tst_hosonhanvien::moHoSo_khongQuyen()
         lop = QString::fromLatin1(d->metaObject()->className());
         d->close();
     });
-    const QRect o = cay->visualRect(cay->model()->index(0, 1));
-    QTest::mouseClick(cay->viewport(), Qt::LeftButton, {}, o.center());
-    QTest::mouseDClick(cay->viewport(), Qt::LeftButton, {}, o.center());
+    QVERIFY(nhapDupO(cay, cay->model()->index(0, 1)));
     QVERIFY(r.waitFor(1));
     QCOMPARE(lop, QStringLiteral("QMessageBox"));
     QCOMPARE(r.last().title, QStringLiteral("Không có quyền"));

@@ -479,11 +479,7 @@ void tst_hosohoantat::quyen_nhapDup()
         mo = QString::fromLatin1(w->metaObject()->className());
         w->close();
     });
-    const QRect o = v->visualRect(v->model()->index(0, 1));
-    QVERIFY(o.isValid());
-    // A view answers a double click only on the cell it saw pressed first.
-    QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, o.center());
-    QTest::mouseDClick(v->viewport(), Qt::LeftButton, {}, o.center());
+    QVERIFY(nhapDupO(v, v->model()->index(0, 1)));
     QVERIFY(r.waitFor(1));
     if (moDuoc) {
         QCOMPARE(mo, QStringLiteral("DV_XuatHoaDonChoPhieu"));

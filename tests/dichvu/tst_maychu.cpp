@@ -8,6 +8,7 @@
 
 #include <QDateEdit>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QPushButton>
 #include <QSqlTableModel>
 #include <QTemporaryDir>
@@ -100,7 +101,25 @@ public:
             m_p.waitForFinished(30000);
         }
     }
-    void tamDung() { if (m_p.state() == QProcess::Running) { ::kill(pid_t(m_p.processId()), SIGSTOP); m_dung = true; } }
+    // SIGSTOP, and back only once the server has stopped (the signal is not synchronous).
+    bool tamDung()
+    {
+        if (m_p.state() != QProcess::Running)
+            return false;
+        ::kill(pid_t(m_p.processId()), SIGSTOP);
+        m_dung = true;
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(m_p.processId()));
+        for (int i = 0; i < 500; ++i) {
+            stat.open(QIODevice::ReadOnly);
+            const QByteArray s = stat.readAll();
+            stat.close();
+            const int ngoac = s.lastIndexOf(')');
+            if (ngoac > 0 && s.mid(ngoac + 2, 1) == "T")
+                return true;
+            QThread::msleep(10);
+        }
+        return false;
+    }
     void tiepTuc() { if (m_dung) { ::kill(pid_t(m_p.processId()), SIGCONT); m_dung = false; } }
     void dung() { giet(); }
 
@@ -305,15 +324,20 @@ void tst_maychu::khongTraLoi()
 {
     const QString so = QStringLiteral("SC.990");
     const QString sc = taoPhieuSC(so);
+    // Short limits on every connection, the numbering one too.
     config_sqlconnect::datThoiHan(2, 3);
-    QSqlDatabase db = QSqlDatabase::database();
-    db.close();
-    QVERIFY(config_sqlconnect::moKetNoi(db));
+    for (const QString &ten : QSqlDatabase::connectionNames()) {
+        QSqlDatabase db = QSqlDatabase::database(ten, false);
+        if (db.isOpen()) {
+            db.close();
+            QVERIFY(config_sqlconnect::moKetNoi(db));
+        }
+    }
     DV_DeNghiTT d{QString()};
     QVERIFY(themDong(d, so, sc));
     {
         TiepTucKhiRa tiep;
-        g_mayChu->tamDung();
+        QVERIFY(g_mayChu->tamDung());
         DialogResponder r;
         QElapsedTimer t;
         t.start();
