@@ -400,14 +400,9 @@ void tst_hosonhanvien::moHoSo_khongQuyen()
     auto *cay = w<QTreeView>(&a, "treeView");
     QVERIFY(cay->model()->rowCount() >= 1);
     DialogResponder r;
-    QString lop;
-    r.then([&](QWidget *d) {
-        lop = QString::fromLatin1(d->metaObject()->className());
-        d->close();
-    });
     QVERIFY(nhapDupO(cay, cay->model()->index(0, 1)));
     QVERIFY(r.waitFor(1));
-    QCOMPARE(lop, QStringLiteral("QMessageBox"));
+    QCOMPARE(r.last().className, QStringLiteral("QMessageBox"));
     QCOMPARE(r.last().title, QStringLiteral("Không có quyền"));
     QVERIFY2(r.last().text.contains(QStringLiteral("quyền xem chi tiết nhân viên")), qPrintable(r.last().text));
     QTest::qWait(100);

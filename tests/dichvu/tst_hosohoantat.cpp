@@ -474,17 +474,12 @@ void tst_hosohoantat::quyen_nhapDup()
     QTableView *v = tim<QTableView>(hs.data(), phan[1]);
     QVERIFY(v->model()->rowCount() >= 1);
     DialogResponder r;
-    QString mo;
-    r.then([&](QWidget *w) {
-        mo = QString::fromLatin1(w->metaObject()->className());
-        w->close();
-    });
     QVERIFY(nhapDupO(v, v->model()->index(0, 1)));
     QVERIFY(r.waitFor(1));
     if (moDuoc) {
-        QCOMPARE(mo, QStringLiteral("DV_XuatHoaDonChoPhieu"));
+        QCOMPARE(r.seen.first().className, QStringLiteral("DV_XuatHoaDonChoPhieu"));
     } else {
-        QCOMPARE(mo, QStringLiteral("QMessageBox"));
+        QCOMPARE(r.last().className, QStringLiteral("QMessageBox"));
         QCOMPARE(r.last().title, QStringLiteral("Không có quyền"));
         QVERIFY2(r.last().text.contains(phan[0] == QLatin1String("xe") ? QStringLiteral("quyền hóa đơn")
                                                                        : QStringLiteral("quyền quản trị dịch vụ")),
