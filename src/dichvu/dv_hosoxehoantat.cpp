@@ -123,10 +123,12 @@ void DV_HoSoXeHoanTat::TinhTongPhieuBan() { ui->doubleSpinBoxPhieuBan->setValue(
 // The row is not passed on: the form starts a new invoice, its slips picked there.
 void DV_HoSoXeHoanTat::on_tableViewPhieuSC_doubleClicked(const QModelIndex &)
 {
-    m_sc.moChungTu(new DV_XuatHoaDonChoPhieu(QString(), this));
+    if (HoSoChungTu::coQuyenHoaDon(this))
+        m_sc.moChungTu(new DV_XuatHoaDonChoPhieu(QString(), this));
 }
 
 void DV_HoSoXeHoanTat::on_tableViewPhieuBanVt_doubleClicked(const QModelIndex &)
 {
-    m_ban.moChungTu(new DV_XuatHoaDonChoPhieu(QString(), this));
+    if (HoSoChungTu::coQuyenHoaDon(this))
+        m_ban.moChungTu(new DV_XuatHoaDonChoPhieu(QString(), this));
 }

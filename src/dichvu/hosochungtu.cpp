@@ -1,4 +1,6 @@
 #include "hosochungtu.h"
+#include "common.h"
+#include "constants.h"
 
 #include "dqwhere.h"
 
@@ -101,6 +103,11 @@ void HoSoChungTu::moChungTu(QDialog *d)
     p->setAttribute(Qt::WA_DeleteOnClose);
     p->exec();
     chayLai();
+}
+
+bool HoSoChungTu::coQuyenHoaDon(QWidget *parent)
+{
+    return Common::kiemTraQuyen(QUYEN_ADKT, QStringLiteral("hóa đơn (xuất hóa đơn)"), parent);
 }
 
 double HoSoChungTu::tong(int cot) const

@@ -8,6 +8,7 @@
 
 class QDialog;
 class QSqlQueryModel;
+class QWidget;
 
 // The list behind a document register: one statement whose WHERE is "%1", a base condition
 // every query keeps, the columns a search matches and the captions of columns 1 onwards.
@@ -43,6 +44,9 @@ public:
     bool chayLai();
     // Runs a document dialog modally, deleted when it closes, then reads the list again.
     void moChungTu(QDialog *d);
+    // The invoicing right ("adkt"), needed by every path to the invoice form
+    // (Common::kiemTraQuyen).
+    static bool coQuyenHoaDon(QWidget *parent);
     // The sum of a column over every row of the list, not only those fetched so far; an
     // unreadable cell counts 0.
     double tong(int cot) const;

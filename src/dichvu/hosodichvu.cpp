@@ -1,5 +1,7 @@
 #include "hosodichvu.h"
 
+#include "common.h"
+#include "constants.h"
 #include "customproxymodel.h"
 #include "phieubanvt.h"
 #include "phieusc.h"
@@ -77,6 +79,9 @@ QVariant HoSoDichVu::oNguon(const QModelIndex &viewIndex, int cot) const
 void HoSoDichVu::huyHoanTat(const QModelIndex &viewIndex, bool laBan)
 {
     if (!viewIndex.isValid())
+        return;
+    // "Quản lý phiếu hoàn tất" is an admin entry.
+    if (!Common::kiemTraQuyen(QUYEN_001, QStringLiteral("quản trị dịch vụ"), nullptr))
         return;
     QMessageBox hoi(QMessageBox::Warning, QStringLiteral("Hủy trạng thái hoàn thành"),
                     QStringLiteral("Bạn có muốn hủy hoàn thành phiếu %1 không? ").arg(oNguon(viewIndex, 1).toString()),

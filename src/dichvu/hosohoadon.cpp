@@ -100,12 +100,14 @@ void HoSoHoaDon::on_actionThanh_toan_triggered()
                              QMessageBox::Ok);
         return;
     }
-    m_luoi.moChungTu(new ThanhToanNhanh(m_view->selectionModel(), m_luoi.model(), this));
+    if (HoSoChungTu::coQuyenHoaDon(this))
+        m_luoi.moChungTu(new ThanhToanNhanh(m_view->selectionModel(), m_luoi.model(), this));
 }
 
 void HoSoHoaDon::moHoaDon(const QString &id)
 {
-    m_luoi.moChungTu(new DV_XuatHoaDonChoPhieu(id, this));
+    if (HoSoChungTu::coQuyenHoaDon(this))
+        m_luoi.moChungTu(new DV_XuatHoaDonChoPhieu(id, this));
 }
 
 void HoSoHoaDon::on_toolButtonTaoPhieuBg_clicked() { moHoaDon(QString()); }

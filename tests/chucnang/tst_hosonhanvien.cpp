@@ -112,6 +112,7 @@ private slots:
     void hoSo_hopDong();
     void hoSo_maCoNhayDon();
     void moHoSo();
+    void moHoSo_khongQuyen();
     void cmnd();
     void hocVan_data();
     void hocVan();
@@ -376,6 +377,36 @@ void tst_hosonhanvien::moHoSo()
     QVERIFY(r.waitFor(2));
     QCOMPARE(r.last().className, QStringLiteral("DialogNhanVien"));
     QCOMPARE(tieuDe, QStringLiteral("Thông tin chi tiết: NV000011"));
+}
+
+// The archive of resignations opens the employee file only for a user who may see it.
+void tst_hosonhanvien::moHoSo_khongQuyen()
+{
+    QVERIFY(themNhanVien("NV000015", "Lý Nghỉ"));
+    QVERIFY(chay(QStringLiteral("INSERT INTO NGHI_VIEC (NHANVIENID, NGAY_NGHI, LY_DO) VALUES ('NV000015', CURDATE(), 'x')")));
+    QVERIFY(dangNhapVoiQuyen(QStringLiteral("hs-luu"), {QUYEN_QL_NGHI_LUU}));
+    // The other tests' user again, however this one ends.
+    struct DangNhapLai
+    {
+        ~DangNhapLai()
+        {
+            dangNhapVoiQuyen(QStringLiteral("hs"), {QUYEN_XEM_CHI_TIET_NV, QUYEN_CAP_SO, QUYEN_TRA_SO,
+                                                    QUYEN_THAY_DOI_TKNH, QUYEN_TIM_VA_XEM});
+        }
+    } lai;
+    FormNghiLuu a;
+    a.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&a));
+    auto *cay = w<QTreeView>(&a, "treeView");
+    QVERIFY(cay->model()->rowCount() >= 1);
+    DialogResponder r;
+    QVERIFY(nhapDupO(cay, cay->model()->index(0, 1)));
+    QVERIFY(r.waitFor(1));
+    QCOMPARE(r.last().className, QStringLiteral("QMessageBox"));
+    QCOMPARE(r.last().title, QStringLiteral("Không có quyền"));
+    QVERIFY2(r.last().text.contains(QStringLiteral("quyền xem chi tiết nhân viên")), qPrintable(r.last().text));
+    QTest::qWait(100);
+    QCOMPARE(r.seen.size(), 1);
 }
 
 void tst_hosonhanvien::cmnd()

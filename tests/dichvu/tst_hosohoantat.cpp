@@ -101,6 +101,8 @@ private slots:
     void daCoHoaDon_khoangNgayVaMoHoaDon();
     void noKhach_lietKeVaChiTiet();
     void noKhach_huyHoanTat();
+    void quyen_nhapDup_data();
+    void quyen_nhapDup();
 };
 
 void tst_hosohoantat::initTestCase()
@@ -430,6 +432,63 @@ void tst_hosohoantat::noKhach_huyHoanTat()
     // Reopened, it leaves the list; the total keeps its value until the next query of its own.
     QCOMPARE(hs.modelSC()->rowCount(), 0);
     QCOMPARE(hop(&hs, "doubleSpinBoxPhieusc")->value(), 1000000.0);
+}
+
+void tst_hosohoantat::quyen_nhapDup_data()
+{
+    QTest::addColumn<QString>("soDo");     // the register and its grid
+    QTest::addColumn<QStringList>("quyen");
+    QTest::addColumn<bool>("moDuoc");
+    const QStringList dv{QUYEN_002};
+    QTest::newRow("completed vehicles, repair orders, no invoicing") << "xe/tableViewPhieuSC" << dv << false;
+    QTest::newRow("completed vehicles, parts sales, no invoicing") << "xe/tableViewPhieuBanVt" << dv << false;
+    QTest::newRow("completed vehicles, repair orders, invoicing") << "xe/tableViewPhieuSC" << QStringList{QUYEN_002, QUYEN_ADKT} << true;
+    QTest::newRow("completed slips, not an admin") << "phieu/tableViewPhieuSC" << QStringList{QUYEN_002, QUYEN_ADKT} << false;
+}
+
+// A register's double-click asks again for the right that the form's own menu entry needs.
+void tst_hosohoantat::quyen_nhapDup()
+{
+    QFETCH(QString, soDo);
+    QFETCH(QStringList, quyen);
+    QFETCH(bool, moDuoc);
+    const QDateTime luc(QDate(2026, 6, 3), QTime(9, 0));
+    tao({QStringLiteral("SC-Q"), QStringLiteral("SC.000701"), true, QStringLiteral("0000701"), luc, false,
+         QStringLiteral("A"), 1000000, false, QDate::currentDate()});
+    Phieu ban{QStringLiteral("PB-Q"), QStringLiteral("PB.000701"), true, QStringLiteral("0000702"), luc};
+    ban.laBan = true;
+    ban.ngayHoaDon = QDate::currentDate();
+    tao(ban);
+    QVERIFY(dangNhapVoiQuyen(QStringLiteral("nv-thap"), quyen, QStringLiteral("Trần Thấp Quyền")));
+    // The other tests' user again, however this one ends.
+    struct DangNhapLai
+    {
+        ~DangNhapLai() { dangNhapVoiQuyen(QStringLiteral("ketoan-ht"), {QUYEN_001, QUYEN_ADKT}, QStringLiteral("Lê Kế Toán")); }
+    } lai;
+    const QStringList phan = soDo.split(QLatin1Char('/'));
+    QScopedPointer<QWidget> hs(phan[0] == QLatin1String("xe") ? static_cast<QWidget *>(new DV_HoSoXeHoanTat(nullptr))
+                                                              : new DV_HoSoPhieuDaHoanTat(nullptr));
+    hs->resize(1200, 700);
+    hs->show();
+    QVERIFY(QTest::qWaitForWindowExposed(hs.data()));
+    QTableView *v = tim<QTableView>(hs.data(), phan[1]);
+    QVERIFY(v->model()->rowCount() >= 1);
+    DialogResponder r;
+    QVERIFY(nhapDupO(v, v->model()->index(0, 1)));
+    QVERIFY(r.waitFor(1));
+    if (moDuoc) {
+        QCOMPARE(r.seen.first().className, QStringLiteral("DV_XuatHoaDonChoPhieu"));
+    } else {
+        QCOMPARE(r.last().className, QStringLiteral("QMessageBox"));
+        QCOMPARE(r.last().title, QStringLiteral("Không có quyền"));
+        QVERIFY2(r.last().text.contains(phan[0] == QLatin1String("xe") ? QStringLiteral("quyền hóa đơn")
+                                                                       : QStringLiteral("quyền quản trị dịch vụ")),
+                 qPrintable(r.last().text));
+        QTest::qWait(100);
+        QCOMPARE(r.seen.size(), 1);
+    }
+    QCOMPARE(giaTri(QStringLiteral("SELECT COUNT(*) FROM HOA_DON_XUAT")).toInt(), 0);
+    QCOMPARE(giaTri(QStringLiteral("SELECT HOAN_TAT FROM PHIEU_SUA_CHUA WHERE PHIEUSUACHUAID = 'SC-Q'")).toBool(), true);
 }
 
 QELVO_TEST_MAIN(tst_hosohoantat)

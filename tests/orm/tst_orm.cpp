@@ -703,6 +703,15 @@ void TstOrm::ketNoi_biNgat()
     QCOMPARE(giaTri(QStringLiteral("SELECT @@character_set_client")).toString(), QStringLiteral("utf8mb4"));
     QCOMPARE(giaTri(QStringLiteral("SELECT @@collation_connection")).toString(), QStringLiteral("utf8mb4_unicode_ci"));
 
+    // A constraint error is the statement's own: the connection stays as it is.
+    const QVariant ketNoi = giaTri(QStringLiteral("SELECT CONNECTION_ID()"));
+    TstKhach trung;
+    trung.KHID = QStringLiteral("KH01");
+    QVERIFY(!trung.insert());
+    QVERIFY(!trung.thongBaoLoi.contains(DQConnection::ghiChuMoLai()));
+    QVERIFY(k.load());
+    QCOMPARE(giaTri(QStringLiteral("SELECT CONNECTION_ID()")), ketNoi);
+
     // Inside a transaction the save must fail, not go on in autocommit on a new connection;
     // the connection is opened again when the transaction ends.
     {

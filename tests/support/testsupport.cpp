@@ -369,4 +369,16 @@ bool bamMenuDong(QWidget *root, const QString &viewName, int row)
     menu->actions().first()->trigger();
     return true;
 }
+
+bool nhapDupO(QAbstractItemView *view, const QModelIndex &cell)
+{
+    const QRect o = view->visualRect(cell);
+    if (!o.isValid())
+        return false;
+    // A view answers a double click only on the cell it saw pressed first.
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, o.center());
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, o.center());
+    return true;
+}
+
 } // namespace TestSupport

@@ -2,6 +2,7 @@
 #define TESTSUPPORT_H
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QLineEdit>
@@ -138,6 +139,9 @@ bool bam(QObject *root, const QString &name);
 // Right-clicks the row header of the grid named view at the row (below the last row when
 // row < 0) and picks the first action of root's row menu.
 bool bamMenuDong(QWidget *root, const QString &view, int row);
+// Double-clicks the cell of a view as a user does: pressed first, then double-clicked at the
+// centre of its rectangle. False when the cell is not shown.
+bool nhapDupO(QAbstractItemView *view, const QModelIndex &cell);
 
 } // namespace TestSupport
 

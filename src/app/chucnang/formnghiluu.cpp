@@ -1,6 +1,8 @@
 #include "formnghiluu.h"
 #include "ui_formnghiluu.h"
 
+#include "common.h"
+#include "constants.h"
 #include "dialognhanvien.h"
 #include "dqwhere.h"
 #include "mocuaso.h"
@@ -130,6 +132,9 @@ void FormNghiLuu::chuyenMaSo()
 
 void FormNghiLuu::on_treeView_doubleClicked(const QModelIndex &index)
 {
+    // The employee file's own entry ("Nhân viên") needs this right.
+    if (!Common::kiemTraQuyen(QUYEN_XEM_CHI_TIET_NV, QStringLiteral("xem chi tiết nhân viên"), this))
+        return;
     const QString ma = m_model->index(index.row(), 0).data().toString();
     MoCuaSo::hopThoaiXoaSau<DialogNhanVien>(ma, static_cast<QWidget *>(nullptr));
 }

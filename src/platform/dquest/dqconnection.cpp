@@ -21,6 +21,7 @@ struct KhoCauLenh
 const int kToiDa = 256;
 
 DQConnection::XuLyLoi g_xuLyLoi = nullptr;
+DQConnection::MoLai g_moLai = nullptr;
 
 KhoCauLenh *kho()
 {
@@ -155,8 +156,13 @@ dqnoibo::CauLenh::~CauLenh()
 bool dqnoibo::CauLenh::chuanBi(QString *loi)
 {
     QSqlDatabase db = csdl();
+    if (g_moLai)
+        g_moLai(db);
     if (!db.isOpen()) {
         *loi = QStringLiteral("Chưa kết nối cơ sở dữ liệu");
+        const QString moHong = db.lastError().text().trimmed();
+        if (!moHong.isEmpty())
+            *loi += QStringLiteral(": ") + moHong;
         return false;
     }
     m_db = db;
@@ -191,8 +197,9 @@ void dqnoibo::CauLenh::baoLoi(const QSqlError &e, QString *loi)
     // A failed statement is not kept: it goes before the handler may close its connection.
     m_q = QSqlQuery();
     m_daChuanBi = false;
-    if (g_xuLyLoi && g_xuLyLoi(m_db, e, m_sql))
-        *loi += QLatin1Char('\n') + DQConnection::ghiChuMoLai();
+    const QString ghiChu = g_xuLyLoi ? g_xuLyLoi(m_db, e, m_sql) : QString();
+    if (!ghiChu.isEmpty())
+        *loi += QLatin1Char('\n') + ghiChu;
 }
 
 bool dqnoibo::CauLenh::chay(const QVariantList &binds, QString *loi)
@@ -252,6 +259,11 @@ QSqlDatabase DQConnection::database() const
 void DQConnection::datXuLyLoi(XuLyLoi f)
 {
     g_xuLyLoi = f;
+}
+
+void DQConnection::datMoLai(MoLai f)
+{
+    g_moLai = f;
 }
 
 void DQConnection::quenCauLenh()

@@ -21,10 +21,15 @@ public:
     QSqlDatabase database() const;
     QString lastError() const { return m_loi; }
 
-    // Told of every failed statement of the layer, with its connection and text; true
-    // when it opened the connection again (the statement is not repeated).
-    using XuLyLoi = bool (*)(QSqlDatabase db, const QSqlError &e, const QString &cauLenh);
+    // Told of every failed statement of the layer, with its connection and text; returns a
+    // line for the failure text (such as ghiChuMoLai() when it opened the connection again;
+    // the statement is not repeated).
+    using XuLyLoi = QString (*)(QSqlDatabase db, const QSqlError &e, const QString &cauLenh);
     static void datXuLyLoi(XuLyLoi f);
+    // Asked before a statement is prepared: opens the connection again when it is closed or
+    // was lost; true when it is open.
+    using MoLai = bool (*)(QSqlDatabase &db);
+    static void datMoLai(MoLai f);
     // Forgets the kept statements; call before the connection is closed and opened again.
     static void quenCauLenh();
     // The line added to a failure text when the handler opened the connection again.

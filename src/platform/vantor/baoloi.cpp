@@ -1,6 +1,5 @@
 #include "baoloi.h"
 #include "config_sqlconnect.h"
-#include "dqconnection.h"
 
 #include <QDebug>
 #include <QMessageBox>
@@ -24,9 +23,10 @@ bool baoLoiCsdl(QWidget *parent, const QString &title, const QString &text, cons
     if (themLoiDriver && !driver.isEmpty())
         hien += (hien.isEmpty() ? QString() : QStringLiteral("\n")) + driver;
     // Forms run their statements on the default connection.
-    if (config_sqlconnect::moLaiKhiMatKetNoi(QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false),
-                                             err, statement))
-        hien += (hien.isEmpty() ? QString() : QStringLiteral("\n")) + DQConnection::ghiChuMoLai();
+    const QString ghiChu = config_sqlconnect::ghiChuSauLoi(
+        QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false), err, statement);
+    if (!ghiChu.isEmpty())
+        hien += (hien.isEmpty() ? QString() : QStringLiteral("\n")) + ghiChu;
     QMessageBox::warning(parent, title, hien);
     return false;
 }

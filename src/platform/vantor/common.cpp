@@ -8,6 +8,7 @@
 #include <QSqlDatabase>
 #include <QDebug>
 #include <QJsonDocument>
+#include <QMessageBox>
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -38,6 +39,16 @@ bool Common::timQuyen(const QString &code)
         if (v.isBool() && v.toBool())
             return true;
     }
+    return false;
+}
+
+bool Common::kiemTraQuyen(const QString &code, const QString &tenQuyen, QWidget *parent)
+{
+    if (timQuyen(code))
+        return true;
+    QMessageBox::warning(parent, QStringLiteral("Không có quyền"),
+                         QStringLiteral("Bạn chưa được cấp quyền %1, nên không mở được mục này. "
+                                        "Hãy liên hệ người quản trị để được cấp quyền.").arg(tenQuyen));
     return false;
 }
 
@@ -342,9 +353,10 @@ bool ketNoiDanhSo(QSqlDatabase *out)
         db.setPassword(goc.password());
         db.setDatabaseName(goc.databaseName());
     }
-    QString loi;
-    if (!db.isOpen() && !config_sqlconnect::moKetNoi(db, &loi))
-        return baoLoiDanhSo(loi);
+    // Closed, or its last open failed: open it again first, as the default connection.
+    const auto kq = config_sqlconnect::damBaoKetNoi(db);
+    if (!db.isOpen())
+        return baoLoiDanhSo((db.lastError().text() + QLatin1Char('\n') + config_sqlconnect::ghiChu(kq)).trimmed());
     *out = db;
     return true;
 }
@@ -363,14 +375,14 @@ bool chay(QSqlQuery &q, const QString &sql, const QVariantList &values)
         const QString code = q.lastError().nativeErrorCode();
         if (config_sqlconnect::laMatKetNoi(q.lastError()) && !moLai) {
             moLai = true;
+            const QSqlError e = q.lastError();
             QSqlDatabase db;
             q = QSqlQuery();
             if (!ketNoiDanhSo(&db))
                 return false;
-            db.close();
-            QString loi;
-            if (!config_sqlconnect::moKetNoi(db, &loi))
-                return baoLoiDanhSo(loi);
+            const auto kq = config_sqlconnect::xuLyMatKetNoi(db, e, sql);
+            if (kq != config_sqlconnect::KetQuaMoLai::DaMoLai)
+                return baoLoiDanhSo((e.text() + QLatin1Char('\n') + config_sqlconnect::ghiChu(kq)).trimmed());
             q = QSqlQuery(db);
             continue;
         }

@@ -13,6 +13,7 @@
 class QAbstractItemModel;
 class QComboBox;
 class QSqlQueryModel;
+class QWidget;
 
 // The current user's rights, read once at login from the documents of his groups.
 struct QuyenNguoiDung
@@ -68,6 +69,9 @@ public:
 
     // True when a group of the current user holds the code with JSON true.
     static bool timQuyen(const QString &code);
+    // timQuyen again in the handler that opens a form whose menu entry needs the code: false,
+    // with a warning naming the right (tenQuyen), when the user lacks it.
+    static bool kiemTraQuyen(const QString &code, const QString &tenQuyen, QWidget *parent);
     // Reads the groups of a user into taiLieuQuyen and quyen.
     static bool napQuyen(const QString &userName);
     // Clears the user state (tests and a failed login).

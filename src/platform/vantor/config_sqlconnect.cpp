@@ -4,6 +4,8 @@
 
 #include <QDebug>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
@@ -50,9 +52,79 @@ QByteArray docKhoa()
 }
 
 const int kThoiHanKetNoi = 10;
-const int kThoiHanDocGhi = 600;
+const int kThoiHanDocGhi = 60;
 int g_thoiHanKetNoi = kThoiHanKetNoi;
 int g_thoiHanDocGhi = kThoiHanDocGhi;
+
+bool coMa(const QSqlError &e, std::initializer_list<const char *> ma)
+{
+    const QString n = e.nativeErrorCode();
+    for (const char *m : ma)
+        if (n == QLatin1String(m))
+            return true;
+    return false;
+}
+
+// The last attempt to open each connection again that met a silent server: a second caller
+// right after does not wait for the server once more.
+struct LanMoHong
+{
+    QElapsedTimer luc;
+    config_sqlconnect::KetQuaMoLai ketQua;
+};
+QHash<QString, LanMoHong> &lanMoHong()
+{
+    static QHash<QString, LanMoHong> h;
+    return h;
+}
+const qint64 kGiuLanMoHongMs = 3000;
+
+// The driver keeps its last error after a successful open: the one each connection had then,
+// so that it is not taken for a new loss.
+QHash<QString, QString> &loiCuKhiMo()
+{
+    static QHash<QString, QString> h;
+    return h;
+}
+
+QString dauLoi(const QSqlError &e)
+{
+    return e.nativeErrorCode() + QLatin1Char('|') + e.text();
+}
+
+config_sqlconnect::KetQuaMoLai moLaiNgay(QSqlDatabase db)
+{
+    auto &hong = lanMoHong();
+    const auto it = hong.constFind(db.connectionName());
+    if (it != hong.constEnd() && it->luc.isValid() && it->luc.elapsed() < kGiuLanMoHongMs)
+        return it->ketQua;
+    DQConnection::quenCauLenh();
+    db.close();
+    QString loi;
+    if (config_sqlconnect::moKetNoi(db, &loi)) {
+        hong.remove(db.connectionName());
+        qWarning().noquote() << "Da mo lai ket noi" << db.connectionName();
+        return config_sqlconnect::KetQuaMoLai::DaMoLai;
+    }
+    // Refused or unknown host: the server is not there. Accepted and then nothing within the
+    // time limit: the server is there and does not answer.
+    const QSqlError e = db.lastError();
+    const QString t = e.text();
+    const bool hetGio = t.contains(QLatin1String("handshake")) || t.contains(QLatin1String("(110)"))
+                        || t.contains(QLatin1String("error: 110")) || t.contains(QLatin1String("timed out"),
+                                                                                  Qt::CaseInsensitive);
+    const auto kq = coMa(e, {"2002", "2003", "2005"}) && !hetGio ? config_sqlconnect::KetQuaMoLai::KhongKetNoiDuoc
+                                                                 : config_sqlconnect::KetQuaMoLai::KhongTraLoi;
+    // Only a silent server costs a wait worth sparing the next caller.
+    if (kq == config_sqlconnect::KetQuaMoLai::KhongTraLoi) {
+        LanMoHong &l = hong[db.connectionName()];
+        l.luc.start();
+        l.ketQua = kq;
+    } else {
+        hong.remove(db.connectionName());
+    }
+    return kq;
+}
 
 } // namespace
 
@@ -117,32 +189,66 @@ void config_sqlconnect::datThoiHan(int ketNoiGiay, int docGhiGiay)
 
 bool config_sqlconnect::laMatKetNoi(const QSqlError &e)
 {
-    // Client: server gone, lost during a query, lost the handle; server: connection killed,
-    // closed for inactivity.
-    static const char *const ma[] = {"2006", "2013", "2055", "1927", "4031"};
-    const QString n = e.nativeErrorCode();
-    for (const char *m : ma)
-        if (n == QLatin1String(m))
-            return true;
-    return false;
+    // Client: no server on the socket or the port, handshake failed, server gone, lost during
+    // a query, lost the handle; server: shutting down, connection killed, closed for
+    // inactivity. Never a syntax or constraint error.
+    return coMa(e, {"2002", "2003", "2012", "2006", "2013", "2055", "1053", "1927", "4031"});
 }
 
-bool config_sqlconnect::moLaiKhiMatKetNoi(QSqlDatabase db, const QSqlError &e, const QString &cauLenh)
+config_sqlconnect::KetQuaMoLai config_sqlconnect::xuLyMatKetNoi(QSqlDatabase db, const QSqlError &e,
+                                                                  const QString &cauLenh)
 {
     if (!db.isValid() || !laMatKetNoi(e))
-        return false;
+        return KetQuaMoLai::KhongCan;
     qWarning().noquote() << "Mat ket noi co so du lieu:" << e.text() << "| cau lenh:" << cauLenh;
     // Inside a transaction the server has dropped the caller's work: the caller must fail,
     // not go on in autocommit on a new connection.
     if (GiaoDich::coGiaoDich(db.connectionName()))
-        return false;
-    DQConnection::quenCauLenh();
-    db.close();
-    QString loi;
-    if (!moKetNoi(db, &loi))
-        return false;
-    qWarning().noquote() << "Da mo lai ket noi" << db.connectionName();
-    return true;
+        return KetQuaMoLai::KhongCan;
+    return moLaiNgay(db);
+}
+
+bool config_sqlconnect::moLaiKhiMatKetNoi(QSqlDatabase db, const QSqlError &e, const QString &cauLenh)
+{
+    return xuLyMatKetNoi(db, e, cauLenh) == KetQuaMoLai::DaMoLai;
+}
+
+QString config_sqlconnect::ghiChuSauLoi(QSqlDatabase db, const QSqlError &e, const QString &cauLenh)
+{
+    return ghiChu(xuLyMatKetNoi(db, e, cauLenh));
+}
+
+QString config_sqlconnect::ghiChu(KetQuaMoLai k)
+{
+    switch (k) {
+    case KetQuaMoLai::DaMoLai:
+        return DQConnection::ghiChuMoLai();
+    case KetQuaMoLai::KhongTraLoi:
+        return QStringLiteral("Máy chủ cơ sở dữ liệu không trả lời. Hãy kiểm tra máy chủ và đường mạng "
+                              "(hoặc báo người quản trị), rồi thử lại.");
+    case KetQuaMoLai::KhongKetNoiDuoc:
+        return QStringLiteral("Không kết nối được máy chủ cơ sở dữ liệu. Hãy kiểm tra máy chủ đã chạy "
+                              "và đường mạng, rồi thử lại.");
+    case KetQuaMoLai::KhongCan:
+        break;
+    }
+    return QString();
+}
+
+config_sqlconnect::KetQuaMoLai config_sqlconnect::damBaoKetNoi(QSqlDatabase db)
+{
+    if (!db.isValid() || GiaoDich::coGiaoDich(db.connectionName()))
+        return KetQuaMoLai::KhongCan;
+    const QSqlError e = db.lastError();
+    if (db.isOpen() && (!laMatKetNoi(e) || loiCuKhiMo().value(db.connectionName()) == dauLoi(e)))
+        return KetQuaMoLai::KhongCan;
+    return moLaiNgay(db);
+}
+
+bool config_sqlconnect::moKhiCan(QSqlDatabase &db)
+{
+    damBaoKetNoi(db);
+    return db.isOpen();
 }
 
 bool config_sqlconnect::moKetNoi(QSqlDatabase &db, QString *loi)
@@ -152,7 +258,8 @@ bool config_sqlconnect::moKetNoi(QSqlDatabase &db, QString *loi)
                                         "MYSQL_OPT_READ_TIMEOUT=%2;MYSQL_OPT_WRITE_TIMEOUT=%2")
                              .arg(g_thoiHanKetNoi)
                              .arg(g_thoiHanDocGhi));
-    DQConnection::datXuLyLoi(&config_sqlconnect::moLaiKhiMatKetNoi);
+    DQConnection::datXuLyLoi(&config_sqlconnect::ghiChuSauLoi);
+    DQConnection::datMoLai(&config_sqlconnect::moKhiCan);
     if (!db.open()) {
         if (loi)
             *loi = db.lastError().text();
@@ -167,6 +274,7 @@ bool config_sqlconnect::moKetNoi(QSqlDatabase &db, QString *loi)
         db.close();
         return false;
     }
+    loiCuKhiMo().insert(db.connectionName(), dauLoi(db.lastError()));
     return true;
 }
 
@@ -207,6 +315,11 @@ bool config_sqlconnect::connectsql()
     }
     QString ip, user, pass, name;
     docCauHinh(tepCauHinh(), &ip, &user, &pass, &name);
+    // Optional: seconds a statement may wait for the server's answer.
+    const int docGhi = QSettings(tepCauHinh(), QSettings::IniFormat)
+                           .value(QStringLiteral("Default/thoi_han_doc"), 0).toInt();
+    if (docGhi > 0)
+        datThoiHan(g_thoiHanKetNoi, docGhi);
     if (ip.isEmpty() || user.isEmpty()) {
         qDebug() << "connect.conf khong doc duoc (thieu hoac sai khoa)";
         return false;

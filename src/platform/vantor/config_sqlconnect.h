@@ -31,15 +31,29 @@ public:
     static bool moKetNoi(QSqlDatabase &db, QString *loi = nullptr);
 
     // Timeouts in seconds of every connection opened from now on (connect about 10 s; read
-    // and write long enough for the largest report). Tests shorten them; 0 is the default.
+    // and write 60 s, or connect.conf's Default/thoi_han_doc). Tests shorten them; 0 is the
+    // default.
     static void datThoiHan(int ketNoiGiay, int docGhiGiay);
 
-    // True when the error says the connection to the server is gone.
+    // True when the error says the connection to the server failed or is gone.
     static bool laMatKetNoi(const QSqlError &e);
-    // After a statement failed: when the connection was lost and no transaction is open on
-    // it, opens it again with its session settings and reports the statement that met the
-    // loss. The statement is not repeated. True when the connection was opened again.
+
+    // What became of a connection after a failure.
+    enum class KetQuaMoLai { KhongCan, DaMoLai, KhongTraLoi, KhongKetNoiDuoc };
+    // After a statement failed: when the connection failed or was lost and no transaction is
+    // open on it, opens it again with its session settings and reports the statement that
+    // met the loss. The statement is not repeated.
+    static KetQuaMoLai xuLyMatKetNoi(QSqlDatabase db, const QSqlError &e, const QString &cauLenh);
+    // The same; true when the connection was opened again.
     static bool moLaiKhiMatKetNoi(QSqlDatabase db, const QSqlError &e, const QString &cauLenh);
+    // The same; the line to add to the failure text (empty when there is none).
+    static QString ghiChuSauLoi(QSqlDatabase db, const QSqlError &e, const QString &cauLenh);
+    static QString ghiChu(KetQuaMoLai k);
+    // Before a statement outside a transaction: opens db again when it is closed or its last
+    // error is a failed or lost connection.
+    static KetQuaMoLai damBaoKetNoi(QSqlDatabase db);
+    // The same; true when db is open afterwards.
+    static bool moKhiCan(QSqlDatabase &db);
 
     // Reads the settings file; a value that does not decrypt (or is missing) reads as empty.
     void docCauHinh(const QString &path, QString *ip, QString *user, QString *pass, QString *tenCsdl) const;

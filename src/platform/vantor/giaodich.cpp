@@ -1,6 +1,5 @@
 #include "giaodich.h"
 #include "config_sqlconnect.h"
-#include "dqconnection.h"
 #include "dqmodel.h"
 
 #include <QDebug>
@@ -27,12 +26,26 @@ bool GiaoDich::moDau()
 {
     if (m_mo)
         return true;
-    if (!m_db.transaction()) {
-        const QSqlError e = m_db.lastError();
-        m_loi = e.text();
+    // Nothing of the caller's has run yet: a connection found closed or lost is opened again
+    // first, and a START TRANSACTION that meets a connection lost since is sent once more.
+    config_sqlconnect::damBaoKetNoi(m_db);
+    bool ok = m_db.transaction();
+    if (!ok && config_sqlconnect::laMatKetNoi(m_db.lastError())) {
+        const auto kq = config_sqlconnect::xuLyMatKetNoi(m_db, m_db.lastError(), QStringLiteral("START TRANSACTION"));
+        ok = kq == config_sqlconnect::KetQuaMoLai::DaMoLai && m_db.transaction();
+        if (!ok) {
+            m_loi = m_db.lastError().text();
+            const QString ghiChu = config_sqlconnect::ghiChu(kq);
+            if (!ghiChu.isEmpty())
+                m_loi += QLatin1Char('\n') + ghiChu;
+            qWarning() << "transaction:" << m_loi;
+            return false;
+        }
+    }
+    if (!ok) {
+        m_loi = m_db.isOpen() ? m_db.lastError().text()
+                              : QStringLiteral("Chưa kết nối cơ sở dữ liệu: ") + m_db.lastError().text();
         qWarning() << "transaction:" << m_loi;
-        if (config_sqlconnect::moLaiKhiMatKetNoi(m_db, e, QStringLiteral("START TRANSACTION")))
-            m_loi += QLatin1Char('\n') + DQConnection::ghiChuMoLai();
         return false;
     }
     m_mo = true;

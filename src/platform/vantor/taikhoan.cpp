@@ -49,7 +49,9 @@ bool TaiKhoan::dangNhap(const QString &user, const QString &password)
     if (!q.exec()) {
         m_loi = q.lastError().text();
         qWarning() << "dangNhap:" << m_loi;
-        config_sqlconnect::moLaiKhiMatKetNoi(QSqlDatabase::database(), q.lastError(), sql);
+        const QString ghiChu = config_sqlconnect::ghiChuSauLoi(QSqlDatabase::database(), q.lastError(), sql);
+        if (!ghiChu.isEmpty())
+            m_loi += QLatin1Char('\n') + ghiChu;
         return false;
     }
     const bool coDong = q.next();
