@@ -11,8 +11,18 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 
-AnhChupLuoi::AnhChupLuoi(QSqlTableModel *model) : m_model(model)
+struct AnhChupLuoi::TheoDoi
 {
+    bool daDocLai = false;
+    QMetaObject::Connection ketNoi;
+    ~TheoDoi() { QObject::disconnect(ketNoi); }
+};
+
+AnhChupLuoi::AnhChupLuoi(QSqlTableModel *model)
+    : m_model(model), m_loc(model->filter()), m_theoDoi(std::make_shared<TheoDoi>())
+{
+    TheoDoi *t = m_theoDoi.get();
+    t->ketNoi = QObject::connect(model, &QAbstractItemModel::modelReset, [t] { t->daDocLai = true; });
     for (int r = 0; r < model->rowCount(); ++r) {
         const QString dau = model->headerData(r, Qt::Vertical, Qt::DisplayRole).toString();
         Dong d;
@@ -37,8 +47,15 @@ AnhChupLuoi::AnhChupLuoi(QSqlTableModel *model) : m_model(model)
 
 void AnhChupLuoi::khoiPhuc()
 {
+    // Without a re-read the rows of the last select() are still there, and the grid keeps its
+    // columns even when the server is gone.
     m_model->revertAll();
-    m_model->select();
+    if (m_theoDoi->daDocLai) {
+        if (m_model->filter() != m_loc)
+            m_model->setFilter(m_loc);
+        m_model->select();
+    }
+    m_theoDoi->daDocLai = false;
     // New rows first, in their places, so every row is back where it stood; a model that
     // writes on row change takes one new row only while nothing else is pending.
     for (const Dong &d : qAsConst(m_dong)) {

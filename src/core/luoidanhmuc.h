@@ -10,6 +10,7 @@
 #include <QVariant>
 #include <QVector>
 #include <functional>
+#include <memory>
 
 class QSqlTableModel;
 class QWidget;
@@ -21,7 +22,9 @@ class AnhChupLuoi
 {
 public:
     explicit AnhChupLuoi(QSqlTableModel *model);
-    // Re-reads the model and replays the pending rows on it.
+    // Drops the pending state and replays the snapshot on the rows read before the save. Only a
+    // model re-read since the snapshot (a submitAll() that went through inside the failed
+    // transaction) is read again, under the filter it had then.
     void khoiPhuc();
 
 private:
@@ -32,7 +35,10 @@ private:
         QVector<int> cot;               // changed columns
         QVariantList giaTri;
     };
+    struct TheoDoi;
     QSqlTableModel *m_model;
+    QString m_loc;                      // filter at the snapshot
+    std::shared_ptr<TheoDoi> m_theoDoi; // notes a re-read of the model
     QList<Dong> m_dong;
 };
 

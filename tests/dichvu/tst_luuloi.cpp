@@ -1,0 +1,447 @@
+#include "testsupport.h"
+
+#include "common.h"
+#include "constants.h"
+#include "dndtvtptmodel.h"
+#include "dv_baogia.h"
+#include "dv_denghitt.h"
+#include "dv_pdndutru.h"
+#include "dv_phieubanvt.h"
+#include "dv_phieunhap.h"
+#include "dv_phieusc.h"
+#include "dv_phieuxuat.h"
+#include "phieubaogia.h"
+#include "phknhapxuat.h"
+#include "phknhapxuatmodel.h"
+#include "pkhdndutru.h"
+#include "pkhdnthongthuong.h"
+#include "tabvtptgcmodel.h"
+#include "tabvtptgcmodelpbvt.h"
+
+#include <QAbstractProxyModel>
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlRecord>
+#include <QSqlTableModel>
+#include <QTableView>
+#include <QUuid>
+
+#include <functional>
+#include <memory>
+
+using namespace TestSupport;
+
+namespace {
+
+// One document dialog with lines, as the save-and-retry cases drive it.
+struct LoaiPhieu
+{
+    const char *ten;
+    const char *bangDau;   // header table
+    const char *bangDong;  // the line table the failing trigger sits on
+    const char *khoa;      // key column of both
+    std::function<QDialog *(const QString &id)> mo;    // empty id: a new document
+    std::function<void(QDialog *, int lan)> themDong;  // one line; lan tells the lines apart
+    std::function<QString(QDialog *)> id;
+    std::function<QSqlTableModel *(QDialog *)> luoi;   // the grid of the line table
+    std::function<qlonglong(QDialog *)> tong;          // the total the form shows; none without TONG_TIEN
+    bool moLai = true;     // a stored one opens for edits; else it is edited in the form that stored it
+};
+
+QString maMoiLuu() { return QUuid::createUuid().toString(QUuid::WithoutBraces); }
+
+qlonglong tongTheoO(QDialog *d, const char *o)
+{
+    return qRound64(tim<QDoubleSpinBox>(d, QLatin1String(o))->value());
+}
+
+QSqlTableModel *moHinhCuaLuoi(QWidget *d, const char *view)
+{
+    auto *proxy = qobject_cast<QAbstractProxyModel *>(tim<QTableView>(d, QLatin1String(view))->model());
+    return qobject_cast<QSqlTableModel *>(proxy->sourceModel());
+}
+
+// Parts picked as the finders send them.
+const char *const VTPT_LUU[] = {"LL-PT-1", "LL-PT-2", "LL-PT-3", "LL-PT-4"};
+
+const QList<LoaiPhieu> &dsLoai()
+{
+    static const QList<LoaiPhieu> ds = {
+        {"phieu ban vt", "PHIEU_BAN_VT", "PHIEU_BAN_VT_CHI_TIET", "PHIEUBANVTID",
+         [](const QString &id) { return new DV_PhieuBanVT(id, nullptr); },
+         [](QDialog *w, int lan) {
+             auto *d = static_cast<DV_PhieuBanVT *>(w);
+             bam(d, QStringLiteral("toolButtonInsert"));
+             auto *v = tim<QTableView>(d, QStringLiteral("tableViewVTPTGC"));
+             v->setCurrentIndex(v->model()->index(d->modelVtpt()->rowCount() - 1, 1));
+             d->nhanDuLieuVtptID(QLatin1String(VTPT_LUU[lan]));
+         },
+         [](QDialog *w) { return static_cast<DV_PhieuBanVT *>(w)->layIdPhieu(); },
+         [](QDialog *w) -> QSqlTableModel * { return static_cast<DV_PhieuBanVT *>(w)->modelVtpt(); },
+         [](QDialog *w) { return tongTheoO(w, "doubleSpinBoxTong"); }},
+        {"de nghi du tru", "PHK_DN_DU_TRU", "PHK_DN_DU_TRU_CHI_TIET", "PHKDNDUTRUID",
+         [](const QString &id) {
+             auto *d = new DV_PDNDuTru(id);
+             if (id.isEmpty())
+                 d->loadNhaCCTheoMa(QStringLiteral("NCC-LL"));
+             return d;
+         },
+         [](QDialog *w, int lan) { static_cast<DV_PDNDuTru *>(w)->nhanDuLieuVtptID(QLatin1String(VTPT_LUU[lan])); },
+         [](QDialog *w) { return static_cast<DV_PDNDuTru *>(w)->phieu()->PHKDNDUTRUID.get().toString(); },
+         [](QDialog *w) -> QSqlTableModel * { return static_cast<DV_PDNDuTru *>(w)->phieu()->modelChiTiet(); },
+         [](QDialog *w) { return static_cast<DV_PDNDuTru *>(w)->phieu()->modelChiTiet()->tinhTongTien(); }},
+        {"bao gia dich vu", "PHIEU_BAO_GIA", "PHIEU_BAO_GIA_VTPT_GC", "PHIEUBAOGIAID",
+         [](const QString &id) {
+             auto *d = new DV_BaoGia(id, nullptr);
+             if (id.isEmpty())
+                 d->loadTuMaKhachHang(QStringLiteral("KH-LL"));
+             return d;
+         },
+         [](QDialog *w, int lan) {
+             auto *d = static_cast<DV_BaoGia *>(w);
+             tim<QTableView>(d, QStringLiteral("tableViewVTPTGC"))->setCurrentIndex(QModelIndex());
+             d->nhanDuLieuVtptID(QLatin1String(VTPT_LUU[lan]));
+         },
+         [](QDialog *w) { return static_cast<DV_BaoGia *>(w)->layIdPhieu(); },
+         [](QDialog *w) -> QSqlTableModel * { return static_cast<DV_BaoGia *>(w)->phieuBaoGia()->modelVtpt; },
+         [](QDialog *w) { return tongTheoO(w, "doubleSpinBoxTong"); }},
+        {"phieu sua chua", "PHIEU_SUA_CHUA", "PHIEU_SUA_CHUA_VTPT_GC", "PHIEUSUACHUAID",
+         [](const QString &id) {
+             auto *d = new DV_PhieuSC(id, nullptr);
+             if (id.isEmpty())
+                 datText(d, QStringLiteral("lineEditTenKh"), QStringLiteral("Công ty Vận tải Hòa Bình"));
+             return d;
+         },
+         [](QDialog *w, int lan) {
+             auto *d = static_cast<DV_PhieuSC *>(w);
+             // A part line and a labour line, as the grids store them.
+             const QString id = d->layIdPhieu();
+             QSqlTableModel *vt = moHinhCuaLuoi(d, "tableViewVTPTGC");
+             int r = vt->rowCount();
+             vt->insertRows(r, 1);
+             for (const auto &c : QList<QPair<int, QVariant>>{
+                      {0, id}, {2, QLatin1String(VTPT_LUU[lan])}, {14, 100000 * (lan + 1)}, {20, true}})
+                 vt->QSqlTableModel::setData(vt->index(r, c.first), c.second, Qt::EditRole);
+             QSqlTableModel *cld = moHinhCuaLuoi(d, "tableViewCld");
+             r = cld->rowCount();
+             cld->insertRows(r, 1);
+             for (const auto &c : QList<QPair<int, QVariant>>{{0, id}, {1, maMoiLuu()}, {11, 50000}, {14, 20000}})
+                 cld->QSqlTableModel::setData(cld->index(r, c.first), c.second, Qt::EditRole);
+             d->tongTien(0);
+         },
+         [](QDialog *w) { return static_cast<DV_PhieuSC *>(w)->layIdPhieu(); },
+         [](QDialog *w) { return moHinhCuaLuoi(w, "tableViewVTPTGC"); },
+         [](QDialog *w) { return tongTheoO(w, "doubleSpinBoxTong"); }},
+        {"de nghi thong thuong", "PHK_DN_THONG_THUONG", "PHK_DN_THONG_THUONG_CHI_TIET", "PHKDNTTID",
+         [](const QString &id) { return new DV_DeNghiTT(id); },
+         [](QDialog *w, int lan) {
+             static_cast<DV_DeNghiTT *>(w)->nhanDuLieu(QLatin1String(VTPT_LUU[lan]), QStringLiteral("SC.009901"), 1.0,
+                                                       9.0, QStringLiteral("Lọc dầu động cơ"), QStringLiteral("Cái"),
+                                                       true, QStringLiteral("sc-ll"));
+         },
+         [](QDialog *w) { return static_cast<DV_DeNghiTT *>(w)->phieu()->PHKDNTTID.get().toString(); },
+         [](QDialog *w) -> QSqlTableModel * { return static_cast<DV_DeNghiTT *>(w)->phieu()->modelChiTiet(); },
+         {}},
+        {"phieu nhap", "PHK_NHAP_XUAT", "PHK_NHAP_XUAT_CHI_TIET", "PHIEUNXID",
+         [](const QString &id) { return new DV_PhieuNhap(id); },
+         [](QDialog *w, int lan) { static_cast<DV_PhieuNhap *>(w)->nhanDuMaVTPTID(QLatin1String(VTPT_LUU[lan])); },
+         [](QDialog *w) { return static_cast<DV_PhieuNhap *>(w)->phieu()->PHIEUNXID.get().toString(); },
+         [](QDialog *w) -> QSqlTableModel * { return static_cast<DV_PhieuNhap *>(w)->phieu()->modelChiTiet(); },
+         [](QDialog *w) { return tongTheoO(w, "doubleSpinBoxTong"); }, false},
+        {"phieu xuat", "PHK_NHAP_XUAT", "PHK_NHAP_XUAT_CHI_TIET", "PHIEUNXID",
+         [](const QString &id) { return new DV_PhieuXuat(id); },
+         [](QDialog *w, int lan) { static_cast<DV_PhieuXuat *>(w)->nhanDuMaVTPTID(QLatin1String(VTPT_LUU[lan])); },
+         [](QDialog *w) { return static_cast<DV_PhieuXuat *>(w)->phieu()->PHIEUNXID.get().toString(); },
+         [](QDialog *w) -> QSqlTableModel * { return static_cast<DV_PhieuXuat *>(w)->phieu()->modelChiTiet(); },
+         [](QDialog *w) { return tongTheoO(w, "doubleSpinBoxTong"); }},
+    };
+    return ds;
+}
+
+qlonglong demDong(const LoaiPhieu &l, const QString &id = QString())
+{
+    if (id.isNull())
+        return giaTri(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(l.bangDong))).toLongLong();
+    return giaTri(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?").arg(QLatin1String(l.bangDong), QLatin1String(l.khoa)),
+                  {id})
+        .toLongLong();
+}
+
+QVariant dau(const LoaiPhieu &l, const QString &cot, const QString &id)
+{
+    return giaTri(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(cot, QLatin1String(l.bangDau), QLatin1String(l.khoa)),
+                  {id});
+}
+
+// Clicks the save and returns the boxes it showed.
+QList<DialogResponder::Seen> bamLuu(QDialog *d)
+{
+    DialogResponder r;
+    bam(d, QStringLiteral("pushButtonUpdate"));
+    r.waitFor(1, 300);
+    return r.seen;
+}
+
+QString noiDung(const QList<DialogResponder::Seen> &seen)
+{
+    QStringList out;
+    for (const DialogResponder::Seen &s : seen)
+        out << s.title + QStringLiteral(": ") + s.text;
+    return out.join(QLatin1Char('\n'));
+}
+
+// A server-side refusal of one statement kind, for the life of the object.
+class LoiMayChu
+{
+public:
+    LoiMayChu(const char *bang, const char *lenh)
+    {
+        chay(QStringLiteral("DROP TRIGGER IF EXISTS TR_LUU_LOI"));
+        m_ok = chay(QStringLiteral("CREATE TRIGGER TR_LUU_LOI BEFORE %1 ON %2 FOR EACH ROW "
+                                   "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'may chu tu choi'")
+                        .arg(QLatin1String(lenh), QLatin1String(bang)));
+    }
+    ~LoiMayChu() { chay(QStringLiteral("DROP TRIGGER IF EXISTS TR_LUU_LOI")); }
+    bool ok() const { return m_ok; }
+
+private:
+    bool m_ok = false;
+};
+
+// Every row of the form's grid is a line of this document.
+bool chiDongCuaPhieu(QSqlTableModel *m, const LoaiPhieu &l, const QString &id, QString *sai)
+{
+    const int c = m->record().indexOf(QLatin1String(l.khoa));
+    for (int r = 0; r < m->rowCount(); ++r) {
+        const QString k = m->index(r, c).data(Qt::EditRole).toString();
+        if (k != id) {
+            *sai = QStringLiteral("dòng %1 của phiếu %2").arg(r).arg(k);
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+class tst_luuloi : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void luuLai_data();
+    void luuLai();
+    void capNhatLai_data();
+    void capNhatLai();
+    void danhDauNguon_data();
+    void danhDauNguon();
+};
+
+void tst_luuloi::initTestCase()
+{
+    QVERIFY(dangNhapVoiQuyen(QStringLiteral("cvdv.ll"), {QUYEN_001, QUYEN_003}, QStringLiteral("Lê Cố Vấn")));
+    QVERIFY(Common::napThamSo());
+    Common::thamSo.vat.set(10.0);
+    QVERIFY(chay(QStringLiteral("INSERT INTO KHO (KHOID, TEN) VALUES ('KLL', 'Kho chính')")));
+    Common::thamSo.khoHienTai.set(QStringLiteral("KLL"));
+    QVERIFY(chay(QStringLiteral("INSERT INTO KHACH_HANG (KHID, TEN, DIA_CHI) VALUES ('KH-LL', 'Công ty Vận tải Hòa Bình', "
+                                "'12 Giải Phóng')")));
+    QVERIFY(chay(QStringLiteral("INSERT INTO NHA_CUNG_CAP (NCCID, TEN_KH) VALUES ('NCC-LL', 'Công ty Phụ tùng Đông Á')")));
+    QVERIFY(chay(QStringLiteral("INSERT INTO LOAI_CONG_VIEC (LOAICONGVIECID, TEN_LOAI, TEN_DVT) VALUES "
+                                "('SCTT', 'Sửa chữa thông thường', 'Lần')")));
+    for (int i = 0; i < 4; ++i) {
+        QVERIFY(chay(QStringLiteral("INSERT INTO DC_DANH_MUC_VTPT (VTPTID, TEN_VTPT, TEN_DVT, DON_GIA_BAN, DON_GIA_DL) "
+                                    "VALUES (?, 'Lọc dầu động cơ', 'Cái', ?, ?)"),
+                     {QLatin1String(VTPT_LUU[i]), 100000 * (i + 1), 80000 * (i + 1)}));
+        QVERIFY(chay(QStringLiteral("INSERT INTO TON_KHO (VTPTID, KHOID, SL_TON_HT) VALUES (?, 'KLL', 9)"),
+                     {QLatin1String(VTPT_LUU[i])}));
+    }
+}
+
+void tst_luuloi::luuLai_data()
+{
+    QTest::addColumn<int>("loai");
+    QTest::addColumn<bool>("loiDong");
+    for (int i = 0; i < dsLoai().size(); ++i) {
+        QTest::newRow(qPrintable(QStringLiteral("%1, dong").arg(QLatin1String(dsLoai().at(i).ten)))) << i << true;
+        QTest::newRow(qPrintable(QStringLiteral("%1, dau").arg(QLatin1String(dsLoai().at(i).ten)))) << i << false;
+    }
+}
+
+// A new document: a refused save stores nothing and keeps the form's own lines; the next
+// save stores the header and each line once.
+void tst_luuloi::luuLai()
+{
+    QFETCH(int, loai);
+    QFETCH(bool, loiDong);
+    const LoaiPhieu &l = dsLoai().at(loai);
+    // Another document of the kind is stored first.
+    {
+        std::unique_ptr<QDialog> khac(l.mo(QString()));
+        l.themDong(khac.get(), 2);
+        bamLuu(khac.get());
+        QCOMPARE(demDong(l, l.id(khac.get())), 1LL);
+    }
+    const qlonglong tatCa = demDong(l);
+    std::unique_ptr<QDialog> d(l.mo(QString()));
+    const QString id = l.id(d.get());
+    l.themDong(d.get(), 0);
+    l.themDong(d.get(), 1);
+    QSqlTableModel *m = l.luoi(d.get());
+    QCOMPARE(m->rowCount(), 2);
+    const qlonglong tong = l.tong ? l.tong(d.get()) : 0;
+    {
+        LoiMayChu loi(loiDong ? l.bangDong : l.bangDau, "INSERT");
+        QVERIFY(loi.ok());
+        const QList<DialogResponder::Seen> seen = bamLuu(d.get());
+        QVERIFY2(noiDung(seen).contains(QLatin1String("may chu tu choi")), qPrintable(noiDung(seen)));
+    }
+    QVERIFY(dau(l, QStringLiteral("COUNT(*)"), id).toInt() == 0);
+    QCOMPARE(demDong(l), tatCa);
+    QCOMPARE(m->rowCount(), 2);
+    QVERIFY(m->columnCount() > 0);
+    QString sai;
+    QVERIFY2(chiDongCuaPhieu(m, l, id, &sai), qPrintable(sai));
+    if (l.tong)
+        QCOMPARE(l.tong(d.get()), tong);
+
+    const QList<DialogResponder::Seen> seen = bamLuu(d.get());
+    QVERIFY2(!noiDung(seen).contains(QLatin1String("Lỗi")), qPrintable(noiDung(seen)));
+    QCOMPARE(dau(l, QStringLiteral("COUNT(*)"), id).toInt(), 1);
+    QCOMPARE(demDong(l, id), 2LL);
+    QCOMPARE(demDong(l), tatCa + 2);
+    for (int i = 0; i < 2; ++i)
+        QCOMPARE(giaTri(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ? AND VTPTID = ?")
+                            .arg(QLatin1String(l.bangDong), QLatin1String(l.khoa)),
+                        {id, QLatin1String(VTPT_LUU[i])})
+                     .toInt(),
+                 1);
+    if (l.tong) {
+        QCOMPARE(dau(l, QStringLiteral("TONG_TIEN"), id).toLongLong(), l.tong(d.get()));
+        QCOMPARE(l.tong(d.get()), tong);
+    }
+    QVERIFY2(chiDongCuaPhieu(m, l, id, &sai), qPrintable(sai));
+}
+
+void tst_luuloi::capNhatLai_data() { luuLai_data(); }
+
+// A stored document given one more line: a refused save changes nothing stored; the next
+// save adds the line once and stores the total of the form's lines.
+void tst_luuloi::capNhatLai()
+{
+    QFETCH(int, loai);
+    QFETCH(bool, loiDong);
+    const LoaiPhieu &l = dsLoai().at(loai);
+    std::unique_ptr<QDialog> d(l.mo(QString()));
+    l.themDong(d.get(), 0);
+    bamLuu(d.get());
+    const QString id = l.id(d.get());
+    QCOMPARE(demDong(l, id), 1LL);
+    {
+        // One more document, so that a re-read of the whole table would show.
+        std::unique_ptr<QDialog> khac(l.mo(QString()));
+        l.themDong(khac.get(), 3);
+        bamLuu(khac.get());
+    }
+    const qlonglong tatCa = demDong(l);
+    const qlonglong tongCu = l.tong ? dau(l, QStringLiteral("TONG_TIEN"), id).toLongLong() : 0;
+    if (l.moLai)
+        d.reset(l.mo(id));
+    QSqlTableModel *m = l.luoi(d.get());
+    QCOMPARE(m->rowCount(), 1);
+    l.themDong(d.get(), 1);
+    QCOMPARE(m->rowCount(), 2);
+    const qlonglong tong = l.tong ? l.tong(d.get()) : 0;
+    {
+        LoiMayChu loi(loiDong ? l.bangDong : l.bangDau, loiDong ? "INSERT" : "UPDATE");
+        QVERIFY(loi.ok());
+        const QList<DialogResponder::Seen> seen = bamLuu(d.get());
+        QVERIFY2(noiDung(seen).contains(QLatin1String("may chu tu choi")), qPrintable(noiDung(seen)));
+    }
+    QCOMPARE(demDong(l), tatCa);
+    QCOMPARE(demDong(l, id), 1LL);
+    if (l.tong)
+        QCOMPARE(dau(l, QStringLiteral("TONG_TIEN"), id).toLongLong(), tongCu);
+    QCOMPARE(m->rowCount(), 2);
+    QString sai;
+    QVERIFY2(chiDongCuaPhieu(m, l, id, &sai), qPrintable(sai));
+    if (l.tong)
+        QCOMPARE(l.tong(d.get()), tong);
+
+    const QList<DialogResponder::Seen> seen = bamLuu(d.get());
+    QVERIFY2(!noiDung(seen).contains(QLatin1String("Lỗi")), qPrintable(noiDung(seen)));
+    QCOMPARE(demDong(l, id), 2LL);
+    QCOMPARE(demDong(l), tatCa + 1);
+    if (l.tong) {
+        QCOMPARE(dau(l, QStringLiteral("TONG_TIEN"), id).toLongLong(), l.tong(d.get()));
+        QCOMPARE(l.tong(d.get()), tong);
+    }
+    QVERIFY2(chiDongCuaPhieu(m, l, id, &sai), qPrintable(sai));
+}
+
+void tst_luuloi::danhDauNguon_data()
+{
+    QTest::addColumn<bool>("nhap");
+    QTest::newRow("phieu nhap dong de nghi") << true;
+    QTest::newRow("phieu xuat danh dau phieu sua chua") << false;
+}
+
+// The refused update of the source's mark is reported with the server's reason; nothing is
+// stored, and the next save stores the slip and marks the source.
+void tst_luuloi::danhDauNguon()
+{
+    QFETCH(bool, nhap);
+    const QString nguon = maMoiLuu();
+    const QString so = nhap ? QStringLiteral("MDT.009901") : QStringLiteral("SC.009901");
+    std::unique_ptr<QDialog> d;
+    PHKNhapXuat *p = nullptr;
+    if (nhap) {
+        QVERIFY(chay(QStringLiteral("INSERT INTO PHK_DN_DU_TRU (PHKDNDUTRUID, SOPHIEUID, NCCID, IS_HOAN_TAT) "
+                                    "VALUES (?, ?, 'NCC-LL', false)"),
+                     {nguon, so}));
+        QVERIFY(chay(QStringLiteral("INSERT INTO PHK_DN_DU_TRU_CHI_TIET (PHKDNDUTRUID, VTPTID, SO_LUONG, VAT, DON_GIA) "
+                                    "VALUES (?, ?, 2, 10, 1000)"),
+                     {nguon, QLatin1String(VTPT_LUU[0])}));
+        auto *n = new DV_PhieuNhap(QString());
+        d.reset(n);
+        n->nhanPhieuDN(nguon);
+        p = n->phieu();
+    } else {
+        QVERIFY(chay(QStringLiteral("INSERT INTO PHIEU_SUA_CHUA (PHIEUSUACHUAID, SOPHIEUID, KHID, HOAN_TAT, DA_XUAT_KHO) "
+                                    "VALUES (?, ?, 'KH-LL', false, false)"),
+                     {nguon, so}));
+        QVERIFY(chay(QStringLiteral("INSERT INTO PHIEU_SUA_CHUA_VTPT_GC (PHIEUSUACHUAID, VTPTID, TEN_VTPT, SL_YEU_CAU, "
+                                    "IS_TAM_XUAT, IS_NO_KHACH) VALUES (?, ?, 'Lọc dầu động cơ', 1, true, false)"),
+                     {nguon, QLatin1String(VTPT_LUU[0])}));
+        auto *x = new DV_PhieuXuat(QString());
+        d.reset(x);
+        tim<QLineEdit>(x, QStringLiteral("lineEditSoPhieuDN"))->setText(so);
+        x->on_lineEditSoPhieuDN_returnPressed();
+        p = x->phieu();
+    }
+    QCOMPARE(p->modelChiTiet()->rowCount(), 1);
+    const QString id = p->PHIEUNXID.get().toString();
+    const QString dauNguon = nhap ? QStringLiteral("SELECT IS_HOAN_TAT FROM PHK_DN_DU_TRU WHERE PHKDNDUTRUID = ?")
+                                  : QStringLiteral("SELECT DA_XUAT_KHO FROM PHIEU_SUA_CHUA WHERE PHIEUSUACHUAID = ?");
+    {
+        LoiMayChu loi(nhap ? "PHK_DN_DU_TRU" : "PHIEU_SUA_CHUA", "UPDATE");
+        QVERIFY(loi.ok());
+        const QList<DialogResponder::Seen> seen = bamLuu(d.get());
+        QCOMPARE(seen.size(), 1);
+        QVERIFY2(seen.first().text.startsWith(QStringLiteral("Xảy ra lỗi trong quá trình thêm mới may chu tu choi")),
+                 qPrintable(seen.first().text));
+    }
+    QCOMPARE(giaTri(QStringLiteral("SELECT COUNT(*) FROM PHK_NHAP_XUAT WHERE PHIEUNXID = ?"), {id}).toInt(), 0);
+    QCOMPARE(giaTri(QStringLiteral("SELECT COUNT(*) FROM PHK_NHAP_XUAT_CHI_TIET WHERE PHIEUNXID = ?"), {id}).toInt(), 0);
+    QVERIFY(!giaTri(dauNguon, {nguon}).toBool());
+    QCOMPARE(p->modelChiTiet()->rowCount(), 1);
+
+    const QList<DialogResponder::Seen> seen = bamLuu(d.get());
+    QVERIFY2(seen.size() == 1 && seen.first().text.startsWith(QStringLiteral("Đã thêm phiếu ")), qPrintable(noiDung(seen)));
+    QCOMPARE(giaTri(QStringLiteral("SELECT COUNT(*) FROM PHK_NHAP_XUAT_CHI_TIET WHERE PHIEUNXID = ?"), {id}).toInt(), 1);
+    QVERIFY(giaTri(dauNguon, {nguon}).toBool());
+}
+
+QELVO_TEST_MAIN(tst_luuloi)
+#include "tst_luuloi.moc"
