@@ -8,6 +8,7 @@
 #include "dv_pdndutru.h"
 #include "dv_phieubanvt.h"
 #include "dv_phieunhap.h"
+#include "dv_phieunhapthongthuong.h"
 #include "dv_phieusc.h"
 #include "dv_phieuxuat.h"
 #include "phieubaogia.h"
@@ -60,6 +61,20 @@ QSqlTableModel *moHinhCuaLuoi(QWidget *d, const char *view)
 {
     auto *proxy = qobject_cast<QAbstractProxyModel *>(tim<QTableView>(d, QLatin1String(view))->model());
     return qobject_cast<QSqlTableModel *>(proxy->sourceModel());
+}
+
+// An ordinary request with one line of that part, not received yet; its key.
+QString deNghiMotDong(const char *vtpt)
+{
+    static int so = 0;
+    const QString id = maMoiLuu();
+    ++so;
+    chay(QStringLiteral("INSERT INTO PHK_DN_THONG_THUONG (PHKDNTTID, SOPHIEUID) VALUES (?, ?)"),
+         {id, QStringLiteral("MSC.LL%1").arg(so)});
+    chay(QStringLiteral("INSERT INTO PHK_DN_THONG_THUONG_CHI_TIET (PHKDNTTID, SOPHIEUID, VTPTID, TEN_VTPT, TEN_DVT, "
+                        "SO_LUONG) VALUES (?, 'SC.LL', ?, 'Lọc dầu động cơ', 'Cái', 1)"),
+         {id, QLatin1String(vtpt)});
+    return id;
 }
 
 // Parts picked as the finders send them.
@@ -148,6 +163,22 @@ const QList<LoaiPhieu> &dsLoai()
          [](QDialog *w, int lan) { static_cast<DV_PhieuNhap *>(w)->nhanDuMaVTPTID(QLatin1String(VTPT_LUU[lan])); },
          [](QDialog *w) { return static_cast<DV_PhieuNhap *>(w)->phieu()->PHIEUNXID.get().toString(); },
          [](QDialog *w) -> QSqlTableModel * { return static_cast<DV_PhieuNhap *>(w)->phieu()->modelChiTiet(); },
+         [](QDialog *w) { return tongTheoO(w, "doubleSpinBoxTong"); }, false},
+        {"phieu nhap thong thuong", "PHK_NHAP_XUAT", "PHK_NHAP_XUAT_CHI_TIET", "PHIEUNXID",
+         [](const QString &id) { return new DV_PhieuNhapThongThuong(id); },
+         [](QDialog *w, int lan) {
+             // The request's voucher clicked in the left list, its line picked from the popup.
+             auto *d = static_cast<DV_PhieuNhapThongThuong *>(w);
+             d->nhanDulieuPhieuDeNghi(deNghiMotDong(VTPT_LUU[lan]), QStringLiteral("MSC"));
+             auto *trai = tim<QTableView>(d, QStringLiteral("tableViewLeftList"));
+             DialogResponder r;
+             emit trai->clicked(d->modelChungTu()->index(0, 1));
+             d->nhanDuMaVTPTID(0);
+         },
+         [](QDialog *w) { return static_cast<DV_PhieuNhapThongThuong *>(w)->phieu()->PHIEUNXID.get().toString(); },
+         [](QDialog *w) -> QSqlTableModel * {
+             return static_cast<DV_PhieuNhapThongThuong *>(w)->phieu()->modelChiTiet();
+         },
          [](QDialog *w) { return tongTheoO(w, "doubleSpinBoxTong"); }, false},
         {"phieu xuat", "PHK_NHAP_XUAT", "PHK_NHAP_XUAT_CHI_TIET", "PHIEUNXID",
          [](const QString &id) { return new DV_PhieuXuat(id); },
