@@ -11,6 +11,8 @@
 #include "dv_phieunhapthongthuong.h"
 #include "dv_phieusc.h"
 #include "dv_phieuxuat.h"
+#include "dv_xuathoadonchophieu.h"
+#include "hoadonxuatctmodel.h"
 #include "phieubaogia.h"
 #include "phknhapxuat.h"
 #include "phknhapxuatmodel.h"
@@ -23,6 +25,7 @@
 #include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QSqlTableModel>
 #include <QTableView>
@@ -48,6 +51,7 @@ struct LoaiPhieu
     std::function<QSqlTableModel *(QDialog *)> luoi;   // the grid of the line table
     std::function<qlonglong(QDialog *)> tong;          // the total the form shows; none without TONG_TIEN
     bool moLai = true;     // a stored one opens for edits; else it is edited in the form that stored it
+    const char *cotMa = "VTPTID";  // what tells the lines apart
 };
 
 QString maMoiLuu() { return QUuid::createUuid().toString(QUuid::WithoutBraces); }
@@ -74,6 +78,16 @@ QString deNghiMotDong(const char *vtpt)
     chay(QStringLiteral("INSERT INTO PHK_DN_THONG_THUONG_CHI_TIET (PHKDNTTID, SOPHIEUID, VTPTID, TEN_VTPT, TEN_DVT, "
                         "SO_LUONG) VALUES (?, 'SC.LL', ?, 'Lọc dầu động cơ', 'Cái', 1)"),
          {id, QLatin1String(vtpt)});
+    return id;
+}
+
+// A repair order to invoice; its key.
+QString phieuChoHoaDon()
+{
+    const QString id = maMoiLuu();
+    chay(QStringLiteral("INSERT INTO PHIEU_SUA_CHUA (PHIEUSUACHUAID, SOPHIEUID, BIEN_SO, KHID, TONG_TIEN) "
+                        "VALUES (?, ?, '51C-111.22', 'KH-LL', 1100000)"),
+         {id, QStringLiteral("SCH.") + id.left(8)});
     return id;
 }
 
@@ -186,6 +200,18 @@ const QList<LoaiPhieu> &dsLoai()
          [](QDialog *w) { return static_cast<DV_PhieuXuat *>(w)->phieu()->PHIEUNXID.get().toString(); },
          [](QDialog *w) -> QSqlTableModel * { return static_cast<DV_PhieuXuat *>(w)->phieu()->modelChiTiet(); },
          [](QDialog *w) { return tongTheoO(w, "doubleSpinBoxTong"); }},
+        {"hoa don", "HOA_DON_XUAT", "HOA_DON_XUAT_CHI_TIET", "HOADONXUATID",
+         [](const QString &id) {
+             static int so = 0;
+             auto *d = new DV_XuatHoaDonChoPhieu(id, nullptr);
+             if (id.isEmpty())
+                 datText(d, QStringLiteral("lineEditSoHd"), QStringLiteral("LL%1").arg(++so, 5, 10, QLatin1Char('0')));
+             return d;
+         },
+         [](QDialog *w, int) { static_cast<DV_XuatHoaDonChoPhieu *>(w)->nhanMaXuatHoaDon(phieuChoHoaDon(), 1000000); },
+         [](QDialog *w) { return static_cast<DV_XuatHoaDonChoPhieu *>(w)->idHoaDon(); },
+         [](QDialog *w) -> QSqlTableModel * { return static_cast<DV_XuatHoaDonChoPhieu *>(w)->modelChiTiet(); },
+         [](QDialog *w) { return tongTheoO(w, "doubleSpinBoxTongTien"); }, true, "PHIEUSUACHUAID"},
     };
     return ds;
 }
@@ -203,6 +229,30 @@ QVariant dau(const LoaiPhieu &l, const QString &cot, const QString &id)
 {
     return giaTri(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(cot, QLatin1String(l.bangDau), QLatin1String(l.khoa)),
                   {id});
+}
+
+// The codes of the stored lines, and of the form's lines, sorted.
+QStringList maDongDaLuu(const LoaiPhieu &l, const QString &id)
+{
+    QSqlQuery q;
+    q.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY 1")
+                  .arg(QLatin1String(l.cotMa), QLatin1String(l.bangDong), QLatin1String(l.khoa)));
+    q.addBindValue(id);
+    QStringList ds;
+    if (q.exec())
+        while (q.next())
+            ds << q.value(0).toString();
+    return ds;
+}
+
+QStringList maDongTrenForm(const LoaiPhieu &l, QSqlTableModel *m)
+{
+    const int c = m->record().indexOf(QLatin1String(l.cotMa));
+    QStringList ds;
+    for (int r = 0; r < m->rowCount(); ++r)
+        ds << m->index(r, c).data(Qt::EditRole).toString();
+    ds.sort();
+    return ds;
 }
 
 // Clicks the save and returns the boxes it showed.
@@ -271,7 +321,7 @@ private slots:
 
 void tst_luuloi::initTestCase()
 {
-    QVERIFY(dangNhapVoiQuyen(QStringLiteral("cvdv.ll"), {QUYEN_001, QUYEN_003}, QStringLiteral("Lê Cố Vấn")));
+    QVERIFY(dangNhapVoiQuyen(QStringLiteral("cvdv.ll"), {QUYEN_001, QUYEN_003, QUYEN_ADKT}, QStringLiteral("Lê Cố Vấn")));
     QVERIFY(Common::napThamSo());
     Common::thamSo.vat.set(10.0);
     QVERIFY(chay(QStringLiteral("INSERT INTO KHO (KHOID, TEN) VALUES ('KLL', 'Kho chính')")));
@@ -342,12 +392,7 @@ void tst_luuloi::luuLai()
     QCOMPARE(dau(l, QStringLiteral("COUNT(*)"), id).toInt(), 1);
     QCOMPARE(demDong(l, id), 2LL);
     QCOMPARE(demDong(l), tatCa + 2);
-    for (int i = 0; i < 2; ++i)
-        QCOMPARE(giaTri(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ? AND VTPTID = ?")
-                            .arg(QLatin1String(l.bangDong), QLatin1String(l.khoa)),
-                        {id, QLatin1String(VTPT_LUU[i])})
-                     .toInt(),
-                 1);
+    QCOMPARE(maDongDaLuu(l, id), maDongTrenForm(l, m));
     if (l.tong) {
         QCOMPARE(dau(l, QStringLiteral("TONG_TIEN"), id).toLongLong(), l.tong(d.get()));
         QCOMPARE(l.tong(d.get()), tong);
@@ -404,6 +449,7 @@ void tst_luuloi::capNhatLai()
     QVERIFY2(!noiDung(seen).contains(QLatin1String("Lỗi")), qPrintable(noiDung(seen)));
     QCOMPARE(demDong(l, id), 2LL);
     QCOMPARE(demDong(l), tatCa + 1);
+    QCOMPARE(maDongDaLuu(l, id), maDongTrenForm(l, m));
     if (l.tong) {
         QCOMPARE(dau(l, QStringLiteral("TONG_TIEN"), id).toLongLong(), l.tong(d.get()));
         QCOMPARE(l.tong(d.get()), tong);
