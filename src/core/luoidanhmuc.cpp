@@ -23,6 +23,7 @@ AnhChupLuoi::AnhChupLuoi(QSqlTableModel *model)
 {
     TheoDoi *t = m_theoDoi.get();
     t->ketNoi = QObject::connect(model, &QAbstractItemModel::modelReset, [t] { t->daDocLai = true; });
+    m_soDongCu = model->rowCount();
     for (int r = 0; r < model->rowCount(); ++r) {
         const QString dau = model->headerData(r, Qt::Vertical, Qt::DisplayRole).toString();
         Dong d;
@@ -42,15 +43,21 @@ AnhChupLuoi::AnhChupLuoi(QSqlTableModel *model)
         }
         if (d.kieu == Dong::Xoa || !d.cot.isEmpty())
             m_dong << d;
+        if (d.kieu == Dong::Them)
+            --m_soDongCu;
+        else if (d.kieu == Dong::Xoa || !d.cot.isEmpty())
+            m_suaDongCu = true;
     }
 }
 
 void AnhChupLuoi::khoiPhuc()
 {
-    // Without a re-read the rows of the last select() are still there, and the grid keeps its
-    // columns even when the server is gone.
+    // revertAll() drops the new rows; the rows of the last select() stay, and so do the grid's
+    // columns when the server is gone. It cannot unmark a written edit or removal of a stored
+    // row, nor undo a re-read inside the failed transaction: then the model is read again, and
+    // only under the filter it had at the snapshot, which keeps it to its own document.
     m_model->revertAll();
-    if (m_theoDoi->daDocLai) {
+    if (m_theoDoi->daDocLai || m_suaDongCu || m_model->rowCount() != m_soDongCu) {
         if (m_model->filter() != m_loc)
             m_model->setFilter(m_loc);
         m_model->select();

@@ -22,9 +22,9 @@ class AnhChupLuoi
 {
 public:
     explicit AnhChupLuoi(QSqlTableModel *model);
-    // Drops the pending state and replays the snapshot on the rows read before the save. Only a
-    // model re-read since the snapshot (a submitAll() that went through inside the failed
-    // transaction) is read again, under the filter it had then.
+    // Drops the pending state and replays the snapshot on the rows read before the save. The
+    // model is read again (under the filter it had at the snapshot) only when that cannot undo
+    // the failed save: a read row was changed or removed, or it was re-read since.
     void khoiPhuc();
 
 private:
@@ -38,6 +38,8 @@ private:
     struct TheoDoi;
     QSqlTableModel *m_model;
     QString m_loc;                      // filter at the snapshot
+    int m_soDongCu = 0;                 // rows read by the last select()
+    bool m_suaDongCu = false;           // a read row is changed or removed
     std::shared_ptr<TheoDoi> m_theoDoi; // notes a re-read of the model
     QList<Dong> m_dong;
 };

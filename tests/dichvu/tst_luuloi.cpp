@@ -304,6 +304,45 @@ bool chiDongCuaPhieu(QSqlTableModel *m, const LoaiPhieu &l, const QString &id, Q
     return true;
 }
 
+// One save refused by the server: it says so with the server's reason, nothing of the
+// document's is stored beyond tatCa lines in all, and the form keeps its two lines and total.
+void luuBiTuChoi(const LoaiPhieu &l, QDialog *d, bool loiDong, const char *lenhDau, qlonglong tatCa, qlonglong tong)
+{
+    {
+        LoiMayChu loi(loiDong ? l.bangDong : l.bangDau, loiDong ? "INSERT" : lenhDau);
+        QVERIFY(loi.ok());
+        const QList<DialogResponder::Seen> seen = bamLuu(d);
+        QVERIFY2(noiDung(seen).contains(QLatin1String("may chu tu choi")), qPrintable(noiDung(seen)));
+    }
+    QCOMPARE(demDong(l), tatCa);
+    QSqlTableModel *m = l.luoi(d);
+    QCOMPARE(m->rowCount(), 2);
+    QVERIFY(m->columnCount() > 0);
+    QString sai;
+    QVERIFY2(chiDongCuaPhieu(m, l, l.id(d), &sai), qPrintable(sai));
+    if (l.tong)
+        QCOMPARE(l.tong(d), tong);
+}
+
+// The next save stores every line of the form once, tatCa lines in all, and the form's total.
+void luuDuoc(const LoaiPhieu &l, QDialog *d, qlonglong tatCa, qlonglong tong)
+{
+    const QList<DialogResponder::Seen> seen = bamLuu(d);
+    QVERIFY2(!noiDung(seen).contains(QLatin1String("Lỗi")), qPrintable(noiDung(seen)));
+    const QString id = l.id(d);
+    QSqlTableModel *m = l.luoi(d);
+    QCOMPARE(dau(l, QStringLiteral("COUNT(*)"), id).toInt(), 1);
+    QCOMPARE(demDong(l, id), 2LL);
+    QCOMPARE(demDong(l), tatCa);
+    QCOMPARE(maDongDaLuu(l, id), maDongTrenForm(l, m));
+    if (l.tong) {
+        QCOMPARE(dau(l, QStringLiteral("TONG_TIEN"), id).toLongLong(), l.tong(d));
+        QCOMPARE(l.tong(d), tong);
+    }
+    QString sai;
+    QVERIFY2(chiDongCuaPhieu(m, l, id, &sai), qPrintable(sai));
+}
+
 } // namespace
 
 class tst_luuloi : public QObject
@@ -372,32 +411,11 @@ void tst_luuloi::luuLai()
     QSqlTableModel *m = l.luoi(d.get());
     QCOMPARE(m->rowCount(), 2);
     const qlonglong tong = l.tong ? l.tong(d.get()) : 0;
-    {
-        LoiMayChu loi(loiDong ? l.bangDong : l.bangDau, "INSERT");
-        QVERIFY(loi.ok());
-        const QList<DialogResponder::Seen> seen = bamLuu(d.get());
-        QVERIFY2(noiDung(seen).contains(QLatin1String("may chu tu choi")), qPrintable(noiDung(seen)));
-    }
-    QVERIFY(dau(l, QStringLiteral("COUNT(*)"), id).toInt() == 0);
-    QCOMPARE(demDong(l), tatCa);
-    QCOMPARE(m->rowCount(), 2);
-    QVERIFY(m->columnCount() > 0);
-    QString sai;
-    QVERIFY2(chiDongCuaPhieu(m, l, id, &sai), qPrintable(sai));
-    if (l.tong)
-        QCOMPARE(l.tong(d.get()), tong);
-
-    const QList<DialogResponder::Seen> seen = bamLuu(d.get());
-    QVERIFY2(!noiDung(seen).contains(QLatin1String("Lỗi")), qPrintable(noiDung(seen)));
-    QCOMPARE(dau(l, QStringLiteral("COUNT(*)"), id).toInt(), 1);
-    QCOMPARE(demDong(l, id), 2LL);
-    QCOMPARE(demDong(l), tatCa + 2);
-    QCOMPARE(maDongDaLuu(l, id), maDongTrenForm(l, m));
-    if (l.tong) {
-        QCOMPARE(dau(l, QStringLiteral("TONG_TIEN"), id).toLongLong(), l.tong(d.get()));
-        QCOMPARE(l.tong(d.get()), tong);
-    }
-    QVERIFY2(chiDongCuaPhieu(m, l, id, &sai), qPrintable(sai));
+    luuBiTuChoi(l, d.get(), loiDong, "INSERT", tatCa, tong);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(dau(l, QStringLiteral("COUNT(*)"), id).toInt(), 0);
+    luuDuoc(l, d.get(), tatCa + 2, tong);
 }
 
 void tst_luuloi::capNhatLai_data() { luuLai_data(); }
@@ -429,32 +447,13 @@ void tst_luuloi::capNhatLai()
     l.themDong(d.get(), 1);
     QCOMPARE(m->rowCount(), 2);
     const qlonglong tong = l.tong ? l.tong(d.get()) : 0;
-    {
-        LoiMayChu loi(loiDong ? l.bangDong : l.bangDau, loiDong ? "INSERT" : "UPDATE");
-        QVERIFY(loi.ok());
-        const QList<DialogResponder::Seen> seen = bamLuu(d.get());
-        QVERIFY2(noiDung(seen).contains(QLatin1String("may chu tu choi")), qPrintable(noiDung(seen)));
-    }
-    QCOMPARE(demDong(l), tatCa);
+    luuBiTuChoi(l, d.get(), loiDong, "UPDATE", tatCa, tong);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(demDong(l, id), 1LL);
     if (l.tong)
         QCOMPARE(dau(l, QStringLiteral("TONG_TIEN"), id).toLongLong(), tongCu);
-    QCOMPARE(m->rowCount(), 2);
-    QString sai;
-    QVERIFY2(chiDongCuaPhieu(m, l, id, &sai), qPrintable(sai));
-    if (l.tong)
-        QCOMPARE(l.tong(d.get()), tong);
-
-    const QList<DialogResponder::Seen> seen = bamLuu(d.get());
-    QVERIFY2(!noiDung(seen).contains(QLatin1String("Lỗi")), qPrintable(noiDung(seen)));
-    QCOMPARE(demDong(l, id), 2LL);
-    QCOMPARE(demDong(l), tatCa + 1);
-    QCOMPARE(maDongDaLuu(l, id), maDongTrenForm(l, m));
-    if (l.tong) {
-        QCOMPARE(dau(l, QStringLiteral("TONG_TIEN"), id).toLongLong(), l.tong(d.get()));
-        QCOMPARE(l.tong(d.get()), tong);
-    }
-    QVERIFY2(chiDongCuaPhieu(m, l, id, &sai), qPrintable(sai));
+    luuDuoc(l, d.get(), tatCa + 1, tong);
 }
 
 void tst_luuloi::danhDauNguon_data()
