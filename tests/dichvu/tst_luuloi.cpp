@@ -25,6 +25,7 @@
 #include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QSqlTableModel>
@@ -356,6 +357,7 @@ private slots:
     void capNhatLai();
     void danhDauNguon_data();
     void danhDauNguon();
+    void matKetNoi();
 };
 
 void tst_luuloi::initTestCase()
@@ -517,6 +519,32 @@ void tst_luuloi::danhDauNguon()
     QVERIFY2(seen.size() == 1 && seen.first().text.startsWith(QStringLiteral("Đã thêm phiếu ")), qPrintable(noiDung(seen)));
     QCOMPARE(giaTri(QStringLiteral("SELECT COUNT(*) FROM PHK_NHAP_XUAT_CHI_TIET WHERE PHIEUNXID = ?"), {id}).toInt(), 1);
     QVERIFY(giaTri(dauNguon, {nguon}).toBool());
+}
+
+// A save with the connection gone fails and leaves the repair order's grids as they were,
+// columns included; with the connection back the same lines are stored.
+void tst_luuloi::matKetNoi()
+{
+    const LoaiPhieu &l = dsLoai().at(3);
+    QCOMPARE(QLatin1String(l.ten), QLatin1String("phieu sua chua"));
+    std::unique_ptr<QDialog> d(l.mo(QString()));
+    l.themDong(d.get(), 0);
+    l.themDong(d.get(), 1);
+    QSqlTableModel *m = l.luoi(d.get());
+    const int cot = m->columnCount();
+    QSqlDatabase::database(QSqlDatabase::defaultConnection, false).close();
+    {
+        DialogResponder r;
+        bam(d.get(), QStringLiteral("pushButtonUpdate"));
+        QVERIFY(r.waitFor(1));
+    }
+    QCOMPARE(m->columnCount(), cot);
+    QCOMPARE(moHinhCuaLuoi(d.get(), "tableViewCld")->columnCount() > 0, true);
+    QCOMPARE(m->rowCount(), 2);
+    QVERIFY(QSqlDatabase::database().isOpen());
+    const QString id = l.id(d.get());
+    QCOMPARE(dau(l, QStringLiteral("COUNT(*)"), id).toInt(), 0);
+    luuDuoc(l, d.get(), demDong(l) + 2, l.tong(d.get()));
 }
 
 QELVO_TEST_MAIN(tst_luuloi)
