@@ -1,5 +1,7 @@
 #include "testsupport.h"
 
+#include "bangbaogia.h"
+#include "bangbaogiachitiet.h"
 #include "common.h"
 #include "constants.h"
 #include "dndtvtptmodel.h"
@@ -13,11 +15,14 @@
 #include "dv_phieuxuat.h"
 #include "dv_xuathoadonchophieu.h"
 #include "hoadonxuatctmodel.h"
+#include "kd_formbaogia.h"
+#include "khachhang.h"
 #include "phieubaogia.h"
 #include "phknhapxuat.h"
 #include "phknhapxuatmodel.h"
 #include "pkhdndutru.h"
 #include "pkhdnthongthuong.h"
+#include "sqlrelationaltablemodel.h"
 #include "tabvtptgcmodel.h"
 #include "tabvtptgcmodelpbvt.h"
 
@@ -358,6 +363,8 @@ private slots:
     void danhDauNguon_data();
     void danhDauNguon();
     void matKetNoi();
+    void baoGiaBan_data();
+    void baoGiaBan();
 };
 
 void tst_luuloi::initTestCase()
@@ -367,8 +374,9 @@ void tst_luuloi::initTestCase()
     Common::thamSo.vat.set(10.0);
     QVERIFY(chay(QStringLiteral("INSERT INTO KHO (KHOID, TEN) VALUES ('KLL', 'Kho chính')")));
     Common::thamSo.khoHienTai.set(QStringLiteral("KLL"));
-    QVERIFY(chay(QStringLiteral("INSERT INTO KHACH_HANG (KHID, TEN, DIA_CHI) VALUES ('KH-LL', 'Công ty Vận tải Hòa Bình', "
-                                "'12 Giải Phóng')")));
+    QVERIFY(chay(QStringLiteral("INSERT INTO KHACH_HANG (KHID, TEN, DIA_CHI, USERNAME) VALUES ('KH-LL', "
+                                "'Công ty Vận tải Hòa Bình', '12 Giải Phóng', 'cvdv.ll')")));
+    QVERIFY(chay(QStringLiteral("INSERT INTO NHAN_VIEN_TIEP_XUC (KHID, USERNAME) VALUES ('KH-LL', 'cvdv.ll')")));
     QVERIFY(chay(QStringLiteral("INSERT INTO NHA_CUNG_CAP (NCCID, TEN_KH) VALUES ('NCC-LL', 'Công ty Phụ tùng Đông Á')")));
     QVERIFY(chay(QStringLiteral("INSERT INTO LOAI_CONG_VIEC (LOAICONGVIECID, TEN_LOAI, TEN_DVT) VALUES "
                                 "('SCTT', 'Sửa chữa thông thường', 'Lần')")));
@@ -545,6 +553,102 @@ void tst_luuloi::matKetNoi()
     const QString id = l.id(d.get());
     QCOMPARE(dau(l, QStringLiteral("COUNT(*)"), id).toInt(), 0);
     luuDuoc(l, d.get(), demDong(l) + 2, l.tong(d.get()));
+}
+
+namespace {
+
+// A sales quotation opened from a new contact of KH-LL, with a vehicle line per model and
+// one accessory, as the configurator and the picker leave them.
+std::unique_ptr<kd_FormBaogia> baoGiaMoi(KhachHang *kh, const QStringList &modelXe)
+{
+    static int so = 0;
+    const QString tiepXuc = QStringLiteral("TXLL%1").arg(++so);
+    chay(QStringLiteral("INSERT INTO NOI_DUNG_TIEP_XUC (TIEPXUCID, KHID, NOI_DUNG, NGAY_TIEP_XUC) VALUES "
+                        "(?, 'KH-LL', 'Báo giá', CURDATE())"),
+         {tiepXuc});
+    auto d = std::make_unique<kd_FormBaogia>(tiepXuc, kh);
+    BangBaoGia *bg = d->baoGia();
+    for (const QString &model : modelXe) {
+        auto dong = std::make_shared<BangBaoGiaChiTiet>();
+        dong->setBaoGiaId(bg->BAOGIAID.get().toString());
+        dong->setModelXeId(model);
+        dong->DONGTHUNGID.set(QStringLiteral("TK-01"));
+        dong->SO_LUONG.set(1);
+        dong->DON_GIA.set(110000000);
+        dong->THANH_TIEN.set(110000000LL);
+        dong->setTrangThai(2);
+        bg->listBangBaoGiaChiTiet.append(dong);
+    }
+    SqlRelationalTableModel *pk = bg->modelPhuKien;
+    const int r = pk->rowCount();
+    pk->insertRow(r);
+    const QList<QPair<const char *, QVariant>> o = {{"BAOGIAID", bg->BAOGIAID.get()}, {"MODELXEID", modelXe.first()},
+                                                   {"DIEN_GIAI", QStringLiteral("Camera lùi")}, {"SO_LUONG", 1},
+                                                   {"GIA_BAN", 2800000}, {"THANH_TIEN", 2800000}};
+    for (const auto &c : o)
+        pk->setData(pk->index(r, pk->fieldIndex(QLatin1String(c.first))), c.second);
+    return d;
+}
+
+int demBaoGia(const char *bang, const QString &ma)
+{
+    return giaTri(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE BAOGIAID = ?").arg(QLatin1String(bang)), {ma}).toInt();
+}
+
+} // namespace
+
+void tst_luuloi::baoGiaBan_data()
+{
+    QTest::addColumn<QString>("bang");
+    QTest::newRow("dong xe") << QStringLiteral("BANG_BAO_GIA_CHI_TIET");
+    QTest::newRow("phu kien") << QStringLiteral("BANG_BAO_GIA_CHI_TIET_PHU_KIEN_DINH_KEM");
+    QTest::newRow("dau") << QStringLiteral("BANG_BAO_GIA");
+}
+
+// The sales quotation: a refused save stores nothing and keeps its own lines and accessory;
+// the next save stores each once.
+void tst_luuloi::baoGiaBan()
+{
+    QFETCH(QString, bang);
+    KhachHang kh;
+    QVERIFY(kh.loadByKhid(QStringLiteral("KH-LL")));
+    QString khac;
+    {
+        auto d = baoGiaMoi(&kh, {QStringLiteral("QL100")});
+        khac = d->baoGia()->BAOGIAID.get().toString();
+        DialogResponder r;
+        bam(d.get(), QStringLiteral("pushButton_capNhat"));
+        QVERIFY(r.waitFor(1));
+        QCOMPARE(r.last().title, QStringLiteral("Đã lưu"));
+    }
+    auto d = baoGiaMoi(&kh, {QStringLiteral("QL350"), QStringLiteral("QL500")});
+    const QString ma = d->baoGia()->BAOGIAID.get().toString();
+    {
+        LoiMayChu loi(qPrintable(bang), "INSERT");
+        QVERIFY(loi.ok());
+        DialogResponder r;
+        bam(d.get(), QStringLiteral("pushButton_capNhat"));
+        QVERIFY(r.waitFor(1));
+        QVERIFY2(r.last().text.contains(QLatin1String("may chu tu choi")), qPrintable(r.last().text));
+    }
+    for (const char *b : {"BANG_BAO_GIA", "BANG_BAO_GIA_CHI_TIET", "BANG_BAO_GIA_CHI_TIET_PHU_KIEN_DINH_KEM"})
+        QVERIFY2(demBaoGia(b, ma) == 0, b);
+    QCOMPARE(demBaoGia("BANG_BAO_GIA_CHI_TIET", khac), 1);
+    QCOMPARE(demBaoGia("BANG_BAO_GIA_CHI_TIET_PHU_KIEN_DINH_KEM", khac), 1);
+    SqlRelationalTableModel *pk = d->baoGia()->modelPhuKien;
+    QCOMPARE(pk->rowCount(), 1);
+    QCOMPARE(pk->index(0, pk->fieldIndex(QStringLiteral("BAOGIAID"))).data().toString(), ma);
+    QCOMPARE(d->baoGia()->listBangBaoGiaChiTiet.size(), 2);
+
+    DialogResponder r;
+    bam(d.get(), QStringLiteral("pushButton_capNhat"));
+    QVERIFY(r.waitFor(1));
+    QCOMPARE(r.last().title, QStringLiteral("Đã lưu"));
+    QCOMPARE(demBaoGia("BANG_BAO_GIA", ma), 1);
+    QCOMPARE(giaTri(QStringLiteral("SELECT GROUP_CONCAT(MODELXEID ORDER BY MODELXEID) FROM BANG_BAO_GIA_CHI_TIET "
+                                   "WHERE BAOGIAID = ?"), {ma}).toString(),
+             QStringLiteral("QL350,QL500"));
+    QCOMPARE(demBaoGia("BANG_BAO_GIA_CHI_TIET_PHU_KIEN_DINH_KEM", ma), 1);
 }
 
 QELVO_TEST_MAIN(tst_luuloi)
