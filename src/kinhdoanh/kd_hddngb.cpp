@@ -423,9 +423,12 @@ bool KD_HDDNGB::capNhatDeNghi()
     // and the lines' codes are taken now and put back after a failure.
     d->chupTruocKhiLuu();
     GiaoDich gd;
-    auto thatBai = [&]() {
+    // lyDo: the server's reason when no box showed it yet.
+    auto thatBai = [&](const QString &lyDo = QString()) {
         QMessageBox::warning(this, QStringLiteral("Lỗi cập nhật báo giá"),
-                             QStringLiteral("Lỗi cập nhật báo giá xin bạn hãy thử lại"), QMessageBox::Ok);
+                             QStringLiteral("Lỗi cập nhật báo giá xin bạn hãy thử lại")
+                                 + (lyDo.isEmpty() ? QString() : QStringLiteral("\n") + lyDo),
+                             QMessageBox::Ok);
         gd.huy();
         d->ketThucLuu(false);
         return false;
@@ -441,8 +444,7 @@ bool KD_HDDNGB::capNhatDeNghi()
         d->CONTRACT_LAW_HEADER.set(Common::thamSo.mauCanCuHopDong.get());
         d->CONTRACT_RULES.set(Common::thamSo.mauDieuKhoanHopDong.get());
         if (!d->insert()) {
-            qDebug() << "khong the chen DE nghi gia ban " << d->thongBaoLoi;
-            return thatBai();
+            return thatBai(d->thongBaoLoi);
         }
     } else if (!d->update(ma)) {
         QMessageBox::warning(this, QStringLiteral("Error"),
@@ -460,8 +462,7 @@ bool KD_HDDNGB::capNhatDeNghi()
     d->modelPhuKien->setFilter(HDDNGB::locPhuKien(ma));
     d->modelPhuKien->select();
     if (!d->capNhatChiTiet()) {
-        qDebug() << "Khong cap nhat duoc chi tiet " << d->thongBaoLoi;
-        return thatBai();
+        return thatBai(d->thongBaoLoi);
     }
 
     if (!d->modelHoaHong->submitAll()) {

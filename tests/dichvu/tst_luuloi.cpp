@@ -14,7 +14,10 @@
 #include "dv_phieusc.h"
 #include "dv_phieuxuat.h"
 #include "dv_xuathoadonchophieu.h"
+#include "hddngb.h"
+#include "hddngbchitiet.h"
 #include "hoadonxuatctmodel.h"
+#include "kd_hddngb.h"
 #include "kd_formbaogia.h"
 #include "khachhang.h"
 #include "phieubaogia.h"
@@ -334,7 +337,7 @@ void luuBiTuChoi(const LoaiPhieu &l, QDialog *d, bool loiDong, const char *lenhD
 void luuDuoc(const LoaiPhieu &l, QDialog *d, qlonglong tatCa, qlonglong tong)
 {
     const QList<DialogResponder::Seen> seen = bamLuu(d);
-    QVERIFY2(!noiDung(seen).contains(QLatin1String("Lỗi")), qPrintable(noiDung(seen)));
+    QVERIFY2(!noiDung(seen).contains(QStringLiteral("Lỗi")), qPrintable(noiDung(seen)));
     const QString id = l.id(d);
     QSqlTableModel *m = l.luoi(d);
     QCOMPARE(dau(l, QStringLiteral("COUNT(*)"), id).toInt(), 1);
@@ -365,6 +368,8 @@ private slots:
     void matKetNoi();
     void baoGiaBan_data();
     void baoGiaBan();
+    void deNghiGiaBan_data();
+    void deNghiGiaBan();
 };
 
 void tst_luuloi::initTestCase()
@@ -649,6 +654,116 @@ void tst_luuloi::baoGiaBan()
                                    "WHERE BAOGIAID = ?"), {ma}).toString(),
              QStringLiteral("QL350,QL500"));
     QCOMPARE(demBaoGia("BANG_BAO_GIA_CHI_TIET_PHU_KIEN_DINH_KEM", ma), 1);
+}
+
+namespace {
+
+// A price proposal for KH-LL with one vehicle line of two body rows and one accessory.
+std::unique_ptr<KD_HDDNGB> deNghiMoi(const QString &model)
+{
+    auto d = std::make_unique<KD_HDDNGB>(QStringLiteral("KH-LL"), nullptr, nullptr);
+    HDDNGB *dn = d->deNghi();
+    const QString ma = dn->DENGHIGIABANID.get().toString();
+    auto dong = std::make_shared<HDDNGBChiTiet>();
+    const QString id = ma + QLatin1Char('-') + model;
+    dong->IDCHITIETXE.set(id);
+    dong->setDeNghiGiaBanId(ma);
+    dong->setModelXeId(model);
+    dong->DONGTHUNGID.set(QStringLiteral("T1"));
+    dong->SO_LUONG.set(1);
+    dong->DON_GIA.set(qlonglong(600000000));
+    dong->THANH_TIEN.set(qlonglong(600000000));
+    auto *m = dong->modelChiTietDongThung;
+    m->setFilter(QStringLiteral("IDCHITIETXE = '%1'").arg(id));
+    for (int i = 0; i < 2; ++i) {
+        const int r = m->rowCount();
+        m->insertRows(r, 1);
+        m->setData(m->index(r, 0), QStringLiteral("T1"));
+        m->setData(m->index(r, 1), QStringLiteral("CT%1").arg(i + 1));
+        m->setData(m->index(r, 2), id);
+        m->setData(m->index(r, 4), QStringLiteral("Chi tiết %1").arg(i + 1));
+    }
+    dong->setTrangThai(2);
+    dn->listHDDNGBChiTiet.append(dong);
+    QSqlRelationalTableModel *pk = dn->modelPhuKien;
+    const int r = pk->rowCount();
+    pk->insertRow(r);
+    const QList<QPair<const char *, QVariant>> o = {{"DENGHIGIABANID", ma}, {"MODELXEID", model},
+                                                   {"DIEN_GIAI", QStringLiteral("Bọc ghế da")}, {"SO_LUONG", 1},
+                                                   {"THANH_TIEN", 12000000}, {"IS_TINH_TIEN", true}};
+    for (const auto &c : o)
+        pk->setData(pk->index(r, pk->fieldIndex(QLatin1String(c.first))), c.second);
+    return d;
+}
+
+int demDeNghi(const char *bang, const QString &ma)
+{
+    return giaTri(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE DENGHIGIABANID = ?").arg(QLatin1String(bang)), {ma})
+        .toInt();
+}
+
+QString bamLuuDeNghi(QDialog *d)
+{
+    DialogResponder r;
+    // The success box closes by itself; any other is answered.
+    r.then([](QWidget *w) {
+        if (w->windowTitle() != QStringLiteral("Hoàn thành tiến trình"))
+            if (auto *h = qobject_cast<QDialog *>(w))
+                h->reject();
+    });
+    bam(d, QStringLiteral("pushButton_capNhat"));
+    r.waitFor(1, 100);
+    return noiDung(r.seen);
+}
+
+} // namespace
+
+void tst_luuloi::deNghiGiaBan_data()
+{
+    QTest::addColumn<QString>("bang");
+    QTest::newRow("dong xe") << QStringLiteral("HD_DNGB_CHI_TIET");
+    QTest::newRow("phu kien") << QStringLiteral("HD_DNGB_CHI_TIET_DINH_KEM");
+    QTest::newRow("dau") << QStringLiteral("HD_DNGB");
+}
+
+// The price proposal: a refused save stores nothing and keeps its own line, body rows and
+// accessory; the next save stores each once.
+void tst_luuloi::deNghiGiaBan()
+{
+    QFETCH(QString, bang);
+    QString khac;
+    {
+        auto d = deNghiMoi(QStringLiteral("QX100"));
+        khac = d->deNghi()->DENGHIGIABANID.get().toString();
+        const QString s = bamLuuDeNghi(d.get());
+        QVERIFY2(s.contains(QStringLiteral("Đã lưu thông tin thành công")), qPrintable(s));
+    }
+    auto d = deNghiMoi(QStringLiteral("QX900"));
+    HDDNGB *dn = d->deNghi();
+    const QString ma = dn->DENGHIGIABANID.get().toString();
+    {
+        LoiMayChu loi(qPrintable(bang), "INSERT");
+        QVERIFY(loi.ok());
+        const QString s = bamLuuDeNghi(d.get());
+        QVERIFY2(s.contains(QLatin1String("may chu tu choi")), qPrintable(s));
+    }
+    for (const char *b : {"HD_DNGB", "HD_DNGB_CHI_TIET", "HD_DNGB_CHI_TIET_DINH_KEM"})
+        QVERIFY2(demDeNghi(b, ma) == 0, b);
+    QCOMPARE(demDeNghi("HD_DNGB_CHI_TIET", khac), 1);
+    QCOMPARE(demDeNghi("HD_DNGB_CHI_TIET_DINH_KEM", khac), 1);
+    QCOMPARE(dn->modelPhuKien->rowCount(), 1);
+    QCOMPARE(dn->modelPhuKien->index(0, dn->modelPhuKien->fieldIndex(QStringLiteral("DENGHIGIABANID"))).data().toString(), ma);
+    QCOMPARE(dn->listHDDNGBChiTiet.size(), 1);
+    QCOMPARE(dn->listHDDNGBChiTiet.first()->modelChiTietDongThung->rowCount(), 2);
+
+    const QString s = bamLuuDeNghi(d.get());
+    QVERIFY2(s.contains(QStringLiteral("Đã lưu thông tin thành công")), qPrintable(s));
+    QCOMPARE(demDeNghi("HD_DNGB", ma), 1);
+    QCOMPARE(demDeNghi("HD_DNGB_CHI_TIET", ma), 1);
+    QCOMPARE(demDeNghi("HD_DNGB_CHI_TIET_DINH_KEM", ma), 1);
+    QCOMPARE(giaTri(QStringLiteral("SELECT COUNT(*) FROM HD_DNGB_CHI_TIET_DONG_THUNG WHERE IDCHITIETXE = ?"),
+                    {ma + QStringLiteral("-QX900")}).toInt(),
+             2);
 }
 
 QELVO_TEST_MAIN(tst_luuloi)
