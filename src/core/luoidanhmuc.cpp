@@ -12,8 +12,19 @@
 #include <QStyledItemDelegate>
 #include <QTableView>
 
-AnhChupLuoi::AnhChupLuoi(QSqlTableModel *model) : m_model(model)
+struct AnhChupLuoi::TheoDoi
 {
+    bool daDocLai = false;
+    QMetaObject::Connection ketNoi;
+    ~TheoDoi() { QObject::disconnect(ketNoi); }
+};
+
+AnhChupLuoi::AnhChupLuoi(QSqlTableModel *model)
+    : m_model(model), m_loc(model->filter()), m_theoDoi(std::make_shared<TheoDoi>())
+{
+    TheoDoi *t = m_theoDoi.get();
+    t->ketNoi = QObject::connect(model, &QAbstractItemModel::modelReset, [t] { t->daDocLai = true; });
+    m_soDongCu = model->rowCount();
     for (int r = 0; r < model->rowCount(); ++r) {
         const QString dau = model->headerData(r, Qt::Vertical, Qt::DisplayRole).toString();
         Dong d;
@@ -33,13 +44,26 @@ AnhChupLuoi::AnhChupLuoi(QSqlTableModel *model) : m_model(model)
         }
         if (d.kieu == Dong::Xoa || !d.cot.isEmpty())
             m_dong << d;
+        if (d.kieu == Dong::Them)
+            --m_soDongCu;
+        else if (d.kieu == Dong::Xoa || !d.cot.isEmpty())
+            m_suaDongCu = true;
     }
 }
 
 void AnhChupLuoi::khoiPhuc()
 {
+    // revertAll() drops the new rows; the rows of the last select() stay, and so do the grid's
+    // columns when the server is gone. It cannot unmark a written edit or removal of a stored
+    // row, nor undo a re-read inside the failed transaction: then the model is read again, and
+    // only under the filter it had at the snapshot, which keeps it to its own document.
     m_model->revertAll();
-    m_model->select();
+    if (m_theoDoi->daDocLai || m_suaDongCu || m_model->rowCount() != m_soDongCu) {
+        if (m_model->filter() != m_loc)
+            m_model->setFilter(m_loc);
+        m_model->select();
+    }
+    m_theoDoi->daDocLai = false;
     // New rows first, in their places, so every row is back where it stood; a model that
     // writes on row change takes one new row only while nothing else is pending.
     for (const Dong &d : qAsConst(m_dong)) {

@@ -10,6 +10,7 @@
 #include <QVariant>
 #include <QVector>
 #include <functional>
+#include <memory>
 
 class QSqlTableModel;
 class QWidget;
@@ -21,7 +22,9 @@ class AnhChupLuoi
 {
 public:
     explicit AnhChupLuoi(QSqlTableModel *model);
-    // Re-reads the model and replays the pending rows on it.
+    // Drops the pending state and replays the snapshot on the rows read before the save. The
+    // model is read again (under the filter it had at the snapshot) only when that cannot undo
+    // the failed save: a read row was changed or removed, or it was re-read since.
     void khoiPhuc();
 
 private:
@@ -32,7 +35,12 @@ private:
         QVector<int> cot;               // changed columns
         QVariantList giaTri;
     };
+    struct TheoDoi;
     QSqlTableModel *m_model;
+    QString m_loc;                      // filter at the snapshot
+    int m_soDongCu = 0;                 // rows read by the last select()
+    bool m_suaDongCu = false;           // a read row is changed or removed
+    std::shared_ptr<TheoDoi> m_theoDoi; // notes a re-read of the model
     QList<Dong> m_dong;
 };
 

@@ -50,6 +50,8 @@ DV_PDNDuTru::DV_PDNDuTru(const QString &id, QWidget *parent)
     } else {
         ui->pushButtonUpdate->setText(QStringLiteral("Thêm"));
         m_phieu->PHKDNDUTRUID = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        // Restricted to the new request from the start, so a re-read never shows other requests' lines.
+        m_phieu->locChiTiet();
         m_phieu->SOPHIEUID = common::getIndex(QStringLiteral("PHK_DN_DU_TRU"), QStringLiteral("MDT."),
                                               QStringLiteral("SOPHIEUID"), false);
         ui->dateEditNgayDeNghi->setDate(QDate::currentDate());

@@ -162,7 +162,12 @@ void DV_PhieuBanVT::datTab() { model->setTable(QStringLiteral("PHIEU_BAN_VT_CHI_
 
 QString DV_PhieuBanVT::layIdPhieu() { return phieu->PHIEUBANVTID.get().toString(); }
 
-void DV_PhieuBanVT::taoMoi() { phieu->PHIEUBANVTID = QUuid::createUuid().toString().mid(1, 36); }
+void DV_PhieuBanVT::taoMoi()
+{
+    phieu->PHIEUBANVTID = QUuid::createUuid().toString().mid(1, 36);
+    // The new slip's lines only, before any row is read.
+    locTab(false);
+}
 
 bool DV_PhieuBanVT::loadTheoSoPhieu(QString soPhieu)
 {
@@ -273,8 +278,6 @@ void DV_PhieuBanVT::on_pushButtonUpdate_clicked()
         phieu->DIEN_THOAI_CVDV = ui->lineEditDienThoaiCoVan->text();
         phieu->NGAY_BAO_GIA = QDate::currentDate();
     }
-    // The lines re-read after the submission are this slip's only.
-    locTab(false);
     QString loi;
     bool loiDau = false;
     if (!phieu->luu(model, daLuu, &loi, &loiDau)) {

@@ -231,9 +231,14 @@ void DV_PhieuNhap::on_pushButtonUpdate_clicked()
         return;
     // The request the lines were taken from is closed with the receipt, or nothing is stored.
     const QString deNghi = m_phieu->PHKDNDUTRUID.get().toString();
-    std::function<bool()> dongDeNghi;
+    PHKNhapXuat::DanhDauNguon dongDeNghi;
     if (!deNghi.isEmpty())
-        dongDeNghi = [this, deNghi] { return m_phieu->setHoanTatDeNghiDuTru(deNghi); };
+        dongDeNghi = [this, deNghi](QString *loi) {
+            const bool ok = m_phieu->setHoanTatDeNghiDuTru(deNghi);
+            if (!ok && loi)
+                *loi = m_phieu->thongBaoLoi;
+            return ok;
+        };
     luuPhieuKho(this, m_phieu, false, dongDeNghi, [this, m] {
         m_daLuu = true;
         ui->pushButtonUpdate->setText(QStringLiteral("Cập nhật"));

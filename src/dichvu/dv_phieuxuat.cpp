@@ -31,6 +31,18 @@ int hangTheoKhoa(QSqlTableModel *m, const QString &cot, const QVariant &giaTri)
 {
     return Common::findIndex(m, giaTri, cot);
 }
+
+// Marks the source's DA_XUAT_KHO; a failure carries the server's reason.
+template <class Nguon>
+PHKNhapXuat::DanhDauNguon danhDauNguonXuat(Nguon *nguon)
+{
+    return [nguon](QString *loi) {
+        const bool ok = nguon->setDaNhapKho(true);
+        if (!ok && loi)
+            *loi = nguon->thongBaoLoi;
+        return ok;
+    };
+}
 } // namespace
 
 DV_PhieuXuat::DV_PhieuXuat(QString id, QWidget *parent)
@@ -232,11 +244,11 @@ void DV_PhieuXuat::on_pushButtonUpdate_clicked()
                              QMessageBox::Ok);
         return;
     }
-    std::function<bool()> danhDau;
+    PHKNhapXuat::DanhDauNguon danhDau;
     if (m_nguon == PHKNhapXuat::NguonSuaChua)
-        danhDau = [this] { return m_phieuSC->setDaNhapKho(true); };
+        danhDau = danhDauNguonXuat(m_phieuSC);
     else if (m_nguon == PHKNhapXuat::NguonBanVT)
-        danhDau = [this] { return m_phieuBan->setDaNhapKho(true); };
+        danhDau = danhDauNguonXuat(m_phieuBan);
     luuPhieuKho(this, m_phieu, false, danhDau, [this, m] {
         m_phieu->locChiTiet();
         m->select();

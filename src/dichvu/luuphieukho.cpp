@@ -5,7 +5,7 @@
 
 #include <QMessageBox>
 
-bool luuPhieuKho(QWidget *cha, PHKNhapXuat *phieu, bool daLuu, const std::function<bool()> &danhDau,
+bool luuPhieuKho(QWidget *cha, PHKNhapXuat *phieu, bool daLuu, const PHKNhapXuat::DanhDauNguon &danhDau,
                  const std::function<void()> &daLuuXong, bool xacNhan)
 {
     QString loi;

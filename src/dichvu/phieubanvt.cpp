@@ -101,7 +101,10 @@ bool PhieuBanVT::chayCapNhat(const char *tenHam, const QString &khongDong)
         if (m_query.numRowsAffected() > 0)
             return true;
         qDebug().noquote() << khongDong;
+        thongBaoLoi = khongDong;
+        return false;
     }
+    thongBaoLoi = m_query.lastError().text();
     qDebug().noquote() << QStringLiteral("Loi truy van PhieuBanVT::%1 ").arg(QLatin1String(tenHam))
                        << m_query.lastError().text();
     return false;

@@ -150,10 +150,13 @@ bool PHKNhapXuat::setHoanTatDeNghiDuTru(const QString &deNghiId)
     m_query.prepare(QStringLiteral("update PHK_DN_DU_TRU set IS_HOAN_TAT = true where PHKDNDUTRUID = :deNghiId"));
     m_query.bindValue(QStringLiteral(":deNghiId"), deNghiId);
     if (!m_query.exec()) {
-        qDebug().noquote() << "Loi cap nhat trang thai hoan tat " << m_query.lastError().text();
+        thongBaoLoi = m_query.lastError().text();
         return false;
     }
-    return m_query.numRowsAffected() > 0;
+    if (m_query.numRowsAffected() > 0)
+        return true;
+    thongBaoLoi = QStringLiteral("Không tìm thấy phiếu đề nghị ") + deNghiId;
+    return false;
 }
 
 bool PHKNhapXuat::themDongTuNguon(Nguon nguon, const QString &idNguon, const QVariant &khoId, QString *loi)
@@ -234,7 +237,7 @@ bool PHKNhapXuat::ghiDau(bool daLuu)
     return ok;
 }
 
-bool PHKNhapXuat::luu(bool daLuu, const std::function<bool()> &danhDauNguon, QString *loi, LoiLuu *kieu)
+bool PHKNhapXuat::luu(bool daLuu, const DanhDauNguon &danhDauNguon, QString *loi, LoiLuu *kieu)
 {
     LoiLuu buoc = KhongLoi;
     const QVariant soCu = SOPHIEUID.get();
@@ -246,10 +249,8 @@ bool PHKNhapXuat::luu(bool daLuu, const std::function<bool()> &danhDauNguon, QSt
                 *l = thongBaoLoi;
             return false;
         }
-        if (danhDauNguon && !danhDauNguon()) {
+        if (danhDauNguon && !danhDauNguon(l)) {
             buoc = LoiNguon;
-            if (l)
-                *l = QSqlDatabase::database().lastError().text();
             return false;
         }
         return true;

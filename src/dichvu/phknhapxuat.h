@@ -92,11 +92,13 @@ public:
     static QString timNguonTheoSo(const QString &soPhieu);
 
     enum LoiLuu { KhongLoi, LoiDau, LoiDong, LoiNguon };
+    // Marks the source document; false with the server's reason in *loi.
+    using DanhDauNguon = std::function<bool(QString *loi)>;
     // The header (inserted under a "PX."/"PN." number drawn now, or updated), every pending
     // line and then danhDauNguon (the source's DA_XUAT_KHO), in one transaction. On failure
     // everything rolls back, the lines keep their pending rows, a new slip stays new and
     // *kieu names the failing step.
-    bool luu(bool daLuu, const std::function<bool()> &danhDauNguon, QString *loi, LoiLuu *kieu);
+    bool luu(bool daLuu, const DanhDauNguon &danhDauNguon, QString *loi, LoiLuu *kieu);
 
 private:
     bool ghiDau(bool daLuu);

@@ -350,9 +350,7 @@ bool kd_FormBaogia::capNhatBaoGia()
 
     if (!bg->modelPhuKien->submitAll()) {
         const QString loi = bg->modelPhuKien->lastError().text();
-        QMessageBox::warning(this, QStringLiteral("Error"),
-                             cheDoCapNhat ? QStringLiteral("Không thể cập nhật chi tiết phụ kiện") + loi
-                                          : QStringLiteral("Không thể cập nhật chi tiết phụ kiện"));
+        QMessageBox::warning(this, QStringLiteral("Error"), QStringLiteral("Không thể cập nhật chi tiết phụ kiện ") + loi);
         huy();
         return false;
     }

@@ -426,11 +426,13 @@ bool KD_HDDNGB::capNhatDeNghi()
     // and the lines' codes are taken now and put back after a failure.
     d->chupTruocKhiLuu();
     GiaoDich gd;
-    auto thatBai = [&]() {
-        // Trying again does not help when someone else saved the proposal: it must be reopened.
+    // lyDo: the server's reason when no box showed it yet. Trying again does not help when
+    // someone else saved the proposal: it must be reopened.
+    auto thatBai = [&](const QString &lyDo = QString()) {
         QMessageBox::warning(this, QStringLiteral("Lỗi cập nhật báo giá"),
                              d->biNguoiKhacSua() ? DQModel::CHU_NGUOI_KHAC_SUA
-                                                 : QStringLiteral("Lỗi cập nhật báo giá xin bạn hãy thử lại"),
+                                                 : QStringLiteral("Lỗi cập nhật báo giá xin bạn hãy thử lại")
+                                                       + (lyDo.isEmpty() ? QString() : QStringLiteral("\n") + lyDo),
                              QMessageBox::Ok);
         gd.huy();
         d->ketThucLuu(false);
@@ -447,8 +449,7 @@ bool KD_HDDNGB::capNhatDeNghi()
         d->CONTRACT_LAW_HEADER.set(Common::thamSo.mauCanCuHopDong.get());
         d->CONTRACT_RULES.set(Common::thamSo.mauDieuKhoanHopDong.get());
         if (!d->insert()) {
-            qDebug() << "khong the chen DE nghi gia ban " << d->thongBaoLoi;
-            return thatBai();
+            return thatBai(d->thongBaoLoi);
         }
     } else if (!d->update(ma)) {
         if (!d->biNguoiKhacSua())
@@ -467,8 +468,7 @@ bool KD_HDDNGB::capNhatDeNghi()
     d->modelPhuKien->setFilter(HDDNGB::locPhuKien(ma));
     d->modelPhuKien->select();
     if (!d->capNhatChiTiet()) {
-        qDebug() << "Khong cap nhat duoc chi tiet " << d->thongBaoLoi;
-        return thatBai();
+        return thatBai(d->thongBaoLoi);
     }
 
     if (!d->modelHoaHong->submitAll()) {

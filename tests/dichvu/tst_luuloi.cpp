@@ -1,0 +1,770 @@
+#include "testsupport.h"
+
+#include "bangbaogia.h"
+#include "bangbaogiachitiet.h"
+#include "common.h"
+#include "constants.h"
+#include "dndtvtptmodel.h"
+#include "dv_baogia.h"
+#include "dv_denghitt.h"
+#include "dv_pdndutru.h"
+#include "dv_phieubanvt.h"
+#include "dv_phieunhap.h"
+#include "dv_phieunhapthongthuong.h"
+#include "dv_phieusc.h"
+#include "dv_phieuxuat.h"
+#include "dv_xuathoadonchophieu.h"
+#include "hddngb.h"
+#include "hddngbchitiet.h"
+#include "hoadonxuatctmodel.h"
+#include "kd_hddngb.h"
+#include "kd_formbaogia.h"
+#include "khachhang.h"
+#include "phieubaogia.h"
+#include "phknhapxuat.h"
+#include "phknhapxuatmodel.h"
+#include "pkhdndutru.h"
+#include "pkhdnthongthuong.h"
+#include "sqlrelationaltablemodel.h"
+#include "tabvtptgcmodel.h"
+#include "tabvtptgcmodelpbvt.h"
+
+#include <QAbstractProxyModel>
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QSqlTableModel>
+#include <QTableView>
+#include <QUuid>
+
+#include <functional>
+#include <memory>
+
+using namespace TestSupport;
+
+namespace {
+
+// One document dialog with lines, as the save-and-retry cases drive it.
+struct LoaiPhieu
+{
+    const char *ten;
+    const char *bangDau;   // header table
+    const char *bangDong;  // the line table the failing trigger sits on
+    const char *khoa;      // key column of both
+    std::function<QDialog *(const QString &id)> mo;    // empty id: a new document
+    std::function<void(QDialog *, int lan)> themDong;  // one line; lan tells the lines apart
+    std::function<QString(QDialog *)> id;
+    std::function<QSqlTableModel *(QDialog *)> luoi;   // the grid of the line table
+    std::function<qlonglong(QDialog *)> tong;          // the total the form shows; none without TONG_TIEN
+    bool moLai = true;     // a stored one opens for edits; else it is edited in the form that stored it
+    const char *cotMa = "VTPTID";  // what tells the lines apart
+};
+
+QString maMoiLuu() { return QUuid::createUuid().toString(QUuid::WithoutBraces); }
+
+qlonglong tongTheoO(QDialog *d, const char *o)
+{
+    return qRound64(tim<QDoubleSpinBox>(d, QLatin1String(o))->value());
+}
+
+QSqlTableModel *moHinhCuaLuoi(QWidget *d, const char *view)
+{
+    auto *proxy = qobject_cast<QAbstractProxyModel *>(tim<QTableView>(d, QLatin1String(view))->model());
+    return qobject_cast<QSqlTableModel *>(proxy->sourceModel());
+}
+
+// An ordinary request with one line of that part, not received yet; its key.
+QString deNghiMotDong(const char *vtpt)
+{
+    static int so = 0;
+    const QString id = maMoiLuu();
+    ++so;
+    chay(QStringLiteral("INSERT INTO PHK_DN_THONG_THUONG (PHKDNTTID, SOPHIEUID) VALUES (?, ?)"),
+         {id, QStringLiteral("MSC.LL%1").arg(so)});
+    chay(QStringLiteral("INSERT INTO PHK_DN_THONG_THUONG_CHI_TIET (PHKDNTTID, SOPHIEUID, VTPTID, TEN_VTPT, TEN_DVT, "
+                        "SO_LUONG) VALUES (?, 'SC.LL', ?, 'Lọc dầu động cơ', 'Cái', 1)"),
+         {id, QLatin1String(vtpt)});
+    return id;
+}
+
+// A repair order to invoice; its key.
+QString phieuChoHoaDon()
+{
+    const QString id = maMoiLuu();
+    chay(QStringLiteral("INSERT INTO PHIEU_SUA_CHUA (PHIEUSUACHUAID, SOPHIEUID, BIEN_SO, KHID, TONG_TIEN) "
+                        "VALUES (?, ?, '51C-111.22', 'KH-LL', 1100000)"),
+         {id, QStringLiteral("SCH.") + id.left(8)});
+    return id;
+}
+
+// Parts picked as the finders send them.
+const char *const VTPT_LUU[] = {"LL-PT-1", "LL-PT-2", "LL-PT-3", "LL-PT-4"};
+
+const QList<LoaiPhieu> &dsLoai()
+{
+    static const QList<LoaiPhieu> ds = {
+        {"phieu ban vt", "PHIEU_BAN_VT", "PHIEU_BAN_VT_CHI_TIET", "PHIEUBANVTID",
+         [](const QString &id) { return new DV_PhieuBanVT(id, nullptr); },
+         [](QDialog *w, int lan) {
+             auto *d = static_cast<DV_PhieuBanVT *>(w);
+             bam(d, QStringLiteral("toolButtonInsert"));
+             auto *v = tim<QTableView>(d, QStringLiteral("tableViewVTPTGC"));
+             v->setCurrentIndex(v->model()->index(d->modelVtpt()->rowCount() - 1, 1));
+             d->nhanDuLieuVtptID(QLatin1String(VTPT_LUU[lan]));
+         },
+         [](QDialog *w) { return static_cast<DV_PhieuBanVT *>(w)->layIdPhieu(); },
+         [](QDialog *w) -> QSqlTableModel * { return static_cast<DV_PhieuBanVT *>(w)->modelVtpt(); },
+         [](QDialog *w) { return tongTheoO(w, "doubleSpinBoxTong"); }},
+        {"de nghi du tru", "PHK_DN_DU_TRU", "PHK_DN_DU_TRU_CHI_TIET", "PHKDNDUTRUID",
+         [](const QString &id) {
+             auto *d = new DV_PDNDuTru(id);
+             if (id.isEmpty())
+                 d->loadNhaCCTheoMa(QStringLiteral("NCC-LL"));
+             return d;
+         },
+         [](QDialog *w, int lan) { static_cast<DV_PDNDuTru *>(w)->nhanDuLieuVtptID(QLatin1String(VTPT_LUU[lan])); },
+         [](QDialog *w) { return static_cast<DV_PDNDuTru *>(w)->phieu()->PHKDNDUTRUID.get().toString(); },
+         [](QDialog *w) -> QSqlTableModel * { return static_cast<DV_PDNDuTru *>(w)->phieu()->modelChiTiet(); },
+         [](QDialog *w) { return static_cast<DV_PDNDuTru *>(w)->phieu()->modelChiTiet()->tinhTongTien(); }},
+        {"bao gia dich vu", "PHIEU_BAO_GIA", "PHIEU_BAO_GIA_VTPT_GC", "PHIEUBAOGIAID",
+         [](const QString &id) {
+             auto *d = new DV_BaoGia(id, nullptr);
+             if (id.isEmpty())
+                 d->loadTuMaKhachHang(QStringLiteral("KH-LL"));
+             return d;
+         },
+         [](QDialog *w, int lan) {
+             auto *d = static_cast<DV_BaoGia *>(w);
+             tim<QTableView>(d, QStringLiteral("tableViewVTPTGC"))->setCurrentIndex(QModelIndex());
+             d->nhanDuLieuVtptID(QLatin1String(VTPT_LUU[lan]));
+         },
+         [](QDialog *w) { return static_cast<DV_BaoGia *>(w)->layIdPhieu(); },
+         [](QDialog *w) -> QSqlTableModel * { return static_cast<DV_BaoGia *>(w)->phieuBaoGia()->modelVtpt; },
+         [](QDialog *w) { return tongTheoO(w, "doubleSpinBoxTong"); }},
+        {"phieu sua chua", "PHIEU_SUA_CHUA", "PHIEU_SUA_CHUA_VTPT_GC", "PHIEUSUACHUAID",
+         [](const QString &id) {
+             auto *d = new DV_PhieuSC(id, nullptr);
+             if (id.isEmpty())
+                 datText(d, QStringLiteral("lineEditTenKh"), QStringLiteral("Công ty Vận tải Hòa Bình"));
+             return d;
+         },
+         [](QDialog *w, int lan) {
+             auto *d = static_cast<DV_PhieuSC *>(w);
+             // A part line and a labour line, as the grids store them.
+             const QString id = d->layIdPhieu();
+             QSqlTableModel *vt = moHinhCuaLuoi(d, "tableViewVTPTGC");
+             int r = vt->rowCount();
+             vt->insertRows(r, 1);
+             for (const auto &c : QList<QPair<int, QVariant>>{
+                      {0, id}, {2, QLatin1String(VTPT_LUU[lan])}, {14, 100000 * (lan + 1)}, {20, true}})
+                 vt->QSqlTableModel::setData(vt->index(r, c.first), c.second, Qt::EditRole);
+             QSqlTableModel *cld = moHinhCuaLuoi(d, "tableViewCld");
+             r = cld->rowCount();
+             cld->insertRows(r, 1);
+             for (const auto &c : QList<QPair<int, QVariant>>{{0, id}, {1, maMoiLuu()}, {11, 50000}, {14, 20000}})
+                 cld->QSqlTableModel::setData(cld->index(r, c.first), c.second, Qt::EditRole);
+             d->tongTien(0);
+         },
+         [](QDialog *w) { return static_cast<DV_PhieuSC *>(w)->layIdPhieu(); },
+         [](QDialog *w) { return moHinhCuaLuoi(w, "tableViewVTPTGC"); },
+         [](QDialog *w) { return tongTheoO(w, "doubleSpinBoxTong"); }},
+        {"de nghi thong thuong", "PHK_DN_THONG_THUONG", "PHK_DN_THONG_THUONG_CHI_TIET", "PHKDNTTID",
+         [](const QString &id) { return new DV_DeNghiTT(id); },
+         [](QDialog *w, int lan) {
+             static_cast<DV_DeNghiTT *>(w)->nhanDuLieu(QLatin1String(VTPT_LUU[lan]), QStringLiteral("SC.009901"), 1.0,
+                                                       9.0, QStringLiteral("Lọc dầu động cơ"), QStringLiteral("Cái"),
+                                                       true, QStringLiteral("sc-ll"));
+         },
+         [](QDialog *w) { return static_cast<DV_DeNghiTT *>(w)->phieu()->PHKDNTTID.get().toString(); },
+         [](QDialog *w) -> QSqlTableModel * { return static_cast<DV_DeNghiTT *>(w)->phieu()->modelChiTiet(); },
+         {}},
+        {"phieu nhap", "PHK_NHAP_XUAT", "PHK_NHAP_XUAT_CHI_TIET", "PHIEUNXID",
+         [](const QString &id) { return new DV_PhieuNhap(id); },
+         [](QDialog *w, int lan) { static_cast<DV_PhieuNhap *>(w)->nhanDuMaVTPTID(QLatin1String(VTPT_LUU[lan])); },
+         [](QDialog *w) { return static_cast<DV_PhieuNhap *>(w)->phieu()->PHIEUNXID.get().toString(); },
+         [](QDialog *w) -> QSqlTableModel * { return static_cast<DV_PhieuNhap *>(w)->phieu()->modelChiTiet(); },
+         [](QDialog *w) { return tongTheoO(w, "doubleSpinBoxTong"); }, false},
+        {"phieu nhap thong thuong", "PHK_NHAP_XUAT", "PHK_NHAP_XUAT_CHI_TIET", "PHIEUNXID",
+         [](const QString &id) { return new DV_PhieuNhapThongThuong(id); },
+         [](QDialog *w, int lan) {
+             // The request's voucher clicked in the left list, its line picked from the popup.
+             auto *d = static_cast<DV_PhieuNhapThongThuong *>(w);
+             d->nhanDulieuPhieuDeNghi(deNghiMotDong(VTPT_LUU[lan]), QStringLiteral("MSC"));
+             auto *trai = tim<QTableView>(d, QStringLiteral("tableViewLeftList"));
+             DialogResponder r;
+             emit trai->clicked(d->modelChungTu()->index(0, 1));
+             d->nhanDuMaVTPTID(0);
+         },
+         [](QDialog *w) { return static_cast<DV_PhieuNhapThongThuong *>(w)->phieu()->PHIEUNXID.get().toString(); },
+         [](QDialog *w) -> QSqlTableModel * {
+             return static_cast<DV_PhieuNhapThongThuong *>(w)->phieu()->modelChiTiet();
+         },
+         [](QDialog *w) { return tongTheoO(w, "doubleSpinBoxTong"); }, false},
+        {"phieu xuat", "PHK_NHAP_XUAT", "PHK_NHAP_XUAT_CHI_TIET", "PHIEUNXID",
+         [](const QString &id) { return new DV_PhieuXuat(id); },
+         [](QDialog *w, int lan) { static_cast<DV_PhieuXuat *>(w)->nhanDuMaVTPTID(QLatin1String(VTPT_LUU[lan])); },
+         [](QDialog *w) { return static_cast<DV_PhieuXuat *>(w)->phieu()->PHIEUNXID.get().toString(); },
+         [](QDialog *w) -> QSqlTableModel * { return static_cast<DV_PhieuXuat *>(w)->phieu()->modelChiTiet(); },
+         [](QDialog *w) { return tongTheoO(w, "doubleSpinBoxTong"); }},
+        {"hoa don", "HOA_DON_XUAT", "HOA_DON_XUAT_CHI_TIET", "HOADONXUATID",
+         [](const QString &id) {
+             static int so = 0;
+             auto *d = new DV_XuatHoaDonChoPhieu(id, nullptr);
+             if (id.isEmpty())
+                 datText(d, QStringLiteral("lineEditSoHd"), QStringLiteral("LL%1").arg(++so, 5, 10, QLatin1Char('0')));
+             return d;
+         },
+         [](QDialog *w, int) { static_cast<DV_XuatHoaDonChoPhieu *>(w)->nhanMaXuatHoaDon(phieuChoHoaDon(), 1000000); },
+         [](QDialog *w) { return static_cast<DV_XuatHoaDonChoPhieu *>(w)->idHoaDon(); },
+         [](QDialog *w) -> QSqlTableModel * { return static_cast<DV_XuatHoaDonChoPhieu *>(w)->modelChiTiet(); },
+         [](QDialog *w) { return tongTheoO(w, "doubleSpinBoxTongTien"); }, true, "PHIEUSUACHUAID"},
+    };
+    return ds;
+}
+
+qlonglong demDong(const LoaiPhieu &l, const QString &id = QString())
+{
+    if (id.isNull())
+        return giaTri(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(l.bangDong))).toLongLong();
+    return giaTri(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?").arg(QLatin1String(l.bangDong), QLatin1String(l.khoa)),
+                  {id})
+        .toLongLong();
+}
+
+QVariant dau(const LoaiPhieu &l, const QString &cot, const QString &id)
+{
+    return giaTri(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(cot, QLatin1String(l.bangDau), QLatin1String(l.khoa)),
+                  {id});
+}
+
+// The codes of the stored lines, and of the form's lines, sorted.
+QStringList maDongDaLuu(const LoaiPhieu &l, const QString &id)
+{
+    QSqlQuery q;
+    q.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? ORDER BY 1")
+                  .arg(QLatin1String(l.cotMa), QLatin1String(l.bangDong), QLatin1String(l.khoa)));
+    q.addBindValue(id);
+    QStringList ds;
+    if (q.exec())
+        while (q.next())
+            ds << q.value(0).toString();
+    return ds;
+}
+
+QStringList maDongTrenForm(const LoaiPhieu &l, QSqlTableModel *m)
+{
+    const int c = m->record().indexOf(QLatin1String(l.cotMa));
+    QStringList ds;
+    for (int r = 0; r < m->rowCount(); ++r)
+        ds << m->index(r, c).data(Qt::EditRole).toString();
+    ds.sort();
+    return ds;
+}
+
+// Clicks the save and returns the boxes it showed.
+QList<DialogResponder::Seen> bamLuu(QDialog *d)
+{
+    DialogResponder r;
+    bam(d, QStringLiteral("pushButtonUpdate"));
+    r.waitFor(1, 300);
+    return r.seen;
+}
+
+QString noiDung(const QList<DialogResponder::Seen> &seen)
+{
+    QStringList out;
+    for (const DialogResponder::Seen &s : seen)
+        out << s.title + QStringLiteral(": ") + s.text;
+    return out.join(QLatin1Char('\n'));
+}
+
+// A server-side refusal of one statement kind, for the life of the object.
+class LoiMayChu
+{
+public:
+    LoiMayChu(const char *bang, const char *lenh)
+    {
+        chay(QStringLiteral("DROP TRIGGER IF EXISTS TR_LUU_LOI"));
+        m_ok = chay(QStringLiteral("CREATE TRIGGER TR_LUU_LOI BEFORE %1 ON %2 FOR EACH ROW "
+                                   "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'may chu tu choi'")
+                        .arg(QLatin1String(lenh), QLatin1String(bang)));
+    }
+    ~LoiMayChu() { chay(QStringLiteral("DROP TRIGGER IF EXISTS TR_LUU_LOI")); }
+    bool ok() const { return m_ok; }
+
+private:
+    bool m_ok = false;
+};
+
+// Every row of the form's grid is a line of this document.
+bool chiDongCuaPhieu(QSqlTableModel *m, const LoaiPhieu &l, const QString &id, QString *sai)
+{
+    const int c = m->record().indexOf(QLatin1String(l.khoa));
+    for (int r = 0; r < m->rowCount(); ++r) {
+        const QString k = m->index(r, c).data(Qt::EditRole).toString();
+        if (k != id) {
+            *sai = QStringLiteral("dòng %1 của phiếu %2").arg(r).arg(k);
+            return false;
+        }
+    }
+    return true;
+}
+
+// One save refused by the server: it says so with the server's reason, nothing of the
+// document's is stored beyond tatCa lines in all, and the form keeps its two lines and total.
+void luuBiTuChoi(const LoaiPhieu &l, QDialog *d, bool loiDong, const char *lenhDau, qlonglong tatCa, qlonglong tong)
+{
+    {
+        LoiMayChu loi(loiDong ? l.bangDong : l.bangDau, loiDong ? "INSERT" : lenhDau);
+        QVERIFY(loi.ok());
+        const QList<DialogResponder::Seen> seen = bamLuu(d);
+        QVERIFY2(noiDung(seen).contains(QLatin1String("may chu tu choi")), qPrintable(noiDung(seen)));
+    }
+    QCOMPARE(demDong(l), tatCa);
+    QSqlTableModel *m = l.luoi(d);
+    QCOMPARE(m->rowCount(), 2);
+    QVERIFY(m->columnCount() > 0);
+    QString sai;
+    QVERIFY2(chiDongCuaPhieu(m, l, l.id(d), &sai), qPrintable(sai));
+    if (l.tong)
+        QCOMPARE(l.tong(d), tong);
+}
+
+// The next save stores every line of the form once, tatCa lines in all, and the form's total.
+void luuDuoc(const LoaiPhieu &l, QDialog *d, qlonglong tatCa, qlonglong tong)
+{
+    const QList<DialogResponder::Seen> seen = bamLuu(d);
+    QVERIFY2(!noiDung(seen).contains(QStringLiteral("Lỗi")), qPrintable(noiDung(seen)));
+    const QString id = l.id(d);
+    QSqlTableModel *m = l.luoi(d);
+    QCOMPARE(dau(l, QStringLiteral("COUNT(*)"), id).toInt(), 1);
+    QCOMPARE(demDong(l, id), 2LL);
+    QCOMPARE(demDong(l), tatCa);
+    QCOMPARE(maDongDaLuu(l, id), maDongTrenForm(l, m));
+    if (l.tong) {
+        QCOMPARE(dau(l, QStringLiteral("TONG_TIEN"), id).toLongLong(), l.tong(d));
+        QCOMPARE(l.tong(d), tong);
+    }
+    QString sai;
+    QVERIFY2(chiDongCuaPhieu(m, l, id, &sai), qPrintable(sai));
+}
+
+} // namespace
+
+class tst_luuloi : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void luuLai_data();
+    void luuLai();
+    void capNhatLai_data();
+    void capNhatLai();
+    void danhDauNguon_data();
+    void danhDauNguon();
+    void matKetNoi();
+    void baoGiaBan_data();
+    void baoGiaBan();
+    void deNghiGiaBan_data();
+    void deNghiGiaBan();
+};
+
+void tst_luuloi::initTestCase()
+{
+    QVERIFY(dangNhapVoiQuyen(QStringLiteral("cvdv.ll"), {QUYEN_001, QUYEN_003, QUYEN_ADKT}, QStringLiteral("Lê Cố Vấn")));
+    QVERIFY(Common::napThamSo());
+    Common::thamSo.vat.set(10.0);
+    QVERIFY(chay(QStringLiteral("INSERT INTO KHO (KHOID, TEN) VALUES ('KLL', 'Kho chính')")));
+    Common::thamSo.khoHienTai.set(QStringLiteral("KLL"));
+    QVERIFY(chay(QStringLiteral("INSERT INTO KHACH_HANG (KHID, TEN, DIA_CHI, USERNAME) VALUES ('KH-LL', "
+                                "'Công ty Vận tải Hòa Bình', '12 Giải Phóng', 'cvdv.ll')")));
+    QVERIFY(chay(QStringLiteral("INSERT INTO NHAN_VIEN_TIEP_XUC (KHID, USERNAME) VALUES ('KH-LL', 'cvdv.ll')")));
+    QVERIFY(chay(QStringLiteral("INSERT INTO NHA_CUNG_CAP (NCCID, TEN_KH) VALUES ('NCC-LL', 'Công ty Phụ tùng Đông Á')")));
+    QVERIFY(chay(QStringLiteral("INSERT INTO LOAI_CONG_VIEC (LOAICONGVIECID, TEN_LOAI, TEN_DVT) VALUES "
+                                "('SCTT', 'Sửa chữa thông thường', 'Lần')")));
+    for (int i = 0; i < 4; ++i) {
+        QVERIFY(chay(QStringLiteral("INSERT INTO DC_DANH_MUC_VTPT (VTPTID, TEN_VTPT, TEN_DVT, DON_GIA_BAN, DON_GIA_DL) "
+                                    "VALUES (?, 'Lọc dầu động cơ', 'Cái', ?, ?)"),
+                     {QLatin1String(VTPT_LUU[i]), 100000 * (i + 1), 80000 * (i + 1)}));
+        QVERIFY(chay(QStringLiteral("INSERT INTO TON_KHO (VTPTID, KHOID, SL_TON_HT) VALUES (?, 'KLL', 9)"),
+                     {QLatin1String(VTPT_LUU[i])}));
+    }
+}
+
+void tst_luuloi::luuLai_data()
+{
+    QTest::addColumn<int>("loai");
+    QTest::addColumn<bool>("loiDong");
+    for (int i = 0; i < dsLoai().size(); ++i) {
+        QTest::newRow(qPrintable(QStringLiteral("%1, dong").arg(QLatin1String(dsLoai().at(i).ten)))) << i << true;
+        QTest::newRow(qPrintable(QStringLiteral("%1, dau").arg(QLatin1String(dsLoai().at(i).ten)))) << i << false;
+    }
+}
+
+// A new document: a refused save stores nothing and keeps the form's own lines; the next
+// save stores the header and each line once.
+void tst_luuloi::luuLai()
+{
+    QFETCH(int, loai);
+    QFETCH(bool, loiDong);
+    const LoaiPhieu &l = dsLoai().at(loai);
+    // Another document of the kind is stored first.
+    {
+        std::unique_ptr<QDialog> khac(l.mo(QString()));
+        l.themDong(khac.get(), 2);
+        bamLuu(khac.get());
+        QCOMPARE(demDong(l, l.id(khac.get())), 1LL);
+    }
+    const qlonglong tatCa = demDong(l);
+    std::unique_ptr<QDialog> d(l.mo(QString()));
+    const QString id = l.id(d.get());
+    l.themDong(d.get(), 0);
+    l.themDong(d.get(), 1);
+    QSqlTableModel *m = l.luoi(d.get());
+    QCOMPARE(m->rowCount(), 2);
+    const qlonglong tong = l.tong ? l.tong(d.get()) : 0;
+    luuBiTuChoi(l, d.get(), loiDong, "INSERT", tatCa, tong);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(dau(l, QStringLiteral("COUNT(*)"), id).toInt(), 0);
+    luuDuoc(l, d.get(), tatCa + 2, tong);
+}
+
+void tst_luuloi::capNhatLai_data() { luuLai_data(); }
+
+// A stored document given one more line: a refused save changes nothing stored; the next
+// save adds the line once and stores the total of the form's lines.
+void tst_luuloi::capNhatLai()
+{
+    QFETCH(int, loai);
+    QFETCH(bool, loiDong);
+    const LoaiPhieu &l = dsLoai().at(loai);
+    std::unique_ptr<QDialog> d(l.mo(QString()));
+    l.themDong(d.get(), 0);
+    bamLuu(d.get());
+    const QString id = l.id(d.get());
+    QCOMPARE(demDong(l, id), 1LL);
+    {
+        // One more document, so that a re-read of the whole table would show.
+        std::unique_ptr<QDialog> khac(l.mo(QString()));
+        l.themDong(khac.get(), 3);
+        bamLuu(khac.get());
+    }
+    const qlonglong tatCa = demDong(l);
+    const qlonglong tongCu = l.tong ? dau(l, QStringLiteral("TONG_TIEN"), id).toLongLong() : 0;
+    if (l.moLai)
+        d.reset(l.mo(id));
+    QSqlTableModel *m = l.luoi(d.get());
+    QCOMPARE(m->rowCount(), 1);
+    l.themDong(d.get(), 1);
+    QCOMPARE(m->rowCount(), 2);
+    const qlonglong tong = l.tong ? l.tong(d.get()) : 0;
+    luuBiTuChoi(l, d.get(), loiDong, "UPDATE", tatCa, tong);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(demDong(l, id), 1LL);
+    if (l.tong)
+        QCOMPARE(dau(l, QStringLiteral("TONG_TIEN"), id).toLongLong(), tongCu);
+    luuDuoc(l, d.get(), tatCa + 1, tong);
+}
+
+void tst_luuloi::danhDauNguon_data()
+{
+    QTest::addColumn<bool>("nhap");
+    QTest::newRow("phieu nhap dong de nghi") << true;
+    QTest::newRow("phieu xuat danh dau phieu sua chua") << false;
+}
+
+// The refused update of the source's mark is reported with the server's reason; nothing is
+// stored, and the next save stores the slip and marks the source.
+void tst_luuloi::danhDauNguon()
+{
+    QFETCH(bool, nhap);
+    const QString nguon = maMoiLuu();
+    const QString so = nhap ? QStringLiteral("MDT.009901") : QStringLiteral("SC.009901");
+    std::unique_ptr<QDialog> d;
+    PHKNhapXuat *p = nullptr;
+    if (nhap) {
+        QVERIFY(chay(QStringLiteral("INSERT INTO PHK_DN_DU_TRU (PHKDNDUTRUID, SOPHIEUID, NCCID, IS_HOAN_TAT) "
+                                    "VALUES (?, ?, 'NCC-LL', false)"),
+                     {nguon, so}));
+        QVERIFY(chay(QStringLiteral("INSERT INTO PHK_DN_DU_TRU_CHI_TIET (PHKDNDUTRUID, VTPTID, SO_LUONG, VAT, DON_GIA) "
+                                    "VALUES (?, ?, 2, 10, 1000)"),
+                     {nguon, QLatin1String(VTPT_LUU[0])}));
+        auto *n = new DV_PhieuNhap(QString());
+        d.reset(n);
+        n->nhanPhieuDN(nguon);
+        p = n->phieu();
+    } else {
+        QVERIFY(chay(QStringLiteral("INSERT INTO PHIEU_SUA_CHUA (PHIEUSUACHUAID, SOPHIEUID, KHID, HOAN_TAT, DA_XUAT_KHO) "
+                                    "VALUES (?, ?, 'KH-LL', false, false)"),
+                     {nguon, so}));
+        QVERIFY(chay(QStringLiteral("INSERT INTO PHIEU_SUA_CHUA_VTPT_GC (PHIEUSUACHUAID, VTPTID, TEN_VTPT, SL_YEU_CAU, "
+                                    "IS_TAM_XUAT, IS_NO_KHACH) VALUES (?, ?, 'Lọc dầu động cơ', 1, true, false)"),
+                     {nguon, QLatin1String(VTPT_LUU[0])}));
+        auto *x = new DV_PhieuXuat(QString());
+        d.reset(x);
+        tim<QLineEdit>(x, QStringLiteral("lineEditSoPhieuDN"))->setText(so);
+        x->on_lineEditSoPhieuDN_returnPressed();
+        p = x->phieu();
+    }
+    QCOMPARE(p->modelChiTiet()->rowCount(), 1);
+    const QString id = p->PHIEUNXID.get().toString();
+    const QString dauNguon = nhap ? QStringLiteral("SELECT IS_HOAN_TAT FROM PHK_DN_DU_TRU WHERE PHKDNDUTRUID = ?")
+                                  : QStringLiteral("SELECT DA_XUAT_KHO FROM PHIEU_SUA_CHUA WHERE PHIEUSUACHUAID = ?");
+    {
+        LoiMayChu loi(nhap ? "PHK_DN_DU_TRU" : "PHIEU_SUA_CHUA", "UPDATE");
+        QVERIFY(loi.ok());
+        const QList<DialogResponder::Seen> seen = bamLuu(d.get());
+        QCOMPARE(seen.size(), 1);
+        QVERIFY2(seen.first().text.startsWith(QStringLiteral("Xảy ra lỗi trong quá trình thêm mới may chu tu choi")),
+                 qPrintable(seen.first().text));
+    }
+    QCOMPARE(giaTri(QStringLiteral("SELECT COUNT(*) FROM PHK_NHAP_XUAT WHERE PHIEUNXID = ?"), {id}).toInt(), 0);
+    QCOMPARE(giaTri(QStringLiteral("SELECT COUNT(*) FROM PHK_NHAP_XUAT_CHI_TIET WHERE PHIEUNXID = ?"), {id}).toInt(), 0);
+    QVERIFY(!giaTri(dauNguon, {nguon}).toBool());
+    QCOMPARE(p->modelChiTiet()->rowCount(), 1);
+
+    const QList<DialogResponder::Seen> seen = bamLuu(d.get());
+    QVERIFY2(seen.size() == 1 && seen.first().text.startsWith(QStringLiteral("Đã thêm phiếu ")), qPrintable(noiDung(seen)));
+    QCOMPARE(giaTri(QStringLiteral("SELECT COUNT(*) FROM PHK_NHAP_XUAT_CHI_TIET WHERE PHIEUNXID = ?"), {id}).toInt(), 1);
+    QVERIFY(giaTri(dauNguon, {nguon}).toBool());
+}
+
+// A save with the connection gone fails and leaves the repair order's grids as they were,
+// columns included; with the connection back the same lines are stored.
+void tst_luuloi::matKetNoi()
+{
+    const LoaiPhieu &l = dsLoai().at(3);
+    QCOMPARE(QLatin1String(l.ten), QLatin1String("phieu sua chua"));
+    std::unique_ptr<QDialog> d(l.mo(QString()));
+    l.themDong(d.get(), 0);
+    l.themDong(d.get(), 1);
+    QSqlTableModel *m = l.luoi(d.get());
+    const int cot = m->columnCount();
+    QSqlDatabase::database(QSqlDatabase::defaultConnection, false).close();
+    {
+        DialogResponder r;
+        bam(d.get(), QStringLiteral("pushButtonUpdate"));
+        QVERIFY(r.waitFor(1));
+    }
+    QCOMPARE(m->columnCount(), cot);
+    QCOMPARE(moHinhCuaLuoi(d.get(), "tableViewCld")->columnCount() > 0, true);
+    QCOMPARE(m->rowCount(), 2);
+    QVERIFY(QSqlDatabase::database().isOpen());
+    const QString id = l.id(d.get());
+    QCOMPARE(dau(l, QStringLiteral("COUNT(*)"), id).toInt(), 0);
+    luuDuoc(l, d.get(), demDong(l) + 2, l.tong(d.get()));
+}
+
+namespace {
+
+// A sales quotation opened from a new contact of KH-LL, with a vehicle line per model and
+// one accessory, as the configurator and the picker leave them.
+std::unique_ptr<kd_FormBaogia> baoGiaMoi(KhachHang *kh, const QStringList &modelXe)
+{
+    static int so = 0;
+    const QString tiepXuc = QStringLiteral("TXLL%1").arg(++so);
+    chay(QStringLiteral("INSERT INTO NOI_DUNG_TIEP_XUC (TIEPXUCID, KHID, NOI_DUNG, NGAY_TIEP_XUC) VALUES "
+                        "(?, 'KH-LL', 'Báo giá', CURDATE())"),
+         {tiepXuc});
+    auto d = std::make_unique<kd_FormBaogia>(tiepXuc, kh);
+    BangBaoGia *bg = d->baoGia();
+    for (const QString &model : modelXe) {
+        auto dong = std::make_shared<BangBaoGiaChiTiet>();
+        dong->setBaoGiaId(bg->BAOGIAID.get().toString());
+        dong->setModelXeId(model);
+        dong->DONGTHUNGID.set(QStringLiteral("TK-01"));
+        dong->SO_LUONG.set(1);
+        dong->DON_GIA.set(110000000);
+        dong->THANH_TIEN.set(110000000LL);
+        dong->setTrangThai(2);
+        bg->listBangBaoGiaChiTiet.append(dong);
+    }
+    SqlRelationalTableModel *pk = bg->modelPhuKien;
+    const int r = pk->rowCount();
+    pk->insertRow(r);
+    const QList<QPair<const char *, QVariant>> o = {{"BAOGIAID", bg->BAOGIAID.get()}, {"MODELXEID", modelXe.first()},
+                                                   {"DIEN_GIAI", QStringLiteral("Camera lùi")}, {"SO_LUONG", 1},
+                                                   {"GIA_BAN", 2800000}, {"THANH_TIEN", 2800000}};
+    for (const auto &c : o)
+        pk->setData(pk->index(r, pk->fieldIndex(QLatin1String(c.first))), c.second);
+    return d;
+}
+
+int demBaoGia(const char *bang, const QString &ma)
+{
+    return giaTri(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE BAOGIAID = ?").arg(QLatin1String(bang)), {ma}).toInt();
+}
+
+} // namespace
+
+void tst_luuloi::baoGiaBan_data()
+{
+    QTest::addColumn<QString>("bang");
+    QTest::newRow("dong xe") << QStringLiteral("BANG_BAO_GIA_CHI_TIET");
+    QTest::newRow("phu kien") << QStringLiteral("BANG_BAO_GIA_CHI_TIET_PHU_KIEN_DINH_KEM");
+    QTest::newRow("dau") << QStringLiteral("BANG_BAO_GIA");
+}
+
+// The sales quotation: a refused save stores nothing and keeps its own lines and accessory;
+// the next save stores each once.
+void tst_luuloi::baoGiaBan()
+{
+    QFETCH(QString, bang);
+    KhachHang kh;
+    QVERIFY(kh.loadByKhid(QStringLiteral("KH-LL")));
+    QString khac;
+    {
+        auto d = baoGiaMoi(&kh, {QStringLiteral("QL100")});
+        khac = d->baoGia()->BAOGIAID.get().toString();
+        DialogResponder r;
+        bam(d.get(), QStringLiteral("pushButton_capNhat"));
+        QVERIFY(r.waitFor(1));
+        QCOMPARE(r.last().title, QStringLiteral("Đã lưu"));
+    }
+    auto d = baoGiaMoi(&kh, {QStringLiteral("QL350"), QStringLiteral("QL500")});
+    const QString ma = d->baoGia()->BAOGIAID.get().toString();
+    {
+        LoiMayChu loi(qPrintable(bang), "INSERT");
+        QVERIFY(loi.ok());
+        DialogResponder r;
+        bam(d.get(), QStringLiteral("pushButton_capNhat"));
+        QVERIFY(r.waitFor(1));
+        QVERIFY2(r.last().text.contains(QLatin1String("may chu tu choi")), qPrintable(r.last().text));
+    }
+    for (const char *b : {"BANG_BAO_GIA", "BANG_BAO_GIA_CHI_TIET", "BANG_BAO_GIA_CHI_TIET_PHU_KIEN_DINH_KEM"})
+        QVERIFY2(demBaoGia(b, ma) == 0, b);
+    QCOMPARE(demBaoGia("BANG_BAO_GIA_CHI_TIET", khac), 1);
+    QCOMPARE(demBaoGia("BANG_BAO_GIA_CHI_TIET_PHU_KIEN_DINH_KEM", khac), 1);
+    SqlRelationalTableModel *pk = d->baoGia()->modelPhuKien;
+    QCOMPARE(pk->rowCount(), 1);
+    QCOMPARE(pk->index(0, pk->fieldIndex(QStringLiteral("BAOGIAID"))).data().toString(), ma);
+    QCOMPARE(d->baoGia()->listBangBaoGiaChiTiet.size(), 2);
+
+    DialogResponder r;
+    bam(d.get(), QStringLiteral("pushButton_capNhat"));
+    QVERIFY(r.waitFor(1));
+    QCOMPARE(r.last().title, QStringLiteral("Đã lưu"));
+    QCOMPARE(demBaoGia("BANG_BAO_GIA", ma), 1);
+    QCOMPARE(giaTri(QStringLiteral("SELECT GROUP_CONCAT(MODELXEID ORDER BY MODELXEID) FROM BANG_BAO_GIA_CHI_TIET "
+                                   "WHERE BAOGIAID = ?"), {ma}).toString(),
+             QStringLiteral("QL350,QL500"));
+    QCOMPARE(demBaoGia("BANG_BAO_GIA_CHI_TIET_PHU_KIEN_DINH_KEM", ma), 1);
+}
+
+namespace {
+
+// A price proposal for KH-LL with one vehicle line of two body rows and one accessory.
+std::unique_ptr<KD_HDDNGB> deNghiMoi(const QString &model)
+{
+    auto d = std::make_unique<KD_HDDNGB>(QStringLiteral("KH-LL"), nullptr, nullptr);
+    HDDNGB *dn = d->deNghi();
+    const QString ma = dn->DENGHIGIABANID.get().toString();
+    auto dong = std::make_shared<HDDNGBChiTiet>();
+    const QString id = ma + QLatin1Char('-') + model;
+    dong->IDCHITIETXE.set(id);
+    dong->setDeNghiGiaBanId(ma);
+    dong->setModelXeId(model);
+    dong->DONGTHUNGID.set(QStringLiteral("T1"));
+    dong->SO_LUONG.set(1);
+    dong->DON_GIA.set(qlonglong(600000000));
+    dong->THANH_TIEN.set(qlonglong(600000000));
+    auto *m = dong->modelChiTietDongThung;
+    m->setFilter(QStringLiteral("IDCHITIETXE = '%1'").arg(id));
+    for (int i = 0; i < 2; ++i) {
+        const int r = m->rowCount();
+        m->insertRows(r, 1);
+        m->setData(m->index(r, 0), QStringLiteral("T1"));
+        m->setData(m->index(r, 1), QStringLiteral("CT%1").arg(i + 1));
+        m->setData(m->index(r, 2), id);
+        m->setData(m->index(r, 4), QStringLiteral("Chi tiết %1").arg(i + 1));
+    }
+    dong->setTrangThai(2);
+    dn->listHDDNGBChiTiet.append(dong);
+    QSqlRelationalTableModel *pk = dn->modelPhuKien;
+    const int r = pk->rowCount();
+    pk->insertRow(r);
+    const QList<QPair<const char *, QVariant>> o = {{"DENGHIGIABANID", ma}, {"MODELXEID", model},
+                                                   {"DIEN_GIAI", QStringLiteral("Bọc ghế da")}, {"SO_LUONG", 1},
+                                                   {"THANH_TIEN", 12000000}, {"IS_TINH_TIEN", true}};
+    for (const auto &c : o)
+        pk->setData(pk->index(r, pk->fieldIndex(QLatin1String(c.first))), c.second);
+    return d;
+}
+
+int demDeNghi(const char *bang, const QString &ma)
+{
+    return giaTri(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE DENGHIGIABANID = ?").arg(QLatin1String(bang)), {ma})
+        .toInt();
+}
+
+QString bamLuuDeNghi(QDialog *d)
+{
+    DialogResponder r;
+    // The success box closes by itself; any other is answered.
+    r.then([](QWidget *w) {
+        if (w->windowTitle() != QStringLiteral("Hoàn thành tiến trình"))
+            if (auto *h = qobject_cast<QDialog *>(w))
+                h->reject();
+    });
+    bam(d, QStringLiteral("pushButton_capNhat"));
+    r.waitFor(1, 100);
+    return noiDung(r.seen);
+}
+
+} // namespace
+
+void tst_luuloi::deNghiGiaBan_data()
+{
+    QTest::addColumn<QString>("bang");
+    QTest::newRow("dong xe") << QStringLiteral("HD_DNGB_CHI_TIET");
+    QTest::newRow("phu kien") << QStringLiteral("HD_DNGB_CHI_TIET_DINH_KEM");
+    QTest::newRow("dau") << QStringLiteral("HD_DNGB");
+}
+
+// The price proposal: a refused save stores nothing and keeps its own line, body rows and
+// accessory; the next save stores each once.
+void tst_luuloi::deNghiGiaBan()
+{
+    QFETCH(QString, bang);
+    QString khac;
+    {
+        auto d = deNghiMoi(QStringLiteral("QX100"));
+        khac = d->deNghi()->DENGHIGIABANID.get().toString();
+        const QString s = bamLuuDeNghi(d.get());
+        QVERIFY2(s.contains(QStringLiteral("Đã lưu thông tin thành công")), qPrintable(s));
+    }
+    auto d = deNghiMoi(QStringLiteral("QX900"));
+    HDDNGB *dn = d->deNghi();
+    const QString ma = dn->DENGHIGIABANID.get().toString();
+    {
+        LoiMayChu loi(qPrintable(bang), "INSERT");
+        QVERIFY(loi.ok());
+        const QString s = bamLuuDeNghi(d.get());
+        QVERIFY2(s.contains(QLatin1String("may chu tu choi")), qPrintable(s));
+    }
+    for (const char *b : {"HD_DNGB", "HD_DNGB_CHI_TIET", "HD_DNGB_CHI_TIET_DINH_KEM"})
+        QVERIFY2(demDeNghi(b, ma) == 0, b);
+    QCOMPARE(demDeNghi("HD_DNGB_CHI_TIET", khac), 1);
+    QCOMPARE(demDeNghi("HD_DNGB_CHI_TIET_DINH_KEM", khac), 1);
+    QCOMPARE(dn->modelPhuKien->rowCount(), 1);
+    QCOMPARE(dn->modelPhuKien->index(0, dn->modelPhuKien->fieldIndex(QStringLiteral("DENGHIGIABANID"))).data().toString(), ma);
+    QCOMPARE(dn->listHDDNGBChiTiet.size(), 1);
+    QCOMPARE(dn->listHDDNGBChiTiet.first()->modelChiTietDongThung->rowCount(), 2);
+
+    const QString s = bamLuuDeNghi(d.get());
+    QVERIFY2(s.contains(QStringLiteral("Đã lưu thông tin thành công")), qPrintable(s));
+    QCOMPARE(demDeNghi("HD_DNGB", ma), 1);
+    QCOMPARE(demDeNghi("HD_DNGB_CHI_TIET", ma), 1);
+    QCOMPARE(demDeNghi("HD_DNGB_CHI_TIET_DINH_KEM", ma), 1);
+    QCOMPARE(giaTri(QStringLiteral("SELECT COUNT(*) FROM HD_DNGB_CHI_TIET_DONG_THUNG WHERE IDCHITIETXE = ?"),
+                    {ma + QStringLiteral("-QX900")}).toInt(),
+             2);
+}
+
+QELVO_TEST_MAIN(tst_luuloi)
+#include "tst_luuloi.moc"
