@@ -534,8 +534,8 @@ void tst_luuloi::danhDauNguon()
     QVERIFY(giaTri(dauNguon, {nguon}).toBool());
 }
 
-// A save with the connection gone fails and leaves the repair order's grids as they were,
-// columns included; with the connection back the same lines are stored.
+// A save while the server cannot be reached fails and leaves the repair order's grids as they
+// were, columns included; with the server back the same lines are stored.
 void tst_luuloi::matKetNoi()
 {
     const LoaiPhieu &l = dsLoai().at(3);
@@ -545,12 +545,18 @@ void tst_luuloi::matKetNoi()
     l.themDong(d.get(), 1);
     QSqlTableModel *m = l.luoi(d.get());
     const int cot = m->columnCount();
-    QSqlDatabase::database(QSqlDatabase::defaultConnection, false).close();
+    // A closed connection is opened again before the save: pointing it at a port where no
+    // server listens makes that reopen fail, as with the server down.
+    QSqlDatabase db = QSqlDatabase::database(QSqlDatabase::defaultConnection, false);
+    const int cong = db.port();
+    db.close();
+    db.setPort(1);
     {
         DialogResponder r;
         bam(d.get(), QStringLiteral("pushButtonUpdate"));
         QVERIFY(r.waitFor(1));
     }
+    db.setPort(cong);
     QCOMPARE(m->columnCount(), cot);
     QCOMPARE(moHinhCuaLuoi(d.get(), "tableViewCld")->columnCount() > 0, true);
     QCOMPARE(m->rowCount(), 2);
