@@ -24,7 +24,7 @@ void DialogThemTK::on_buttonBox_accepted()
     tk.laNam = ui->checkBoxNam->isChecked();
     tk.diaChi = ui->plainTextEditDiachi->toPlainText();
     if (!tk.themTaiKhoan()) {
-        baoLoi(this, QStringLiteral("Error"), QStringLiteral("Không thể thêm tài khoản mới"));
+        baoLoi(this, QStringLiteral("Error"), QStringLiteral("Không thể thêm tài khoản mới\n") + tk.lastError());
         return;
     }
     accept();

@@ -85,7 +85,7 @@ void FormTaiKhoan::on_pushButtonThemTaiKHoan_clicked()
     const bool ok = m_taiKhoan->themTaiKhoan();
     m_taiKhoan->passWord.clear();
     if (!ok) {
-        baoLoi(this, QStringLiteral("Error"), QStringLiteral("Không thể thêm tài khoản mới"));
+        baoLoi(this, QStringLiteral("Error"), QStringLiteral("Không thể thêm tài khoản mới\n") + m_taiKhoan->lastError());
         return;
     }
     ui->lineEditUseName->clear();

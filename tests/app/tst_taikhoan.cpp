@@ -140,11 +140,15 @@ void TstTaiKhoan::themTaiKhoan_data()
     QTest::addColumn<QString>("hoTen");
     QTest::addColumn<bool>("luu");
     QTest::addColumn<bool>("baoLoi");
-    QTest::newRow("quote") << TEN_NHAY << "bi-mat-1" << "Ông O'Neil" << true << false;
-    QTest::newRow("empty user") << "" << "bi-mat-1" << "Không tên" << false << true;
-    QTest::newRow("blank user") << "   " << "bi-mat-1" << "Không tên" << false << true;
-    QTest::newRow("empty password") << "khongpass" << "" << "Không mật khẩu" << false << true;
-    QTest::newRow("empty full name") << "khongten" << "bi-mat-1" << "" << false << false;
+    QTest::addColumn<QString>("lyDo");
+    QTest::newRow("quote") << TEN_NHAY << "bi-mat-1" << "Ông O'Neil" << true << false << QString();
+    QTest::newRow("empty user") << "" << "bi-mat-1" << "Không tên" << false << true
+                                << QStringLiteral("Chưa nhập tên đăng nhập");
+    QTest::newRow("blank user") << "   " << "bi-mat-1" << "Không tên" << false << true
+                                << QStringLiteral("Chưa nhập tên đăng nhập");
+    QTest::newRow("empty password") << "khongpass" << "" << "Không mật khẩu" << false << true
+                                    << QStringLiteral("Chưa nhập mật khẩu: tài khoản mới phải có mật khẩu");
+    QTest::newRow("empty full name") << "khongten" << "bi-mat-1" << "" << false << false << QString();
 }
 
 void TstTaiKhoan::themTaiKhoan()
@@ -154,6 +158,7 @@ void TstTaiKhoan::themTaiKhoan()
     QFETCH(QString, hoTen);
     QFETCH(bool, luu);
     QFETCH(bool, baoLoi);
+    QFETCH(QString, lyDo);
     chay(QStringLiteral("DELETE FROM TAI_KHOAN WHERE USERNAME = ?"), {user});
     const int truoc = giaTri(QStringLiteral("SELECT COUNT(*) FROM TAI_KHOAN")).toInt();
     FormTaiKhoan f;
@@ -169,7 +174,8 @@ void TstTaiKhoan::themTaiKhoan()
     QCOMPARE(r.seen.size(), baoLoi ? 1 : 0);
     if (baoLoi) {
         QCOMPARE(r.last().title, QStringLiteral("Error"));
-        QCOMPARE(r.last().text, QStringLiteral("Không thể thêm tài khoản mới"));
+        // The form's words first, then why.
+        QCOMPARE(r.last().text, QStringLiteral("Không thể thêm tài khoản mới\n") + lyDo);
         QCOMPARE(f.findChild<QLineEdit *>(QStringLiteral("lineEditHoTen"))->text(), hoTen);
     }
     QCOMPARE(giaTri(QStringLiteral("SELECT COUNT(*) FROM TAI_KHOAN")).toInt(), truoc + (luu ? 1 : 0));
@@ -283,6 +289,7 @@ void TstTaiKhoan::dialogThemTK()
     bamOk(d);
     QVERIFY(r.waitFor(1));
     QCOMPARE(r.last().title, QStringLiteral("Error"));
+    QCOMPARE(r.last().text, QStringLiteral("Không thể thêm tài khoản mới\nChưa nhập mật khẩu: tài khoản mới phải có mật khẩu"));
     QVERIFY(d.isVisible());
     QVERIFY(!giaTri(QStringLiteral("SELECT 1 FROM TAI_KHOAN WHERE USERNAME = 'tu.dialog'")).isValid());
 

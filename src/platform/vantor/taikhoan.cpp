@@ -90,8 +90,12 @@ QString TaiKhoan::hashGia()
 bool TaiKhoan::themTaiKhoan()
 {
     m_loi.clear();
-    if (userName.trimmed().isEmpty() || passWord.isEmpty()) {
-        m_loi = QStringLiteral("Tên đăng nhập và mật khẩu không được để trống");
+    if (userName.trimmed().isEmpty()) {
+        m_loi = QStringLiteral("Chưa nhập tên đăng nhập");
+        return false;
+    }
+    if (passWord.isEmpty()) {
+        m_loi = QStringLiteral("Chưa nhập mật khẩu: tài khoản mới phải có mật khẩu");
         return false;
     }
     const QString hash = bamMatKhau(passWord);
