@@ -6,7 +6,7 @@ TimNhaCungCap::TimNhaCungCap(QWidget *parent) : BaseFind(parent)
     setReturnColumn(0);
     searchColumns << QStringLiteral("NCCID") << QStringLiteral("TEN_KH") << QStringLiteral("MST");
     setTitle(QStringLiteral("Tìm nhà cung cấp"));
-    datCot({{QStringLiteral("Mã KH"), TheoNoiDung},
+    datCot({{QStringLiteral("Mã NCC"), TheoNoiDung},
             {QStringLiteral("Tên"), GianRa},
             {QStringLiteral("Địa chỉ"), GianRa},
             {QStringLiteral("Điện thoại"), TheoNoiDung},
@@ -23,5 +23,5 @@ QString TimNhaCungCap::getSql()
 
 QString TimNhaCungCap::getHint()
 {
-    return QStringLiteral("Tìm mã, tên or mst khách hàng");
+    return QStringLiteral("Tìm mã, tên hoặc mã số thuế nhà cung cấp");
 }

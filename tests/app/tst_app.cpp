@@ -12,6 +12,7 @@
 #include "mainwindow.h"
 #include "mocuaso.h"
 #include "dichvu.h"
+#include "dichvumain.h"
 #include "xlsxdocument.h"
 
 #include <QFileDialog>
@@ -32,6 +33,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 #include <QDialogButtonBox>
+#include <QPushButton>
 #include <QPushButton>
 
 using namespace TestSupport;
@@ -56,6 +58,8 @@ private slots:
     void nhapTonKho();
     void nhapTonKho_cuaSo();
     void caiDatTuDangNhap();
+    void nutKhoaTrongKhac_data();
+    void nutKhoaTrongKhac();
     // Last: it leaves the translation installed.
     void banDichQt();
 
@@ -650,4 +654,30 @@ void TstApp::banDichQt()
 }
 
 QELVO_TEST_MAIN(TstApp)
+
+void TstApp::nutKhoaTrongKhac_data()
+{
+    QTest::addColumn<QString>("kieu");
+    QTest::newRow("tonghop") << QuanLyKhoMainTL::styleSheetUngDung();
+    QTest::newRow("dichvu") << DichVuMain::styleSheetUngDung();
+}
+
+// Under each window's style sheet a disabled button does not look like an enabled one.
+void TstApp::nutKhoaTrongKhac()
+{
+    QFETCH(QString, kieu);
+    const QString cu = qApp->styleSheet();
+    qApp->setStyleSheet(kieu);
+    QPushButton mo(QStringLiteral("Cập nhật")), khoa(QStringLiteral("Cập nhật"));
+    khoa.setEnabled(false);
+    for (QPushButton *b : {&mo, &khoa}) {
+        b->resize(120, 32);
+        b->ensurePolished();
+    }
+    const QImage a = mo.grab().toImage(), b = khoa.grab().toImage();
+    qApp->setStyleSheet(cu);
+    QCOMPARE(a.size(), b.size());
+    QVERIFY(a != b);
+}
+
 #include "tst_app.moc"

@@ -234,7 +234,10 @@ void TstTimKiem::timNhaCungCap_chon()
     datText(&f, QStringLiteral("lineEdit"), QStringLiteral("0109876"));
     QVERIFY(bam(&f, QStringLiteral("pushButton")));
     QCOMPARE(cotDau(f.queryModel()), QStringList{QStringLiteral("NCC000002")});
-    QCOMPARE(f.queryModel()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Mã KH"));
+    // It speaks of suppliers, not of customers.
+    QCOMPARE(f.queryModel()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Mã NCC"));
+    QCOMPARE(tim<QLineEdit>(&f, QStringLiteral("lineEdit"))->placeholderText(),
+             QStringLiteral("Tìm mã, tên hoặc mã số thuế nhà cung cấp"));
     QSignalSpy mot(&f, QOverload<QVariant>::of(&BaseFind::sendData));
     f.on_tableViewDs_doubleClicked(f.queryModel()->index(0, 2));
     QCOMPARE(mot.at(0).at(0).toString(), QStringLiteral("NCC000002"));
