@@ -16,13 +16,15 @@ KD_QuyDinhQuyCach::KD_QuyDinhQuyCach(const QString &chiTietThungId, QWidget *par
 {
     ui->setupUi(this);
 
-    // Every specification; a name confirmed in place is written at once.
+    // Every specification, read-only here: a double-click adds it to the part, and a name is
+    // shared by every part and template, so renaming belongs to the specifications catalogue.
     m_quyCach = new QSqlTableModel(this, QSqlDatabase::database());
     m_quyCach->setTable(QStringLiteral("QUY_CACH"));
     if (!m_quyCach->select())
         qDebug() << "KD_QuyDinhQuyCach QUY_CACH" << m_quyCach->lastError().text();
     ui->listViewQuyCach->setModel(m_quyCach);
     ui->listViewQuyCach->setModelColumn(1);
+    ui->listViewQuyCach->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
     // The allowed ones: inner joins, so a row whose part or specification is gone is not shown.
     m_chon = new BangTuChon(this);

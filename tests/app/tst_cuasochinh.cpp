@@ -208,6 +208,7 @@ void TstCuaSoChinh::dichVu_thietKe()
         "QPushButton:flat {border: none;}"
         "QPushButton:default {border-color: navy;}"
         "QPushButton:hover:!pressed{border: 1px solid red;}"
+        "QPushButton:disabled {color: #9a9a9a;border-color: #c8c8ca;background-color: #ededed;}"
         "QTableView {color: rgb(85, 0, 255);selection-background-color: qlineargradient(x1: 0, y1: 0, x2: 0.5, y2: 0.5, stop: 0 #FF92BB, stop: 1 blue);border: 2px solid gray;border-radius: 10px;padding: 0 8px;background: white;}"
         "QHeaderView::section { background-color:#b3b3ff }"
         "QDoubleSpinBox {color: rgb(85, 0, 255);border: 2px solid gray;border-radius: 10px;padding: 0 8px;background: white;selection-background-color: darkgray;}"
@@ -217,7 +218,8 @@ void TstCuaSoChinh::dichVu_thietKe()
         "QToolButton:pressed {background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1,stop: 0 #dadbde, stop: 1 #f6f7fa);}"
         "QToolButton::menu-button {border: 2px solid gray;border-top-right-radius: 6px;border-bottom-right-radius: 6px;width: 16px;}"
         "QToolButton::menu-arrow:open {top: 1px; left: 1px; /* shift it a bit */}"
-        "QToolButton:hover:!pressed{border: 1px solid red;}"));
+        "QToolButton:hover:!pressed{border: 1px solid red;}"
+        "QToolButton:disabled {color: #9a9a9a;border-color: #c8c8ca;background-color: #ededed;}"));
     QCOMPARE(w.findChildren<QAction *>(QRegularExpression(QStringLiteral("^action"))).size(), 86);
     QCOMPARE(cacMuc(&w, QStringLiteral("menuKh_ch_h_ng_Xe")),
              QStringList({"Khách hàng", "Loại xe", "Xe sửa chữa", "Nhà cung cấp", "Model xe", "Moi giới",

@@ -10,6 +10,7 @@
 #include "maudongthung.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QDoubleSpinBox>
 #include <QListView>
 #include <QSpinBox>
@@ -28,6 +29,7 @@ private slots:
     void initTestCase();
     void banGhiGhiVaDoc();
     void quyDinhQuyCach();
+    void quyDinhQuyCach_khongDoiTen();
     void chonQuyCachChiCoQuyCachChoPhep();
     void mauQuaTrinhSua();
     void xoaMauXoaChiTiet();
@@ -163,6 +165,33 @@ void tst_thungxe::quyDinhQuyCach()
         QCOMPARE(d.result(), int(QDialog::Accepted));
     }
     QCOMPARE(giaTri(QStringLiteral("SELECT COUNT(*) FROM CHI_TIET_QUY_CACH_THUNG WHERE CHITIETTHUNGID = 'CT1' AND QUYCACHID = 'QC3'")).toInt(), 0);
+    xoaHet();
+}
+
+// The user's double-click on a specification adds it and opens no editor, so keys typed
+// afterwards cannot rename the shared specification.
+void tst_thungxe::quyDinhQuyCach_khongDoiTen()
+{
+    taoQuyCachVaChiTiet();
+    {
+        KD_QuyDinhQuyCach d(QStringLiteral("CT1"));
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        auto *list = tim<QListView>(&d, QStringLiteral("listViewQuyCach"));
+        QSqlTableModel *qc = d.modelQuyCach();
+        const QPoint o = list->visualRect(qc->index(dongCua(qc, 0, QStringLiteral("QC1")), 1)).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, o);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, o);
+        QCOMPARE(giaTri(QStringLiteral("SELECT COUNT(*) FROM CHI_TIET_QUY_CACH_THUNG "
+                                       "WHERE CHITIETTHUNGID = 'CT1' AND QUYCACHID = 'QC1'")).toInt(), 1);
+        // An editor would be a line edit on the list's viewport.
+        QVERIFY(!list->viewport()->findChild<QLineEdit *>());
+        QTest::keyClick(list, Qt::Key_F2);
+        QLineEdit *sua = list->viewport()->findChild<QLineEdit *>();
+        QVERIFY(!sua);
+    }
+    QCOMPARE(giaTri(QStringLiteral("SELECT TEN FROM QUY_CACH WHERE QUYCACHID = 'QC1'")).toString(),
+             QStringLiteral("Quy cách 1"));
     xoaHet();
 }
 
