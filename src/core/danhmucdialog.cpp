@@ -127,7 +127,7 @@ void DanhMucDialog::on_buttonBox_accepted()
         return;
     accept();
     if (!m_ch.thongBaoDaLuu.isEmpty())
-        QMessageBox::information(this, QStringLiteral("Thông tin"), m_ch.thongBaoDaLuu);
+        thongTin(this, QStringLiteral("Thông tin"), m_ch.thongBaoDaLuu);
 }
 
 void DanhMucDialog::on_pushButton_clicked()
@@ -153,7 +153,7 @@ void DanhMucDialog::on_pushButton_clicked()
     }
     m_model->select();
     if (!m_ch.thongBaoDaThem.isEmpty())
-        QMessageBox::information(this, QStringLiteral("Thông tin"), m_ch.thongBaoDaThem + ten);
+        thongTin(this, QStringLiteral("Thông tin"), m_ch.thongBaoDaThem + ten);
     ui->lineEdit->clear();
     if (ui->lineEditMa)
         ui->lineEditMa->clear();
@@ -232,7 +232,6 @@ void DanhMucDialog::xoa()
     }
     m_model->select();
     if (!m_ch.thongBaoDaXoa.isEmpty())
-        QMessageBox::information(this, QStringLiteral("Thông tin"),
-                                 m_ch.daXoaKemTen ? m_ch.thongBaoDaXoa + dong.value(m_ch.cotTen).toString()
-                                                  : m_ch.thongBaoDaXoa);
+        thongTin(this, QStringLiteral("Thông tin"),
+                 m_ch.daXoaKemTen ? m_ch.thongBaoDaXoa + dong.value(m_ch.cotTen).toString() : m_ch.thongBaoDaXoa);
 }

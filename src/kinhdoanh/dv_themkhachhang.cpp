@@ -79,14 +79,12 @@ void DV_ThemKhachHang::on_pushButton_Update_clicked()
     }
     m_daLuu = true;
     if (m_sua) {
-        QMessageBox::information(this, QStringLiteral("Thông báo"),
-                                 QStringLiteral("Đã cập nhật thông tin khách hàng ") + ui->lineEditTenKh->text(),
-                                 QMessageBox::Ok);
+        thongTin(this, QStringLiteral("Thông báo"),
+                 QStringLiteral("Đã cập nhật thông tin khách hàng ") + ui->lineEditTenKh->text());
         return;
     }
     ui->lineEditKHID->setText(kh.KHID.get().toString());
     ui->pushButton_Update->setText(QStringLiteral("Cập nhật"));
     m_sua = true;
-    QMessageBox::information(this, QStringLiteral("Thông báo"),
-                             QStringLiteral("Đã lưu khách hàng ") + ui->lineEditTenKh->text(), QMessageBox::Ok);
+    thongTin(this, QStringLiteral("Thông báo"), QStringLiteral("Đã lưu khách hàng ") + ui->lineEditTenKh->text());
 }

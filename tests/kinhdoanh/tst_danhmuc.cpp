@@ -85,6 +85,7 @@ private slots:
     void luuLuoiKhoiPhuc();
     void luuVanBanDungHop_data();
     void luuVanBanDungHop();
+    void tenLaVanBanThuong();
     void modelXeQuaTrinhSua();
     void danhSachModelXe();
     void tinhVaQuanHuyen();
@@ -593,6 +594,28 @@ void tst_danhmuc::menuCuaSoChinh()
         QCOMPARE(r.last().title, hd.second);
     }
     QCOMPARE(r.seen.size(), hanhDong.size());
+}
+
+// A name typed with tags is shown in the catalogue's message as typed, not as formatting.
+void tst_danhmuc::tenLaVanBanThuong()
+{
+    QVERIFY(chay(QStringLiteral("DELETE FROM KHO")));
+    std::unique_ptr<DanhMucDialog> d(tao<KD_Kho>()());
+    d->show();
+    QVERIFY(datText(d.get(), QStringLiteral("lineEdit"), QStringLiteral("<b>K</b>")));
+    DialogResponder r;
+    int dinhDang = -1;
+    r.then([&](QWidget *w) {
+        if (auto *mb = qobject_cast<QMessageBox *>(w)) {
+            dinhDang = mb->textFormat();
+            mb->button(QMessageBox::Ok)->click();
+        }
+    });
+    QVERIFY(bam(d.get(), QStringLiteral("pushButton")));
+    QVERIFY(r.waitFor(1));
+    QCOMPARE(r.last().text, QStringLiteral("Đã thêm kho <b>K</b>"));
+    QCOMPARE(dinhDang, int(Qt::PlainText));
+    QCOMPARE(giaTri(QStringLiteral("SELECT TEN FROM KHO")).toString(), QStringLiteral("<b>K</b>"));
 }
 
 QELVO_TEST_MAIN(tst_danhmuc)

@@ -6,11 +6,25 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 
+namespace {
+void hopVanBan(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text)
+{
+    QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+} // namespace
+
 bool baoLoi(QWidget *parent, const QString &title, const QString &text)
 {
     qWarning().noquote() << title << ":" << text;
-    QMessageBox::warning(parent, title, text);
+    hopVanBan(parent, QMessageBox::Warning, title, text);
     return false;
+}
+
+void thongTin(QWidget *parent, const QString &title, const QString &text)
+{
+    hopVanBan(parent, QMessageBox::Information, title, text);
 }
 
 bool baoLoiCsdl(QWidget *parent, const QString &title, const QString &text, const QSqlError &err,
@@ -27,6 +41,6 @@ bool baoLoiCsdl(QWidget *parent, const QString &title, const QString &text, cons
         QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false), err, statement);
     if (!ghiChu.isEmpty())
         hien += (hien.isEmpty() ? QString() : QStringLiteral("\n")) + ghiChu;
-    QMessageBox::warning(parent, title, hien);
+    hopVanBan(parent, QMessageBox::Warning, title, hien);
     return false;
 }
