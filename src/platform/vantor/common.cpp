@@ -1,4 +1,5 @@
 #include "common.h"
+#include "baoloi.h"
 
 #include <QAbstractItemModel>
 #include <QComboBox>
@@ -8,7 +9,6 @@
 #include <QSqlDatabase>
 #include <QDebug>
 #include <QJsonDocument>
-#include <QMessageBox>
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -46,10 +46,9 @@ bool Common::kiemTraQuyen(const QString &code, const QString &tenQuyen, QWidget 
 {
     if (timQuyen(code))
         return true;
-    QMessageBox::warning(parent, QStringLiteral("Không có quyền"),
-                         QStringLiteral("Bạn chưa được cấp quyền %1, nên không mở được mục này. "
-                                        "Hãy liên hệ người quản trị để được cấp quyền.").arg(tenQuyen));
-    return false;
+    return baoLoi(parent, QStringLiteral("Không có quyền"),
+                  QStringLiteral("Bạn chưa được cấp quyền %1, nên không mở được mục này. "
+                                 "Hãy liên hệ người quản trị để được cấp quyền.").arg(tenQuyen));
 }
 
 bool Common::napQuyen(const QString &userName)
