@@ -81,6 +81,8 @@ bool BaseFind::setQuery(const QString &sql, const QVariantList &binds)
         return false;
     }
     m_model->setQuery(q);
+    for (auto it = m_tieuDe.cbegin(); it != m_tieuDe.cend(); ++it)
+        m_model->setHeaderData(it.key(), Qt::Horizontal, it.value(), Qt::EditRole);
     return true;
 }
 
@@ -159,6 +161,7 @@ void BaseFind::on_buttonBox_accepted() {}
 
 void BaseFind::setHeader(int column, const QString &title)
 {
+    m_tieuDe.insert(column, title);
     m_model->setHeaderData(column, Qt::Horizontal, title, Qt::EditRole);
 }
 

@@ -4,6 +4,7 @@
 #include "dqwhere.h"
 
 #include <QDialog>
+#include <QMap>
 #include <QModelIndex>
 #include <QStringList>
 #include <QVariant>
@@ -94,6 +95,7 @@ private:
     bool m_dongKhiChon = false;
     QString m_title;
     QString m_loi;
+    QMap<int, QString> m_tieuDe;   // set again after every query, whose columns may differ
 };
 
 #endif

@@ -8,6 +8,9 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QSqlError>
+#include <QSqlField>
+#include <QSqlQueryModel>
+#include <QSqlRecord>
 #include <QSqlTableModel>
 #include <QStyledItemDelegate>
 #include <QTableView>
@@ -201,4 +204,18 @@ void khoaMaDaLuu(QTableView *view, int column)
 void khoaCotMa(QTableView *view, int column)
 {
     view->setItemDelegateForColumn(column, new KhongSua(view));
+}
+
+void anCotTuDanh(QTableView *view)
+{
+    const QAbstractItemModel *m = view->model();
+    while (const auto *p = qobject_cast<const QAbstractProxyModel *>(m))
+        m = p->sourceModel();
+    const auto *bang = qobject_cast<const QSqlQueryModel *>(m);
+    if (!bang)
+        return;
+    const QSqlRecord r = bang->record();
+    for (int c = 0; c < r.count(); ++c)
+        if (r.field(c).isAutoValue())
+            view->hideColumn(c);
 }

@@ -15,6 +15,10 @@
 class QSqlTableModel;
 class QWidget;
 
+// Hides the columns the server numbers by itself (the line tables' own keys): no user reads
+// or types them. The view's model may be a sorting or filtering proxy over the table.
+void anCotTuDanh(QTableView *view);
+
 // The pending inserts, changes and removals of a table model under manual submit, taken
 // before a save. submitAll() marks the rows it wrote as submitted and a rollback does not
 // unmark them, so after a rollback khoiPhuc() puts the model back as it was.

@@ -20,6 +20,7 @@
 #include "timkhachhang.h"
 #include "timvtpt.h"
 #include "tongtienphieu.h"
+#include "luoidanhmuc.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -196,6 +197,7 @@ void DV_BaoGia::caiLuoi()
         v->setModel(p);
         for (int c : k.an)
             v->hideColumn(c);
+        anCotTuDanh(v);
         QHeaderView *h = v->horizontalHeader();
         if (k.gian < model(i)->columnCount())
             h->setSectionResizeMode(k.gian, QHeaderView::Stretch);

@@ -48,6 +48,7 @@ DV_DeNghiTT::DV_DeNghiTT(const QString &id, QWidget *parent)
     m_proxy->setIsAutoDetectNumber(false);
     m_proxy->setSourceModel(m);
     ui->tableView->setModel(m_proxy);
+    anCotTuDanh(ui->tableView);
     const QList<QPair<int, QString>> tieuDe = {
         {PKHDNThongThuong::cSoPhieu, QStringLiteral("Số phiếu")},   {PKHDNThongThuong::cVtpt, QStringLiteral("Mã VTPT")},
         {PKHDNThongThuong::cTen, QStringLiteral("Tên VTPT")},       {PKHDNThongThuong::cDvt, QStringLiteral("Đơn vị tính")},

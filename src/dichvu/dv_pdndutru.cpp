@@ -35,8 +35,9 @@ DV_PDNDuTru::DV_PDNDuTru(const QString &id, QWidget *parent)
     m_proxy->mapText[DndtVTPTModel::cDonGia] = false;
     m_proxy->mapText[DndtVTPTModel::cThanhTien] = false;
     ui->tableViewDs->setModel(m_proxy);
-    for (int c : {0, 1, 11, 12, 13, 14, 15})
+    for (int c : {0, 1, 11, 12, 13, 14, 15, int(DndtVTPTModel::cGiam)})
         ui->tableViewDs->hideColumn(c);
+    anCotTuDanh(ui->tableViewDs);
     ui->tableViewDs->horizontalHeader()->setSectionResizeMode(DndtVTPTModel::cTen, QHeaderView::Stretch);
     for (int c : {2, 4, 5, 6, 7, 8, 9, 10})
         ui->tableViewDs->horizontalHeader()->setSectionResizeMode(c, QHeaderView::ResizeToContents);

@@ -133,6 +133,7 @@ void DV_PhieuBanVT::khoiTao()
     v->setModel(proxy);
     for (int c : {0, 5, 6, 7, 8, 10, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23})
         v->hideColumn(c);
+    anCotTuDanh(v);
     QHeaderView *h = v->horizontalHeader();
     h->setSectionResizeMode(2, QHeaderView::Stretch);
     for (int c : {3, 4, 9, 10, 11})

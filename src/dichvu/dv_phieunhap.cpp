@@ -43,6 +43,7 @@ DV_PhieuNhap::DV_PhieuNhap(const QString &id, QWidget *parent)
         m_proxy->mapText[c] = false;
     m_proxy->setSourceModel(m);
     ui->tableView->setModel(m_proxy);
+    anCotTuDanh(ui->tableView);
 
     const QList<QPair<int, QString>> tieuDe = {
         {C::cVtpt, QStringLiteral("Mã phụ tùng")}, {C::cViTri, QStringLiteral("Vị trí kho")},

@@ -47,6 +47,7 @@ DV_PhieuNhapThongThuong::DV_PhieuNhapThongThuong(const QString &id, QWidget *par
     for (int c : {C::cSoLuong, C::cDonGia, C::cThanhTien, C::cVat})
         m_proxy->mapText[c] = false;
     ui->tableView->setModel(m_proxy);
+    anCotTuDanh(ui->tableView);
     if (!id.isEmpty()) {
         loadTheoMaPhieu(id);
         m_phieu->locChiTiet();

@@ -263,6 +263,7 @@ void DV_PhieuSC::ganLuoi(QTableView *view, CustomProxyModel *proxy, QSqlTableMod
     view->setModel(proxy);
     for (int c : an)
         view->hideColumn(c);
+    anCotTuDanh(view);
     view->horizontalHeader()->setSectionResizeMode(gian, QHeaderView::Stretch);
     for (int c : vuaNoiDung)
         view->horizontalHeader()->setSectionResizeMode(c, QHeaderView::ResizeToContents);

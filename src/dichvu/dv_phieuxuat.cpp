@@ -14,6 +14,7 @@
 #include "timkhachhang.h"
 #include "timphieudenghixuatkho.h"
 #include "timvtpt.h"
+#include "luoidanhmuc.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -65,6 +66,7 @@ DV_PhieuXuat::DV_PhieuXuat(QString id, QWidget *parent)
 
     PHKNhapXuatModel *m = m_phieu->modelChiTiet();
     ui->tableView->setModel(m);
+    anCotTuDanh(ui->tableView->view());
     if (!id.isEmpty()) {
         loadTheoMaPhieu(id);
         // A slip that cannot be read is not saved over (nothing stored under that key).

@@ -12,6 +12,7 @@
 #include "phieusc.h"
 #include "timkhachhang.h"
 #include "timphieuxuathoadon.h"
+#include "luoidanhmuc.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -73,6 +74,7 @@ DV_XuatHoaDonChoPhieu::DV_XuatHoaDonChoPhieu(const QString &id, QWidget *parent)
     ui->tableView->setModel(m_proxy);
     for (int c : {0, 2, 3, 4, 9, 10, 11, 12, 13, 14})
         ui->tableView->hideColumn(c);
+    anCotTuDanh(ui->tableView);
     ui->tableView->horizontalHeader()->setSectionResizeMode(HoaDonXuatCTModel::cMoTa, QHeaderView::Stretch);
 
     ui->dateEditNgayTrenHD->setDate(QDate::currentDate());

@@ -72,6 +72,8 @@ void DV_XuatTamNoKhach::datTieuDeCot()
                                 QStringLiteral("Nợ khách"), QStringLiteral("Tồn kho")};
     for (int c = 0; c < tieuDe.size(); ++c)
         m_model->setHeaderData(c, Qt::Horizontal, tieuDe.at(c), Qt::EditRole);
+    // The part-or-material flag of an order's lines is for the code only.
+    ui->tableView->setColumnHidden(cLaVtpt, true);
     ui->tableView->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
 }
 

@@ -16,6 +16,9 @@ void TimPhieuDeNghiXuatKho::datCotPhieuMo(BaseFind *f)
     f->searchColumns << QStringLiteral("u.BIEN_SO") << QStringLiteral("u.SO_KHUNG") << QStringLiteral("u.SOPHIEUID");
     f->setTitle(QStringLiteral("Tìm phiếu đề nghị"));
     f->hideColumn(0);
+    f->setHeader(1, QStringLiteral("Số phiếu"));
+    f->setHeader(2, QStringLiteral("Biển số"));
+    f->setHeader(3, QStringLiteral("Số khung"));
     f->setStretch(1);
     f->setStretch(2);
 }

@@ -45,6 +45,9 @@ BangBaoGia::BangBaoGia(const QString &baoGiaId)
 {
     setPrimaryKeyName(QStringLiteral("BAOGIAID"));
     BAOGIAID.set(baoGiaId);
+    // The three key columns after the shown ones exist from the start, so a view hides them
+    // before the first line comes.
+    modelHienThi->setColumnCount(14);
     modelHienThi->setHorizontalHeaderLabels(
         {QObject::tr("Loại xe"), QObject::tr("Model"), QObject::tr("Năm SX"), QObject::tr("Màu sơn"), QObject::tr("Loại thùng"), QObject::tr("Chi tiết thùng"),
          QObject::tr("Tổng trọng tải"), QObject::tr("Tổng HH\ndự kiến"), QObject::tr("Số lượng"), QObject::tr("Đơn giá"), QObject::tr("Thành tiền")});

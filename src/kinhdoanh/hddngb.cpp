@@ -114,6 +114,9 @@ HDDNGB::HDDNGB(const QString &deNghiGiaBanId)
 {
     setPrimaryKeyName(QStringLiteral("DENGHIGIABANID"));
     DENGHIGIABANID.set(deNghiGiaBanId.isNull() ? QStringLiteral("") : deNghiGiaBanId);
+    // The three key columns after the shown ones exist from the start, so a view hides them
+    // before the first line comes.
+    modelHienThi->setColumnCount(14);
     modelHienThi->setHorizontalHeaderLabels(
         {QStringLiteral("Loại xe"), QStringLiteral("Model"), QStringLiteral("Năm SX"), QStringLiteral("Màu sơn"),
          QStringLiteral("Loại thùng"), QStringLiteral("Chi tiết thùng"), QStringLiteral("Tổng trọng tải"),

@@ -5,6 +5,7 @@
 #include "customproxymodel.h"
 #include "hddngb.h"
 #include "phukiendenghi.h"
+#include "luoidanhmuc.h"
 
 #include <QDebug>
 #include <QHeaderView>
@@ -49,6 +50,7 @@ KD_HDDGBChiTietDinhKem::KD_HDDGBChiTietDinhKem(HDDNGB *hddngb, QWidget *parent)
     m_proxyPhuKien->setSourceModel(m_hddngb->modelPhuKien);
     QTableView *bang = ui->tableViewChiTiet;
     bang->setModel(m_proxyPhuKien);
+    anCotTuDanh(bang);
     for (int c : {3, 11})
         bang->horizontalHeader()->setSectionResizeMode(c, QHeaderView::Stretch);
     for (int c : {1, 4, 5, 6, 7, 9, 10})

@@ -197,7 +197,6 @@ void KD_HDDNGB::khoiTaoGiaoDien()
     for (int c : {11, 12, 13})
         ui->tableViewChiTietHang->hideColumn(c);
     QHeaderView *hct = ui->tableViewChiTietHang->horizontalHeader();
-    // Only the sections the model has: columns 11 to 13 come with the first line and stay hidden.
     for (int c = 0; c < hct->count(); ++c)
         hct->setSectionResizeMode(c, (c == 4 || c == 5) ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
 

@@ -1,6 +1,7 @@
 #include "tieudeloc_p.h"
 
 #include <QLineEdit>
+#include <QStyle>
 
 TieuDeLoc::TieuDeLoc(QWidget *parent) : QHeaderView(Qt::Horizontal, parent)
 {
@@ -13,11 +14,39 @@ TieuDeLoc::TieuDeLoc(QWidget *parent) : QHeaderView(Qt::Horizontal, parent)
     connect(this, &QHeaderView::geometriesChanged, this, &TieuDeLoc::datLaiViTri);
 }
 
-int TieuDeLoc::chieuCaoGoc() const { return QHeaderView::sizeHint().height(); }
+// QHeaderView::sizeHint() caches as it measures, and measuring a section under a style sheet
+// can lay the filter fields out again before it is done; read then, it gives the caption no
+// height at all. A measure that is under way gives the last finished one instead.
+QSize TieuDeLoc::doTieuDe() const
+{
+    if (m_dangDo) {
+        m_doLai = true;
+        return m_tieuDe;
+    }
+    m_dangDo = true;
+    const QSize s = QHeaderView::sizeHint();
+    m_dangDo = false;
+    if (s.height() > 0)
+        m_tieuDe = s;
+    if (m_doLai) {
+        m_doLai = false;
+        QMetaObject::invokeMethod(const_cast<TieuDeLoc *>(this), &TieuDeLoc::datLaiViTri, Qt::QueuedConnection);
+    }
+    return s.height() > 0 ? s : m_tieuDe;
+}
+
+int TieuDeLoc::chieuCaoGoc() const
+{
+    const int h = doTieuDe().height();
+    if (h > 0)
+        return h;
+    // Not measured yet (no section so far): one line of the header's font.
+    return fontMetrics().height() + 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this);
+}
 
 QSize TieuDeLoc::sizeHint() const
 {
-    QSize s = QHeaderView::sizeHint();
+    QSize s = doTieuDe();
     if (m_hien)
         s.setHeight(s.height() + m_caoLoc);
     return s;

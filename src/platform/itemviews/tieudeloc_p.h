@@ -33,10 +33,14 @@ protected:
 private:
     void dungOLoc();
     int chieuCaoGoc() const;
+    QSize doTieuDe() const;
 
     QVector<QLineEdit *> m_o;
     bool m_hien = true;
     int m_caoLoc = 0;
+    mutable QSize m_tieuDe;          // the last finished measure of the captions
+    mutable bool m_dangDo = false;   // QHeaderView::sizeHint() is measuring
+    mutable bool m_doLai = false;    // it was asked again meanwhile
 };
 
 #endif

@@ -1,0 +1,288 @@
+#include "testsupport.h"
+
+#include "caidatcsdl.h"
+#include "common.h"
+#include "constants.h"
+#include "dichvumain.h"
+#include "qadvancedtableview.h"
+#include "quanlykhomaintl.h"
+#include "bangbaogia.h"
+#include "dv_pdndutru.h"
+#include "dv_phieusc.h"
+#include "dv_xuattamnokhach.h"
+#include "kd_formbaogia.h"
+#include "khachhang.h"
+#include "timconglaodong.h"
+#include "timkhachhang.h"
+#include "timnhacungcap.h"
+#include "timphieudacohd.h"
+#include "timphieudenghinhapkho.h"
+#include "timphieudenghithongthuong.h"
+#include "timphieudenghixuatkho.h"
+#include "timphieuxuattamno.h"
+#include "timvtpt.h"
+#include "timvtptnhapxuat.h"
+
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTabWidget>
+
+#include <QAction>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QRegularExpression>
+#include <QTableView>
+#include <memory>
+
+using namespace TestSupport;
+
+namespace {
+
+std::unique_ptr<QMainWindow> taoCuaSoGd(const QString &ten)
+{
+    if (ten == QLatin1String("DichVuMain"))
+        return std::make_unique<DichVuMain>();
+    return std::make_unique<QuanLyKhoMainTL>();
+}
+
+// A caption a user should not see: a bare number, or a column name of the database.
+bool laTenNoiBo(const QString &t)
+{
+    static const QRegularExpression so(QStringLiteral("^\\s*\\d+\\s*$"));
+    static const QRegularExpression cot(QStringLiteral("^[A-Z0-9_]*(_[A-Z0-9]+|[A-Z]ID)$"));
+    return t.trimmed().isEmpty() || so.match(t).hasMatch() || cot.match(t.trimmed()).hasMatch();
+}
+
+// Every visible column of every shown grid of w has a caption a user can read, and the
+// header leaves room to paint it (above the filter row where there is one).
+QStringList loiTieuDe(QWidget *w)
+{
+    QStringList loi;
+    for (QTableView *v : w->findChildren<QTableView *>()) {
+        if (!v->isVisible() || !v->model())
+            continue;
+        QHeaderView *h = v->horizontalHeader();
+        if (h->isHidden())
+            continue;
+        const int caoChu = h->fontMetrics().height();
+        auto *adv = qobject_cast<QAdvancedTableView *>(v->parentWidget());
+        for (int c = 0; c < h->count(); ++c) {
+            if (h->isSectionHidden(c) || h->sectionSize(c) <= 0)
+                continue;
+            const QString t = v->model()->headerData(c, Qt::Horizontal).toString();
+            const QString noi = v->objectName().isEmpty() && adv ? adv->objectName() : v->objectName();
+            if (laTenNoiBo(t))
+                loi << QStringLiteral("%1 cột %2: \"%3\"").arg(noi).arg(c).arg(t);
+            int choChu = h->height();
+            if (adv && adv->filterVisible() && adv->filterEditor(c))
+                choChu = adv->filterEditor(c)->geometry().top();
+            if (choChu < caoChu)
+                loi << QStringLiteral("%1 cột %2: tiêu đề cao %3 < %4").arg(noi).arg(c).arg(choChu).arg(caoChu);
+        }
+    }
+    return loi;
+}
+
+} // namespace
+
+#define KIEM_TIEU_DE(w)                                                       \
+    do {                                                                      \
+        const QStringList loi_ = loiTieuDe(w);                                \
+        QVERIFY2(loi_.isEmpty(), qPrintable(loi_.join(QStringLiteral("; ")))); \
+    } while (false)
+
+class TstGiaoDien : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void tieuDeSoDangKy_data();
+    void tieuDeSoDangKy();
+    void cotNoiBoTimKiem_data();
+    void cotNoiBoTimKiem();
+    void cotNoiBoPhieu();
+};
+
+void TstGiaoDien::initTestCase()
+{
+    // The registers are looked at with the dealership's demo documents in them.
+    CaiDatCsdl c(QSqlDatabase::database());
+    QVERIFY2(c.apDung(CaiDatCsdl::thuMucMacDinh(), true), qPrintable(c.loi()));
+    QVERIFY(dangNhapVoiQuyen(QStringLiteral("gd-admin"), {QUYEN_001, QUYEN_ADKT}));
+}
+
+void TstGiaoDien::tieuDeSoDangKy_data()
+{
+    QTest::addColumn<QString>("cuaSo");
+    QTest::addColumn<QString>("hanhDong");
+    QTest::addColumn<QString>("luoi");
+    QTest::addColumn<QString>("o");
+    QTest::addColumn<QString>("timThay");
+    const QList<std::tuple<const char *, const char *, const char *, const char *>> dk = {
+        {"actionPhieuSC", "tableViewHoSo", "lineEdit", "SC.0"},
+        {"actionPhieuBaoGia", "tableViewHoSo", "lineEdit", "BG.0"},
+        {"actionPhieuNhapKho", "tableViewHoSo", "lineEdit", "PN.0"},
+        {"actionKh_ch_h_ng", "tableView", "lineEditTimKiem", "Công ty"},
+    };
+    for (const char *w : {"DichVuMain", "QuanLyKhoMainTL"})
+        for (const auto &r : dk)
+            QTest::addRow("%s %s", w, std::get<0>(r)) << w << std::get<0>(r) << std::get<1>(r) << std::get<2>(r)
+                                                     << std::get<3>(r);
+    QTest::newRow("DichVuMain actionPhieuBanPT") << "DichVuMain" << "actionPhieuBanPT" << "tableViewHoSo"
+                                                 << "lineEdit" << "PB.0";
+}
+
+void TstGiaoDien::tieuDeSoDangKy()
+{
+    // Captions stay after a search that finds rows, one that finds none, and a document
+    // opened from the list and closed again.
+    QFETCH(QString, cuaSo);
+    QFETCH(QString, hanhDong);
+    QFETCH(QString, luoi);
+    QFETCH(QString, o);
+    QFETCH(QString, timThay);
+    std::unique_ptr<QMainWindow> w = taoCuaSoGd(cuaSo);
+    w->resize(1280, 800);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    tim<QAction>(w.get(), hanhDong)->trigger();
+    QMdiArea *mdi = tim<QMdiArea>(w.get(), QStringLiteral("mdiArea"));
+    QCOMPARE(mdi->subWindowList().size(), 1);
+    QWidget *form = mdi->subWindowList().first()->widget();
+    auto *view = tim<QAdvancedTableView>(form, luoi);
+    QVERIFY(view);
+    QLineEdit *tk = tim<QLineEdit>(form, o);
+    QVERIFY(tk);
+    QTest::qWait(50);
+    KIEM_TIEU_DE(form);
+
+    auto timKiem = [&](const QString &chu) {
+        tk->setText(chu);
+        QTest::keyClick(tk, Qt::Key_Return);
+        QTest::qWait(50);
+    };
+    timKiem(timThay);
+    QVERIFY(view->model()->rowCount() > 0);
+    KIEM_TIEU_DE(form);
+    timKiem(QStringLiteral("khong-co-phieu-nay"));
+    QCOMPARE(view->model()->rowCount(), 0);
+    KIEM_TIEU_DE(form);
+    timKiem(QString());
+    QVERIFY(view->model()->rowCount() > 0);
+
+    DialogResponder r;
+    r.then([](QWidget *d) { QTimer::singleShot(100, d, [d] { d->close(); }); });
+    QTableView *tv = view->view();
+    QVERIFY(nhapDupO(tv, tv->model()->index(0, 1)));
+    QVERIFY(r.waitFor(1));
+    QTest::qWait(100);
+    KIEM_TIEU_DE(form);
+}
+
+void TstGiaoDien::cotNoiBoTimKiem_data()
+{
+    QTest::addColumn<int>("loai");
+    const char *ten[] = {"customer", "supplier", "labour", "slip with invoice", "receipt request", "ordinary request",
+                         "open slip", "temporary issue", "part", "part for a slip"};
+    for (int i = 0; i < int(sizeof ten / sizeof *ten); ++i)
+        QTest::newRow(ten[i]) << i;
+}
+
+void TstGiaoDien::cotNoiBoTimKiem()
+{
+    // Every finder, after its first list and after a search from its button.
+    QFETCH(int, loai);
+    std::unique_ptr<BaseFind> f;
+    switch (loai) {
+    case 0: f = std::make_unique<TimKhachHang>(); break;
+    case 1: f = std::make_unique<TimNhaCungCap>(); break;
+    case 2: f = std::make_unique<TimCongLaoDong>(); break;
+    case 3: f = std::make_unique<TimPhieuDaCoHD>(); break;
+    case 4: f = std::make_unique<TimPhieuDeNghiNhapKho>(); break;
+    case 5: f = std::make_unique<TimPhieuDeNghiThongThuong>(); break;
+    case 6: f = std::make_unique<TimPhieuDeNghiXuatKho>(); break;
+    case 7: f = std::make_unique<TimPhieuXuatTamNo>(); break;
+    case 8: f = std::make_unique<TimVtpt>(true, true, true); break;
+    default: f = std::make_unique<TimVtptNhapXuat>(true, true, true); break;
+    }
+    f->resize(900, 500);
+    f->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+    KIEM_TIEU_DE(f.get());
+    QTest::mouseClick(tim<QPushButton>(f.get(), QStringLiteral("pushButton")), Qt::LeftButton);
+    QTest::qWait(20);
+    QVERIFY(f->queryModel()->columnCount() > 0);
+    KIEM_TIEU_DE(f.get());
+}
+
+void TstGiaoDien::cotNoiBoPhieu()
+{
+    // The line grids of documents, on every tab, with the demo lines in them.
+    auto kiemTab = [](QWidget *d) {
+        d->resize(1280, 800);
+        d->show();
+        QVERIFY(QTest::qWaitForWindowExposed(d));
+        QTest::qWait(20);
+        for (QTabWidget *t : d->findChildren<QTabWidget *>())
+            for (int i = 0; i < t->count(); ++i) {
+                t->setCurrentIndex(i);
+                QTest::qWait(10);
+                KIEM_TIEU_DE(d);
+            }
+        KIEM_TIEU_DE(d);
+    };
+    {
+        DV_PhieuSC sc(QStringLiteral("7d2b4e61-0c3a-4f58-9e17-2a6b8c4d1f03"));
+        kiemTab(&sc);
+        if (QTest::currentTestFailed())
+            return;
+        // Completing it with parts not issued lists them.
+        DialogResponder r;
+        QStringList loiHop;
+        r.then([&loiHop](QWidget *d) {
+            QTest::qWait(20);
+            loiHop = loiTieuDe(d);
+            d->close();
+        });
+        QTest::mouseClick(tim<QPushButton>(&sc, QStringLiteral("pushButtonHoanTat")), Qt::LeftButton);
+        QVERIFY(r.waitFor(1));
+        QCOMPARE(r.last().title, QStringLiteral("Hàng hóa chưa xuất"));
+        QVERIFY2(loiHop.isEmpty(), qPrintable(loiHop.join(QStringLiteral("; "))));
+    }
+    {
+        DV_PDNDuTru dt(QStringLiteral("6f1d2c84-3a57-4b9e-8e21-0c7a9b5d4e31"));
+        kiemTab(&dt);
+    }
+    {
+        DV_XuatTamNoKhach tx{QString()};
+        tx.nhanMaPhieu(QStringLiteral("7d2b4e61-0c3a-4f58-9e17-2a6b8c4d1f03"));
+        kiemTab(&tx);
+    }
+    {
+        // A new quotation: the line's key columns stay hidden when the first line comes.
+        KhachHang kh;
+        QVERIFY(kh.loadByKhid(QStringLiteral("KH000001")));
+        kd_FormBaogia bg(QString(), &kh);
+        kiemTab(&bg);
+        auto *ct = bg.findChild<QTableView *>(QStringLiteral("tableViewChiTietHang"));
+        QVERIFY(ct);
+        auto *m = qobject_cast<QStandardItemModel *>(
+            qobject_cast<QAbstractProxyModel *>(ct->model()) ? qobject_cast<QAbstractProxyModel *>(ct->model())->sourceModel()
+                                                             : ct->model());
+        QVERIFY(m);
+        BangBaoGia tam{QString()};
+        m->appendRow(tam.taoDongHienThi(QStringLiteral("Tải"), QStringLiteral("QL350"), QStringLiteral("2026"),
+                                                QStringLiteral("Trắng"), QStringLiteral("Xe cơ sở"), QString(),
+                                                QStringLiteral("7500"), QStringLiteral("3500"), QStringLiteral("1"),
+                                                QStringLiteral("616000000"), QStringLiteral("616000000"),
+                                                QStringLiteral("LX01"), QStringLiteral("MS01"), QStringLiteral("6")));
+        QTest::qWait(10);
+        KIEM_TIEU_DE(&bg);
+    }
+}
+
+QELVO_TEST_MAIN(TstGiaoDien)
+#include "tst_giaodien.moc"
