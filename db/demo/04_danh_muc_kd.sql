@@ -99,13 +99,14 @@ INSERT INTO DVT (DVTID, TEN) VALUES
   ('DVT000006', 'Mét'),
   ('DVT000007', 'Cặp');
 
+-- The default body type is the vehicle without a built body.
 INSERT INTO LOAI_THUNG (LOAITHUNGID, TEN, MAC_DINH) VALUES
   (1, 'Thùng lửng', FALSE),
-  (2, 'Thùng mui bạt', TRUE),
+  (2, 'Thùng mui bạt', FALSE),
   (3, 'Thùng kín', FALSE),
   (4, 'Thùng đông lạnh', FALSE),
   (5, 'Thùng ben', FALSE),
-  (6, 'Xe cơ sở (không thùng)', FALSE);
+  (6, 'Xe cơ sở (không thùng)', TRUE);
 
 INSERT INTO LOAI_XE (LOAIXEID, TEN) VALUES
   (1, 'Xe tải nhẹ'),

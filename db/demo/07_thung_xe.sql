@@ -1,5 +1,5 @@
 -- Demo truck bodies: specifications, body parts with their allowed specifications and
--- defaults, and four templates with their parts. Body types, models: 04_danh_muc_kd.sql.
+-- defaults, four templates with their parts and the no-body default. Body types, models: 04_danh_muc_kd.sql.
 -- Body builders: the suppliers NCC000001-NCC000003 of 06_phu_kien_ncc.sql.
 INSERT INTO QUY_CACH (QUYCACHID, TEN, GIA_CONG_THEM) VALUES
   ('QC000001', 'Inox 430 dày 0,5 mm', NULL),
@@ -48,7 +48,9 @@ INSERT INTO MAU_DONG_THUNG (DONGTHUNGID, NCCID, LOAITHUNGID, MO_TA, TRONG_LUONG_
   ('DL-QM800', 'NCC000003', 4, 'Thùng đông lạnh composite, máy lạnh Thermo King cho QM800', 2900, 6900, 390000000,
    445000000, 15100, '6900 x 2200 x 2100', '7150 x 2400 x 3150', 3, 'QM800', TRUE, FALSE),
   ('MB-QL190', 'NCC000001', 2, 'Thùng mui bạt 5 bửng cho QL190', 750, 1900, 32000000, 38500000, 4990,
-   '4300 x 1850 x 1850', '4500 x 1980 x 2750', 3, 'QL190', TRUE, TRUE);
+   '4300 x 1850 x 1850', '4500 x 1980 x 2750', 3, 'QL190', TRUE, FALSE),
+  -- The default a line without a chosen template takes: no body, of no model, priced 0.
+  ('No Rear Body', NULL, 6, NULL, 0, 0, 0, 0, NULL, NULL, NULL, NULL, NULL, TRUE, TRUE);
 
 INSERT INTO MAU_DONG_THUNG_CHI_TIET (DONGTHUNGID, CHITIETTHUNGID, QUYCACHID, TEN) VALUES
   ('TK-QL350', 'CT000001', 'QC000007', 'Thép U120'),

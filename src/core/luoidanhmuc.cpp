@@ -61,7 +61,7 @@ void AnhChupLuoi::khoiPhuc()
     // row, nor undo a re-read inside the failed transaction: then the model is read again, and
     // only under the filter it had at the snapshot, which keeps it to its own document.
     m_model->revertAll();
-    if (m_theoDoi->daDocLai || m_suaDongCu || m_model->rowCount() != m_soDongCu) {
+    if (m_theoDoi->daDocLai || m_suaDongCu || m_model->rowCount() != m_soDongCu || m_model->filter() != m_loc) {
         if (m_model->filter() != m_loc)
             m_model->setFilter(m_loc);
         m_model->select();

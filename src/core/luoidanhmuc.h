@@ -30,6 +30,9 @@ public:
     // model is read again (under the filter it had at the snapshot) only when that cannot undo
     // the failed save: a read row was changed or removed, or it was re-read since.
     void khoiPhuc();
+    // The filter khoiPhuc() reads the model under, for a document that took a new code
+    // since the snapshot.
+    void datLoc(const QString &loc) { m_loc = loc; }
 
 private:
     struct Dong

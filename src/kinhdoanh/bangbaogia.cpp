@@ -4,6 +4,7 @@
 
 #include "bangtuchon.h"
 #include "giaodich.h"
+#include "luoidanhmuc.h"
 #include "sqlrelationaltablemodel.h"
 
 #include <QDebug>
@@ -38,6 +39,15 @@ DQ_DANG_KY_MODEL(BangBaoGia, "BANG_BAO_GIA",
 namespace {
 const char *const bangPhuKienBaoGia = "BANG_BAO_GIA_CHI_TIET_PHU_KIEN_DINH_KEM";
 
+// Writes the code into the BAOGIAID column of every row of the model.
+void ghiMaVaoLuoi(QSqlTableModel *m, const QString &ma)
+{
+    const int cot = m->fieldIndex(QStringLiteral("BAOGIAID"));
+    if (cot < 0)
+        return;
+    for (int r = 0; r < m->rowCount(); ++r)
+        m->setData(m->index(r, cot), ma, Qt::EditRole);
+}
 } // namespace
 
 BangBaoGia::BangBaoGia(const QString &baoGiaId)
@@ -161,6 +171,42 @@ QList<QStandardItem *> BangBaoGia::taoDongHienThi(const QString &loaiXe, const Q
                              soLuong, donGia, thanhTien, loaiXeId, mauSonId, loaiThungId})
         dong << new QStandardItem(t);
     return dong;
+}
+
+bool BangBaoGia::themMoi()
+{
+    if (insert())
+        return true;
+    const QString loi = thongBaoLoi;
+    // Only a code that is stored already is worth a second draw.
+    QSqlQuery q(QSqlDatabase::database());
+    q.prepare(QStringLiteral("SELECT 1 FROM BANG_BAO_GIA WHERE BAOGIAID = ?"));
+    q.addBindValue(BAOGIAID.get());
+    if (!q.exec() || !q.next())
+        return false;
+    const QString ma =
+        common::getIndex(QStringLiteral("BANG_BAO_GIA"), QStringLiteral("BG"), QStringLiteral("BAOGIAID"), false);
+    if (ma.isEmpty()) {
+        thongBaoLoi = loi;
+        return false;
+    }
+    doiMa(ma);
+    return insert();
+}
+
+void BangBaoGia::doiMa(const QString &ma)
+{
+    BAOGIAID.set(ma);
+    for (const auto &dong : qAsConst(listBangBaoGiaChiTiet)) {
+        dong->setBaoGiaId(ma);
+        ghiMaVaoLuoi(dong->modelChiTietDongThung, ma);
+    }
+    // A new filter would read the model again and drop its pending rows: they are put back
+    // on the rows of the new code.
+    AnhChupLuoi cho(modelPhuKien);
+    cho.datLoc(locPhuKien(ma));
+    cho.khoiPhuc();
+    ghiMaVaoLuoi(modelPhuKien, ma);
 }
 
 bool BangBaoGia::capNhatChiTiet()

@@ -64,6 +64,11 @@ public:
                                           const QString &donGia, const QString &thanhTien,
                                           const QString &loaiXeId, const QString &mauSonId,
                                           const QString &loaiThungId);
+    // Inserts the header. When another user stored its code meanwhile, a fresh code is drawn,
+    // everything pending moves to it (doiMa) and the insert is tried once more.
+    bool themMoi();
+    // The quotation, its lines with their body-part rows and its accessory rows take the code.
+    void doiMa(const QString &ma);
     // Carries out every line's pending action in list order; stops at the first failure.
     // Inside an open transaction the caller ends with ketThucLuu() after its commit or
     // rollback.

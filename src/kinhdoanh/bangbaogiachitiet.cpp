@@ -130,7 +130,7 @@ bool BangBaoGiaChiTiet::customUpdate()
         const DQWhere dieuKien = DQWhere(QStringLiteral("BAOGIAID"), QStringLiteral("="), q)
                                  && DQWhere(QStringLiteral("MODELXEID"), QStringLiteral("="), m)
                                  && DQWhere(QStringLiteral("DONGTHUNGID"), QStringLiteral("="), d);
-        if (!update(dieuKien))
+        if (!updateMotDong(dieuKien))
             return false;
         datLocTruocKhiGhi();
         if (!modelChiTietDongThung->submitAll()) {

@@ -358,6 +358,48 @@ bool HDDNGB::tinhTongDeNghi()
     return true;
 }
 
+bool HDDNGB::luuTong()
+{
+    const QVariant tong = TONG.get(), chu = TONG_TIEN_BANG_CHU.get();
+    if (tinhTongDeNghi()) {
+        QSqlQuery q(QSqlDatabase::database());
+        q.prepare(QStringLiteral("UPDATE HD_DNGB SET TONG = ?, TONG_TIEN_BANG_CHU = ? WHERE DENGHIGIABANID = ?"));
+        q.addBindValue(TONG.get());
+        q.addBindValue(TONG_TIEN_BANG_CHU.get());
+        q.addBindValue(DENGHIGIABANID.get());
+        if (q.exec())
+            return true;
+        thongBaoLoi = q.lastError().text();
+    }
+    TONG.set(tong);
+    TONG_TIEN_BANG_CHU.set(chu);
+    return false;
+}
+
+QList<DQBaseField *> HDDNGB::cotHopDong()
+{
+    return {&CONTRACT_DATE_CREATE, &CONTRACT_DATE_SIGN, &TEN_KHACH_HANG, &DIA_CHI_KHACH_HANG,
+            &DIEN_THOAI_KHACH_HANG, &B_MST, &TEN_NGUOI_DAI_DIEN, &CHUC_VU_NGUOI_DAI_DIEN, &B_IDENTITY_CARD,
+            &B_IDENTITY_DATE, &B_IDENTITY_PLACE, &B_GIAY_UY_QUYEN, &B_FAX, &B_EMAIL, &B_ACCOUNT_BANK_NAME,
+            &B_ACCOUNT_BANK_NO, &A_ACCOUNT_BANK_NAME, &A_ACCOUNT_BANK_NO, &A_ADDRESS, &A_MST, &A_NAME, &A_TEL,
+            &A_REPRE_NAME, &A_REPRE_NUMBER, &A_REPRE_OFFICE, &FIRST_INSTALLMENT_PAYMENT,
+            &SECOND_INSTALLMENT_PAYMENT, &THIRD_INSTALLMENT_PAYMENT, &CONTENT_BILLING, &TIME_GIAO_XE,
+            &IS_TIEN_MAC};
+}
+
+bool HDDNGB::docLaiHopDong()
+{
+    HDDNGB daLuu(chuoi(DENGHIGIABANID.get()));
+    if (!daLuu.load(DQWhere(primaryKeyName(), QStringLiteral("="), DENGHIGIABANID.get()))) {
+        thongBaoLoi = daLuu.thongBaoLoi;
+        return false;
+    }
+    const QList<DQBaseField *> den = cotHopDong(), tu = daLuu.cotHopDong();
+    for (int i = 0; i < den.size(); ++i)
+        den.at(i)->set(tu.at(i)->get());
+    return true;
+}
+
 bool HDDNGB::capNhatChiTiet()
 {
     // Inside a transaction each line is taken as it stands, so a rollback can put it back.

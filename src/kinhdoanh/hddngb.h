@@ -133,8 +133,14 @@ public:
     // TONG and TONG_TIEN_BANG_CHU from the stored rows: each line's vehicle and body
     // amounts once and each chargeable accessory row once.
     bool tinhTongDeNghi();
+    // tinhTongDeNghi and the two columns stored, nothing else of the header; inside the
+    // caller's transaction. On failure the fields are as before.
+    bool luuTong();
     // Every line's pending action in list order; stops at the first failure.
     bool capNhatChiTiet();
+    // The columns the contract form and its quick fill write, read again from the stored row
+    // (not the version). False, nothing changed, when the row cannot be read.
+    bool docLaiHopDong();
 
     // Around a save inside a transaction: chupTruocKhiLuu() before the first write takes the
     // lines' codes and pending body rows and the pending rows of both table models;
@@ -148,6 +154,7 @@ public:
     static QString soNguyen(qint64 x);
 
 private:
+    QList<DQBaseField *> cotHopDong();
     std::unique_ptr<AnhChupLuoi> m_anhPhuKien;
     std::unique_ptr<AnhChupLuoi> m_anhHoaHong;
     bool m_daChup = false;

@@ -103,7 +103,7 @@ bool HDDNGBChiTiet::luuChiTiet()
     switch (m_trangThai) {
     case 1:
         qDebug() << "chay update bang gia chi tiet ";
-        if (!update(DQWhere(QStringLiteral("IDCHITIETXE"), QStringLiteral("="), IDCHITIETXE.get())))
+        if (!updateMotDong(DQWhere(QStringLiteral("IDCHITIETXE"), QStringLiteral("="), IDCHITIETXE.get())))
             return false;
         if (!modelChiTietDongThung->submitAll()) {
             QMessageBox::warning(nullptr, QStringLiteral("Lỗi cập nhật"),
@@ -205,8 +205,11 @@ void HDDNGBChiTiet::ganTuBaoGiaChiTiet(const std::shared_ptr<BangBaoGiaChiTiet> 
     const qint64 soLuong = q->SO_LUONG.get().toLongLong();
     const qint64 donGia = giaCoVat(q->GIA_BAN.get().toLongLong(), vat);
     DON_GIA.set(donGia);
-    // A template that is not found (also "No Rear Body") gives an empty record: price 0.
-    const qint64 giaThung = q->DONGTHUNGID.isNull() ? 0 : q->DONGTHUNGID->GIA_BAN.get().toLongLong();
+    // Only a template of the line's own model is a body: none, "No Rear Body" (no such row) or
+    // a default template of another model is priced 0.
+    const MauDongThung *mau = q->DONGTHUNGID.isNull() ? nullptr : q->DONGTHUNGID.operator->();
+    const bool coThung = mau && !q->modelXeId().isEmpty() && chuoi(mau->MODELXEID.get()) == q->modelXeId();
+    const qint64 giaThung = coThung ? mau->GIA_BAN.get().toLongLong() : 0;
     const qint64 giaThungVat = giaCoVat(giaThung, vat);
     GIA_THUNG_THAY_DOI.set(giaThungVat);
     THANH_TIEN_THUNG.set(giaThungVat * soLuong);

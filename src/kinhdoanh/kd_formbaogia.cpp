@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QSqlError>
 #include <QStandardItemModel>
+#include <memory>
 
 namespace {
 const char *const khoaChiTietGeo = "TB_BG_GEOSTATE";
@@ -303,7 +304,9 @@ bool kd_FormBaogia::capNhatBaoGia()
     if (m_napLoi)
         return false;
     BangBaoGia *bg = bangBaoGia;
-    bg->TIEPXUCID.set(tiepXucId);
+    // A reopened quotation keeps the contact it was made from.
+    if (!tiepXucId.isEmpty())
+        bg->TIEPXUCID.set(tiepXucId);
     bg->TEN_NGUOI_LIEN_HE.set(form->lineEditTenNLH->text());
     bg->DIEN_THOAI_NLH.set(form->lineEditDienThoaiNLH->text());
     bg->NGAY_BAO_GIA.set(form->dateEditNgayBaoGia->date());
@@ -314,14 +317,15 @@ bool kd_FormBaogia::capNhatBaoGia()
     bg->THOI_GIAN_GIAO_XE_DU_KIEN.set(form->lineEditthoiGianGiaoXedikien->text());
     bg->NGAY_CO_HIEU_LUC_DEN.set(form->dateEditNgayHieuLuc->date());
     bg->GHI_CHU_THUNG.set(form->textEdit->document()->toPlainText());
-    const QString ma = chuoi(bg->BAOGIAID.get());
 
-    // submitAll() marks what it wrote and a rollback does not unmark it.
-    AnhChupLuoi anhPhuKien(bg->modelPhuKien);
+    // submitAll() marks what it wrote and a rollback does not unmark it. The accessory rows
+    // are taken once the header holds its final code.
+    std::unique_ptr<AnhChupLuoi> anhPhuKien;
     GiaoDich gd;
     auto huy = [&]() {
         gd.huy();
-        anhPhuKien.khoiPhuc();
+        if (anhPhuKien)
+            anhPhuKien->khoiPhuc();
         bg->ketThucLuu(false);
     };
     if (!gd.moDau()) {
@@ -332,11 +336,13 @@ bool kd_FormBaogia::capNhatBaoGia()
 
     bool daGhi;
     if (cheDoCapNhat) {
-        daGhi = bg->update(ma);
+        daGhi = bg->update(chuoi(bg->BAOGIAID.get()));
     } else {
         bg->TEN_NGUOI_BAO_GIA.set(Common::currentUserFullName);
         bg->USERNAME.set(Common::currentUserName);
-        daGhi = bg->insert();
+        daGhi = bg->themMoi();
+        // A code taken meanwhile was replaced by a fresh one.
+        form->lineEditSoBaoGia->setText(chuoi(bg->BAOGIAID.get()));
         if (!daGhi)
             qDebug() << "khong the chen bao gia moi " << bg->thongBaoLoi;
     }
@@ -347,6 +353,8 @@ bool kd_FormBaogia::capNhatBaoGia()
         QMessageBox::warning(this, QStringLiteral("Error"), QStringLiteral("Không thể lưu báo giá ") + loi);
         return false;
     }
+    const QString ma = chuoi(bg->BAOGIAID.get());
+    anhPhuKien.reset(new AnhChupLuoi(bg->modelPhuKien));
 
     if (!bg->modelPhuKien->submitAll()) {
         const QString loi = bg->modelPhuKien->lastError().text();

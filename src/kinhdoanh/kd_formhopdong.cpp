@@ -83,8 +83,6 @@ void KD_FormHopDong::hienBenMua()
     ui->lineEditDiaChi->setText(chuoi(m_deNghi->DIA_CHI_KHACH_HANG.get()));
     ui->lineEditTenNguoiDaiDien->setText(chuoi(m_deNghi->TEN_NGUOI_DAI_DIEN.get()));
     ui->lineEditChucVuNguoiDaiDien->setText(chuoi(m_deNghi->CHUC_VU_NGUOI_DAI_DIEN.get()));
-    ui->dateEditKyHD->setDate(m_deNghi->CONTRACT_DATE_SIGN.get().toDate());
-    ui->dateEditNgayTaoHD->setDate(m_deNghi->CONTRACT_DATE_CREATE.get().toDate());
 }
 
 void KD_FormHopDong::loadHopDong()
@@ -139,6 +137,8 @@ void KD_FormHopDong::loadHopDong()
     ui->doubleSpinBoxd3->setValue(d->THIRD_INSTALLMENT_PAYMENT.get().toDouble());
     ui->textEdit->setText(chuoi(d->CONTENT_BILLING.get()));
     hienBenMua();
+    ui->dateEditKyHD->setDate(d->CONTRACT_DATE_SIGN.get().toDate());
+    ui->dateEditNgayTaoHD->setDate(d->CONTRACT_DATE_CREATE.get().toDate());
 }
 
 QString KD_FormHopDong::soTien(qint64 x)
@@ -192,6 +192,12 @@ void KD_FormHopDong::on_toolButtonMoRong_clicked()
 {
     QPointer<KD_HDFastFill> d = new KD_HDFastFill(m_deNghi, this);
     d->setAttribute(Qt::WA_DeleteOnClose);
+    // It opens with the dates as typed here and gives them back on OK.
+    d->datNgayHopDong(ui->dateEditNgayTaoHD->date(), ui->dateEditKyHD->date());
+    connect(d, &KD_HDFastFill::ngayHopDong, this, [this](const QDate &ngayTao, const QDate &ngayKy) {
+        ui->dateEditNgayTaoHD->setDate(ngayTao);
+        ui->dateEditKyHD->setDate(ngayKy);
+    });
     // What the quick fill took shows in the form at once.
     if (d->exec() == QDialog::Accepted)
         hienBenMua();
@@ -225,7 +231,11 @@ bool KD_FormHopDong::luuHopDong()
     const QString mauGiaoXe = chuoi(d->IS_TIEN_MAC.get().toBool() ? ts.mauGiaoXeTienMat.get() : ts.mauGiaoXeVay.get());
     d->TIME_GIAO_XE.set(mauGiaoXe.arg(chuoi(d->THOI_GIAN_GIAO_XE_DU_KIEN.get())));
     d->IS_TIEN_MAC.set(d->IS_TIEN_MAC.get());
-    return d->update(ui->lineEditSoHD->text());
+    const int truoc = d->PHIEN_BAN.get().toInt();
+    if (!d->update(ui->lineEditSoHD->text()))
+        return false;
+    emit daLuuHopDong(truoc, d->PHIEN_BAN.get().toInt());
+    return true;
 }
 
 void KD_FormHopDong::on_pushButton_insertUpdater_clicked()

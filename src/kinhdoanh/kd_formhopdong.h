@@ -27,6 +27,10 @@ public:
     // "Kèm theo giấy ủy quyền số: " + the number, or empty for no number.
     static QString giayUyQuyen(const QString &so);
 
+signals:
+    // A save stored the terms: the proposal's version went from truoc to sau.
+    void daLuuHopDong(int truoc, int sau);
+
 public slots:
     void on_doubleSpinBoxd1_editingFinished();
     void on_doubleSpinBoxd2_editingFinished();

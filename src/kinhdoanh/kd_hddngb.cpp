@@ -111,13 +111,7 @@ KD_HDDNGB::KD_HDDNGB(const QString &deNghiGiaBanId, QWidget *parent)
     m_deNghi->loadBaoGiaChiTietXeModel();
 
     HDDNGB *d = m_deNghi;
-    ui->lineEditTenKhachHang->setText(chuoi(d->TEN_KHACH_HANG.get()));
-    ui->lineEditDiaChi->setText(chuoi(d->DIA_CHI_KHACH_HANG.get()));
-    ui->lineEditDienThoai->setText(chuoi(d->DIEN_THOAI_KHACH_HANG.get()));
-    ui->lineEditFax->setText(chuoi(d->B_FAX.get()));
-    ui->lineEditEMail->setText(chuoi(d->B_EMAIL.get()));
-    ui->lineEditTenNguoiDaiDien->setText(chuoi(d->TEN_NGUOI_DAI_DIEN.get()));
-    ui->lineEditChucVuNguoiDaiDien->setText(chuoi(d->CHUC_VU_NGUOI_DAI_DIEN.get()));
+    hienBenMua();
     ui->lineEditNguoiBaoGia->setText(chuoi(d->TEN_NGUOI_DE_NGHI.get()));
     ui->lineEditNguoiBaoGia->setEnabled(false);
     ui->dateEditNgayBaoGia->setDate(d->NGAY_LAM_DE_NGHI.get().toDate());
@@ -310,8 +304,9 @@ void KD_HDDNGB::xoaMotChiiet()
     if (truoc != 2) {
         GiaoDich gd;
         dong->setTrangThai(0);
-        // Deleting a stored line is a save of the proposal: its version goes with it.
-        if (!gd.moDau() || !m_deNghi->tangPhienBan() || !dong->luuChiTiet() || !gd.xacNhan()) {
+        // Deleting a stored line is a save of the proposal: its version and its total go with it.
+        if (!gd.moDau() || !m_deNghi->tangPhienBan() || !dong->luuChiTiet() || !m_deNghi->luuTong()
+            || !gd.xacNhan()) {
             const QString loi = m_deNghi->biNguoiKhacSua() ? m_deNghi->thongBaoLoi
                                 : dong->thongBaoLoi.isEmpty() ? gd.loi()
                                                               : dong->thongBaoLoi;
@@ -511,7 +506,31 @@ void KD_HDDNGB::on_pushButton_In_clicked()
 {
     QPointer<KD_FormHopDong> d = new KD_FormHopDong(chuoi(m_deNghi->DENGHIGIABANID.get()), this);
     d->setAttribute(Qt::WA_DeleteOnClose);
+    // The contract's saves move on the version this window read, unless someone else saved
+    // in between: then a later save here is still refused.
+    connect(d, &KD_FormHopDong::daLuuHopDong, this, [this](int truoc, int sau) {
+        if (m_deNghi->PHIEN_BAN.get().toInt() == truoc)
+            m_deNghi->PHIEN_BAN.set(sau);
+    });
     d->exec();
+    // What the contract and its quick fill stored is what a later save here writes back.
+    if (!m_deNghi->docLaiHopDong()) {
+        qWarning() << "Khong doc lai duoc hop dong" << m_deNghi->thongBaoLoi;
+        return;
+    }
+    hienBenMua();
+}
+
+void KD_HDDNGB::hienBenMua()
+{
+    const HDDNGB *d = m_deNghi;
+    ui->lineEditTenKhachHang->setText(chuoi(d->TEN_KHACH_HANG.get()));
+    ui->lineEditDiaChi->setText(chuoi(d->DIA_CHI_KHACH_HANG.get()));
+    ui->lineEditDienThoai->setText(chuoi(d->DIEN_THOAI_KHACH_HANG.get()));
+    ui->lineEditFax->setText(chuoi(d->B_FAX.get()));
+    ui->lineEditEMail->setText(chuoi(d->B_EMAIL.get()));
+    ui->lineEditTenNguoiDaiDien->setText(chuoi(d->TEN_NGUOI_DAI_DIEN.get()));
+    ui->lineEditChucVuNguoiDaiDien->setText(chuoi(d->CHUC_VU_NGUOI_DAI_DIEN.get()));
 }
 
 void KD_HDDNGB::on_pushButtonThoat_clicked()

@@ -57,6 +57,8 @@ protected:
 private:
     void khoiTaoGiaoDien();
     void ganVaoBanGhi();
+    // The buyer's block from the record.
+    void hienBenMua();
     // The line of the list that matches display row `row` (model and body template), or -1.
     int dongTheoHang(int row) const;
 

@@ -271,15 +271,8 @@ void KD_HDDNGBChonXe::on_pushButton_clicked()
 void KD_HDDNGBChonXe::on_pushButton_them_clicked()
 {
     if (m_suaDong) {
-        if (giaTriLoaiThung(QStringLiteral("MAC_DINH")).toBool()) {
-            QMessageBox hoi(QMessageBox::Question, tr("Không chọn mẫu thùng, xóa chi tiết cũ"),
-                            tr("Bạn có chắc không chọn mẫu thùng không?"), QMessageBox::NoButton, this);
-            QPushButton *co = hoi.addButton(QStringLiteral("Yes"), QMessageBox::YesRole);
-            hoi.addButton(QStringLiteral("No"), QMessageBox::NoRole);
-            hoi.exec();
-            if (hoi.clickedButton() == co && m_dong->removeChiTietDongThungDeNghiGiaBan(m_dong->idChiTietXe()))
-                m_dong->modelChiTietDongThung->select();
-        }
+        if (giaTriLoaiThung(QStringLiteral("MAC_DINH")).toBool())
+            LuoiChiTietThung::hoiBoChiTiet(this, m_dong->modelChiTietDongThung);
         taoChiTietXe();
         accept();
         return;

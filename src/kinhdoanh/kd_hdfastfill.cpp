@@ -5,32 +5,40 @@
 
 #include "hddngb.h"
 
+namespace {
+QVariant giaTriO(const QWidget *w)
+{
+    if (const auto *d = qobject_cast<const QDateEdit *>(w))
+        return d->date();
+    return static_cast<const QLineEdit *>(w)->text();
+}
+} // namespace
+
 KD_HDFastFill::KD_HDFastFill(HDDNGB *deNghi, QWidget *parent)
     : QDialog(parent), ui(new Ui::KD_HDFastFill), deNghi(deNghi)
 {
     ui->setupUi(this);
     if (!deNghi)
         return;
-    const auto ngay = [](QDateEdit *e, const DQBaseField &f) {
-        if (f.get().toDate().isValid())
-            e->setDate(f.get().toDate());
-    };
-    ngay(ui->dateEditNgayTao, deNghi->CONTRACT_DATE_CREATE);
-    ngay(ui->dateEditNgayKy, deNghi->CONTRACT_DATE_SIGN);
-    ui->lineEditTenKH->setText(chuoi(deNghi->TEN_KHACH_HANG.get()));
-    ui->lineEditDiaChiKH->setText(chuoi(deNghi->DIA_CHI_KHACH_HANG.get()));
-    ui->lineEditDienThoaiKH->setText(chuoi(deNghi->DIEN_THOAI_KHACH_HANG.get()));
-    ui->lineEditFax->setText(chuoi(deNghi->B_FAX.get()));
-    ui->lineEditMSTKH->setText(chuoi(deNghi->B_MST.get()));
-    ui->lineEditEmail->setText(chuoi(deNghi->B_EMAIL.get()));
-    ui->lineEditTenNguoiDaiDienKH->setText(chuoi(deNghi->TEN_NGUOI_DAI_DIEN.get()));
-    ui->lineEditChucVuNDDKH->setText(chuoi(deNghi->CHUC_VU_NGUOI_DAI_DIEN.get()));
-    ui->lineEditSoGiayUyQuyen->setText(chuoi(deNghi->B_GIAY_UY_QUYEN.get()));
-    ui->lineEditSOCMND->setText(chuoi(deNghi->B_IDENTITY_CARD.get()));
-    ngay(ui->dateEditNgayTaoCMND, deNghi->B_IDENTITY_DATE);
-    ui->lineEditNoiCap->setText(chuoi(deNghi->B_IDENTITY_PLACE.get()));
-    ui->lineEditSoTk->setText(chuoi(deNghi->B_ACCOUNT_BANK_NO.get()));
-    ui->lineEditTenNh->setText(chuoi(deNghi->B_ACCOUNT_BANK_NAME.get()));
+    HDDNGB *d = deNghi;
+    m_o = {{ui->dateEditNgayTao, &d->CONTRACT_DATE_CREATE}, {ui->dateEditNgayKy, &d->CONTRACT_DATE_SIGN},
+           {ui->lineEditTenKH, &d->TEN_KHACH_HANG}, {ui->lineEditDiaChiKH, &d->DIA_CHI_KHACH_HANG},
+           {ui->lineEditDienThoaiKH, &d->DIEN_THOAI_KHACH_HANG}, {ui->lineEditMSTKH, &d->B_MST},
+           {ui->lineEditTenNguoiDaiDienKH, &d->TEN_NGUOI_DAI_DIEN}, {ui->lineEditChucVuNDDKH, &d->CHUC_VU_NGUOI_DAI_DIEN},
+           {ui->lineEditSOCMND, &d->B_IDENTITY_CARD}, {ui->dateEditNgayTaoCMND, &d->B_IDENTITY_DATE},
+           {ui->lineEditNoiCap, &d->B_IDENTITY_PLACE}, {ui->lineEditSoGiayUyQuyen, &d->B_GIAY_UY_QUYEN},
+           {ui->lineEditFax, &d->B_FAX}, {ui->lineEditEmail, &d->B_EMAIL},
+           {ui->lineEditTenNh, &d->B_ACCOUNT_BANK_NAME}, {ui->lineEditSoTk, &d->B_ACCOUNT_BANK_NO}};
+    for (const auto &o : qAsConst(m_o)) {
+        if (auto *e = qobject_cast<QDateEdit *>(o.first)) {
+            // An empty stored date leaves the edit's own date.
+            if (o.second->get().toDate().isValid())
+                e->setDate(o.second->get().toDate());
+        } else {
+            static_cast<QLineEdit *>(o.first)->setText(chuoi(o.second->get()));
+        }
+    }
+    ghiNhanBanDau();
 }
 
 KD_HDFastFill::~KD_HDFastFill()
@@ -38,24 +46,29 @@ KD_HDFastFill::~KD_HDFastFill()
     delete ui;
 }
 
+void KD_HDFastFill::ghiNhanBanDau()
+{
+    m_banDau.clear();
+    for (const auto &o : qAsConst(m_o))
+        m_banDau << giaTriO(o.first);
+}
+
+void KD_HDFastFill::datNgayHopDong(const QDate &ngayTao, const QDate &ngayKy)
+{
+    ui->dateEditNgayTao->setDate(ngayTao);
+    ui->dateEditNgayKy->setDate(ngayKy);
+    ghiNhanBanDau();
+}
+
 void KD_HDFastFill::on_buttonBox_accepted()
 {
     if (!deNghi)
         return;
-    deNghi->CONTRACT_DATE_CREATE.set(ui->dateEditNgayTao->date());
-    deNghi->CONTRACT_DATE_SIGN.set(ui->dateEditNgayKy->date());
-    deNghi->TEN_KHACH_HANG.set(ui->lineEditTenKH->text());
-    deNghi->DIA_CHI_KHACH_HANG.set(ui->lineEditDiaChiKH->text());
-    deNghi->DIEN_THOAI_KHACH_HANG.set(ui->lineEditDienThoaiKH->text());
-    deNghi->B_MST.set(ui->lineEditMSTKH->text());
-    deNghi->TEN_NGUOI_DAI_DIEN.set(ui->lineEditTenNguoiDaiDienKH->text());
-    deNghi->CHUC_VU_NGUOI_DAI_DIEN.set(ui->lineEditChucVuNDDKH->text());
-    deNghi->B_IDENTITY_CARD.set(ui->lineEditSOCMND->text());
-    deNghi->B_IDENTITY_DATE.set(ui->dateEditNgayTaoCMND->date());
-    deNghi->B_IDENTITY_PLACE.set(ui->lineEditNoiCap->text());
-    deNghi->B_GIAY_UY_QUYEN.set(ui->lineEditSoGiayUyQuyen->text());
-    deNghi->B_FAX.set(ui->lineEditFax->text());
-    deNghi->B_EMAIL.set(ui->lineEditEmail->text());
-    deNghi->B_ACCOUNT_BANK_NAME.set(ui->lineEditTenNh->text());
-    deNghi->B_ACCOUNT_BANK_NO.set(ui->lineEditSoTk->text());
+    // What the user left as it opened stays as the object holds it.
+    for (int i = 0; i < m_o.size(); ++i) {
+        const QVariant v = giaTriO(m_o.at(i).first);
+        if (v != m_banDau.at(i))
+            m_o.at(i).second->set(v);
+    }
+    emit ngayHopDong(ui->dateEditNgayTao->date(), ui->dateEditNgayKy->date());
 }

@@ -130,7 +130,7 @@ void KD_NhaCungCap::xoaKhachHang()
 
 void KD_NhaCungCap::lamMoiCb()
 {
-    m_nhomKhach->setQuery(QStringLiteral("SELECT MO_TA_NHOM, NHOMID FROM NHOM_KHACH_HANG"));
+    m_nhomKhach->setQuery(QStringLiteral("SELECT TEN, NHOMKHID FROM NHOM_KHACH_HANG"));
     if (m_nhomKhach->lastError().isValid())
         qDebug() << "KD_NhaCungCap: nhom khach hang" << m_nhomKhach->lastError().text();
 }

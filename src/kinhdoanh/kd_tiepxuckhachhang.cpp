@@ -54,10 +54,16 @@ KD_TiepXucKhachHang::KD_TiepXucKhachHang(QWidget *parent)
     connect(m_xoa, &QAction::triggered, this, &KD_TiepXucKhachHang::xoaMotKhachHang);
 
     QHeaderView *h = ui->tableView->horizontalHeader();
+    // Restored after the model is attached, which would reset the header's sections. The
+    // state may be the service register's, stored under the same keys: it keeps only the
+    // order and the columns the user hid; the widths, the key columns and the name stay
+    // this list's own.
+    ThaoTacKhachHang::napBoCuc(h);
     for (int c = 0; c < m_model->columnCount(); ++c)
         h->setSectionResizeMode(c, c == 2 ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
-    // Restored last: attaching the model would reset the header's sections.
-    ThaoTacKhachHang::napBoCuc(h);
+    ui->tableView->hideColumn(0);
+    ui->tableView->hideColumn(10);
+    ui->tableView->showColumn(2);
 }
 
 KD_TiepXucKhachHang::~KD_TiepXucKhachHang()

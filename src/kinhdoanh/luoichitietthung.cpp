@@ -2,6 +2,8 @@
 
 #include <QDebug>
 #include <QHeaderView>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlTableModel>
@@ -44,6 +46,17 @@ void LuoiChiTietThung::xoaHet(QSqlTableModel *model)
 {
     if (model->rowCount() > 0)
         model->removeRows(0, model->rowCount());
+}
+
+void LuoiChiTietThung::hoiBoChiTiet(QWidget *parent, QSqlTableModel *model)
+{
+    QMessageBox hoi(QMessageBox::Question, QStringLiteral("Không chọn mẫu thùng, xóa chi tiết cũ"),
+                    QStringLiteral("Bạn có chắc không chọn mẫu thùng không?"), QMessageBox::NoButton, parent);
+    QPushButton *co = hoi.addButton(QStringLiteral("Yes"), QMessageBox::YesRole);
+    hoi.addButton(QStringLiteral("No"), QMessageBox::NoRole);
+    hoi.exec();
+    if (hoi.clickedButton() == co)
+        xoaHet(model);
 }
 
 QList<int> LuoiChiTietThung::chepTuMau(QSqlTableModel *model, const CotLuoiThung &cot, const QList<QSqlRecord> &ds,

@@ -10,6 +10,7 @@
 class QAbstractItemModel;
 class QSqlTableModel;
 class QTableView;
+class QWidget;
 
 // Where a vehicle line's body-part rows keep each value; the quotation's and the proposal's
 // tables put them at different positions.
@@ -41,6 +42,9 @@ public:
 
     // Removes every row of the model (stored rows stay pending for deletion).
     static void xoaHet(QSqlTableModel *model);
+    // An edited line without a body: asks "Bạn có chắc không chọn mẫu thùng không?"; "Yes"
+    // removes its rows as xoaHet does, so that only the document's save deletes stored ones.
+    static void hoiBoChiTiet(QWidget *parent, QSqlTableModel *model);
     // Appends one row per part; rieng gives the document's own columns (the quotation's
     // BAOGIAID and MODELXEID, the proposal line's key). Returns the parts the model refused.
     static QList<int> chepTuMau(QSqlTableModel *model, const CotLuoiThung &cot, const QList<QSqlRecord> &ds,

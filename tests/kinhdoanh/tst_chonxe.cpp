@@ -448,7 +448,7 @@ void tst_chonxe::suaDongGiuNam()
 }
 
 // Editing with the default body type and no template: "No" keeps the stored parts, "Yes"
-// deletes them at once; either way the line is "No Rear Body".
+// marks them, so that only the line's save deletes them; either way the line is "No Rear Body".
 void tst_chonxe::suaDongKhongThung()
 {
     for (const QString &traLoi : {QStringLiteral("No"), QStringLiteral("Yes")}) {
@@ -471,6 +471,8 @@ void tst_chonxe::suaDongKhongThung()
         QCOMPARE(r.last().title, QStringLiteral("Không chọn mẫu thùng, xóa chi tiết cũ"));
         QCOMPARE(bg->listBangBaoGiaChiTiet.at(0)->dongThungId(), QStringLiteral("No Rear Body"));
         QCOMPARE(bg->modelHienThi->index(0, 5).data().toString(), QStringLiteral("No Rear Body"));
+        QCOMPARE(giaTri(QStringLiteral("SELECT COUNT(*) FROM MAU_DONG_THUNG_BAO_GIA_CHI_TIET")).toInt(), 1);
+        QVERIFY2(bg->listBangBaoGiaChiTiet.at(0)->customUpdate(), qPrintable(bg->listBangBaoGiaChiTiet.at(0)->thongBaoLoi));
         QCOMPARE(giaTri(QStringLiteral("SELECT COUNT(*) FROM MAU_DONG_THUNG_BAO_GIA_CHI_TIET")).toInt(),
                  traLoi == QLatin1String("No") ? 1 : 0);
     }

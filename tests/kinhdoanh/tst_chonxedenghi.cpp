@@ -29,6 +29,8 @@ class tst_chonxedenghi : public QObject
 private slots:
     void initTestCase();
     void themVaSuaDong();
+    void suaDongKhongThung_data();
+    void suaDongKhongThung();
     void phuKien();
     void nguoiChiHoaHong();
 };
@@ -154,6 +156,46 @@ void tst_chonxedenghi::themVaSuaDong()
     QCOMPARE(dn->listHDDNGBChiTiet.size(), 1);
     QVERIFY(l->giaGomXeThung());
     QCOMPARE(l->trangThai(), 2);
+}
+
+// Editing a stored line to the default body type: "Yes" only marks its stored body rows, so
+// that the line's save deletes them; "No" keeps them.
+void tst_chonxedenghi::suaDongKhongThung_data()
+{
+    QTest::addColumn<QString>("traLoi");
+    QTest::addColumn<int>("conLai");
+    QTest::newRow("Yes") << QStringLiteral("Yes") << 0;
+    QTest::newRow("No") << QStringLiteral("No") << 2;
+}
+
+void tst_chonxedenghi::suaDongKhongThung()
+{
+    QFETCH(QString, traLoi);
+    QVERIFY(chay(QStringLiteral("DELETE FROM HD_DNGB_CHI_TIET_DONG_THUNG")));
+    QVERIFY(chay(QStringLiteral("DELETE FROM HD_DNGB_CHI_TIET")));
+    QVERIFY(chay(QStringLiteral("INSERT INTO HD_DNGB_CHI_TIET (IDCHITIETXE, DENGHIGIABANID, MODELXEID, DONGTHUNGID, "
+                                "LOAIXEID, MAUSONID, LOAITHUNGID, SO_LUONG) VALUES "
+                                "('DN000009-1', 'DN000009', 'QL350', 'TK-01', 1, 1, 3, 1)")));
+    QVERIFY(chay(QStringLiteral("INSERT INTO HD_DNGB_CHI_TIET_DONG_THUNG (DONGTHUNGID, CHITIETTHUNGID, IDCHITIETXE) "
+                                "VALUES ('TK-01', 'CT1', 'DN000009-1'), ('TK-01', 'CT2', 'DN000009-1')")));
+    HDDNGB dn(QStringLiteral("DN000009"));
+    QVERIFY(dn.loadBaoGiaChiTietXeModel());
+    {
+        KD_HDDNGBChonXe d(&dn);
+        d.napDuLieu(0);
+        QComboBox *c = tim<QComboBox>(&d, QStringLiteral("comboBoxLoaiThung"));
+        c->setCurrentIndex(c->findText(QStringLiteral("Không thùng")));
+        DialogResponder r;
+        r.thenPressText(traLoi);
+        QVERIFY(bam(&d, "pushButton_them"));
+        QVERIFY(r.waitFor(1));
+        QCOMPARE(r.last().title, QStringLiteral("Không chọn mẫu thùng, xóa chi tiết cũ"));
+    }
+    QCOMPARE(giaTri(QStringLiteral("SELECT COUNT(*) FROM HD_DNGB_CHI_TIET_DONG_THUNG")).toInt(), 2);
+    auto l = dn.listHDDNGBChiTiet.at(0);
+    QCOMPARE(l->trangThai(), 1);
+    QVERIFY2(l->luuChiTiet(), qPrintable(l->thongBaoLoi));
+    QTEST(giaTri(QStringLiteral("SELECT COUNT(*) FROM HD_DNGB_CHI_TIET_DONG_THUNG")).toInt(), "conLai");
 }
 
 void tst_chonxedenghi::phuKien()

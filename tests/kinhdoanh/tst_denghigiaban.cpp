@@ -101,8 +101,8 @@ void tst_denghigiaban::initTestCase()
     QVERIFY(chay(QStringLiteral("INSERT INTO LOAI_XE (LOAIXEID, TEN) VALUES (1, 'Xe tải nhẹ'), (2, 'Xe tải nặng')")));
     QVERIFY(chay(QStringLiteral("INSERT INTO MAU_SON (MAUSONID, TEN) VALUES (1, 'Trắng'), (2, 'Xanh')")));
     QVERIFY(chay(QStringLiteral("INSERT INTO LOAI_THUNG (LOAITHUNGID, TEN) VALUES (3, 'Thùng kín')")));
-    QVERIFY(chay(QStringLiteral("INSERT INTO MAU_DONG_THUNG (DONGTHUNGID, MO_TA, GIA_BAN) VALUES "
-                                "('T1', 'Thùng kín inox', 200000000), ('T2', 'Thùng bạt', 50000000)")));
+    QVERIFY(chay(QStringLiteral("INSERT INTO MAU_DONG_THUNG (DONGTHUNGID, MODELXEID, MO_TA, GIA_BAN) VALUES "
+                                "('T1', 'M1', 'Thùng kín inox', 200000000), ('T2', 'M2', 'Thùng bạt', 50000000)")));
 }
 
 void tst_denghigiaban::init()
@@ -227,25 +227,32 @@ void tst_denghigiaban::ganTuBaoGiaChiTiet_data()
 {
     QTest::addColumn<qlonglong>("giaBan");
     QTest::addColumn<int>("soLuong");
+    QTest::addColumn<QString>("model");
     QTest::addColumn<QString>("mau");
     QTest::addColumn<qlonglong>("donGia");
     QTest::addColumn<qlonglong>("thanhTien");
     QTest::addColumn<qlonglong>("giaThung");
     QTest::addColumn<qlonglong>("tienThung");
-    QTest::newRow("15 gives 17") << 15LL << 1 << QString() << 17LL << 17LL << 0LL << 0LL;
-    QTest::newRow("half goes up") << 1000005LL << 1 << QString() << 1100006LL << 1100006LL << 0LL << 0LL;
-    QTest::newRow("template x 2") << 500000000LL << 2 << QStringLiteral("T1") << 550000000LL << 1100000000LL
+    const QString m1 = QStringLiteral("M1");
+    QTest::newRow("15 gives 17") << 15LL << 1 << m1 << QString() << 17LL << 17LL << 0LL << 0LL;
+    QTest::newRow("half goes up") << 1000005LL << 1 << m1 << QString() << 1100006LL << 1100006LL << 0LL << 0LL;
+    QTest::newRow("template x 2") << 500000000LL << 2 << m1 << QStringLiteral("T1") << 550000000LL << 1100000000LL
                                   << 220000000LL << 440000000LL;
-    QTest::newRow("template gone") << 100LL << 3 << QStringLiteral("KHONG_CO") << 110LL << 330LL << 0LL << 0LL;
+    QTest::newRow("template gone") << 100LL << 3 << m1 << QStringLiteral("KHONG_CO") << 110LL << 330LL << 0LL << 0LL;
+    QTest::newRow("No Rear Body") << 100LL << 1 << m1 << QStringLiteral("No Rear Body") << 110LL << 110LL << 0LL << 0LL;
+    // The default template a line without a body takes, built for another model.
+    QTest::newRow("template of another model") << 100LL << 2 << QStringLiteral("M9") << QStringLiteral("T1") << 110LL
+                                               << 220LL << 0LL << 0LL;
 }
 
 void tst_denghigiaban::ganTuBaoGiaChiTiet()
 {
     QFETCH(qlonglong, giaBan);
     QFETCH(int, soLuong);
+    QFETCH(QString, model);
     QFETCH(QString, mau);
     auto q = std::make_shared<BangBaoGiaChiTiet>();
-    q->setModelXeId(QStringLiteral("M9"));
+    q->setModelXeId(model);
     q->GIA_BAN.set(giaBan);
     q->SO_LUONG.set(soLuong);
     q->VAT.set(8.0f);   // the line's own VAT is copied, the default VAT prices it
@@ -255,7 +262,7 @@ void tst_denghigiaban::ganTuBaoGiaChiTiet()
     HDDNGBChiTiet d;
     d.IDCHITIETXE.set(QStringLiteral("HDX-1"));
     d.ganTuBaoGiaChiTiet(q);
-    QCOMPARE(d.modelXeId(), QStringLiteral("M9"));
+    QCOMPARE(d.modelXeId(), model);
     QTEST(d.DON_GIA.get().toLongLong(), "donGia");
     QTEST(d.THANH_TIEN.get().toLongLong(), "thanhTien");
     QTEST(d.GIA_THUNG_THAY_DOI.get().toLongLong(), "giaThung");

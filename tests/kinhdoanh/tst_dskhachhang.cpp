@@ -316,9 +316,16 @@ void tst_dskhachhang::boCucDuocKhoiPhuc()
         d.show();
         d.close();
     }
+    // The register's two-column layout leaves the customer name stretched and shown, the
+    // key and state columns hidden.
     KD_TiepXucKhachHang f;
     QHeaderView *h = tim<QAdvancedTableView>(&f, QStringLiteral("tableView"))->horizontalHeader();
     QVERIFY(h->visualIndex(9) != 1);
+    QCOMPARE(h->sectionResizeMode(2), QHeaderView::Stretch);
+    QVERIFY(!h->isSectionHidden(2));
+    QCOMPARE(h->sectionResizeMode(1), QHeaderView::ResizeToContents);
+    QVERIFY(h->isSectionHidden(0));
+    QVERIFY(h->isSectionHidden(10));
 }
 
 void tst_dskhachhang::hoSoDichVuTimMaVaTen()

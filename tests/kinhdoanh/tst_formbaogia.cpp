@@ -4,15 +4,19 @@
 #include "common.h"
 #include "constants.h"
 #include "cutomhosobaogiaproxy.h"
+#include "dqmodel.h"
+#include "indenghigiaban.h"
 #include "kd_formbaogia.h"
 #include "kd_hosobaogia.h"
 #include "kd_tiepxuckhachhang.h"
 #include "khachhang.h"
 #include "qadvancedtableview.h"
+#include "reportengine.h"
 #include "sqlrelationaltablemodel.h"
 
 #include <QBrush>
 #include <QColor>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QMenu>
 #include <QRegularExpression>
@@ -21,6 +25,7 @@
 #include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
+#include <QSpinBox>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTextEdit>
@@ -104,6 +109,66 @@ void dongKhongLuu(QWidget *d)
     QVERIFY(r.waitFor(1));
 }
 
+// Chooses the row showing t in a combo of the configurator.
+void chonO(QWidget *d, const char *ten, const QString &t)
+{
+    auto *c = tim<QComboBox>(d, QLatin1String(ten));
+    const int i = c->findText(t);
+    QVERIFY2(i >= 0, qPrintable(QLatin1String(ten) + QLatin1Char(' ') + t));
+    c->setCurrentIndex(i);
+}
+
+// Double-clicks the first line of the quotation's grid; h works the configurator it opens,
+// and a question it asks is answered traLoi.
+void suaDongDau(QWidget *d, const DialogResponder::Handler &h, const QString &traLoi = QString())
+{
+    auto *v = tim<QTableView>(d, QStringLiteral("tableViewChiTietHang"));
+    DialogResponder r;
+    r.then(h);
+    if (!traLoi.isEmpty())
+        r.thenPressText(traLoi);
+    QVERIFY(nhapDupO(v, v->model()->index(0, 0)));
+    QVERIFY(r.waitFor(traLoi.isEmpty() ? 1 : 2));
+    QCOMPARE(r.seen.first().className, QStringLiteral("kd_chonchitietxe"));
+    if (!traLoi.isEmpty())
+        QCOMPARE(r.seen.at(1).text, QStringLiteral("Bạn có chắc không chọn mẫu thùng không?"));
+}
+
+// Presses the save button and returns the box that answered.
+DialogResponder::Seen luuBaoGia(QWidget *d)
+{
+    DialogResponder r;
+    bam(d, QStringLiteral("pushButton_capNhat"));
+    r.waitFor(1);
+    return r.last();
+}
+
+qlonglong chuSo(const QString &t)
+{
+    QString so;
+    for (const QChar c : t)
+        if (c.isDigit())
+            so += c;
+    return so.toLongLong();
+}
+
+// A stored quotation with one box-body line of QL350 and its two stored body parts.
+void taoBaoGiaMotDong(const QString &ma, const QString &mau = QStringLiteral("TK-QL350"))
+{
+    QVERIFY(chay(QStringLiteral("INSERT INTO BANG_BAO_GIA (BAOGIAID, KHID, TIEPXUCID, USERNAME, TEN_NGUOI_BAO_GIA, "
+                                "NGAY_BAO_GIA, THOI_GIAN_GIAO_XE_DU_KIEN) VALUES (?, 'KHT001', 'TXT001', 'nv-ban', "
+                                "'Nguyễn Văn Bán', '2026-12-01', '30 ngày')"),
+                 {ma}));
+    QVERIFY(chay(QStringLiteral("INSERT INTO BANG_BAO_GIA_CHI_TIET (BAOGIAID, MODELXEID, DONGTHUNGID, LOAIXEID, "
+                                "MAUSONID, LOAITHUNGID, NAM_SAN_XUAT_XE, SO_LUONG, DON_GIA, THANH_TIEN) VALUES "
+                                "(?, 'QL350', ?, 1, 1, 3, 2025, 1, 701800000, 701800000)"),
+                 {ma, mau}));
+    QVERIFY(chay(QStringLiteral("INSERT INTO MAU_DONG_THUNG_BAO_GIA_CHI_TIET (CHITIETTHUNGID, QUYCACHID, BAOGIAID, "
+                                "MODELXEID, DONGTHUNGID, TEN) VALUES ('CT1', 'QC1', ?, 'QL350', ?, 'Sàn thùng'), "
+                                "('CT2', 'QC1', ?, 'QL350', ?, 'Vách thùng')"),
+                 {ma, mau, ma, mau}));
+}
+
 } // namespace
 
 class tst_formbaogia : public QObject
@@ -117,6 +182,12 @@ private slots:
     void baoGiaMoi();
     void luuHaiDongMotPhuKien();
     void maDaCoNguoiLay();
+    void xeKhongThung();
+    void boThungKhiLuu_data();
+    void boThungKhiLuu();
+    void moLaiGiuTiepXuc();
+    void nguoiKhacDoiMauThung_data();
+    void nguoiKhacDoiMauThung();
     void xoaDong();
     void xoaPhuKienChuaLuu();
     void moBaoGiaKhongCo();
@@ -139,7 +210,18 @@ void tst_formbaogia::initTestCase()
         "'phuloc@example.vn', '0903111222', 'Phạm Minh Tuấn', 'nv-ban'), "
         "('KHT002', 'Hợp tác xã Tân Phú', 'PT-01', '5 Quốc lộ 13', '02743822222', NULL, NULL, NULL, NULL, 'nv-khac'), "
         "('KHT003', 'Doanh nghiệp An Bình', NULL, NULL, NULL, NULL, NULL, NULL, NULL, 'nv-khac')",
-        "INSERT INTO NHAN_VIEN_TIEP_XUC (KHID, USERNAME) VALUES ('KHT001', 'nv-ban'), ('KHT002', 'nv-ban')"};
+        "INSERT INTO NHAN_VIEN_TIEP_XUC (KHID, USERNAME) VALUES ('KHT001', 'nv-ban'), ('KHT002', 'nv-ban')",
+        "INSERT INTO LOAI_XE (LOAIXEID, TEN) VALUES (1, 'Xe tải nhẹ')",
+        "INSERT INTO MAU_SON (MAUSONID, TEN) VALUES (1, 'Trắng')",
+        "INSERT INTO LOAI_THUNG (LOAITHUNGID, TEN, MAC_DINH) VALUES (2, 'Thùng mui bạt', FALSE), "
+        "(3, 'Thùng kín', FALSE), (6, 'Xe cơ sở (không thùng)', TRUE)",
+        "INSERT INTO MODEL_XE (MODELXEID, LOAIXEID, GIA_BAN, GIA_NHAP, TONG_TRONG_TAI, NAM_SX, SO_CHO_NGOI) VALUES "
+        "('QL190', 1, 420000000, 380000000, 4990, 2025, 3), ('QL350', 1, 560000000, 505000000, 7500, 2025, 3)",
+        // A priced default template of another model, as the fault was met.
+        "INSERT INTO MAU_DONG_THUNG (DONGTHUNGID, LOAITHUNGID, MODELXEID, MO_TA, GIA_BAN, GIA_NHAP, MAC_DINH) VALUES "
+        "('MB-QL190', 2, 'QL190', 'Thùng mui bạt 5 bửng cho QL190', 38500000, 32000000, TRUE), "
+        "('TK-QL350', 3, 'QL350', 'Thùng kín inox cho QL350', 78000000, 68000000, FALSE), "
+        "('TK2-QL350', 3, 'QL350', 'Thùng kín tôn kẽm cho QL350', 60000000, 52000000, FALSE)"};
     for (const QString &s : sql)
         QVERIFY2(chay(s), qPrintable(s));
     // Read at every login.
@@ -157,6 +239,9 @@ void tst_formbaogia::init()
     QVERIFY(chay(QStringLiteral("INSERT INTO NOI_DUNG_TIEP_XUC (TIEPXUCID, KHID, NOI_DUNG, NGAY_TIEP_XUC) VALUES "
                                 "('TXT001', 'KHT001', 'Báo giá', CURDATE())")));
     QVERIFY(dangNhapVoiQuyen(QStringLiteral("nv-ban"), {}, QStringLiteral("Nguyễn Văn Bán")));
+    Common::thamSo.vat.set(10.0);
+    for (const char *b : {"HD_DNGB_CHI_TIET_DONG_THUNG", "HD_DNGB_CHI_TIET", "HD_DNGB_CHI_TIET_DINH_KEM", "HD_DNGB"})
+        QVERIFY(chay(QStringLiteral("DELETE FROM ") + QLatin1String(b)));
 }
 
 void tst_formbaogia::ngayHieuLuc_data()
@@ -257,25 +342,54 @@ void tst_formbaogia::luuHaiDongMotPhuKien()
     dongKhongLuu(&d);
 }
 
-// Another user stored a quotation under the drawn code: nothing of this one is written,
-// the close with "Có" stays open, and once the code is free a retry writes everything.
+// Another user stored a quotation under the drawn code: the save draws a fresh one and moves
+// the lines, their body parts, the accessory rows and the contact's link to it. When the fresh
+// code is taken too nothing is written, the close with "Có" stays open, and a retry once the
+// code is free writes everything.
 void tst_formbaogia::maDaCoNguoiLay()
 {
     KhachHang kh;
     QVERIFY(kh.loadByKhid(QStringLiteral("KHT001")));
+    {
+        kd_FormBaogia d(QStringLiteral("TXT001"), &kh);
+        const QString ma = chu(&d, "lineEditSoBaoGia");
+        themDong(d.baoGia(), QStringLiteral("QL350"), QStringLiteral("TK-01"), 1);
+        auto *ct = d.baoGia()->listBangBaoGiaChiTiet.first()->modelChiTietDongThung;
+        QVERIFY(ct->insertRows(0, 1));
+        ct->setData(ct->index(0, 0), QStringLiteral("CT1"));
+        ct->setData(ct->index(0, 2), ma);
+        ct->setData(ct->index(0, 3), QStringLiteral("QL350"));
+        ct->setData(ct->index(0, 4), QStringLiteral("TK-01"));
+        themPhuKien(d.baoGia(), QStringLiteral("QL350"), QStringLiteral("Bạt phủ thùng"));
+        QVERIFY(chay(QStringLiteral("INSERT INTO BANG_BAO_GIA (BAOGIAID, KHID, USERNAME) VALUES (?, 'KHT002', "
+                                    "'nv-khac')"), {ma}));
+        QCOMPARE(luuBaoGia(&d).title, QStringLiteral("Đã lưu"));
+        const QString moi = chu(&d, "lineEditSoBaoGia");
+        QVERIFY(moi != ma);
+        QCOMPARE(dong(QStringLiteral("SELECT BAOGIAID, KHID, USERNAME FROM BANG_BAO_GIA ORDER BY KHID")),
+                 QStringList({moi + QStringLiteral("|KHT001|nv-ban"), ma + QStringLiteral("|KHT002|nv-khac")}));
+        for (const char *b : {"BANG_BAO_GIA_CHI_TIET", "MAU_DONG_THUNG_BAO_GIA_CHI_TIET",
+                              "BANG_BAO_GIA_CHI_TIET_PHU_KIEN_DINH_KEM"})
+            QCOMPARE(dong(QStringLiteral("SELECT BAOGIAID FROM ") + QLatin1String(b)).join(QLatin1Char(',')), moi);
+        QCOMPARE(giaTri(QStringLiteral("SELECT BAOGIAID FROM NOI_DUNG_TIEP_XUC WHERE TIEPXUCID = 'TXT001'")).toString(),
+                 moi);
+        dongKhongLuu(&d);
+    }
+    init();
+
     kd_FormBaogia d(QStringLiteral("TXT001"), &kh);
     d.show();
     const QString ma = chu(&d, "lineEditSoBaoGia");
+    // The counter gives the next number to the next draw: both are taken.
+    const QString sau = QStringLiteral("BG%1").arg(ma.mid(2).toInt() + 1, 6, 10, QLatin1Char('0'));
     themDong(d.baoGia(), QStringLiteral("QL350"), QStringLiteral("TK-01"), 1);
     themPhuKien(d.baoGia(), QStringLiteral("QL350"), QStringLiteral("Bạt phủ thùng"));
     QVERIFY(chay(QStringLiteral("INSERT INTO BANG_BAO_GIA (BAOGIAID, KHID, USERNAME) VALUES (?, 'KHT002', "
-                                "'nv-khac')"), {ma}));
+                                "'nv-khac'), (?, 'KHT002', 'nv-khac')"), {ma, sau}));
     {
-        DialogResponder r;
-        QVERIFY(bam(&d, QStringLiteral("pushButton_capNhat")));
-        QVERIFY(r.waitFor(1));
-        QCOMPARE(r.last().title, QStringLiteral("Error"));
-        QVERIFY2(r.last().text.startsWith(QStringLiteral("Không thể lưu báo giá")), qPrintable(r.last().text));
+        const DialogResponder::Seen s = luuBaoGia(&d);
+        QCOMPARE(s.title, QStringLiteral("Error"));
+        QVERIFY2(s.text.startsWith(QStringLiteral("Không thể lưu báo giá")), qPrintable(s.text));
     }
     QCOMPARE(d.result(), 0);
     QCOMPARE(giaTri(QStringLiteral("SELECT COUNT(*) FROM BANG_BAO_GIA_CHI_TIET")).toInt(), 0);
@@ -284,7 +398,11 @@ void tst_formbaogia::maDaCoNguoiLay()
     QCOMPARE(d.baoGia()->listBangBaoGiaChiTiet.first()->trangThai(), 2);
     QCOMPARE(d.baoGia()->modelPhuKien->rowCount(), 1);
     QCOMPARE(nut(&d, "pushButton_capNhat")->text(), QStringLiteral("Tạo báo giá"));
+    QCOMPARE(chu(&d, "lineEditSoBaoGia"), sau);
 
+    // Each attempt draws once more: the next number is taken as well.
+    QVERIFY(chay(QStringLiteral("INSERT INTO BANG_BAO_GIA (BAOGIAID, KHID, USERNAME) VALUES (?, 'KHT002', "
+                                "'nv-khac')"), {QStringLiteral("BG%1").arg(sau.mid(2).toInt() + 1, 6, 10, QLatin1Char('0'))}));
     {
         DialogResponder r;
         r.thenPressText(QStringLiteral("Có"));
@@ -294,18 +412,190 @@ void tst_formbaogia::maDaCoNguoiLay()
     }
     QVERIFY(d.isVisible());
 
-    QVERIFY(chay(QStringLiteral("DELETE FROM BANG_BAO_GIA WHERE BAOGIAID = ?"), {ma}));
+    QVERIFY(chay(QStringLiteral("DELETE FROM BANG_BAO_GIA WHERE KHID = 'KHT002'")));
+    QCOMPARE(luuBaoGia(&d).title, QStringLiteral("Đã lưu"));
+    const QString daLuu = chu(&d, "lineEditSoBaoGia");
+    QCOMPARE(dong(QStringLiteral("SELECT BAOGIAID, KHID, USERNAME FROM BANG_BAO_GIA")),
+             QStringList{daLuu + QStringLiteral("|KHT001|nv-ban")});
+    QCOMPARE(giaTri(QStringLiteral("SELECT COUNT(*) FROM BANG_BAO_GIA_CHI_TIET WHERE BAOGIAID = ?"), {daLuu}).toInt(), 1);
+    QCOMPARE(giaTri(QStringLiteral("SELECT COUNT(*) FROM BANG_BAO_GIA_CHI_TIET_PHU_KIEN_DINH_KEM WHERE BAOGIAID = ?"),
+                    {daLuu}).toInt(), 1);
+    dongKhongLuu(&d);
+}
+
+// A vehicle quoted without a body pays no body: not the priced default template of another
+// model, neither on the screens nor in the stored rows nor in the quotation and contract prints.
+void tst_formbaogia::xeKhongThung()
+{
+    KhachHang kh;
+    QVERIFY(kh.loadByKhid(QStringLiteral("KHT001")));
+    auto *d = new kd_FormBaogia(QStringLiteral("TXT001"), &kh);
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    d->show();
+    const QString ma = chu(d, "lineEditSoBaoGia");
     {
         DialogResponder r;
-        QVERIFY(bam(&d, QStringLiteral("pushButton_capNhat")));
+        r.then([](QWidget *w) {
+            chonO(w, "comboBoxLoaiXe", QStringLiteral("Xe tải nhẹ"));
+            chonO(w, "comboBoxMauSon", QStringLiteral("Trắng"));
+            chonO(w, "comboBoxModel", QStringLiteral("QL350"));
+            chonO(w, "comboBoxLoaiThung", QStringLiteral("Xe cơ sở (không thùng)"));
+            QCOMPARE(tim<QComboBox>(w, QStringLiteral("comboBoxMauThung"))->currentIndex(), -1);
+            bam(w, QStringLiteral("pushButton_them"));
+        });
+        QVERIFY(bam(d, QStringLiteral("toolButton")));
         QVERIFY(r.waitFor(1));
-        QCOMPARE(r.last().title, QStringLiteral("Đã lưu"));
     }
-    QCOMPARE(dong(QStringLiteral("SELECT KHID, USERNAME FROM BANG_BAO_GIA")), QStringList{QStringLiteral("KHT001|nv-ban")});
-    QCOMPARE(giaTri(QStringLiteral("SELECT COUNT(*) FROM BANG_BAO_GIA_CHI_TIET WHERE BAOGIAID = ?"), {ma}).toInt(), 1);
-    QCOMPARE(giaTri(QStringLiteral("SELECT COUNT(*) FROM BANG_BAO_GIA_CHI_TIET_PHU_KIEN_DINH_KEM WHERE BAOGIAID = ?"),
-                    {ma}).toInt(), 1);
+    auto *v = tim<QTableView>(d, QStringLiteral("tableViewChiTietHang"));
+    QCOMPARE(v->model()->rowCount(), 1);
+    QCOMPARE(chuSo(v->model()->index(0, 9).data().toString()), 616000000LL);
+    QCOMPARE(chuSo(v->model()->index(0, 10).data().toString()), 616000000LL);
+    QCOMPARE(luuBaoGia(d).title, QStringLiteral("Đã lưu"));
+    QCOMPARE(dong(QStringLiteral("SELECT MODELXEID, LOAITHUNGID, DON_GIA, THANH_TIEN FROM BANG_BAO_GIA_CHI_TIET")),
+             QStringList{QStringLiteral("QL350|6|616000000|616000000")});
+
+    QTemporaryDir thu;
+    LimeReport::ReportEngine::datThuMucThu(thu.path());
+    QVERIFY(bam(d, QStringLiteral("pushButton_In")));
+    const BanIn bg = docBanIn(thu.path(), QStringLiteral("001_kd_bang_bao_gia"));
+    QVERIFY2(bg.co && bg.loi.isEmpty(), qPrintable(bg.loi));
+    QVERIFY2(bg.vanBan.contains(QStringLiteral("Xe cơ sở (không thùng)")) && bg.vanBan.contains(QStringLiteral("616.000.000"))
+                 && !bg.vanBan.contains(QStringLiteral("mui bạt")),
+             qPrintable(bg.vanBan));
+
+    // Reopened: "Chuyển thành hợp đồng", "Tạo đề nghị", both windows closed with "Không".
+    dongKhongLuu(d);
+    d = new kd_FormBaogia(ma);
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    d->show();
+    QString soHd;
+    qlonglong giaDeNghi = 0;
+    {
+        DialogResponder r;
+        r.then([&](QWidget *w) {
+            soHd = w->findChild<QLineEdit *>(QStringLiteral("lineEditSoHD"))->text();
+            auto *bang = w->findChild<QTableView *>(QStringLiteral("tableViewChiTietHang"));
+            giaDeNghi = chuSo(bang->model()->index(0, 10).data().toString());
+            bam(w, QStringLiteral("pushButton_capNhat"));
+        });
+        r.then([](QWidget *box) {
+            static_cast<QMessageBox *>(box)->done(QMessageBox::Ok);
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (w->inherits("KD_HDDNGB") && w->isVisible())
+                    QTimer::singleShot(0, w, [w]() { w->close(); });
+        });
+        r.thenPressText(QStringLiteral("Không"));   // the proposal's close question
+        r.thenPressText(QStringLiteral("Không"));   // the quotation's
+        QVERIFY(bam(d, QStringLiteral("pushButtonChuyenThanhHopDong")));
+        QVERIFY(r.waitFor(4));
+        QCOMPARE(r.seen.at(1).title, QStringLiteral("Hoàn thành tiến trình"));
+    }
+    QCOMPARE(giaDeNghi, 616000000LL);
+    QCOMPARE(dong(QStringLiteral("SELECT DON_GIA, THANH_TIEN, COALESCE(GIA_THUNG_THAY_DOI, 0), "
+                                 "COALESCE(THANH_TIEN_THUNG, 0) FROM HD_DNGB_CHI_TIET WHERE DENGHIGIABANID = ?"), {soHd}),
+             QStringList{QStringLiteral("616000000|616000000|0|0")});
+    QCOMPARE(giaTri(QStringLiteral("SELECT TONG FROM HD_DNGB WHERE DENGHIGIABANID = ?"), {soHd}).toLongLong(),
+             616000000LL);
+
+    inHopDong(soHd);
+    inDeNghiGiaBan(soHd, QString());
+    LimeReport::ReportEngine::datThuMucThu(QString());
+    const BanIn hd = docBanIn(thu.path(), QStringLiteral("002_kd_hop_dong"));
+    QVERIFY2(hd.co && hd.loi.isEmpty(), qPrintable(hd.loi));
+    QVERIFY2(hd.vanBan.contains(QStringLiteral("616.000.000")) && !hd.vanBan.contains(QStringLiteral("658.350.000")),
+             qPrintable(hd.vanBan));
+    const BanIn dn = docBanIn(thu.path(), QStringLiteral("003_kd_de_nghi_gia_ban"));
+    QVERIFY2(dn.co && dn.loi.isEmpty(), qPrintable(dn.loi));
+    QVERIFY2(!dn.vanBan.contains(QStringLiteral("MB-QL190")) && !dn.vanBan.contains(QStringLiteral("658.350.000")),
+             qPrintable(dn.vanBan));
+}
+
+// "Yes" to dropping an edited line's body only marks its stored parts: a close without
+// saving keeps them, the quotation's save deletes them.
+void tst_formbaogia::boThungKhiLuu_data()
+{
+    QTest::addColumn<bool>("luu");
+    QTest::addColumn<int>("conLai");
+    QTest::newRow("closed with Không") << false << 2;
+    QTest::newRow("saved") << true << 0;
+}
+
+void tst_formbaogia::boThungKhiLuu()
+{
+    QFETCH(bool, luu);
+    taoBaoGiaMotDong(QStringLiteral("BGT200"));
+    kd_FormBaogia d(QStringLiteral("BGT200"));
+    d.show();
+    suaDongDau(&d, [](QWidget *w) {
+        chonO(w, "comboBoxLoaiThung", QStringLiteral("Xe cơ sở (không thùng)"));
+        bam(w, QStringLiteral("pushButton_them"));
+    }, QStringLiteral("Yes"));
+    QCOMPARE(giaTri(QStringLiteral("SELECT COUNT(*) FROM MAU_DONG_THUNG_BAO_GIA_CHI_TIET")).toInt(), 2);
+    QCOMPARE(d.baoGia()->modelHienThi->index(0, 5).data().toString(), QStringLiteral("No Rear Body"));
+    if (luu)
+        QCOMPARE(luuBaoGia(&d).title, QStringLiteral("Đã lưu"));
     dongKhongLuu(&d);
+    QTEST(giaTri(QStringLiteral("SELECT COUNT(*) FROM MAU_DONG_THUNG_BAO_GIA_CHI_TIET")).toInt(), "conLai");
+    QCOMPARE(giaTri(QStringLiteral("SELECT DONGTHUNGID FROM BANG_BAO_GIA_CHI_TIET")).toString(),
+             luu ? QStringLiteral("No Rear Body") : QStringLiteral("TK-QL350"));
+}
+
+// Saving a reopened quotation keeps the contact it was made from.
+void tst_formbaogia::moLaiGiuTiepXuc()
+{
+    taoBaoGiaMotDong(QStringLiteral("BGT400"));
+    kd_FormBaogia d(QStringLiteral("BGT400"));
+    d.show();
+    QCOMPARE(luuBaoGia(&d).title, QStringLiteral("Đã lưu"));
+    QCOMPARE(giaTri(QStringLiteral("SELECT TIEPXUCID FROM BANG_BAO_GIA WHERE BAOGIAID = 'BGT400'")).toString(),
+             QStringLiteral("TXT001"));
+    dongKhongLuu(&d);
+}
+
+// Another editor moved the line to another template: this editor's change of the line is
+// refused with the "changed by someone else" text, and nothing of it is stored; also when the
+// line's row was rekeyed without its header.
+void tst_formbaogia::nguoiKhacDoiMauThung_data()
+{
+    QTest::addColumn<bool>("quaHopThoai");
+    QTest::newRow("the other dialog saved") << true;
+    QTest::newRow("the line rekeyed under the header") << false;
+}
+
+void tst_formbaogia::nguoiKhacDoiMauThung()
+{
+    QFETCH(bool, quaHopThoai);
+    taoBaoGiaMotDong(QStringLiteral("BGT300"));
+    kd_FormBaogia a(QStringLiteral("BGT300"));
+    a.show();
+    if (quaHopThoai) {
+        kd_FormBaogia b(QStringLiteral("BGT300"));
+        b.show();
+        suaDongDau(&b, [](QWidget *w) {
+            chonO(w, "comboBoxMauThung", QStringLiteral("TK2-QL350"));
+            bam(w, QStringLiteral("pushButton_them"));
+        });
+        QCOMPARE(luuBaoGia(&b).title, QStringLiteral("Đã lưu"));
+        dongKhongLuu(&b);
+    } else {
+        QVERIFY(chay(QStringLiteral("UPDATE BANG_BAO_GIA_CHI_TIET SET DONGTHUNGID = 'TK2-QL350'")));
+    }
+    QCOMPARE(giaTri(QStringLiteral("SELECT DONGTHUNGID FROM BANG_BAO_GIA_CHI_TIET")).toString(),
+             QStringLiteral("TK2-QL350"));
+
+    QVERIFY(datText(&a, QStringLiteral("lineEditthoiGianGiaoXedikien"), QStringLiteral("A sửa")));
+    suaDongDau(&a, [](QWidget *w) {
+        tim<QSpinBox>(w, QStringLiteral("soLuongSpinbox"))->setValue(3);
+        bam(w, QStringLiteral("pushButton_them"));
+    });
+    const DialogResponder::Seen s = luuBaoGia(&a);
+    QCOMPARE(s.title, QStringLiteral("Error"));
+    QVERIFY2(s.text.contains(DQModel::CHU_NGUOI_KHAC_SUA), qPrintable(s.text));
+    QCOMPARE(dong(QStringLiteral("SELECT DONGTHUNGID, SO_LUONG FROM BANG_BAO_GIA_CHI_TIET")),
+             QStringList{QStringLiteral("TK2-QL350|1")});
+    QCOMPARE(giaTri(QStringLiteral("SELECT THOI_GIAN_GIAO_XE_DU_KIEN FROM BANG_BAO_GIA")).toString(),
+             QStringLiteral("30 ngày"));
+    dongKhongLuu(&a);
 }
 
 // "Xóa" on a line asks first; "Yes" deletes the stored line at once.

@@ -184,6 +184,8 @@ private slots:
     void noiDungThanhToan_data();
     void noiDungThanhToan();
     void dieuKhoanHopDong();
+    void dienNhanhGiuNgay();
+    void dongDeNghiSauHopDong();
     void hopDongKhongCo();
     void danhSach();
 };
@@ -432,6 +434,7 @@ void tst_hopdongmuaban::xoaDong()
     }
     QVERIFY(chay(QStringLiteral("DROP TRIGGER giu_thung")));
     QCOMPARE(dem("HD_DNGB_CHI_TIET"), 2);
+    QCOMPARE(giaTri(QStringLiteral("SELECT TONG FROM HD_DNGB")).toLongLong(), 1300000000LL);
     QCOMPARE(dem("HD_DNGB_CHI_TIET_DONG_THUNG"), 4);
     QCOMPARE(lai.deNghi()->listHDDNGBChiTiet.size(), 2);
 
@@ -445,7 +448,10 @@ void tst_hopdongmuaban::xoaDong()
     QCOMPARE(dem("HD_DNGB_CHI_TIET_DONG_THUNG"), 2);
     QCOMPARE(lai.deNghi()->modelHienThi->rowCount(), 1);
     QCOMPARE(lai.deNghi()->listHDDNGBChiTiet.first()->modelXeId(), QStringLiteral("QX900"));
+    // The total and its words went with the delete, and a close without saving keeps them.
     dongCuaSo(&lai, QStringLiteral("Không"));
+    QCOMPARE(dong(QStringLiteral("SELECT TONG, TONG_TIEN_BANG_CHU FROM HD_DNGB")),
+             QStringList{QStringLiteral("650000000|") + Common::docso(650000000)});
 }
 
 // "In đề nghị" prints the line of the row chosen, also when another line has its body.
@@ -618,6 +624,85 @@ void tst_hopdongmuaban::dieuKhoanHopDong()
                                Common::thamSo.tenBenBan.get().toString(), QStringLiteral("Trần Giám Đốc"),
                                QStringLiteral("Công ty CP Long Thành"), QStringLiteral("250.000.000")})
         QVERIFY2(van.contains(can), qPrintable(can + QStringLiteral(" / ") + van));
+}
+
+// The quick fill opens with the dates typed in the contract form and gives back only what the
+// user changed in it: the typed dates are stored, an untouched date stays empty.
+void tst_hopdongmuaban::dienNhanhGiuNgay()
+{
+    QVERIFY(chay(QStringLiteral("INSERT INTO HD_DNGB (DENGHIGIABANID, KHID, TEN_KHACH_HANG, HINH_THUC_THANH_TOAN, "
+                                "NGUOITAO_USERNAME) VALUES ('HDT200', 'KHT001', 'Công ty Vận tải Long Thành', "
+                                "'Nguồn tiền khách hàng', 'nv-ban')")));
+    KD_FormHopDong f(QStringLiteral("HDT200"));
+    f.show();
+    auto *tao = tim<QDateEdit>(&f, QStringLiteral("dateEditNgayTaoHD"));
+    auto *ky = tim<QDateEdit>(&f, QStringLiteral("dateEditKyHD"));
+    tao->setDate(QDate(2026, 12, 10));
+    ky->setDate(QDate(2026, 12, 15));
+    QDate moTao, moKy;
+    {
+        DialogResponder r;
+        r.then([&](QWidget *w) {
+            moTao = w->findChild<QDateEdit *>(QStringLiteral("dateEditNgayTao"))->date();
+            moKy = w->findChild<QDateEdit *>(QStringLiteral("dateEditNgayKy"))->date();
+            w->findChild<QLineEdit *>(QStringLiteral("lineEditFax"))->setText(QStringLiteral("0251 3822 333"));
+            w->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Ok)->click();
+        });
+        QVERIFY(bam(&f, QStringLiteral("toolButtonMoRong")));
+        QVERIFY(r.waitFor(1));
+    }
+    QCOMPARE(moTao, QDate(2026, 12, 10));
+    QCOMPARE(moKy, QDate(2026, 12, 15));
+    QCOMPARE(tao->date(), QDate(2026, 12, 10));
+    QCOMPARE(ky->date(), QDate(2026, 12, 15));
+    {
+        DialogResponder r;
+        QVERIFY(bam(&f, QStringLiteral("pushButton_insertUpdater")));
+        QVERIFY(r.waitFor(1));
+        QCOMPARE(r.last().title, QStringLiteral("Hoàn thành tiến trình"));
+    }
+    QCOMPARE(dong(QStringLiteral("SELECT CONTRACT_DATE_CREATE, CONTRACT_DATE_SIGN, B_FAX, TEN_KHACH_HANG, "
+                                 "B_IDENTITY_DATE IS NULL FROM HD_DNGB")),
+             QStringList{QStringLiteral("2026-12-10|2026-12-15|0251 3822 333|Công ty Vận tải Long Thành|1")});
+}
+
+// What the contract form and its quick fill stored survives closing the proposal with "Có".
+void tst_hopdongmuaban::dongDeNghiSauHopDong()
+{
+    QVERIFY(chay(QStringLiteral("INSERT INTO HD_DNGB (DENGHIGIABANID, KHID, TEN_KHACH_HANG, TEN_NGUOI_DAI_DIEN, "
+                                "CHUC_VU_NGUOI_DAI_DIEN, B_EMAIL, B_FAX, HINH_THUC_THANH_TOAN, NGUOITAO_USERNAME) VALUES "
+                                "('HDT300', 'KHT001', 'Long Thành', 'Ngô Văn Sơn', '', 'cu@example.vn', '', "
+                                "'Nguồn tiền khách hàng', 'nv-ban')")));
+    KD_HDDNGB d(QStringLiteral("HDT300"), nullptr);
+    d.show();
+    {
+        DialogResponder r;
+        r.then([](QWidget *w) {
+            QCOMPARE(w->metaObject()->className(), "KD_FormHopDong");
+            bam(w, QStringLiteral("toolButtonMoRong"));
+            bam(w, QStringLiteral("pushButton_insertUpdater"));
+            w->close();
+        });
+        r.then([](QWidget *w) {
+            const QList<QPair<const char *, const char *>> o{{"lineEditTenKH", "Công ty CP Long Thành"},
+                                                             {"lineEditTenNguoiDaiDienKH", "Ngô Thanh Sơn"},
+                                                             {"lineEditChucVuNDDKH", "Giám đốc"},
+                                                             {"lineEditEmail", "moi@example.vn"},
+                                                             {"lineEditFax", "0251 3811 112"}};
+            for (const auto &p : o)
+                w->findChild<QLineEdit *>(QLatin1String(p.first))->setText(QString::fromUtf8(p.second));
+            w->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Ok)->click();
+        });
+        QVERIFY(bam(&d, QStringLiteral("pushButton_In")));
+        QVERIFY(r.waitFor(3));
+        QCOMPARE(r.last().title, QStringLiteral("Hoàn thành tiến trình"));
+    }
+    QCOMPARE(chu(&d, "lineEditChucVuNguoiDaiDien"), QStringLiteral("Giám đốc"));
+    dongCuaSo(&d, QStringLiteral("Có"));
+    QVERIFY(!d.isVisible());
+    QCOMPARE(dong(QStringLiteral("SELECT TEN_KHACH_HANG, TEN_NGUOI_DAI_DIEN, CHUC_VU_NGUOI_DAI_DIEN, B_EMAIL, B_FAX "
+                                 "FROM HD_DNGB")),
+             QStringList{QStringLiteral("Công ty CP Long Thành|Ngô Thanh Sơn|Giám đốc|moi@example.vn|0251 3811 112")});
 }
 
 // No stored row: the form is empty and refuses to save.

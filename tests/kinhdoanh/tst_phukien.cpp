@@ -96,6 +96,8 @@ private slots:
     void timNhaCungCapTheoChu();
     void phuKienQuaTrinhSua();
     void phuKienKhongDvtVaXoa();
+    void giaBanMuoiBaChuSo();
+    void nhaCungCapDocNhomKhach();
     void nhaCungCapTuBangNhap();
     void nhaCungCapTuChiTiet();
     void nhaCungCapTimSuaLuuXoa();
@@ -229,6 +231,51 @@ void tst_phukien::phuKienQuaTrinhSua()
     QCOMPARE(thay, (QStringList{"Bộ bạt phủ thùng", "Bộ", "3500000000", "2750000"}));
     QCOMPARE(luoi(view), QStringList{"PK000001|Bộ bạt phủ thùng|Chiếc|3,500,000,000|2,900,000,000"});
     QCOMPARE(r.seen.size(), 3);
+}
+
+// A price of thirteen digits typed into "Giá bán" is stored as typed.
+void tst_phukien::giaBanMuoiBaChuSo()
+{
+    QVERIFY(chay(QStringLiteral("DELETE FROM PHU_KIEN_OPTION")));
+    KD_PhuKienOption list;
+    list.show();
+    DialogResponder r;
+    qlonglong hien = 0;
+    r.then([&](QWidget *w) {
+        datText(w, QStringLiteral("lineEditTenPk"), QStringLiteral("Thùng đông lạnh nhập khẩu"));
+        auto *gia = tim<QDoubleSpinBox>(w, QStringLiteral("spinBox_GiaBan"));
+        gia->setFocus();
+        QTest::keyClick(gia, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(gia, QStringLiteral("1234567890123"));
+        hien = qlonglong(gia->value());
+        bamOk(w);
+    });
+    QVERIFY(bam(&list, QStringLiteral("toolButton")));
+    QVERIFY(r.waitFor(1));
+    QCOMPARE(hien, 1234567890123LL);
+    QCOMPARE(giaTri(QStringLiteral("SELECT GIA_BAN FROM PHU_KIEN_OPTION")).toLongLong(), 1234567890123LL);
+}
+
+// The supplier form reads the customer groups by their own columns.
+void tst_phukien::nhaCungCapDocNhomKhach()
+{
+    QVERIFY(chay(QStringLiteral("DELETE FROM NHOM_KHACH_HANG")));
+    QVERIFY(chay(QStringLiteral("INSERT INTO NHOM_KHACH_HANG (NHOMKHID, TEN) VALUES (1, 'Doanh nghiệp'), "
+                                "(2, 'Cá nhân')")));
+    KD_NhaCungCap f;
+    QSqlQueryModel *nhom = nullptr;
+    for (QSqlQueryModel *m : f.findChildren<QSqlQueryModel *>())
+        if (!qobject_cast<QSqlTableModel *>(m))
+            nhom = m;
+    QVERIFY(nhom);
+    QVERIFY2(!nhom->lastError().isValid(), qPrintable(nhom->lastError().text()));
+    QCOMPARE(nhom->rowCount(), 2);
+    QStringList ten;
+    for (int r = 0; r < nhom->rowCount(); ++r)
+        ten << nhom->record(r).value(QStringLiteral("TEN")).toString() + QLatin1Char('|')
+                   + nhom->record(r).value(QStringLiteral("NHOMKHID")).toString();
+    ten.sort();
+    QCOMPARE(ten, QStringList({QStringLiteral("Cá nhân|2"), QStringLiteral("Doanh nghiệp|1")}));
 }
 
 // Accessories without a unit list with an empty unit and keep it through the editor; an

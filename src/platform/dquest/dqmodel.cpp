@@ -242,8 +242,8 @@ bool DQModel::insert()
 // UPDATE (capNhat) or DELETE on the row with the key (khoa given: none is a failure) or on
 // the rows that meet a condition (which may not be empty). An update by key of a class with
 // a version column bumps it and, when the version was read, matches it too; chiPhienBan
-// writes the version alone.
-bool DQModel::ghi(bool capNhat, const DQWhere &where, const QVariant *khoa, bool chiPhienBan)
+// writes the version alone; motDong makes an update by condition that matches nothing fail.
+bool DQModel::ghi(bool capNhat, const DQWhere &where, const QVariant *khoa, bool chiPhienBan, bool motDong)
 {
     m_nguoiKhacSua = false;
     if (!khoa && where.isNull())
@@ -290,6 +290,11 @@ bool DQModel::ghi(bool capNhat, const DQWhere &where, const QVariant *khoa, bool
     CauLenh c(sql);
     if (!c.chay(binds, &loi))
         return baoLoi(loi);
+    // The connection counts matched rows (CLIENT_FOUND_ROWS), so an unchanged row counts too.
+    if (motDong && c.q().numRowsAffected() == 0) {
+        m_nguoiKhacSua = true;
+        return baoLoi(CHU_NGUOI_KHAC_SUA);
+    }
     if (khoa && c.q().numRowsAffected() == 0) {
         if (kiemPhienBan) {
             m_nguoiKhacSua = true;
@@ -325,6 +330,11 @@ bool DQModel::update(const QString &key)
 bool DQModel::update(const DQWhere &where)
 {
     return ghi(true, where, nullptr);
+}
+
+bool DQModel::updateMotDong(const DQWhere &where)
+{
+    return ghi(true, where, nullptr, false, true);
 }
 
 bool DQModel::remove(const QVariant &key)

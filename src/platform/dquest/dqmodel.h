@@ -39,6 +39,10 @@ public:
     virtual bool update(const QString &key);
     // Writes the fields that are set into the rows that meet the condition (not empty).
     virtual bool update(const DQWhere &where);
+    // As update(where) for the one stored row of a document line found by its stored key.
+    // No row meets it when someone else changed or removed the line since it was read: then
+    // biNguoiKhacSua() and false.
+    bool updateMotDong(const DQWhere &where);
     // Every field null and not set.
     virtual void clear();
     // Carries out action() on the rows of where(): remove, update, insert; NoAction does nothing.
@@ -63,7 +67,8 @@ public:
     // For a save that writes only lines: bumps and checks the version of the current key's
     // row alone, as update(key) does. True for a class without a version column.
     bool tangPhienBan();
-    // The last update by key found the row saved by someone else since it was read.
+    // The last update by key, or by updateMotDong, found the row saved by someone else since
+    // it was read.
     bool biNguoiKhacSua() const { return m_nguoiKhacSua; }
     static const QString CHU_NGUOI_KHAC_SUA;
 
@@ -82,7 +87,8 @@ public:
 
 private:
     bool baoLoi(const QString &loi);
-    bool ghi(bool capNhat, const DQWhere &where, const QVariant *khoa, bool chiPhienBan = false);
+    bool ghi(bool capNhat, const DQWhere &where, const QVariant *khoa, bool chiPhienBan = false,
+             bool motDong = false);
     int m_hanhDong = NoAction;
     bool m_nguoiKhacSua = false;
     DQWhere m_dieuKien;
