@@ -21,7 +21,7 @@ INSERT INTO CUM_KHU_VUC (CUMKHUVUCID, TEN_GIAM_DOC, TEN_CHUC_VU, TEN_CONG_TY, DI
    'Thực hiện công việc theo sự phân công của trưởng bộ phận.',
    'Thưởng theo kết quả kinh doanh quý và thưởng cuối năm theo quy chế công ty.',
    'Người lao động tuân thủ nội quy lao động và quy định an toàn của xưởng.', 'Thủ Dầu Một'),
-  (2, 'Lê Thị Hồng Nhung', 'Giám đốc chi nhánh', 'Chi nhánh Công ty TNHH Xe tải Qelvo tại Đồng Nai', '0251 3890 200',
+  (2, 'Lê Thị Hồng Nhung', 'Giám đốc chi nhánh', 'Công ty TNHH Xe tải Qelvo', '0251 3890 200',
    'Số 25 Quốc lộ 1A, phường Tam Hòa', 'Biên Hòa, Đồng Nai',
    'Thực hiện công việc theo sự phân công của giám đốc chi nhánh.',
    'Thưởng theo doanh số chi nhánh và thưởng cuối năm theo quy chế công ty.',

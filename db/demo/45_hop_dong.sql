@@ -85,7 +85,7 @@ SELECT t.HOPDONGID, n.NHANVIENID, t.KHONG_XAC_DINH, n.LUONG_CO_BAN, t.TU_NGAY, t
        FLOOR(n.LUONG_CO_BAN * 105 / 1000), 0, n.HO_VA_TEN, 'Việt Nam', DATE_FORMAT(n.NGAY_SINH, '%d/%m/%Y'),
        CONCAT_WS(' ', n.TRINH_DO_CHUYEN_MON, n.NGANH), n.DIA_CHI_LD, n.SO_CMND, n.NOI_CAP,
        DATE_FORMAT(n.NGAY_CAP, '%Y-%c-%e'), cv.TEN_CHUC_VU, pb.TEN_PHONG_BAN, k.DIA_CHI_CONG_TY,
-       'Lương khoán theo thời gian', 21.5, 10.5, k.TEN_GIAM_DOC, 'CÔNG TY CỔ PHẦN VELMAR', k.DIA_CHI_CONG_TY,
+       'Lương khoán theo thời gian', 21.5, 10.5, k.TEN_GIAM_DOC, k.TEN_CONG_TY, k.DIA_CHI_CONG_TY,
        k.DIEN_THOAI_CONG_TY,
        CASE WHEN t.KHONG_XAC_DINH THEN CONCAT('Hợp đồng không xác định thời hạn: Từ ngày ', DATE_FORMAT(t.TU_NGAY, '%d/%m/%Y'))
             ELSE CONCAT('Hợp đồng xác định thời hạn: Từ ngày ', DATE_FORMAT(t.TU_NGAY, '%d/%m/%Y'),

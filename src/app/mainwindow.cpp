@@ -61,7 +61,8 @@ MainWindow::~MainWindow()
 
 void MainWindow::capnhatPhanQuyen(QString user)
 {
-    for (QAction *a : {ui->actionQuan_Ly_Luong, ui->actionQuyen, ui->actionTai_Khoan, ui->actionHop_dong})
+    for (QAction *a : {ui->actionQuan_Ly_Luong, ui->actionQuyen, ui->actionTai_Khoan, ui->actionHop_dong,
+                       ui->actionImport_hop_dong})
         a->setEnabled(false);
     const auto theoMa = [](QAction *a, const QString &ma) {
         a->setEnabled(false);
@@ -70,6 +71,7 @@ void MainWindow::capnhatPhanQuyen(QString user)
     theoMa(ui->actionTai_Khoan, QUYEN_TAO_TK);
     theoMa(ui->actionQuyen, QUYEN_QUYEN);
     theoMa(ui->actionHop_dong, QUYEN_QL_HD);
+    ui->actionImport_hop_dong->setEnabled(ui->actionHop_dong->isEnabled());
     theoMa(ui->actionT_m_ng, QUYEN_QL_TAM_UNG);
     theoMa(ui->actionNgh_l_u, QUYEN_QL_NGHI_LUU);
     theoMa(ui->actionTuy_n_nh_n_vi_n, QUYEN_QL_TUYEN_NV);
@@ -179,6 +181,9 @@ void MainWindow::on_actionHop_dong_triggered()
 
 void MainWindow::on_actionImport_hop_dong_triggered()
 {
+    // Gated as the contract register is (the right may have been withdrawn since login).
+    if (!Common::timQuyen(QUYEN_QL_HD))
+        return;
     NhapHopDong::chay(this);
 }
 

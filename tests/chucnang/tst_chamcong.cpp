@@ -172,6 +172,8 @@ private slots:
     void mauNgay_data();
     void mauNgay();
     void goMaChinh();
+    void goMaSai_data();
+    void goMaSai();
     void keTiepVaHetDanhSach();
     void khoaChiAdmin();
     void xuLyTho();
@@ -180,6 +182,7 @@ private slots:
     void xoaCongDaKhoa();
     void soCongXuatNhap();
     void nhapDungODongSai();
+    void nhapTrungNhanVien();
     void nhapBoQuaDaKhoa();
     void ngayNghi_data();
     void ngayNghi();
@@ -374,6 +377,63 @@ void tst_chamcong::goMaChinh()
     QCOMPARE(cot("SO_NGAY_QUY_DINH", "NV1").toDouble(), 25.0);
     QCOMPARE(cot("GHI_CHU_CHAM_CONG", "NV1").toString(), QStringLiteral("ghi chú"));
     QCOMPARE(cot("NGAY_NGHI_CUA_THANG", "NV1").toDouble(), 2.0);
+}
+
+void tst_chamcong::goMaSai_data()
+{
+    QTest::addColumn<int>("cot");
+    QTest::addColumn<QString>("go");
+    QTest::addColumn<QString>("chinh");   // the day's cells afterwards
+    QTest::addColumn<QString>("ng");
+    QTest::addColumn<QString>("loi");     // part of the refusal, empty when taken
+    const QString cacMa = QStringLiteral("X, L, P, NB, CT, CD, O, TS, R, KP, XB");
+    QTest::newRow("unknown code") << 1 << "ZZ" << "X" << "" << QStringLiteral("Mã công \"ZZ\" không hợp lệ. Mã hợp lệ: ") + cacMa;
+    QTest::newRow("unknown half") << 1 << "X/Q" << "X" << "" << "Mã công \"X/Q\"";
+    QTest::newRow("bad overtime after +") << 1 << "X+abc" << "X" << "" << "Ngoài giờ \"ABC\" không hợp lệ";
+    QTest::newRow("bad overtime") << 2 << "4h" << "X" << "" << "Ngoài giờ \"4H\" không hợp lệ";
+    QTest::newRow("code and overtime") << 1 << "r+1,5" << "R" << "1,5" << "";
+    QTest::newRow("half days") << 1 << "x/r" << "X/R" << "" << "";
+    QTest::newRow("duty") << 2 << "t4" << "X" << "T4" << "";
+    QTest::newRow("empty") << 1 << "" << "" << "" << "";
+}
+
+// Typed in the month grid: a code outside docs/payroll.md's table or an overtime outside its
+// grammar is refused with the valid codes named, and the day keeps its cells and totals.
+void tst_chamcong::goMaSai()
+{
+    QFETCH(int, cot);
+    QFETCH(QString, go);
+    QFETCH(QString, chinh);
+    QFETCH(QString, ng);
+    QFETCH(QString, loi);
+    QVERIFY(themNV("NV1", 1));
+    QVERIFY(luuThang3("NV1"));
+    FormChamCong f;
+    DialogChiTietChamCongNV d(hangCua(f.danhSach(), "NV1"), kThang3);
+    d.setDanhSach(f.danhSach());
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    auto *luoi = tim<QTableView>(&d, "tableViewNgay");
+    const QString truoc = tim<QLineEdit>(&d, "lineEditNgayCong")->text();
+    // 4 March, a Wednesday worked ("X").
+    QVERIFY(nhapDupO(luoi, luoi->model()->index(3, cot)));
+    auto *o = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    QVERIFY(o);
+    o->setText(go);
+    DialogResponder r;
+    QPointer<QLineEdit> dangSua = o;
+    QTest::keyClick(o, Qt::Key_Return);
+    QTRY_VERIFY(!dangSua);   // the grid commits and closes its editor after the key
+    const QJsonObject ngay = d.chamCongHienTai()->dsNgay.at(3);
+    QCOMPARE(ngay.value("CONGCHINH").toString(), chinh);
+    QCOMPARE(ngay.value("NG").toString(), ng);
+    if (loi.isEmpty()) {
+        QVERIFY(!r.waitFor(1, 300));
+        return;
+    }
+    QVERIFY(r.waitFor(1));
+    QVERIFY2(r.last().text.contains(loi), qPrintable(r.last().text));
+    QCOMPARE(tim<QLineEdit>(&d, "lineEditNgayCong")->text(), truoc);
 }
 
 void tst_chamcong::keTiepVaHetDanhSach()
@@ -702,6 +762,28 @@ void tst_chamcong::nhapDungODongSai()
     QCOMPARE(demCong(kThang3), 0);
 }
 
+// A workbook naming an employee twice is refused with the employee and both rows; nothing
+// is stored.
+void tst_chamcong::nhapTrungNhanVien()
+{
+    QVERIFY(themNV("NV1", 1));
+    QVERIFY(themNV("NV2", 1));
+    QTemporaryDir thuMuc;
+    const QString tep = thuMuc.filePath("trung.xlsx");
+    QVERIFY(taoSoCong(tep, {{"NV1", "X"}, {"NV2", "X"}, {"NV1", "P"}}));
+    QVERIFY(dangNhapChamCong("truongphong", {QUYEN_XEM_TINH_LUONG}, {1}));
+    FormChamCong f;
+    DialogResponder r;
+    r.then(chonTep(tep));
+    QVERIFY(bam(&f, "pushButtonExcelImport"));
+    QVERIFY(r.waitFor(2));
+    QCOMPARE(r.last().title, QStringLiteral("Import từ excel"));
+    QVERIFY2(r.last().text.contains(QStringLiteral("Sheet Sheet1, dòng 5: nhân viên mã NV1 đã có ở dòng 3")),
+             qPrintable(r.last().text));
+    QVERIFY(!r.last().text.contains(QStringLiteral("Duplicate")));
+    QCOMPARE(demCong(kThang3), 0);
+}
+
 void tst_chamcong::nhapBoQuaDaKhoa()
 {
     QVERIFY(themNV("NV1", 1));
@@ -713,6 +795,15 @@ void tst_chamcong::nhapBoQuaDaKhoa()
     QVERIFY(taoSoCong(tep, {{"NV1", "KP", "KP"}, {"NV2", "X"}}));
     QVERIFY(dangNhapChamCong("truongphong", {QUYEN_XEM_TINH_LUONG}, {1}));
     FormChamCong f;
+    f.resize(1000, 500);
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    // The bottom buttons keep their place while the bar shows.
+    QList<QRect> cho;
+    const char *const nut[] = {"pushButtonExcelImport", "pushButtonInDanhSachGao", "pushButtonIndanHCOm",
+                               "pushButtonXemNgayNghi", "pushButtonExportChiTiet"};
+    for (const char *n : nut)
+        cho << tim<QPushButton>(&f, QLatin1String(n))->geometry();
     DialogResponder r;
     r.then(chonTep(tep));
     QVERIFY(bam(&f, "pushButtonExcelImport"));
@@ -720,7 +811,10 @@ void tst_chamcong::nhapBoQuaDaKhoa()
     QCOMPARE(r.last().text, QStringLiteral("Đã nhập 1 bảng công; 1 bảng công đã khóa được giữ nguyên."));
     QCOMPARE(anhChup(kThang3).first(), truoc.first());
     QCOMPARE(demCong(kThang3), 2);
-    QVERIFY(!tim<QProgressBar>(&f, "progressBar")->isHidden());
+    QVERIFY(tim<QProgressBar>(&f, "progressBar")->isVisible());
+    QCoreApplication::processEvents();
+    for (int i = 0; i < cho.size(); ++i)
+        QCOMPARE(tim<QPushButton>(&f, QLatin1String(nut[i]))->geometry(), cho.at(i));
     QCOMPARE(tim<QProgressBar>(&f, "progressBar")->maximum(), 98);
     QTRY_VERIFY_WITH_TIMEOUT(tim<QProgressBar>(&f, "progressBar")->isHidden(), 8000);
 }

@@ -32,6 +32,7 @@
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QTableView>
+#include <QToolBar>
 #include <QTreeView>
 #include <QDialogButtonBox>
 
@@ -179,7 +180,8 @@ void tst_dsnhanvien::quyenCuaSo()
                             "actionNhapHang", "actionTh_ng_l", "actionAbout", "actionAbout_Qt"})
         QVERIFY2(a(bat)->isEnabled(), bat);
     QVERIFY(w.findChild<QMenu *>(QStringLiteral("menuB_o_c_o"))->isEnabled());
-    for (const char *tat : {"actionTai_Khoan", "actionQuyen", "actionHop_dong", "actionT_m_ng", "actionNgh_l_u",
+    for (const char *tat : {"actionTai_Khoan", "actionQuyen", "actionHop_dong", "actionImport_hop_dong",
+                            "actionT_m_ng", "actionNgh_l_u",
                             "actionTuy_n_nh_n_vi_n", "actionThuong", "actionSQL", "actionHoc_thu_viec",
                             "actionTh_ng_n_h_ng", "actionS_a_m_u_b_o_c_o", "actionNhanVien", "actionNgay_phep"})
         QVERIFY2(!a(tat)->isEnabled(), tat);
@@ -191,6 +193,31 @@ void tst_dsnhanvien::quyenCuaSo()
     QVERIFY(!a("actionQuan_Ly_Luong")->isEnabled() && !a("actionC_m_khu_v_c1")->isEnabled());
     QVERIFY(!w.findChild<QMenu *>(QStringLiteral("menuB_o_c_o"))->isEnabled());
     QVERIFY(a("actionTai_Khoan")->isEnabled() && a("actionNhanVien")->isEnabled());
+
+    // The contract import stands under "Hợp đồng" and follows its right; the two maintenance
+    // actions stand in no menu.
+    QList<QAction *> quanLy = w.findChild<QMenu *>(QStringLiteral("menuQu_n_l"))->actions();
+    QCOMPARE(quanLy.indexOf(a("actionImport_hop_dong")), quanLy.indexOf(a("actionHop_dong")) + 1);
+    QList<QWidget *> cho;
+    for (QMenu *m : w.findChildren<QMenu *>())
+        cho << m;
+    for (QToolBar *t : w.findChildren<QToolBar *>())
+        cho << t;
+    for (QWidget *c : qAsConst(cho))
+        for (const char *an : {"actionB_o_tr", "actionMo_form_bao_tri"})
+            QVERIFY2(!c->actions().contains(a(an)), an);
+    QVERIFY(dangNhapNhanSu(QStringLiteral("u3"), {QStringLiteral("qlHD")}));
+    w.capnhatPhanQuyen(QStringLiteral("u3"));
+    QVERIFY(a("actionImport_hop_dong")->isEnabled() && a("actionHop_dong")->isEnabled());
+    DialogResponder r;
+    r.then([](QWidget *d) { d->close(); });
+    a("actionImport_hop_dong")->trigger();
+    QVERIFY(r.waitFor(1));
+    QCOMPARE(r.last().className, QStringLiteral("QFileDialog"));
+    // The right withdrawn after login: the handler asks again and opens nothing.
+    QVERIFY(dangNhapNhanSu(QStringLiteral("u4"), {QStringLiteral("taoTK")}));
+    a("actionImport_hop_dong")->trigger();
+    QVERIFY(!r.waitFor(2, 300));
 }
 
 void tst_dsnhanvien::kyHienTai_data()

@@ -221,10 +221,13 @@ void tst_hocthuviec::moDialog()
     QCOMPARE(w<QLineEdit>(d.get(), "lineEditChucVu")->text(), QStringLiteral("Giám đốc"));
     QCOMPARE(w<QLineEdit>(d.get(), "lineEditTenCongTy")->text(), QStringLiteral("CÔNG TY CỔ PHẦN VELMAR"));
 
-    // An employee without an area gets the first one.
+    // An employee without an area gets the first one, and its company's name.
     QVERIFY(themNhanVien("NV000102", "Trần Thị Bình", 0));
+    QVERIFY(chay(QStringLiteral("UPDATE CUM_KHU_VUC SET TEN_CONG_TY = 'Công ty TNHH Xe tải Qelvo' WHERE CUMKHUVUCID = 1")));
     auto d2 = taoDialog(thuViec, QStringLiteral("NV000102"));
+    QVERIFY(chay(QStringLiteral("UPDATE CUM_KHU_VUC SET TEN_CONG_TY = NULL")));
     QCOMPARE(w<QLineEdit>(d2.get(), "lineEditTenGiamDoc")->text(), QStringLiteral("Giám đốc thứ nhất"));
+    QCOMPARE(w<QLineEdit>(d2.get(), "lineEditTenCongTy")->text(), QStringLiteral("Công ty TNHH Xe tải Qelvo"));
 }
 
 void tst_hocthuviec::kyMacDinh_data()

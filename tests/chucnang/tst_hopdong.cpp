@@ -83,6 +83,9 @@ private slots:
     void baoHiem_data();
     void baoHiem();
     void luuHopDong1();
+    void phuCapKhac_data();
+    void phuCapKhac();
+    void tenCongTy();
     void khongXacDinh();
     void luuLoi();
     void xoa();
@@ -235,6 +238,64 @@ void tst_hopdong::luuHopDong1()
     QCOMPARE(dongNhanVien(QStringLiteral("NV000101")), nv2);
 }
 
+void tst_hopdong::phuCapKhac_data()
+{
+    QTest::addColumn<QString>("go");
+    QTest::addColumn<qlonglong>("luu");   // -1: refused
+    QTest::newRow("digits") << "500000" << 500000LL;
+    QTest::newRow("separators") << "1.500.000" << 1500000LL;
+    QTest::newRow("empty: none") << "" << 0LL;
+    QTest::newRow("text") << "abc" << -1LL;
+    QTest::newRow("decimal") << "1.5" << -1LL;
+    QTest::newRow("negative") << "-5000" << -1LL;
+}
+
+// "Phụ cấp khác" is read as the advances are: what cannot be read is refused, nothing stored.
+void tst_hopdong::phuCapKhac()
+{
+    QFETCH(QString, go);
+    QFETCH(qlonglong, luu);
+    QVERIFY(themNhanVien("NV000101", "Nguyễn Văn An"));
+    DialogHopDong d(QStringLiteral("NV000101"));
+    d.show();
+    w<QSpinBox>(&d, "spinBoxLuong")->setValue(10000000);
+    QVERIFY(datText(&d, "lineEditPhuCapKhac", go));
+    QVERIFY(datText(&d, "lineEditTienToHD", "12"));
+    DialogResponder r;
+    QVERIFY(bam(&d, "pushButtonLuu"));
+    if (luu < 0) {
+        QVERIFY(r.waitFor(1));
+        QCOMPARE(r.last().title, QStringLiteral("Lỗi tạo hợp đồng"));
+        QCOMPARE(r.last().text, QStringLiteral("Phụ cấp khác không phải là số: ") + go);
+        QCOMPARE(giaTri(QStringLiteral("SELECT COUNT(*) FROM HOP_DONG")).toInt(), 0);
+        QCOMPARE(w<QLineEdit>(&d, "lineEditPhuCapKhac")->text(), go);
+        QVERIFY(!w<QPushButton>(&d, "pushButtonXemHD")->isVisible());
+        return;
+    }
+    QVERIFY(w<QPushButton>(&d, "pushButtonXemHD")->isVisible());
+    QCOMPARE(giaTri(QStringLiteral("SELECT PHU_CAP_KHAC FROM HOP_DONG")).toLongLong(), luu);
+    QCOMPARE(giaTri(QStringLiteral("SELECT TONG_PHU_CAP FROM HOP_DONG")).toLongLong(), luu + 2150000);
+}
+
+// The employer's name comes from the employee's area; an area without one keeps the default.
+void tst_hopdong::tenCongTy()
+{
+    QVERIFY(themNhanVien("NV000101", "Nguyễn Văn An"));
+    QVERIFY(chay(QStringLiteral("UPDATE CUM_KHU_VUC SET TEN_CONG_TY = 'Công ty TNHH Xe tải Qelvo' WHERE CUMKHUVUCID = 2")));
+    {
+        DialogHopDong d(QStringLiteral("NV000101"));
+        QCOMPARE(w<QLineEdit>(&d, "lineEditTenCongTy")->text(), QStringLiteral("Công ty TNHH Xe tải Qelvo"));
+        QVERIFY(datText(&d, "lineEditTienToHD", "12"));
+        QVERIFY(bam(&d, "pushButtonLuu"));
+        QCOMPARE(giaTri(QStringLiteral("SELECT TEN_CONG_TY FROM HOP_DONG")).toString(),
+                 QStringLiteral("Công ty TNHH Xe tải Qelvo"));
+    }
+    QVERIFY(chay(QStringLiteral("UPDATE CUM_KHU_VUC SET TEN_CONG_TY = '  ' WHERE CUMKHUVUCID = 2")));
+    DialogHopDong d(QStringLiteral("NV000101"));
+    QCOMPARE(w<QLineEdit>(&d, "lineEditTenCongTy")->text(), QStringLiteral("CÔNG TY CỔ PHẦN VELMAR"));
+    QVERIFY(chay(QStringLiteral("UPDATE CUM_KHU_VUC SET TEN_CONG_TY = NULL")));
+}
+
 void tst_hopdong::khongXacDinh()
 {
     QVERIFY(themNhanVien("NV000101", "Nguyễn Văn An"));
@@ -310,9 +371,14 @@ void tst_hopdong::xoa()
     QVERIFY(themHopDong("HD-3", "NV000101", 3, "2023-01-01 08:00:00", QDate(2023, 1, 1), QVariant(QVariant::Date)));
     QVERIFY(themHopDong("HD-1", "NV000101", 1, "2024-01-01 08:00:00", QDate(2024, 1, 1), QDate(2024, 12, 31)));
     QVERIFY(themHopDong("HD-2", "NV000101", 2, "2025-01-01 08:00:00", QDate(2025, 1, 1), QDate(2027, 12, 31)));
+    QVERIFY(chay(QStringLiteral("UPDATE NHAN_VIEN SET HOP_DONG_1 = '2024-01-01', HOP_DONG_2 = '2025-01-01', "
+                                "HOP_DONG_3 = '2023-01-01'")));
     HopDong h;
     QVERIFY(h.xoa(QStringLiteral("HD-2"), QStringLiteral("NV000101")));
     QVariantList nv = dongNhanVien(QStringLiteral("NV000101"));
+    QCOMPARE(nv.value(0).toDate(), QDate(2024, 1, 1));
+    QVERIFY(nv.value(1).isNull());
+    QCOMPARE(nv.value(2).toDate(), QDate(2023, 1, 1));
     QCOMPARE(nv.value(5).toString(), QStringLiteral("HD-1"));
     QCOMPARE(nv.value(6).toDate(), QDate(2024, 12, 31));
     QCOMPARE(nv.value(3).toDate(), QDate(2024, 1, 1));
@@ -338,6 +404,8 @@ void tst_hopdong::xoa()
     QVERIFY(nv.value(6).isNull());
     QCOMPARE(nv.value(4).toInt(), 3);
     QVERIFY(nv.value(7).toBool());
+    QVERIFY(nv.value(0).isNull() && nv.value(1).isNull());
+    QCOMPARE(nv.value(2).toDate(), QDate(2023, 1, 1));
 
     // "Nope" keeps it; the last one deleted clears the current contract.
     r.thenPressText(QStringLiteral("Nope"));
@@ -348,6 +416,21 @@ void tst_hopdong::xoa()
     QVERIFY(nv.value(5).isNull() && nv.value(6).isNull() && nv.value(3).isNull());
     QCOMPARE(nv.value(4).toInt(), 0);
     QVERIFY(!nv.value(7).toBool());
+    QVERIFY(nv.value(0).isNull() && nv.value(1).isNull() && nv.value(2).isNull());
+
+    // A second first contract deleted from the register: the first one's start comes back,
+    // which the leave seniority reads when there is no hiring date.
+    QVERIFY(themHopDong("HD-A", "NV000101", 1, "2015-08-01 08:00:00", QDate(2015, 8, 1), QVariant(QVariant::Date)));
+    QVERIFY(themHopDong("HD-B", "NV000101", 1, "2026-12-01 08:00:00", QDate(2026, 12, 15), QVariant(QVariant::Date)));
+    QVERIFY(chay(QStringLiteral("UPDATE NHAN_VIEN SET HOP_DONG_1 = '2026-12-15', ID_HOP_DONG_HT = 'HD-B', STT_HD = 1")));
+    FormQuanLyHopDong f2;
+    f2.show();
+    r.thenPressText(QStringLiteral("Yeah!"));
+    QVERIFY(bamMenuDong(&f2, "tableView", cotCuaMoHinh(f2.danhSach(), 1).indexOf(QStringLiteral("HD-B"))));
+    QTRY_COMPARE(giaTri(QStringLiteral("SELECT COUNT(*) FROM HOP_DONG")).toInt(), 1);
+    nv = dongNhanVien(QStringLiteral("NV000101"));
+    QCOMPARE(nv.value(0).toDate(), QDate(2015, 8, 1));
+    QCOMPARE(nv.value(5).toString(), QStringLiteral("HD-A"));
 }
 
 void tst_hopdong::soDangKy()

@@ -10,6 +10,7 @@
 #include "dialogxemngaynghiconlai.h"
 #include "formchamcong.h"
 #include "formquanlyluong.h"
+#include "inluongtuform.h"
 #include "phieuluong.h"
 #include "quanlyluong.h"
 #include "reportengine.h"
@@ -360,28 +361,7 @@ void tst_inluong::inAn()
     const QString thuMuc = m_tmp.filePath(QStringLiteral("in%1").arg(nguon));
     QVERIFY(QDir().mkpath(thuMuc));
     LimeReport::ReportEngine::datThuMucThu(thuMuc);
-    {
-        FormQuanLyLuong luong;
-        FormChamCong chamCong;
-        DialogXemNgayNghiConLai nghi(1, nullptr);
-        switch (nguon) {
-        case 0: QVERIFY(bam(&luong, "pushButtonInPhieuLuong")); break;
-        case 1: tim<QPushButton>(&luong, "pushButtonChiTietBh")->menu()->actions().at(0)->trigger(); break;
-        case 2: QVERIFY(bam(&luong, "pushButtonBaoCaoKimChiLuong")); break;
-        case 3: tim<QPushButton>(&luong, "pushButtonTraLuongQuaTK")->menu()->actions().at(0)->trigger(); break;
-        case 4: QVERIFY(bam(&luong, "pushButtonDSNhanPhieuGao")); break;
-        case 5: QVERIFY(bam(&chamCong, "pushButtonInDanhSachGao")); break;
-        case 6: QVERIFY(bam(&chamCong, "pushButtonIndanHCOm")); break;
-        case 7: QVERIFY(bam(&nghi, "toolButtonin")); break;
-        case 8: {
-            auto *v = tim<QTableView>(&luong, "tableView");
-            const int r = cotCuaMoHinh(v->model(), 0).indexOf(QStringLiteral("NV1"));
-            v->setCurrentIndex(v->model()->index(r, 0));
-            hanhDong(&luong, QStringLiteral("Tính lại"), QStringLiteral("In phiếu xác nhận"))->trigger();
-            break;
-        }
-        }
-    }
+    InLuong::bam(nguon, QStringLiteral("NV1"), 1);
     LimeReport::ReportEngine::datThuMucThu(QString());
     const QList<QJsonObject> ra = banIn(thuMuc);
     QCOMPARE(ra.size(), 1);
@@ -389,7 +369,10 @@ void tst_inluong::inAn()
     QVERIFY2(o.value(QStringLiteral("error")).toString().isEmpty(), qPrintable(o.value("error").toString()));
     QVERIFY(o.value(QStringLiteral("template")).toString().endsWith(QStringLiteral("/reports/") + mau + QStringLiteral(".lrxml")));
     QCOMPARE(o.value(QStringLiteral("pages")).toInt(), 1);
-    const QVariantMap daDat = bienCua(o);
+    QVariantMap daDat = bienCua(o);
+    // The company heading is the first area's, empty here.
+    QVERIFY(daDat.contains(QStringLiteral("tencongty")));
+    QCOMPARE(daDat.take(QStringLiteral("tencongty")).toString(), QString());
     QCOMPARE(daDat.keys(), bien.keys());
     for (auto it = bien.cbegin(); it != bien.cend(); ++it)
         QCOMPARE(daDat.value(it.key()).toString(), it.value().toString());

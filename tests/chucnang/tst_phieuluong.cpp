@@ -137,6 +137,7 @@ private slots:
     void chiTietCoTru_data();
     void chiTietCoTru();
     void chiTietGhi();
+    void chiTietGhiChiODaDoi();
     void chiTietTinhLaiKhongLuu();
     void chiTietLoiCapNhat();
     void quyDinhLuong();
@@ -406,9 +407,9 @@ void tst_phieuluong::chiTietCoTru()
     d->close();
 }
 
-// "Ghi" stores what the boxes show: a reduction sets the flag, float amounts are stored as
-// shown (truncated), a negative difference, an amount past 999,999,999 and a day count typed
-// with a comma survive.
+// "Ghi" stores the boxes the user changed: a reduction sets the flag, a day count typed with a
+// comma survives; the float amounts the boxes show truncated, a negative difference and an
+// amount past 999,999,999 keep their stored values.
 void tst_phieuluong::chiTietGhi()
 {
     phieuThang3();
@@ -427,8 +428,8 @@ void tst_phieuluong::chiTietGhi()
     QTRY_VERIFY(d.isNull());
     QCOMPARE(cotPhieu("GIAM_LUONG").toLongLong(), 500000LL);
     QCOMPARE(cotPhieu("CON_GIAM_LUONG").toBool(), true);
-    QCOMPARE(cotPhieu("NG_LUONG").toDouble(), 1234.0);
-    QCOMPARE(cotPhieu("TNB_NGAY_THUONG").toDouble(), 99.0);
+    QCOMPARE(cotPhieu("NG_LUONG").toDouble(), 1234.75);
+    QCOMPARE(cotPhieu("TNB_NGAY_THUONG").toDouble(), 99.9);
     QCOMPARE(cotPhieu("CHENH_LECH").toLongLong(), -200000LL);
     QCOMPARE(cotPhieu("TONG_THU_NHAP").toLongLong(), 1500000000LL);
     QCOMPARE(cotPhieu("NGAY_CONG_QUY_DINH").toDouble(), 25.5);
@@ -441,6 +442,35 @@ void tst_phieuluong::chiTietGhi()
     QTRY_VERIFY(d.isNull());
     QCOMPARE(cotPhieu("GIAM_LUONG").toLongLong(), 0LL);
     QCOMPARE(cotPhieu("CON_GIAM_LUONG").toBool(), true);
+}
+
+// Day counts show their decimals, and a save that changes one amount keeps every figure the
+// user did not touch: half an hour of overtime gives 0.03125 premium days.
+void tst_phieuluong::chiTietGhiChiODaDoi()
+{
+    phieuThang3();
+    QVERIFY(chay("UPDATE PHIEU_LUONG SET NG_SNTTNCT = 0.03125, NG_SN = 0.0625, TONG_SO_NGAY_CONG = 25.5, "
+                 "NGAY_CONG_QUY_DINH = 26.125, NG_LDTTNCT = 14423, NG_LUONG = 43269.23"));
+    QPointer<DialogChiTietLuongNhanVien> d = moChiTiet();
+    auto *premium = tim<QDoubleSpinBox>(d, "doubleSpinBoxLuongTruThuNhapNG");
+    QVERIFY(premium->decimals() >= 4);
+    QCOMPARE(premium->value(), 0.03125);
+    QVERIFY(tim<QDoubleSpinBox>(d, "doubleSpinBoxSoNgayCongThuc")->decimals() >= 4);
+    QCOMPARE(tim<QDoubleSpinBox>(d, "doubleSpinBoxSoNgayCongThuc")->value(), 25.5);
+    QCOMPARE(tim<QLineEdit>(d, "lineEditNgoaiGioSoNgay")->text(), QStringLiteral("0.0625"));
+    QCOMPARE(tim<QLineEdit>(d, "lineEditChungSoNgayQuyDinh")->text(), QStringLiteral("26.125"));
+    auto *truyThu = tim<QDoubleSpinBox>(d, "spinBoxTruyThuKhac");
+    truyThu->setFocus();
+    truyThu->selectAll();
+    QTest::keyClicks(truyThu, "150000");
+    QVERIFY(bam(d, "pushButtonGhi"));
+    QTRY_VERIFY(d.isNull());
+    QCOMPARE(cotPhieu("CKGT_TTK").toLongLong(), 150000LL);
+    QCOMPARE(cotPhieu("NG_SNTTNCT").toDouble(), 0.03125);
+    QCOMPARE(cotPhieu("NG_SN").toDouble(), 0.0625);
+    QCOMPARE(cotPhieu("NGAY_CONG_QUY_DINH").toDouble(), 26.125);
+    QCOMPARE(cotPhieu("NG_LUONG").toDouble(), 43269.23);
+    QCOMPARE(cotPhieu("TONG_SO_NGAY_CONG").toDouble(), 25.5);
 }
 
 // "Tính lại" brings the derived amounts up to date on screen only; closing stores nothing.

@@ -293,6 +293,15 @@ void tst_quanlyluong::tongHopMotDong()
     QCOMPARE(m->index(0, 0).data().toInt(), 2);
     QCOMPARE(m->index(0, 1).data().toString(), QStringLiteral("3,000"));
     QCOMPARE(m->index(0, 2).data().toString(), QStringLiteral("3,000,001,500"));
+    // Day counts keep their decimals.
+    QVERIFY(chay(QStringLiteral("UPDATE PHIEU_LUONG SET TONG_SO_NGAY_CONG = 500.25, NG_SNTTNCT = 0.03125 "
+                                "WHERE NHANVIENID = 'A1' AND KYID = ?"), {kThang3}));
+    QVERIFY(chay(QStringLiteral("UPDATE PHIEU_LUONG SET TONG_SO_NGAY_CONG = 278.25 WHERE NHANVIENID = 'B1'")));
+    ky->setCurrentText(QStringLiteral("Tháng 4/2026"));
+    ky->setCurrentText(QStringLiteral("Tháng 3/2026"));
+    QCOMPARE(m->index(0, 3).data().toString(), QStringLiteral("778.5"));
+    QCOMPARE(m->index(0, 5).data().toString(), QStringLiteral("0"));
+    QCOMPARE(m->index(0, 8).data().toString(), QStringLiteral("0.03125"));
     ky->setCurrentText(QStringLiteral("Tháng 5/2026"));
     QCOMPARE(m->rowCount(), 0);
 }

@@ -268,6 +268,10 @@ void tst_tamung::nhapTamUng()
     }
     QTRY_COMPARE(so("SELECT COUNT(*) FROM TAM_UNG"), 3LL);
     QCOMPARE(tienTrinh.toiDa, 4);
+    // The imported advances show at once, with the period's total.
+    QCOMPARE(tim<QTableView>(&f, "tableView")->model()->rowCount(), 3);
+    QVERIFY2(tim<QLabel>(&f, "label")->text().endsWith(QStringLiteral("<b>3,800,000</b>")),
+             qPrintable(tim<QLabel>(&f, "label")->text()));
     QCOMPARE(giaTri("SELECT GROUP_CONCAT(CONCAT_WS('|', NHANVIENID, KYID, NGAY_TAM_UNG, NOI_DUNG, SO_TIEN, LA_DOT_1) "
                     "ORDER BY TAMUNGID SEPARATOR ';') FROM TAM_UNG").toString(),
              QStringLiteral("NV1|202603|2026-03-06|Sửa nhà|1000000|0;NV2|202603|2026-03-10||2500000|0;"
@@ -338,14 +342,27 @@ void tst_tamung::thuong()
 
     chonKy(&f, "comboBoxKy", 202603);
     QCOMPARE(v->model()->index(0, 0).data().toString(), QStringLiteral("NV2"));
+    QCOMPARE(tong->value(), 2000000.0);
     menuDong(&f, 0, QStringLiteral("Xoa"));
     QCOMPARE(so("SELECT COUNT(*) FROM THUONG WHERE KYID = 202603 AND NHANVIENID = 'NV2'"), 0LL);
     QCOMPARE(v->model()->rowCount(), 0);
+    QCOMPARE(tong->value(), 0.0);   // the total follows its list
     QCOMPARE(so("SELECT COUNT(*) FROM THUONG"), 3LL);
+
+    // "Làm mới" reads list and total again.
+    tatCa->click();
+    QCOMPARE(tong->value(), 1250000.0);
+    QVERIFY(chay(QStringLiteral("INSERT INTO THUONG (NHANVIENID, KYID, GHI_CHU, SO_TIEN) VALUES "
+                                "('NV2', 202603, 'Sau', 300000)")));
+    QVERIFY(bam(&f, "pushButtonLamMoi"));
+    QCOMPARE(v->model()->rowCount(), 3);
+    QCOMPARE(tong->value(), 1550000.0);
 
     QVERIFY(bam(&f, "pushButtonXoaHet"));
     QCOMPARE(so("SELECT COUNT(*) FROM THUONG WHERE KYID = 202603"), 0LL);
     QCOMPARE(so("SELECT COUNT(*) FROM THUONG WHERE KYID = 202604"), 1LL);
+    QCOMPARE(v->model()->rowCount(), 0);
+    QCOMPARE(tong->value(), 0.0);
 }
 
 void tst_tamung::nhapThuong()
@@ -353,12 +370,16 @@ void tst_tamung::nhapThuong()
     const QString tep = taoSo(m_tmp.filePath("thuong.xlsx"), QStringLiteral("THUONGKK"),
                               {{1, "NV1", "An", 1500000, "Vượt doanh số"}, {2, "NV2", "Bình", "300,000"}});
     FormThuong f(202603);
+    tim<QCheckBox>(&f, "checkBox")->click();
     DialogResponder r;
     r.then(chonTep(tep));
     r.then(dongCuoi(QStringLiteral("34"), QStringLiteral("9")));
     r.then([](QWidget *) {});   // the progress dialog, if seen, closes by itself
     QVERIFY(bam(&f, "pushButtonImport"));
     QTRY_COMPARE(so("SELECT COUNT(*) FROM THUONG"), 2LL);
+    // The imported bonuses show at once, with their total.
+    QCOMPARE(tim<QTableView>(&f, "tableView")->model()->rowCount(), 2);
+    QCOMPARE(tim<QDoubleSpinBox>(&f, "doubleSpinBox")->value(), 1800000.0);
     QCOMPARE(giaTri("SELECT GROUP_CONCAT(CONCAT_WS('|', NHANVIENID, KYID, GHI_CHU, SO_TIEN) ORDER BY THUONGID "
                     "SEPARATOR ';') FROM THUONG").toString(),
              QStringLiteral("NV1|202603|Vượt doanh số|1500000;NV2|202603||300000"));

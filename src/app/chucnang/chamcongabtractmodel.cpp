@@ -64,10 +64,35 @@ bool ChamCongAbtractModel::setData(const QModelIndex &index, const QVariant &val
         o.insert(khoa, value.toString());
         return true;
     }
-    if (index.column() == 3)
+    if (index.column() == 3) {
         o.insert(khoa, double(value.toFloat()));
-    else
-        o.insert(khoa, value.toString().trimmed().toUpper());
+        emit thayDoiHeSo(index.row());
+        return true;
+    }
+    // A main code may carry its overtime after "+", as in the workbook ("X+2").
+    const QString chu = value.toString().trimmed().toUpper();
+    const int cong = index.column() == 1 ? chu.indexOf(QLatin1Char('+')) : -1;
+    const QString chinh = (cong < 0 ? chu : chu.left(cong)).trimmed();
+    const QString ng = index.column() == 2 ? chu : cong < 0 ? QString() : chu.mid(cong + 1).trimmed();
+    if (index.column() == 1 && !ChamCong::laMaHopLe(chinh)) {
+        emit tuChoi(QStringLiteral("Mã công \"%1\" không hợp lệ. Mã hợp lệ: %2; hai mã nửa ngày viết \"A/B\" "
+                                   "(X/R); để trống cho ngày nghỉ.")
+                        .arg(chinh, ChamCong::cacMaChinh().join(QStringLiteral(", "))));
+        return false;
+    }
+    if ((index.column() == 2 || cong >= 0) && !ChamCong::laNgoaiGioHopLe(ng)) {
+        emit tuChoi(QStringLiteral("Ngoài giờ \"%1\" không hợp lệ: số giờ (4, 1.5 hoặc 1,5), có thể có \"T\" "
+                                   "(một lần trực) đứng trước (T, T4).")
+                        .arg(ng));
+        return false;
+    }
+    if (index.column() == 1) {
+        o.insert(khoa, chinh);
+        if (cong >= 0)
+            o.insert(QStringLiteral("NG"), ng);
+    } else {
+        o.insert(khoa, ng);
+    }
     emit thayDoiHeSo(index.row());
     return true;
 }

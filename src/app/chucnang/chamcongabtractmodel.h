@@ -26,6 +26,8 @@ public:
 signals:
     // A day's code or coefficient changed.
     void thayDoiHeSo(int row);
+    // A typed code or overtime was refused (nothing changed); the text names what is valid.
+    void tuChoi(const QString &loi);
 };
 
 #endif

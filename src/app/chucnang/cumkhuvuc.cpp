@@ -2,6 +2,8 @@
 
 #include "dqwhere.h"
 
+#include <QLineEdit>
+
 DQ_DANG_KY_MODEL(CumKhuVuc, "CUM_KHU_VUC",
     DQ_COT(CUMKHUVUCID, DQClause(DQClause::NotNull) | DQClause(DQClause::PrimaryKey))
     DQ_COT(TEN_GIAM_DOC)
@@ -26,4 +28,11 @@ bool CumKhuVuc::loadChoNhanVien(int cumKhuVucId)
 {
     return (cumKhuVucId > 0 && load(DQWhere(QStringLiteral("CUMKHUVUCID"), QStringLiteral("="), cumKhuVucId))) ||
            load(DQWhere(QStringLiteral("CUMKHUVUCID = (SELECT MIN(CUMKHUVUCID) FROM CUM_KHU_VUC)")));
+}
+
+void CumKhuVuc::datTenCongTy(QLineEdit *o) const
+{
+    const QString ten = TEN_CONG_TY;
+    if (!ten.trimmed().isEmpty())
+        o->setText(ten);
 }

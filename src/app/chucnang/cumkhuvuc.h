@@ -3,6 +3,8 @@
 
 #include "dqmodel.h"
 
+class QLineEdit;
+
 // One area (table CUM_KHU_VUC): the company block and the standard contract texts.
 class CumKhuVuc : public DQModel
 {
@@ -14,6 +16,9 @@ public:
     // The employer block of an employee's contracts: his area, the first area when he has
     // none (cumKhuVucId 0) or it is gone. False when there is no area at all.
     bool loadChoNhanVien(int cumKhuVucId);
+    // The contract's employer name: this area's company; an area without one leaves the box
+    // with the dialog's default text.
+    void datTenCongTy(QLineEdit *o) const;
 
     DQField<int> CUMKHUVUCID;
     DQField<QString> TEN_GIAM_DOC;

@@ -1,6 +1,7 @@
 #include "dialogchitietchamcongnv.h"
 #include "ui_dialogchitietchamcongnv.h"
 
+#include "baoloi.h"
 #include "chamcong.h"
 #include "chamcongabtractmodel.h"
 #include "common.h"
@@ -46,6 +47,9 @@ void DialogChiTietChamCongNV::hienThiChamCong()
     delete cu;
     delete cuCC;
     connect(model, &ChamCongAbtractModel::thayDoiHeSo, this, &DialogChiTietChamCongNV::test);
+    // Queued: the box opens after the grid's editor has closed.
+    connect(model, &ChamCongAbtractModel::tuChoi, this,
+            [this](const QString &loi) { baoLoi(this, QStringLiteral("Chấm công"), loi); }, Qt::QueuedConnection);
     setGiaTri();
 }
 

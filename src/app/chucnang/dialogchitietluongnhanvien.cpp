@@ -5,6 +5,8 @@
 #include "phieuluong.h"
 #include "thamso.h"
 
+#include <QAbstractSpinBox>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <cmath>
 
@@ -29,9 +31,24 @@ double docSoNgay(const QLineEdit *o)
     return ok ? v : 0.0;
 }
 
+// A day count with its decimals (up to six, 0.03125 of a day from half an hour of overtime).
 QString soNgay(double v)
 {
-    return QString::number(v, 'g', 6);
+    QString s = QString::number(v, 'f', 6);
+    while (s.endsWith(QLatin1Char('0')))
+        s.chop(1);
+    if (s.endsWith(QLatin1Char('.')))
+        s.chop(1);
+    return s == QLatin1String("-0") ? QStringLiteral("0") : s;
+}
+
+QString chuCua(const QWidget *o)
+{
+    if (auto *l = qobject_cast<const QLineEdit *>(o))
+        return l->text();
+    if (auto *sp = qobject_cast<const QAbstractSpinBox *>(o))
+        return sp->text();
+    return QString();
 }
 
 } // namespace
@@ -136,6 +153,15 @@ void DialogChiTietLuongNhanVien::hienThiPhieuLuong()
     ui->doubleSpinBoxSoNgayCongThuc->setValue(p.soNgayCongThuc);
     ui->lineEditChungChucVu->setText(p.tenChucVu);
     ui->lineEditChungGhiChu->setText(p.ghiChu);
+    m_daHien.clear();
+    for (QWidget *o : findChildren<QWidget *>())
+        if (qobject_cast<QLineEdit *>(o) || qobject_cast<QAbstractSpinBox *>(o))
+            m_daHien.insert(o, chuCua(o));
+}
+
+bool DialogChiTietLuongNhanVien::daDoi(const QWidget *o) const
+{
+    return chuCua(o) != m_daHien.value(o);
 }
 
 void DialogChiTietLuongNhanVien::ganDuLieuPhieuLuong()
@@ -143,18 +169,29 @@ void DialogChiTietLuongNhanVien::ganDuLieuPhieuLuong()
     PhieuLuong &p = *phieuLuong;
     p.nhanVienId = nhanVienId;
     p.kyId = kyId;
+    // A box the user left as shown keeps the member's value: the boxes show rounded figures.
     for (const OTien &o : cacOTien(ui))
-        p.*o.m = doc(o.o);
+        if (daDoi(o.o))
+            p.*o.m = doc(o.o);
     for (const OSo &o : cacOSo(ui))
-        p.*o.m = static_cast<double>(doc(o.o));
-    p.pcBaoHiem = doc(ui->spinBoxBaoHiemPC);
-    p.thueTamTinh = static_cast<qint64>(std::trunc(ui->doubleSpinBoxPhatSinhTamTinh->value()));
-    p.soNguoiGiamTru = ui->spinBoxSoNguoiDuocGiamTru->value();
-    p.ngSoNgay = docSoNgay(ui->lineEditNgoaiGioSoNgay);
-    p.ngSoNgayKhongTinhThue = ui->doubleSpinBoxLuongTruThuNhapNG->value();
-    p.soNgayQuyDinh = docSoNgay(ui->lineEditChungSoNgayQuyDinh);
-    p.tenChucVu = ui->lineEditChungChucVu->text();
-    p.ghiChu = ui->lineEditChungGhiChu->text();
+        if (daDoi(o.o))
+            p.*o.m = static_cast<double>(doc(o.o));
+    if (daDoi(ui->spinBoxBaoHiemPC))
+        p.pcBaoHiem = doc(ui->spinBoxBaoHiemPC);
+    if (daDoi(ui->doubleSpinBoxPhatSinhTamTinh))
+        p.thueTamTinh = static_cast<qint64>(std::trunc(ui->doubleSpinBoxPhatSinhTamTinh->value()));
+    if (daDoi(ui->spinBoxSoNguoiDuocGiamTru))
+        p.soNguoiGiamTru = ui->spinBoxSoNguoiDuocGiamTru->value();
+    if (daDoi(ui->lineEditNgoaiGioSoNgay))
+        p.ngSoNgay = docSoNgay(ui->lineEditNgoaiGioSoNgay);
+    if (daDoi(ui->doubleSpinBoxLuongTruThuNhapNG))
+        p.ngSoNgayKhongTinhThue = ui->doubleSpinBoxLuongTruThuNhapNG->value();
+    if (daDoi(ui->lineEditChungSoNgayQuyDinh))
+        p.soNgayQuyDinh = docSoNgay(ui->lineEditChungSoNgayQuyDinh);
+    if (daDoi(ui->lineEditChungChucVu))
+        p.tenChucVu = ui->lineEditChungChucVu->text();
+    if (daDoi(ui->lineEditChungGhiChu))
+        p.ghiChu = ui->lineEditChungGhiChu->text();
     if (p.giamLuong > 0)
         p.conGiamLuong = true;
 }

@@ -2,6 +2,7 @@
 #define DIALOGCHITIETLUONGNHANVIEN_H
 
 #include <QDialog>
+#include <QHash>
 
 namespace Ui { class DialogChiTietLuongNhanVien; }
 class PhieuLuong;
@@ -27,11 +28,15 @@ private slots:
     void on_checkBox_clicked();
 
 private:
+    bool daDoi(const QWidget *o) const;
+
     Ui::DialogChiTietLuongNhanVien *ui;
     PhieuLuong *phieuLuong;
     QString nhanVienId;
     int kyId;
     qint64 tongPC = 0;
+    // The text each box had when the payslip was last shown.
+    QHash<const QWidget *, QString> m_daHien;
 };
 
 #endif

@@ -1,8 +1,10 @@
 #include "dialoghopdong.h"
 #include "ui_dialoghopdong.h"
 
+#include "baoloi.h"
 #include "common.h"
 #include "cumkhuvuc.h"
+#include "docso.h"
 #include "hopdong.h"
 #include "nhanvien.h"
 #include "thamso.h"
@@ -91,6 +93,7 @@ void DialogHopDong::napNguoiSuDung()
     ui->lineEditTenGiamDoc->setText(kv.TEN_GIAM_DOC);
     ui->lineEditDiaChiCty->setText(kv.DIA_CHI_CONG_TY);
     ui->lineEditDienThoaiCty->setText(kv.DIEN_THOAI_CONG_TY);
+    kv.datTenCongTy(ui->lineEditTenCongTy);
 }
 
 void DialogHopDong::on_comboBoxLoaiHDThang_currentIndexChanged(int index)
@@ -167,9 +170,11 @@ void DialogHopDong::layTuForm()
     h.thoiHanToString();
     h.trinhDoNld = ui->lineEditTrinhDoNLD->text();
     h.luongCoBan = ui->spinBoxLuong->value();
-    bool so = false;
-    h.phuCapKhac = ui->lineEditPhuCapKhac->text().trimmed().toLongLong(&so);
-    if (!so)
+    // Checked before the save: empty is none.
+    qint64 phuCap = 0;
+    if (DocSo::soTien(ui->lineEditPhuCapKhac->text(), &phuCap))
+        h.phuCapKhac = phuCap;
+    else
         h.phuCapKhac = 0;
     h.tongPhuCap = h.phuCapKhac + ui->spinBoxCongTyDongBH->value();
 }
@@ -179,6 +184,14 @@ void DialogHopDong::on_pushButtonLuu_clicked()
     const QString soHd = ui->lineEditSoHD->text().trimmed();
     if (soHd.isEmpty()) {
         QMessageBox::warning(this, QStringLiteral("Lỗi tạo hợp đồng"), QStringLiteral("Chưa nhập số hợp đồng"));
+        return;
+    }
+    // An allowance that cannot be read is refused rather than stored as 0.
+    const QString phuCap = ui->lineEditPhuCapKhac->text();
+    qint64 soPhuCap = 0;
+    if (!phuCap.trimmed().isEmpty() && !DocSo::soTien(phuCap, &soPhuCap)) {
+        ui->lineEditPhuCapKhac->setFocus();
+        baoLoi(this, QStringLiteral("Lỗi tạo hợp đồng"), QStringLiteral("Phụ cấp khác không phải là số: ") + phuCap);
         return;
     }
     layTuForm();

@@ -76,6 +76,10 @@ FormChamCong::FormChamCong(QWidget *parent)
     connect(ui->tableViewdanhSach->verticalHeader(), &QWidget::customContextMenuRequested, this,
             &FormChamCong::customMenuRequestedBHXH);
     connect(m_xoa, &QAction::triggered, this, &FormChamCong::xoaCong);
+    // The bar keeps its room while hidden, so showing it moves none of the buttons beside it.
+    QSizePolicy giuCho = ui->progressBar->sizePolicy();
+    giuCho.setRetainSizeWhenHidden(true);
+    ui->progressBar->setSizePolicy(giuCho);
     ui->progressBar->hide();
     ui->dateEditTu->setDate(QDate::currentDate());
     ui->dateEditDen->setDate(QDate::currentDate());

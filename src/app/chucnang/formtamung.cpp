@@ -95,5 +95,8 @@ void FormTamUng::on_pushButton_importExcel_clicked()
         t.hop()->reset();
         QMessageBox::warning(this, QStringLiteral("Import tạm ứng"),
                              QStringLiteral("Không nhập được tạm ứng, chưa có dòng nào được lưu.\n") + phieu.loi);
+        return;
     }
+    // The imported advances show at once, with the period's new total.
+    on_comboBox_currentIndexChanged(ui->comboBox->currentIndex());
 }

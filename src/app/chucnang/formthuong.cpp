@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
@@ -38,6 +39,7 @@ FormThuong::FormThuong(int kyId, QWidget *parent)
     connect(ui->comboBoxKy, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &FormThuong::lamMoiTongTien);
     connect(ui->comboBoxPhongBan, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &FormThuong::lamMoiTongTien);
+    connect(ui->pushButtonLamMoi, &QPushButton::clicked, this, &FormThuong::lamMoiTongTien);
     m_menu = new QMenu;
     connect(m_menu->addAction(QStringLiteral("Xoa")), &QAction::triggered, this, &FormThuong::xoaItemThuong);
     m_menu->actions().constFirst()->setParent(this);
@@ -101,8 +103,9 @@ void FormThuong::xoaItemThuong()
     PhieuLuong phieu;
     const QModelIndex i = ui->tableView->currentIndex();
     const QString ma = i.isValid() ? m_ds->index(i.row(), 0).data().toString() : QString();
+    // The total is read again with the list, so it never contradicts it.
     if (phieu.xoaPhieuThuong(kyDangChon(), ma))
-        DanhSachKy::chayLai(m_ds);
+        lamMoiTongTien();
 }
 
 void FormThuong::on_pushButtonXoaHet_clicked()
@@ -113,7 +116,7 @@ void FormThuong::on_pushButtonXoaHet_clicked()
                              QStringLiteral("Khong the xoa tat ca du lieu thuong trong thang, xin thu lai sau"));
         return;
     }
-    DanhSachKy::chayLai(m_ds);
+    lamMoiTongTien();
 }
 
 void FormThuong::on_pushButtonImport_clicked()
@@ -130,5 +133,7 @@ void FormThuong::on_pushButtonImport_clicked()
         t.hop()->reset();
         QMessageBox::warning(this, QStringLiteral("Import thưởng"),
                              QStringLiteral("Không nhập được thưởng, chưa có dòng nào được lưu.\n") + phieu.loi);
+        return;
     }
+    lamMoiTongTien();
 }

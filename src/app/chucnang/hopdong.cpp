@@ -186,6 +186,18 @@ bool HopDong::xoa(QString hopDongId, QString nhanVienId)
     }
     if (!query.exec() || query.numRowsAffected() == -1)
         return thatBai();
+
+    // The series dates follow the contracts that remain, so none keeps a deleted one's start.
+    const QString ngayCuaThuTu = QStringLiteral("(select TU_NGAY from HOP_DONG where NHANVIENID = ? and "
+                                                "THU_TU_HOP_DONG = %1 order by NGAY_TAO desc, HOPDONGID desc limit 1)");
+    query.clear();
+    query.prepare(QStringLiteral("update NHAN_VIEN set HOP_DONG_1 = %1, HOP_DONG_2 = %2, HOP_DONG_3 = %3 "
+                                 "where NHANVIENID = ?")
+                      .arg(ngayCuaThuTu.arg(1), ngayCuaThuTu.arg(2), ngayCuaThuTu.arg(3)));
+    for (int i = 0; i < 4; ++i)
+        query.addBindValue(nhanVienId);
+    if (!query.exec() || query.numRowsAffected() == -1)
+        return thatBai();
     if (!gd.xacNhan()) {
         qDebug() << "loi xoa hd" << gd.loi();
         return false;

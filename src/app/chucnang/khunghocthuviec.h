@@ -35,6 +35,7 @@ void napNhanVien(Ui *ui, const QString &nhanVienId, NhanVien &nv)
         ui->lineEditTenGiamDoc->setText(kv.TEN_GIAM_DOC);
         ui->lineEditDiaChiCty->setText(kv.DIA_CHI_CONG_TY);
         ui->lineEditDienThoaiCty->setText(kv.DIEN_THOAI_CONG_TY);
+        kv.datTenCongTy(ui->lineEditTenCongTy);
     }
 }
 

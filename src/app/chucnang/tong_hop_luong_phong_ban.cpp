@@ -44,16 +44,17 @@ tong_hop_luong_phong_ban::~tong_hop_luong_phong_ban() = default;
 
 QString tong_hop_luong_phong_ban::sqlTongHop()
 {
+    // Day counts keep their decimals (778.5 days, 0.03125 premium days) without trailing zeros.
     static const char *const cot[][2] = {
         {"COUNT(PHIEU_LUONG.NHANVIENID)", "Tổng NV"},
         {"format(sum(PHIEU_LUONG.LUONG_CO_BAN),0)", "Lương CB"},
         {"format(sum(PHIEU_LUONG.LUONG_THOI_GIAN),0)", "Lương NET"},
-        {"format(SUM(TONG_SO_NGAY_CONG),0)", "Tổng ngày công"},
+        {"trim(trailing '.' from trim(trailing '0' from format(SUM(TONG_SO_NGAY_CONG),6)))", "Tổng ngày công"},
         {"format(sum(LUONG_THUC_TE),0)", "Thực tế"},
-        {"format(SUM(NG_SN),0)", "Số ngày NG"},
+        {"trim(trailing '.' from trim(trailing '0' from format(SUM(NG_SN),6)))", "Số ngày NG"},
         {"format(SUM(NG_LDTTNCT),0)", "Lương chịu thuế"},
         {"format(SUM(NG_LUONG),0)", "Ngoài giờ"},
-        {"format(SUM(NG_SNTTNCT),0)", "NG chịu thuế"},
+        {"trim(trailing '.' from trim(trailing '0' from format(SUM(NG_SNTTNCT),6)))", "NG chịu thuế"},
         {"format(SUM(PC_105LCB),0)", "Bảo hiểm"},
         {"format(SUM(PC_TLHDQT),0)", "PC Công đoàn"},
         {"format(SUM(PC_DOC_HAI),0)", "PC độc hại"},

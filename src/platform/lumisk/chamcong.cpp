@@ -216,6 +216,11 @@ bool ChamCong::laMaHopLe(const QString &ma)
     return true;
 }
 
+QStringList ChamCong::cacMaChinh()
+{
+    return maChinh();
+}
+
 bool ChamCong::laNgoaiGioHopLe(const QString &ng)
 {
     QString s = ng.trimmed().toUpper();
@@ -597,6 +602,7 @@ bool ChamCong::importChamCongTuExcel(const QString &file, int kyId, int dongCuoi
         return false;
     }
     const QDate ngayCuoiKy = m_ngayDau.addMonths(1).addDays(-1);
+    QHash<QString, int> dongCua;   // the row each employee was read from
     for (int r = dongDau; r <= dongCuoi; ++r) {
         if (!baoTienDo(r - dongDau, tong, tienDo)) {
             loi = QStringLiteral("Đã hủy");
@@ -614,6 +620,10 @@ bool ChamCong::importChamCongTuExcel(const QString &file, int kyId, int dongCuoi
             continue;
         if (!nhanVien.contains(ma))
             return sai(QStringLiteral("không có nhân viên mã %1").arg(ma));
+        // One timesheet per employee and period: a second row is refused before the server is.
+        if (dongCua.contains(ma))
+            return sai(QStringLiteral("nhân viên mã %1 đã có ở dòng %2").arg(ma).arg(dongCua.value(ma)));
+        dongCua.insert(ma, r);
         const bool cu = daCo.contains(ma);
         if (cu) {
             docDong(daCo.value(ma));

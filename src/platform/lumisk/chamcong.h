@@ -57,6 +57,8 @@ public:
 
     // Rules of one day cell, shared by tinhCong and the import check.
     static bool laMaHopLe(const QString &maChinh);
+    // The main codes of docs/payroll.md's table, in its order.
+    static QStringList cacMaChinh();
     static bool laNgoaiGioHopLe(const QString &ng);
     static QJsonObject taoNgay(const QDate &ngay);
 

@@ -182,7 +182,18 @@ bool xuatBang(const BangXuat &b, int kyId, const QString &dienGiai, const QStrin
     return true;
 }
 
-// Loads reports/<ten> into engine and sets the variables.
+// The employer the payroll prints name: the company of the first area.
+QString tenCongTyIn()
+{
+    QSqlQuery q;
+    if (!q.exec(QStringLiteral("SELECT TEN_CONG_TY FROM CUM_KHU_VUC ORDER BY CUMKHUVUCID LIMIT 1"))) {
+        qWarning() << "Khong doc duoc ten cong ty:" << q.lastError().text();
+        return QString();
+    }
+    return q.next() ? q.value(0).toString() : QString();
+}
+
+// Loads reports/<ten> into engine and sets the variables, then "tencongty".
 bool napMau(LimeReport::ReportEngine *engine, const QString &ten, const QList<QPair<QString, QVariant>> &bien,
             QString *loi)
 {
@@ -193,6 +204,7 @@ bool napMau(LimeReport::ReportEngine *engine, const QString &ten, const QList<QP
     }
     for (const auto &b : bien)
         engine->dataManager()->setReportVariable(b.first, b.second);
+    engine->dataManager()->setReportVariable(QStringLiteral("tencongty"), tenCongTyIn());
     return true;
 }
 

@@ -63,6 +63,21 @@ qreal doCao(const MucIn &m, const QString &chu)
 
 } // namespace
 
+bool chuVuaHop(const VeMuc &v)
+{
+    const MucIn &m = v.kieu;
+    if (m.loai != MucIn::Chu || v.chu.isEmpty())
+        return true;
+    const qreal dem = m.dem * kMoiMm;
+    const QRectF trong = doiRa(v.hop).adjusted(dem, dem, -dem, -dem);
+    const QFontMetricsF fm(fontCua(m));
+    const QRectF can = fm.boundingRect(QRectF(0, 0, trong.width(), 1e7), coChu(m), v.chu);
+    // Every line whole in width; in height no line lost (less than half a line short, which
+    // at most trims the tip of a descender). A twentieth of a millimetre for layout rounding.
+    const qreal sai = 0.05 * kMoiMm;
+    return can.width() <= trong.width() + sai && can.height() < trong.height() + fm.lineSpacing() / 2;
+}
+
 QSizeF TrangIn::khoMm() const
 {
     const QSizeF s = QPageSize::size(kho, QPageSize::Millimeter);

@@ -22,6 +22,11 @@ struct VeMuc
     QString chu;
 };
 
+// True when a text item's text, laid out as it is painted (font, padding, wrapping), shows
+// whole in its rectangle: no line wider than it, no line below it (painting clips what is
+// outside). Other items always fit.
+bool chuVuaHop(const VeMuc &v);
+
 struct TrangIn
 {
     QPageSize::PageSizeId kho = QPageSize::A4;

@@ -252,6 +252,23 @@ void ReportEngine::ghiThu(const QString &hanhDong, bool ok)
         if (txt.open(QIODevice::WriteOnly))
             txt.write(d->taiLieu.vanBan().toUtf8());
         o.insert(QStringLiteral("text"), txt.fileName());
+        // Every text drawn, with its place (mm) and whether it fits there.
+        QJsonArray muc;
+        for (int i = 0; i < d->taiLieu.trang.size(); ++i)
+            for (const VeMuc &v : d->taiLieu.trang.at(i).muc) {
+                if (v.kieu.loai != MucIn::Chu || v.chu.isEmpty())
+                    continue;
+                QJsonObject m;
+                m.insert(QStringLiteral("page"), i + 1);
+                m.insert(QStringLiteral("x"), v.hop.x());
+                m.insert(QStringLiteral("y"), v.hop.y());
+                m.insert(QStringLiteral("w"), v.hop.width());
+                m.insert(QStringLiteral("h"), v.hop.height());
+                m.insert(QStringLiteral("text"), v.chu);
+                m.insert(QStringLiteral("fits"), chuVuaHop(v));
+                muc.append(m);
+            }
+        o.insert(QStringLiteral("items"), muc);
         if (!d->taiLieu.trang.isEmpty()) {
             QString l;
             if (d->taiLieu.xuatPdf(goc + QStringLiteral(".pdf"), &l))
