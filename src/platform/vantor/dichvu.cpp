@@ -433,14 +433,18 @@ KetQuaNhapTonKho DichVu::nhapTonKho(const QString &xlsxPath, const std::function
     const QVariant khongChu(QVariant::String), khongSo(QVariant::Double);
     for (int dau = 0; dau < dsDong.size(); dau += kLoNhap) {
         const int cuoi = qMin(dsDong.size(), dau + kLoNhap);
+        // A row that gives every catalogue column needs nothing stored; the parts of the
+        // others are read.
         QVector<QString> canTim;
         QSet<QByteArray> daXin;
         for (int i = dau; i < cuoi; ++i) {
+            const DongTon &d = dsDong.at(i);
             const QByteArray &k = khoa.at(i).first;
-            if (!hang.contains(k) && !daXin.contains(k)) {
-                daXin.insert(k);
-                canTim << dsDong.at(i).ma;
-            }
+            if (hang.contains(k) || daXin.contains(k))
+                continue;
+            daXin.insert(k);
+            if (d.ten.isEmpty() || d.dvt.isEmpty() || d.nhom.isEmpty() || d.giaDl.isNull() || d.giaBan.isNull())
+                canTim << d.ma;
         }
         if (!canTim.isEmpty()) {
             // One statement shape: the list is filled up with its first code.
