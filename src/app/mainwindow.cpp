@@ -207,7 +207,7 @@ void MainWindow::on_actionNgay_phep_triggered()
 
 void MainWindow::on_actionB_o_tr_triggered()
 {
-    // Timesheets of the current period from a workbook, rows to 100, days to 25.
+    // Timesheets of the current period from a workbook, every row, days to 25.
     QFileDialog hop(this);
     hop.setFileMode(QFileDialog::ExistingFile);
     hop.setNameFilter(QStringLiteral("Excel (*.xlsx)"));
@@ -217,7 +217,7 @@ void MainWindow::on_actionB_o_tr_triggered()
     bool ok = false;
     {
         TienTrinh t(QStringLiteral("Nhập bảng công"), this);
-        ok = chamCong.importChamCongTuExcel(hop.selectedFiles().first(), Common::kyHienTai, 100, 25, t.baoCao());
+        ok = chamCong.importChamCongTuExcel(hop.selectedFiles().first(), Common::kyHienTai, 0, 25, t.baoCao());
     }
     if (!ok)
         QMessageBox::warning(this, QStringLiteral("Bảo trì"), chamCong.ketQuaNhap(false));

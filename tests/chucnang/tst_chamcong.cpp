@@ -737,9 +737,10 @@ void tst_chamcong::nhapDungODongSai()
     QVERIFY(d.layThongTin("NV1", kThang3));
     QCOMPARE(d.dsNgay.at(0).value("CONGCHINH").toString(), QStringLiteral("CT"));
     QCOMPARE(d.dsNgay.at(1).value("CONGCHINH").toString(), QStringLiteral("P"));
-    // Only to row 3.
+    // Only to row 3: a code after it is refused, not dropped.
     QVERIFY(taoSoCong(tep, {{"NV1", "X"}, {"NV9", "X"}}));
-    QVERIFY(c.importChamCongTuExcel(tep, kThang3, 3, 27));
+    QVERIFY(!c.importChamCongTuExcel(tep, kThang3, 3, 27));
+    QCOMPARE(c.loi, QStringLiteral("Sheet Sheet1, dòng 4: nhân viên mã NV9 nằm sau dòng 3, dòng cuối được nhập"));
     QVERIFY(!c.importChamCongTuExcel(thuMuc.filePath("khong-co.xlsx"), kThang3, 100, 27));
 
     // A damaged workbook, or a code that is a formula never calculated, changes nothing.
@@ -792,7 +793,14 @@ void tst_chamcong::nhapBoQuaDaKhoa()
     const QStringList truoc = anhChup(kThang3);
     QTemporaryDir thuMuc;
     const QString tep = thuMuc.filePath("nhap.xlsx");
-    QVERIFY(taoSoCong(tep, {{"NV1", "KP", "KP"}, {"NV2", "X"}}));
+    // Well past a hundred rows: every one is read.
+    QList<QStringList> dong{{"NV1", "KP", "KP"}, {"NV2", "X"}};
+    for (int i = 1; i <= 148; ++i) {
+        const QString nv = QStringLiteral("NVM%1").arg(i, 3, 10, QLatin1Char('0'));
+        QVERIFY(themNV(nv, 1));
+        dong.append({nv, i % 2 ? QStringLiteral("CT") : QStringLiteral("X+2")});
+    }
+    QVERIFY(taoSoCong(tep, dong));
     QVERIFY(dangNhapChamCong("truongphong", {QUYEN_XEM_TINH_LUONG}, {1}));
     FormChamCong f;
     f.resize(1000, 500);
@@ -808,14 +816,19 @@ void tst_chamcong::nhapBoQuaDaKhoa()
     r.then(chonTep(tep));
     QVERIFY(bam(&f, "pushButtonExcelImport"));
     QVERIFY(r.waitFor(2));
-    QCOMPARE(r.last().text, QStringLiteral("Đã nhập 1 bảng công; 1 bảng công đã khóa được giữ nguyên."));
+    QCOMPARE(r.last().text, QStringLiteral("Đã nhập 149 bảng công; 1 bảng công đã khóa được giữ nguyên."));
     QCOMPARE(anhChup(kThang3).first(), truoc.first());
-    QCOMPARE(demCong(kThang3), 2);
+    QCOMPARE(demCong(kThang3), 150);
+    ChamCong d(kThang3);
+    QVERIFY(d.layThongTin("NVM147", kThang3));
+    QCOMPARE(d.dsNgay.at(0).value("CONGCHINH").toString(), QStringLiteral("CT"));
+    QVERIFY(d.layThongTin("NVM148", kThang3));
+    QCOMPARE(d.dsNgay.at(0).value("NG").toString(), QStringLiteral("2"));
     QVERIFY(tim<QProgressBar>(&f, "progressBar")->isVisible());
     QCoreApplication::processEvents();
     for (int i = 0; i < cho.size(); ++i)
         QCOMPARE(tim<QPushButton>(&f, QLatin1String(nut[i]))->geometry(), cho.at(i));
-    QCOMPARE(tim<QProgressBar>(&f, "progressBar")->maximum(), 98);
+    QCOMPARE(tim<QProgressBar>(&f, "progressBar")->maximum(), 150);   // the workbook's rows
     QTRY_VERIFY_WITH_TIMEOUT(tim<QProgressBar>(&f, "progressBar")->isHidden(), 8000);
 }
 

@@ -652,6 +652,26 @@ void TstVantor::nhapTonKho_data()
                                   << QStringLiteral("Dòng 2: số lượng × giá nhập đại lý quá lớn (vượt giới hạn số nguyên 64 bit)");
     QTest::newRow("thanh tien qua lon") << QList<QVariantList>{{"AB1", "Lọc", n, "K01", 1, n, n, n, n, -1e19}}
                                         << QStringLiteral("Dòng 2: thành tiền quá lớn (vượt giới hạn số nguyên 64 bit)");
+    // A part met again takes what the rows before it left (the name, the dealer price).
+    QTest::newRow("hang gap lai") << QList<QVariantList>{{"AB1", "Lọc", n, "K01", 2, n, 1000}, {"ab1", n, n, "K02", 3}}
+                                  << QStringLiteral("AB1,K01,2,2000;ab1,K02,3,3000");
+    // Rows are written in batches of hundreds: a fault far down names its own row.
+    const auto nhieu = [n](int soDong) {
+        QList<QVariantList> ds;
+        for (int i = 0; i < soDong; ++i)
+            ds.append({QStringLiteral("P%1").arg(i, 4, 10, QLatin1Char('0')), QStringLiteral("Phụ tùng"), n, "K01", 1});
+        return ds;
+    };
+    QList<QVariantList> ds = nhieu(1300);
+    ds[1200] = {"MOI", n, n, "K01", 1};
+    QTest::newRow("hang moi o lo thu ba") << ds << QStringLiteral("Dòng 1202: hàng mới MOI thiếu tên");
+    ds = nhieu(1300);
+    ds[1100] = {"p0003", n, n, "k01", 5};
+    QTest::newRow("trung o lo khac") << ds << QStringLiteral("Dòng 1102: trùng mã hàng và kho với dòng 5");
+    // The server refuses a value (a location longer than its column): the row is named.
+    ds = nhieu(1300);
+    ds[700] = {"P0700", "Phụ tùng", n, "K01", 1, QString(300, QLatin1Char('x'))};
+    QTest::newRow("csdl tu choi o lo thu hai") << ds << QStringLiteral("Dòng 0: Lỗi cơ sở dữ liệu khi ghi dòng 702: ");
     QTest::newRow("cong thuc chua tinh") << QList<QVariantList>{{"AB1", "Lọc", n, "K01", 1}, {"AB2", "Lọc", n, "K01", "=E2*2"}}
                                          << QStringLiteral("Dòng 3: ô E3 là công thức chưa có giá trị đã tính");
 }
@@ -673,7 +693,9 @@ void TstVantor::nhapTonKho()
     QVERIFY(!trongGiaoDich.contains(1));
     if (ketQua.startsWith(QStringLiteral("Dòng "))) {
         QVERIFY(!kq.ok);
-        QCOMPARE(QStringLiteral("Dòng %1: %2").arg(kq.dongLoi).arg(kq.loi), ketQua);
+        const QString loi = QStringLiteral("Dòng %1: %2").arg(kq.dongLoi).arg(kq.loi);
+        // A text ending in ": " is followed by the server's own words.
+        QCOMPARE(ketQua.endsWith(QStringLiteral(": ")) ? loi.left(ketQua.size()) : loi, ketQua);
         QCOMPARE(bangTon(), QString());
     } else {
         QVERIFY2(kq.ok, qPrintable(kq.loi));

@@ -3,6 +3,7 @@
 
 #include "testsupport.h"
 #include "xlsxdocument.h"
+#include "xlsxstream.h"
 
 #include <QDate>
 #include <QDir>
@@ -89,6 +90,54 @@ out["fmt"] = {"bold": a1.font.b, "size": a1.font.sz, "fill": a1.fill.fgColor.rgb
 print(json.dumps(out))
 )PY";
 
+// Every sheet read row by row into "sheet!A1" -> value, with the rows met in order; false
+// with the reader's error on a fault.
+bool docTungDong(RowReader &rr, QMap<QString, QVariant> *o, QString *loi)
+{
+    if (!rr.isOpen()) {
+        *loi = rr.lastError();
+        return false;
+    }
+    for (const QString &ten : rr.sheetNames()) {
+        if (!rr.selectSheet(ten)) {
+            *loi = rr.lastError();
+            return false;
+        }
+        int truoc = 0;
+        while (rr.readRow()) {
+            if (rr.row() <= truoc) {
+                *loi = QStringLiteral("rows out of order");
+                return false;
+            }
+            truoc = rr.row();
+            for (int c = 1; c <= rr.lastColumn(); ++c)
+                if (rr.read(c).isValid())
+                    o->insert(ten + QLatin1Char('!') + CellRange::thamChieu(rr.row(), c), rr.read(c));
+        }
+        if (!rr.lastError().isEmpty()) {
+            *loi = rr.lastError();
+            return false;
+        }
+    }
+    return true;
+}
+
+// The same cells as Document reads them.
+QMap<QString, QVariant> docCaSo(const QString &tep)
+{
+    QMap<QString, QVariant> o;
+    Document doc(tep);
+    for (const QString &ten : doc.sheetNames()) {
+        doc.selectSheet(ten);
+        const CellRange v = doc.dimension();
+        for (int r = v.firstRow(); v.isValid() && r <= v.lastRow(); ++r)
+            for (int c = v.firstColumn(); c <= v.lastColumn(); ++c)
+                if (doc.read(r, c).isValid())
+                    o.insert(ten + QLatin1Char('!') + CellRange::thamChieu(r, c), doc.read(r, c));
+    }
+    return o;
+}
+
 } // namespace
 
 class TstXlsx : public QObject
@@ -97,6 +146,7 @@ class TstXlsx : public QObject
 private slots:
     void ghiRoiOpenpyxlDoc();
     void openpyxlGhiTaDoc();
+    void ghiDocTheoDong();
     void moMauGhiTiep();
     void tepHong_data();
     void tepHong();
@@ -285,6 +335,121 @@ wb.save(sys.argv[1])
     QCOMPARE(f.rightBorderStyle(), Format::BorderNone);
     QVERIFY(doc.selectSheet(QStringLiteral("HD3")));
     QVERIFY(!doc.dimension().isValid());
+
+    // Row by row, the same cells.
+    RowReader rr(tep);
+    QMap<QString, QVariant> dong;
+    QString loi;
+    QVERIFY2(docTungDong(rr, &dong, &loi), qPrintable(loi));
+    QCOMPARE(dong, docCaSo(tep));
+    QCOMPARE(dong.value(QStringLiteral("2016!E2")), QVariant(QDate(2016, 3, 5)));
+    QVERIFY(rr.selectSheet(QStringLiteral("2016")) && rr.readRow() && rr.readRow());
+    QCOMPARE(rr.row(), 2);
+    bool coGiaTri = true;
+    QVERIFY(rr.hasFormula(8, &coGiaTri) && !coGiaTri);
+    QVERIFY(!rr.hasFormula(9));
+}
+
+// The row writer's workbook, read by openpyxl, by the row reader and by Document.
+void TstXlsx::ghiDocTheoDong()
+{
+    const QString tep = m_tmp.filePath(QStringLiteral("theo_dong.xlsx"));
+    Format dam;
+    dam.setFontBold(true);
+    dam.setFontSize(14);
+    dam.setBorderStyle(Format::BorderThin);
+    Format tien;
+    tien.setNumberFormat(QStringLiteral("#,##0"));
+    {
+        RowWriter w(tep);
+        QVERIFY(w.addSheet(QStringLiteral("Nhân viên")));
+        QVERIFY(w.setColumnWidth(1, 30));
+        QVERIFY(w.setColumnWidth(2, 3, 15));
+        QVERIFY(w.write(1, 1, QStringLiteral("Họ và tên"), dam));
+        QVERIFY(w.write(1, 2, QVariant(), dam));
+        QVERIFY(w.mergeCells(CellRange(QStringLiteral("A1:B1"))));
+        QVERIFY(!w.mergeCells(CellRange(QStringLiteral("B1:C2"))));
+        QVERIFY(!w.setColumnWidth(4, 10));   // after the first cell
+        QVERIFY(w.write(2, 1, QStringLiteral("Nguyễn Văn Ánh")));
+        QVERIFY(w.write(2, 2, 1234567, tien));
+        QVERIFY(w.write(2, 4, QDate(2016, 3, 5)));
+        QVERIFY(w.write(2, 5, QDateTime(QDate(2024, 2, 29), QTime(13, 45, 30))));
+        QVERIFY(w.write(2, 6, true));
+        QVERIFY(w.writeFormula(2, 7, QStringLiteral("=B2*2")));
+        QVERIFY(w.write(2, 8, QStringLiteral("=HYPERLINK(\"x\")")));
+        // Out of order: refused, the writer goes on.
+        QVERIFY(!w.write(2, 3, 1));
+        QVERIFY(!w.write(1, 9, 1));
+        QVERIFY(w.lastError().contains(QStringLiteral("H2")));
+        QVERIFY(!w.write(3, 1, QString(Document::maxTextLength + 1, QLatin1Char('x'))));
+        QVERIFY(w.write(3, 1, QStringLiteral("  hai khoảng trắng  ")));
+        QVERIFY(w.write(3, 2, QStringLiteral("Mã\x01lỗi _x0041_ <&>")));
+        QVERIFY(w.write(5, 3, -0.125));
+        QVERIFY(!w.addSheet(QStringLiteral("nhân VIÊN")));
+        QVERIFY(w.addSheet(QStringLiteral("Sheet1")));
+        QVERIFY(w.write(1, 1, 42));
+        QVERIFY2(w.close(), qPrintable(w.lastError()));
+    }
+
+    bool ok = false;
+    const QJsonObject o = chayPythonJson(QLatin1String(kDocBangOpenpyxl), {tep}, &ok);
+    QVERIFY(ok);
+    QCOMPARE(o.value("sheets").toArray(), QJsonArray({QStringLiteral("Nhân viên"), "Sheet1"}));
+    const QJsonObject c = o.value("cells").toObject().value(QStringLiteral("Nhân viên")).toObject();
+    QCOMPARE(c.value("A2").toString(), QStringLiteral("Nguyễn Văn Ánh"));
+    QCOMPARE(c.value("B2").toObject().value("n").toDouble(), 1234567.0);
+    QCOMPARE(c.value("D2").toObject().value("dt").toString(), QStringLiteral("2016-03-05T00:00:00"));
+    QCOMPARE(c.value("E2").toObject().value("dt").toString(), QStringLiteral("2024-02-29T13:45:30"));
+    QCOMPARE(c.value("G2").toString(), QStringLiteral("=B2*2"));
+    QCOMPARE(c.value("A3").toString(), QStringLiteral("  hai khoảng trắng  "));
+    // openpyxl leaves the "_xHHHH_" escapes as they are.
+    QVERIFY(c.value("B3").toString().endsWith(QStringLiteral(" <&>")));
+    QVERIFY(!c.contains("C2"));
+    QCOMPARE(o.value("merged").toObject().value(QStringLiteral("Nhân viên")).toArray(), QJsonArray({"A1:B1"}));
+    const QJsonObject w = o.value("widths").toObject().value(QStringLiteral("Nhân viên")).toObject();
+    QCOMPARE(w.value("B").toArray(), QJsonArray({2, 3, 15}));
+    const QJsonObject f = o.value("fmt").toObject();
+    QCOMPARE(f.value("bold").toBool(), true);
+    QCOMPARE(f.value("left").toString(), QStringLiteral("thin"));
+    QCOMPARE(f.value("b2").toString(), QStringLiteral("#,##0"));
+    QCOMPARE(f.value("types").toObject(), QJsonObject({{"G2", "f"}, {"H2", "s"}}));
+    QCOMPARE(o.value("cells").toObject().value("Sheet1").toObject().value("A1").toObject().value("n").toDouble(), 42.0);
+
+    RowReader rr(tep);
+    QMap<QString, QVariant> dong;
+    QString loi;
+    QVERIFY2(docTungDong(rr, &dong, &loi), qPrintable(loi));
+    QCOMPARE(dong, docCaSo(tep));
+    QCOMPARE(dong.value(QStringLiteral("Nhân viên!D2")), QVariant(QDate(2016, 3, 5)));
+    QCOMPARE(dong.value(QStringLiteral("Nhân viên!G2")).toString(), QStringLiteral("=B2*2"));
+    QCOMPARE(dong.value(QStringLiteral("Nhân viên!B3")).toString(), QStringLiteral("Mã\x01lỗi _x0041_ <&>"));
+    QVERIFY(rr.selectSheet(QStringLiteral("Nhân viên")));
+    QList<int> hang;
+    while (rr.readRow()) {
+        hang << rr.row();
+        if (rr.row() == 2) {
+            bool coGiaTri = true;
+            QVERIFY(rr.hasFormula(7, &coGiaTri) && !coGiaTri);
+            QVERIFY(!rr.hasFormula(8));
+            QCOMPARE(rr.lastColumn(), 8);
+        }
+    }
+    QCOMPARE(hang, QList<int>({1, 2, 3, 5}));
+    QVERIFY(rr.lastError().isEmpty());
+    QVERIFY(!rr.selectSheet(QStringLiteral("Không có")));
+    QCOMPARE(Document(tep).cellFormat(1, 2), dam);
+
+    // Not closed, or no name: no file.
+    const QString bo = m_tmp.filePath(QStringLiteral("bo_do.xlsx"));
+    {
+        RowWriter w(bo);
+        QVERIFY(w.write(1, 1, 1));
+    }
+    QVERIFY(!QFile::exists(bo));
+    RowWriter rong{QString()};
+    QVERIFY(!rong.write(1, 1, 1));
+    QVERIFY(!rong.close());
+    QVERIFY(!RowReader(bo).isOpen());
 }
 
 void TstXlsx::moMauGhiTiep()
@@ -397,6 +562,12 @@ void TstXlsx::tepHong()
     QCOMPARE(doc.sheetNames(), QStringList({"Sheet1"}));
     QVERIFY(!doc.read(1, 1).isValid());
     QVERIFY(!doc.dimension().isValid());
+    // Row by row, the fault comes out by the sheet it is in at the latest.
+    RowReader rr(hong);
+    QMap<QString, QVariant> o;
+    QString loi;
+    QVERIFY(!docTungDong(rr, &o, &loi));
+    QVERIFY(!loi.isEmpty());
 }
 
 // A text cell whose shared-string index is not in the strings table fails the whole read,
@@ -429,6 +600,12 @@ void TstXlsx::chiSoChuoiHong()
                                             .arg(chiSo)),
              qPrintable(doc.lastError()));
     QVERIFY(!doc.read(1, 1).isValid());
+    RowReader rr(tep);
+    QMap<QString, QVariant> o;
+    QString loi;
+    QVERIFY(!docTungDong(rr, &o, &loi));
+    QVERIFY2(loi.startsWith(QStringLiteral("Trang tính Hai, ô B7: chỉ số chuỗi %1 nằm ngoài bảng chuỗi").arg(chiSo)),
+             qPrintable(loi));
 }
 
 void TstXlsx::ngoaiPhamVi()
@@ -475,12 +652,16 @@ void TstXlsx::trangPhinh_data()
     QTest::addColumn<int>("soDong");
     QTest::addColumn<qint64>("gioiHan");
     QTest::addColumn<bool>("doc");
+    QTest::addColumn<bool>("docDong");
     // Empty cells (no value, no formula, the default style) are not kept.
     QTest::newRow("o rong") << QStringLiteral(R"(<row r="%d"><c r="A%d"/><c r="XFD%d" s="0"/><c r="B%d"><v></v></c></row>)")
-                            << 20000 << Document::defaultPartLimit << true;
+                            << 20000 << Document::defaultPartLimit << true << true;
     // A part that inflates past the limit fails the read, whatever it holds.
     QTest::newRow("qua gioi han") << QStringLiteral(R"(<row r="%d"><c r="A%d"><v>1</v></c></row>)") << 40000
-                                  << qint64(512 * 1024) << false;
+                                  << qint64(512 * 1024) << false << false;
+    // A row after a later one: the whole document takes it, the row reader refuses it.
+    QTest::newRow("hang lui") << QStringLiteral(R"(<row r="2"><c r="C2" s="0"/></row>)") << 1
+                              << Document::defaultPartLimit << true << false;
 }
 
 void TstXlsx::trangPhinh()
@@ -489,6 +670,7 @@ void TstXlsx::trangPhinh()
     QFETCH(int, soDong);
     QFETCH(qint64, gioiHan);
     QFETCH(bool, doc);
+    QFETCH(bool, docDong);
     const QString tot = m_tmp.filePath(QStringLiteral("mot_trang.xlsx"));
     {
         Document d;
@@ -507,6 +689,18 @@ void TstXlsx::trangPhinh()
     } else {
         QVERIFY2(d.lastError().contains(QStringLiteral("lớn hơn giới hạn")), qPrintable(d.lastError()));
         QVERIFY(!d.dimension().isValid());
+    }
+    RowReader rr(tep, gioiHan);
+    QMap<QString, QVariant> o;
+    QString loi;
+    QCOMPARE(docTungDong(rr, &o, &loi), docDong);
+    if (docDong) {
+        QCOMPARE(o.keys(), QStringList({QStringLiteral("Sheet1!C3")}));
+        QCOMPARE(o.first().toString(), QStringLiteral("giu"));
+    } else {
+        QVERIFY2(loi.contains(gioiHan < Document::defaultPartLimit ? QStringLiteral("lớn hơn giới hạn")
+                                                                   : QStringLiteral("số hàng sai")),
+                 qPrintable(loi));
     }
 }
 

@@ -239,7 +239,7 @@ void FormChamCong::on_pushButtonExcelImport_clicked()
     }
     m_chamCong->soNgayQuyDinh = float(ui->doubleSpinBoxNgayCongQuiDinh->value());
     const int ky = kyChon(ui->comboBoxKy->currentIndex());
-    if (!m_chamCong->importChamCongTuExcel(hop.selectedFiles().first(), ky, 100, 27))
+    if (!m_chamCong->importChamCongTuExcel(hop.selectedFiles().first(), ky, 0, 27))
         QMessageBox::warning(this, QStringLiteral("Import từ excel"), m_chamCong->ketQuaNhap(false));
     else
         QMessageBox::information(this, QStringLiteral("Import từ excel"), m_chamCong->ketQuaNhap(true));

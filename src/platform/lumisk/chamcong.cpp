@@ -4,7 +4,7 @@
 #include "giaodich.h"
 #include "nhapsheet.h"
 #include "xlsxcellrange.h"
-#include "xlsxdocument.h"
+#include "xlsxstream.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -534,13 +534,13 @@ bool ChamCong::importChamCongTuExcel(const QString &file, int kyId, int dongCuoi
         loi = QStringLiteral("Không tìm thấy tệp %1").arg(file);
         return false;
     }
-    QXlsx::Document doc(file);
-    if (!doc.isLoadPackage() || doc.sheetNames().isEmpty()) {
+    // The first sheet, a row at a time.
+    QXlsx::RowReader doc(file);
+    if (!doc.isOpen()) {
         loi = QStringLiteral("Không đọc được tệp %1: %2").arg(file, doc.lastError());
         return false;
     }
-    const QString sheet = doc.sheetNames().first();
-    doc.selectSheet(sheet);
+    const QString sheet = doc.currentSheetName();
     if (kyId != m_kyId)
         setKyid(kyId);
     if (!m_ngayDau.isValid()) {
@@ -593,8 +593,11 @@ bool ChamCong::importChamCongTuExcel(const QString &file, int kyId, int dongCuoi
     }
 
     const int dongDau = 3;
-    const int tong = qMax(0, dongCuoi - dongDau + 1);
-    const int cotCuoi = doc.dimension().isValid() ? doc.dimension().lastColumn() : 1;
+    // Rows to do: to the given row, else as many as the sheet says it has.
+    const auto tongDong = [&]() {
+        return qMax(0, (dongCuoi > 0 ? dongCuoi : doc.rowCountHint()) - dongDau + 1);
+    };
+    int tong = tongDong();
     emit setMaxSoDong(tong);
     GiaoDich gd;
     if (!gd.moDau()) {
@@ -603,8 +606,15 @@ bool ChamCong::importChamCongTuExcel(const QString &file, int kyId, int dongCuoi
     }
     const QDate ngayCuoiKy = m_ngayDau.addMonths(1).addDays(-1);
     QHash<QString, int> dongCua;   // the row each employee was read from
-    for (int r = dongDau; r <= dongCuoi; ++r) {
-        if (!baoTienDo(r - dongDau, tong, tienDo)) {
+    while (doc.readRow()) {
+        const int r = doc.row();
+        if (r < dongDau)
+            continue;
+        if (dongCuoi <= 0 && tongDong() > tong) {
+            tong = tongDong();
+            emit setMaxSoDong(tong);
+        }
+        if (!baoTienDo(qMin(r - dongDau, tong), tong, tienDo)) {
             loi = QStringLiteral("Đã hủy");
             return false;
         }
@@ -612,12 +622,15 @@ bool ChamCong::importChamCongTuExcel(const QString &file, int kyId, int dongCuoi
             loi = QStringLiteral("Sheet %1, dòng %2: %3").arg(sheet).arg(r).arg(lyDo);
             return false;
         };
-        const QString congThuc = NhapSheet::congThucChuaTinh(doc, r, 1, cotCuoi);
+        const QString congThuc = NhapSheet::congThucChuaTinh(doc, 1, doc.lastColumn());
         if (!congThuc.isEmpty())
             return sai(congThuc);
-        const QString ma = maNhanVien(doc.read(r, 1));
+        const QString ma = maNhanVien(doc.read(1));
         if (ma.isEmpty())
             continue;
+        // A row past the last one asked for is never dropped unsaid.
+        if (dongCuoi > 0 && r > dongCuoi)
+            return sai(QStringLiteral("nhân viên mã %1 nằm sau dòng %2, dòng cuối được nhập").arg(ma).arg(dongCuoi));
         if (!nhanVien.contains(ma))
             return sai(QStringLiteral("không có nhân viên mã %1").arg(ma));
         // One timesheet per employee and period: a second row is refused before the server is.
@@ -643,7 +656,7 @@ bool ChamCong::importChamCongTuExcel(const QString &file, int kyId, int dongCuoi
         if (dsNgay.size() != macDinh.size())
             dsNgay = macDinh;
         for (int d = 1; d <= ngayCuoi; ++d) {
-            const QString o = doc.read(r, d + 2).toString();
+            const QString o = doc.read(d + 2).toString();
             const int cong = o.indexOf(QLatin1Char('+'));
             const QString chinh = (cong < 0 ? o : o.left(cong)).trimmed().toUpper();
             const QString ng = (cong < 0 ? QString() : o.mid(cong + 1)).trimmed().toUpper();
@@ -661,6 +674,10 @@ bool ChamCong::importChamCongTuExcel(const QString &file, int kyId, int dongCuoi
         if (!(cu ? update(ma, kyId) : commit()))
             return sai(loi);
         ++soDong;
+    }
+    if (!doc.lastError().isEmpty()) {
+        loi = QStringLiteral("Không đọc được tệp %1: %2").arg(file, doc.lastError());
+        return false;
     }
     if (!baoTienDo(tong, tong, tienDo)) {
         loi = QStringLiteral("Đã hủy");
@@ -719,7 +736,8 @@ bool ChamCong::exportChiTietCong(int kyId, const QString &file, int phongBanId, 
     const int tong = qMax(0, q.size());
     emit setMaxSoDong(tong);
 
-    QXlsx::Document doc;
+    // Written as the rows come.
+    QXlsx::RowWriter doc(file);
     QXlsx::Format dam;
     dam.setFontBold(true);
     doc.write(1, 1, QStringLiteral("Bảng chấm công ") + dienGiai, dam);
@@ -751,7 +769,7 @@ bool ChamCong::exportChiTietCong(int kyId, const QString &file, int phongBanId, 
         loi = QStringLiteral("Đã hủy");
         return false;
     }
-    if (!doc.saveAs(file)) {
+    if (!doc.close()) {
         loi = doc.lastError().isEmpty() ? QStringLiteral("Không ghi được tệp %1").arg(file) : doc.lastError();
         return false;
     }

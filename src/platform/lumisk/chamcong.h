@@ -44,7 +44,8 @@ public:
 
     // tienDo(done, total): progress; returning false cancels (nothing is kept).
     using TienDo = std::function<bool(int, int)>;
-    // Timesheets of the period from the first sheet, rows 3 to dongCuoi, days 1 to ngayCuoi
+    // Timesheets of the period from the first sheet, rows 3 to dongCuoi (0 or less: to the
+    // sheet's last row; an employee code after dongCuoi is refused), days 1 to ngayCuoi
     // (docs/payroll.md §6), in one transaction; the first bad row stops it with nothing
     // changed. soDong: timesheets stored; soDongKhoa: locked ones left alone.
     bool importChamCongTuExcel(const QString &file, int kyId, int dongCuoi, int ngayCuoi,

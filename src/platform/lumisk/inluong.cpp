@@ -6,7 +6,7 @@
 #include "reportengine.h"
 #include "thamso.h"
 #include "xlsxcellrange.h"
-#include "xlsxdocument.h"
+#include "xlsxstream.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -103,7 +103,8 @@ bool xuatBang(const BangXuat &b, int kyId, const QString &dienGiai, const QStrin
     const int tong = qMax(0, q.size());
     const int soCot = b.cot.size() + 1;
 
-    QXlsx::Document doc;
+    // Written as the rows come: the workbook never holds the period whole.
+    QXlsx::RowWriter doc(file);
     QXlsx::Format dam;
     dam.setFontBold(true);
     QXlsx::Format tieuDe = dam;
@@ -123,13 +124,19 @@ bool xuatBang(const BangXuat &b, int kyId, const QString &dienGiai, const QStrin
     QXlsx::Format tongNgay = ngay;
     tongNgay.setFontBold(true);
 
+    // A merged range of row r, every cell in the format.
+    const auto gop = [&doc](int r, int cotDau, int cotCuoi, const QXlsx::Format &f) {
+        for (int c = cotDau + 1; c <= cotCuoi; ++c)
+            doc.write(r, c, QString(), f);
+        doc.mergeCells(QXlsx::CellRange(r, cotDau, r, cotCuoi));
+    };
+    doc.setColumnWidth(1, 6);
+    doc.setColumnWidth(2, soCot, 16);
     doc.write(1, 1, b.tieuDe + QLatin1Char(' ') + dienGiai, tieuDe);
-    doc.mergeCells(QXlsx::CellRange(1, 1, 1, soCot), tieuDe);
+    gop(1, 1, soCot, tieuDe);
     doc.write(2, 1, QStringLiteral("STT"), dauCot);
     for (int c = 0; c < b.cot.size(); ++c)
         doc.write(2, c + 2, b.cot.at(c).tieuDe, dauCot);
-    doc.setColumnWidth(1, 6);
-    doc.setColumnWidth(2, soCot, 16);
 
     QVector<qint64> tongTienCot(b.cot.size(), 0);
     QVector<double> tongNgayCot(b.cot.size(), 0);
@@ -161,7 +168,7 @@ bool xuatBang(const BangXuat &b, int kyId, const QString &dienGiai, const QStrin
         ++r;
     }
     doc.write(r, 1, QStringLiteral("Tổng cộng"), dauCot);
-    doc.mergeCells(QXlsx::CellRange(r, 1, r, 2), dauCot);
+    gop(r, 1, 2, dauCot);
     for (int c = 1; c < b.cot.size(); ++c) {
         if (b.cot.at(c).kieu == Tien)
             doc.write(r, c + 2, tongTienCot.at(c), tongTien);
@@ -174,7 +181,7 @@ bool xuatBang(const BangXuat &b, int kyId, const QString &dienGiai, const QStrin
         *loi = QStringLiteral("Đã hủy");
         return false;
     }
-    if (!doc.saveAs(file)) {
+    if (!doc.close()) {
         *loi = doc.lastError().isEmpty() ? QStringLiteral("Không ghi được tệp %1").arg(file) : doc.lastError();
         return false;
     }

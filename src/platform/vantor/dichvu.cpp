@@ -3,7 +3,7 @@
 #include "giaodich.h"
 #include "nhapsheet.h"
 
-#include "xlsxdocument.h"
+#include "xlsxstream.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -14,6 +14,8 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSet>
+#include <QVector>
 #include <cmath>
 
 namespace {
@@ -94,31 +96,115 @@ struct DongTon
     QVariant giaDl, giaBan, thanhTien;
 };
 
-// The keys as the database compares them (utf8mb4_unicode_ci: case and accents aside),
-// through the server's own collation weights.
+// The weight of a code as the database compares it (utf8mb4_unicode_ci: case and accents
+// aside); the same expression over a bound value and over a column gives equal weights for
+// codes the key takes as equal. A stated length: a bound value alone leaves the result's
+// size unknown to the driver.
+QString trongSo(const QString &giaTri)
+{
+    return QStringLiteral("HEX(WEIGHT_STRING(CAST(%1 AS CHAR(255) CHARACTER SET utf8mb4) COLLATE utf8mb4_unicode_ci))")
+        .arg(giaTri);
+}
+
+// Rows per statement of the import.
+const int kLoNhap = 500;
+
+// Prepared statements by the number of rows they take: each is prepared once.
+class CauLenh
+{
+public:
+    explicit CauLenh(std::function<QString(int)> sql) : m_sql(std::move(sql)) {}
+    QSqlQuery *cho(int soDong, QString *loi)
+    {
+        auto it = m_q.find(soDong);
+        if (it == m_q.end()) {
+            it = m_q.insert(soDong, QSqlQuery());
+            if (!it->prepare(m_sql(soDong))) {
+                *loi = it->lastError().text();
+                m_q.erase(it);
+                return nullptr;
+            }
+        }
+        return &it.value();
+    }
+    // Runs the statement over the rows' values, one after another in the binds.
+    bool chay(const QVector<QVariantList> &dong, QString *loi)
+    {
+        QSqlQuery *q = cho(dong.size(), loi);
+        if (!q)
+            return false;
+        int i = 0;
+        for (const QVariantList &d : dong)
+            for (const QVariant &v : d)
+                q->bindValue(i++, v);
+        if (q->exec())
+            return true;
+        *loi = q->lastError().text();
+        return false;
+    }
+
+private:
+    std::function<QString(int)> m_sql;
+    QHash<int, QSqlQuery> m_q;
+};
+
+QString nhomDau(int soDong, int soCot)
+{
+    QString mot = QStringLiteral("(?");
+    for (int c = 1; c < soCot; ++c)
+        mot += QStringLiteral(", ?");
+    mot += QLatin1Char(')');
+    QStringList ds;
+    for (int i = 0; i < soDong; ++i)
+        ds << mot;
+    return ds.join(QStringLiteral(", "));
+}
+
+// The keys of the rows as the database compares them: (part, warehouse) weights, asked
+// once for each distinct text.
 bool khoaCsdl(const QList<DongTon> &dong, QVector<QPair<QByteArray, QByteArray>> *khoa, QString *loi)
 {
-    const int kLo = 200;
-    // A stated length: a bound value alone leaves the result's size unknown to the driver.
-    const QString mot = QStringLiteral(
-        "HEX(WEIGHT_STRING(CAST(? AS CHAR(255) CHARACTER SET utf8mb4) COLLATE utf8mb4_unicode_ci))");
-    QSqlQuery q;
-    for (int dau = 0; dau < dong.size(); dau += kLo) {
-        const int n = qMin(kLo, dong.size() - dau);
-        QStringList cot;
-        QVariantList giaTri;
-        for (int i = dau; i < dau + n; ++i) {
-            cot << mot << mot;
-            giaTri << dong.at(i).ma << dong.at(i).kho;
+    QHash<QString, int> chiSo;
+    QVector<QString> chu;
+    const auto so = [&](const QString &s) {
+        auto it = chiSo.constFind(s);
+        if (it == chiSo.constEnd()) {
+            it = chiSo.insert(s, chu.size());
+            chu.append(s);
         }
-        if (!chay(q, QStringLiteral("SELECT ") + cot.join(QLatin1String(", ")), giaTri, loi) || !q.next()) {
+        return it.value();
+    };
+    QVector<QPair<int, int>> cap;
+    cap.reserve(dong.size());
+    for (const DongTon &d : dong)
+        cap.append({so(d.ma), so(d.kho)});
+
+    const int kMoiLan = 2 * kLoNhap;
+    CauLenh lenh([](int n) {
+        QStringList cot;
+        for (int i = 0; i < n; ++i)
+            cot << trongSo(QStringLiteral("?"));
+        return QStringLiteral("SELECT ") + cot.join(QLatin1String(", "));
+    });
+    QVector<QByteArray> trongSoChu(chu.size());
+    for (int dau = 0; dau < chu.size(); dau += kMoiLan) {
+        const int n = qMin(kMoiLan, chu.size() - dau);
+        QSqlQuery *q = lenh.cho(n, loi);
+        if (!q)
+            return false;
+        for (int i = 0; i < n; ++i)
+            q->bindValue(i, chu.at(dau + i));
+        if (!q->exec() || !q->next()) {
+            *loi = q->lastError().text();
             if (loi->isEmpty())
                 *loi = QStringLiteral("không so được mã hàng và mã kho");
             return false;
         }
         for (int i = 0; i < n; ++i)
-            khoa->append({q.value(2 * i).toByteArray(), q.value(2 * i + 1).toByteArray()});
+            trongSoChu[dau + i] = q->value(i).toByteArray();
     }
+    for (const auto &c : qAsConst(cap))
+        khoa->append({trongSoChu.at(c.first), trongSoChu.at(c.second)});
     return true;
 }
 
@@ -177,21 +263,21 @@ KetQuaNhapTonKho DichVu::nhapTonKho(const QString &xlsxPath, const std::function
     };
     if (!QFileInfo::exists(xlsxPath))
         return hong(0, QStringLiteral("Không tìm thấy tệp %1").arg(xlsxPath));
-    QXlsx::Document doc(xlsxPath);
-    if (!doc.isLoadPackage())
+    // The first sheet, whichever one the workbook opens on, a row at a time.
+    QXlsx::RowReader doc(xlsxPath);
+    if (!doc.isOpen())
         return hong(0, QStringLiteral("Không đọc được tệp %1: %2").arg(xlsxPath, doc.lastError()));
-    // The first sheet, whichever one the workbook opens on.
-    doc.selectSheet(doc.sheetNames().value(0));
-    const int cuoi = doc.dimension().lastRow();
-    const int tong = qMax(0, cuoi - 1);
 
     // The whole sheet is read and checked before anything is written: no event processing
     // (the progress dialog) runs inside the transaction below.
     QList<DongTon> dsDong;
     int dongSai = 0;
     QString loiSai;
-    for (int r = 2; r <= cuoi && !dongSai; ++r) {
-        if (tienDo && !tienDo(r - 1, tong))
+    while (!dongSai && doc.readRow()) {
+        const int r = doc.row();
+        if (r < 2)
+            continue;
+        if (tienDo && !tienDo(r - 1, qMax(r - 1, doc.rowCountHint() - 1)))
             return hong(0, QStringLiteral("Đã hủy"));
         const auto sai = [&](const QString &loi) {
             dongSai = r;
@@ -199,19 +285,18 @@ KetQuaNhapTonKho DichVu::nhapTonKho(const QString &xlsxPath, const std::function
         };
         QVariant o[SO_COT + 1];
         bool trong = true;
-        const QString congThuc = NhapSheet::congThucChuaTinh(doc, r, 1, SO_COT);
+        const QString congThuc = NhapSheet::congThucChuaTinh(doc, 1, SO_COT);
         if (!congThuc.isEmpty()) {
             sai(congThuc);
             continue;
         }
         for (int c = 1; c <= SO_COT; ++c) {
-            o[c] = doc.read(r, c);
+            o[c] = doc.read(c);
             if (!vanBan(o[c]).isEmpty())
                 trong = false;
         }
-        if (dongSai || trong)
+        if (trong)
             continue;
-
         DongTon d;
         d.dong = r;
         d.ma = vanBan(o[COT_MA]);
@@ -264,6 +349,10 @@ KetQuaNhapTonKho DichVu::nhapTonKho(const QString &xlsxPath, const std::function
         d.nhom = vanBan(o[COT_NHOM]);
         dsDong.append(d);
     }
+    if (!dongSai && !doc.lastError().isEmpty())
+        return hong(0, QStringLiteral("Không đọc được tệp %1: %2").arg(xlsxPath, doc.lastError()));
+    if (tienDo && !dongSai && !tienDo(doc.row(), doc.row()))
+        return hong(0, QStringLiteral("Đã hủy"));
 
     // A part and warehouse given twice, as the database compares keys; rows before a bad row
     // are all there, so the earlier of the two faults is the one told.
@@ -297,45 +386,127 @@ KetQuaNhapTonKho DichVu::nhapTonKho(const QString &xlsxPath, const std::function
         return huy(0, QStringLiteral("Lỗi cơ sở dữ liệu khi ghi dòng %1: %2").arg(dong).arg(ly));
     };
 
-    QSqlQuery q;
-    for (const DongTon &d : qAsConst(dsDong)) {
-        const int r = d.dong;
-        if (!chay(q, QStringLiteral("SELECT DON_GIA_DL FROM DC_DANH_MUC_VTPT WHERE VTPTID = ?"), {d.ma}, &loi))
-            return loiCsdl(r, loi);
-        double giaVon = d.giaDl.isNull() ? 0 : d.giaDl.toDouble();
-        if (q.next()) {
-            if (d.giaDl.isNull())
-                giaVon = q.value(0).toDouble();
-            if (!chay(q, QStringLiteral(
-                          "UPDATE DC_DANH_MUC_VTPT SET TEN_VTPT = COALESCE(?, TEN_VTPT), "
-                          "TEN_DVT = COALESCE(?, TEN_DVT), NHOMDMPTID = COALESCE(?, NHOMDMPTID), "
-                          "DON_GIA_DL = COALESCE(?, DON_GIA_DL), DON_GIA_BAN = COALESCE(?, DON_GIA_BAN) "
-                          "WHERE VTPTID = ?"),
-                      {hoacNull(d.ten), hoacNull(d.dvt), hoacNull(d.nhom),
-                       d.giaDl.isNull() ? QVariant(QVariant::Double) : d.giaDl,
-                       d.giaBan.isNull() ? QVariant(QVariant::Double) : d.giaBan, d.ma}, &loi))
-                return loiCsdl(r, loi);
-        } else {
-            if (d.ten.isEmpty())
-                return huy(r, QStringLiteral("hàng mới %1 thiếu tên").arg(d.ma));
-            if (!chay(q, QStringLiteral(
-                          "INSERT INTO DC_DANH_MUC_VTPT (VTPTID, TEN_VTPT, TEN_DVT, NHOMDMPTID, "
-                          "DON_GIA_DL, DON_GIA_BAN, SU_DUNG) VALUES (?, ?, ?, ?, ?, ?, true)"),
-                      {d.ma, d.ten, hoacNull(d.dvt), hoacNull(d.nhom),
-                       d.giaDl.isNull() ? 0.0 : d.giaDl.toDouble(), d.giaBan.isNull() ? 0.0 : d.giaBan.toDouble()},
-                      &loi))
-                return loiCsdl(r, loi);
+    // Batches of rows: the catalogue rows they name are read (and locked) once, the part
+    // and stock rows written in one statement each. What a row sees of its part is what the
+    // rows before it left, as if each were written in turn.
+    struct Hang
+    {
+        QVariant ten, dvt, nhom, giaDl, giaBan;
+    };
+    QHash<QByteArray, Hang> hang;
+    CauLenh tim([](int n) {
+        QStringList dau;
+        for (int i = 0; i < n; ++i)
+            dau << QStringLiteral("?");
+        return QStringLiteral("SELECT %1, TEN_VTPT, TEN_DVT, NHOMDMPTID, DON_GIA_DL, DON_GIA_BAN "
+                              "FROM DC_DANH_MUC_VTPT WHERE VTPTID IN (%2) FOR UPDATE")
+            .arg(trongSo(QStringLiteral("VTPTID")), dau.join(QStringLiteral(", ")));
+    });
+    CauLenh ghiHang([](int n) {
+        return QStringLiteral("INSERT INTO DC_DANH_MUC_VTPT (VTPTID, TEN_VTPT, TEN_DVT, NHOMDMPTID, DON_GIA_DL, "
+                              "DON_GIA_BAN, SU_DUNG) VALUES %1 ON DUPLICATE KEY UPDATE TEN_VTPT = VALUES(TEN_VTPT), "
+                              "TEN_DVT = VALUES(TEN_DVT), NHOMDMPTID = VALUES(NHOMDMPTID), "
+                              "DON_GIA_DL = VALUES(DON_GIA_DL), DON_GIA_BAN = VALUES(DON_GIA_BAN)")
+            .arg(nhomDau(n, 7));
+    });
+    CauLenh ghiTon([](int n) {
+        return QStringLiteral("INSERT INTO TON_KHO (VTPTID, KHOID, SL_TON_HT, VI_TRI_KHO, TONG_TIEN) VALUES %1 "
+                              "ON DUPLICATE KEY UPDATE SL_TON_HT = VALUES(SL_TON_HT), "
+                              "VI_TRI_KHO = COALESCE(VALUES(VI_TRI_KHO), VI_TRI_KHO), TONG_TIEN = VALUES(TONG_TIEN)")
+            .arg(nhomDau(n, 5));
+    });
+    // A batch statement that fails is run again row by row, to name the row at fault.
+    const auto ghiLo = [&](CauLenh &lenh, const QVector<QVariantList> &giaTri, const QVector<int> &dong,
+                           int *dongLoi, QString *ly) {
+        if (giaTri.isEmpty() || lenh.chay(giaTri, ly))
+            return true;
+        *dongLoi = dong.first();
+        for (int i = 0; i < giaTri.size(); ++i) {
+            if (!lenh.chay({giaTri.at(i)}, ly)) {
+                *dongLoi = dong.at(i);
+                break;
+            }
         }
-        const double giaTri = d.thanhTien.isNull() ? d.soLuong * giaVon : d.thanhTien.toDouble();
-        if (!vuaBigint(giaTri))
-            return huy(r, QStringLiteral("số lượng × giá nhập đại lý quá lớn (vượt giới hạn số nguyên 64 bit)"));
-        if (!chay(q, QStringLiteral(
-                      "INSERT INTO TON_KHO (VTPTID, KHOID, SL_TON_HT, VI_TRI_KHO, TONG_TIEN) "
-                      "VALUES (?, ?, ?, ?, ?) ON DUPLICATE KEY UPDATE SL_TON_HT = VALUES(SL_TON_HT), "
-                      "VI_TRI_KHO = COALESCE(VALUES(VI_TRI_KHO), VI_TRI_KHO), TONG_TIEN = VALUES(TONG_TIEN)"),
-                  {d.ma, d.kho, d.soLuong, hoacNull(d.viTri), qint64(std::llround(giaTri))}, &loi))
-            return loiCsdl(r, loi);
-        ++kq.soDong;
+        qWarning() << "nhap ton kho:" << *ly;
+        return false;
+    };
+    const QVariant khongChu(QVariant::String), khongSo(QVariant::Double);
+    for (int dau = 0; dau < dsDong.size(); dau += kLoNhap) {
+        const int cuoi = qMin(dsDong.size(), dau + kLoNhap);
+        // A row that gives every catalogue column needs nothing stored; the parts of the
+        // others are read.
+        QVector<QString> canTim;
+        QSet<QByteArray> daXin;
+        for (int i = dau; i < cuoi; ++i) {
+            const DongTon &d = dsDong.at(i);
+            const QByteArray &k = khoa.at(i).first;
+            if (hang.contains(k) || daXin.contains(k))
+                continue;
+            daXin.insert(k);
+            if (d.ten.isEmpty() || d.dvt.isEmpty() || d.nhom.isEmpty() || d.giaDl.isNull() || d.giaBan.isNull())
+                canTim << d.ma;
+        }
+        if (!canTim.isEmpty()) {
+            // One statement shape: the list is filled up with its first code.
+            const int n = canTim.size() <= 1 ? 1 : kLoNhap;
+            QSqlQuery *q = tim.cho(n, &loi);
+            if (!q)
+                return loiCsdl(dsDong.at(dau).dong, loi);
+            for (int i = 0; i < n; ++i)
+                q->bindValue(i, canTim.value(i, canTim.first()));
+            if (!q->exec())
+                return loiCsdl(dsDong.at(dau).dong, q->lastError().text());
+            while (q->next())
+                hang.insert(q->value(0).toByteArray(),
+                            Hang{q->value(1), q->value(2), q->value(3), q->value(4), q->value(5)});
+        }
+
+        QVector<QVariantList> giaTriHang, giaTriTon;
+        QVector<int> dongHang, dongTon;
+        for (int i = dau; i < cuoi; ++i) {
+            const DongTon &d = dsDong.at(i);
+            const int r = d.dong;
+            auto it = hang.find(khoa.at(i).first);
+            if (it == hang.end()) {
+                if (d.ten.isEmpty())
+                    return huy(r, QStringLiteral("hàng mới %1 thiếu tên").arg(d.ma));
+                it = hang.insert(khoa.at(i).first,
+                                 Hang{d.ten, hoacNull(d.dvt), hoacNull(d.nhom),
+                                      d.giaDl.isNull() ? 0.0 : d.giaDl.toDouble(),
+                                      d.giaBan.isNull() ? 0.0 : d.giaBan.toDouble()});
+            } else if (!d.ten.isEmpty() || !d.dvt.isEmpty() || !d.nhom.isEmpty() || !d.giaDl.isNull()
+                       || !d.giaBan.isNull()) {
+                if (!d.ten.isEmpty())
+                    it->ten = d.ten;
+                if (!d.dvt.isEmpty())
+                    it->dvt = d.dvt;
+                if (!d.nhom.isEmpty())
+                    it->nhom = d.nhom;
+                if (!d.giaDl.isNull())
+                    it->giaDl = d.giaDl;
+                if (!d.giaBan.isNull())
+                    it->giaBan = d.giaBan;
+            } else {
+                it = hang.end();   // nothing of the part changes
+            }
+            if (it != hang.end()) {
+                const Hang &h = it.value();
+                giaTriHang.append({d.ma, h.ten.isNull() ? khongChu : h.ten, h.dvt.isNull() ? khongChu : h.dvt,
+                                   h.nhom.isNull() ? khongChu : h.nhom, h.giaDl.isNull() ? khongSo : h.giaDl,
+                                   h.giaBan.isNull() ? khongSo : h.giaBan, true});
+                dongHang << r;
+            }
+            const double giaVon = d.giaDl.isNull() ? hang.value(khoa.at(i).first).giaDl.toDouble() : d.giaDl.toDouble();
+            const double giaTri = d.thanhTien.isNull() ? d.soLuong * giaVon : d.thanhTien.toDouble();
+            if (!vuaBigint(giaTri))
+                return huy(r, QStringLiteral("số lượng × giá nhập đại lý quá lớn (vượt giới hạn số nguyên 64 bit)"));
+            giaTriTon.append({d.ma, d.kho, d.soLuong, hoacNull(d.viTri), qint64(std::llround(giaTri))});
+            dongTon << r;
+        }
+        int dongLoi = 0;
+        if (!ghiLo(ghiHang, giaTriHang, dongHang, &dongLoi, &loi) || !ghiLo(ghiTon, giaTriTon, dongTon, &dongLoi, &loi))
+            return loiCsdl(dongLoi, loi);
+        kq.soDong += giaTriTon.size();
     }
     if (!gd.xacNhan())
         return hong(0, gd.loi());

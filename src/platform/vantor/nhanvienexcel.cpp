@@ -5,6 +5,7 @@
 #include "nhapsheet.h"
 #include "giaodich.h"
 #include "xlsxdocument.h"
+#include "xlsxstream.h"
 
 #include <QDebug>
 #include <QFileInfo>
@@ -39,7 +40,8 @@ bool ghiDanhSach(const QString &fileName, const QStringList &tieuDe,
             ++tong;
         q.seek(QSql::BeforeFirstRow);
     }
-    QXlsx::Document doc;
+    // Written as the rows come.
+    QXlsx::RowWriter doc(fileName);
     QXlsx::Format dam;
     dam.setFontBold(true);
     dam.setBorderStyle(QXlsx::Format::BorderThin);
@@ -61,7 +63,7 @@ bool ghiDanhSach(const QString &fileName, const QStringList &tieuDe,
     }
     if (tienDo)
         tienDo(dong, tong);
-    if (!doc.saveAs(fileName)) {
+    if (!doc.close()) {
         *loi = doc.lastError().isEmpty() ? QStringLiteral("Không ghi được tệp %1").arg(fileName)
                                          : doc.lastError();
         return false;

@@ -4,6 +4,7 @@
 #include "giaodich.h"
 #include "xlsxcellrange.h"
 #include "xlsxdocument.h"
+#include "xlsxstream.h"
 
 #include <QFileInfo>
 #include <QList>
@@ -11,15 +12,31 @@
 #include <QSqlQuery>
 #include <QStringList>
 
-QString NhapSheet::congThucChuaTinh(const QXlsx::Document &doc, int row, int cotDau, int cotCuoi)
+namespace {
+
+template<typename CoCongThuc>
+QString congThucChuaTinhO(int row, int cotDau, int cotCuoi, CoCongThuc coCongThuc)
 {
     for (int c = cotDau; c <= cotCuoi; ++c) {
         bool coGiaTri = false;
-        if (doc.hasFormula(row, c, &coGiaTri) && !coGiaTri)
+        if (coCongThuc(c, &coGiaTri) && !coGiaTri)
             return QStringLiteral("ô %1 là công thức chưa có giá trị đã tính")
                 .arg(QXlsx::CellRange::thamChieu(row, c));
     }
     return QString();
+}
+
+} // namespace
+
+QString NhapSheet::congThucChuaTinh(const QXlsx::Document &doc, int row, int cotDau, int cotCuoi)
+{
+    return congThucChuaTinhO(row, cotDau, cotCuoi, [&](int c, bool *co) { return doc.hasFormula(row, c, co); });
+}
+
+QString NhapSheet::congThucChuaTinh(const QXlsx::RowReader &dong, int cotDau, int cotCuoi)
+{
+    return congThucChuaTinhO(dong.row(), cotDau, qMin(cotCuoi, dong.lastColumn()),
+                             [&](int c, bool *co) { return dong.hasFormula(c, co); });
 }
 
 bool NhapSheet::nhap(const CachNhap &cach, const DocDong &docDong, const TienDo &tienDo, int *soDong,

@@ -8,6 +8,7 @@
 
 namespace QXlsx {
 class Document;
+class RowReader;
 }
 
 // A workbook import of employee rows: every row is read and checked before anything is
@@ -32,6 +33,8 @@ using TienDo = std::function<bool(int, int)>;
 // Why a row cannot be read when one of its cells from cotDau to cotCuoi is a formula with no
 // value stored (a workbook saved without calculating); empty when there is none.
 QString congThucChuaTinh(const QXlsx::Document &doc, int row, int cotDau, int cotCuoi);
+// The same for the row a reader stands on.
+QString congThucChuaTinh(const QXlsx::RowReader &dong, int cotDau, int cotCuoi);
 
 bool nhap(const CachNhap &cach, const DocDong &docDong, const TienDo &tienDo, int *soDong, QString *loi);
 

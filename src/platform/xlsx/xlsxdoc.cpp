@@ -1,13 +1,17 @@
 // Reading an .xlsx package into a SoTinh.
 
 #include "xlsxdocument_p.h"
+#include "xlsxstream.h"
 
 #include <quazip.h>
 #include <quazipfile.h>
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QScopedPointer>
 #include <QXmlStreamReader>
+#include <algorithm>
 
 namespace QXlsx {
 
@@ -39,6 +43,7 @@ public:
     bool isSequential() const override { return true; }
     bool vuot() const { return m_vuot; }
     bool hong() const { return m_hong; }
+    qint64 daRa() const { return m_daRa; }
 
 protected:
     qint64 readData(char *data, qint64 maxSize) override
@@ -52,6 +57,7 @@ protected:
             return -1;
         }
         m_conLai -= n;
+        m_daRa += n;
         if (m_conLai < 0) {
             m_vuot = true;
             return -1;
@@ -63,8 +69,84 @@ protected:
 private:
     QIODevice *m_nguon;
     qint64 m_conLai;
+    qint64 m_daRa = 0;
     bool m_vuot = false;
     bool m_hong = false;
+};
+
+// One part of the package open for parsing as it inflates.
+class PhanMo
+{
+public:
+    PhanMo(QuaZip *zip, qint64 gioiHan) : m_f(zip), m_gioiHan(gioiHan) {}
+    ~PhanMo()
+    {
+        if (m_f.isOpen())
+            m_f.close();
+    }
+
+    // Opens the zip's current entry ten; false with *loi when it says it is larger than
+    // the limit or cannot be opened.
+    bool mo(const QString &ten, QString *loi)
+    {
+        m_ten = ten;
+        QuaZipFileInfo64 tt;
+        if (m_f.getZip()->getCurrentFileInfo(&tt)) {
+            if (tt.uncompressedSize > quint64(m_gioiHan)) {
+                *loi = loiLon();
+                return false;
+            }
+            m_coThat = qint64(tt.uncompressedSize);
+        }
+        if (!m_f.open(QIODevice::ReadOnly)) {
+            *loi = tr("Không đọc được phần %1 của sổ tính").arg(ten);
+            return false;
+        }
+        m_phan.reset(new PhanGioiHan(&m_f, m_gioiHan));
+        m_phan->open(QIODevice::ReadOnly);
+        r.setDevice(m_phan.data());
+        return true;
+    }
+
+    // After parsing (ok: the parser took it): the rest of the entry is read so that its
+    // checksum is tested; false with *loi for a part past the limit, damaged or not
+    // well-formed.
+    bool dong(bool ok, QString *loi)
+    {
+        char bo[16384];
+        while (ok && !r.hasError() && m_phan->read(bo, sizeof bo) > 0) {
+        }
+        m_f.close();
+        if (m_phan->vuot()) {
+            *loi = loiLon();
+            return false;
+        }
+        if (m_phan->hong() || m_f.getZipError() != UNZ_OK) {
+            *loi = tr("Phần %1 của sổ tính bị hỏng").arg(m_ten);
+            return false;
+        }
+        return ok && !loiXml(r, m_ten, loi);
+    }
+
+    // How much of the part came out, 0 to 1, by the size the archive states.
+    double daDoc() const
+    {
+        return m_coThat > 0 && m_phan ? qMin(1.0, double(m_phan->daRa()) / double(m_coThat)) : 0;
+    }
+
+    QXmlStreamReader r;
+
+private:
+    QString loiLon() const
+    {
+        return tr("Phần %1 của sổ tính lớn hơn giới hạn %2 byte khi giải nén").arg(m_ten).arg(m_gioiHan);
+    }
+
+    QuaZipFile m_f;
+    QScopedPointer<PhanGioiHan> m_phan;
+    qint64 m_gioiHan;
+    qint64 m_coThat = 0;
+    QString m_ten;
 };
 
 class Goi
@@ -74,46 +156,28 @@ public:
     bool mo() { return m_zip.open(QuaZip::mdUnzip); }
     bool co(const QString &ten) { return m_zip.setCurrentFile(ten, QuaZip::csInsensitive); }
 
-    // Parses the part with docXml(reader) as it inflates; false with *loi when the part is
-    // missing, larger than the limit, damaged, not well-formed XML, or docXml refused it.
-    template<typename F>
-    bool doc(const QString &ten, F docXml, QString *loi)
+    // Opens the part for parsing into *phan; false with *loi when it is missing or cannot
+    // be opened.
+    bool moPhan(const QString &ten, QScopedPointer<PhanMo> *phan, QString *loi)
     {
         if (!co(ten)) {
             *loi = tr("Sổ tính thiếu phần %1").arg(ten);
             return false;
         }
-        const QString loiLon = tr("Phần %1 của sổ tính lớn hơn giới hạn %2 byte khi giải nén")
-                                   .arg(ten)
-                                   .arg(m_gioiHan);
-        QuaZipFileInfo64 tt;
-        if (m_zip.getCurrentFileInfo(&tt) && tt.uncompressedSize > quint64(m_gioiHan)) {
-            *loi = loiLon;
+        phan->reset(new PhanMo(&m_zip, m_gioiHan));
+        return (*phan)->mo(ten, loi);
+    }
+
+    // Parses the part with docXml(reader) as it inflates; false with *loi when the part is
+    // missing, larger than the limit, damaged, not well-formed XML, or docXml refused it.
+    template<typename F>
+    bool doc(const QString &ten, F docXml, QString *loi)
+    {
+        QScopedPointer<PhanMo> phan;
+        if (!moPhan(ten, &phan, loi))
             return false;
-        }
-        QuaZipFile f(&m_zip);
-        if (!f.open(QIODevice::ReadOnly)) {
-            *loi = tr("Không đọc được phần %1 của sổ tính").arg(ten);
-            return false;
-        }
-        PhanGioiHan phan(&f, m_gioiHan);
-        phan.open(QIODevice::ReadOnly);
-        QXmlStreamReader r(&phan);
-        const bool ok = docXml(r);
-        // The rest of the entry, so that its checksum is tested.
-        char bo[16384];
-        while (ok && !r.hasError() && phan.read(bo, sizeof bo) > 0) {
-        }
-        f.close();
-        if (phan.vuot()) {
-            *loi = loiLon;
-            return false;
-        }
-        if (phan.hong() || f.getZipError() != UNZ_OK) {
-            *loi = tr("Phần %1 của sổ tính bị hỏng").arg(ten);
-            return false;
-        }
-        return ok && !loiXml(r, ten, loi);
+        const bool ok = docXml(phan->r);
+        return phan->dong(ok, loi);
     }
 
 private:
@@ -355,106 +419,130 @@ bool docKieu(QXmlStreamReader &r, QVector<Format> *out)
     return true;
 }
 
+// One cell as the sheet part holds it.
+struct ODoc
+{
+    int hang = 0, cot = 0;
+    int xf = 0;
+    QVariant giaTri;
+    bool coF = false;
+    CongThuc ct;
+};
+
+// Reads the <c> element r stands on, to its end, in row hang after column cotTruoc; false
+// with *loi for a bad address, a shared-string index outside the table or a bad number.
+bool docO(QXmlStreamReader &r, const QString &phan, const QString &tenTrang, const QVector<QString> &chuoi,
+          bool date1904, int hang, int cotTruoc, ODoc *o, QString *loi)
+{
+    const QXmlStreamAttributes a = r.attributes();
+    int hr = hang, cc = cotTruoc + 1;
+    const QStringRef ref = a.value(QLatin1String("r"));
+    if (!ref.isNull() && !CellRange::docThamChieu(ref.constData(), ref.size(), &hr, &cc)) {
+        *loi = tr("Phần %1 của sổ tính có địa chỉ ô sai: %2").arg(phan, ref.toString());
+        return false;
+    }
+    if (hr < 1 || hr > CellRange::soHangToiDa || cc > CellRange::soCotToiDa) {
+        *loi = tr("Phần %1 của sổ tính có số hàng sai").arg(phan);
+        return false;
+    }
+    o->hang = hr;
+    o->cot = cc;
+    o->xf = a.value(QLatin1String("s")).toInt();
+    o->giaTri = QVariant();
+    o->coF = false;
+    const QStringRef loai = a.value(QLatin1String("t"));
+    QString v;
+    bool coV = false;
+    bool daGiaiMa = false;
+    while (!r.atEnd()) {
+        const auto tok = r.readNext();
+        if (tok == QXmlStreamReader::EndElement && laTen(r, "c"))
+            break;
+        if (tok != QXmlStreamReader::StartElement)
+            continue;
+        if (laTen(r, "v")) {
+            v = r.readElementText();
+            coV = true;
+        } else if (laTen(r, "f")) {
+            const QXmlStreamAttributes fa = r.attributes();
+            o->ct.loai = fa.value(QLatin1String("t")).toString();
+            o->ct.vung = fa.value(QLatin1String("ref")).toString();
+            o->ct.nhom = fa.value(QLatin1String("si")).toString();
+            o->ct.ma = giaiMaChuoi(r.readElementText());
+            o->coF = true;
+        } else if (laTen(r, "is")) {
+            // Already unescaped: an inline string is one string item.
+            v = docChuoi(r);
+            coV = true;
+            daGiaiMa = true;
+        } else {
+            r.skipCurrentElement();
+        }
+    }
+    if (!coV)
+        return true;
+    if (loai == QLatin1String("s")) {
+        bool ok = false;
+        const int i = v.trimmed().toInt(&ok);
+        if (!ok || i < 0 || i >= chuoi.size()) {
+            *loi = tr("Trang tính %1, ô %2: chỉ số chuỗi %3 nằm ngoài bảng chuỗi của sổ tính "
+                      "(%4 chuỗi); sổ tính bị hỏng, hãy lưu lại nó bằng Excel")
+                       .arg(tenTrang, CellRange::thamChieu(hr, cc), v.trimmed())
+                       .arg(chuoi.size());
+            return false;
+        }
+        if (!chuoi.at(i).isEmpty())
+            o->giaTri = chuoi.at(i);
+    } else if (loai == QLatin1String("b")) {
+        o->giaTri = v.trimmed() == QLatin1String("1") || v.trimmed() == QLatin1String("true");
+    } else if (loai == QLatin1String("str") || loai == QLatin1String("inlineStr") || loai == QLatin1String("e")) {
+        if (!v.isEmpty())
+            o->giaTri = loai == QLatin1String("e") || daGiaiMa ? v : giaiMaChuoi(v);
+    } else if (loai == QLatin1String("d")) {
+        const QDateTime dt = QDateTime::fromString(v, Qt::ISODateWithMs);
+        if (dt.isValid())
+            o->giaTri = soNgayTuNgayGio(dt.date(), dt.time(), date1904);
+    } else if (!v.trimmed().isEmpty()) {
+        bool ok = false;
+        const double so = v.toDouble(&ok);
+        if (!ok) {
+            *loi = tr("Phần %1 của sổ tính có số sai ở ô %2").arg(phan, CellRange::thamChieu(hr, cc));
+            return false;
+        }
+        o->giaTri = so;
+    }
+    return true;
+}
+
 bool docTrang(QXmlStreamReader &r, const QString &phan, const QVector<QString> &chuoi,
               const QVector<int> &kieuTuXf, bool date1904, Trang *t, QString *loi)
 {
     int hangTruoc = 0;
     int hang = 0, cotTruoc = 0;
+    ODoc o;
     while (!r.atEnd()) {
         if (r.readNext() != QXmlStreamReader::StartElement)
             continue;
-        const QXmlStreamAttributes a = r.attributes();
         if (laTen(r, "row")) {
-            const QStringRef so = a.value(QLatin1String("r"));
+            const QStringRef so = r.attributes().value(QLatin1String("r"));
             hang = so.isNull() ? hangTruoc + 1 : so.toInt();
             hangTruoc = hang;
             cotTruoc = 0;
         } else if (laTen(r, "c")) {
-            int hr = hang, cc = cotTruoc + 1;
-            const QStringRef ref = a.value(QLatin1String("r"));
-            if (!ref.isNull() && !CellRange::docThamChieu(ref.constData(), ref.size(), &hr, &cc)) {
-                *loi = tr("Phần %1 của sổ tính có địa chỉ ô sai: %2").arg(phan, ref.toString());
+            if (!docO(r, phan, t->ten, chuoi, date1904, hang, cotTruoc, &o, loi))
                 return false;
-            }
-            if (hr < 1 || hr > CellRange::soHangToiDa || cc > CellRange::soCotToiDa) {
-                *loi = tr("Phần %1 của sổ tính có số hàng sai").arg(phan);
-                return false;
-            }
-            cotTruoc = cc;
-            const QStringRef loai = a.value(QLatin1String("t"));
-            const int xf = a.value(QLatin1String("s")).toInt();
-            O o;
-            o.kieu = kieuTuXf.value(xf, 0);
-            QString v;
-            bool coV = false;
-            CongThuc ct;
-            bool coF = false;
-            while (!r.atEnd()) {
-                const auto tok = r.readNext();
-                if (tok == QXmlStreamReader::EndElement && laTen(r, "c"))
-                    break;
-                if (tok != QXmlStreamReader::StartElement)
-                    continue;
-                if (laTen(r, "v")) {
-                    v = r.readElementText();
-                    coV = true;
-                } else if (laTen(r, "f")) {
-                    const QXmlStreamAttributes fa = r.attributes();
-                    ct.loai = fa.value(QLatin1String("t")).toString();
-                    ct.vung = fa.value(QLatin1String("ref")).toString();
-                    ct.nhom = fa.value(QLatin1String("si")).toString();
-                    ct.ma = giaiMaChuoi(r.readElementText());
-                    coF = true;
-                } else if (laTen(r, "is")) {
-                    v = docChuoi(r);
-                    coV = true;
-                } else {
-                    r.skipCurrentElement();
-                }
-            }
-            if (coV) {
-                if (loai == QLatin1String("s")) {
-                    bool ok = false;
-                    const int i = v.trimmed().toInt(&ok);
-                    if (!ok || i < 0 || i >= chuoi.size()) {
-                        *loi = tr("Trang tính %1, ô %2: chỉ số chuỗi %3 nằm ngoài bảng chuỗi của sổ tính "
-                                  "(%4 chuỗi); sổ tính bị hỏng, hãy lưu lại nó bằng Excel")
-                                   .arg(t->ten, CellRange::thamChieu(hr, cc), v.trimmed())
-                                   .arg(chuoi.size());
-                        return false;
-                    }
-                    if (!chuoi.at(i).isEmpty())
-                        o.giaTri = chuoi.at(i);
-                } else if (loai == QLatin1String("b")) {
-                    o.giaTri = v.trimmed() == QLatin1String("1") || v.trimmed() == QLatin1String("true");
-                } else if (loai == QLatin1String("str") || loai == QLatin1String("inlineStr")
-                           || loai == QLatin1String("e")) {
-                    if (!v.isEmpty())
-                        o.giaTri = loai == QLatin1String("e") ? v : giaiMaChuoi(v);
-                } else if (loai == QLatin1String("d")) {
-                    const QDateTime dt = QDateTime::fromString(v, Qt::ISODateWithMs);
-                    if (dt.isValid())
-                        o.giaTri = soNgayTuNgayGio(dt.date(), dt.time(), date1904);
-                } else if (!v.trimmed().isEmpty()) {
-                    bool ok = false;
-                    const double so = v.toDouble(&ok);
-                    if (!ok) {
-                        *loi = tr("Phần %1 của sổ tính có số sai ở ô %2")
-                                   .arg(phan, CellRange::thamChieu(hr, cc));
-                        return false;
-                    }
-                    o.giaTri = so;
-                }
-            }
+            cotTruoc = o.cot;
+            const int kieu = kieuTuXf.value(o.xf, 0);
             // A cell with no value, formula or format is not kept.
-            if (!o.giaTri.isValid() && !coF && !o.kieu)
+            if (!o.giaTri.isValid() && !o.coF && !kieu)
                 continue;
-            O &dich = t->o(hr, cc);
+            O &dich = t->o(o.hang, o.cot);
             dich.giaTri = o.giaTri;
-            dich.kieu = o.kieu;
-            if (coF)
-                t->congThuc.insert(Trang::khoa(hr, cc), ct);
+            dich.kieu = kieu;
+            if (o.coF)
+                t->congThuc.insert(Trang::khoa(o.hang, o.cot), o.ct);
         } else if (laTen(r, "col")) {
+            const QXmlStreamAttributes a = r.attributes();
             const int c1 = a.value(QLatin1String("min")).toInt();
             const int c2 = qMin(a.value(QLatin1String("max")).toInt(), CellRange::soCotToiDa);
             const QStringRef w = a.value(QLatin1String("width"));
@@ -462,11 +550,11 @@ bool docTrang(QXmlStreamReader &r, const QString &phan, const QVector<QString> &
                 for (int c = c1; c <= c2; ++c)
                     t->doRongCot.insert(c, w.toDouble());
         } else if (laTen(r, "sheetFormatPr")) {
-            const QStringRef w = a.value(QLatin1String("defaultColWidth"));
+            const QStringRef w = r.attributes().value(QLatin1String("defaultColWidth"));
             if (!w.isNull() && w.toDouble() > 0)
                 t->doRongMacDinh = w.toDouble();
         } else if (laTen(r, "mergeCell")) {
-            const CellRange g(a.value(QLatin1String("ref")).toString());
+            const CellRange g(r.attributes().value(QLatin1String("ref")).toString());
             if (g.isValid())
                 t->gop.append(g);
         }
@@ -477,11 +565,23 @@ bool docTrang(QXmlStreamReader &r, const QString &phan, const QVector<QString> &
     return true;
 }
 
-} // namespace
-
-bool DocumentPrivate::docGoi(const QString &tep, qint64 gioiHan, SoTinh *sach, QString *loi)
+// What the package says before its sheets: the worksheets, the strings and the styles.
+struct MucLuc
 {
-    Goi goi(tep, gioiHan);
+    struct TrangGoi
+    {
+        QString ten;
+        QString phan;
+    };
+    QVector<TrangGoi> trang;
+    int trangMo = 0;
+    bool date1904 = false;
+    QVector<QString> chuoi;
+    QVector<Format> xfs;
+};
+
+bool docMucLuc(Goi &goi, const QString &tep, MucLuc *m, QString *loi)
+{
     if (!goi.mo()) {
         *loi = tr("Tệp %1 không phải là sổ tính Excel (.xlsx)").arg(tep);
         return false;
@@ -510,7 +610,6 @@ bool DocumentPrivate::docGoi(const QString &tep, qint64 gioiHan, SoTinh *sach, Q
     };
     QVector<TenTrang> dsTrang;
     int trangMo = 0;
-    bool date1904 = false;
     const auto docSo = [&](QXmlStreamReader &r) {
         while (!r.atEnd()) {
             if (r.readNext() != QXmlStreamReader::StartElement)
@@ -523,7 +622,7 @@ bool DocumentPrivate::docGoi(const QString &tep, qint64 gioiHan, SoTinh *sach, Q
                         id = x.value().toString();
                 dsTrang.append({a.value(QLatin1String("name")).toString(), id});
             } else if (laTen(r, "workbookPr")) {
-                date1904 = giaTriDung(a.value(QLatin1String("date1904")), false);
+                m->date1904 = giaTriDung(a.value(QLatin1String("date1904")), false);
             } else if (laTen(r, "workbookView")) {
                 trangMo = a.value(QLatin1String("activeTab")).toInt();
             }
@@ -540,25 +639,15 @@ bool DocumentPrivate::docGoi(const QString &tep, qint64 gioiHan, SoTinh *sach, Q
     if (!goi.doc(phanQh, [&](QXmlStreamReader &r) { return docQuanHe(r, goc, &qh); }, loi))
         return false;
 
-    QVector<QString> chuoi;
-    QVector<Format> xfs;
     for (const QuanHe &q : qAsConst(qh)) {
         if (q.loai.endsWith(QLatin1String("/sharedStrings"))) {
-            if (!goi.doc(q.dich, [&](QXmlStreamReader &r) { return docChuoiChung(r, &chuoi); }, loi))
+            if (!goi.doc(q.dich, [&](QXmlStreamReader &r) { return docChuoiChung(r, &m->chuoi); }, loi))
                 return false;
         } else if (q.loai.endsWith(QLatin1String("/styles"))) {
-            if (!goi.doc(q.dich, [&](QXmlStreamReader &r) { return docKieu(r, &xfs); }, loi))
+            if (!goi.doc(q.dich, [&](QXmlStreamReader &r) { return docKieu(r, &m->xfs); }, loi))
                 return false;
         }
     }
-
-    SoTinh moi;
-    moi.date1904 = date1904;
-    QVector<int> kieuTuXf;
-    kieuTuXf.reserve(xfs.size());
-    // A style that sets nothing is the unset one, so that cells in it count as empty.
-    for (const Format &f : qAsConst(xfs))
-        kieuTuXf.append(f.isValid() ? moi.themKieu(f) : 0);
 
     for (int i = 0; i < dsTrang.size(); ++i) {
         const QuanHe q = qh.value(dsTrang.at(i).id);
@@ -568,23 +657,276 @@ bool DocumentPrivate::docGoi(const QString &tep, qint64 gioiHan, SoTinh *sach, Q
                 --trangMo;
             continue;
         }
+        m->trang.append({dsTrang.at(i).ten, q.dich});
+    }
+    if (m->trang.isEmpty()) {
+        *loi = tr("Sổ tính %1 không có trang tính nào").arg(tep);
+        return false;
+    }
+    m->trangMo = qBound(0, trangMo, m->trang.size() - 1);
+    return true;
+}
+
+} // namespace
+
+bool DocumentPrivate::docGoi(const QString &tep, qint64 gioiHan, SoTinh *sach, QString *loi)
+{
+    Goi goi(tep, gioiHan);
+    MucLuc m;
+    if (!docMucLuc(goi, tep, &m, loi))
+        return false;
+
+    SoTinh moi;
+    moi.date1904 = m.date1904;
+    QVector<int> kieuTuXf;
+    kieuTuXf.reserve(m.xfs.size());
+    // A style that sets nothing is the unset one, so that cells in it count as empty.
+    for (const Format &f : qAsConst(m.xfs))
+        kieuTuXf.append(f.isValid() ? moi.themKieu(f) : 0);
+
+    for (const MucLuc::TrangGoi &tg : qAsConst(m.trang)) {
         moi.trang.append(Trang());
         Trang &t = moi.trang.last();
-        t.ten = dsTrang.at(i).ten;
-        if (!goi.doc(q.dich,
+        t.ten = tg.ten;
+        if (!goi.doc(tg.phan,
                      [&](QXmlStreamReader &r) {
-                         return docTrang(r, q.dich, chuoi, kieuTuXf, date1904, &t, loi);
+                         return docTrang(r, tg.phan, m.chuoi, kieuTuXf, m.date1904, &t, loi);
                      },
                      loi))
             return false;
     }
-    if (moi.trang.isEmpty()) {
-        *loi = tr("Sổ tính %1 không có trang tính nào").arg(tep);
-        return false;
-    }
-    moi.trangHienTai = qBound(0, trangMo, moi.trang.size() - 1);
+    moi.trangHienTai = m.trangMo;
     *sach = std::move(moi);
     return true;
+}
+
+// ---- RowReader ---------------------------------------------------------------------------
+
+// One cell of the row being read.
+struct ODang
+{
+    int cot = 0;
+    QVariant giaTri;
+    quint8 ngay = 0;
+    bool coF = false;
+    // "=" and the formula, for a formula with no value stored.
+    QString congThuc;
+};
+
+class RowReaderPrivate
+{
+public:
+    RowReaderPrivate(const QString &tep, qint64 gioiHan) : goi(tep, gioiHan) {}
+
+    Goi goi;
+    MucLuc m;
+    bool mo = false;
+    QString loi;
+    int trang = -1;
+    QScopedPointer<PhanMo> phan;
+    bool xong = true;
+    CellRange vung;
+    // Per style of the file: 1 a date, 2 a time (bits); 0 a plain number.
+    QVector<quint8> ngayTuXf;
+    int hang = 0;
+    std::vector<ODang> o;
+
+    bool hongDoc(const QString &ly)
+    {
+        loi = ly;
+        xong = true;
+        phan.reset();
+        o.clear();
+        return false;
+    }
+    const ODang *tim(int cot) const
+    {
+        const auto it = std::lower_bound(o.begin(), o.end(), cot,
+                                         [](const ODang &x, int c) { return x.cot < c; });
+        return it == o.end() || it->cot != cot ? nullptr : &*it;
+    }
+};
+
+RowReader::RowReader(const QString &name, qint64 partLimit) : d(new RowReaderPrivate(name, partLimit))
+{
+    if (!QFileInfo::exists(name)) {
+        d->loi = tr("Không tìm thấy tệp %1").arg(name);
+        return;
+    }
+    if (!docMucLuc(d->goi, name, &d->m, &d->loi))
+        return;
+    d->ngayTuXf.reserve(d->m.xfs.size());
+    for (const Format &f : qAsConst(d->m.xfs)) {
+        bool ngay = false, gio = false;
+        Format::phanTichMaSo(f.numberFormat(), &ngay, &gio);
+        d->ngayTuXf.append(quint8((ngay ? 1 : 0) | (gio ? 2 : 0)));
+    }
+    d->mo = true;
+    selectSheet(d->m.trang.first().ten);
+}
+
+RowReader::~RowReader() = default;
+
+bool RowReader::isOpen() const { return d->mo; }
+QString RowReader::lastError() const { return d->loi; }
+
+QStringList RowReader::sheetNames() const
+{
+    QStringList ds;
+    for (const MucLuc::TrangGoi &t : d->m.trang)
+        ds << t.ten;
+    return ds;
+}
+
+QString RowReader::currentSheetName() const
+{
+    return d->trang >= 0 ? d->m.trang.at(d->trang).ten : QString();
+}
+
+bool RowReader::selectSheet(const QString &name)
+{
+    if (!d->mo)
+        return false;
+    int i = 0;
+    while (i < d->m.trang.size() && d->m.trang.at(i).ten != name)
+        ++i;
+    if (i == d->m.trang.size()) {
+        d->loi = tr("Không có trang tính %1").arg(name);
+        return false;
+    }
+    d->loi.clear();
+    d->phan.reset();
+    d->trang = i;
+    d->hang = 0;
+    d->o.clear();
+    d->vung = CellRange();
+    d->xong = false;
+    if (!d->goi.moPhan(d->m.trang.at(i).phan, &d->phan, &d->loi))
+        return d->hongDoc(d->loi);
+    // To the cells: the dimension comes before them.
+    QXmlStreamReader &r = d->phan->r;
+    while (!r.atEnd()) {
+        if (r.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (laTen(r, "dimension"))
+            d->vung = CellRange(r.attributes().value(QLatin1String("ref")).toString());
+        else if (laTen(r, "sheetData"))
+            return true;
+    }
+    // No cells at all: an empty sheet, if the part is sound.
+    QString loi;
+    if (!d->phan->dong(true, &loi))
+        return d->hongDoc(loi);
+    d->xong = true;
+    d->phan.reset();
+    return true;
+}
+
+CellRange RowReader::dimension() const { return d->vung; }
+
+int RowReader::rowCountHint() const
+{
+    if (d->vung.isValid())
+        return qMax(d->vung.lastRow(), d->hang);
+    if (d->xong || !d->phan)
+        return d->hang;
+    const double phan = d->phan->daDoc();
+    return phan > 0 ? qMax(d->hang, int(d->hang / phan)) : d->hang;
+}
+
+bool RowReader::readRow()
+{
+    if (d->xong || !d->phan)
+        return false;
+    QXmlStreamReader &r = d->phan->r;
+    const QString &phan = d->m.trang.at(d->trang).phan;
+    const QString &ten = d->m.trang.at(d->trang).ten;
+    ODoc od;
+    while (!r.atEnd()) {
+        const auto tok = r.readNext();
+        if (tok == QXmlStreamReader::EndElement && laTen(r, "sheetData"))
+            break;
+        if (tok != QXmlStreamReader::StartElement)
+            continue;
+        if (!laTen(r, "row")) {
+            r.skipCurrentElement();
+            continue;
+        }
+        const QStringRef so = r.attributes().value(QLatin1String("r"));
+        const int hang = so.isNull() ? d->hang + 1 : so.toInt();
+        if (hang <= d->hang || hang > CellRange::soHangToiDa)
+            return d->hongDoc(tr("Phần %1 của sổ tính có số hàng sai").arg(phan));
+        d->hang = hang;
+        d->o.clear();
+        int cotTruoc = 0;
+        bool theoThuTu = true;
+        while (!r.atEnd()) {
+            const auto t = r.readNext();
+            if (t == QXmlStreamReader::EndElement && laTen(r, "row"))
+                break;
+            if (t != QXmlStreamReader::StartElement)
+                continue;
+            if (!laTen(r, "c")) {
+                r.skipCurrentElement();
+                continue;
+            }
+            QString loi;
+            if (!docO(r, phan, ten, d->m.chuoi, d->m.date1904, hang, cotTruoc, &od, &loi))
+                return d->hongDoc(loi);
+            if (od.hang != hang)
+                return d->hongDoc(tr("Phần %1 của sổ tính có số hàng sai").arg(phan));
+            theoThuTu = theoThuTu && od.cot > cotTruoc;
+            cotTruoc = od.cot;
+            const bool coKieu = od.xf > 0 && od.xf < d->m.xfs.size() && d->m.xfs.at(od.xf).isValid();
+            // As Document: a cell with no value, formula or format is not there.
+            if (!od.giaTri.isValid() && !od.coF && !coKieu)
+                continue;
+            ODang o;
+            o.cot = od.cot;
+            o.giaTri = std::move(od.giaTri);
+            o.ngay = d->ngayTuXf.value(od.xf);
+            o.coF = od.coF;
+            if (od.coF && !o.giaTri.isValid() && !od.ct.ma.isEmpty())
+                o.congThuc = QLatin1Char('=') + od.ct.ma;
+            d->o.push_back(std::move(o));
+        }
+        if (!theoThuTu)
+            std::stable_sort(d->o.begin(), d->o.end(), [](const ODang &a, const ODang &b) { return a.cot < b.cot; });
+        if (!d->o.empty())
+            return true;
+    }
+    d->o.clear();
+    QString loi;
+    if (!d->phan->dong(true, &loi))
+        return d->hongDoc(loi);
+    d->xong = true;
+    d->phan.reset();
+    return false;
+}
+
+int RowReader::row() const { return d->hang; }
+
+int RowReader::lastColumn() const { return d->o.empty() ? 0 : d->o.back().cot; }
+
+QVariant RowReader::read(int column) const
+{
+    const ODang *o = d->tim(column);
+    if (!o)
+        return QVariant();
+    if (!o->giaTri.isValid())
+        return o->congThuc.isEmpty() ? QVariant() : QVariant(o->congThuc);
+    if (o->giaTri.userType() == QMetaType::Double && o->ngay)
+        return ngayGioTuSoNgay(o->giaTri.toDouble(), o->ngay, d->m.date1904);
+    return o->giaTri;
+}
+
+bool RowReader::hasFormula(int column, bool *valueStored) const
+{
+    const ODang *o = d->tim(column);
+    const bool co = o && o->coF;
+    if (valueStored)
+        *valueStored = co && o->giaTri.isValid();
+    return co;
 }
 
 } // namespace QXlsx

@@ -235,25 +235,21 @@ Document::~Document() = default;
 bool Document::isLoadPackage() const { return d->daDoc; }
 QString Document::lastError() const { return d->loi; }
 
-static bool trongTrang(int row, int column)
+bool trongTrang(int row, int column)
 {
     return row >= 1 && column >= 1 && row <= CellRange::soHangToiDa && column <= CellRange::soCotToiDa;
 }
 
-bool Document::write(int row, int column, const QVariant &value, const Format &format)
+bool giaTriO(const QVariant &value, bool date1904, int row, int column, QVariant *giaTri, const char **maNgay,
+             QString *loi)
 {
-    if (!trongTrang(row, column)) {
-        d->loi = tr("Ô (%1, %2) nằm ngoài trang tính").arg(row).arg(column);
-        return false;
-    }
-    // The stored value, and the number format a date or time needs to show as one.
-    QVariant giaTri;
-    const char *maNgay = nullptr;
+    *giaTri = QVariant();
+    *maNgay = nullptr;
     switch (value.userType()) {
     case QMetaType::UnknownType:
         break;
     case QMetaType::Bool:
-        giaTri = value.toBool();
+        *giaTri = value.toBool();
         break;
     case QMetaType::Int:
     case QMetaType::UInt:
@@ -268,46 +264,66 @@ bool Document::write(int row, int column, const QVariant &value, const Format &f
     case QMetaType::UChar:
     case QMetaType::Float:
     case QMetaType::Double:
-        giaTri = value.toDouble();
+        *giaTri = value.toDouble();
         break;
     case QMetaType::QDate:
-        giaTri = soNgayTuNgayGio(value.toDate(), QTime(), d->sach.date1904);
-        maNgay = "dd/mm/yyyy";
+        *giaTri = soNgayTuNgayGio(value.toDate(), QTime(), date1904);
+        *maNgay = "dd/mm/yyyy";
         break;
     case QMetaType::QDateTime: {
         const QDateTime dt = value.toDateTime();
-        giaTri = soNgayTuNgayGio(dt.date(), dt.time(), d->sach.date1904);
-        maNgay = "dd/mm/yyyy hh:mm:ss";
+        *giaTri = soNgayTuNgayGio(dt.date(), dt.time(), date1904);
+        *maNgay = "dd/mm/yyyy hh:mm:ss";
         break;
     }
     case QMetaType::QTime:
-        giaTri = soNgayTuNgayGio(QDate(), value.toTime(), d->sach.date1904);
-        maNgay = "hh:mm:ss";
+        *giaTri = soNgayTuNgayGio(QDate(), value.toTime(), date1904);
+        *maNgay = "hh:mm:ss";
         break;
     default: {
         const QString s = value.toString();
-        if (s.size() > maxTextLength) {
-            d->loi = tr("Ô %1: văn bản dài %2 ký tự, quá %3 ký tự một ô chứa được")
-                         .arg(CellRange::thamChieu(row, column))
-                         .arg(s.size())
-                         .arg(maxTextLength);
+        if (s.size() > Document::maxTextLength) {
+            *loi = tr("Ô %1: văn bản dài %2 ký tự, quá %3 ký tự một ô chứa được")
+                       .arg(CellRange::thamChieu(row, column))
+                       .arg(s.size())
+                       .arg(Document::maxTextLength);
             return false;
         }
         if (!s.isEmpty())
-            giaTri = s;
+            *giaTri = s;
         break;
     }
     }
+    return true;
+}
+
+int kieuGhi(SoTinh &sach, int kieu, const Format &format, const char *maNgay)
+{
+    if (format.isValid())
+        kieu = sach.themKieu(format);
+    if (maNgay && !(sach.kieuNgay.at(kieu) & 3)) {
+        Format f = sach.kieu.at(kieu);
+        f.setNumberFormat(QLatin1String(maNgay));
+        kieu = sach.themKieu(f);
+    }
+    return kieu;
+}
+
+bool Document::write(int row, int column, const QVariant &value, const Format &format)
+{
+    if (!trongTrang(row, column)) {
+        d->loi = tr("Ô (%1, %2) nằm ngoài trang tính").arg(row).arg(column);
+        return false;
+    }
+    // The stored value, and the number format a date or time needs to show as one.
+    QVariant giaTri;
+    const char *maNgay = nullptr;
+    if (!giaTriO(value, d->sach.date1904, row, column, &giaTri, &maNgay, &d->loi))
+        return false;
 
     Trang &t = d->trang();
     O &o = t.o(row, column);
-    if (format.isValid())
-        o.kieu = d->sach.themKieu(format);
-    if (maNgay && !(d->sach.kieuNgay.at(o.kieu) & 3)) {
-        Format f = d->sach.kieu.at(o.kieu);
-        f.setNumberFormat(QLatin1String(maNgay));
-        o.kieu = d->sach.themKieu(f);
-    }
+    o.kieu = kieuGhi(d->sach, o.kieu, format, maNgay);
     o.giaTri = giaTri;
     t.congThuc.remove(Trang::khoa(row, column));
     return true;
@@ -446,7 +462,7 @@ double Document::columnWidth(int column) const
 
 CellRange Document::dimension() const { return d->trang().vung(); }
 
-static bool tenTrangHopLe(const QString &ten)
+bool tenTrangHopLe(const QString &ten)
 {
     static const QString cam = QStringLiteral(":\\/?*[]");
     if (ten.trimmed().isEmpty() || ten.size() > 31 || ten.startsWith(QLatin1Char('\''))

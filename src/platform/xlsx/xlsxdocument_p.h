@@ -112,6 +112,16 @@ public:
 double soNgayTuNgayGio(const QDate &date, const QTime &time, bool date1904);
 QVariant ngayGioTuSoNgay(double serial, quint8 loai, bool date1904);
 
+bool trongTrang(int row, int column);
+// A sheet name the workbook takes: not empty, at most 31 characters, none of : \ / ? * [ ].
+bool tenTrangHopLe(const QString &ten);
+// The value a cell stores for value (double, bool, QString or none) and the number format a
+// date or time needs to show as one; false with *loi for a text longer than a cell holds.
+bool giaTriO(const QVariant &value, bool date1904, int row, int column, QVariant *giaTri, const char **maNgay,
+             QString *loi);
+// The style of a cell of style kieu written with format, a date kept showing as one.
+int kieuGhi(SoTinh &sach, int kieu, const Format &format, const char *maNgay);
+
 // "_xHHHH_" escapes of characters XML cannot carry.
 QString maHoaChuoi(const QString &s);
 QString giaiMaChuoi(const QString &s);

@@ -1,6 +1,7 @@
 // Writing a SoTinh as an .xlsx package.
 
 #include "xlsxdocument_p.h"
+#include "xlsxstream.h"
 
 #include <quazip.h>
 #include <quazipfile.h>
@@ -10,6 +11,7 @@
 #include <QCoreApplication>
 #include <QLocale>
 #include <QSaveFile>
+#include <QScopedPointer>
 #include <QXmlStreamWriter>
 #include <cmath>
 
@@ -121,37 +123,35 @@ QByteArray ghiXml(const QString &goc, const QString &ns, F noiDung)
 
 const char kDauXml[] = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n";
 
-// Writes the sheet part through xa, a piece at a time; false when xa fails.
-template<typename Xa>
-bool ghiTrang(const Trang &t, bool dangChon, BangChuoi *bc, Xa xa)
-{
-    const int kManh = 1 << 20;
-    QByteArray out;
-    out.reserve(kManh + 64 * 1024);
-    out += kDauXml;
-    out += "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
-           "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">";
+const char kDauTrang[] =
+    "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+    "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\">";
 
-    const CellRange vung = t.vung();
-    out += "<dimension ref=\"";
-    out += (vung.isValid() ? vung.toString() : QStringLiteral("A1")).toLatin1();
-    out += "\"/><sheetViews><sheetView";
+// The sheet's start, up to and with <sheetData>: its range when known, view and widths.
+void ghiDauTrang(QByteArray &out, const CellRange &vung, bool dangChon, double doRongMacDinh,
+                 const QMap<int, double> &doRongCot)
+{
+    out += kDauXml;
+    out += kDauTrang;
+    if (vung.isValid())
+        out += "<dimension ref=\"" + vung.toString().toLatin1() + "\"/>";
+    out += "<sheetViews><sheetView";
     if (dangChon)
         out += " tabSelected=\"1\"";
     out += " workbookViewId=\"0\"/></sheetViews><sheetFormatPr";
-    if (t.doRongMacDinh != 8.43)
-        out += " defaultColWidth=\"" + soThanhChu(t.doRongMacDinh).toLatin1() + '"';
+    if (doRongMacDinh != 8.43)
+        out += " defaultColWidth=\"" + soThanhChu(doRongMacDinh).toLatin1() + '"';
     out += " defaultRowHeight=\"15\"/>";
 
-    if (!t.doRongCot.isEmpty()) {
+    if (!doRongCot.isEmpty()) {
         out += "<cols>";
-        auto it = t.doRongCot.constBegin();
-        while (it != t.doRongCot.constEnd()) {
+        auto it = doRongCot.constBegin();
+        while (it != doRongCot.constEnd()) {
             const int dau = it.key();
             const double rong = it.value();
             int cuoi = dau;
             ++it;
-            while (it != t.doRongCot.constEnd() && it.key() == cuoi + 1 && it.value() == rong) {
+            while (it != doRongCot.constEnd() && it.key() == cuoi + 1 && it.value() == rong) {
                 cuoi = it.key();
                 ++it;
             }
@@ -160,11 +160,114 @@ bool ghiTrang(const Trang &t, bool dangChon, BangChuoi *bc, Xa xa)
         }
         out += "</cols>";
     }
+    out += "<sheetData>";
+}
+
+// The sheet's end, after </sheetData>.
+void ghiCuoiTrang(QByteArray &out, const QList<CellRange> &gop)
+{
+    out += "</sheetData>";
+    if (!gop.isEmpty()) {
+        out += "<mergeCells count=\"" + QByteArray::number(gop.size()) + "\">";
+        for (const CellRange &g : gop)
+            out += "<mergeCell ref=\"" + g.toString().toLatin1() + "\"/>";
+        out += "</mergeCells>";
+    }
+    out += "<pageMargins left=\"0.7\" right=\"0.7\" top=\"0.75\" bottom=\"0.75\" header=\"0.3\" footer=\"0.3\"/>"
+           "</worksheet>";
+}
+
+// One cell at column tenCot of row soHang; a text goes into the strings table bc, or inline
+// without one.
+void ghiO(QByteArray &out, const QByteArray &tenCot, const QByteArray &soHang, const O &o, const CongThuc *ct,
+          BangChuoi *bc)
+{
+    out += "<c r=\"";
+    out += tenCot;
+    out += soHang;
+    out += '"';
+    if (o.kieu) {
+        out += " s=\"";
+        out += QByteArray::number(o.kieu);
+        out += '"';
+    }
+    const auto giaTri = [&out](const QByteArray &v) {
+        out += "<v>";
+        out += v;
+        out += "</v>";
+    };
+    const auto congThuc = [&out, ct]() {
+        if (!ct)
+            return;
+        out += "<f";
+        if (!ct->loai.isEmpty())
+            out += thuocTinh("t", ct->loai);
+        if (!ct->vung.isEmpty())
+            out += thuocTinh("ref", ct->vung);
+        if (!ct->nhom.isEmpty())
+            out += thuocTinh("si", ct->nhom);
+        if (ct->ma.isEmpty()) {
+            out += "/>";
+        } else {
+            out += '>';
+            themChu(out, ct->ma);
+            out += "</f>";
+        }
+    };
+    switch (o.giaTri.userType()) {
+    case QMetaType::Double: {
+        const double d = o.giaTri.toDouble();
+        out += std::isfinite(d) ? ">" : " t=\"e\">";
+        congThuc();
+        giaTri(std::isfinite(d) ? soThanhChu(d).toLatin1() : QByteArray("#NUM!"));
+        break;
+    }
+    case QMetaType::Bool:
+        out += " t=\"b\">";
+        congThuc();
+        giaTri(o.giaTri.toBool() ? "1" : "0");
+        break;
+    case QMetaType::QString:
+        if (ct) {
+            out += " t=\"str\">";
+            congThuc();
+            out += "<v>";
+            themChu(out, o.giaTri.toString());
+            out += "</v>";
+        } else if (bc) {
+            out += " t=\"s\">";
+            giaTri(QByteArray::number(bc->them(o.giaTri.toString())));
+        } else {
+            out += " t=\"inlineStr\"><is>";
+            themT(out, o.giaTri.toString());
+            out += "</is>";
+        }
+        break;
+    default:
+        if (!ct) {
+            out += "/>";
+            return;
+        }
+        out += '>';
+        congThuc();
+        break;
+    }
+    out += "</c>";
+}
+
+// Writes the sheet part through xa, a piece at a time; false when xa fails.
+template<typename Xa>
+bool ghiTrang(const Trang &t, bool dangChon, BangChuoi *bc, Xa xa)
+{
+    const int kManh = 1 << 20;
+    QByteArray out;
+    out.reserve(kManh + 64 * 1024);
+    const CellRange vung = t.vung();
+    ghiDauTrang(out, vung.isValid() ? vung : CellRange(1, 1, 1, 1), dangChon, t.doRongMacDinh, t.doRongCot);
 
     QVector<QByteArray> tenCot(vung.isValid() ? vung.lastColumn() + 1 : 0);
     for (int c = qMax(1, vung.firstColumn()); c < tenCot.size(); ++c)
         tenCot[c] = CellRange::tenCot(c).toLatin1();
-    out += "<sheetData>";
     for (const Dong &h : t.hang) {
         if (h.o.empty())
             continue;
@@ -182,82 +285,11 @@ bool ghiTrang(const Trang &t, bool dangChon, BangChuoi *bc, Xa xa)
                 if (f != t.congThuc.constEnd())
                     ct = &f.value();
             }
-            out += "<c r=\"";
-            out += tenCot.at(o.cot);
-            out += soHang;
-            out += '"';
-            if (o.kieu) {
-                out += " s=\"";
-                out += QByteArray::number(o.kieu);
-                out += '"';
-            }
-            QByteArray v;
-            bool coV = true;
-            switch (o.giaTri.userType()) {
-            case QMetaType::Double: {
-                const double d = o.giaTri.toDouble();
-                if (std::isfinite(d)) {
-                    v = soThanhChu(d).toLatin1();
-                } else {
-                    out += " t=\"e\"";
-                    v = "#NUM!";
-                }
-                break;
-            }
-            case QMetaType::Bool:
-                out += " t=\"b\"";
-                v = o.giaTri.toBool() ? "1" : "0";
-                break;
-            case QMetaType::QString:
-                if (ct) {
-                    out += " t=\"str\"";
-                    themChu(v, o.giaTri.toString());
-                } else {
-                    out += " t=\"s\"";
-                    v = QByteArray::number(bc->them(o.giaTri.toString()));
-                }
-                break;
-            default:
-                coV = false;
-                break;
-            }
-            if (!coV && !ct) {
-                out += "/>";
-                continue;
-            }
-            out += '>';
-            if (ct) {
-                out += "<f";
-                if (!ct->loai.isEmpty())
-                    out += thuocTinh("t", ct->loai);
-                if (!ct->vung.isEmpty())
-                    out += thuocTinh("ref", ct->vung);
-                if (!ct->nhom.isEmpty())
-                    out += thuocTinh("si", ct->nhom);
-                if (ct->ma.isEmpty()) {
-                    out += "/>";
-                } else {
-                    out += '>';
-                    themChu(out, ct->ma);
-                    out += "</f>";
-                }
-            }
-            if (coV)
-                out += "<v>" + v + "</v>";
-            out += "</c>";
+            ghiO(out, tenCot.at(o.cot), soHang, o, ct, bc);
         }
         out += "</row>";
     }
-    out += "</sheetData>";
-
-    if (!t.gop.isEmpty()) {
-        out += "<mergeCells count=\"" + QByteArray::number(t.gop.size()) + "\">";
-        for (const CellRange &g : t.gop)
-            out += "<mergeCell ref=\"" + g.toString().toLatin1() + "\"/>";
-        out += "</mergeCells>";
-    }
-    out += "<pageMargins left=\"0.7\" right=\"0.7\" top=\"0.75\" bottom=\"0.75\" header=\"0.3\" footer=\"0.3\"/>"
-           "</worksheet>";
+    ghiCuoiTrang(out, t.gop);
     return xa(out);
 }
 
@@ -539,79 +571,343 @@ QByteArray ghiLoaiNoiDung(int soTrang)
     });
 }
 
+// A package being written into its file: parts one after another, the file replaced only
+// on xacNhan.
+class GoiGhi
+{
+public:
+    explicit GoiGhi(const QString &tep) : m_tep(tep), m_f(tep), m_zip(&m_f) {}
+    ~GoiGhi() { huy(); }
+
+    bool mo(QString *loi)
+    {
+        if (!m_f.open(QIODevice::WriteOnly)) {
+            *loi = tr("Không ghi được tệp %1: %2").arg(m_tep, m_f.errorString());
+            return false;
+        }
+        m_zip.setAutoClose(false);
+        if (!m_zip.open(QuaZip::mdCreate)) {
+            *loi = tr("Không tạo được sổ tính %1 (mã lỗi %2)").arg(m_tep).arg(m_zip.getZipError());
+            m_f.cancelWriting();
+            return false;
+        }
+        return true;
+    }
+
+    // Starts a part; its bytes then go through ghi() until dongPhan().
+    bool moPhan(const QString &ten)
+    {
+        m_phan = ten;
+        m_zf.reset(new QuaZipFile(&m_zip));
+        // The fastest deflate level: a slightly larger file, written three times faster.
+        return m_zf->open(QIODevice::WriteOnly, QuaZipNewInfo(ten), nullptr, 0, Z_DEFLATED, Z_BEST_SPEED);
+    }
+    bool ghi(const QByteArray &b) { return m_zf && m_zf->write(b) == b.size(); }
+    bool dongPhan()
+    {
+        if (!m_zf)
+            return false;
+        m_zf->close();
+        const bool ok = m_zf->getZipError() == ZIP_OK;
+        m_zf.reset();
+        return ok;
+    }
+    bool ghiMot(const QString &ten, const QByteArray &noiDung)
+    {
+        const bool ok = moPhan(ten) && ghi(noiDung);
+        return dongPhan() && ok;
+    }
+
+    // What follows the sheets: styles, strings, the workbook and the package's lists.
+    bool ghiPhanCuoi(const SoTinh &sach, const BangChuoi &bc)
+    {
+        QVector<QPair<QString, QString>> qhSo;
+        for (int i = 0; i < sach.trang.size(); ++i)
+            qhSo.append({QStringLiteral("worksheet"), QStringLiteral("worksheets/sheet%1.xml").arg(i + 1)});
+        qhSo.append({QStringLiteral("styles"), QStringLiteral("styles.xml")});
+        qhSo.append({QStringLiteral("sharedStrings"), QStringLiteral("sharedStrings.xml")});
+        const QVector<QPair<QString, QByteArray>> phan = {
+            {QStringLiteral("xl/styles.xml"), ghiKieu(sach)},
+            {QStringLiteral("xl/sharedStrings.xml"), ghiChuoiChung(bc)},
+            {QStringLiteral("xl/workbook.xml"), ghiSo(sach)},
+            {QStringLiteral("xl/_rels/workbook.xml.rels"), ghiQuanHe(qhSo)},
+            {QStringLiteral("_rels/.rels"),
+             ghiQuanHe({{QStringLiteral("officeDocument"), QStringLiteral("xl/workbook.xml")}})},
+            {QStringLiteral("[Content_Types].xml"), ghiLoaiNoiDung(sach.trang.size())}};
+        for (const auto &p : phan)
+            if (!ghiMot(p.first, p.second))
+                return false;
+        return true;
+    }
+
+    // The text for a part that could not be written: the last one started.
+    QString loiPhan() const { return tr("Không ghi được phần %1 vào %2").arg(m_phan, m_tep); }
+
+    bool xacNhan(QString *loi)
+    {
+        m_zip.close();
+        if (m_zip.getZipError() != ZIP_OK) {
+            *loi = tr("Không ghi được sổ tính %1 (mã lỗi %2)").arg(m_tep).arg(m_zip.getZipError());
+            m_f.cancelWriting();
+            return false;
+        }
+        if (!m_f.commit()) {
+            *loi = tr("Không ghi được tệp %1: %2").arg(m_tep, m_f.errorString());
+            return false;
+        }
+        return true;
+    }
+
+    void huy()
+    {
+        m_zf.reset();
+        if (m_zip.isOpen())
+            m_zip.close();
+        if (m_f.isOpen())
+            m_f.cancelWriting();
+    }
+
+private:
+    QString m_tep;
+    QSaveFile m_f;
+    QuaZip m_zip;
+    QScopedPointer<QuaZipFile> m_zf;
+    QString m_phan;
+};
+
 } // namespace
 
 bool DocumentPrivate::ghiGoi(const QString &tep, const SoTinh &sach, QString *loi)
 {
-    QVector<QPair<QString, QString>> qhSo;
-    for (int i = 0; i < sach.trang.size(); ++i)
-        qhSo.append({QStringLiteral("worksheet"), QStringLiteral("worksheets/sheet%1.xml").arg(i + 1)});
-    qhSo.append({QStringLiteral("styles"), QStringLiteral("styles.xml")});
-    qhSo.append({QStringLiteral("sharedStrings"), QStringLiteral("sharedStrings.xml")});
-
-    QSaveFile f(tep);
-    if (!f.open(QIODevice::WriteOnly)) {
-        *loi = tr("Không ghi được tệp %1: %2").arg(tep, f.errorString());
+    GoiGhi goi(tep);
+    if (!goi.mo(loi))
         return false;
-    }
-    QuaZip zip(&f);
-    zip.setAutoClose(false);
-    if (!zip.open(QuaZip::mdCreate)) {
-        *loi = tr("Không tạo được sổ tính %1 (mã lỗi %2)").arg(tep).arg(zip.getZipError());
-        f.cancelWriting();
-        return false;
-    }
-    const auto hong = [&](const QString &phan) {
-        *loi = tr("Không ghi được phần %1 vào %2").arg(phan, tep);
-        zip.close();
-        f.cancelWriting();
-        return false;
-    };
-    // One part, its bytes handed to viet(write) piece by piece.
-    const auto ghiPhan = [&](const QString &ten, auto viet) {
-        QuaZipFile zf(&zip);
-        // The fastest deflate level: a slightly larger file, written three times faster.
-        if (!zf.open(QIODevice::WriteOnly, QuaZipNewInfo(ten), nullptr, 0, Z_DEFLATED, Z_BEST_SPEED))
-            return false;
-        const bool ok = viet([&zf](const QByteArray &b) { return zf.write(b) == b.size(); });
-        zf.close();
-        return ok && zf.getZipError() == ZIP_OK;
-    };
-    const auto ghiMot = [&](const QString &ten, const QByteArray &noiDung) {
-        return ghiPhan(ten, [&](auto xa) { return xa(noiDung); });
-    };
-
-    if (!ghiMot(QStringLiteral("[Content_Types].xml"), ghiLoaiNoiDung(sach.trang.size())))
-        return hong(QStringLiteral("[Content_Types].xml"));
-    if (!ghiMot(QStringLiteral("_rels/.rels"),
-                ghiQuanHe({{QStringLiteral("officeDocument"), QStringLiteral("xl/workbook.xml")}})))
-        return hong(QStringLiteral("_rels/.rels"));
-    if (!ghiMot(QStringLiteral("xl/workbook.xml"), ghiSo(sach)))
-        return hong(QStringLiteral("xl/workbook.xml"));
-    if (!ghiMot(QStringLiteral("xl/_rels/workbook.xml.rels"), ghiQuanHe(qhSo)))
-        return hong(QStringLiteral("xl/_rels/workbook.xml.rels"));
-    if (!ghiMot(QStringLiteral("xl/styles.xml"), ghiKieu(sach)))
-        return hong(QStringLiteral("xl/styles.xml"));
     // Sheets go straight into the archive; the strings they use follow them.
     BangChuoi bc;
     for (int i = 0; i < sach.trang.size(); ++i) {
-        const QString ten = QStringLiteral("xl/worksheets/sheet%1.xml").arg(i + 1);
-        if (!ghiPhan(ten, [&](auto xa) { return ghiTrang(sach.trang.at(i), i == sach.trangHienTai, &bc, xa); }))
-            return hong(ten);
+        bool ok = goi.moPhan(QStringLiteral("xl/worksheets/sheet%1.xml").arg(i + 1));
+        ok = ok && ghiTrang(sach.trang.at(i), i == sach.trangHienTai, &bc, [&goi](const QByteArray &b) {
+                 return goi.ghi(b);
+             });
+        if (!goi.dongPhan() || !ok) {
+            *loi = goi.loiPhan();
+            return false;
+        }
     }
-    if (!ghiMot(QStringLiteral("xl/sharedStrings.xml"), ghiChuoiChung(bc)))
-        return hong(QStringLiteral("xl/sharedStrings.xml"));
+    if (!goi.ghiPhanCuoi(sach, bc)) {
+        *loi = goi.loiPhan();
+        return false;
+    }
+    return goi.xacNhan(loi);
+}
 
-    zip.close();
-    if (zip.getZipError() != ZIP_OK) {
-        *loi = tr("Không ghi được sổ tính %1 (mã lỗi %2)").arg(tep).arg(zip.getZipError());
-        f.cancelWriting();
+// ---- RowWriter ---------------------------------------------------------------------------
+
+class RowWriterPrivate
+{
+public:
+    explicit RowWriterPrivate(const QString &tep) : tep(tep), goi(tep) {}
+
+    QString tep;
+    GoiGhi goi;
+    bool mo = false;
+    bool xong = false;
+    QString loi;
+    // The sheets' names and the styles; no cells.
+    SoTinh sach;
+    bool dangTrang = false;
+    bool daBatDau = false;
+    QMap<int, double> doRongCot;
+    QList<CellRange> gop;
+    int hang = 0, cot = 0;
+    QByteArray soHang;
+    QByteArray out;
+    // Cells go out at once: a cell and, for a formula, its formula.
+    O o;
+    CongThuc ct;
+
+    bool sai(const QString &ly)
+    {
+        loi = ly;
         return false;
     }
-    if (!f.commit()) {
-        *loi = tr("Không ghi được tệp %1: %2").arg(tep, f.errorString());
+    bool hongGhi()
+    {
+        loi = goi.loiPhan();
+        goi.huy();
+        mo = false;
         return false;
     }
+    bool xa()
+    {
+        if (!goi.ghi(out))
+            return hongGhi();
+        out.resize(0);
+        return true;
+    }
+    bool batDau()
+    {
+        if (!mo)
+            return sai(loi.isEmpty() ? tr("Sổ tính chưa mở để ghi") : loi);
+        if (!dangTrang && !moTrang(QStringLiteral("Sheet1")))
+            return false;
+        if (!daBatDau) {
+            ghiDauTrang(out, CellRange(), sach.trang.size() == 1, 8.43, doRongCot);
+            daBatDau = true;
+        }
+        return true;
+    }
+    bool moTrang(const QString &ten)
+    {
+        if (dangTrang && !dongTrang())
+            return false;
+        Trang t;
+        t.ten = ten;
+        sach.trang.append(t);
+        dangTrang = true;
+        daBatDau = false;
+        doRongCot.clear();
+        gop.clear();
+        hang = cot = 0;
+        if (!goi.moPhan(QStringLiteral("xl/worksheets/sheet%1.xml").arg(sach.trang.size())))
+            return hongGhi();
+        return true;
+    }
+    bool dongTrang()
+    {
+        if (!daBatDau)
+            ghiDauTrang(out, CellRange(), sach.trang.size() == 1, 8.43, doRongCot);
+        if (hang)
+            out += "</row>";
+        ghiCuoiTrang(out, gop);
+        dangTrang = false;
+        if (!xa())
+            return false;
+        if (!goi.dongPhan())
+            return hongGhi();
+        return true;
+    }
+    bool ghiMotO(int row, int column, const QVariant &value, const Format &format, const CongThuc *congThuc)
+    {
+        if (!trongTrang(row, column))
+            return sai(tr("Ô (%1, %2) nằm ngoài trang tính").arg(row).arg(column));
+        if (!batDau())
+            return false;
+        if (row < hang || (row == hang && column <= cot))
+            return sai(tr("Ô %1 đến sau ô %2: sổ tính ghi theo dòng thì ghi các ô theo thứ tự")
+                           .arg(CellRange::thamChieu(row, column), CellRange::thamChieu(hang, cot)));
+        QVariant giaTri;
+        const char *maNgay = nullptr;
+        if (!giaTriO(value, false, row, column, &giaTri, &maNgay, &loi))
+            return false;
+        if (row != hang) {
+            if (hang)
+                out += "</row>";
+            if (out.size() > (1 << 18) && !xa())
+                return false;
+            soHang = QByteArray::number(row);
+            out += "<row r=\"" + soHang + "\">";
+            hang = row;
+        }
+        cot = column;
+        o.cot = column;
+        o.giaTri = giaTri;
+        o.kieu = kieuGhi(sach, 0, format, maNgay);
+        ghiO(out, CellRange::tenCot(column).toLatin1(), soHang, o, congThuc, nullptr);
+        return true;
+    }
+};
+
+RowWriter::RowWriter(const QString &name) : d(new RowWriterPrivate(name))
+{
+    if (name.trimmed().isEmpty())
+        d->loi = tr("Chưa có tên tệp để lưu");
+    else
+        d->mo = d->goi.mo(&d->loi);
+    d->out.reserve(1 << 19);
+}
+
+RowWriter::~RowWriter() = default;
+
+QString RowWriter::lastError() const { return d->loi; }
+
+bool RowWriter::addSheet(const QString &name)
+{
+    if (!d->mo)
+        return d->sai(d->loi.isEmpty() ? tr("Sổ tính chưa mở để ghi") : d->loi);
+    bool trung = false;
+    for (const Trang &t : qAsConst(d->sach.trang))
+        trung = trung || t.ten.compare(name, Qt::CaseInsensitive) == 0;
+    if (!tenTrangHopLe(name) || trung)
+        return d->sai(tr("Tên trang tính không hợp lệ hoặc đã có: %1").arg(name));
+    return d->moTrang(name);
+}
+
+bool RowWriter::setColumnWidth(int column, double width) { return setColumnWidth(column, column, width); }
+
+bool RowWriter::setColumnWidth(int firstColumn, int lastColumn, double width)
+{
+    if (firstColumn < 1 || lastColumn < firstColumn || lastColumn > CellRange::soCotToiDa || width < 0
+        || width > 255)
+        return d->sai(tr("Độ rộng cột không hợp lệ"));
+    if (d->daBatDau)
+        return d->sai(tr("Độ rộng cột phải đặt trước ô đầu tiên của trang tính"));
+    if (!d->mo)
+        return d->sai(d->loi);
+    if (!d->dangTrang && !d->moTrang(QStringLiteral("Sheet1")))
+        return false;
+    for (int c = firstColumn; c <= lastColumn; ++c)
+        d->doRongCot.insert(c, width);
+    return true;
+}
+
+bool RowWriter::write(int row, int column, const QVariant &value, const Format &format)
+{
+    return d->ghiMotO(row, column, value, format, nullptr);
+}
+
+bool RowWriter::writeFormula(int row, int column, const QString &formula, const Format &format)
+{
+    const QString ma = formula.startsWith(QLatin1Char('=')) ? formula.mid(1) : formula;
+    if (ma.trimmed().isEmpty())
+        return d->sai(tr("Công thức rỗng"));
+    CongThuc ct;
+    ct.ma = ma;
+    return d->ghiMotO(row, column, QVariant(), format, &ct);
+}
+
+bool RowWriter::mergeCells(const CellRange &range)
+{
+    if (!range.isValid())
+        return d->sai(tr("Vùng gộp không hợp lệ"));
+    for (const CellRange &g : qAsConst(d->gop))
+        if (g.intersects(range))
+            return d->sai(tr("Vùng %1 chồng lên vùng đã gộp %2").arg(range.toString(), g.toString()));
+    if (!d->mo)
+        return d->sai(d->loi);
+    if (!d->dangTrang && !d->moTrang(QStringLiteral("Sheet1")))
+        return false;
+    d->gop.append(range);
+    return true;
+}
+
+bool RowWriter::close()
+{
+    if (d->xong)
+        return d->loi.isEmpty();
+    if (!d->mo)
+        return d->sai(d->loi.isEmpty() ? tr("Sổ tính chưa mở để ghi") : d->loi);
+    if (d->sach.trang.isEmpty() && !d->moTrang(QStringLiteral("Sheet1")))
+        return false;
+    if (d->dangTrang && !d->dongTrang())
+        return false;
+    if (!d->goi.ghiPhanCuoi(d->sach, BangChuoi()))
+        return d->hongGhi();
+    d->xong = true;
+    d->mo = false;
+    d->loi.clear();
+    if (!d->goi.xacNhan(&d->loi))
+        return false;
     return true;
 }
 

@@ -1,0 +1,244 @@
+// The stock import (DichVu::nhapTonKho, as qelvo-setup --import-stock runs it) of a workbook
+// of 60,000 rows (parts in three warehouses, every column filled), against a bare load of
+// the same workbook: the same row reader, the cells read as the import reads them, and
+// multi-row upserts of the parts and the stock rows (500 rows a statement, prepared once)
+// in one transaction. Both start from empty tables, in alternating order, and must leave the
+// same tables. Prints the median of the per-run ratios, the sizes, the load and whether the
+// goal (the import at most 1.5 times the bare load) is met.
+//
+// Run against a private server, with the settings the tests use:
+//   export QELVO_DB_DATA=$(mktemp -d) QELVO_DB_PORT=27400
+//   bash scripts/db.sh start && bash scripts/db.sh grant bench benchpass
+//   export QELVO_TEST_DB_HOST=127.0.0.1 QELVO_TEST_DB_PORT=27400
+//   export QELVO_TEST_DB_USER=bench QELVO_TEST_DB_PASS=benchpass
+//   build/bin/bench_nhaptonkho [rows] [runs]
+//   bash scripts/db.sh stop
+// It creates a database of its own and drops it at the end.
+
+#include "benchsupport.h"
+#include "dichvu.h"
+#include "giaodich.h"
+#include "testsupport.h"
+#include "xlsxstream.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QHash>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+const int kLo = 500;
+
+bool ghiSo(const QString &tep, int soDong)
+{
+    QXlsx::RowWriter w(tep);
+    const QStringList dau = {"Mã", "Tên", "ĐVT", "Kho", "Tồn", "Vị trí", "Giá ĐL", "Giá bán", "Nhóm", "Thành tiền"};
+    for (int c = 0; c < dau.size(); ++c)
+        w.write(1, c + 1, dau.at(c));
+    for (int i = 0; i < soDong; ++i) {
+        const int r = i + 2;
+        w.write(r, 1, QStringLiteral("VT%1").arg(i / 3, 6, 10, QLatin1Char('0')));
+        w.write(r, 2, QStringLiteral("Phụ tùng %1").arg(i / 3));
+        w.write(r, 3, QStringLiteral("Cái"));
+        w.write(r, 4, QStringLiteral("K0%1").arg(i % 3 + 1));
+        w.write(r, 5, i % 50);
+        w.write(r, 6, QStringLiteral("A%1").arg(i % 400));
+        w.write(r, 7, 1000 + i / 3);
+        w.write(r, 8, 1200 + i / 3);
+        w.write(r, 9, QStringLiteral("N%1").arg(i % 20));
+    }
+    return w.close();
+}
+
+QString chuoi(const QVariant &v)
+{
+    if (v.userType() == QMetaType::Double) {
+        const double d = v.toDouble();
+        if (d == std::floor(d) && std::fabs(d) < 1e15)
+            return QString::number(qint64(d));
+    }
+    return v.toString().trimmed();
+}
+
+QVariant soHoacNull(const QVariant &v)
+{
+    return v.isValid() ? QVariant(v.toDouble()) : QVariant(QVariant::Double);
+}
+
+QString nhom(int soDong, int soCot)
+{
+    QStringList mot, ds;
+    for (int c = 0; c < soCot; ++c)
+        mot << QStringLiteral("?");
+    const QString m = QLatin1Char('(') + mot.join(QStringLiteral(", ")) + QLatin1Char(')');
+    for (int i = 0; i < soDong; ++i)
+        ds << m;
+    return ds.join(QStringLiteral(", "));
+}
+
+// The bare load: read, then batched upserts in one transaction.
+bool taiTran(const QString &tep, int *soDong, QString *loi)
+{
+    QXlsx::RowReader doc(tep);
+    if (!doc.isOpen()) {
+        *loi = doc.lastError();
+        return false;
+    }
+    QVector<QVariantList> hang, ton;
+    while (doc.readRow()) {
+        if (doc.row() < 2)
+            continue;
+        const QString ma = chuoi(doc.read(1));
+        const double sl = doc.read(5).toDouble();
+        const QVariant giaDl = soHoacNull(doc.read(7));
+        hang.append({ma, chuoi(doc.read(2)), chuoi(doc.read(3)), chuoi(doc.read(9)), giaDl, soHoacNull(doc.read(8))});
+        ton.append({ma, chuoi(doc.read(4)), sl, chuoi(doc.read(6)), qint64(std::llround(sl * giaDl.toDouble()))});
+    }
+    if (!doc.lastError().isEmpty()) {
+        *loi = doc.lastError();
+        return false;
+    }
+    GiaoDich gd;
+    if (!gd.moDau()) {
+        *loi = gd.loi();
+        return false;
+    }
+    QHash<int, QSqlQuery> qHang, qTon;
+    const auto chay = [&](QHash<int, QSqlQuery> &ds, const QString &mau, int soCot, const QVector<QVariantList> &v,
+                          int dau, int n) {
+        auto it = ds.find(n);
+        if (it == ds.end()) {
+            it = ds.insert(n, QSqlQuery());
+            it->prepare(mau.arg(nhom(n, soCot)));
+        }
+        int k = 0;
+        for (int i = dau; i < dau + n; ++i)
+            for (const QVariant &x : v.at(i))
+                it->bindValue(k++, x);
+        if (it->exec())
+            return true;
+        *loi = it->lastError().text();
+        return false;
+    };
+    const QString sqlHang = QStringLiteral(
+        "INSERT INTO DC_DANH_MUC_VTPT (VTPTID, TEN_VTPT, TEN_DVT, NHOMDMPTID, DON_GIA_DL, DON_GIA_BAN) VALUES %1 "
+        "ON DUPLICATE KEY UPDATE TEN_VTPT = VALUES(TEN_VTPT), TEN_DVT = VALUES(TEN_DVT), "
+        "NHOMDMPTID = VALUES(NHOMDMPTID), DON_GIA_DL = VALUES(DON_GIA_DL), DON_GIA_BAN = VALUES(DON_GIA_BAN)");
+    const QString sqlTon = QStringLiteral(
+        "INSERT INTO TON_KHO (VTPTID, KHOID, SL_TON_HT, VI_TRI_KHO, TONG_TIEN) VALUES %1 "
+        "ON DUPLICATE KEY UPDATE SL_TON_HT = VALUES(SL_TON_HT), VI_TRI_KHO = VALUES(VI_TRI_KHO), "
+        "TONG_TIEN = VALUES(TONG_TIEN)");
+    for (int dau = 0; dau < hang.size(); dau += kLo) {
+        const int n = qMin(kLo, hang.size() - dau);
+        if (!chay(qHang, sqlHang, 6, hang, dau, n) || !chay(qTon, sqlTon, 5, ton, dau, n))
+            return false;
+    }
+    if (!gd.xacNhan()) {
+        *loi = gd.loi();
+        return false;
+    }
+    *soDong = ton.size();
+    return true;
+}
+
+bool lamRong()
+{
+    QSqlQuery q;
+    return q.exec(QStringLiteral("DELETE FROM TON_KHO")) && q.exec(QStringLiteral("DELETE FROM DC_DANH_MUC_VTPT"));
+}
+
+QString dauVet()
+{
+    QSqlQuery q(QStringLiteral(
+        "SELECT (SELECT COUNT(*) FROM TON_KHO), (SELECT SUM(TONG_TIEN) FROM TON_KHO), "
+        "(SELECT SUM(SL_TON_HT) FROM TON_KHO), (SELECT COUNT(*) FROM DC_DANH_MUC_VTPT), "
+        "(SELECT SUM(DON_GIA_BAN) FROM DC_DANH_MUC_VTPT), (SELECT COUNT(DISTINCT TEN_VTPT) FROM DC_DANH_MUC_VTPT)"));
+    if (!q.next())
+        return QString();
+    QStringList v;
+    for (int i = 0; i < 6; ++i)
+        v << q.value(i).toString();
+    return v.join(QLatin1Char(','));
+}
+
+QString tai()
+{
+    QFile f(QStringLiteral("/proc/loadavg"));
+    return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()).section(QLatin1Char(' '), 0, 2)
+                                       : QStringLiteral("?");
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    const int soDong = argc > 1 ? atoi(argv[1]) : 60000;
+    const int soLan = argc > 2 ? atoi(argv[2]) : 3;
+    if (soDong < 1 || soLan < 1) {
+        fprintf(stderr, "usage: bench_nhaptonkho [rows] [runs]\n");
+        return 2;
+    }
+    TestSupport::CsdlThu csdl;
+    if (!Bench::taoCsdl(csdl, "bench_nhaptonkho"))
+        return 1;
+    QTemporaryDir tmp;
+    const QString tep = tmp.filePath(QStringLiteral("ton.xlsx"));
+    if (!ghiSo(tep, soDong)) {
+        fprintf(stderr, "cannot write the workbook\n");
+        return 1;
+    }
+    const QString taiTruoc = tai();
+    QVector<double> tiLe;
+    for (int lan = 0; lan < soLan; ++lan) {
+        double tg[2] = {0, 0};
+        QString vet[2];
+        for (int k = 0; k < 2; ++k) {
+            const int ben = (lan % 2) ? 1 - k : k;   // 0 the import, 1 bare
+            if (!lamRong()) {
+                fprintf(stderr, "cannot empty the tables\n");
+                return 1;
+            }
+            QElapsedTimer dongHo;
+            dongHo.start();
+            int n = 0;
+            QString loi;
+            if (ben == 0) {
+                const KetQuaNhapTonKho kq = DichVu::nhapTonKho(tep);
+                if (!kq.ok) {
+                    fprintf(stderr, "import failed at row %d: %s\n", kq.dongLoi, qPrintable(kq.loi));
+                    return 1;
+                }
+                n = kq.soDong;
+            } else if (!taiTran(tep, &n, &loi)) {
+                fprintf(stderr, "bare load failed: %s\n", qPrintable(loi));
+                return 1;
+            }
+            tg[ben] = dongHo.nsecsElapsed() / 1e9;
+            vet[ben] = dauVet();
+            if (n != soDong) {
+                fprintf(stderr, "%s stored %d rows, expected %d\n", ben ? "bare" : "import", n, soDong);
+                return 1;
+            }
+        }
+        if (vet[0] != vet[1]) {
+            fprintf(stderr, "the tables differ: import %s, bare %s\n", qPrintable(vet[0]), qPrintable(vet[1]));
+            return 1;
+        }
+        tiLe << tg[0] / tg[1];
+        printf("run %d: import %.3f s, bare %.3f s, ratio %.2f\n", lan + 1, tg[0], tg[1], tg[0] / tg[1]);
+    }
+    const double r = Bench::trungVi(tiLe);
+    printf("rows: %d (parts in 3 warehouses, from empty tables), %d runs per side\n", soDong, soLan);
+    printf("load average: %s before, %s after\n", qPrintable(taiTruoc), qPrintable(tai()));
+    printf("stock import vs bare batched load: %.2fx (median of per-run ratios); goal <= 1.5x: %s\n", r,
+           r <= 1.5 ? "met" : "NOT met");
+    return 0;
+}
