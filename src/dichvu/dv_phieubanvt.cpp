@@ -5,6 +5,7 @@
 #include "common.h"
 #include "customproxymodel.h"
 #include "dqwhere.h"
+#include "giadong.h"
 #include "hoantatphieu.h"
 #include "khoikhachhang.h"
 #include "luoidanhmuc.h"
@@ -158,7 +159,11 @@ void DV_PhieuBanVT::locTab(bool chon)
         model->select();
 }
 
-void DV_PhieuBanVT::datTab() { model->setTable(QStringLiteral("PHIEU_BAN_VT_CHI_TIET")); }
+void DV_PhieuBanVT::datTab()
+{
+    model->setTable(QStringLiteral("PHIEU_BAN_VT_CHI_TIET"));
+    GiaDong::theoThuTuNhap(model, QStringLiteral("PHIEUBANVTCHITIETID"));
+}
 
 QString DV_PhieuBanVT::layIdPhieu() { return phieu->PHIEUBANVTID.get().toString(); }
 
@@ -409,6 +414,7 @@ void DV_PhieuBanVT::loadTuMaKhachHang(QVariant khid)
     // The district and province names of the full address come with loadByKhid.
     kh->loadByKhid(khid.toString());
     KhoiKhachHang::hienKhachHangVaLienHe(ui, *kh);
+    phieu->EMAIL_KH = kh->MAIL.get();
 }
 
 void DV_PhieuBanVT::nhanDuLieuVtptID(QVariant vtptId)

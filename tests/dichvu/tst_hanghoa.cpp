@@ -320,6 +320,24 @@ void tst_hanghoa::nhom_xoa()
     QVERIFY(bamMenuDong(&d, QStringLiteral("tableView"), dong));
     QCOMPARE(r.last().text, QStringLiteral("Đã xóa danh mục "));
     QCOMPARE(giaTri("SELECT COUNT(*) FROM DC_NHOM_DANH_MUC WHERE NHOMDMPTID = 'G-XOA'").toInt(), 0);
+
+    // A group that still holds goods stays, and says so.
+    taoNhom(QStringLiteral("G-CO-HANG"), QStringLiteral("Nhóm còn hàng"), true);
+    taoHang(QStringLiteral("HH-CON"), QStringLiteral("G-CO-HANG"), QStringLiteral("Lọc còn trong nhóm"), {});
+    d.model()->select();
+    dong = -1;
+    for (int i = 0; i < d.model()->rowCount(); ++i)
+        if (d.model()->index(i, 0).data().toString() == QLatin1String("G-CO-HANG"))
+            dong = i;
+    QVERIFY(dong >= 0);
+    DialogResponder loi;
+    QVERIFY(bamMenuDong(&d, QStringLiteral("tableView"), dong));
+    QVERIFY(loi.waitFor(1));
+    QCOMPARE(loi.last().title, QStringLiteral("Error"));
+    QVERIFY2(loi.last().text.startsWith(QStringLiteral("Không thể xóa nhóm phụ tùng này ")), qPrintable(loi.last().text));
+    QCOMPARE(giaTri("SELECT COUNT(*) FROM DC_NHOM_DANH_MUC WHERE NHOMDMPTID = 'G-CO-HANG'").toInt(), 1);
+    QCOMPARE(giaTri("SELECT NHOMDMPTID FROM DC_DANH_MUC_VTPT WHERE VTPTID = 'HH-CON'").toString(),
+             QStringLiteral("G-CO-HANG"));
 }
 
 // A group lists its goods by numeric code under "Tên VTPT"; a search covers every group under
