@@ -182,6 +182,7 @@ bool DV_PhieuBanVT::loadTheoSoPhieu(QString soPhieu)
     hienThiPhieu();
     locTab(true);
     ui->doubleSpinBoxTong->setValue(static_cast<double>(phieu->TONG_TIEN.get().toLongLong()));
+    ui->doubleSpinBoxTongTienVtpt->setValue(static_cast<double>(model->tinhTongTien()));
     daLuu = true;
     loiTai = false;
     ui->pushButtonUpdate->setText(QStringLiteral("Cập nhật"));
@@ -197,6 +198,7 @@ bool DV_PhieuBanVT::loadTheoId(QString id)
     hienThiPhieu();
     locTab(true);
     ui->doubleSpinBoxTong->setValue(static_cast<double>(phieu->TONG_TIEN.get().toLongLong()));
+    ui->doubleSpinBoxTongTienVtpt->setValue(static_cast<double>(model->tinhTongTien()));
     daLuu = true;
     loiTai = false;
     ui->pushButtonUpdate->setText(QStringLiteral("Cập nhật"));

@@ -9,6 +9,7 @@
 #include "tabvtptgcmodel.h"
 #include "tabvtptgcmodelpbvt.h"
 
+#include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -274,6 +275,11 @@ void tst_phieubanvt::thuTuDong()
              QStringLiteral("PT-TT-B:700,PT-TT-A:4500"));
     DV_PhieuBanVT d(id, nullptr);
     QCOMPARE(d.modelVtpt()->rowCount(), 2);
+    // The parts box shows its lines as soon as the sale is open.
+    QCOMPARE(tim<QDoubleSpinBox>(&d, QStringLiteral("doubleSpinBoxTongTienVtpt"))->value(),
+             giaTri(QStringLiteral("SELECT SUM(THANH_TIEN) FROM PHIEU_BAN_VT_CHI_TIET WHERE PHIEUBANVTID = ?"), {id})
+                 .toDouble());
+    QVERIFY(tim<QDoubleSpinBox>(&d, QStringLiteral("doubleSpinBoxTongTienVtpt"))->value() > 0);
     QCOMPARE(d.modelVtpt()->index(0, 1).data().toString(), QStringLiteral("PT-TT-B"));
     QCOMPARE(d.modelVtpt()->index(1, 1).data().toString(), QStringLiteral("PT-TT-A"));
 }

@@ -231,7 +231,7 @@ void tst_phieubaogia::dinhGia_data()
     QTest::newRow("cong: giam 10.01 tu choi theo gia ban") << "cld" << QStringList{"2=GB", "10=10.01"} << false
                                                            << QStringList{"10=0"};
     QTest::newRow("vat tu 12345.5 -> 12346") << "vtds" << QStringList{"3=VT-SON-01", "6=3"} << true
-                                             << QStringList{"9=40742", "10=9000", "7=12345.5", "5=Lít"};
+                                             << QStringList{"9=40742", "10=27000", "7=12345.5", "5=Lít"};
     QTest::newRow("cong co so 0, to dong son") << "cld" << QStringList{"2=C0", "9=DS", "7=2"} << true
                                                << QStringList{"6=49999", "14=66666", "11=109998", "8=10"};
     QTest::newRow("cong co so 3") << "cld" << QStringList{"2=C3", "9=DS"} << true

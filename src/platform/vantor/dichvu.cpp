@@ -300,6 +300,13 @@ KetQuaNhapTonKho DichVu::nhapTonKho(const QString &xlsxPath, const std::function
     QSqlQuery q;
     for (const DongTon &d : qAsConst(dsDong)) {
         const int r = d.dong;
+        // A good belongs to a stored group.
+        if (!d.nhom.isEmpty()) {
+            if (!chay(q, QStringLiteral("SELECT 1 FROM DC_NHOM_DANH_MUC WHERE NHOMDMPTID = ?"), {d.nhom}, &loi))
+                return loiCsdl(r, loi);
+            if (!q.next())
+                return huy(r, QStringLiteral("mã nhóm hàng %1 không có trong danh mục nhóm").arg(d.nhom));
+        }
         if (!chay(q, QStringLiteral("SELECT DON_GIA_DL FROM DC_DANH_MUC_VTPT WHERE VTPTID = ?"), {d.ma}, &loi))
             return loiCsdl(r, loi);
         double giaVon = d.giaDl.isNull() ? 0 : d.giaDl.toDouble();
