@@ -827,20 +827,22 @@ void tst_phieusc::emailTheoKhachChon()
     QVERIFY(chay(QStringLiteral("INSERT INTO KHACH_HANG (KHID, TEN, MAIL) VALUES ('KH900011', 'Nhà xe Bắc Nam', "
                                 "'lienhe@nhaxebacnam.vn')")));
     DV_PhieuSC d(QString(), nullptr);
-    DialogResponder r;
-    r.then([](QWidget *w) {
-        auto *f = qobject_cast<BaseFind *>(w);
-        QVERIFY(f);
-        const int row = Common::findIndex(f->queryModel(), QStringLiteral("KH900011"), QStringLiteral("KHID"));
-        QVERIFY(row >= 0);
-        f->on_tableViewDs_doubleClicked(tim<QTableView>(f, QStringLiteral("tableViewDs"))->model()->index(row, 1));
-    });
     auto *ten = tim<QLineEdit>(&d, QStringLiteral("lineEditTenKh"));
-    d.show();
-    QVERIFY(QTest::qWaitForWindowActive(&d));
-    ten->setFocus();
-    QTest::keyClick(ten, Qt::Key_F, Qt::ControlModifier);
-    QVERIFY(r.waitFor(1));
+    {
+        DialogResponder r;
+        r.then([](QWidget *w) {
+            auto *f = qobject_cast<BaseFind *>(w);
+            QVERIFY(f);
+            const int row = Common::findIndex(f->queryModel(), QStringLiteral("KH900011"), QStringLiteral("KHID"));
+            QVERIFY(row >= 0);
+            f->on_tableViewDs_doubleClicked(tim<QTableView>(f, QStringLiteral("tableViewDs"))->model()->index(row, 1));
+        });
+        d.show();
+        QVERIFY(QTest::qWaitForWindowActive(&d));
+        ten->setFocus();
+        QTest::keyClick(ten, Qt::Key_F, Qt::ControlModifier);
+        QVERIFY(r.waitFor(1));
+    }
     QCOMPARE(ten->text(), QStringLiteral("Nhà xe Bắc Nam"));
     DialogResponder luu;
     QVERIFY(bam(&d, QStringLiteral("pushButtonUpdate")));
