@@ -1,4 +1,10 @@
--- Parts and materials with their stock. Groups are in 09_xe_sua_chua.sql.
+-- Part groups, then parts and materials with their stock.
+INSERT INTO DC_NHOM_DANH_MUC (NHOMDMPTID, DC__NHOMDMPTID, TEN_NHOM_DM, GHI_CHU, SU_DUNG, IS_VTDS, IS_VTPT) VALUES
+  ('NHO.000001', NULL, 'Phụ tùng động cơ', NULL, TRUE, FALSE, TRUE),
+  ('NHO.000002', NULL, 'Phanh và gầm', NULL, TRUE, FALSE, TRUE),
+  ('NHO.000003', NULL, 'Dầu mỡ', 'Dùng cho cả xưởng đồng sơn', TRUE, TRUE, TRUE),
+  ('NHO.000004', NULL, 'Vật tư đồng sơn', NULL, TRUE, TRUE, FALSE);
+
 INSERT INTO DC_DANH_MUC_VTPT (VTPTID, NHOMDMPTID, TEN_VTPT, GHI_CHU, TEN_DVT, NGUON_GOC, TEN_NHOM_DM,
                               SL_CAN_DH, SL_TON_TT, VAT, SU_DUNG, DANH_DAU, DVTID, DON_GIA_BAN, DON_GIA_DL) VALUES
   ('LOC-DAU-800', 'NHO.000001', 'Lọc dầu động cơ QM800', NULL, 'Cái', 'Chính hãng', 'Phụ tùng động cơ',

@@ -1,10 +1,4 @@
--- Part groups, places of purchase and vehicles in service.
-INSERT INTO DC_NHOM_DANH_MUC (NHOMDMPTID, DC__NHOMDMPTID, TEN_NHOM_DM, GHI_CHU, SU_DUNG, IS_VTDS, IS_VTPT) VALUES
-  ('NHO.000001', NULL, 'Phụ tùng động cơ', NULL, TRUE, FALSE, TRUE),
-  ('NHO.000002', NULL, 'Phanh và gầm', NULL, TRUE, FALSE, TRUE),
-  ('NHO.000003', NULL, 'Dầu mỡ', 'Dùng cho cả xưởng đồng sơn', TRUE, TRUE, TRUE),
-  ('NHO.000004', NULL, 'Vật tư đồng sơn', NULL, TRUE, TRUE, FALSE);
-
+-- Places of purchase and vehicles in service.
 INSERT INTO DM_NOI_MUA_XE (NOIMUAXEID, NOI_MUA, TRANG_THAI) VALUES
   ('1', 'Đại lý Qelvo Long Biên', TRUE),
   ('2', 'Đại lý Qelvo Bình Dương', TRUE),

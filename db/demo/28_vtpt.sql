@@ -1,6 +1,6 @@
 -- Part groups for filters, electrics and top coats, and the goods of every group with their
 -- stock in warehouse '1' (THAM_SO.KHO_HIEN_TAI). Groups NHO.000001-4 and the first goods are in
--- 09_xe_sua_chua.sql and 08_hang_hoa.sql.
+-- 08_hang_hoa.sql.
 INSERT INTO DC_NHOM_DANH_MUC (NHOMDMPTID, DC__NHOMDMPTID, TEN_NHOM_DM, GHI_CHU, SU_DUNG, IS_VTDS, IS_VTPT) VALUES
   ('NHO.000005', NULL, 'Lọc các loại', 'Lọc dầu, lọc nhiên liệu, lọc gió, lọc điều hòa', TRUE, FALSE, TRUE),
   ('NHO.000006', NULL, 'Điện và chiếu sáng', NULL, TRUE, FALSE, TRUE),

@@ -5,11 +5,11 @@ INSERT INTO PHIEU_BAN_VT (PHIEUBANVTID, SOPHIEUID, USERNAME, KHID, TONG_TIEN, LO
   IS_BAO_GIA_BAN, TINH_TRANG, TEN_KH, DIEN_THOAI_KH, TEN_NLH, DIEN_THOAI_NLH, TEN_CVDV, DA_XUAT_KHO) VALUES
   ('b71d0c2e-5f3a-4c89-8e14-6a2f9d3b0c55', 'PB.000002', 'admin', 'KH000001', 46200000, 7400000,
    'Thay bộ lốp và má phanh cho hai xe của đội', '2026-12-10', 0, 2310000, TRUE, TRUE, TRUE,
-   '2026-12-11 16:30:00', FALSE, FALSE, TRUE, 'Nguyễn Văn Hải', '0912 345 679', 'Nguyễn Văn Hải',
+   '2026-12-11 16:30:00', FALSE, FALSE, TRUE, 'Công ty CP Vận tải Thăng Long', '024 3875 2210', 'Nguyễn Văn Hải',
    '0912 345 679', 'Cố vấn dịch vụ', TRUE),
   ('e42a9b17-3c6d-4f02-a8b5-1d7e0c9f6a23', 'PB.000003', 'admin', 'KH000001', 18700000, 2900000,
    'Dầu nhớt và lọc cho đợt bảo dưỡng định kỳ', '2026-12-12', 0, 935000, TRUE, TRUE, TRUE,
-   '2026-12-12 11:00:00', FALSE, FALSE, TRUE, 'Nguyễn Văn Hải', '0912 345 679', 'Nguyễn Văn Hải',
+   '2026-12-12 11:00:00', FALSE, FALSE, TRUE, 'Công ty CP Vận tải Thăng Long', '024 3875 2210', 'Nguyễn Văn Hải',
    '0912 345 679', 'Cố vấn dịch vụ', TRUE);
 
 INSERT INTO HOA_DON_XUAT (HOADONXUATID, KHID, HDID, HINH_THUC_TT, TEN, DIA_CHI, MST, SOPHIEUID, TIEN_HANG,

@@ -5,11 +5,11 @@ INSERT INTO PHIEU_SUA_CHUA (PHIEUSUACHUAID, SOPHIEUID, USERNAME, KHID, BIEN_SO, 
   YEU_CAU_KH, NGAY_GIO_NHAN, NGAY_HEN, NGAY_GIO_GIAO, NGAY_HOAN_TAT, HOAN_TAT, TINH_TRANG, DA_XUAT_KHO,
   IS_BAO_GIA_BAN) VALUES
   ('5e8a1d47-2b9c-4f63-a0d5-7c3e9b1f6a28', 'SC.000003', 'admin', 'KH000001', '29C-733.64', 'SCTT',
-   'Sửa chữa thông thường', 'Nguyễn Văn Hải', '0912 345 679', 'Nguyễn Văn Hải', '0912 345 679',
+   'Sửa chữa thông thường', 'Công ty CP Vận tải Thăng Long', '024 3875 2210', 'Nguyễn Văn Hải', '0912 345 679',
    'Cố vấn dịch vụ', 18200, 18650, 5874000, 1210000, 'Phanh sau kêu, hơi phanh xuống nhanh',
    '2026-12-09 07:50:00', '2026-12-10', '2026-12-10 16:30:00', '2026-12-10 16:30:00', TRUE, TRUE, TRUE, FALSE),
   ('9b4c2e71-6d3a-4e85-b1f7-0a5d8c2e4b93', 'SC.000004', 'admin', 'KH000003', '51D-402.15', 'BDDK',
-   'Bảo dưỡng định kỳ', 'Lê Thanh Tùng', '0903 778 217', 'Lê Thanh Tùng', '0903 778 217', 'Cố vấn dịch vụ',
+   'Bảo dưỡng định kỳ', 'Công ty TNHH Logistics Sài Gòn Xanh', '028 3765 4400', 'Lê Thanh Tùng', '0903 778 217', 'Cố vấn dịch vụ',
    9600, 10050, 1606000, 420000, 'Bảo dưỡng 10.000 km', '2026-12-11 08:30:00', '2026-12-11',
    '2026-12-11 15:10:00', '2026-12-11 15:10:00', TRUE, TRUE, TRUE, FALSE);
 

@@ -6,6 +6,7 @@
 
 #include <QAbstractProxyModel>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QMenu>
 #include <QSqlError>
 #include <QSqlField>
@@ -133,7 +134,12 @@ bool luuLuoiHoacBaoLoi(QWidget *parent, const QList<QSqlTableModel *> &models)
 void hienMenuDong(QTableView *view, QMenu *menu, const QPoint &pos)
 {
     menu->popup(view->viewport()->mapToGlobal(pos));
-    view->setCurrentIndex(view->indexAt(pos));
+    const QModelIndex i = view->indexAt(pos);
+    // A read-only row (a marked line) becomes current too: the action decides what it may do.
+    if (i.isValid() && view->selectionModel())
+        view->selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect);
+    else
+        view->setCurrentIndex(QModelIndex());
 }
 
 int dongHienTai(const QTableView *view)

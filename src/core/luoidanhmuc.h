@@ -86,7 +86,8 @@ QMenu *ganMenuDong(QTableView *view, const QString &text, T *owner)
 }
 
 // The row menu of a grid: pops the menu up at pos (row-header coordinates) without waiting
-// and makes the row under the pointer current; below the last row no row is current.
+// and makes the row under the pointer current, read-only or not; below the last row no row
+// is current.
 void hienMenuDong(QTableView *view, QMenu *menu, const QPoint &pos);
 // The current row of the grid in its source table model, or -1 when no row is current.
 int dongHienTai(const QTableView *view);

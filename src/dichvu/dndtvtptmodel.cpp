@@ -15,6 +15,7 @@ DndtVTPTModel::DndtVTPTModel(QObject *parent)
       m_vtpt(new Vtpt)
 {
     setTable(QStringLiteral("PHK_DN_DU_TRU_CHI_TIET"));
+    GiaDong::theoThuTuNhap(this, QStringLiteral("PHKDNDTCTID"));
     setEditStrategy(OnManualSubmit);
 }
 

@@ -73,12 +73,15 @@ QList<Cap> cotChep(Luoi luoi)
 {
     switch (luoi) {
     case Vtpt:
-        return {{0, ID_PHIEU}, {1, 1},   {2, 2},   {3, 3},   {4, 4},   {5, 5},   {11, 6},  {12, 11}, {13, 7},
-                {14, 8},       {15, 9},  {16, 10}, {17, 12}, {18, 13}, {19, 14}, {20, 15}, {21, 16}, {22, 17},
-                {27, 22},      {28, 23}, {26, 21}, {25, 20}, {25, 20}, {8, SAI},  {7, SAI}};
+        // The quoted pricing inputs and unit price before the discount, which prices from them;
+        // the cost follows from the copied dealer price.
+        return {{0, ID_PHIEU}, {1, 1},   {2, 2},   {3, 3},   {4, 4},   {5, 5},   {27, 22}, {28, 23}, {26, 21},
+                {25, 20},      {25, 20}, {11, 6},  {12, 11}, {13, 7},  {14, 8},  {15, 9},  {16, 10}, {18, 13},
+                {19, 14},      {20, 15}, {21, 16}, {22, 17}, {8, SAI},  {7, SAI}};
     case Cld:
-        return {{1, MA_DONG}, {0, ID_PHIEU}, {2, 2},   {3, 3},   {4, 4},   {5, 5},  {6, 6},
-                {7, 7},       {8, 8},        {10, 10}, {11, 11}, {12, 12}, {13, 13}, {14, 14}, {9, 9}};
+        // The team before the unit price: a team prices from the catalogue, a quantity does not.
+        return {{1, MA_DONG}, {0, ID_PHIEU}, {2, 2},   {3, 3},   {4, 4},   {5, 5},  {9, 9},
+                {6, 6},       {7, 7},        {8, 8},   {10, 10}, {11, 11}, {12, 12}, {13, 13}, {14, 14}};
     case CldDong:
     case CldSon: {
         QList<Cap> c{{0, MA_DONG}, {2, ID_PHIEU}};

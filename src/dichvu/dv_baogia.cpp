@@ -246,6 +246,10 @@ bool DV_BaoGia::napPhieu(const QString &cot, const QString &giaTri)
     hienThiPhieu();
     phieu->locTab(true);
     ui->doubleSpinBoxTong->setValue(static_cast<double>(phieu->TONG_TIEN.get().toLongLong()));
+    QVector<qint64> tabs;
+    for (const TongTienPhieu::Tab &t : phieu->tongTab())
+        tabs.append(t.tongTien);
+    hienTongTab(tabs);
     daCoPhieu = true;
     loiTai = false;
     ui->pushButtonUpdate->setEnabled(true);
@@ -357,6 +361,13 @@ void DV_BaoGia::on_lineEditSoPhieu_returnPressed()
 
 void DV_BaoGia::on_actionPhieu_bao_gia_triggered()
 {
+    // The print reads the stored quotation: one never saved has nothing to print.
+    if (!daCoPhieu) {
+        QMessageBox::warning(this, QStringLiteral("Chưa lưu phiếu"),
+                             QStringLiteral("Phiếu báo giá chưa được lưu. Hãy lưu phiếu trước khi xem."),
+                             QMessageBox::Ok);
+        return;
+    }
     PhieuBaoGia::inPhieuBaoGia(layIdPhieu(), ui->checkBoxCoinMaVTPT->isChecked());
 }
 
@@ -411,16 +422,21 @@ void DV_BaoGia::clickXoaVtd() { xoaDong(LuoiVtDong); }
 void DV_BaoGia::clickXoaCldSon() { xoaDong(LuoiCldSon); }
 void DV_BaoGia::clickXoaVts() { xoaDong(LuoiVtSon); }
 
-void DV_BaoGia::tongTien(int)
+void DV_BaoGia::hienTongTab(const QVector<qint64> &tabs)
 {
-    QVector<qint64> tabs;
-    const TongTienPhieu::KetQua k = phieu->tinhTongTien(&tabs);
     // tabs: parts, labour, body labour, paint labour, body materials, paint materials.
     QDoubleSpinBox *const hop[] = {ui->doubleSpinBoxTongTienVtpt, ui->doubleSpinBoxTongTienCld,
                                    ui->doubleSpinBoxTongTienScd,  ui->doubleSpinBoxTongTienScs,
                                    ui->doubleSpinBoxTongTienVtd,  ui->doubleSpinBoxTongTienVts};
     for (int i = 0; i < tabs.size() && i < 6; ++i)
         hop[i]->setValue(static_cast<double>(tabs.at(i)));
+}
+
+void DV_BaoGia::tongTien(int)
+{
+    QVector<qint64> tabs;
+    const TongTienPhieu::KetQua k = phieu->tinhTongTien(&tabs);
+    hienTongTab(tabs);
     tongTienPhieu = k.tongTien;
     giaVonPhieu = k.giaVon;
     ui->doubleSpinBoxTong->setValue(static_cast<double>(tongTienPhieu));
@@ -479,6 +495,7 @@ void DV_BaoGia::loadTuMaKhachHang(QVariant khid)
         return;
     }
     KhoiKhachHang::hienKhachHangVaLienHe(ui, *kh);
+    phieu->EMAIL_KH = kh->MAIL.get();
 }
 
 void DV_BaoGia::on_toolButtonTimBienSo_clicked()

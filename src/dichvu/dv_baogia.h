@@ -78,6 +78,8 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // The six tab boxes, in the order of PhieuBaoGia::tinhTongTien's tabs.
+    void hienTongTab(const QVector<qint64> &tabs);
     // The six grids in page order: parts, labour, body labour, body materials, paint labour,
     // paint materials.
     enum Luoi { LuoiVtpt, LuoiCld, LuoiCldDong, LuoiVtDong, LuoiCldSon, LuoiVtSon, SoLuoi };

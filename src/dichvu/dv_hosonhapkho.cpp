@@ -1,6 +1,8 @@
 #include "dv_hosonhapkho.h"
 #include "ui_dv_hosonhapkho.h"
 
+#include "common.h"
+#include "constants.h"
 #include "dv_phieunhap.h"
 #include "dv_phieunhapthongthuong.h"
 #include "qabstractfilterproxymodel.h"
@@ -25,7 +27,8 @@ DV_HoSoNhapKho::DV_HoSoNhapKho(QWidget *parent)
               QStringLiteral("Tên kho"), QStringLiteral("Tổng tiền"), QStringLiteral("Ngày nhập xuất")})
 {
     ui->setupUi(this);
-    ui->pushButtonTaoPhieuNhapThongThuong->hide();
+    // Ordinary requests are received from here, by the warehouse staff.
+    ui->pushButtonTaoPhieuNhapThongThuong->setEnabled(Common::quyen.kho);
     m_hoSo.lietKe(QString());
 
     QAbstractFilterProxyModel *loc = ui->tableViewHoSo->getDataModel();
@@ -74,7 +77,8 @@ void DV_HoSoNhapKho::on_pushButtonTaoPhieuBg_clicked() { moPhieu(QString()); }
 
 void DV_HoSoNhapKho::on_pushButtonTaoPhieuNhapThongThuong_clicked()
 {
-    // Reachable only if the hidden button is shown again.
+    if (!Common::kiemTraQuyen(QUYEN_003, QStringLiteral("kho"), this))
+        return;
     m_hoSo.moChungTu(new DV_PhieuNhapThongThuong(QString(), this));
 }
 

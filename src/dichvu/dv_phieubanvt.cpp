@@ -5,6 +5,7 @@
 #include "common.h"
 #include "customproxymodel.h"
 #include "dqwhere.h"
+#include "giadong.h"
 #include "hoantatphieu.h"
 #include "khoikhachhang.h"
 #include "luoidanhmuc.h"
@@ -159,7 +160,11 @@ void DV_PhieuBanVT::locTab(bool chon)
         model->select();
 }
 
-void DV_PhieuBanVT::datTab() { model->setTable(QStringLiteral("PHIEU_BAN_VT_CHI_TIET")); }
+void DV_PhieuBanVT::datTab()
+{
+    model->setTable(QStringLiteral("PHIEU_BAN_VT_CHI_TIET"));
+    GiaDong::theoThuTuNhap(model, QStringLiteral("PHIEUBANVTCHITIETID"));
+}
 
 QString DV_PhieuBanVT::layIdPhieu() { return phieu->PHIEUBANVTID.get().toString(); }
 
@@ -178,6 +183,7 @@ bool DV_PhieuBanVT::loadTheoSoPhieu(QString soPhieu)
     hienThiPhieu();
     locTab(true);
     ui->doubleSpinBoxTong->setValue(static_cast<double>(phieu->TONG_TIEN.get().toLongLong()));
+    ui->doubleSpinBoxTongTienVtpt->setValue(static_cast<double>(model->tinhTongTien()));
     daLuu = true;
     loiTai = false;
     ui->pushButtonUpdate->setText(QStringLiteral("Cập nhật"));
@@ -193,6 +199,7 @@ bool DV_PhieuBanVT::loadTheoId(QString id)
     hienThiPhieu();
     locTab(true);
     ui->doubleSpinBoxTong->setValue(static_cast<double>(phieu->TONG_TIEN.get().toLongLong()));
+    ui->doubleSpinBoxTongTienVtpt->setValue(static_cast<double>(model->tinhTongTien()));
     daLuu = true;
     loiTai = false;
     ui->pushButtonUpdate->setText(QStringLiteral("Cập nhật"));
@@ -410,6 +417,7 @@ void DV_PhieuBanVT::loadTuMaKhachHang(QVariant khid)
     // The district and province names of the full address come with loadByKhid.
     kh->loadByKhid(khid.toString());
     KhoiKhachHang::hienKhachHangVaLienHe(ui, *kh);
+    phieu->EMAIL_KH = kh->MAIL.get();
 }
 
 void DV_PhieuBanVT::nhanDuLieuVtptID(QVariant vtptId)

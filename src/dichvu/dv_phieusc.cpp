@@ -277,6 +277,7 @@ QList<QSqlTableModel *> DV_PhieuSC::thuTuLuu() const
 void DV_PhieuSC::datTab()
 {
     modelTabVtpt->setTable(QStringLiteral("PHIEU_SUA_CHUA_VTPT_GC"));
+    GiaDong::theoThuTuNhap(modelTabVtpt, QStringLiteral("PHIEUSUACHUAVTPTGCID"));
     modelTabCld->setTable(QStringLiteral("PHIEU_SUA_CHUA_CONG_LD"));
     modelTabVtd->setTable(QStringLiteral("PHIEU_SUA_CHUA_VT_DS"));
     modelTabVts->setTable(QStringLiteral("PHIEU_SUA_CHUA_VT_DS"));
@@ -323,6 +324,7 @@ void DV_PhieuSC::daNap(bool khoaChiHoaHong)
     hienThiPhieu();
     locTab(true);
     ui->doubleSpinBoxTong->setValue(static_cast<double>(phieuSC->TONG_TIEN.get().toLongLong()));
+    tongTab();
     daLuu = true;
     const bool hoanTat = phieuSC->HOAN_TAT.get().toBool();
     actionQuyetToanSC->setEnabled(hoanTat);
@@ -378,6 +380,7 @@ void DV_PhieuSC::loadTuMaKhachHang(QVariant khid)
         return;
     }
     KhoiKhachHang::hienKhachHangVaLienHe(ui, *kh);
+    phieuSC->EMAIL_KH = kh->MAIL.get();
 }
 
 bool DV_PhieuSC::khiChonXeSC(QString bienSo)
@@ -421,9 +424,8 @@ void DV_PhieuSC::on_toolButtonTimBienSo_clicked()
     chon->exec();
 }
 
-void DV_PhieuSC::tongTien(int)
+QVector<TongTienPhieu::Tab> DV_PhieuSC::tongTab()
 {
-    const TongTienPhieu::ThamSoHoaHong ts = TongTienPhieu::ThamSoHoaHong::hienTai();
     QVector<TongTienPhieu::Tab> ds;
     auto them = [&ds](auto *model, QDoubleSpinBox *hop, bool vaoTong) {
         TongTienPhieu::Tab t;
@@ -439,7 +441,12 @@ void DV_PhieuSC::tongTien(int)
     them(modelTabCldSon, ui->doubleSpinBoxTongTienScs, true);
     them(modelTabVtd, ui->doubleSpinBoxTongTienVtd, false);
     them(modelTabVts, ui->doubleSpinBoxTongTienVts, false);
-    const TongTienPhieu::KetQua k = TongTienPhieu::tinh(ds, ts);
+    return ds;
+}
+
+void DV_PhieuSC::tongTien(int)
+{
+    const TongTienPhieu::KetQua k = TongTienPhieu::tinh(tongTab(), TongTienPhieu::ThamSoHoaHong::hienTai());
     tongTienHT = k.tongTien;
     tongGiaVonHT = k.giaVon;
     qDebug() << "tong gia von " << k.giaVon;
@@ -657,12 +664,14 @@ void DV_PhieuSC::customMenuVtsRequested(QPoint pos) { hienMenuDong(ui->tableView
 void DV_PhieuSC::xoaDong(int luoi)
 {
     const int row = dongHienTai(bang(luoi));
+    if (row < 0)
+        return;
     QSqlTableModel *m = model(luoi);
     const bool coVtpt = luoi == DongPhieuSC::Vtpt || luoi == DongPhieuSC::VtDong || luoi == DongPhieuSC::VtSon;
     if (coVtpt) {
         // The server function alone decides which part and material lines may go.
         const int cotMa = luoi == DongPhieuSC::Vtpt ? 2 : 4;
-        const QString ma = row < 0 ? QString() : m->index(row, cotMa).data().toString();
+        const QString ma = m->index(row, cotMa).data().toString();
         if (!phieuSC->kiemTraXoaVtpt(ma)) {
             QMessageBox::warning(this, QStringLiteral("Lỗi"),
                                  QStringLiteral("Mục này không thể xóa. Vì: đã đề nghị mua, tạm xuất hoặc đã xuất kho"),
@@ -670,8 +679,6 @@ void DV_PhieuSC::xoaDong(int luoi)
             return;
         }
     }
-    if (row < 0)
-        return;
     m->removeRows(row, 1);
     tongTien(0);
 }

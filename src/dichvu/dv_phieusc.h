@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QPoint>
 #include <QVariant>
+#include <QVector>
 
 class ComboboxDelegate;
 class CustomProxyModel;
@@ -22,6 +23,9 @@ class TabVtDSModelSC;
 class TaiKhoan;
 class Vtpt;
 
+namespace TongTienPhieu {
+struct Tab;
+}
 namespace Ui {
 class DV_PhieuSC;
 }
@@ -113,6 +117,8 @@ private:
     void themDong(int luoi);
     void nhanVtpt(int luoi, const QVariant &ma);
     void xoaDong(int luoi);
+    // Every grid's total and cost, each shown in its tab's box.
+    QVector<TongTienPhieu::Tab> tongTab();
     template <class Tim>
     void moTim(Tim *d, void (DV_PhieuSC::*nhan)(QVariant));
     // The header as the widgets show it, to tell unsaved changes.

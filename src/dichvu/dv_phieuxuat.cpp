@@ -236,8 +236,13 @@ void DV_PhieuXuat::on_pushButtonUpdate_clicked()
     m_phieu->DIEN_THOAI_KH = ui->lineEditTelKh->text();
     m_phieu->FAX_KH = ui->lineEditFaxKh->text();
     m_phieu->TONG_TIEN = static_cast<qlonglong>(m->tinhTongTien());
+    QString thieu;
+    if (!m_phieu->kiemTraTonXuat(&thieu)) {
+        QMessageBox::warning(this, QStringLiteral("Không đủ tồn kho"), thieu, QMessageBox::Ok);
+        return;
+    }
     if (m_daLuu) {
-        luuPhieuKho(this, m_phieu, true, {});
+        luuPhieuKho(this, m_phieu, true, {}, [m] { m->select(); });
         return;
     }
     if (m->rowCount() == 0) {

@@ -22,6 +22,8 @@ SoTien tinhTien(qint64 donGia, float soLuong, float giam)
     return t;
 }
 
+double giaVonPhuTung(double soLuong, double giaDL) { return soLuong * giaDL; }
+
 bool giamHopLe(double giam, bool theoGiaBan)
 {
     if (std::isnan(giam) || giam > 100)
@@ -29,6 +31,11 @@ bool giamHopLe(double giam, bool theoGiaBan)
     if (theoGiaBan && giam > static_cast<double>(static_cast<float>(Common::thamSo.mucGiamToiDa)))
         return false;
     return true;
+}
+
+void theoThuTuNhap(QSqlTableModel *model, const QString &cotKhoa)
+{
+    model->setSort(model->fieldIndex(cotKhoa), Qt::AscendingOrder);
 }
 
 bool laDongXoa(const QSqlTableModel *model, int row)

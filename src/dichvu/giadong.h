@@ -22,6 +22,10 @@ struct SoTien
 };
 SoTien tinhTien(qint64 donGia, float soLuong, float giam);
 
+// Cost of a part or material line: its quantity times the dealer price the line holds, so a
+// stored line keeps its cost when the catalogue price changes.
+double giaVonPhuTung(double soLuong, double giaDL);
+
 // The discount limit: more than 100 or not a number is refused, and at sale price more than
 // thamSo.mucGiamToiDa too.
 bool giamHopLe(double giam, bool theoGiaBan);
@@ -29,6 +33,9 @@ bool giamHopLe(double giam, bool theoGiaBan);
 // The totals rule over the rows the model holds, rows marked for removal left out: the sum of
 // the amount column, and in *giaVon the sum of floor(cost + 0.5).
 qint64 tongCot(const QSqlTableModel *model, int cotTien, int cotGiaVon, qint64 *giaVon);
+
+// Lines listed in the order they were entered: by their auto-increment key.
+void theoThuTuNhap(QSqlTableModel *model, const QString &cotKhoa);
 
 // True for a row marked for removal and not yet submitted.
 bool laDongXoa(const QSqlTableModel *model, int row);

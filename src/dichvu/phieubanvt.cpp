@@ -247,12 +247,13 @@ void PhieuBanVT::chepTuBaoGia(PhieuBaoGia *bg)
 QStringList PhieuBanVT::chepDongBaoGia(PhieuBaoGia *bg, TabVTPTGCModelPBVT *m)
 {
     using C = TabVTPTGCModelPBVT;
-    // Sale column, quotation column, in the order written; -1 writes false.
+    // Sale column, quotation column, in the order written; -1 writes false. The quoted dealer
+    // price comes before the last pricing, which costs the line from it.
     static const int thuTu[][2] = {{C::cTen, 3},       {C::cDvt, 4},       {C::cSoLuong, 5},   {C::cDonGia, 6},
                                    {C::cVat, 11},      {C::cGiam, 7},      {C::cThanhTien, 8}, {C::cTienGiam, 9},
-                                   {C::cTienVat, 10},  {C::cGiaVon, 12},   {C::cThucXuat, 13}, {C::cTamXuat, 14},
-                                   {C::cLaVtpt, 15},   {C::cLaVtDong, 16}, {C::cLaVtSon, 17},  {C::cGiam, 7},
-                                   {C::cGiaBan, 22},   {C::cGiaDL, 23},    {C::cNoKhach, -1}};
+                                   {C::cTienVat, 10},  {C::cThucXuat, 13}, {C::cTamXuat, 14},  {C::cLaVtpt, 15},
+                                   {C::cLaVtDong, 16}, {C::cLaVtSon, 17},  {C::cGiaDL, 23},    {C::cGiam, 7},
+                                   {C::cGiaBan, 22},   {C::cNoKhach, -1}};
     QStringList boQua;
     TabVTPTGCModel *nguon = bg->modelVtpt;
     const QString khoa = PHIEUBANVTID.get().toString();

@@ -87,6 +87,7 @@ PhieuBaoGia::PhieuBaoGia()
 {
     setPrimaryKeyName(QStringLiteral("PHIEUBAOGIAID"));
     ganBang(modelVtpt, QStringLiteral("PHIEU_BAO_GIA_VTPT_GC"));
+    GiaDong::theoThuTuNhap(modelVtpt, QStringLiteral("PHIEUBAOGIAVTPTGCID"));
     ganBang(modelCld, QStringLiteral("PHIEU_BAO_GIA_CONG_LD"));
     ganBang(modelCldDong, QStringLiteral("PHIEU_BAO_GIA_CLD_DONG_SON"));
     ganBang(modelVtDong, QStringLiteral("PHIEU_BAO_GIA_VT_DS"));
@@ -303,7 +304,7 @@ int PhieuBaoGia::themDongVtDS(TabVtDSModel *m, bool laDong)
 int PhieuBaoGia::themDongVtDong() { return themDongVtDS(modelVtDong, true); }
 int PhieuBaoGia::themDongVtSon() { return themDongVtDS(modelVtSon, false); }
 
-TongTienPhieu::KetQua PhieuBaoGia::tinhTongTien(QVector<qint64> *tabs, const TongTienPhieu::ThamSoHoaHong &ts)
+QVector<TongTienPhieu::Tab> PhieuBaoGia::tongTab()
 {
     QVector<TongTienPhieu::Tab> ds;
     // tinhTongTien before tongGiaVon: it works out the cost that tongGiaVon returns.
@@ -320,6 +321,12 @@ TongTienPhieu::KetQua PhieuBaoGia::tinhTongTien(QVector<qint64> *tabs, const Ton
     them(modelCldSon, true);
     them(modelVtDong, false);
     them(modelVtSon, false);
+    return ds;
+}
+
+TongTienPhieu::KetQua PhieuBaoGia::tinhTongTien(QVector<qint64> *tabs, const TongTienPhieu::ThamSoHoaHong &ts)
+{
+    const QVector<TongTienPhieu::Tab> ds = tongTab();
     const TongTienPhieu::KetQua k = TongTienPhieu::tinh(ds, ts);
     qDebug() << "tong gia von " << k.giaVon;
     if (tabs) {

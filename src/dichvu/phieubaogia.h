@@ -104,6 +104,8 @@ public:
     void themDongCldSon();
     int themDongVtSon();
 
+    // The six grids' totals and costs, in the order of tinhTongTien's tabs; nothing written.
+    QVector<TongTienPhieu::Tab> tongTab();
     // The document figures from the six grids, written into TONG_TIEN, LOI_NHUAN and
     // HOA_HONG_CO_THE; tabs in the order parts, labour, body labour, paint labour, body
     // materials, paint materials.

@@ -1,6 +1,8 @@
 #include "phieusc.h"
 
+#include "common.h"
 #include "inphieu.h"
+#include "tongtienphieu.h"
 
 #include <QDebug>
 #include <QMessageBox>
@@ -225,5 +227,17 @@ void PhieuSC::inDuToanSC(const QString &maPhieu)
 
 void PhieuSC::inPhieuQuyetToan(const QString &maPhieu)
 {
-    xemPhieuDichVu(QStringLiteral("dv_phieu_sc_quyet_toan.lrxml"), maPhieu);
+    // The stored total, split into its pre-tax amount and VAT, and in words.
+    QSqlQuery q(QSqlDatabase::database());
+    q.prepare(QStringLiteral("SELECT TONG_TIEN FROM PHIEU_SUA_CHUA WHERE PHIEUSUACHUAID = ?"));
+    q.addBindValue(maPhieu);
+    const qint64 tong = q.exec() && q.next() ? q.value(0).toLongLong() : 0;
+    const double vat = Common::thamSo.vat.get().toDouble();
+    const qint64 truoc = TongTienPhieu::truocThue(tong, vat);
+    xemBaoCaoDichVu(QStringLiteral("dv_phieu_sc_quyet_toan.lrxml"),
+                    {{QStringLiteral("maphieuuuid"), maPhieu},
+                     {QStringLiteral("truocThue"), truoc},
+                     {QStringLiteral("vat"), vat},
+                     {QStringLiteral("tienThue"), tong - truoc},
+                     {QStringLiteral("bangChu"), Common::docso(static_cast<quint64>(qMax<qint64>(0, tong)))}});
 }

@@ -8,6 +8,8 @@
 
 #include <QDebug>
 #include <QSqlError>
+#include <QSqlRecord>
+#include <cmath>
 #include <QUuid>
 
 DQ_DANG_KY_MODEL(PHKNhapXuat, "PHK_NHAP_XUAT",
@@ -235,6 +237,50 @@ bool PHKNhapXuat::ghiDau(bool daLuu)
             break;
     }
     return ok;
+}
+
+namespace {
+double lamTronSoLuong(double so) { return std::round(so * 10000.0) / 10000.0; }
+} // namespace
+
+bool PHKNhapXuat::kiemTraTonXuat(QString *loi)
+{
+    QSqlQuery q(QSqlDatabase::database());
+    q.prepare(QStringLiteral(
+        "SELECT (SELECT IFNULL(SUM(SL_TON_HT), 0) FROM TON_KHO WHERE VTPTID = ? AND KHOID = ?) + "
+        "(SELECT IFNULL(SUM(ROUND(SO_LUONG, 4)), 0) FROM PHK_NHAP_XUAT_CHI_TIET WHERE PHKNXCTID = ? AND VTPTID = ? "
+        "AND KHOID = ? AND NOT IFNULL(IS_PHIEU_NHAP, FALSE))"));
+    for (int r = 0; r < m_chiTiet->rowCount(); ++r) {
+        if (GiaDong::laDongXoa(m_chiTiet, r))
+            continue;
+        const QSqlRecord dong = m_chiTiet->record(r);
+        const QString vtpt = dong.value(QStringLiteral("VTPTID")).toString();
+        if (dong.value(QStringLiteral("IS_PHIEU_NHAP")).toBool() || vtpt.isEmpty())
+            continue;
+        QVariant kho = dong.value(QStringLiteral("KHOID"));
+        if (kho.toString().isEmpty())
+            kho = KHOID.get();
+        const double soLuong = lamTronSoLuong(dong.value(QStringLiteral("SO_LUONG")).toDouble());
+        for (const QVariant &v : {QVariant(vtpt), kho, dong.value(QStringLiteral("PHKNXCTID")), QVariant(vtpt), kho})
+            q.addBindValue(v);
+        if (!q.exec() || !q.next()) {
+            if (loi)
+                *loi = QStringLiteral("Không đọc được tồn kho của %1: %2").arg(vtpt, q.lastError().text());
+            return false;
+        }
+        const double ton = lamTronSoLuong(q.value(0).toDouble());
+        if (soLuong > ton) {
+            if (loi)
+                *loi = QStringLiteral("Phụ tùng %1 (%2) chỉ còn tồn %3, không thể xuất số lượng %4.")
+                           .arg(vtpt, dong.value(QStringLiteral("TEN_VTPT")).toString(), QString::number(ton),
+                                QString::number(soLuong));
+            return false;
+        }
+        const QModelIndex o = m_chiTiet->index(r, PHKNhapXuatModel::cTonHienTai);
+        if (lamTronSoLuong(o.data(Qt::EditRole).toDouble()) != lamTronSoLuong(ton - soLuong))
+            m_chiTiet->QSqlTableModel::setData(o, ton - soLuong, Qt::EditRole);
+    }
+    return true;
 }
 
 bool PHKNhapXuat::luu(bool daLuu, const DanhDauNguon &danhDauNguon, QString *loi, LoiLuu *kieu)

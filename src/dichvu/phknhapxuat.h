@@ -91,6 +91,12 @@ public:
     // The id of the repair order, else the parts sale, with that number; empty when none.
     static QString timNguonTheoSo(const QString &soPhieu);
 
+    // An issue slip's lines against stock: a line may take at most the stock of its warehouse
+    // plus what the line already holds. False with the message naming the first such line's
+    // part, that stock and the quantity asked; otherwise each line's "Tồn hiện tại" becomes the
+    // stock the save will leave.
+    bool kiemTraTonXuat(QString *loi);
+
     enum LoiLuu { KhongLoi, LoiDau, LoiDong, LoiNguon };
     // Marks the source document; false with the server's reason in *loi.
     using DanhDauNguon = std::function<bool(QString *loi)>;

@@ -32,6 +32,7 @@ PHKNhapXuatModel::PHKNhapXuatModel(QObject *parent)
     : GiaDong::LuoiGia(tieuDe(), parent), m_vtpt(new Vtpt)
 {
     setTable(QStringLiteral("PHK_NHAP_XUAT_CHI_TIET"));
+    GiaDong::theoThuTuNhap(this, QStringLiteral("PHKNXCTID"));
     setEditStrategy(OnManualSubmit);
 }
 

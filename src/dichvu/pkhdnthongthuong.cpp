@@ -95,6 +95,7 @@ PKHDNThongThuong::PKHDNThongThuong() : m_chiTiet(new QSqlTableModel(nullptr, QSq
 {
     setPrimaryKeyName(QStringLiteral("PHKDNTTID"));
     m_chiTiet->setTable(QStringLiteral("PHK_DN_THONG_THUONG_CHI_TIET"));
+    GiaDong::theoThuTuNhap(m_chiTiet, QStringLiteral("PHKDNTTCTID"));
     m_chiTiet->setEditStrategy(QSqlTableModel::OnManualSubmit);
     // No line until the request's filter is set.
     m_chiTiet->setFilter(QStringLiteral("1 = 0"));

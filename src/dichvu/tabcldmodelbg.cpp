@@ -51,14 +51,14 @@ qint64 TabCldModelBG::tinhTongTien() { return tongVaGiaVon(cThanhTien, cGiaVon);
 
 qint64 TabCldModelBG::layDonGiaKTV() { return m_toSC->donGiaKtv(m_toSC->TOSUACHUAID.get().toString()); }
 
-void TabCldModelBG::capNhatThanhTien(int row, float soLuong, float giam)
+void TabCldModelBG::capNhatThanhTien(int row, float soLuong, float giam, bool theoDanhMuc)
 {
     if (!m_maSC->load()) {
         qDebug() << "khong tinh tien cho vtpt";
         return;
     }
     const qint64 ktv = layDonGiaKTV();
-    const qint64 donGia = GiaDong::donGiaCong(m_maSC, ktv);
+    const qint64 donGia = theoDanhMuc ? GiaDong::donGiaCong(m_maSC, ktv) : o(row, cDonGia).toLongLong();
     const GiaDong::SoTien t = GiaDong::tinhTien(donGia, soLuong, giam);
     ghi(row, cDonGia, donGia);
     ghi(row, cGiaVon, static_cast<double>(static_cast<float>(soLuong * static_cast<double>(ktv))));
@@ -94,7 +94,7 @@ bool TabCldModelBG::setData(const QModelIndex &idx, const QVariant &value, int r
         break;
     case cSoLuong:
         datKhoa(r, true, true, true);
-        capNhatThanhTien(r, value.toFloat(), o(r, cGiam).toFloat());
+        capNhatThanhTien(r, value.toFloat(), o(r, cGiam).toFloat(), !m_giuDonGia);
         break;
     case cToSC:
         datKhoa(r, true, true, false);
@@ -107,7 +107,7 @@ bool TabCldModelBG::setData(const QModelIndex &idx, const QVariant &value, int r
         if (!GiaDong::giamHopLe(m_maSC, o(r, cMaSC), value))
             return false;
         datKhoa(r, true, true, true);
-        capNhatThanhTien(r, o(r, cSoLuong).toFloat(), value.toFloat());
+        capNhatThanhTien(r, o(r, cSoLuong).toFloat(), value.toFloat(), !m_giuDonGia);
         break;
     default:
         break;

@@ -17,7 +17,8 @@ public:
     ~TabCldModelBG() override;
 
     qint64 tinhTongTien();
-    void capNhatThanhTien(int row, float soLuong, float giam);
+    // theoDanhMuc false keeps the line's unit price (a repair order's quantity or discount edit).
+    void capNhatThanhTien(int row, float soLuong, float giam, bool theoDanhMuc = true);
     // Technician unit price of the team whose key the owned team record holds.
     qint64 layDonGiaKTV();
 
@@ -27,6 +28,8 @@ public:
 
 protected:
     TabCldModelBG(const QStringList &tieuDe, QObject *parent);
+    // True where a quantity or discount edit prices from the line's own unit price.
+    bool m_giuDonGia = false;
 
 private:
     void datKhoa(int row, bool maSC, bool cld, bool toSC);

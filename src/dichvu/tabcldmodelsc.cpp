@@ -9,7 +9,7 @@ const int cTenKtv = 13;
 
 } // namespace
 
-TabCldModelSC::TabCldModelSC(QObject *parent) : TabCldModelBG(TIEU_DE, parent) {}
+TabCldModelSC::TabCldModelSC(QObject *parent) : TabCldModelBG(TIEU_DE, parent) { m_giuDonGia = true; }
 
 Qt::ItemFlags TabCldModelSC::flags(const QModelIndex &idx) const
 {

@@ -4,7 +4,8 @@
 #include "tabcldmodelbg.h"
 
 // Labour lines of a repair order (PHIEU_SUA_CHUA_CONG_LD): the quotation's labour lines in
-// the same column order, priced alike; the technician's name is typed in too.
+// the same column order, priced alike, except that a quantity or discount keeps the line's unit
+// price; the technician's name is typed in too.
 class TabCldModelSC : public TabCldModelBG
 {
     Q_OBJECT

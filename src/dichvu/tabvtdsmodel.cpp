@@ -34,6 +34,8 @@ void TabVtDSModel::capNhatThanhTien(int row, float soLuong, float giam)
     }
     const qint64 donGia = static_cast<qint64>(std::floor(static_cast<double>(m_vtpt->DON_GIA_BAN) + 0.5));
     ghi(row, m_cot.thanhTien, GiaDong::tinhTien(donGia, soLuong, giam).thanhTien);
+    // A material line holds no dealer price of its own: the part's, as read for the price.
+    ghi(row, m_cot.giaVon, GiaDong::giaVonPhuTung(soLuong, static_cast<double>(m_vtpt->DON_GIA_DL)));
     emit thanhTienThayDoi(0);
 }
 
@@ -48,7 +50,6 @@ bool TabVtDSModel::setData(const QModelIndex &idx, const QVariant &value, int ro
         ghi(r, m_cot.ten, m_vtpt->TEN_VTPT.get());
         ghi(r, m_cot.dvt, m_vtpt->TEN_DVT.get());
         ghi(r, m_cot.dvtId, m_vtpt->DVTID.get());
-        ghi(r, m_cot.giaVon, static_cast<double>(m_vtpt->DON_GIA_DL));
         ghi(r, m_cot.donGia, static_cast<double>(m_vtpt->DON_GIA_BAN));
         capNhatThanhTien(r, o(r, m_cot.soLuong).toFloat(), 0);
     } else if (idx.column() == m_cot.soLuong) {

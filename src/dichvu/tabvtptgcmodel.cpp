@@ -46,6 +46,7 @@ void TabVTPTGCModel::capNhatThanhTien(int row, float soLuong, float giam)
     ghi(row, cDonGia, donGia);
     ghi(row, cThanhTien, t.thanhTien);
     ghi(row, cTienGiam, t.giam);
+    ghi(row, cGiaVon, GiaDong::giaVonPhuTung(soLuong, o(row, cGiaDL).toDouble()));
     ghi(row, cTienDoiTac, theoGiaBan ? qint64(0) : t.thanhTien);
     emit thanhTienThayDoi(static_cast<int>(t.thanhTien));
 }

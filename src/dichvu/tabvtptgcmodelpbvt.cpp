@@ -38,6 +38,7 @@ void TabVTPTGCModelPBVT::capNhatThanhTien(int row, float soLuong, float giam)
     ghi(row, cDonGia, donGia);
     ghi(row, cThanhTien, t.thanhTien);
     ghi(row, cTienGiam, t.giam);
+    ghi(row, cGiaVon, GiaDong::giaVonPhuTung(soLuong, o(row, cGiaDL).toDouble()));
     emit thanhTienThayDoi(static_cast<int>(t.thanhTien));
 }
 
@@ -48,14 +49,13 @@ bool TabVTPTGCModelPBVT::setData(const QModelIndex &idx, const QVariant &value, 
     const int r = idx.row();
     switch (idx.column()) {
     case cVtpt:
-        // A part without a stock row here is refused once, silently; its row now exists.
+        // A good without a stock row here gets one and is taken at once; an unknown code is refused.
         if (!m_vtpt->loadTheoKho(value.toString()))
             return false;
         ghi(r, cTen, m_vtpt->TEN_VTPT.get());
         ghi(r, cDvt, m_vtpt->TEN_DVT.get());
         ghi(r, cTon, static_cast<double>(m_vtpt->getSlTonHT()));
         ghi(r, cViTri, m_vtpt->getViTriKho());
-        ghi(r, cGiaVon, m_vtpt->DON_GIA_DL.get());
         ghi(r, cGiaBan, m_vtpt->DON_GIA_BAN.get());
         ghi(r, cGiaDL, m_vtpt->DON_GIA_DL.get());
         capNhatThanhTien(r, o(r, cSoLuong).toFloat(), o(r, cGiam).toFloat());

@@ -32,15 +32,21 @@ TabVTPTGCModelSC::~TabVTPTGCModelSC()
 
 qint64 TabVTPTGCModelSC::tinhTongTien() { return tongVaGiaVon(cThanhTien, cGiaVon); }
 
+void TabVTPTGCModelSC::datGiaDanhMuc(int row)
+{
+    const bool theoGiaBan = o(row, cTheoGiaBan).toBool();
+    // The unit price column keeps the product itself; pricing truncates it.
+    ghi(row, cDonGia, (theoGiaBan ? o(row, cGiaBan).toDouble() : o(row, cGiaDL).toDouble()) * o(row, cHeSo).toDouble());
+}
+
 void TabVTPTGCModelSC::capNhatThanhTien(int row, float soLuong, double giam)
 {
     const bool theoGiaBan = o(row, cTheoGiaBan).toBool();
-    const double gia = (theoGiaBan ? o(row, cGiaBan).toDouble() : o(row, cGiaDL).toDouble()) * o(row, cHeSo).toDouble();
-    // Truncated toward zero; the unit price column keeps the product itself.
-    const qint64 donGia = static_cast<qint64>(gia);
+    // Truncated toward zero.
+    const qint64 donGia = static_cast<qint64>(o(row, cDonGia).toDouble());
     const GiaDong::SoTien t = GiaDong::tinhTien(donGia, soLuong, static_cast<float>(giam));
-    ghi(row, cDonGia, gia);
     ghi(row, cThanhTien, t.thanhTien);
+    ghi(row, cGiaVon, GiaDong::giaVonPhuTung(soLuong, o(row, cGiaDL).toDouble()));
     ghi(row, cTienGiam, t.giam);
     emit thanhTienThayDoi(static_cast<int>(t.thanhTien));
     ghi(row, cTienDoiTac, theoGiaBan ? qint64(0) : t.thanhTien);
@@ -55,6 +61,7 @@ bool TabVTPTGCModelSC::setData(const QModelIndex &idx, const QVariant &value, in
     case cMaSC:
         if (!napMaSCPhuTung(m_maSC, r, value, cTenDoiTac, cTheoGiaBan, cHeSo))
             return false;
+        datGiaDanhMuc(r);
         capNhatThanhTien(r, o(r, cSoLuong).toFloat(), o(r, cGiam).toDouble());
         break;
     case cVtpt:
@@ -68,6 +75,7 @@ bool TabVTPTGCModelSC::setData(const QModelIndex &idx, const QVariant &value, in
         ghi(r, cTon, static_cast<double>(m_vtpt->getSlTonHT()));
         ghi(r, cGiaBan, static_cast<double>(m_vtpt->DON_GIA_BAN));
         ghi(r, cGiaDL, static_cast<double>(m_vtpt->DON_GIA_DL));
+        datGiaDanhMuc(r);
         capNhatThanhTien(r, o(r, cSoLuong).toFloat(), o(r, cGiam).toDouble());
         break;
     case cSoLuong:

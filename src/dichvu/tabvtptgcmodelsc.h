@@ -7,8 +7,9 @@ class MaSC;
 class Vtpt;
 
 // Part and outside-work lines of a repair order (PHIEU_SUA_CHUA_VTPT_GC), addressed by column
-// position. The pricing inputs (25-28) are kept on the line, so a line is re-priced from its
-// own values; a line marked for temporary issue or owed takes only a discount.
+// position. A repair code or part prices the line from the catalogue inputs kept on it (25-28);
+// a quantity or discount prices it from its own unit price, so a copied price stays. A line
+// marked for temporary issue or owed takes only a discount.
 class TabVTPTGCModelSC : public GiaDong::LuoiGia
 {
     Q_OBJECT
@@ -17,12 +18,15 @@ public:
     ~TabVTPTGCModelSC() override;
 
     qint64 tinhTongTien();
+    // Amounts and cost from the line's unit price.
     void capNhatThanhTien(int row, float soLuong, double giam);
 
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
 private:
+    void datGiaDanhMuc(int row);
+
     MaSC *m_maSC;
     Vtpt *m_vtpt;
 };

@@ -17,6 +17,7 @@ enum {
 TamNoKhachModel::TamNoKhachModel(QObject *parent) : GiaDong::LuoiGia({}, parent), m_vtpt(new Vtpt)
 {
     setTable(QStringLiteral("PHK_NHAP_XUAT_CHI_TIET"));
+    GiaDong::theoThuTuNhap(this, QStringLiteral("PHKNXCTID"));
     setEditStrategy(OnManualSubmit);
 }
 

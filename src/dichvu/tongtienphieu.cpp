@@ -17,6 +17,11 @@ ThamSoHoaHong ThamSoHoaHong::hienTai()
     return ts;
 }
 
+qint64 truocThue(qint64 tongTien, double vat)
+{
+    return static_cast<qint64>(std::floor(static_cast<double>(tongTien) / (vat / 100 + 1) + 0.5));
+}
+
 KetQua tinh(const QVector<Tab> &tabs, const ThamSoHoaHong &ts)
 {
     KetQua k;
@@ -25,7 +30,7 @@ KetQua tinh(const QVector<Tab> &tabs, const ThamSoHoaHong &ts)
             k.tongTien += t.tongTien;
         k.giaVon += t.giaVon;
     }
-    k.tienTruocThue = static_cast<qint64>(std::floor(static_cast<double>(k.tongTien) / (ts.vat / 100 + 1) + 0.5));
+    k.tienTruocThue = truocThue(k.tongTien, ts.vat);
     k.loiNhuan = k.tienTruocThue - k.giaVon;
     if (k.tongTien >= ts.doanhThuToiThieu)
         k.hoaHongCoThe =

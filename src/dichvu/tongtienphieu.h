@@ -43,6 +43,9 @@ struct HopHoaHong
     qint64 giaTri = 0;
 };
 
+// Pre-tax amount of a total at vat %: floor(total / (vat / 100 + 1) + 0.5) in double.
+qint64 truocThue(qint64 tongTien, double vat);
+
 // Every tab enters in full; below the minimum total nothing may be paid (HOA_HONG_CO_THE 0).
 KetQua tinh(const QVector<Tab> &tabs, const ThamSoHoaHong &ts);
 // The box for the commission the document allows: the whole of it when paid and at least the

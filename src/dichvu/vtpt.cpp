@@ -62,47 +62,56 @@ bool Vtpt::loadTheoKho(const QString &vtptId)
         return false;
     }
     const QString kho = Common::thamSo.khoHienTai.get().toString();
-    q.prepare(m_sqlTonKho);
-    q.bindValue(QStringLiteral(":khoid"), kho);
-    q.bindValue(QStringLiteral(":vtptid"), vtptId);
-    if (!q.exec()) {
-        qDebug() << "Khong the truy van kho " << q.lastError().text();
-        return false;
+    // A good of the catalogue without a stock row here gets an empty one and loads at once.
+    for (int lan = 0; lan < 2; ++lan) {
+        truyVanMoi();
+        q.prepare(m_sqlTonKho);
+        q.bindValue(QStringLiteral(":khoid"), kho);
+        q.bindValue(QStringLiteral(":vtptid"), vtptId);
+        if (!q.exec()) {
+            qDebug() << "Khong the truy van kho " << q.lastError().text();
+            return false;
+        }
+        if (q.next()) {
+            const QSqlRecord r = q.record();
+            VTPTID = r.value(QStringLiteral("VTPTID"));
+            NHOMDMPTID = r.value(QStringLiteral("NHOMDMPTID"));
+            TEN_VTPT = r.value(QStringLiteral("TEN_VTPT"));
+            TEN_DVT = r.value(QStringLiteral("TEN_DVT"));
+            GHI_CHU = r.value(QStringLiteral("GHI_CHU"));
+            NGUON_GOC = r.value(QStringLiteral("NGUON_GOC"));
+            TEN_NHOM_DM = r.value(QStringLiteral("TEN_NHOM_DM"));
+            DON_GIA_BAN = r.value(QStringLiteral("DON_GIA_BAN"));
+            DON_GIA_DL = r.value(QStringLiteral("DON_GIA_DL"));
+            SL_CAN_DH = r.value(QStringLiteral("SL_CAN_DH"));
+            SL_TON_TT = r.value(QStringLiteral("SL_TON_TT"));
+            VAT = r.value(QStringLiteral("VAT"));
+            DVTID = r.value(QStringLiteral("DVTID"));
+            DANH_DAU = r.value(QStringLiteral("DANH_DAU"));
+            SU_DUNG = r.value(QStringLiteral("SU_DUNG"));
+            m_slTonHT = r.value(QStringLiteral("SL_TON_HT")).toFloat();
+            m_viTriKho = r.value(QStringLiteral("VI_TRI_KHO")).toString();
+            m_khoId = r.value(QStringLiteral("KHOID")).toString();
+            m_tongTien = r.value(QStringLiteral("TONG_TIEN")).toLongLong();
+            return true;
+        }
+        if (lan > 0)
+            break;
+        qDebug() << "Hang hoa chua duoc tao trong kho " << vtptId;
+        truyVanMoi();
+        q.prepare(QStringLiteral("INSERT INTO `TON_KHO`(`VTPTID`, `KHOID`, `SL_TON_HT`) "
+                                 "SELECT VTPTID, :khoid, 0 FROM DC_DANH_MUC_VTPT WHERE VTPTID = :vtptid"));
+        q.bindValue(QStringLiteral(":khoid"), kho);
+        q.bindValue(QStringLiteral(":vtptid"), vtptId);
+        if (!q.exec()) {
+            qDebug() << "Khong the chen vtpt moi " << q.lastError().text();
+            thongBaoLoi = QStringLiteral("Khong the chen vtpt moi");
+            return false;
+        }
+        if (q.numRowsAffected() <= 0)
+            break;
     }
-    if (q.next()) {
-        const QSqlRecord r = q.record();
-        VTPTID = r.value(QStringLiteral("VTPTID"));
-        NHOMDMPTID = r.value(QStringLiteral("NHOMDMPTID"));
-        TEN_VTPT = r.value(QStringLiteral("TEN_VTPT"));
-        TEN_DVT = r.value(QStringLiteral("TEN_DVT"));
-        GHI_CHU = r.value(QStringLiteral("GHI_CHU"));
-        NGUON_GOC = r.value(QStringLiteral("NGUON_GOC"));
-        TEN_NHOM_DM = r.value(QStringLiteral("TEN_NHOM_DM"));
-        DON_GIA_BAN = r.value(QStringLiteral("DON_GIA_BAN"));
-        DON_GIA_DL = r.value(QStringLiteral("DON_GIA_DL"));
-        SL_CAN_DH = r.value(QStringLiteral("SL_CAN_DH"));
-        SL_TON_TT = r.value(QStringLiteral("SL_TON_TT"));
-        VAT = r.value(QStringLiteral("VAT"));
-        DVTID = r.value(QStringLiteral("DVTID"));
-        DANH_DAU = r.value(QStringLiteral("DANH_DAU"));
-        SU_DUNG = r.value(QStringLiteral("SU_DUNG"));
-        m_slTonHT = r.value(QStringLiteral("SL_TON_HT")).toFloat();
-        m_viTriKho = r.value(QStringLiteral("VI_TRI_KHO")).toString();
-        m_khoId = r.value(QStringLiteral("KHOID")).toString();
-        m_tongTien = r.value(QStringLiteral("TONG_TIEN")).toLongLong();
-        return true;
-    }
-
-    // No stock row here yet: make an empty one, so that the next try finds it.
-    qDebug() << "Hang hoa chua duoc tao trong kho " << m_sqlTonKho;
-    truyVanMoi();
-    q.prepare(QStringLiteral("INSERT INTO `TON_KHO`(`VTPTID`, `KHOID`, `SL_TON_HT`) VALUES (:vtptid,:khoid,0)"));
-    q.bindValue(QStringLiteral(":khoid"), kho);
-    q.bindValue(QStringLiteral(":vtptid"), vtptId);
-    if (q.exec())
-        thongBaoLoi = q.numRowsAffected() > 0 ? QStringLiteral("Xin ban hay thu lan nua")
-                                              : QStringLiteral("Khong the chen vtpt moi");
-    qDebug() << "Khong the truy van kho " << q.lastError().text();
+    thongBaoLoi = QStringLiteral("Không có hàng hóa ") + vtptId;
     return false;
 }
 

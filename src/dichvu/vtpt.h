@@ -30,9 +30,9 @@ public:
     DQField<bool> DANH_DAU;
     DQField<bool> SU_DUNG;
 
-    // The part with its stock row in thamSo.khoHienTai. A part without one there gets an
-    // empty row created and the call is refused (thongBaoLoi says to try again); a refused
-    // call leaves the record as it was.
+    // The part with its stock row in thamSo.khoHienTai. A good of the catalogue without one
+    // there gets an empty row created and is loaded with it; a code with neither is refused
+    // (thongBaoLoi names it) and the record left as it was.
     bool loadTheoKho(const QString &vtptId);
     // New dealer price of a part in the catalogue; the record's fields stay as they are.
     bool capNhatGiaDL(double gia, const QString &vtptId);

@@ -513,6 +513,7 @@ static QString soTonKho(const QString &path, const QList<QVariantList> &rows)
 
 void TstApp::nhapTonKho()
 {
+    QVERIFY(chay("INSERT INTO DC_NHOM_DANH_MUC (NHOMDMPTID, TEN_NHOM_DM, IS_VTPT) VALUES ('NH01', 'Phanh', TRUE)"));
     QVERIFY(chay("INSERT INTO DC_DANH_MUC_VTPT (VTPTID, TEN_VTPT, TEN_DVT, DON_GIA_DL, DON_GIA_BAN) "
                  "VALUES ('LOC-01', 'Lọc dầu cũ', 'Cái', 120000, 150000)"));
     QVERIFY(chay("INSERT INTO TON_KHO (VTPTID, KHOID, SL_TON_HT, VI_TRI_KHO, TONG_TIEN) VALUES ('LOC-01', 'K01', 3, 'A1', 360000)"));
@@ -541,6 +542,7 @@ void TstApp::nhapTonKho()
         {{{"LOC-01", n, n, "K01", -1, n, n, n, n, n}}, "Dòng 2: số lượng tồn âm"},
         {{{"MOI", n, n, "K01", 1, n, n, n, n, n}}, "Dòng 2: hàng mới MOI thiếu tên"},
         {{{"LOC-01", n, n, "K01", 1, n, n, n, n, n}, {"LOC-01", n, n, "K01", 2, n, n, n, n, n}}, "Dòng 3: trùng mã hàng và kho với dòng 2"},
+        {{{"LOC-01", n, n, "K01", 1, n, n, n, "NH-KHONG", n}}, "Dòng 2: mã nhóm hàng NH-KHONG không có trong danh mục nhóm"},
     };
     const QVariant before = giaTri("SELECT GROUP_CONCAT(CONCAT_WS(',', VTPTID, KHOID, SL_TON_HT, TONG_TIEN) ORDER BY VTPTID, KHOID) FROM TON_KHO");
     for (const auto &b : bad) {

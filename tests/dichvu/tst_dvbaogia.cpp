@@ -22,6 +22,8 @@
 #include <QTextEdit>
 #include <memory>
 #include <QAction>
+#include <QDir>
+#include <QTemporaryDir>
 #include <QComboBox>
 #include <QPushButton>
 #include <QSqlError>
@@ -88,6 +90,7 @@ private slots:
     void luuLoiRoiLuuLai();
     void chonDongVaPhim();
     void taiLoiKhongLuu();
+    void xemChuaLuu();
     void hoSo();
 };
 
@@ -98,10 +101,11 @@ void tst_dvbaogia::initTestCase()
     Common::thamSo.ghiChuPhieuBG.set(QString::fromUtf8(ghiChu));
     Common::thamSo.vat.set(10.0);
     QVERIFY(chay(QStringLiteral(
-        "INSERT INTO KHACH_HANG (KHID, TEN, DIA_CHI, PROVINCEID, DIEN_THOAI, DIEN_THOAI_NLH, TEN_NGUOI_LIEN_HE, FAX, MST) "
-        "VALUES ('KH000101', 'Công ty Vận tải Hòa Bình', '12 Giải Phóng', 'T000001', '024 3664 1234', "
-        "'0912 000 111', 'Phạm Văn Bình', '024 3664 1235', '0101234567'),"
-        "('KH000102', 'Hợp tác xã Xe tải Sông Đà', '3 Hòa Bình', 'T000001', '0218 385 000', NULL, NULL, NULL, NULL)")));
+        "INSERT INTO KHACH_HANG (KHID, TEN, DIA_CHI, PROVINCEID, DIEN_THOAI, DIEN_THOAI_NLH, TEN_NGUOI_LIEN_HE, FAX, MST, "
+        "MAIL) VALUES ('KH000101', 'Công ty Vận tải Hòa Bình', '12 Giải Phóng', 'T000001', '024 3664 1234', "
+        "'0912 000 111', 'Phạm Văn Bình', '024 3664 1235', '0101234567', 'vanphong@vantaihoabinh.vn'),"
+        "('KH000102', 'Hợp tác xã Xe tải Sông Đà', '3 Hòa Bình', 'T000001', '0218 385 000', NULL, NULL, NULL, NULL, "
+        "NULL)")));
     QVERIFY(chay(QStringLiteral("INSERT INTO DC_DANH_MUC_VTPT (VTPTID, TEN_VTPT, TEN_DVT, DVTID, DON_GIA_BAN, DON_GIA_DL) "
                                 "VALUES ('PT-MA-PHANH', 'Má phanh trước', 'Bộ', 'BO', 100000, 80000)")));
     QVERIFY(chay(QStringLiteral("INSERT INTO DANH_MUC_CONG_LD (CONGLAODONGID, DVTID, TEN_DVT, SO_LUONG_MAC_DINH, "
@@ -168,6 +172,17 @@ void tst_dvbaogia::luuVaCapNhat()
                  QString::fromUtf8(ghiChu) + QStringLiteral("|0"));
     QCOMPARE(dem(QStringLiteral("PHIEU_BAO_GIA_VTPT_GC"), id), 1LL);
     QCOMPARE(dem(QStringLiteral("PHIEU_BAO_GIA_CONG_LD"), id), 1LL);
+    // The customer chosen by Ctrl+F brings its email.
+    QCOMPARE(giaTri(QStringLiteral("SELECT EMAIL_KH FROM PHIEU_BAO_GIA WHERE PHIEUBAOGIAID = ?"), {id}).toString(),
+             QStringLiteral("vanphong@vantaihoabinh.vn"));
+    // The part costs its quantity times its dealer price, and the profit counts it.
+    QCOMPARE(giaTri(QStringLiteral("SELECT GIA_VON FROM PHIEU_BAO_GIA_VTPT_GC WHERE PHIEUBAOGIAID = ?"), {id}).toDouble(),
+             80000.0);
+    QCOMPARE(giaTri(QStringLiteral(
+                 "SELECT LOI_NHUAN - (FLOOR(TONG_TIEN / 1.1 + 0.5) - 80000 - "
+                 "(SELECT IFNULL(SUM(FLOOR(GIA_VON + 0.5)), 0) FROM PHIEU_BAO_GIA_CONG_LD WHERE PHIEUBAOGIAID = ?)) "
+                 "FROM PHIEU_BAO_GIA WHERE PHIEUBAOGIAID = ?"), {id, id}).toLongLong(),
+             0LL);
     const QString tong = QStringLiteral(
         "SELECT (SELECT TONG_TIEN FROM PHIEU_BAO_GIA WHERE PHIEUBAOGIAID = ?) - "
         "(SELECT IFNULL(SUM(THANH_TIEN), 0) FROM PHIEU_BAO_GIA_VTPT_GC WHERE PHIEUBAOGIAID = ?) - "
@@ -208,6 +223,26 @@ void tst_dvbaogia::luuVaCapNhat()
     QCOMPARE(chu(&lai, "lineEditSoPhieu"), QStringLiteral("BG.000001"));
     QCOMPARE(chu(&lai, "lineEditTenKh"), QStringLiteral("Công ty Vận tải Hòa Bình"));
     QCOMPARE(lai.phieuBaoGia()->modelCld->rowCount(), 1);
+    // The tab boxes show their lines at once.
+    QCOMPARE(tim<QDoubleSpinBox>(&lai, QStringLiteral("doubleSpinBoxTongTienCld"))->value(),
+             giaTri(QStringLiteral("SELECT THANH_TIEN FROM PHIEU_BAO_GIA_CONG_LD WHERE PHIEUBAOGIAID = ?"), {id})
+                 .toDouble());
+    QVERIFY(tim<QDoubleSpinBox>(&lai, QStringLiteral("doubleSpinBoxTongTienCld"))->value() > 0);
+}
+
+void tst_dvbaogia::xemChuaLuu()
+{
+    DV_BaoGia d(QString(), nullptr);
+    themHaiDong(d);
+    QTemporaryDir thuMuc;
+    LimeReport::ReportEngine::datThuMucThu(thuMuc.path());
+    DialogResponder r;
+    tim<QAction>(&d, QStringLiteral("actionPhieu_bao_gia"))->trigger();
+    QVERIFY(r.waitFor(1));
+    LimeReport::ReportEngine::datThuMucThu(QString());
+    QCOMPARE(r.last().title, QStringLiteral("Chưa lưu phiếu"));
+    QCOMPARE(r.last().text, QStringLiteral("Phiếu báo giá chưa được lưu. Hãy lưu phiếu trước khi xem."));
+    QCOMPARE(QDir(thuMuc.path()).entryList(QDir::Files), QStringList());
 }
 
 void tst_dvbaogia::luuLoiRoiLuuLai()

@@ -17,6 +17,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QSqlQueryModel>
+#include <QLineEdit>
 #include <QSqlTableModel>
 #include <QTableView>
 
@@ -216,23 +217,29 @@ void tst_hanghoa::vtpt_sua()
     QCOMPARE(giaTriChu("SELECT TEN_VTPT FROM DC_DANH_MUC_VTPT WHERE VTPTID = 'MA-PHANH-350'"), QString());
 }
 
-// A stored good that fails to load is never written over.
+// A good without a stock row here opens at once; a code that fails to load is never written over.
 void tst_hanghoa::vtpt_taiLoiKhongLuu()
 {
     taoHang(QStringLiteral("LOC-KHONG-TON"), QStringLiteral("G-LOC"), QStringLiteral("Lọc chưa nhập kho"), {});
+    {
+        DialogResponder r;
+        DV_Vtpt d(QStringLiteral("LOC-KHONG-TON"), nullptr);
+        QVERIFY(r.seen.isEmpty());
+        QCOMPARE(tim<QLineEdit>(&d, QStringLiteral("lineEditTenVtpt"))->text(), QStringLiteral("Lọc chưa nhập kho"));
+        QVERIFY(tim<QPushButton>(&d, QStringLiteral("pushButton"))->isEnabled());
+    }
     DialogResponder r;
-    DV_Vtpt d(QStringLiteral("LOC-KHONG-TON"), nullptr);
+    DV_Vtpt d(QStringLiteral("LOC-KHONG-CO"), nullptr);
     QCOMPARE(r.last().title, QStringLiteral("Lỗi lấy thông tin"));
-    QCOMPARE(r.last().text, QStringLiteral("Không thể lấy thông tin của mã vtpt này LOC-KHONG-TON"));
+    QCOMPARE(r.last().text, QStringLiteral("Không thể lấy thông tin của mã vtpt này LOC-KHONG-CO"));
     auto *luu = tim<QPushButton>(&d, QStringLiteral("pushButton"));
     QVERIFY(!luu->isEnabled());
     const int thay = r.seen.size();
     QVERIFY(datText(&d, QStringLiteral("lineEditTenVtpt"), QStringLiteral("Ghi đè")));
     QMetaObject::invokeMethod(&d, "on_pushButton_clicked");
     QCOMPARE(r.seen.size(), thay);
-    QCOMPARE(giaTri("SELECT COUNT(*) FROM DC_DANH_MUC_VTPT WHERE TEN_VTPT = 'Ghi đè' OR VTPTID = ''").toInt(), 0);
-    QCOMPARE(giaTriChu("SELECT TEN_VTPT FROM DC_DANH_MUC_VTPT WHERE VTPTID = 'LOC-KHONG-TON'"),
-             QStringLiteral("Lọc chưa nhập kho"));
+    QCOMPARE(giaTri("SELECT COUNT(*) FROM DC_DANH_MUC_VTPT WHERE TEN_VTPT = 'Ghi đè' OR VTPTID IN ('', 'LOC-KHONG-CO')")
+                 .toInt(), 0);
 }
 
 // "Thêm" makes a group with empty flags; its goods reach the parts finder once IS_VTPT is
@@ -320,6 +327,24 @@ void tst_hanghoa::nhom_xoa()
     QVERIFY(bamMenuDong(&d, QStringLiteral("tableView"), dong));
     QCOMPARE(r.last().text, QStringLiteral("Đã xóa danh mục "));
     QCOMPARE(giaTri("SELECT COUNT(*) FROM DC_NHOM_DANH_MUC WHERE NHOMDMPTID = 'G-XOA'").toInt(), 0);
+
+    // A group that still holds goods stays, and says so.
+    taoNhom(QStringLiteral("G-CO-HANG"), QStringLiteral("Nhóm còn hàng"), true);
+    taoHang(QStringLiteral("HH-CON"), QStringLiteral("G-CO-HANG"), QStringLiteral("Lọc còn trong nhóm"), {});
+    d.model()->select();
+    dong = -1;
+    for (int i = 0; i < d.model()->rowCount(); ++i)
+        if (d.model()->index(i, 0).data().toString() == QLatin1String("G-CO-HANG"))
+            dong = i;
+    QVERIFY(dong >= 0);
+    const int thay = r.seen.size();
+    QVERIFY(bamMenuDong(&d, QStringLiteral("tableView"), dong));
+    QVERIFY(r.waitFor(thay + 1));
+    QCOMPARE(r.last().title, QStringLiteral("Error"));
+    QVERIFY2(r.last().text.startsWith(QStringLiteral("Không thể xóa nhóm phụ tùng này ")), qPrintable(r.last().text));
+    QCOMPARE(giaTri("SELECT COUNT(*) FROM DC_NHOM_DANH_MUC WHERE NHOMDMPTID = 'G-CO-HANG'").toInt(), 1);
+    QCOMPARE(giaTri("SELECT NHOMDMPTID FROM DC_DANH_MUC_VTPT WHERE VTPTID = 'HH-CON'").toString(),
+             QStringLiteral("G-CO-HANG"));
 }
 
 // A group lists its goods by numeric code under "Tên VTPT"; a search covers every group under

@@ -150,7 +150,23 @@ void tst_hosokho::hoSoNhapKho()
     taoPhieu(QStringLiteral("PX.000101"), false, QStringLiteral("Công ty Sao Việt Vận tải"), QStringLiteral("2024-05-10"));
     DV_HoSoNhapKho h;
     QCOMPARE(h.windowTitle(), QStringLiteral("Hồ sơ Hóa đơn nhập"));
-    QVERIFY(tim<QPushButton>(&h, QStringLiteral("pushButtonTaoPhieuNhapThongThuong"))->isHidden());
+    // Ordinary requests are received from here by the warehouse staff.
+    auto *theoDn = tim<QPushButton>(&h, QStringLiteral("pushButtonTaoPhieuNhapThongThuong"));
+    QVERIFY(!theoDn->isHidden());
+    QVERIFY(theoDn->isEnabled());
+    {
+        DialogResponder r;
+        r.then([](QWidget *w) { w->close(); });
+        QVERIFY(bam(&h, QStringLiteral("pushButtonTaoPhieuNhapThongThuong")));
+        QVERIFY(r.waitFor(1));
+        QCOMPARE(r.last().className, QStringLiteral("DV_PhieuNhapThongThuong"));
+    }
+    Common::quyen.kho = false;
+    {
+        DV_HoSoNhapKho khac;
+        QVERIFY(!tim<QPushButton>(&khac, QStringLiteral("pushButtonTaoPhieuNhapThongThuong"))->isEnabled());
+    }
+    Common::quyen.kho = true;
     QCOMPARE(cotCuaMoHinh(h.modelHoSo(), 1), (QStringList{QStringLiteral("PN.000102"), QStringLiteral("PN.000101")}));
     QCOMPARE(h.modelHoSo()->index(1, 3).data().toString(), QStringLiteral("Công ty Phụ tùng Sao Việt"));
     QCOMPARE(h.modelHoSo()->index(1, 4).data().toString(), QStringLiteral("Kho chính"));

@@ -9,6 +9,7 @@
 #include "tabvtptgcmodel.h"
 #include "tabvtptgcmodelpbvt.h"
 
+#include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -55,6 +56,7 @@ private slots:
     void setters();
     void luuVaHoanTat();
     void tuBaoGia();
+    void thuTuDong();
     void hoSo();
 };
 
@@ -91,10 +93,11 @@ void tst_phieubanvt::dongBan()
     QCOMPARE(m.index(r, 5).data().toString(), QStringLiteral("A-01"));
     QCOMPARE(m.index(r, 15).data().toDouble(), 100.0);
     QCOMPARE(m.index(r, 9).data().toLongLong(), donGia);
-    // Five units add the dealer price once to the cost.
+    // The cost is the quantity times the dealer price the line holds.
     QVERIFY(m.setData(m.index(r, 4), 5.0));
+    QCOMPARE(m.index(r, 15).data().toDouble(), 500.0);
     m.tinhTongTien();
-    QCOMPARE(m.tongGiaVon(), 100LL);
+    QCOMPARE(m.tongGiaVon(), 500LL);
 }
 
 void tst_phieubanvt::giamVaKhoa()
@@ -114,12 +117,19 @@ void tst_phieubanvt::giamVaKhoa()
     m.setData(m.index(r, 6), true);
     for (int c = 0; c < m.columnCount(); ++c)
         QVERIFY(!(m.flags(m.index(r, c)) & Qt::ItemIsEnabled));
-    // A part without a stock row: refused once, accepted the second time.
+    // A good without a stock row here gets one and is taken at the first try.
     taoVtpt(QStringLiteral("PT-KHONG-TON"), 500, 400, false);
     const int r2 = m.rowCount();
     m.insertRows(r2, 1);
-    QVERIFY(!m.setData(m.index(r2, 1), QStringLiteral("PT-KHONG-TON")));
     QVERIFY(m.setData(m.index(r2, 1), QStringLiteral("PT-KHONG-TON")));
+    QCOMPARE(m.index(r2, 2).data().toString(), QStringLiteral("Lọc dầu động cơ"));
+    QCOMPARE(m.index(r2, 9).data().toLongLong(), 500LL);
+    QCOMPARE(giaTri(QStringLiteral("SELECT SL_TON_HT FROM TON_KHO WHERE VTPTID = 'PT-KHONG-TON' AND KHOID = ?"),
+                    {Common::thamSo.khoHienTai.get()}).toDouble(), 0.0);
+    // A code that is no good is refused and makes no stock row.
+    QVERIFY(!m.setData(m.index(r2, 1), QStringLiteral("PT-KHONG-CO")));
+    QCOMPARE(m.index(r2, 1).data().toString(), QStringLiteral("PT-KHONG-TON"));
+    QCOMPARE(giaTri(QStringLiteral("SELECT COUNT(*) FROM TON_KHO WHERE VTPTID = 'PT-KHONG-CO'")).toInt(), 0);
 }
 
 void tst_phieubanvt::setters()
@@ -217,6 +227,9 @@ void tst_phieubanvt::tuBaoGia()
     bg.TEN_KH = QStringLiteral("Công ty Vận tải Sông Hồng");
     const int r = bg.themDongVtpt();
     bg.modelVtpt->setData(bg.modelVtpt->index(r, 2), QStringLiteral("PT-BG"));
+    QCOMPARE(bg.modelVtpt->index(r, 12).data().toDouble(), 150000.0);
+    // A quotation stored before part lines had a cost.
+    bg.modelVtpt->QSqlTableModel::setData(bg.modelVtpt->index(r, 12), 0.0);
     // The catalogue price changes after the quotation priced the line.
     QVERIFY(chay(QStringLiteral("UPDATE DC_DANH_MUC_VTPT SET DON_GIA_BAN = 210000 WHERE VTPTID = 'PT-BG'")));
     DV_PhieuBanVT d(&bg, nullptr);
@@ -226,8 +239,49 @@ void tst_phieubanvt::tuBaoGia()
     QCOMPARE(d.modelVtpt()->index(0, 9).data().toLongLong(), 210000LL);
     const QString id = d.layIdPhieu();
     QCOMPARE(giaTri(QStringLiteral("SELECT COUNT(*) FROM PHIEU_BAN_VT WHERE PHIEUBANVTID = ?"), {id}).toInt(), 0);
+    // Costed at the quoted dealer price, so the profit is the pre-tax total less that cost.
+    QCOMPARE(d.modelVtpt()->index(0, 15).data().toDouble(), 150000.0);
     QVERIFY(bam(&d, QStringLiteral("pushButtonUpdate")));
-    QCOMPARE(giaTri(QStringLiteral("SELECT IS_BAO_GIA_BAN FROM PHIEU_BAN_VT WHERE PHIEUBANVTID = ?"), {id}).toInt(), 1);
+    QCOMPARE(giaTri(QStringLiteral("SELECT CONCAT_WS('|', IS_BAO_GIA_BAN, TONG_TIEN, LOI_NHUAN) FROM PHIEU_BAN_VT "
+                                   "WHERE PHIEUBANVTID = ?"), {id}).toString(),
+             QStringLiteral("1|231000|60000"));
+    QCOMPARE(giaTri(QStringLiteral("SELECT GIA_VON FROM PHIEU_BAN_VT_CHI_TIET WHERE PHIEUBANVTID = ?"), {id}).toDouble(),
+             150000.0);
+}
+
+void tst_phieubanvt::thuTuDong()
+{
+    taoVtpt(QStringLiteral("PT-TT-B"), 1000, 700);
+    taoVtpt(QStringLiteral("PT-TT-A"), 2000, 1500);
+    QString id;
+    {
+        DV_PhieuBanVT d(QString(), nullptr);
+        for (const char *vt : {"PT-TT-B", "PT-TT-A"}) {
+            QVERIFY(bam(&d, QStringLiteral("toolButtonInsert")));
+            auto *v = tim<QTableView>(&d, QStringLiteral("tableViewVTPTGC"));
+            v->setCurrentIndex(v->model()->index(d.modelVtpt()->rowCount() - 1, 1));
+            d.nhanDuLieuVtptID(QString::fromLatin1(vt));
+        }
+        QVERIFY(d.modelVtpt()->setData(d.modelVtpt()->index(1, 4), 3.0));
+        DialogResponder r;
+        QVERIFY(bam(&d, QStringLiteral("pushButtonUpdate")));
+        r.waitFor(1, 300);
+        id = d.layIdPhieu();
+        QCOMPARE(d.modelVtpt()->index(0, 1).data().toString(), QStringLiteral("PT-TT-B"));
+    }
+    // Typed from scratch: each line costs its quantity times its dealer price.
+    QCOMPARE(giaTri(QStringLiteral("SELECT GROUP_CONCAT(CONCAT(VTPTID, ':', GIA_VON) ORDER BY PHIEUBANVTCHITIETID) "
+                                   "FROM PHIEU_BAN_VT_CHI_TIET WHERE PHIEUBANVTID = ?"), {id}).toString(),
+             QStringLiteral("PT-TT-B:700,PT-TT-A:4500"));
+    DV_PhieuBanVT d(id, nullptr);
+    QCOMPARE(d.modelVtpt()->rowCount(), 2);
+    // The parts box shows its lines as soon as the sale is open.
+    QCOMPARE(tim<QDoubleSpinBox>(&d, QStringLiteral("doubleSpinBoxTongTienVtpt"))->value(),
+             giaTri(QStringLiteral("SELECT SUM(THANH_TIEN) FROM PHIEU_BAN_VT_CHI_TIET WHERE PHIEUBANVTID = ?"), {id})
+                 .toDouble());
+    QVERIFY(tim<QDoubleSpinBox>(&d, QStringLiteral("doubleSpinBoxTongTienVtpt"))->value() > 0);
+    QCOMPARE(d.modelVtpt()->index(0, 1).data().toString(), QStringLiteral("PT-TT-B"));
+    QCOMPARE(d.modelVtpt()->index(1, 1).data().toString(), QStringLiteral("PT-TT-A"));
 }
 
 void tst_phieubanvt::hoSo()

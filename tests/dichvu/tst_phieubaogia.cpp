@@ -231,7 +231,7 @@ void tst_phieubaogia::dinhGia_data()
     QTest::newRow("cong: giam 10.01 tu choi theo gia ban") << "cld" << QStringList{"2=GB", "10=10.01"} << false
                                                            << QStringList{"10=0"};
     QTest::newRow("vat tu 12345.5 -> 12346") << "vtds" << QStringList{"3=VT-SON-01", "6=3"} << true
-                                             << QStringList{"9=40742", "10=9000", "7=12345.5", "5=Lít"};
+                                             << QStringList{"9=40742", "10=27000", "7=12345.5", "5=Lít"};
     QTest::newRow("cong co so 0, to dong son") << "cld" << QStringList{"2=C0", "9=DS", "7=2"} << true
                                                << QStringList{"6=49999", "14=66666", "11=109998", "8=10"};
     QTest::newRow("cong co so 3") << "cld" << QStringList{"2=C3", "9=DS"} << true
@@ -412,8 +412,9 @@ void tst_phieubaogia::inKhongMa()
 {
     const QString id = maMoi();
     QVERIFY(chay(QStringLiteral("INSERT INTO PHIEU_BAO_GIA (PHIEUBAOGIAID, SOPHIEUID, TEN_KH, BIEN_SO, NGAY_BAO_GIA, "
-                                "TONG_TIEN, TEN_CVDV) VALUES (?, 'BG.000031', 'Công ty Vận tải Hòa Bình', '51C-123.45', "
-                                "'2026-12-15', 16502, 'Trần Cố Vấn')"),
+                                "TONG_TIEN, TEN_CVDV, LUU_Y) VALUES (?, 'BG.000031', 'Công ty Vận tải Hòa Bình', "
+                                "'51C-123.45', '2026-12-15', 16502, 'Trần Cố Vấn', "
+                                "'Báo giá có giá trị trong 15 ngày kể từ ngày lập.')"),
                  {id}));
     QVERIFY(chay(QStringLiteral("INSERT INTO PHIEU_BAO_GIA_VTPT_GC (PHIEUBAOGIAID, MASCID, VTPTID, TEN_VTPT, TEN_DVT, "
                                 "SL_YEU_CAU, DON_GIA, THANH_TIEN, IS_VT_PHU_TUNG) VALUES "
@@ -441,6 +442,9 @@ void tst_phieubaogia::inKhongMa()
                           "Lọc dầu động cơ", "16.502", "Trần Cố Vấn"})
         QVERIFY2(khongMa.contains(QString::fromUtf8(c)), c);
     QVERIFY(!khongMa.contains(QStringLiteral("PT-LOC-01")));
+    // One validity period, the quotation's note from the parameters.
+    QCOMPARE(khongMa.count(QStringLiteral("Báo giá có giá trị trong 15 ngày")), 1);
+    QVERIFY(!khongMa.contains(QStringLiteral("hiệu lực")));
     const QString coMa = QString::fromUtf8(doc(QStringLiteral("002_dv_phieu_bao_gia.txt")));
     QVERIFY(coMa.contains(QStringLiteral("PT-LOC-01")));
 }

@@ -1,15 +1,18 @@
 #include "testsupport.h"
 
+#include "basefind.h"
 #include "common.h"
 #include "dv_baogia.h"
 #include "dv_phieusc.h"
 #include "dongphieusc.h"
+#include "giadong.h"
 #include "phieusc.h"
 #include "reportengine.h"
 #include "tabcldmodelsc.h"
 #include "tabvtptgcmodelsc.h"
 
 #include <QAbstractProxyModel>
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QInputDialog>
@@ -125,6 +128,9 @@ private slots:
     void hoanTatTuForm_data();
     void hoanTatTuForm();
     void tuBaoGia();
+    void tuBaoGiaGiuDonGia();
+    void tongTabKhiMo();
+    void emailTheoKhachChon();
 };
 
 void tst_phieusc::initTestCase()
@@ -342,9 +348,10 @@ void tst_phieusc::giaPhuTung()
     QCOMPARE(m.index(0, 23).data(Qt::EditRole).toLongLong(), 0LL);
     QCOMPARE(m.index(0, 6).data(Qt::EditRole).toString(), QStringLiteral("K2-03"));
     QCOMPARE(m.index(0, 10).data(Qt::EditRole).toDouble(), 7.0);
-    // A line entered here carries no cost.
+    // Its cost is the quantity times the dealer price it holds.
+    QCOMPARE(m.index(0, 17).data(Qt::EditRole).toDouble(), 120001.5);
     m.tinhTongTien();
-    QCOMPARE(m.tongGiaVon(), 0LL);
+    QCOMPARE(m.tongGiaVon(), 120002LL);
 
     // The second row at dealer price; its own code decides the discount cap.
     QVERIFY(m.setData(m.index(1, 1), QStringLiteral("DL")));
@@ -511,13 +518,19 @@ void tst_phieusc::inBonMau()
     QCOMPARE(js.value(QStringLiteral("error")).toString(), QString());
     QVERIFY(js.value(QStringLiteral("template")).toString().endsWith(QStringLiteral("/tralon_report/%1.lrxml").arg(tep)));
     const QJsonArray bien = js.value(QStringLiteral("variables")).toArray();
-    QCOMPARE(bien.size(), 1);
+    QCOMPARE(bien.size(), loai == 3 ? 5 : 1);
     QCOMPARE(bien.at(0).toObject().value(QStringLiteral("value")).toString(), id);
     const QString van = QString::fromUtf8(doc(QStringLiteral("001_%1.txt").arg(tep)));
     for (const QString &c : {tieuDe, QStringLiteral("Công ty Vận tải Hòa Bình"), QStringLiteral("Lọc nhiên liệu")})
         QVERIFY2(van.contains(c), qPrintable(c));
     if (loai >= 2)
         QVERIFY(van.contains(QStringLiteral("1.650.000")));
+    // The settlement is paid against: its total split at VAT 10 and in words.
+    if (loai == 3)
+        for (const QString &c : {QStringLiteral("Cộng tiền trước thuế"), QStringLiteral("1.500.000 đ"),
+                                 QStringLiteral("Thuế GTGT (10%)"), QStringLiteral("150.000 đ"),
+                                 QStringLiteral("Bằng chữ: Một triệu sáu trăm năm mươi nghìn đồng")})
+            QVERIFY2(van.contains(c), qPrintable(c + QStringLiteral("\n") + van));
 }
 
 void tst_phieusc::themDongMoi()
@@ -587,30 +600,39 @@ void tst_phieusc::xoaDong()
 {
     const QString id = taoPhieuSC(QStringLiteral("SC.960001"));
     themDongVtpt(id, QStringLiteral("PT-TX"));
-    chay(QStringLiteral("UPDATE PHIEU_SUA_CHUA_VTPT_GC SET IS_TAM_XUAT = 1 WHERE PHIEUSUACHUAID = ?"), {id});
+    themDongVtpt(id, QStringLiteral("PT-NO"));
+    chay(QStringLiteral("UPDATE PHIEU_SUA_CHUA_VTPT_GC SET IS_TAM_XUAT = 1 WHERE PHIEUSUACHUAID = ? AND VTPTID = 'PT-TX'"), {id});
+    chay(QStringLiteral("UPDATE PHIEU_SUA_CHUA_VTPT_GC SET IS_NO_KHACH = 1 WHERE PHIEUSUACHUAID = ? AND VTPTID = 'PT-NO'"), {id});
     chay(QStringLiteral("INSERT INTO PHIEU_SUA_CHUA_CONG_LD (PHIEUSUACHUAID, PHIEUSUACHUACONGLDID) VALUES (?, ?)"),
          {id, maMoi()});
     DV_PhieuSC d(id, nullptr);
+    d.show();
     QSqlTableModel *vt = luoi(&d, "tableViewVTPTGC");
     QSqlTableModel *cld = luoi(&d, "tableViewCld");
-    QCOMPARE(vt->rowCount(), 1);
-    DialogResponder r;
-    datOHienTai(&d, "tableViewVTPTGC", 0, 2);
-    d.clickXoaVtpt();
-    QVERIFY(r.waitFor(1));
-    QCOMPARE(r.last().title, QStringLiteral("Lỗi"));
-    QCOMPARE(r.last().text, QStringLiteral("Mục này không thể xóa. Vì: đã đề nghị mua, tạm xuất hoặc đã xuất kho"));
-    QVERIFY(!vt->isDirty());
-    // A labour line goes without a check; a right click below the last row leaves none current.
-    auto *v = tim<QTableView>(&d, QStringLiteral("tableViewCld"));
-    datOHienTai(&d, "tableViewCld", 0, 3);
-    emit v->verticalHeader()->customContextMenuRequested(QPoint(4, v->viewport()->height() - 2));
-    for (QMenu *m : d.findChildren<QMenu *>())
-        m->hide();
-    d.clickXoaCld();
+    QCOMPARE(vt->rowCount(), 2);
+    QCOMPARE(vt->index(0, 2).data().toString(), QStringLiteral("PT-TX"));
+    {
+        // A temporarily issued line is refused by the server function, for the row clicked.
+        DialogResponder r;
+        QVERIFY(bamMenuDong(&d, QStringLiteral("tableViewVTPTGC"), 0));
+        QVERIFY(r.waitFor(1));
+        QCOMPARE(r.seen.size(), 1);
+        QCOMPARE(r.last().title, QStringLiteral("Lỗi"));
+        QCOMPARE(r.last().text, QStringLiteral("Mục này không thể xóa. Vì: đã đề nghị mua, tạm xuất hoặc đã xuất kho"));
+        QVERIFY(!vt->isDirty());
+    }
+    {
+        // An owed line, drawn read-only, goes.
+        DialogResponder r;
+        QVERIFY(bamMenuDong(&d, QStringLiteral("tableViewVTPTGC"), 1));
+        QVERIFY(!r.waitFor(1, 200));
+        QVERIFY(GiaDong::laDongXoa(vt, 1));
+        QVERIFY(!GiaDong::laDongXoa(vt, 0));
+    }
+    // A labour line goes without a check; a right click below the last row removes nothing.
+    QVERIFY(bamMenuDong(&d, QStringLiteral("tableViewCld"), -1));
     QVERIFY(!cld->isDirty());
-    datOHienTai(&d, "tableViewCld", 0, 3);
-    d.clickXoaCld();
+    QVERIFY(bamMenuDong(&d, QStringLiteral("tableViewCld"), 0));
     QVERIFY(cld->isDirty());
 }
 
@@ -733,6 +755,101 @@ void tst_phieusc::tuBaoGia()
     QCOMPARE(giaTri(QStringLiteral("SELECT CONCAT_WS('|', SOPHIEUID, TEN_KH, HOAN_TAT, "
                                    "(SELECT COUNT(*) FROM PHIEU_BAO_GIA_VTPT_GC WHERE PHIEUBAOGIAID = ?)) "
                                    "FROM PHIEU_BAO_GIA WHERE PHIEUBAOGIAID = ?"), {bg, bg}).toString(), truoc);
+}
+
+void tst_phieusc::tuBaoGiaGiuDonGia()
+{
+    // Quoted prices that today's catalogue (PT-LOC-02 at 100001) and labour basis do not give.
+    const QString bg = maMoi();
+    QVERIFY(chay(QStringLiteral("INSERT INTO PHIEU_BAO_GIA (PHIEUBAOGIAID, SOPHIEUID, KHID, TEN_KH, HOAN_TAT) "
+                                "VALUES (?, 'BG.980002', 'KH900001', 'Nhà xe Phương Nam', 0)"), {bg}));
+    QVERIFY(chay(QStringLiteral("INSERT INTO PHIEU_BAO_GIA_VTPT_GC (PHIEUBAOGIAID, MASCID, VTPTID, SL_YEU_CAU, DON_GIA, "
+                                "GIAM_GIA, THANH_TIEN, IS_VT_PHU_TUNG, THEO_GIA_BAN, HE_SO_TINH_GIA_VT, DON_GIA_BAN, "
+                                "DON_GIA_DL, GIA_VON) VALUES (?, 'KH', 'PT-LOC-02', 1, 7850000, 0, 8635000, 1, 1, 1, "
+                                "7850000, 6000000, 0)"), {bg}));
+    QVERIFY(chay(QStringLiteral("INSERT INTO PHIEU_BAO_GIA_CONG_LD (PHIEUBAOGIAID, PHIEUBAOGIACONGLDID, MASCID, "
+                                "CONGLAODONGID, SO_LUONG, DON_GIA, GIAM, THANH_TIEN) VALUES (?, ?, 'KH', 'CLD-01', 1, "
+                                "720000, 0, 792000)"), {bg, maMoi()}));
+    DV_BaoGia baoGia(bg, nullptr);
+    DV_PhieuSC d(baoGia.phieuBaoGia(), nullptr);
+    QSqlTableModel *vt = luoi(&d, "tableViewVTPTGC");
+    QSqlTableModel *cld = luoi(&d, "tableViewCld");
+    const auto o = [](QSqlTableModel *m, int c) { return m->index(0, c).data(Qt::EditRole).toLongLong(); };
+    QCOMPARE(o(vt, 11), 7850000LL);
+    QCOMPARE(o(vt, 14), 8635000LL);
+    // The cost is the quantity times the quoted dealer price, whatever the quotation stored.
+    QCOMPARE(o(vt, 17), 6000000LL);
+    QCOMPARE(o(cld, 6), 720000LL);
+    QCOMPARE(o(cld, 11), 792000LL);
+    // A quantity or discount prices from the copied unit price.
+    QVERIFY(vt->setData(vt->index(0, 5), 2.0));
+    QCOMPARE(o(vt, 14), 17270000LL);
+    QCOMPARE(o(vt, 17), 12000000LL);
+    QVERIFY(cld->setData(cld->index(0, 7), 2.0));
+    QCOMPARE(o(cld, 11), 1584000LL);
+    QVERIFY(cld->setData(cld->index(0, 10), 10.0));
+    QCOMPARE(o(cld, 11), 1425600LL);
+    DialogResponder r;
+    QVERIFY(bam(&d, QStringLiteral("pushButtonUpdate")));
+    QVERIFY(r.waitFor(1));
+    const QString id = d.layIdPhieu();
+    QCOMPARE(giaTri(QStringLiteral("SELECT CONCAT_WS('|', DON_GIA, THANH_TIEN, GIA_VON) FROM PHIEU_SUA_CHUA_VTPT_GC "
+                                   "WHERE PHIEUSUACHUAID = ?"), {id}).toString(),
+             QStringLiteral("7850000|17270000|12000000"));
+    QCOMPARE(giaTri(QStringLiteral("SELECT CONCAT_WS('|', DON_GIA, THANH_TIEN) FROM PHIEU_SUA_CHUA_CONG_LD "
+                                   "WHERE PHIEUSUACHUAID = ?"), {id}).toString(),
+             QStringLiteral("720000|1425600"));
+    // A new repair code prices from the catalogue inputs the line holds: the sale price at 1.5.
+    QVERIFY(vt->setData(vt->index(0, 1), QStringLiteral("GB")));
+    QCOMPARE(vt->index(0, 11).data(Qt::EditRole).toDouble(), 11775000.0);
+}
+
+void tst_phieusc::tongTabKhiMo()
+{
+    const QString id = taoPhieuSC(QStringLiteral("SC.960002"));
+    QVERIFY(chay(QStringLiteral("UPDATE PHIEU_SUA_CHUA SET TONG_TIEN = 2035500000 WHERE PHIEUSUACHUAID = ?"), {id}));
+    QVERIFY(chay(QStringLiteral("INSERT INTO PHIEU_SUA_CHUA_VTPT_GC (PHIEUSUACHUAID, VTPTID, SL_YEU_CAU, THANH_TIEN) "
+                                "VALUES (?, 'PT-LOC-02', 1, 2035000000)"), {id}));
+    QVERIFY(chay(QStringLiteral("INSERT INTO PHIEU_SUA_CHUA_CONG_LD (PHIEUSUACHUAID, PHIEUSUACHUACONGLDID, SO_LUONG, "
+                                "THANH_TIEN) VALUES (?, ?, 1, 500000)"), {id, maMoi()}));
+    DV_PhieuSC d(id, nullptr);
+    // Every tab's box as soon as the order is open, beyond a billion too.
+    QCOMPARE(tim<QDoubleSpinBox>(&d, QStringLiteral("doubleSpinBoxTongTienVtpt"))->value(), 2035000000.0);
+    QCOMPARE(tim<QDoubleSpinBox>(&d, QStringLiteral("doubleSpinBoxTongTienCld"))->value(), 500000.0);
+    QCOMPARE(tim<QDoubleSpinBox>(&d, QStringLiteral("doubleSpinBoxTong"))->value(), 2035500000.0);
+    for (QDoubleSpinBox *h : d.findChildren<QDoubleSpinBox *>())
+        if (h->objectName().startsWith(QLatin1String("doubleSpinBoxTongTien")))
+            QVERIFY2(h->maximum() >= 1e12, qPrintable(h->objectName()));
+}
+
+void tst_phieusc::emailTheoKhachChon()
+{
+    QVERIFY(chay(QStringLiteral("INSERT INTO KHACH_HANG (KHID, TEN, MAIL) VALUES ('KH900011', 'Nhà xe Bắc Nam', "
+                                "'lienhe@nhaxebacnam.vn')")));
+    DV_PhieuSC d(QString(), nullptr);
+    auto *ten = tim<QLineEdit>(&d, QStringLiteral("lineEditTenKh"));
+    {
+        DialogResponder r;
+        r.then([](QWidget *w) {
+            auto *f = qobject_cast<BaseFind *>(w);
+            QVERIFY(f);
+            const int row = Common::findIndex(f->queryModel(), QStringLiteral("KH900011"), QStringLiteral("KHID"));
+            QVERIFY(row >= 0);
+            f->on_tableViewDs_doubleClicked(tim<QTableView>(f, QStringLiteral("tableViewDs"))->model()->index(row, 1));
+        });
+        d.show();
+        QVERIFY(QTest::qWaitForWindowActive(&d));
+        ten->setFocus();
+        QTest::keyClick(ten, Qt::Key_F, Qt::ControlModifier);
+        QVERIFY(r.waitFor(1));
+    }
+    QCOMPARE(ten->text(), QStringLiteral("Nhà xe Bắc Nam"));
+    DialogResponder luu;
+    QVERIFY(bam(&d, QStringLiteral("pushButtonUpdate")));
+    QVERIFY(luu.waitFor(1));
+    QCOMPARE(giaTri(QStringLiteral("SELECT CONCAT_WS('|', KHID, EMAIL_KH) FROM PHIEU_SUA_CHUA WHERE PHIEUSUACHUAID = ?"),
+                    {d.layIdPhieu()}).toString(),
+             QStringLiteral("KH900011|lienhe@nhaxebacnam.vn"));
 }
 
 QELVO_TEST_MAIN(tst_phieusc)

@@ -89,6 +89,8 @@ private slots:
     void xuatTuPhieuSC();
     void loiDongKhongLuuGi();
     void suaSoLuongDaLuu();
+    void xuatQuaTon();
+    void triggerTuChoiTonAm();
     void tamXuatNoKhach();
     void moHinhTamNo();
     void timPhieuMo();
@@ -317,6 +319,75 @@ void tst_phieuxuat::suaSoLuongDaLuu()
     // A slip that cannot be read is not saved over.
     DV_PhieuXuat khong(QStringLiteral("khong-co-phieu"));
     QVERIFY(!tim<QPushButton>(&khong, QStringLiteral("pushButtonUpdate"))->isEnabled());
+}
+
+void tst_phieuxuat::xuatQuaTon()
+{
+    taoVtpt(QStringLiteral("PX-Q"), 100, 31);
+    const QString sc = taoPhieuSC(QStringLiteral("SC.000905"), {{QStringLiteral("PX-Q"), 2, true}});
+    QString px;
+    {
+        DV_PhieuXuat d{QString()};
+        d.nhanMaPhieuDN(sc);
+        DialogResponder r;
+        QVERIFY(bam(&d, QStringLiteral("pushButtonUpdate")));
+        QVERIFY(r.waitFor(1));
+        px = d.phieu()->PHIEUNXID.get().toString();
+        // "Tồn hiện tại" shows what the slip left.
+        QCOMPARE(d.phieu()->modelChiTiet()->index(0, C::cTonHienTai).data().toDouble(), 29.0);
+    }
+    QCOMPARE(ton(QStringLiteral("PX-Q")), 29.0);
+    DV_PhieuXuat d(px);
+    PHKNhapXuatModel *m = d.phieu()->modelChiTiet();
+    QVERIFY(m->setData(m->index(0, C::cSoLuong), 1000.0));
+    {
+        // The stock plus what the line already holds is the most it may take.
+        DialogResponder r;
+        QVERIFY(bam(&d, QStringLiteral("pushButtonUpdate")));
+        QVERIFY(r.waitFor(1));
+        QCOMPARE(r.seen.size(), 1);
+        QCOMPARE(r.last().title, QStringLiteral("Không đủ tồn kho"));
+        for (const QString &t : {QStringLiteral("PX-Q"), QStringLiteral(" 31,"), QStringLiteral(" 1000.")})
+            QVERIFY2(r.last().text.contains(t), qPrintable(r.last().text));
+    }
+    QCOMPARE(ton(QStringLiteral("PX-Q")), 29.0);
+    QCOMPARE(giaTri(QStringLiteral("SELECT SO_LUONG FROM PHK_NHAP_XUAT_CHI_TIET WHERE PHIEUNXID = ?"), {px}).toDouble(), 2.0);
+    QVERIFY(m->setData(m->index(0, C::cSoLuong), 31.0));
+    DialogResponder r;
+    QVERIFY(bam(&d, QStringLiteral("pushButtonUpdate")));
+    QVERIFY(r.waitFor(1));
+    QCOMPARE(r.last().title, QStringLiteral("Thông tin"));
+    QCOMPARE(ton(QStringLiteral("PX-Q")), 0.0);
+    QCOMPARE(m->index(0, C::cTonHienTai).data().toDouble(), 0.0);
+}
+
+void tst_phieuxuat::triggerTuChoiTonAm()
+{
+    taoVtpt(QStringLiteral("TG-1"), 100, 3);
+    const QString px = maMoi();
+    QVERIFY(chay(QStringLiteral("INSERT INTO PHK_NHAP_XUAT (PHIEUNXID, SOPHIEUID) VALUES (?, 'PX.TG')"), {px}));
+    const auto dong = [&](double sl, bool nhap) {
+        return chay(QStringLiteral("INSERT INTO PHK_NHAP_XUAT_CHI_TIET (PHIEUNXID, KHOID, VTPTID, SO_LUONG, IS_PHIEU_NHAP) "
+                                   "VALUES (?, ?, 'TG-1', ?, ?)"),
+                    {px, KHO, sl, nhap});
+    };
+    QVERIFY(!dong(3.5, false));
+    QCOMPARE(ton(QStringLiteral("TG-1")), 3.0);
+    QVERIFY(dong(3, false));
+    QCOMPARE(ton(QStringLiteral("TG-1")), 0.0);
+    const QString sua = QStringLiteral("UPDATE PHK_NHAP_XUAT_CHI_TIET SET SO_LUONG = ? WHERE PHIEUNXID = ? AND IS_PHIEU_NHAP = ?");
+    QVERIFY(!chay(sua, {4, px, false}));
+    QCOMPARE(ton(QStringLiteral("TG-1")), 0.0);
+    // A receipt may still shrink or go below what was issued from it.
+    QVERIFY(dong(2, true));
+    QVERIFY(chay(sua, {0, px, true}));
+    QCOMPARE(ton(QStringLiteral("TG-1")), 0.0);
+    QVERIFY(chay(QStringLiteral("DELETE FROM PHK_NHAP_XUAT_CHI_TIET WHERE PHIEUNXID = ? AND IS_PHIEU_NHAP = true"), {px}));
+    QVERIFY(chay(QStringLiteral("UPDATE TON_KHO SET SL_TON_HT = -1 WHERE VTPTID = 'TG-1'")));
+    // A short stock does not block a change that takes nothing more.
+    QVERIFY(chay(QStringLiteral("UPDATE PHK_NHAP_XUAT_CHI_TIET SET IS_SU_DUNG = true WHERE PHIEUNXID = ?"), {px}));
+    QVERIFY(chay(sua, {2, px, false}));
+    QCOMPARE(ton(QStringLiteral("TG-1")), 0.0);
 }
 
 void tst_phieuxuat::tamXuatNoKhach()

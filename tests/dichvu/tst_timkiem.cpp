@@ -289,12 +289,15 @@ void TstTimKiem::vtpt_loadTheoKho()
     QCOMPARE(v.getKhoId(), QStringLiteral("1"));
     QCOMPARE(v.getTongTien(), qint64(750000));
 
-    // No stock row here: one is made and the call refused, the record left as it was.
-    QVERIFY(!v.loadTheoKho(QStringLiteral("PT-KHONG-TON")));
-    QCOMPARE(v.thongBaoLoi, QStringLiteral("Xin ban hay thu lan nua"));
+    // A code known nowhere is refused, the record left as it was, no stock row made.
+    QVERIFY(!v.loadTheoKho(QStringLiteral("PT-KHONG-CO")));
+    QCOMPARE(v.thongBaoLoi, QStringLiteral("Không có hàng hóa PT-KHONG-CO"));
     QCOMPARE(v.VTPTID.get().toString(), QStringLiteral("PT-1"));
     QCOMPARE(v.getViTriKho(), QStringLiteral("Kệ A1"));
+    QCOMPARE(giaTri(QStringLiteral("SELECT COUNT(*) FROM TON_KHO WHERE VTPTID = 'PT-KHONG-CO'")).toInt(), 0);
+    // A good without a stock row here: one is made and the good loaded with it at once.
     QVERIFY(v.loadTheoKho(QStringLiteral("PT-KHONG-TON")));
+    QCOMPARE(v.VTPTID.get().toString(), QStringLiteral("PT-KHONG-TON"));
     QCOMPARE(v.getSlTonHT(), 0.0f);
     QCOMPARE(v.getViTriKho(), QString());
 

@@ -22,6 +22,8 @@ private slots:
     void apDungLai();
     void quanTri();
     void congCuCaiDat();
+    void nangCapNhomVaTonKho();
+    void duLieuMau();
 };
 
 void TstCaiDat::tachLenh_data()
@@ -142,6 +144,62 @@ void TstCaiDat::congCuCaiDat()
     QSqlQuery q;
     QVERIFY(q.exec(QStringLiteral("DROP DATABASE `%1`").arg(name)));
     QVERIFY(CsdlThu::hienTai()->ketNoiKhac(QLatin1String(QSqlDatabase::defaultConnection)).isOpen());
+}
+
+void TstCaiDat::nangCapNhomVaTonKho()
+{
+    // A database from before the group key and the stock check, with goods whose group is gone.
+    for (const char *sql : {"ALTER TABLE DC_DANH_MUC_VTPT DROP FOREIGN KEY FK_VTPT_NHOM",
+                            "DROP PROCEDURE ton_kho_kiem_tra_xuat",
+                            "DELETE FROM DA_CAI_DAT WHERE TEN_TEP IN ('schema/62_xuat_kho_khong_am.sql', "
+                            "'schema/63_nhom_vtpt_khoa_ngoai.sql')",
+                            "INSERT INTO DC_NHOM_DANH_MUC (NHOMDMPTID, TEN_NHOM_DM, IS_VTPT) VALUES ('NHO.UP1', 'Lọc', 1)",
+                            "INSERT INTO DC_DANH_MUC_VTPT (VTPTID, NHOMDMPTID, TEN_VTPT) VALUES "
+                            "('UP-CO', 'NHO.UP1', 'Có nhóm'), ('UP-MAT', 'NHO.DA-XOA', 'Nhóm đã xóa'), "
+                            "('UP-RONG', NULL, 'Không nhóm')",
+                            "INSERT INTO TON_KHO (VTPTID, KHOID, SL_TON_HT) VALUES ('UP-CO', 'K-UP', 1)",
+                            "INSERT INTO PHK_NHAP_XUAT (PHIEUNXID, SOPHIEUID) VALUES ('px-up', 'PX.UP')"})
+        QVERIFY2(chay(QString::fromLatin1(sql)), sql);
+    CaiDatCsdl c(QSqlDatabase::database());
+    QVERIFY2(c.apDung(CaiDatCsdl::thuMucMacDinh()), qPrintable(c.loi()));
+    QCOMPARE(giaTri("SELECT GROUP_CONCAT(CONCAT_WS(':', VTPTID, NHOMDMPTID, TEN_NHOM_DM) ORDER BY VTPTID) "
+                    "FROM DC_DANH_MUC_VTPT WHERE VTPTID LIKE 'UP-%'").toString(),
+             QStringLiteral("UP-CO:NHO.UP1,UP-MAT:NHO.000000:Chưa phân nhóm,UP-RONG:NHO.000000:Chưa phân nhóm"));
+    QCOMPARE(giaTri("SELECT CONCAT_WS('|', TEN_NHOM_DM, IS_VTPT) FROM DC_NHOM_DANH_MUC WHERE NHOMDMPTID = 'NHO.000000'")
+                 .toString(),
+             QStringLiteral("Chưa phân nhóm|1"));
+    // The key holds: a group with goods stays, a good cannot name a missing group.
+    QVERIFY(!chay("DELETE FROM DC_NHOM_DANH_MUC WHERE NHOMDMPTID = 'NHO.UP1'"));
+    QVERIFY(!chay("INSERT INTO DC_DANH_MUC_VTPT (VTPTID, NHOMDMPTID) VALUES ('UP-SAI', 'NHO.KHONG-CO')"));
+    // The stock check runs after the upgrade.
+    QVERIFY(!chay("INSERT INTO PHK_NHAP_XUAT_CHI_TIET (PHIEUNXID, KHOID, VTPTID, SO_LUONG, IS_PHIEU_NHAP) "
+                  "VALUES ('px-up', 'K-UP', 'UP-CO', 2, false)"));
+    QCOMPARE(giaTri("SELECT SL_TON_HT FROM TON_KHO WHERE VTPTID = 'UP-CO'").toDouble(), 1.0);
+}
+
+void TstCaiDat::duLieuMau()
+{
+    // The demo loads over the whole schema, and its documents name their customer.
+    const MayChu m = CsdlThu::hienTai()->mayChu();
+    const QString name = CsdlThu::hienTai()->ten() + "_demo";
+    QTemporaryDir dir;
+    QProcess p;
+    p.setWorkingDirectory(dir.path());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QELVO_DB_PASS", m.pass);
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(QELVO_SETUP_TOOL), {"--host", m.ip(), "--user", m.user, "--database", name, "--demo"});
+    QVERIFY(p.waitForFinished(180000));
+    QVERIFY2(p.exitCode() == 0, qPrintable(QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError())));
+    const QString sai = giaTri(QStringLiteral(
+        "SELECT IFNULL(GROUP_CONCAT(d.SOPHIEUID ORDER BY d.SOPHIEUID), '') FROM ("
+        "SELECT SOPHIEUID, KHID, TEN_KH FROM `%1`.PHIEU_BAO_GIA UNION ALL "
+        "SELECT SOPHIEUID, KHID, TEN_KH FROM `%1`.PHIEU_BAN_VT UNION ALL "
+        "SELECT SOPHIEUID, KHID, TEN_KH FROM `%1`.PHIEU_SUA_CHUA) d "
+        "JOIN `%1`.KHACH_HANG k ON k.KHID = d.KHID WHERE NOT (d.TEN_KH <=> k.TEN)").arg(name)).toString();
+    QSqlQuery q;
+    QVERIFY(q.exec(QStringLiteral("DROP DATABASE `%1`").arg(name)));
+    QCOMPARE(sai, QString());
 }
 
 QELVO_TEST_MAIN(TstCaiDat)

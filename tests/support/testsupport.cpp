@@ -362,7 +362,13 @@ bool bamMenuDong(QWidget *root, const QString &viewName, int row)
         return false;
     const int y = row < 0 ? view->viewport()->height() - 2 : view->rowViewportPosition(row) + 2;
     emit view->verticalHeader()->customContextMenuRequested(QPoint(4, y));
-    QMenu *menu = root->findChild<QMenu *>();
+    // The menu the right click popped up; a form with one menu may not show it yet.
+    QMenu *menu = nullptr;
+    for (QMenu *m : root->findChildren<QMenu *>())
+        if (m->isVisible())
+            menu = m;
+    if (!menu)
+        menu = root->findChild<QMenu *>();
     if (!menu)
         return false;
     menu->hide();

@@ -386,6 +386,24 @@ KetQuaNhapTonKho DichVu::nhapTonKho(const QString &xlsxPath, const std::function
         return huy(0, QStringLiteral("Lỗi cơ sở dữ liệu khi ghi dòng %1: %2").arg(dong).arg(ly));
     };
 
+    // A good belongs to a stored group: each group named is looked up once.
+    {
+        QHash<QString, bool> nhomCo;
+        QSqlQuery qn;
+        for (const DongTon &d : qAsConst(dsDong)) {
+            if (d.nhom.isEmpty())
+                continue;
+            auto it = nhomCo.find(d.nhom);
+            if (it == nhomCo.end()) {
+                if (!chay(qn, QStringLiteral("SELECT 1 FROM DC_NHOM_DANH_MUC WHERE NHOMDMPTID = ?"), {d.nhom}, &loi))
+                    return loiCsdl(d.dong, loi);
+                it = nhomCo.insert(d.nhom, qn.next());
+            }
+            if (!it.value())
+                return huy(d.dong, QStringLiteral("mã nhóm hàng %1 không có trong danh mục nhóm").arg(d.nhom));
+        }
+    }
+
     // Batches of rows: the catalogue rows they name are read (and locked) once, the part
     // and stock rows written in one statement each. What a row sees of its part is what the
     // rows before it left, as if each were written in turn.
