@@ -109,10 +109,13 @@ bool chuaTinhLuong(int kyId, QVector<ChamCongCanTinh> *ds, QString *loi)
 
 namespace {
 
-// The form's steps around the formula, once the inputs are in p.
-void tinhTuDauVao(PhieuLuong *p, const ChamCongCanTinh &dong)
+// The form's steps around the formula, once the inputs are in p; ts: the parameters of a run.
+void tinhTuDauVao(PhieuLuong *p, const ChamCongCanTinh &dong, const ThamSoLuong *ts = nullptr)
 {
-    p->tuTinh();
+    if (ts)
+        p->tuTinh(*ts);
+    else
+        p->tuTinh();
     // The company rate is read afresh on every computation.
     const float tyLe = Common::thamSo.tyLeDongBaoHiem;
     p->bhNguoiLaoDongDong = bhTrenMucTang(p->luongCoBanTangTheoTG, tyLe);
@@ -142,6 +145,7 @@ bool tinhPhieuThieu(PhieuLuong *p, const QVector<ChamCongCanTinh> &ds, int kyId,
         *hong = 0;
         return false;
     }
+    const ThamSoLuong ts = ThamSoLuong::tu(Common::thamSo);
     int soLuu = 0;
     QVector<QVariantList> lo;
     for (int dau = 0; dau < ds.size();) {
@@ -156,18 +160,17 @@ bool tinhPhieuThieu(PhieuLuong *p, const QVector<ChamCongCanTinh> &ds, int kyId,
             }
             p->tieuDe = QStringLiteral("Chi tiết phiếu lương ") + d.dienGiai;
             p->ganChamCong(*it);
-            tinhTuDauVao(p, d);
+            tinhTuDauVao(p, d, &ts);
             lo << p->giaTriDong();
         }
-        QString loiLo;
-        if (PhieuLuong::themNhieu(lo, &loiLo)) {
+        if (p->themNhieu(lo)) {
             soLuu += lo.size();
             if (!lo.isEmpty())
                 daLuu(soLuu);
         } else {
             // One at a time, to keep those before the failing one and name it.
             for (int k = 0; k < lo.size(); ++k) {
-                if (!PhieuLuong::themNhieu({lo.at(k)}, &p->loi)) {
+                if (!p->themNhieu({lo.at(k)})) {
                     *hong = dau + k;
                     return false;
                 }

@@ -468,25 +468,6 @@ QDate docChamCongLuong(const QSqlQuery &q, int i, ChamCongLuong *d)
     return QDate(q.value(i).toInt(), q.value(i + 1).toInt(), 1);
 }
 
-// Runs a grouped SELECT of the period's timesheets (employee first) and hands each row on.
-bool docTheoNhanVien(const QString &sql, const QVariantList &binds, QHash<QString, ChamCongLuong> *ds,
-                     const std::function<void(const QSqlQuery &, ChamCongLuong *)> &gan, QString *loi)
-{
-    QSqlQuery q;
-    q.setForwardOnly(true);
-    q.prepare(sql);
-    for (const QVariant &b : binds)
-        q.addBindValue(b);
-    if (!q.exec())
-        return baoLoiSql(q, "Loi doc cham cong de tinh luong:", loi);
-    while (q.next()) {
-        const auto it = ds->find(q.value(0).toString());
-        if (it != ds->end())
-            gan(q, &*it);
-    }
-    return true;
-}
-
 } // namespace
 
 bool PhieuLuong::layThongTinChamCong(const QString &nv, int ky)
@@ -541,48 +522,52 @@ bool PhieuLuong::layThongTinChamCong(const QString &nv, int ky)
 bool PhieuLuong::docChamCongChuaTinh(int ky, QHash<QString, ChamCongLuong> *ds, QString *loi)
 {
     ds->clear();
+    QSqlQuery k;
+    k.prepare(QStringLiteral("SELECT NAM, THANG FROM KY WHERE KYID = ?"));
+    k.addBindValue(ky);
+    if (!k.exec())
+        return baoLoiSql(k, "Loi doc cham cong de tinh luong:", loi);
+    if (!k.next())
+        return true;   // no period, no timesheet
+    const QDate dau(k.value(0).toInt(), k.value(1).toInt(), 1);
+    // One row per timesheet with the sums grouped per employee; the joins compare codes as
+    // the per-employee reads do.
     QSqlQuery q;
     q.setForwardOnly(true);
-    q.prepare(QLatin1String("SELECT c.NHANVIENID, ") + QLatin1String(kCotChamCongLuong)
-              + QLatin1String("WHERE c.KYID = ? AND c.NHANVIENID NOT IN (SELECT NHANVIENID FROM PHIEU_LUONG WHERE KYID = ?)"));
-    q.addBindValue(ky);
-    q.addBindValue(ky);
+    q.prepare(QLatin1String("SELECT c.NHANVIENID, hd.NHANVIENID IS NOT NULL, t.s, l.s, l.tm, u.d0, u.d1, ")
+              + QLatin1String(kCotChamCongLuong)
+              + QLatin1String(
+                  "LEFT JOIN (SELECT NHANVIENID FROM HOP_DONG WHERE TU_NGAY <= ? AND (DEN_NGAY IS NULL OR DEN_NGAY >= ?) "
+                  "GROUP BY NHANVIENID) hd ON hd.NHANVIENID = c.NHANVIENID "
+                  "LEFT JOIN (SELECT NHANVIENID, SUM(SO_TIEN) s FROM THUONG WHERE KYID = ? GROUP BY NHANVIENID) t "
+                  "ON t.NHANVIENID = c.NHANVIENID "
+                  "LEFT JOIN (SELECT NHANVIENID, SUM(SO_TIEN) s, SUM(CASE WHEN TIEN_MAT = 1 THEN SO_TIEN ELSE 0 END) tm "
+                  "FROM THUONG_LE WHERE KYID = ? GROUP BY NHANVIENID) l ON l.NHANVIENID = c.NHANVIENID "
+                  "LEFT JOIN (SELECT NHANVIENID, SUM(CASE WHEN LA_DOT_1 = 0 THEN SO_TIEN ELSE 0 END) d0, "
+                  "SUM(CASE WHEN LA_DOT_1 = 1 THEN SO_TIEN ELSE 0 END) d1 FROM TAM_UNG WHERE KYID = ? GROUP BY NHANVIENID) u "
+                  "ON u.NHANVIENID = c.NHANVIENID "
+                  "WHERE c.KYID = ? AND c.NHANVIENID NOT IN (SELECT NHANVIENID FROM PHIEU_LUONG WHERE KYID = ?)"));
+    q.addBindValue(dau.addMonths(1).addDays(-1));
+    q.addBindValue(dau);
+    for (int i = 0; i < 5; ++i)
+        q.addBindValue(ky);
     if (!q.exec())
         return baoLoiSql(q, "Loi doc cham cong de tinh luong:", loi);
-    QDate dau;
     while (q.next()) {
         ChamCongLuong d;
         d.nhanVienId = q.value(0).toString();
         d.kyId = ky;
-        dau = docChamCongLuong(q, 1, &d);
+        DauVaoLuong &v = d.vao;
+        v.coHopDong = q.value(1).toBool();
+        v.thuongKhuyenKhich = q.value(2).toLongLong();
+        v.thuongLe = q.value(3).toLongLong();
+        v.truThuongLe = q.value(4).toLongLong();
+        v.truTamUng = q.value(5).toLongLong();
+        v.truTamUngDot1 = q.value(6).toLongLong();
+        docChamCongLuong(q, 7, &d);
         ds->insert(d.nhanVienId, d);
     }
-    if (ds->isEmpty())
-        return true;
-    // The sums are joined to the timesheets so that codes match as the database compares them.
-    const QString tu = QStringLiteral("SELECT c.NHANVIENID, %1 FROM CHAMCONG c JOIN %2 t ON t.NHANVIENID = c.NHANVIENID "
-                                      "AND t.KYID = c.KYID WHERE c.KYID = ? GROUP BY c.NHANVIENID");
-    const auto tongCot = [](const QSqlQuery &r, int i) { return r.isNull(i) ? 0 : r.value(i).toLongLong(); };
-    return docTheoNhanVien(QStringLiteral("SELECT c.NHANVIENID FROM CHAMCONG c JOIN HOP_DONG h ON h.NHANVIENID = c.NHANVIENID "
-                                          "WHERE c.KYID = ? AND h.TU_NGAY <= ? AND (h.DEN_NGAY IS NULL OR h.DEN_NGAY >= ?) "
-                                          "GROUP BY c.NHANVIENID"),
-                           {ky, dau.addMonths(1).addDays(-1), dau}, ds,
-                           [](const QSqlQuery &, ChamCongLuong *d) { d->vao.coHopDong = true; }, loi)
-           && docTheoNhanVien(tu.arg(QStringLiteral("SUM(t.SO_TIEN)"), QStringLiteral("THUONG")), {ky}, ds,
-                              [&](const QSqlQuery &r, ChamCongLuong *d) { d->vao.thuongKhuyenKhich = tongCot(r, 1); }, loi)
-           && docTheoNhanVien(tu.arg(QStringLiteral("SUM(t.SO_TIEN), SUM(CASE WHEN t.TIEN_MAT = 1 THEN t.SO_TIEN ELSE 0 END)"),
-                                     QStringLiteral("THUONG_LE")), {ky}, ds,
-                              [&](const QSqlQuery &r, ChamCongLuong *d) {
-                                  d->vao.thuongLe = tongCot(r, 1);
-                                  d->vao.truThuongLe = tongCot(r, 2);
-                              }, loi)
-           && docTheoNhanVien(tu.arg(QStringLiteral("SUM(CASE WHEN t.LA_DOT_1 = 0 THEN t.SO_TIEN ELSE 0 END), "
-                                                    "SUM(CASE WHEN t.LA_DOT_1 = 1 THEN t.SO_TIEN ELSE 0 END)"),
-                                     QStringLiteral("TAM_UNG")), {ky}, ds,
-                              [&](const QSqlQuery &r, ChamCongLuong *d) {
-                                  d->vao.truTamUng = tongCot(r, 1);
-                                  d->vao.truTamUngDot1 = tongCot(r, 2);
-                              }, loi);
+    return true;
 }
 
 void PhieuLuong::ganChamCong(const ChamCongLuong &d)
@@ -685,7 +670,12 @@ void PhieuLuong::ganKetQua(const KetQuaLuong &k)
 
 void PhieuLuong::tuTinh()
 {
-    ganKetQua(tinhPhieuLuong(dauVao(), ThamSoLuong::tu(Common::thamSo)));
+    tuTinh(ThamSoLuong::tu(Common::thamSo));
+}
+
+void PhieuLuong::tuTinh(const ThamSoLuong &ts)
+{
+    ganKetQua(tinhPhieuLuong(dauVao(), ts));
 }
 
 bool PhieuLuong::themMoi()
@@ -703,26 +693,24 @@ QVariantList PhieuLuong::giaTriDong() const
     return v;
 }
 
-bool PhieuLuong::themNhieu(const QVector<QVariantList> &dong, QString *loi)
+bool PhieuLuong::themNhieu(const QVector<QVariantList> &dong)
 {
     if (dong.isEmpty())
         return true;
     GiaoDich gd;
     if (!gd.moDau()) {
-        *loi = gd.loi();
+        loi = gd.loi();
         return false;
     }
-    QSqlQuery q(gd.csdl());
-    if (!q.prepare(sqlChenPhieu(dong.size())))
-        return baoLoiSql(q, "Loi them phieu luong:", loi);
+    QSqlQuery &q = lenh(sqlChenPhieu(dong.size()));
     int i = 0;
     for (const QVariantList &d : dong)
         for (const QVariant &v : d)
             q.bindValue(i++, v);
     if (!q.exec())
-        return baoLoiSql(q, "Loi them phieu luong:", loi);
+        return baoLoiSql(q, "Loi them phieu luong:", &loi);
     if (!gd.xacNhan()) {
-        *loi = gd.loi();
+        loi = gd.loi();
         return false;
     }
     return true;

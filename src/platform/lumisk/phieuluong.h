@@ -175,10 +175,13 @@ public:
     void ganChamCong(const ChamCongLuong &d);
     // Computes the payslip from the members (Common::thamSo's parameters).
     void tuTinh();
+    // The same with the parameters taken once for a run of many payslips.
+    void tuTinh(const ThamSoLuong &ts);
     // The row themMoi would insert, key first.
     QVariantList giaTriDong() const;
-    // Inserts rows of giaTriDong() as one multi-row INSERT in one transaction; all or none.
-    static bool themNhieu(const QVector<QVariantList> &dong, QString *loi);
+    // Inserts rows of giaTriDong() as one multi-row INSERT in one transaction; all or none
+    // (loi set). The statement for each number of rows is prepared once per object.
+    bool themNhieu(const QVector<QVariantList> &dong);
     // Inserts the payslip; false when it fails or one is already stored.
     bool themMoi();
     // Loads the stored payslip; false when there is none.
