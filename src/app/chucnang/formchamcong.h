@@ -56,6 +56,8 @@ private slots:
 private:
     // Runs the list of the period row and the chosen department.
     void napDanhSach(int hangKy);
+    // Sizes the columns to the header and the first rows, once per load.
+    void doRongCot();
     int kyChon(int hangKy) const;
     int phongBanChon() const;
     bool hoiXoa(const QString &cauHoi);
