@@ -113,6 +113,11 @@ FormChamCong::~FormChamCong()
     delete m_chamCong;
 }
 
+QString FormChamCong::cauLenhDanhSach()
+{
+    return kDanhSachChamCong;
+}
+
 void FormChamCong::setHomNay(const QDate &ngay)
 {
     m_homNay = ngay;

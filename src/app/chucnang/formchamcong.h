@@ -31,6 +31,8 @@ public:
     void setHomNay(const QDate &ngay);
 
     QSqlQueryModel *danhSach() const { return m_danhSach; }
+    // The list's statement (":kyid", ":phongbanid").
+    static QString cauLenhDanhSach();
     QAction *hanhDongXoa() const { return m_xoa; }
     ChamCong *chamCong() const { return m_chamCong; }
 
