@@ -40,7 +40,7 @@ const QString kDanhSachChamCong = QStringLiteral(
     "where KYID = :kyid and PHONG_BAN.PHONGBANID = :phongbanid");
 
 // Rows measured besides the header when the columns are sized.
-const int kDongDoRong = 100;
+const int kDongDoRong = 30;
 
 } // namespace
 
