@@ -108,6 +108,8 @@ int tran(int pb)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    // The icons, registered as the main windows register them.
+    Q_INIT_RESOURCE(qelvo);
     const int soLan = argc > 1 ? atoi(argv[1]) : 5;
     TestSupport::CsdlThu csdl;
     QString loi;

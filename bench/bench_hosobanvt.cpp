@@ -86,6 +86,8 @@ bool tran(int *dem, double *tong)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    // The icons, registered as the main windows register them.
+    Q_INIT_RESOURCE(qelvo);
     const int soLan = argc > 1 ? atoi(argv[1]) : 7;
     TestSupport::CsdlThu csdl;
     QString loi;

@@ -143,6 +143,8 @@ void soSanh(const char *ten, const std::function<bool()> &danhSach, const std::f
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    // The icons, registered as the main windows register them.
+    Q_INIT_RESOURCE(qelvo);
     TestSupport::CsdlThu csdl;
     if (!Bench::taoCsdl(csdl, "bench_khachhang"))
         return 1;
