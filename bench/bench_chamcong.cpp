@@ -1,8 +1,9 @@
 // Imports a timesheet workbook of 500 employees x 31 days into one period through
-// ChamCong::importChamCongTuExcel, and reads the same workbook with our reader plus the same
-// inserts through bare QSqlQuery (one transaction each); prints the best time of each side, the
-// ratio and how often the progress was reported per second. Target: ratio at most 1.5, about 20
-// reports a second at most.
+// ChamCong::importChamCongTuExcel, and reads the same workbook with our reader, computes the
+// same totals (ChamCong::tinhCong, the one totals function) and runs the same inserts through
+// bare QSqlQuery (one transaction each). The sides take turns, the first alternating; prints
+// the median time of each side, the median of the pair ratios and how often the progress was
+// reported per second. Goal: ratio at most 1.5, about 20 reports a second at most.
 //
 // Run against a private server, with the settings the tests use:
 //   export QELVO_DB_DATA=$(mktemp -d) QELVO_DB_PORT=27400
@@ -23,6 +24,7 @@
 #include <QJsonDocument>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QVector>
 #include <cstdio>
 #include <cstdlib>
 
@@ -69,7 +71,7 @@ bool xoaCong()
     return q.exec(QStringLiteral("DELETE FROM CHAMCONG"));
 }
 
-// Our reader and the same INSERT, bound by hand: no checks, no totals.
+// Our reader, the same totals and the same INSERT, bound by hand: no checks.
 bool nhapTho(const QString &tep, int soNV)
 {
     QXlsx::Document doc(tep);
@@ -85,11 +87,13 @@ bool nhapTho(const QString &tep, int soNV)
         "THAM_NIEN", "GHI_CHU_CHAM_CONG"};
     QSqlDatabase db = QSqlDatabase::database();
     db.transaction();
+    ChamCong tong(kKy);
     QSqlQuery q;
     q.prepare(QStringLiteral("INSERT INTO CHAMCONG (KYID, NHANVIENID, DA_CHAM, %1) VALUES (?, ?, 0%2)")
                   .arg(cot.join(QLatin1Char(',')), QString(QStringLiteral(", ?")).repeated(cot.size())));
     for (int r = 3; r < soNV + 3; ++r) {
         QJsonArray ngay;
+        tong.dsNgay.clear();
         for (int d = 1; d <= 31; ++d) {
             const QString o = doc.read(r, d + 2).toString();
             const int cong = o.indexOf(QLatin1Char('+'));
@@ -97,11 +101,19 @@ bool nhapTho(const QString &tep, int soNV)
             n.insert(QStringLiteral("CONGCHINH"), cong < 0 ? o : o.left(cong));
             n.insert(QStringLiteral("NG"), cong < 0 ? QString() : o.mid(cong + 1));
             ngay.append(n);
+            tong.dsNgay.append(n);
         }
+        tong.tinhCong();
         q.addBindValue(kKy);
         q.addBindValue(doc.read(r, 1).toString());
-        for (int c = 0; c < 27; ++c)
-            q.addBindValue(double(c));
+        for (float v : {tong.soNgayHuongComTrua, tong.tongSoNgayCong, tong.ngayCong, tong.soNgayLeTet,
+                        tong.soNgayNghiPhep, tong.soNgayNghiBu, tong.soNgayCongTac, tong.soNgayCheDo, tong.nghiOm,
+                        tong.huongCheDoBH, tong.viecRieng, tong.khongPhep, tong.lamThemNeuNghiBu,
+                        tong.tongNgayKhongHuongCong, tong.ngoaiGioNgayThuong, tong.ngoaiGioChuNhat, tong.ngoaiGioLe,
+                        tong.tongNgoaiGio, tong.ngChiuThue, tong.trucNoiBoNgayThuong, tong.trucNoiBoChuNhat,
+                        tong.trucNoiBoLe, tong.soNgayQuyDinh, tong.mNgayNghiCuaThang, tong.ngayNghiCuaThang,
+                        tong.mNgayNghiChuyenNamTruoc, tong.mNgayNghiTheoTN})
+            q.addBindValue(double(v));
         q.addBindValue(QString::fromUtf8(QJsonDocument(ngay).toJson(QJsonDocument::Compact)));
         q.addBindValue(true);
         q.addBindValue(7);
@@ -129,36 +141,39 @@ int main(int argc, char *argv[])
     const QString tep = thuMuc.filePath(QStringLiteral("cong.xlsx"));
     int rc = 1;
     if (taoDuLieu(soNV, tep)) {
-        qint64 tot = -1, tho = -1;
+        QVector<double> tot, tho;
         double baoCaoMoiGiay = 0;
         bool ok = true;
-        for (int lan = 0; lan < soLan && ok; ++lan) {
-            ok = xoaCong();
-            ChamCong c(kKy);
-            int soBao = 0;
-            QObject::connect(&c, &ChamCong::setViTriDangXuLy, [&soBao](int) { ++soBao; });
-            QElapsedTimer t;
-            t.start();
-            ok = ok && c.importChamCongTuExcel(tep, kKy, soNV + 2, 31);
-            const qint64 ms = t.elapsed();
-            if (!ok)
-                fprintf(stderr, "import: %s\n", qPrintable(c.loi));
-            if (tot < 0 || ms < tot) {
-                tot = ms;
-                baoCaoMoiGiay = ms > 0 ? soBao * 1000.0 / ms : soBao;
-            }
+        const auto motBen = [&](bool sanPham) {
             ok = ok && xoaCong();
-            t.restart();
-            ok = ok && nhapTho(tep, soNV);
-            const qint64 msTho = t.elapsed();
-            if (tho < 0 || msTho < tho)
-                tho = msTho;
+            QElapsedTimer t;
+            if (sanPham) {
+                ChamCong c(kKy);
+                int soBao = 0;
+                QObject::connect(&c, &ChamCong::setViTriDangXuLy, [&soBao](int) { ++soBao; });
+                t.start();
+                ok = ok && c.importChamCongTuExcel(tep, kKy, soNV + 2, 31);
+                const double ms = t.nsecsElapsed() / 1e6;
+                if (!ok)
+                    fprintf(stderr, "import: %s\n", qPrintable(c.loi));
+                tot << ms;
+                baoCaoMoiGiay = qMax(baoCaoMoiGiay, ms > 0 ? soBao * 1000.0 / ms : soBao);
+            } else {
+                t.start();
+                ok = ok && nhapTho(tep, soNV);
+                tho << t.nsecsElapsed() / 1e6;
+            }
+        };
+        for (int lan = 0; lan < soLan && ok; ++lan) {
+            motBen(lan % 2 == 0);
+            motBen(lan % 2 != 0);
         }
         if (ok) {
-            printf("%d employees x 31 days, best of %d\n", soNV, soLan);
-            printf("importChamCongTuExcel   %7lld ms  (%.1f progress reports a second)\n", tot, baoCaoMoiGiay);
-            printf("reader + bare QSqlQuery %7lld ms\n", tho);
-            printf("ratio                   %7.2f  (target <= 1.5)\n", tho > 0 ? double(tot) / tho : 0.0);
+            printf("%d employees x 31 days, %d runs a side\n", soNV, soLan);
+            printf("importChamCongTuExcel           %8.1f ms median  (at most %.1f progress reports a second)\n",
+                   Bench::trungVi(tot), baoCaoMoiGiay);
+            printf("reader + totals + bare QSqlQuery %7.1f ms median\n", Bench::trungVi(tho));
+            Bench::inMucTieu("import / bare", Bench::tyLeTrungVi(tot, tho), 1.5);
             rc = 0;
         }
     }

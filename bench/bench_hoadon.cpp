@@ -1,7 +1,7 @@
 // Opens the unpaid invoice-line register over 100,000 lines of 50,000 invoices (its total
 // over every row) and searches it, against the same SELECTs run bare through QSqlQuery with
-// every row read; prints both times and the ratio (target: the register at most 1.5 times
-// the bare queries). The median of the runs counts.
+// every row read as the register's model reads them; prints both times and the median of the
+// pair ratios (goal: the register at most 1.5 times the bare queries).
 //
 // Run against a private server, with the settings the tests use:
 //   export QELVO_DB_DATA=$(mktemp -d) QELVO_DB_PORT=27400
@@ -94,11 +94,11 @@ double tran(const QString &timKiem, int *dem)
     q.exec();
     double tong = 0;
     *dem = 0;
+    // Every value read, as the register's model reads them; nothing copied.
     while (q.next()) {
-        QVariantList hang;
-        for (int c = 0; c < 7; ++c)
-            hang << q.value(c);
-        tong += hang.at(6).toDouble();
+        for (int c = 0; c < 6; ++c)
+            q.value(c);
+        tong += q.value(6).toDouble();
         ++*dem;
     }
     return tong;
@@ -109,6 +109,8 @@ double tran(const QString &timKiem, int *dem)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    // The icons, registered as the main windows register them.
+    Q_INIT_RESOURCE(qelvo);
     TestSupport::CsdlThu csdl;
     QString loi;
     if (!Bench::taoCsdl(csdl, "bench_hoadon"))
@@ -138,12 +140,14 @@ int main(int argc, char *argv[])
             tran(QString::fromUtf8(kTim), &demTimTran);
             timTran << t.nsecsElapsed() / 1e6;
         }
-        printf("unpaid invoice lines: %d lines of %d invoices, median of %d\n", kDong, kHoaDon, kLan);
-        printf("%-28s %10s %10s %8s %14s\n", "", "register", "bare", "ratio", "rows reg/bare");
-        const double a = Bench::trungVi(moHs), b = Bench::trungVi(moTran), c = Bench::trungVi(timHs), d = Bench::trungVi(timTran);
-        printf("%-28s %10.1f %10.1f %8.2f %7d/%d\n", "open (total over every row)", a, b, a / b, demHs, demTran);
-        printf("%-28s %10.1f %10.1f %8.2f %7d/%d\n", "search", c, d, c / d, demTimHs, demTimTran);
-        printf("target: register <= 1.5 x bare\n");
+        printf("unpaid invoice lines: %d lines of %d invoices, %d runs a side\n", kDong, kHoaDon, kLan);
+        printf("%-28s %10s %10s %14s\n", "", "register", "bare", "rows reg/bare");
+        printf("%-28s %10.1f %10.1f %7d/%d\n", "open (total over every row)", Bench::trungVi(moHs),
+               Bench::trungVi(moTran), demHs, demTran);
+        printf("%-28s %10.1f %10.1f %7d/%d\n", "search", Bench::trungVi(timHs), Bench::trungVi(timTran), demTimHs,
+               demTimTran);
+        Bench::inMucTieu("open, register / bare", Bench::tyLeTrungVi(moHs, moTran), 1.5);
+        Bench::inMucTieu("search, register / bare", Bench::tyLeTrungVi(timHs, timTran), 1.5);
         rc = demHs == demTran && demTimHs == demTimTran ? 0 : 1;
     }
     csdl.xoa();

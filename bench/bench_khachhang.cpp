@@ -1,7 +1,8 @@
 // Opens the customer contact list over 100,000 customers of 20 users, for a salesman and for
-// the sales administrator, and runs a search in it; each against the same SELECT with the
-// same bound values run bare through QSqlQuery (every row read). Prints best-of-5 wall
-// times and the ratio list/bare (target <= 1.5).
+// the sales administrator, until its rows are painted, and runs a search in it; each against
+// the same SELECT with the same bound values run bare (every row read) and shown in a plain
+// QTableView, painted too. The sides take turns, the first alternating; prints median wall
+// times and the median of the pair ratios list/bare (goal <= 1.5).
 //
 // Run against a private server, with the settings the tests use:
 //   export QELVO_DB_DATA=$(mktemp -d) QELVO_DB_PORT=27400
@@ -25,7 +26,10 @@
 #include <QLineEdit>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlQueryModel>
 #include <QSqlTableModel>
+#include <QTableView>
+#include <QVector>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -84,7 +88,7 @@ bool taoDuLieu()
     return QSqlDatabase::database().commit() && chay(QStringLiteral("ANALYZE TABLE KHACH_HANG, NHU_CAU_KHACH_HANG, NHAN_VIEN_TIEP_XUC"));
 }
 
-// The same statement, bare: prepared, bound, run, every row read.
+// The same statement, bare: prepared, bound, run, every row read, shown in a plain view.
 bool bare(const QString &dieuKien, const QVariantList &giaTri, int *soDong)
 {
     QSqlQuery q;
@@ -94,13 +98,14 @@ bool bare(const QString &dieuKien, const QVariantList &giaTri, int *soDong)
         q.addBindValue(v);
     if (!q.exec())
         return false;
-    int n = 0;
-    while (q.next()) {
-        for (int c = 0; c < 11; ++c)
-            q.value(c);
-        ++n;
-    }
-    *soDong = n;
+    QSqlQueryModel m;
+    m.setQuery(q);
+    while (m.canFetchMore())
+        m.fetchMore();
+    QTableView v;
+    v.setModel(&m);
+    Bench::veXong(&v);
+    *soDong = m.rowCount();
     return true;
 }
 
@@ -115,16 +120,22 @@ double ms(const std::function<bool()> &f)
     return t.nsecsElapsed() / 1e6;
 }
 
-// Best of 5 each, taking turns.
+// Five pairs, the first side alternating.
 void soSanh(const char *ten, const std::function<bool()> &danhSach, const std::function<bool()> &tho, bool *ok)
 {
-    double a = 1e18, b = 1e18;
+    QVector<double> a, b;
     for (int i = 0; i < 5; ++i) {
-        a = std::min(a, ms(danhSach));
-        b = std::min(b, ms(tho));
+        if (i % 2 == 0) {
+            a << ms(danhSach);
+            b << ms(tho);
+        } else {
+            b << ms(tho);
+            a << ms(danhSach);
+        }
     }
-    printf("%-28s %9.1f %9.1f   %6.3f\n", ten, a, b, a / b);
-    *ok = *ok && a < 1e17 && b < 1e17;
+    printf("%-28s %9.1f %9.1f\n", ten, Bench::trungVi(a), Bench::trungVi(b));
+    Bench::inMucTieu("  list / bare", Bench::tyLeTrungVi(a, b), 1.5);
+    *ok = *ok && !a.contains(1e18) && !b.contains(1e18);
 }
 
 } // namespace
@@ -132,6 +143,8 @@ void soSanh(const char *ten, const std::function<bool()> &danhSach, const std::f
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    // The icons, registered as the main windows register them.
+    Q_INIT_RESOURCE(qelvo);
     TestSupport::CsdlThu csdl;
     if (!Bench::taoCsdl(csdl, "bench_khachhang"))
         return 1;
@@ -140,7 +153,7 @@ int main(int argc, char *argv[])
         DQConnection ketNoi;
         ketNoi.open(QSqlDatabase::database());
         bool ok = true;
-        printf("%d customers, %d users     list ms   bare ms   list/bare (target <= 1.5)\n", kSoKhach, kSoNguoi);
+        printf("%d customers, %d users, medians   list ms   bare ms\n", kSoKhach, kSoNguoi);
         const QString tim = QStringLiteral("vận tải 42");
         for (const bool admin : {false, true}) {
             if (!TestSupport::dangNhapVoiQuyen(admin ? QStringLiteral("bench.kd") : nguoi(3),
@@ -153,15 +166,18 @@ int main(int argc, char *argv[])
             int soDong = 0, soDongTim = 0;
             soSanh(admin ? "open, adkd" : "open, salesman", [] {
                 KD_TiepXucKhachHang f;
+                Bench::veXong(&f);
                 return f.listModel()->rowCount() > 0;
             }, [&] { return bare(dk, gt, &soDong); }, &ok);
             KD_TiepXucKhachHang f;
+            Bench::veXong(&f);
             auto *o = f.findChild<QLineEdit *>(QStringLiteral("lineEditTimKiem"));
             soSanh(admin ? "search, adkd" : "search, salesman", [&] {
                 o->blockSignals(true);
                 o->setText(QString());
                 o->blockSignals(false);
                 o->setText(tim);
+                f.repaint();
                 return f.listModel()->rowCount() > 0;
             }, [&] { return bare(dkTim, gtTim, &soDongTim); }, &ok);
             printf("  rows: %d listed, %d found\n", soDong, soDongTim);

@@ -1,8 +1,10 @@
-// Computes the missing payslips of one period for N employees, each with a timesheet, an
-// advance and a bonus, as the payroll form's "Tính lại lương" does (QuanLyLuong::chuaTinhLuong,
-// QuanLyLuong::tinh, PhieuLuong::themMoi), against the same reads and one insert per payslip
-// through bare QSqlQuery calling the same formula function; prints the best time of each side
-// and the ratio. Target: ratio at most 1.5.
+// Computes the missing payslips of one period for N employees (2,000 by default), each with a
+// timesheet, a contract, an advance and a bonus, as the payroll form's "Tính lại lương" does
+// (QuanLyLuong::chuaTinhLuong and QuanLyLuong::tinhPhieuThieu), against a set-based bare
+// version: one SELECT joining the timesheets to grouped sums of bonuses, holiday bonuses and
+// advances and to the contracts, the same formula function (tinhPhieuLuong), and multi-row
+// INSERTs of 100 payslips in one transaction. The sides take turns, the first side alternating;
+// prints the median of the pair ratios. Goal: at most 2.
 //
 // Run against a private server, with the settings the tests use:
 //   export QELVO_DB_DATA=$(mktemp -d) QELVO_DB_PORT=27400
@@ -22,11 +24,9 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QElapsedTimer>
-#include <QHash>
 #include <QSqlError>
-#include <QSqlField>
 #include <QSqlQuery>
-#include <QSqlRecord>
+#include <QStringList>
 #include <cstdio>
 #include <cstdlib>
 
@@ -102,7 +102,7 @@ bool xoaPhieu()
     return q.exec(QStringLiteral("DELETE FROM PHIEU_LUONG"));
 }
 
-// The form's loop, without the progress bar.
+// The form's run, without the progress bar.
 bool tinhBangPhieuLuong(int *soPhieu)
 {
     QVector<QuanLyLuong::ChamCongCanTinh> ds;
@@ -112,147 +112,146 @@ bool tinhBangPhieuLuong(int *soPhieu)
         return false;
     }
     PhieuLuong p;
-    for (const QuanLyLuong::ChamCongCanTinh &d : ds) {
-        if (!QuanLyLuong::tinh(&p, d, kKy) || !p.themMoi()) {
-            fprintf(stderr, "payslip %s: %s\n", qPrintable(d.nhanVienId), qPrintable(p.loi));
-            return false;
-        }
+    int hong = -1;
+    if (!QuanLyLuong::tinhPhieuThieu(&p, ds, kKy, [](int) {}, &hong)) {
+        fprintf(stderr, "payslip %s: %s\n", qPrintable(ds.value(hong).nhanVienId), qPrintable(p.loi));
+        return false;
     }
     *soPhieu = ds.size();
     return true;
 }
 
-qint64 tong(QSqlQuery &q, const QString &nv)
+// The columns the bare side writes; the rest keep their defaults (0, as the form stores them).
+const char *const kCotTho[] = {
+    "NHANVIENID", "KYID", "LUONG_CO_BAN", "LUONG_CO_BAN_DC_TANG", "LUONG_THOI_GIAN", "LUONG_THUC_TE",
+    "TONG_SO_NGAY_CONG", "NG_SN", "NG_LUONG", "NG_LDTTNCT", "NG_SNTTNCT", "PC_105LCB", "PC_TLHDQT", "PC_DOC_HAI",
+    "PHU_CAP_XANG", "PC_TNHIEM", "PC_NUOI_CON", "PC_CONG", "TNB_NGAY_THUONG", "TNB_CHU_NHAT", "TNB_LE", "THUONG_KK",
+    "THUONG_LE", "TONG_THU_NHAP", "CKGT_BH105LCB", "CKGT_THUONG_LE", "CKGT_TAM_UNG", "CKGT_TUD1",
+    "TNCN_10_PHAN_TRAM", "DUOC_LANH", "TNCN_TNCTCGT", "SO_NGUOI_TRONG_GIA_DINH", "TNCN_GTGC_TNDGT",
+    "TNCN_TINH_THUE", "TNCN_PHAI_DONG", "BH_NLD_TANG_LUONG", "TIEU_DE", "CHUC_VU_LUC_TINH",
+    "DUOC_HUONG_PHIEU_GAO", "NGAY_CONG_QUY_DINH", "CO_HOP_DONG_KY", "NG_NGAY_THUONG", "NG_CHU_NHAT",
+    "NG_NGAY_LE", "SO_TRUC_NGAY_THUONG", "SO_TRUC_CHU_NHAT", "SO_TRUC_LE"};
+const int kSoCotTho = int(sizeof kCotTho / sizeof *kCotTho);
+const int kLo = 100;
+
+QString sqlChenTho(int soDong)
 {
-    q.addBindValue(nv);
-    q.addBindValue(kKy);
-    return chay(q) && q.next() ? q.value(0).toLongLong() : 0;
+    QStringList cot;
+    for (const char *c : kCotTho)
+        cot << QLatin1String(c);
+    const QString mot = QLatin1Char('(') + QString(QStringLiteral("?,")).repeated(kSoCotTho - 1) + QStringLiteral("?)");
+    QStringList dong;
+    for (int i = 0; i < soDong; ++i)
+        dong << mot;
+    return QStringLiteral("INSERT INTO PHIEU_LUONG (%1) VALUES ").arg(cot.join(QLatin1Char(','))) + dong.join(QLatin1Char(','));
 }
 
-// The same reads, the same formula and one insert of every column, bound by hand.
+// One SELECT for every input, the same formula, batched multi-row inserts in one transaction.
 bool tinhTho(int *soPhieu)
 {
     const ThamSoLuong ts = ThamSoLuong::tu(Common::thamSo);
     const float tyLe = Common::thamSo.tyLeDongBaoHiem;
+    const QDate dauKy(2026, 3, 1);
     QSqlQuery ds;
     ds.setForwardOnly(true);
     ds.prepare(QStringLiteral(
-        "select CHAMCONG.NHANVIENID, HO_VA_TEN, TEN_CHUC_VU, DIEN_GIAI from CHAMCONG "
-        "left join NHAN_VIEN on NHAN_VIEN.NHANVIENID = CHAMCONG.NHANVIENID "
-        "left join CHUC_VU on CHUC_VU.CHUCVUID = NHAN_VIEN.CHUCVUID left join KY on KY.KYID = CHAMCONG.KYID "
-        "where CHAMCONG.NHANVIENID not in (select NHANVIENID from PHIEU_LUONG where KYID = ?) and CHAMCONG.KYID = ?"));
-    ds.addBindValue(kKy);
-    ds.addBindValue(kKy);
+        "SELECT c.NHANVIENID, cv.TEN_CHUC_VU, k.DIEN_GIAI, n.LUONG_CO_BAN, n.LUONG_CO_BAN_TANG_THEO_TG, "
+        "n.LUONG_THOI_GIAN, n.PC_NHA_O, n.PC_DI_LAI, n.PHU_CAP_XANG, n.PC_TRACH_NHIEM, n.PC_NUOI_CON, "
+        "n.SO_NGUOI_GIAM_TRU, c.SO_NGAY_QUY_DINH, c.TONG_SO_NGAY_CONG, c.NGOAI_GIO_NGAY_THUONG, c.NGOAI_GIO_CHU_NHAT, "
+        "c.NGOAI_GIO_LE, c.TRUC_NOI_BO_NGAY_THUONG, c.TRUC_NOI_BO_CHU_NHAT, c.TRUC_NOI_BO_LE, c.PHIEU_GAO, "
+        "hd.NHANVIENID IS NOT NULL, COALESCE(t.s, 0), COALESCE(l.s, 0), COALESCE(l.tm, 0), COALESCE(u.d0, 0), "
+        "COALESCE(u.d1, 0) "
+        "FROM CHAMCONG c JOIN NHAN_VIEN n ON n.NHANVIENID = c.NHANVIENID JOIN KY k ON k.KYID = c.KYID "
+        "LEFT JOIN CHUC_VU cv ON cv.CHUCVUID = n.CHUCVUID "
+        "LEFT JOIN (SELECT DISTINCT NHANVIENID FROM HOP_DONG WHERE TU_NGAY <= ? AND (DEN_NGAY IS NULL OR DEN_NGAY >= ?)) hd "
+        "ON hd.NHANVIENID = c.NHANVIENID "
+        "LEFT JOIN (SELECT NHANVIENID, SUM(SO_TIEN) s FROM THUONG WHERE KYID = ? GROUP BY NHANVIENID) t "
+        "ON t.NHANVIENID = c.NHANVIENID "
+        "LEFT JOIN (SELECT NHANVIENID, SUM(SO_TIEN) s, SUM(IF(TIEN_MAT = 1, SO_TIEN, 0)) tm FROM THUONG_LE "
+        "WHERE KYID = ? GROUP BY NHANVIENID) l ON l.NHANVIENID = c.NHANVIENID "
+        "LEFT JOIN (SELECT NHANVIENID, SUM(IF(LA_DOT_1 = 0, SO_TIEN, 0)) d0, SUM(IF(LA_DOT_1 = 1, SO_TIEN, 0)) d1 "
+        "FROM TAM_UNG WHERE KYID = ? GROUP BY NHANVIENID) u ON u.NHANVIENID = c.NHANVIENID "
+        "WHERE c.KYID = ? AND c.NHANVIENID NOT IN (SELECT NHANVIENID FROM PHIEU_LUONG WHERE KYID = ?)"));
+    ds.addBindValue(dauKy.addMonths(1).addDays(-1));
+    ds.addBindValue(dauKy);
+    for (int i = 0; i < 5; ++i)
+        ds.addBindValue(kKy);
     if (!chay(ds))
         return false;
-    QSqlQuery cong, hd, thuong, le, leTienMat, tu, tu1, chen;
-    cong.prepare(QStringLiteral(
-        "SELECT n.HO_VA_TEN, cv.TEN_CHUC_VU, n.LUONG_CO_BAN, n.LUONG_CO_BAN_TANG_THEO_TG, n.LUONG_THOI_GIAN, "
-        "n.PC_NHA_O, n.PC_DI_LAI, n.PHU_CAP_XANG, n.PC_TRACH_NHIEM, n.PC_NUOI_CON, n.SO_NGUOI_GIAM_TRU, "
-        "c.SO_NGAY_QUY_DINH, c.TONG_SO_NGAY_CONG, c.NGOAI_GIO_NGAY_THUONG, c.NGOAI_GIO_CHU_NHAT, c.NGOAI_GIO_LE, "
-        "c.TRUC_NOI_BO_NGAY_THUONG, c.TRUC_NOI_BO_CHU_NHAT, c.TRUC_NOI_BO_LE, c.PHIEU_GAO, k.NAM, k.THANG "
-        "FROM CHAMCONG c JOIN NHAN_VIEN n ON n.NHANVIENID = c.NHANVIENID JOIN KY k ON k.KYID = c.KYID "
-        "LEFT JOIN CHUC_VU cv ON cv.CHUCVUID = n.CHUCVUID WHERE c.NHANVIENID = ? AND c.KYID = ?"));
-    hd.prepare(QStringLiteral("SELECT COUNT(*) FROM HOP_DONG WHERE NHANVIENID = ? AND TU_NGAY <= ? "
-                              "AND (DEN_NGAY IS NULL OR DEN_NGAY >= ?)"));
-    thuong.prepare(QStringLiteral("SELECT COALESCE(SUM(SO_TIEN), 0) FROM THUONG WHERE NHANVIENID = ? AND KYID = ?"));
-    le.prepare(QStringLiteral("SELECT COALESCE(SUM(SO_TIEN), 0) FROM THUONG_LE WHERE NHANVIENID = ? AND KYID = ?"));
-    leTienMat.prepare(QStringLiteral("SELECT COALESCE(SUM(SO_TIEN), 0) FROM THUONG_LE WHERE NHANVIENID = ? AND KYID = ? "
-                                     "AND TIEN_MAT = 1"));
-    tu.prepare(QStringLiteral("SELECT COALESCE(SUM(SO_TIEN), 0) FROM TAM_UNG WHERE NHANVIENID = ? AND KYID = ? AND LA_DOT_1 = 0"));
-    tu1.prepare(QStringLiteral("SELECT COALESCE(SUM(SO_TIEN), 0) FROM TAM_UNG WHERE NHANVIENID = ? AND KYID = ? AND LA_DOT_1 = 1"));
-
-    const QSqlRecord banGhi = QSqlDatabase::database().record(QStringLiteral("PHIEU_LUONG"));
-    QStringList cot, dau;
-    for (int i = 0; i < banGhi.count(); ++i) {
-        cot << banGhi.fieldName(i).toUpper();
-        dau << QStringLiteral("?");
-    }
-    chen.prepare(QStringLiteral("INSERT INTO PHIEU_LUONG (%1) VALUES (%2)").arg(cot.join(QLatin1Char(',')), dau.join(QLatin1Char(','))));
-
-    int n = 0;
+    QSqlDatabase db = QSqlDatabase::database();
+    db.transaction();
+    QSqlQuery chen, chenLe;
+    chen.prepare(sqlChenTho(kLo));
+    QVariantList lo;
+    int n = 0, trongLo = 0;
+    const auto ghi = [&](QSqlQuery &q) {
+        for (int i = 0; i < lo.size(); ++i)
+            q.bindValue(i, lo.at(i));
+        lo.clear();
+        trongLo = 0;
+        return chay(q);
+    };
     while (ds.next()) {
-        const QString nv = ds.value(0).toString();
-        cong.addBindValue(nv);
-        cong.addBindValue(kKy);
-        if (!chay(cong) || !cong.next())
-            return false;
         DauVaoLuong v;
-        v.luongCoBan = cong.value(2).toLongLong();
-        v.luongCoBanTang = cong.value(3).toLongLong();
-        v.luongThoiGian = cong.value(4).toLongLong();
-        v.pcNhaO = cong.value(5).toLongLong();
-        v.pcDiLai = cong.value(6).toLongLong();
-        v.pcXangXe = cong.value(7).toLongLong();
-        v.pcTrachNhiem = cong.value(8).toLongLong();
-        v.pcNuoiCon = cong.value(9).toLongLong();
-        v.soNguoiGiamTru = cong.value(10).toInt();
-        v.soNgayQuyDinh = cong.value(11).toDouble();
-        v.soNgayCong = cong.value(12).toDouble();
-        v.ngNgayThuong = cong.value(13).toDouble();
-        v.ngChuNhat = cong.value(14).toDouble();
-        v.ngLe = cong.value(15).toDouble();
-        v.soTrucNgayThuong = cong.value(16).toDouble();
-        v.soTrucChuNhat = cong.value(17).toDouble();
-        v.soTrucLe = cong.value(18).toDouble();
-        const bool phieuGao = cong.value(19).toBool();
-        const QDate dauKy(cong.value(20).toInt(), cong.value(21).toInt(), 1);
-        hd.addBindValue(nv);
-        hd.addBindValue(dauKy.addMonths(1).addDays(-1));
-        hd.addBindValue(dauKy);
-        v.coHopDong = chay(hd) && hd.next() && hd.value(0).toInt() > 0;
-        v.thuongKhuyenKhich = tong(thuong, nv);
-        v.thuongLe = tong(le, nv);
-        v.truThuongLe = tong(leTienMat, nv);
-        v.truTamUng = tong(tu, nv);
-        v.truTamUngDot1 = tong(tu1, nv);
+        int i = 3;
+        v.luongCoBan = ds.value(i++).toLongLong();
+        v.luongCoBanTang = ds.value(i++).toLongLong();
+        v.luongThoiGian = ds.value(i++).toLongLong();
+        v.pcNhaO = ds.value(i++).toLongLong();
+        v.pcDiLai = ds.value(i++).toLongLong();
+        v.pcXangXe = ds.value(i++).toLongLong();
+        v.pcTrachNhiem = ds.value(i++).toLongLong();
+        v.pcNuoiCon = ds.value(i++).toLongLong();
+        v.soNguoiGiamTru = ds.value(i++).toInt();
+        v.soNgayQuyDinh = ds.value(i++).toDouble();
+        v.soNgayCong = ds.value(i++).toDouble();
+        v.ngNgayThuong = ds.value(i++).toDouble();
+        v.ngChuNhat = ds.value(i++).toDouble();
+        v.ngLe = ds.value(i++).toDouble();
+        v.soTrucNgayThuong = ds.value(i++).toDouble();
+        v.soTrucChuNhat = ds.value(i++).toDouble();
+        v.soTrucLe = ds.value(i++).toDouble();
+        const bool phieuGao = ds.value(i++).toBool();
+        v.coHopDong = ds.value(i++).toBool();
+        v.thuongKhuyenKhich = ds.value(i++).toLongLong();
+        v.thuongLe = ds.value(i++).toLongLong();
+        v.truThuongLe = ds.value(i++).toLongLong();
+        v.truTamUng = ds.value(i++).toLongLong();
+        v.truTamUngDot1 = ds.value(i++).toLongLong();
         v.bhNguoiLaoDongDong = bhTrenMucTang(v.luongCoBanTang, tyLe);
         const KetQuaLuong k = tinhPhieuLuong(v, ts);
-
-        const QHash<QString, QVariant> gt = {
-            {QStringLiteral("NHANVIENID"), nv}, {QStringLiteral("KYID"), kKy},
-            {QStringLiteral("LUONG_CO_BAN"), v.luongCoBan}, {QStringLiteral("LUONG_CO_BAN_DC_TANG"), v.luongCoBanTang},
-            {QStringLiteral("LUONG_THOI_GIAN"), v.luongThoiGian}, {QStringLiteral("LUONG_THUC_TE"), k.luongThucTe},
-            {QStringLiteral("TONG_SO_NGAY_CONG"), v.soNgayCong}, {QStringLiteral("NG_SN"), k.ngSoNgay},
-            {QStringLiteral("NG_LUONG"), k.ngLuong}, {QStringLiteral("NG_LDTTNCT"), k.ngLuongKhongThue},
-            {QStringLiteral("NG_SNTTNCT"), k.ngSoNgayKhongThue}, {QStringLiteral("PC_105LCB"), k.baoHiem},
-            {QStringLiteral("PC_TLHDQT"), v.pcNhaO}, {QStringLiteral("PC_DOC_HAI"), v.pcDiLai},
-            {QStringLiteral("PHU_CAP_XANG"), v.pcXangXe}, {QStringLiteral("PC_TNHIEM"), v.pcTrachNhiem},
-            {QStringLiteral("PC_NUOI_CON"), v.pcNuoiCon}, {QStringLiteral("PC_CONG"), k.pcCong},
-            {QStringLiteral("TNB_NGAY_THUONG"), k.tienTrucNgayThuong}, {QStringLiteral("TNB_CHU_NHAT"), k.tienTrucChuNhat},
-            {QStringLiteral("TNB_LE"), k.tienTrucLe}, {QStringLiteral("THUONG_KK"), v.thuongKhuyenKhich},
-            {QStringLiteral("THUONG_LE"), v.thuongLe}, {QStringLiteral("TONG_THU_NHAP"), k.tongThuNhap},
-            {QStringLiteral("CKGT_BH105LCB"), k.baoHiem}, {QStringLiteral("CKGT_THUONG_LE"), v.truThuongLe},
-            {QStringLiteral("CKGT_TAM_UNG"), v.truTamUng}, {QStringLiteral("CKGT_TUD1"), v.truTamUngDot1},
-            {QStringLiteral("TNCN_10_PHAN_TRAM"), k.thueTamTinh}, {QStringLiteral("DUOC_LANH"), k.duocLanh},
-            {QStringLiteral("TNCN_TNCTCGT"), k.thuNhapChiuThue}, {QStringLiteral("SO_NGUOI_TRONG_GIA_DINH"), v.soNguoiGiamTru},
-            {QStringLiteral("TNCN_GTGC_TNDGT"), k.giamTruGiaCanh}, {QStringLiteral("TNCN_TINH_THUE"), k.thuNhapTinhThue},
-            {QStringLiteral("TNCN_PHAI_DONG"), k.thuePhaiDong}, {QStringLiteral("BH_NLD_TANG_LUONG"), v.bhNguoiLaoDongDong},
-            {QStringLiteral("TIEU_DE"), QStringLiteral("Chi tiết phiếu lương ") + ds.value(3).toString()},
-            {QStringLiteral("CHUC_VU_LUC_TINH"), ds.value(2).toString()},
-            {QStringLiteral("DUOC_HUONG_PHIEU_GAO"), phieuGao}, {QStringLiteral("NGAY_CONG_QUY_DINH"), v.soNgayQuyDinh},
-            {QStringLiteral("CO_HOP_DONG_KY"), v.coHopDong}, {QStringLiteral("NG_NGAY_THUONG"), v.ngNgayThuong},
-            {QStringLiteral("NG_CHU_NHAT"), v.ngChuNhat}, {QStringLiteral("NG_NGAY_LE"), v.ngLe},
-            {QStringLiteral("SO_TRUC_NGAY_THUONG"), v.soTrucNgayThuong}, {QStringLiteral("SO_TRUC_CHU_NHAT"), v.soTrucChuNhat},
-            {QStringLiteral("SO_TRUC_LE"), v.soTrucLe}};
-        for (const QString &c : cot) {
-            const auto it = gt.constFind(c);
-            chen.addBindValue(it != gt.constEnd() ? *it
-                              : banGhi.field(c).type() == QVariant::String ? QVariant(QStringLiteral("")) : QVariant(0));
-        }
-        if (!chay(chen))
-            return false;
+        lo << ds.value(0) << kKy << v.luongCoBan << v.luongCoBanTang << v.luongThoiGian << k.luongThucTe
+           << v.soNgayCong << k.ngSoNgay << k.ngLuong << k.ngLuongKhongThue << k.ngSoNgayKhongThue << k.baoHiem
+           << v.pcNhaO << v.pcDiLai << v.pcXangXe << v.pcTrachNhiem << v.pcNuoiCon << k.pcCong
+           << k.tienTrucNgayThuong << k.tienTrucChuNhat << k.tienTrucLe << v.thuongKhuyenKhich << v.thuongLe
+           << k.tongThuNhap << k.baoHiem << v.truThuongLe << v.truTamUng << v.truTamUngDot1 << k.thueTamTinh
+           << k.duocLanh << k.thuNhapChiuThue << v.soNguoiGiamTru << k.giamTruGiaCanh << k.thuNhapTinhThue
+           << k.thuePhaiDong << v.bhNguoiLaoDongDong
+           << QString(QStringLiteral("Chi tiết phiếu lương ") + ds.value(2).toString()) << ds.value(1).toString()
+           << phieuGao << v.soNgayQuyDinh << v.coHopDong << v.ngNgayThuong << v.ngChuNhat << v.ngLe
+           << v.soTrucNgayThuong << v.soTrucChuNhat << v.soTrucLe;
         ++n;
+        if (++trongLo == kLo && !ghi(chen))
+            return false;
+    }
+    if (trongLo > 0) {
+        chenLe.prepare(sqlChenTho(trongLo));
+        if (!ghi(chenLe))
+            return false;
     }
     *soPhieu = n;
-    return true;
+    return db.commit();
 }
 
 // Both sides must store the same payslips.
 qint64 tongDuocLanh()
 {
     QSqlQuery q;
-    return q.exec(QStringLiteral("SELECT COALESCE(SUM(DUOC_LANH), 0) FROM PHIEU_LUONG")) && q.next() ? q.value(0).toLongLong() : -1;
+    return q.exec(QStringLiteral("SELECT COALESCE(SUM(DUOC_LANH + 3 * TONG_THU_NHAP + 7 * BH_NLD_TANG_LUONG "
+                                 "+ 11 * TNCN_PHAI_DONG + 13 * TNCN_10_PHAN_TRAM + 17 * CO_HOP_DONG_KY), 0) FROM PHIEU_LUONG"))
+                   && q.next()
+               ? q.value(0).toLongLong()
+               : -1;
 }
 
 } // namespace
@@ -260,7 +259,7 @@ qint64 tongDuocLanh()
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    const int soNV = argc > 1 ? atoi(argv[1]) : 500;
+    const int soNV = argc > 1 ? atoi(argv[1]) : 2000;
     const int soLan = argc > 2 ? atoi(argv[2]) : 3;
     TestSupport::CsdlThu csdl;
     if (!Bench::taoCsdl(csdl, "bench_luong"))
@@ -269,31 +268,29 @@ int main(int argc, char *argv[])
     Common::thamSo.tyLeTncnTamTinh.set(10.0);
     int rc = 1;
     if (taoDuLieu(soNV)) {
-        qint64 tot = -1, tho = -1, lanhTot = 0, lanhTho = 0;
+        QVector<double> tot, tho;
+        qint64 lanhTot = 0, lanhTho = 0;
         int soTot = 0, soTho = 0;
         bool ok = true;
-        for (int lan = 0; lan < soLan && ok; ++lan) {
-            ok = xoaPhieu();
+        const auto motBen = [&](bool form) {
+            ok = ok && xoaPhieu();
             QElapsedTimer t;
             t.start();
-            ok = ok && tinhBangPhieuLuong(&soTot);
-            const qint64 ms = t.elapsed();
-            lanhTot = tongDuocLanh();
-            if (tot < 0 || ms < tot)
-                tot = ms;
-            ok = ok && xoaPhieu();
-            t.restart();
-            ok = ok && tinhTho(&soTho);
-            const qint64 msTho = t.elapsed();
-            lanhTho = tongDuocLanh();
-            if (tho < 0 || msTho < tho)
-                tho = msTho;
+            ok = ok && (form ? tinhBangPhieuLuong(&soTot) : tinhTho(&soTho));
+            (form ? tot : tho) << t.nsecsElapsed() / 1e6;
+            (form ? lanhTot : lanhTho) = tongDuocLanh();
+        };
+        for (int lan = 0; lan < soLan && ok; ++lan) {
+            motBen(lan % 2 == 0);
+            motBen(lan % 2 != 0);
         }
         if (ok) {
-            printf("%d employees with a timesheet, an advance and a bonus, best of %d\n", soNV, soLan);
-            printf("missing payslips (form)  %7lld ms  %d payslips, DUOC_LANH %lld\n", tot, soTot, lanhTot);
-            printf("bare QSqlQuery           %7lld ms  %d payslips, DUOC_LANH %lld\n", tho, soTho, lanhTho);
-            printf("ratio                    %7.2f  (target <= 1.5)\n", tho > 0 ? double(tot) / tho : 0.0);
+            printf("%d employees with a timesheet, a contract, an advance and a bonus; %d runs a side\n", soNV, soLan);
+            printf("missing payslips (form)      %8.1f ms median  %d payslips, checksum %lld\n", Bench::trungVi(tot), soTot,
+                   lanhTot);
+            printf("set-based bare               %8.1f ms median  %d payslips, checksum %lld\n", Bench::trungVi(tho), soTho,
+                   lanhTho);
+            Bench::inMucTieu("form / set-based bare", Bench::tyLeTrungVi(tot, tho), 2.0);
             rc = lanhTot == lanhTho && soTot == soTho ? 0 : 2;
             if (rc)
                 fprintf(stderr, "the two sides stored different payslips\n");

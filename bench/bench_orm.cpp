@@ -1,7 +1,9 @@
 // Loads 10,000 rows through the object-relational layer and through hand-written QSqlQuery
-// code, then inserts, updates by key and removes 10,000 rows both ways, each run in one
-// transaction (rolled back afterwards, outside the timing), and prints wall time, the
-// ratio layer/raw and the client's CPU time of each.
+// code, then inserts, updates by key and removes 10,000 rows both ways, each write run in one
+// transaction (rolled back afterwards, outside the timing, and given time to settle before the
+// next run). The sides take turns, the first side alternating from pair to pair. Prints, per
+// operation, the median wall and client CPU time of each side and the median of the pair
+// ratios layer/raw. Goals: one-by-one loads at most 1.3 wall, insert() at most 1.2 CPU.
 //
 // Run against a private server, with the settings the tests use:
 //   export QELVO_DB_DATA=$(mktemp -d) QELVO_DB_PORT=27400
@@ -23,6 +25,8 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
+#include <QThread>
+#include <QVector>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -157,43 +161,66 @@ double cpuMs()
     return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
 }
 
-// inGiaoDich: the run goes inside one transaction, rolled back after the clock stops.
+// inGiaoDich: the run goes inside one transaction, rolled back after the clock stops; the
+// server then gets a moment to purge it, so that it does not weigh on the other side's run.
 ThoiGian mot(const std::function<bool()> &f, bool inGiaoDich)
 {
-    GiaoDich gd;
-    if (inGiaoDich && !gd.moDau()) {
-        fprintf(stderr, "no transaction: %s\n", qPrintable(gd.loi()));
-        return {};
+    ThoiGian tg;
+    {
+        GiaoDich gd;
+        if (inGiaoDich && !gd.moDau()) {
+            fprintf(stderr, "no transaction: %s\n", qPrintable(gd.loi()));
+            return {};
+        }
+        QElapsedTimer t;
+        const double c0 = cpuMs();
+        t.start();
+        const bool ok = f();
+        tg = {t.nsecsElapsed() / 1e6, cpuMs() - c0};
+        if (!ok) {
+            fprintf(stderr, "run failed\n");
+            return {};
+        }
     }
-    QElapsedTimer t;
-    const double c0 = cpuMs();
-    t.start();
-    const bool ok = f();
-    ThoiGian tg{t.nsecsElapsed() / 1e6, cpuMs() - c0};
-    if (!ok) {
-        fprintf(stderr, "run failed\n");
-        return {};
-    }
+    if (inGiaoDich)
+        QThread::msleep(300);
     return tg;
 }
 
-// Best of n runs each, the two taking turns so that both meet the same machine state.
-void soSanh(const std::function<bool()> &layer, const std::function<bool()> &raw, ThoiGian *l, ThoiGian *r,
-            bool inGiaoDich = false, int n = 5)
+// The runs of both sides of one operation.
+struct SoSanh
 {
-    *l = *r = ThoiGian();
+    QVector<double> wallL, wallR, cpuL, cpuR;
+    double tyLeWall() const { return Bench::tyLeTrungVi(wallL, wallR); }
+    double tyLeCpu() const { return Bench::tyLeTrungVi(cpuL, cpuR); }
+    bool ok() const { return !wallL.contains(1e18) && !wallR.contains(1e18); }
+};
+
+// n pairs; the side that goes first alternates.
+SoSanh soSanh(const std::function<bool()> &layer, const std::function<bool()> &raw, bool inGiaoDich = false, int n = 5)
+{
+    SoSanh s;
     for (int i = 0; i < n; ++i) {
-        const ThoiGian a = mot(layer, inGiaoDich), b = mot(raw, inGiaoDich);
-        l->wall = std::min(l->wall, a.wall);
-        l->cpu = std::min(l->cpu, a.cpu);
-        r->wall = std::min(r->wall, b.wall);
-        r->cpu = std::min(r->cpu, b.cpu);
+        ThoiGian a, b;
+        if (i % 2 == 0) {
+            a = mot(layer, inGiaoDich);
+            b = mot(raw, inGiaoDich);
+        } else {
+            b = mot(raw, inGiaoDich);
+            a = mot(layer, inGiaoDich);
+        }
+        s.wallL << a.wall;
+        s.cpuL << a.cpu;
+        s.wallR << b.wall;
+        s.cpuR << b.cpu;
     }
+    return s;
 }
 
-void dong(const char *ten, const ThoiGian &l, const ThoiGian &r)
+void dong(const char *ten, const SoSanh &s)
 {
-    printf("%-16s %9.1f %8.1f   %6.3f  %9.1f %8.1f\n", ten, l.wall, r.wall, l.wall / r.wall, l.cpu, r.cpu);
+    printf("%-16s %9.1f %8.1f   %6.3f  %9.1f %8.1f   %6.3f\n", ten, Bench::trungVi(s.wallL), Bench::trungVi(s.wallR),
+           s.tyLeWall(), Bench::trungVi(s.cpuL), Bench::trungVi(s.cpuR), s.tyLeCpu());
 }
 
 QString khoaMoi(int i) { return QStringLiteral("XM%1").arg(i, 6, 10, QLatin1Char('0')); }
@@ -232,22 +259,21 @@ int main(int argc, char *argv[])
 
         BenchXe xe;
         Xe x;
-        ThoiGian layerKhoa, rawKhoa, layerWhere, rawWhere, layerQuet, rawQuet;
-        soSanh([&] {
+        const SoSanh khoaSs = soSanh([&] {
             for (int i = 0; i < kSoDong; ++i) {
                 xe.XEID = khoa(i);
                 if (!xe.load())
                     return false;
             }
             return true;
-        }, [&] { return rawTungDong(QStringLiteral("XEID"), khoa, &x); }, &layerKhoa, &rawKhoa);
-        soSanh([&] {
+        }, [&] { return rawTungDong(QStringLiteral("XEID"), khoa, &x); });
+        const SoSanh whereSs = soSanh([&] {
             for (int i = 0; i < kSoDong; ++i)
                 if (!xe.load(DQWhere(QStringLiteral("SO_KHUNG"), QStringLiteral("="), soKhung(i))))
                     return false;
             return true;
-        }, [&] { return rawTungDong(QStringLiteral("SO_KHUNG"), soKhung, &x); }, &layerWhere, &rawWhere);
-        soSanh([&] {
+        }, [&] { return rawTungDong(QStringLiteral("SO_KHUNG"), soKhung, &x); });
+        const SoSanh quetSs = soSanh([&] {
             DQSharedQuery q(dqMetaInfo<BenchXe>());
             if (!q.exec())
                 return false;
@@ -267,16 +293,15 @@ int main(int argc, char *argv[])
                 ++n;
             }
             return n == kSoDong;
-        }, &layerQuet, &rawQuet);
+        });
 
-        // Writes: each run in one transaction, three runs a side.
+        // Writes: each run in one transaction, five runs a side.
         auto dongMoi = [](int i) {
             return QVariantList{khoaMoi(i), QStringLiteral("Xe tải Qelvo QT-%1 thùng lửng").arg(i % 37),
                                 QStringLiteral("MOI%1").arg(i, 8, 10, QLatin1Char('0')), QStringLiteral("4HK1-M%1").arg(i),
                                 2024, qlonglong(700000000) + i, 0.5, QDate(2025, 3, 1), 0, QStringLiteral("Xe mới về")};
         };
-        ThoiGian layerThem, rawThem, layerSua, rawSua, layerXoa, rawXoa;
-        soSanh([&] {
+        const SoSanh themSs = soSanh([&] {
             for (int i = 0; i < kSoDong; ++i) {
                 const QVariantList v = dongMoi(i);
                 BenchXe m;
@@ -297,9 +322,9 @@ int main(int argc, char *argv[])
         }, [&] {
             return rawMoiDong(QStringLiteral("INSERT INTO BENCH_XE (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
                                   .arg(QLatin1String(kCot)), dongMoi);
-        }, &layerThem, &rawThem, true, 3);
+        }, true);
         auto giaMoi = [](int i) { return qlonglong(660000000) + i * 7; };
-        soSanh([&] {
+        const SoSanh suaSs = soSanh([&] {
             BenchXe m;
             for (int i = 0; i < kSoDong; ++i) {
                 m.clean();
@@ -313,8 +338,8 @@ int main(int argc, char *argv[])
             return rawMoiDong(QStringLiteral("UPDATE BENCH_XE SET GIA = ?, GHI_CHU = ? WHERE XEID = ?"), [&](int i) {
                 return QVariantList{giaMoi(i), QStringLiteral("Đã giảm giá"), khoa(i)};
             });
-        }, &layerSua, &rawSua, true, 3);
-        soSanh([&] {
+        }, true);
+        const SoSanh xoaSs = soSanh([&] {
             BenchXe m;
             for (int i = 0; i < kSoDong; ++i)
                 if (!m.remove(khoa(i)))
@@ -323,21 +348,23 @@ int main(int argc, char *argv[])
         }, [&] {
             return rawMoiDong(QStringLiteral("DELETE FROM BENCH_XE WHERE XEID = ?"),
                               [](int i) { return QVariantList{khoa(i)}; });
-        }, &layerXoa, &rawXoa, true, 3);
+        }, true);
 
-        printf("%d rows           layer ms   raw ms   layer/raw  layer cpu  raw cpu\n", kSoDong);
-        dong("load() by key", layerKhoa, rawKhoa);
-        dong("load(DQWhere)", layerWhere, rawWhere);
-        dong("one query, all", layerQuet, rawQuet);
-        dong("insert()", layerThem, rawThem);
-        dong("update(key)", layerSua, rawSua);
-        dong("remove(key)", layerXoa, rawXoa);
-        const double tong = layerKhoa.wall + layerWhere.wall, tongRaw = rawKhoa.wall + rawWhere.wall;
-        printf("one by one total %9.1f %8.1f   %6.3f (target <= 1.3)\n", tong, tongRaw, tong / tongRaw);
-        const double ghi = layerThem.wall + layerSua.wall + layerXoa.wall;
-        const double ghiRaw = rawThem.wall + rawSua.wall + rawXoa.wall;
-        printf("writes total     %9.1f %8.1f   %6.3f\n", ghi, ghiRaw, ghi / ghiRaw);
-        rc = tong < 1e17 && tongRaw < 1e17 && ghi < 1e17 && ghiRaw < 1e17 ? 0 : 1;
+        printf("%d rows, medians   layer ms   raw ms   layer/raw  layer cpu  raw cpu   cpu l/r\n", kSoDong);
+        dong("load() by key", khoaSs);
+        dong("load(DQWhere)", whereSs);
+        dong("one query, all", quetSs);
+        dong("insert()", themSs);
+        dong("update(key)", suaSs);
+        dong("remove(key)", xoaSs);
+        QVector<double> motL, motR;
+        for (int i = 0; i < khoaSs.wallL.size(); ++i) {
+            motL << khoaSs.wallL.at(i) + whereSs.wallL.at(i);
+            motR << khoaSs.wallR.at(i) + whereSs.wallR.at(i);
+        }
+        Bench::inMucTieu("one-by-one loads, wall", Bench::tyLeTrungVi(motL, motR), 1.3);
+        Bench::inMucTieu("insert(), client CPU", themSs.tyLeCpu(), 1.2);
+        rc = khoaSs.ok() && whereSs.ok() && quetSs.ok() && themSs.ok() && suaSs.ok() && xoaSs.ok() ? 0 : 1;
         ketNoi.close();
     } else {
         fprintf(stderr, "%s\n", qPrintable(loi));

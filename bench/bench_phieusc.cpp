@@ -1,8 +1,8 @@
 // Saves a repair order of 200 lines (100 parts, 50 labour, 50 body materials) through the
 // repair-order dialog's save, against the same header and rows written by bare prepared
-// QSqlQuery batches in one transaction, and prints both times and the ratio (target: the
-// dialog at most 1.5 times the bare batch). Each run writes a new order; the median of the
-// runs counts.
+// QSqlQuery batches in one transaction, and prints both median times and the median of the
+// pair ratios (goal: the dialog at most 1.3 times the bare batch). Each run writes a new
+// order; the sides take turns, the first alternating.
 //
 // Run against a private server, with the settings the tests use:
 //   export QELVO_DB_DATA=$(mktemp -d) QELVO_DB_PORT=27400
@@ -131,6 +131,8 @@ bool bare(int lan)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    // The icons, registered as the main windows register them.
+    Q_INIT_RESOURCE(qelvo);
     TestSupport::CsdlThu csdl;
     QString loi;
     if (!Bench::taoCsdl(csdl, "bench_phieusc"))
@@ -143,20 +145,25 @@ int main(int argc, char *argv[])
             DV_PhieuSC d(QString(), nullptr);
             datDong(&d);
             QElapsedTimer t;
-            t.start();
-            ok = d.luuPhieu(&loi) == DV_PhieuSC::DaLuu;
-            hopThoai << t.nsecsElapsed() / 1e6;
+            const auto tho = [&] {
+                t.restart();
+                ok = ok && bare(lan);
+                tran << t.nsecsElapsed() / 1e6;
+            };
+            if (lan % 2)
+                tho();
             t.restart();
-            ok = ok && bare(lan);
-            tran << t.nsecsElapsed() / 1e6;
+            ok = ok && d.luuPhieu(&loi) == DV_PhieuSC::DaLuu;
+            hopThoai << t.nsecsElapsed() / 1e6;
+            if (lan % 2 == 0)
+                tho();
         }
         if (!ok) {
             fprintf(stderr, "save failed: %s\n", qPrintable(loi));
         } else {
-            const double a = Bench::trungVi(hopThoai), b = Bench::trungVi(tran);
-            printf("repair order of %d lines, median of %d   dialog ms   bare ms   dialog/bare (target <= 1.5)\n",
-                   kPhuTung + kCong + kVatTu, kLan);
-            printf("%-46s %9.1f %9.1f %9.2f\n", "save", a, b, a / b);
+            printf("repair order of %d lines, %d runs a side, medians   dialog %.1f ms   bare %.1f ms\n",
+                   kPhuTung + kCong + kVatTu, kLan, Bench::trungVi(hopThoai), Bench::trungVi(tran));
+            Bench::inMucTieu("save, dialog / bare", Bench::tyLeTrungVi(hopThoai, tran), 1.3);
             rc = 0;
         }
     }

@@ -1,8 +1,9 @@
 // Opens the stock view on a warehouse of 50,000 parts with stock rows and searches it,
 // against the same SELECTs (the warehouse list and the stock list) run bare through
-// QSqlQuery with every row read; the view's rows are all fetched too. Opening includes
-// building the form. Prints both times and the ratio (target: the view at most 1.5 times
-// the bare queries). The median of the runs counts.
+// QSqlQuery with every row read as the view's model reads them; the view's rows are all
+// fetched too. Both sides read at most 1,000 rows, the view's LIMIT, of the 50,000. Opening
+// includes building the form. Prints both times and the median of the pair ratios (goal:
+// the view at most 1.3 times the bare queries).
 //
 // Run against a private server, with the settings the tests use:
 //   export QELVO_DB_DATA=$(mktemp -d) QELVO_DB_PORT=27400
@@ -91,9 +92,8 @@ int tran(const QString &timKiem, bool moRa)
     q.exec();
     int dem = 0;
     while (q.next()) {
-        QVariantList hang;
         for (int c = 0; c < 8; ++c)
-            hang << q.value(c);
+            q.value(c);
         ++dem;
     }
     return dem;
@@ -111,6 +111,8 @@ int docHet(QSqlQueryModel *m)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    // The icons, registered as the main windows register them.
+    Q_INIT_RESOURCE(qelvo);
     TestSupport::CsdlThu csdl;
     QString loi;
     if (!Bench::taoCsdl(csdl, "bench_tonkho"))
@@ -141,12 +143,14 @@ int main(int argc, char *argv[])
             demTimTran = tran(QString::fromUtf8(kTim), false);
             timTran << t.nsecsElapsed() / 1e6;
         }
-        printf("stock view: %d parts with stock rows in one warehouse, median of %d\n", kVtpt, kLan);
-        printf("%-28s %10s %10s %8s %14s\n", "", "view", "bare", "ratio", "rows view/bare");
-        const double a = Bench::trungVi(moTk), b = Bench::trungVi(moTran), c = Bench::trungVi(timTk), d = Bench::trungVi(timTran);
-        printf("%-28s %10.1f %10.1f %8.2f %7d/%d\n", "open", a, b, a / b, demTk, demTran);
-        printf("%-28s %10.1f %10.1f %8.2f %7d/%d\n", "search", c, d, c / d, demTimTk, demTimTran);
-        printf("target: view <= 1.5 x bare\n");
+        printf("stock view: %d parts with stock rows in one warehouse, rows read limited to 1,000 (the view's "
+               "LIMIT); %d runs a side\n", kVtpt, kLan);
+        printf("%-28s %10s %10s %14s\n", "", "view", "bare", "rows view/bare");
+        printf("%-28s %10.1f %10.1f %7d/%d\n", "open", Bench::trungVi(moTk), Bench::trungVi(moTran), demTk, demTran);
+        printf("%-28s %10.1f %10.1f %7d/%d\n", "search", Bench::trungVi(timTk), Bench::trungVi(timTran), demTimTk,
+               demTimTran);
+        Bench::inMucTieu("open, view / bare", Bench::tyLeTrungVi(moTk, moTran), 1.3);
+        Bench::inMucTieu("search, view / bare", Bench::tyLeTrungVi(timTk, timTran), 1.5);
         rc = demTk == demTran && demTimTk == demTimTran ? 0 : 1;
     }
     csdl.xoa();

@@ -3,6 +3,15 @@
 
 #include "testsupport.h"
 
+#include <QCoreApplication>
+#include <QFile>
+#include <QHash>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStringList>
+#include <QVariant>
+#include <QWidget>
 #include <QString>
 #include <QVector>
 #include <algorithm>
@@ -16,6 +25,90 @@ inline double trungVi(QVector<double> v)
 {
     std::sort(v.begin(), v.end());
     return v.at(v.size() / 2);
+}
+
+// The median of the ratios a[i] / b[i] of runs taken in pairs.
+inline double tyLeTrungVi(const QVector<double> &a, const QVector<double> &b)
+{
+    QVector<double> r;
+    for (int i = 0; i < qMin(a.size(), b.size()); ++i)
+        r << (b.at(i) > 0 ? a.at(i) / b.at(i) : 0.0);
+    return r.isEmpty() ? 0.0 : trungVi(r);
+}
+
+// The machine's load average over the last minute, as text.
+inline QString tai()
+{
+    QFile f(QStringLiteral("/proc/loadavg"));
+    if (!f.open(QIODevice::ReadOnly))
+        return QStringLiteral("?");
+    return QString::fromLatin1(f.readLine()).section(QLatin1Char(' '), 0, 0);
+}
+
+// One result line: what was compared, the ratio, its goal and whether it is met.
+inline bool inMucTieu(const char *ten, double tyLe, double mucTieu)
+{
+    const bool dat = tyLe <= mucTieu;
+    printf("%-34s ratio %6.2f  goal <= %.2f  %s  (load %s)\n", ten, tyLe, mucTieu, dat ? "met" : "NOT met",
+           qPrintable(tai()));
+    return dat;
+}
+
+// Shows w and returns once it is painted.
+inline void veXong(QWidget *w)
+{
+    w->show();
+    QCoreApplication::processEvents();
+    w->repaint();
+}
+
+// Rows a document save stored, to be written again bare: every column but boQua.
+struct BangMau
+{
+    QString bang;
+    QStringList cot;
+    QVector<QVariantList> dong;
+};
+
+// The rows of bang whose cotKhoa is id.
+inline bool docBang(const QString &bang, const QString &cotKhoa, const QVariant &id, const QString &boQua, BangMau *m)
+{
+    QSqlQuery q;
+    q.prepare(QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(bang, cotKhoa));
+    q.addBindValue(id);
+    if (!q.exec())
+        return false;
+    m->bang = bang;
+    const QSqlRecord r = q.record();
+    for (int c = 0; c < r.count(); ++c)
+        if (r.fieldName(c) != boQua)
+            m->cot << r.fieldName(c);
+    while (q.next()) {
+        QVariantList d;
+        for (const QString &c : qAsConst(m->cot))
+            d << q.value(r.indexOf(c));
+        m->dong << d;
+    }
+    return !m->dong.isEmpty();
+}
+
+// The rows of m again in one prepared batch, with the columns of doi set to its values.
+inline bool ghiBang(const BangMau &m, const QHash<QString, QVariant> &doi)
+{
+    QSqlQuery q;
+    q.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                  .arg(m.bang, m.cot.join(QLatin1Char(',')), QString(QStringLiteral("?,")).repeated(m.cot.size()).chopped(1)));
+    for (int c = 0; c < m.cot.size(); ++c) {
+        const auto it = doi.constFind(m.cot.at(c));
+        QVariantList cot;
+        for (const QVariantList &d : m.dong)
+            cot << (it != doi.constEnd() ? *it : d.at(c));
+        q.addBindValue(cot);
+    }
+    if (q.execBatch())
+        return true;
+    fprintf(stderr, "%s: %s\n", qPrintable(m.bang), qPrintable(q.lastError().text()));
+    return false;
 }
 
 // A fresh database named ten for the benchmark, as a test gets one; a failure is printed.

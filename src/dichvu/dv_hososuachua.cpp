@@ -4,6 +4,7 @@
 #include "dv_phieusc.h"
 #include "qabstractfilterproxymodel.h"
 
+#include <QColor>
 #include <QHeaderView>
 #include <QSqlQueryModel>
 
@@ -28,7 +29,9 @@ DV_HoSoSuaChua::DV_HoSoSuaChua(QWidget *parent)
     loc->mapAlign[cotTien] = Qt::AlignRight | Qt::AlignVCenter;
     loc->mapText[cotTien] = false;
     ui->tableViewHoSo->setModel(m_hoSo.model());
-    ui->tableViewHoSo->setStyleSheet(QStringLiteral("QHeaderView::section { background-color:#b3b3ff }"));
+    // The header colour through the model: a style sheet on the view costs a polish of it at every opening.
+    for (int c = 0; c < m_hoSo.model()->columnCount(); ++c)
+        m_hoSo.model()->setHeaderData(c, Qt::Horizontal, QColor(0xb3, 0xb3, 0xff), Qt::BackgroundRole);
     ui->tableViewHoSo->hideColumn(0);
     ui->tableViewHoSo->setColumnWidth(4, 90);
     ui->tableViewHoSo->setColumnWidth(6, 180);

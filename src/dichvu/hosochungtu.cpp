@@ -83,7 +83,6 @@ bool HoSoChungTu::chay(const DQWhere &dk, const QString &mau)
         return false;
     }
     const bool ok = m_truyVan.chay(m_model, sqlDk, binds);
-    qDebug().noquote() << m_truyVan.cauLenh();
     datTieuDe();
     return ok;
 }

@@ -7,12 +7,15 @@
 #include "formquanlyluong.h"
 #include "tong_hop_luong_phong_ban.h"
 #include "quanlyluong.h"
+#include "phieuluong.h"
 #include "thamso.h"
 
 #include <QAbstractItemModel>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QHeaderView>
 #include <QTableView>
 #include <QProgressBar>
@@ -84,6 +87,8 @@ private slots:
     void tinhLaiLuongChiPhieuThieu();
     void tinhLaiMotPhieu();
     void tinhLaiLoiGiuPhieuCu();
+    void phieuThieuTheoLoNhuTungPhieu();
+    void loHongGiuPhieuTruoc();
     void xoaMotVaXoaPhongBan();
     void chiTietKhiNhapDup();
     void tongHopMotDong();
@@ -221,6 +226,118 @@ void tst_quanlyluong::tinhLaiLoiGiuPhieuCu()
     QCOMPARE(r.last().title, QStringLiteral("Lỗi không thể thêm mới"));
     QCOMPARE(r.last().text, QStringLiteral("Lỗi không thể thêm dữ liệu cho nhân viên Tên A2"));
     QCOMPARE(soPhieu(kThang3), 1);
+}
+
+namespace {
+
+// Every stored payslip of the period, each row as one text, in key order.
+QStringList phieuDaLuu(int ky)
+{
+    QSqlQuery q;
+    q.prepare(QStringLiteral("SELECT * FROM PHIEU_LUONG WHERE KYID = ? ORDER BY NHANVIENID"));
+    q.addBindValue(ky);
+    QStringList ds;
+    if (!q.exec())
+        return {q.lastError().text()};
+    while (q.next()) {
+        QStringList dong;
+        for (int c = 0; c < q.record().count(); ++c)
+            dong << q.value(c).toString();
+        ds << dong.join(QLatin1Char('|'));
+    }
+    return ds;
+}
+
+// Timesheets of n employees "L001"... of department 1, with a few days each.
+bool themNhieuNV(int n)
+{
+    for (int i = 1; i <= n; ++i) {
+        const QString id = QStringLiteral("L%1").arg(i, 3, 10, QLatin1Char('0'));
+        if (!themNV(id, 1, i % 3 * 100)
+            || !chay(QStringLiteral("INSERT INTO CHAMCONG (KYID, NHANVIENID, SO_NGAY_QUY_DINH, TONG_SO_NGAY_CONG) "
+                                    "VALUES (?, ?, 26, ?)"), {kThang3, id, 20 + i % 6}))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void tst_quanlyluong::phieuThieuTheoLoNhuTungPhieu()
+{
+    // Contracts in, before and after the period; bonuses, holiday bonuses paid in cash or not,
+    // advances of both rounds, some in another period.
+    QVERIFY(themNV("A1", 1, 100) && themNV("A2", 1) && themNV("B1", 2, 3000) && themNV("B2", 2) && themNV("C1", 1));
+    for (const char *nv : {"A1", "A2", "B1", "B2", "C1"})
+        QVERIFY(themCong(nv, kThang3));
+    QVERIFY(chay(QStringLiteral("INSERT INTO HOP_DONG (HOPDONGID, NHANVIENID, TU_NGAY, DEN_NGAY) VALUES "
+                                "('H1', 'A1', '2025-01-01', NULL), ('H2', 'A2', '2025-01-01', '2026-02-28'), "
+                                "('H3', 'B1', '2026-03-31', '2026-12-31'), ('H4', 'B1', '2024-01-01', NULL), "
+                                "('H5', 'B2', '2026-04-01', NULL)")));
+    QVERIFY(chay(QStringLiteral("INSERT INTO THUONG (NHANVIENID, KYID, SO_TIEN) VALUES ('A1', ?, 300000), "
+                                "('A1', ?, 200000), ('B1', ?, 50000), ('B2', ?, 999999)"),
+                 {kThang3, kThang3, kThang3, kThang4}));
+    QVERIFY(chay(QStringLiteral("INSERT INTO THUONG_LE (NHANVIENID, KYID, SO_TIEN, TIEN_MAT) VALUES ('A1', ?, 400000, 1), "
+                                "('A1', ?, 100000, 0), ('A2', ?, 250000, 0), ('C1', ?, 70000, 1)"),
+                 {kThang3, kThang3, kThang3, kThang3}));
+    QVERIFY(chay(QStringLiteral("INSERT INTO TAM_UNG (NHANVIENID, KYID, SO_TIEN, LA_DOT_1) VALUES ('A1', ?, 1000000, 1), "
+                                "('A1', ?, 500000, 0), ('B2', ?, 2000000, 0), ('C1', ?, 800000, 1)"),
+                 {kThang3, kThang3, kThang3, kThang4}));
+
+    // One payslip at a time through the per-employee reads.
+    QVector<QuanLyLuong::ChamCongCanTinh> ds;
+    QString loi;
+    QVERIFY(QuanLyLuong::chuaTinhLuong(kThang3, &ds, &loi));
+    QCOMPARE(ds.size(), 5);
+    PhieuLuong p;
+    for (const QuanLyLuong::ChamCongCanTinh &d : ds)
+        QVERIFY2(QuanLyLuong::tinh(&p, d, kThang3) && p.themMoi(), qPrintable(p.loi));
+    const QStringList tungPhieu = phieuDaLuu(kThang3);
+    QVERIFY(chay(QStringLiteral("DELETE FROM PHIEU_LUONG")));
+
+    FormQuanLyLuong f;
+    DialogResponder r;
+    QVERIFY(bam(&f, "pushButtonTinhLaiLuong"));
+    QCOMPARE(phieuDaLuu(kThang3), tungPhieu);
+    QCOMPARE(tim<QProgressBar>(&f, "progressBar")->value(), 5);
+    QVERIFY(r.seen.isEmpty());
+}
+
+void tst_quanlyluong::loHongGiuPhieuTruoc()
+{
+    // Three batches; the second fails on one payslip, which the run names.
+    QVERIFY(themNhieuNV(230));
+    QVector<QuanLyLuong::ChamCongCanTinh> ds;
+    QString loi;
+    QVERIFY(QuanLyLuong::chuaTinhLuong(kThang3, &ds, &loi));
+    QCOMPARE(ds.size(), 230);
+    const QString hong = ds.at(149).nhanVienId;
+    QVERIFY(chay(QStringLiteral("CREATE TRIGGER TR_THU BEFORE INSERT ON PHIEU_LUONG FOR EACH ROW "
+                                "IF NEW.NHANVIENID = '%1' THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'thu'; END IF")
+                     .arg(hong)));
+    FormQuanLyLuong f;
+    DialogResponder r;
+    QVERIFY(bam(&f, "pushButtonTinhLaiLuong"));
+    QVERIFY(r.waitFor(1));
+    QCOMPARE(r.last().title, QStringLiteral("Lỗi không thể thêm mới"));
+    QCOMPARE(r.last().text, QStringLiteral("Lỗi không thể thêm dữ liệu cho nhân viên Tên ") + hong);
+    QCOMPARE(soPhieu(kThang3), 149);
+    QCOMPARE(tim<QProgressBar>(&f, "progressBar")->value(), 149);
+    QStringList truoc;
+    for (int i = 0; i < 149; ++i)
+        truoc << ds.at(i).nhanVienId;
+    truoc.sort();
+    QStringList daLuu;
+    QSqlQuery q(QStringLiteral("SELECT NHANVIENID FROM PHIEU_LUONG ORDER BY NHANVIENID"));
+    while (q.next())
+        daLuu << q.value(0).toString();
+    QCOMPARE(daLuu, truoc);
+
+    // Once the fault is gone the next run stores the rest.
+    QVERIFY(chay(QStringLiteral("DROP TRIGGER TR_THU")));
+    QVERIFY(bam(&f, "pushButtonTinhLaiLuong"));
+    QCOMPARE(soPhieu(kThang3), 230);
+    QCOMPARE(tim<QProgressBar>(&f, "progressBar")->value(), 81);
 }
 
 void tst_quanlyluong::xoaMotVaXoaPhongBan()

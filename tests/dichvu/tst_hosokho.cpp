@@ -2,8 +2,10 @@
 
 #include "common.h"
 #include "constants.h"
+#include "dv_hosobanvt.h"
 #include "dv_hosodenghidutru.h"
 #include "dv_hosonhapkho.h"
+#include "dv_hososuachua.h"
 #include "dv_hosoxuatkho.h"
 #include "dv_tonkho.h"
 #include "qabstractfilterproxymodel.h"
@@ -20,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUuid>
+#include <memory>
 
 using namespace TestSupport;
 
@@ -87,6 +90,18 @@ QString moBangNhapDoi(QWidget *hoSo, const QString &so)
     return thay;
 }
 
+// Warnings about icons that cannot be loaded, caught while a test runs.
+QStringList g_canhBaoBieuTuong;
+QtMessageHandler g_xuLyTruoc = nullptr;
+
+void ghiCanhBaoBieuTuong(QtMsgType t, const QMessageLogContext &ctx, const QString &msg)
+{
+    if (qstrcmp(ctx.category, "qt.svg") == 0 || msg.contains(QLatin1String("Cannot open file")))
+        g_canhBaoBieuTuong << msg;
+    if (g_xuLyTruoc)
+        g_xuLyTruoc(t, ctx, msg);
+}
+
 } // namespace
 
 class tst_hosokho : public QObject
@@ -100,10 +115,14 @@ private slots:
     void hoSoNhapKho_kyTuLa();
     void hoSoXuatKho();
     void tonKho();
+    void moKhongCanhBaoBieuTuong_data();
+    void moKhongCanhBaoBieuTuong();
 };
 
 void tst_hosokho::initTestCase()
 {
+    // The icons, as the main windows register them.
+    Q_INIT_RESOURCE(qelvo);
     QVERIFY(dangNhapVoiQuyen(QStringLiteral("thukho"), {QUYEN_003}, QStringLiteral("Lê Thủ Kho")));
     QVERIFY(chay(QStringLiteral("INSERT INTO KHO (KHOID, TEN) VALUES ('HK1', 'Kho chính'), ('HK9', 'Kho Bình Dương')")));
     Common::thamSo.khoHienTai.set(QStringLiteral("HK9"));
@@ -310,6 +329,45 @@ void tst_hosokho::tonKho()
     tim<QComboBox>(&rong, QStringLiteral("comboBoxListKho"))->setCurrentIndex(0);
     QVERIFY(rong.modelTonKho()->rowCount() > 0);
     Common::thamSo.khoHienTai.set(QStringLiteral("HK9"));
+}
+
+void tst_hosokho::moKhongCanhBaoBieuTuong_data()
+{
+    QTest::addColumn<int>("hoSo");
+    QTest::addColumn<QString>("nutTim");
+    QTest::newRow("sửa chữa") << 0 << "pushButton";
+    QTest::newRow("đề nghị dự trữ") << 1 << "pushButton";
+    QTest::newRow("nhập kho") << 2 << "search";
+    QTest::newRow("xuất kho") << 3 << "search";
+    QTest::newRow("bán vật tư") << 4 << "pushButton";
+}
+
+void tst_hosokho::moKhongCanhBaoBieuTuong()
+{
+    QFETCH(int, hoSo);
+    QFETCH(QString, nutTim);
+    g_canhBaoBieuTuong.clear();
+    g_xuLyTruoc = qInstallMessageHandler(ghiCanhBaoBieuTuong);
+    struct TraLai
+    {
+        ~TraLai() { qInstallMessageHandler(g_xuLyTruoc); }
+    } traLai;
+    {
+        std::unique_ptr<QWidget> w;
+        switch (hoSo) {
+        case 0: w.reset(new DV_HoSoSuaChua); break;
+        case 1: w.reset(new DV_HoSoDeNghiDuTru); break;
+        case 2: w.reset(new DV_HoSoNhapKho); break;
+        case 3: w.reset(new DV_HoSoXuatKho); break;
+        default: w.reset(new DV_HoSoBanVt); break;
+        }
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        // Painting loads every icon.
+        w->grab();
+        QVERIFY(!tim<QPushButton>(w.get(), nutTim)->icon().isNull());
+    }
+    QCOMPARE(g_canhBaoBieuTuong, QStringList());
 }
 
 QELVO_TEST_MAIN(tst_hosokho)

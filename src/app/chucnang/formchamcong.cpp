@@ -39,6 +39,9 @@ const QString kDanhSachChamCong = QStringLiteral(
     "left join CHUC_VU on CHUC_VU.CHUCVUID = NHAN_VIEN.CHUCVUID "
     "where KYID = :kyid and PHONG_BAN.PHONGBANID = :phongbanid");
 
+// Rows measured besides the header when the columns are sized.
+const int kDongDoRong = 30;
+
 } // namespace
 
 FormChamCong::FormChamCong(QWidget *parent)
@@ -93,7 +96,11 @@ FormChamCong::FormChamCong(QWidget *parent)
     m_proxy->setSourceModel(m_danhSach);
     ui->tableViewdanhSach->setModel(m_proxy);
     ui->tableViewdanhSach->horizontalHeader()->setStretchLastSection(false);
-    ui->tableViewdanhSach->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Sized to the contents at each load (doRongCot), then left to the user: a pass over every
+    // cell of a large department at every layout is what made the list slow.
+    ui->tableViewdanhSach->horizontalHeader()->setResizeContentsPrecision(kDongDoRong);
+    ui->tableViewdanhSach->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    doRongCot();
 
     ui->pushButtonXoaDuLieuChamCong->setVisible(quyenXemTinhLuong);
     thangKy = Common::kyHienTai_thang;
@@ -108,6 +115,11 @@ FormChamCong::~FormChamCong()
 {
     delete ui;
     delete m_chamCong;
+}
+
+QString FormChamCong::cauLenhDanhSach()
+{
+    return kDanhSachChamCong;
 }
 
 void FormChamCong::setHomNay(const QDate &ngay)
@@ -143,6 +155,14 @@ void FormChamCong::napDanhSach(int hangKy)
     if (!m_dsQuery.exec())
         qWarning() << "danh sach cham cong:" << m_dsQuery.lastError().text();
     m_danhSach->setQuery(m_dsQuery);
+    doRongCot();
+}
+
+void FormChamCong::doRongCot()
+{
+    // Before the view has its model (the period combo fills during construction) there is nothing to size.
+    if (ui->tableViewdanhSach->model())
+        ui->tableViewdanhSach->resizeColumnsToContents();
 }
 
 void FormChamCong::on_comboBoxKy_currentIndexChanged(int row)
@@ -179,8 +199,8 @@ void FormChamCong::on_pushButtonlamMoi_clicked()
     if (!m_dsQuery.exec())
         qWarning() << "danh sach cham cong:" << m_dsQuery.lastError().text();
     m_danhSach->setQuery(m_dsQuery);
+    doRongCot();
 }
-
 void FormChamCong::on_pushButtonXuLyTho_clicked()
 {
     ui->progressBar->show();

@@ -31,6 +31,8 @@ public:
     void setHomNay(const QDate &ngay);
 
     QSqlQueryModel *danhSach() const { return m_danhSach; }
+    // The list's statement (":kyid", ":phongbanid").
+    static QString cauLenhDanhSach();
     QAction *hanhDongXoa() const { return m_xoa; }
     ChamCong *chamCong() const { return m_chamCong; }
 
@@ -56,6 +58,8 @@ private slots:
 private:
     // Runs the list of the period row and the chosen department.
     void napDanhSach(int hangKy);
+    // Sizes the columns to the header and the first rows, once per load.
+    void doRongCot();
     int kyChon(int hangKy) const;
     int phongBanChon() const;
     bool hoiXoa(const QString &cauHoi);

@@ -164,15 +164,11 @@ void FormQuanLyLuong::on_pushButtonTinhLaiLuong_clicked()
     ui->progressBar->show();
     ui->progressBar->setMaximum(ds.size());
     ui->progressBar->setValue(0);
-    int daLuu = 0;
-    for (const QuanLyLuong::ChamCongCanTinh &d : ds) {
-        if (!QuanLyLuong::tinh(&m_phieu, d, ky) || !m_phieu.themMoi()) {
-            qDebug() << m_phieu.loi;
-            QMessageBox::warning(this, QStringLiteral("Lỗi không thể thêm mới"),
-                                 QStringLiteral("Lỗi không thể thêm dữ liệu cho nhân viên ") + d.hoVaTen);
-            break;
-        }
-        ui->progressBar->setValue(++daLuu);
+    int hong = -1;
+    if (!QuanLyLuong::tinhPhieuThieu(&m_phieu, ds, ky, [this](int daLuu) { ui->progressBar->setValue(daLuu); }, &hong)) {
+        qDebug() << m_phieu.loi;
+        QMessageBox::warning(this, QStringLiteral("Lỗi không thể thêm mới"),
+                             QStringLiteral("Lỗi không thể thêm dữ liệu cho nhân viên ") + ds.value(hong).hoVaTen);
     }
     ketThucTienTrinh();
 }

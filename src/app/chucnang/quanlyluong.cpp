@@ -5,6 +5,7 @@
 #include "phieuluong.h"
 #include "thamso.h"
 
+#include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
@@ -106,17 +107,82 @@ bool chuaTinhLuong(int kyId, QVector<ChamCongCanTinh> *ds, QString *loi)
     return true;
 }
 
-bool tinh(PhieuLuong *p, const ChamCongCanTinh &dong, int kyId)
+namespace {
+
+// The form's steps around the formula, once the inputs are in p; ts: the parameters of a run.
+void tinhTuDauVao(PhieuLuong *p, const ChamCongCanTinh &dong, const ThamSoLuong *ts = nullptr)
 {
-    p->tieuDe = QStringLiteral("Chi tiết phiếu lương ") + dong.dienGiai;
-    if (!p->layThongTinChamCong(dong.nhanVienId, kyId))
-        return false;
-    p->tuTinh();
+    if (ts)
+        p->tuTinh(*ts);
+    else
+        p->tuTinh();
     // The company rate is read afresh on every computation.
     const float tyLe = Common::thamSo.tyLeDongBaoHiem;
     p->bhNguoiLaoDongDong = bhTrenMucTang(p->luongCoBanTangTheoTG, tyLe);
     p->tenChucVu = dong.tenChucVu;
     p->hoVaTen = dong.hoVaTen;
+}
+
+} // namespace
+
+bool tinh(PhieuLuong *p, const ChamCongCanTinh &dong, int kyId)
+{
+    p->tieuDe = QStringLiteral("Chi tiết phiếu lương ") + dong.dienGiai;
+    if (!p->layThongTinChamCong(dong.nhanVienId, kyId))
+        return false;
+    tinhTuDauVao(p, dong);
+    return true;
+}
+
+bool tinhPhieuThieu(PhieuLuong *p, const QVector<ChamCongCanTinh> &ds, int kyId, const std::function<void(int)> &daLuu,
+                    int *hong, int soMoiLo)
+{
+    *hong = -1;
+    if (ds.isEmpty())
+        return true;
+    QHash<QString, ChamCongLuong> dauVao;
+    if (!PhieuLuong::docChamCongChuaTinh(kyId, &dauVao, &p->loi)) {
+        *hong = 0;
+        return false;
+    }
+    const ThamSoLuong ts = ThamSoLuong::tu(Common::thamSo);
+    int soLuu = 0;
+    QVector<QVariantList> lo;
+    for (int dau = 0; dau < ds.size();) {
+        lo.clear();
+        int i = dau;
+        for (; i < ds.size() && lo.size() < soMoiLo; ++i) {
+            const ChamCongCanTinh &d = ds.at(i);
+            const auto it = dauVao.constFind(d.nhanVienId);
+            if (it == dauVao.constEnd()) {
+                p->loi = QStringLiteral("Nhân viên %1 không có bảng chấm công kỳ %2").arg(d.nhanVienId).arg(kyId);
+                break;
+            }
+            p->tieuDe = QStringLiteral("Chi tiết phiếu lương ") + d.dienGiai;
+            p->ganChamCong(*it);
+            tinhTuDauVao(p, d, &ts);
+            lo << p->giaTriDong();
+        }
+        if (p->themNhieu(lo)) {
+            soLuu += lo.size();
+            if (!lo.isEmpty())
+                daLuu(soLuu);
+        } else {
+            // One at a time, to keep those before the failing one and name it.
+            for (int k = 0; k < lo.size(); ++k) {
+                if (!p->themNhieu({lo.at(k)})) {
+                    *hong = dau + k;
+                    return false;
+                }
+                daLuu(++soLuu);
+            }
+        }
+        if (i < ds.size() && lo.size() < soMoiLo) {
+            *hong = i;
+            return false;
+        }
+        dau = i;
+    }
     return true;
 }
 

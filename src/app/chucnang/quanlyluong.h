@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
+#include <functional>
 
 class PhieuLuong;
 class QPrinter;
@@ -47,6 +48,12 @@ bool chamCongCua(const QString &nhanVienId, int kyId, ChamCongCanTinh *dong, QSt
 bool chuaTinhLuong(int kyId, QVector<ChamCongCanTinh> *ds, QString *loi);
 // Fills p from the timesheet and computes it as the form does; false when nothing to compute.
 bool tinh(PhieuLuong *p, const ChamCongCanTinh &dong, int kyId);
+// Computes and stores the payslips of ds in order, from inputs read for the whole period, in
+// batches of soMoiLo, each one INSERT in one transaction; a failed batch is stored again one
+// payslip at a time. daLuu gets the number stored so far. On a failure the payslips before
+// the failing one stay, *hong is its index in ds, and false is returned (p->loi says why).
+bool tinhPhieuThieu(PhieuLuong *p, const QVector<ChamCongCanTinh> &ds, int kyId, const std::function<void(int)> &daLuu,
+                    int *hong, int soMoiLo = 100);
 // Deletes the period's payslips of the department's current members.
 bool xoaPhongBan(int kyId, const QVariant &phongBanId, QString *loi);
 

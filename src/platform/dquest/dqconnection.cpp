@@ -16,6 +16,12 @@ struct KhoCauLenh
     bool daMo = false;
     const void *handle = nullptr;
     QHash<QString, QSqlQuery> rong;
+    QHash<QPair<const void *, quint64>, QSqlQuery> theoMat;
+    void xoa()
+    {
+        rong.clear();
+        theoMat.clear();
+    }
 };
 
 const int kToiDa = 256;
@@ -137,11 +143,13 @@ QSqlDatabase dqnoibo::csdl()
 void dqnoibo::xoaKho()
 {
     KhoCauLenh *k = kho();
-    k->rong.clear();
+    k->xoa();
     k->handle = nullptr;
 }
 
 dqnoibo::CauLenh::CauLenh(const QString &sql) : m_sql(sql) {}
+
+dqnoibo::CauLenh::CauLenh(const QString &sql, const void *lop, quint64 mat) : m_sql(sql), m_lop(lop), m_mat(mat) {}
 
 dqnoibo::CauLenh::~CauLenh()
 {
@@ -149,8 +157,15 @@ dqnoibo::CauLenh::~CauLenh()
         return;
     m_q.finish();
     KhoCauLenh *k = kho();
-    if (k->rong.size() < kToiDa && handleCua(m_q.driver()) == k->handle && !k->rong.contains(m_sql))
+    if (k->rong.size() + k->theoMat.size() >= kToiDa || handleCua(m_q.driver()) != k->handle)
+        return;
+    if (m_lop) {
+        const QPair<const void *, quint64> khoa(m_lop, m_mat);
+        if (!k->theoMat.contains(khoa))
+            k->theoMat.insert(khoa, m_q);
+    } else if (!k->rong.contains(m_sql)) {
         k->rong.insert(m_sql, m_q);
+    }
 }
 
 bool dqnoibo::CauLenh::chuanBi(QString *loi)
@@ -169,16 +184,27 @@ bool dqnoibo::CauLenh::chuanBi(QString *loi)
     KhoCauLenh *k = kho();
     const void *h = handleCua(db.driver());
     if (h != k->handle) {
-        k->rong.clear();
+        k->xoa();
         k->handle = h;
     }
-    auto it = k->rong.find(m_sql);
-    if (it != k->rong.end()) {
-        m_q = it.value();
-        k->rong.erase(it);
-        m_tuKho = true;
-        m_daChuanBi = true;
-        return true;
+    if (m_lop) {
+        auto it = k->theoMat.find(qMakePair(m_lop, m_mat));
+        if (it != k->theoMat.end()) {
+            m_q = it.value();
+            k->theoMat.erase(it);
+            m_tuKho = true;
+            m_daChuanBi = true;
+            return true;
+        }
+    } else {
+        auto it = k->rong.find(m_sql);
+        if (it != k->rong.end()) {
+            m_q = it.value();
+            k->rong.erase(it);
+            m_tuKho = true;
+            m_daChuanBi = true;
+            return true;
+        }
     }
     m_q = QSqlQuery(db);
     m_q.setForwardOnly(true);

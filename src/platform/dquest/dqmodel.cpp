@@ -210,16 +210,34 @@ bool DQModel::insert()
     DanhSachTruong *ds = danhSach(this, db.driver(), &loi);
     if (!ds)
         return baoLoi(loi);
-    QStringList cot;
+    // The statement is kept per class and set of fields; its text is built once per set.
     QVariantList binds;
-    truongDaDat(this, ds, &cot, &binds);
-    QStringList dau;
-    for (int i = 0; i < cot.size(); ++i)
-        dau.append(QStringLiteral("?"));
-    const QString sql = QLatin1String("INSERT INTO ") + ds->bang + QLatin1String(" (")
-                        + cot.join(QLatin1String(", ")) + QLatin1String(") VALUES (")
-                        + dau.join(QLatin1String(", ")) + QLatin1Char(')');
-    CauLenh c(sql);
+    binds.reserve(ds->cot.size());
+    quint64 mat = 0;
+    const bool coMat = ds->cot.size() <= 64;
+    for (int k = 0; k < ds->cot.size(); ++k) {
+        const DQBaseField *f = ds->truong.at(ds->cot.at(k)).field(this);
+        if (!f->isSet() || (k == ds->phienBan && f->isNull()))
+            continue;
+        if (coMat)
+            mat |= quint64(1) << k;
+        binds.append(dqnoibo::chuanHoa(f->get(false)));
+    }
+    auto sqlIt = coMat ? ds->sqlThem.constFind(mat) : ds->sqlThem.constEnd();
+    QString sql;
+    if (sqlIt != ds->sqlThem.constEnd()) {
+        sql = sqlIt.value();
+    } else {
+        QStringList cot;
+        QVariantList bo;
+        truongDaDat(this, ds, &cot, &bo);
+        sql = QLatin1String("INSERT INTO ") + ds->bang + QLatin1String(" (") + cot.join(QLatin1String(", "))
+              + QLatin1String(") VALUES (") + QString(QStringLiteral("?, ")).repeated(cot.size()).chopped(cot.isEmpty() ? 0 : 2)
+              + QLatin1Char(')');
+        if (coMat)
+            ds->sqlThem.insert(mat, sql);
+    }
+    CauLenh c(sql, coMat ? ds : nullptr, mat);
     if (!c.chay(binds, &loi))
         return baoLoi(loi);
     // A key the server numbered goes back into the key field.

@@ -36,6 +36,9 @@ class CauLenh
 {
 public:
     explicit CauLenh(const QString &sql);
+    // Kept under (lop, mat) instead of its text: a model class's statement for one set of
+    // fields is found without building or hashing the text.
+    CauLenh(const QString &sql, const void *lop, quint64 mat);
     ~CauLenh();
     CauLenh(const CauLenh &) = delete;
     CauLenh &operator=(const CauLenh &) = delete;
@@ -52,6 +55,8 @@ private:
     QSqlQuery m_q;
     bool m_tuKho = false;
     bool m_daChuanBi = false;
+    const void *m_lop = nullptr;
+    quint64 m_mat = 0;
 };
 
 // The fields of one model class and the SQL pieces made from them on first use.
@@ -69,6 +74,8 @@ struct DanhSachTruong
     QString bang;
     QStringList tenCot;
     QString chonTu;
+    // INSERT texts by the mask of the columns set (bit k: cot k), made on first use.
+    QHash<quint64, QString> sqlThem;
     bool lap(const QSqlDriver *driver, const QString &table, QString *loi);
 };
 

@@ -388,24 +388,24 @@ bool docMot(const QString &sql, const QVariantList &binds, QVariant *kq, QString
     return docMot(q, binds, kq, loi);
 }
 
-QString sqlChenPhieu()
+// The payslip INSERT of soDong rows.
+QString sqlChenPhieu(int soDong = 1)
 {
     QStringList ten = tenCot();
     ten.prepend(QStringLiteral("KYID"));
     ten.prepend(QStringLiteral("NHANVIENID"));
-    QStringList dau;
-    for (int i = 0; i < ten.size(); ++i)
-        dau << QStringLiteral("?");
-    return QStringLiteral("INSERT INTO PHIEU_LUONG (%1) VALUES (%2)").arg(ten.join(QLatin1Char(',')), dau.join(QLatin1Char(',')));
+    const QString mot = QLatin1Char('(') + QString(QStringLiteral("?,")).repeated(ten.size() - 1) + QStringLiteral("?)");
+    QStringList dong;
+    for (int i = 0; i < soDong; ++i)
+        dong << mot;
+    return QStringLiteral("INSERT INTO PHIEU_LUONG (%1) VALUES ").arg(ten.join(QLatin1Char(','))) + dong.join(QLatin1Char(','));
 }
 
 // q is prepared with sqlChenPhieu().
 bool chenPhieu(const PhieuLuong &p, QSqlQuery &q, QString *loi)
 {
-    q.addBindValue(p.nhanVienId);
-    q.addBindValue(p.kyId);
-    for (const CotPhieu &c : cacCotPhieu())
-        q.addBindValue(giaTriCot(p, c));
+    for (const QVariant &v : p.giaTriDong())
+        q.addBindValue(v);
     if (!q.exec())
         return baoLoiSql(q, "Loi them phieu luong:", loi);
     return true;
@@ -429,15 +429,51 @@ QSqlQuery &PhieuLuong::lenh(const QString &sql)
     return *it;
 }
 
+namespace {
+
+// The timesheet and salary columns layThongTinChamCong reads, then the period's year and month.
+const char kCotChamCongLuong[] =
+    "n.HO_VA_TEN, cv.TEN_CHUC_VU, n.LUONG_CO_BAN, n.LUONG_CO_BAN_TANG_THEO_TG, n.LUONG_THOI_GIAN, "
+    "n.PC_NHA_O, n.PC_DI_LAI, n.PHU_CAP_XANG, n.PC_TRACH_NHIEM, n.PC_NUOI_CON, n.SO_NGUOI_GIAM_TRU, "
+    "c.SO_NGAY_QUY_DINH, c.TONG_SO_NGAY_CONG, c.NGOAI_GIO_NGAY_THUONG, c.NGOAI_GIO_CHU_NHAT, c.NGOAI_GIO_LE, "
+    "c.TRUC_NOI_BO_NGAY_THUONG, c.TRUC_NOI_BO_CHU_NHAT, c.TRUC_NOI_BO_LE, c.PHIEU_GAO, k.NAM, k.THANG "
+    "FROM CHAMCONG c JOIN NHAN_VIEN n ON n.NHANVIENID = c.NHANVIENID JOIN KY k ON k.KYID = c.KYID "
+    "LEFT JOIN CHUC_VU cv ON cv.CHUCVUID = n.CHUCVUID ";
+
+// Reads kCotChamCongLuong from column i on; returns the period's first day.
+QDate docChamCongLuong(const QSqlQuery &q, int i, ChamCongLuong *d)
+{
+    const auto tiep = [&]() { return q.value(i++); };
+    DauVaoLuong &v = d->vao;
+    d->hoVaTen = tiep().toString();
+    d->tenChucVu = tiep().toString();
+    v.luongCoBan = tiep().toLongLong();
+    v.luongCoBanTang = tiep().toLongLong();
+    v.luongThoiGian = tiep().toLongLong();
+    v.pcNhaO = tiep().toLongLong();
+    v.pcDiLai = tiep().toLongLong();
+    v.pcXangXe = tiep().toLongLong();
+    v.pcTrachNhiem = tiep().toLongLong();
+    v.pcNuoiCon = tiep().toLongLong();
+    v.soNguoiGiamTru = tiep().toInt();
+    v.soNgayQuyDinh = tiep().toDouble();
+    v.soNgayCong = tiep().toDouble();
+    v.ngNgayThuong = tiep().toDouble();
+    v.ngChuNhat = tiep().toDouble();
+    v.ngLe = tiep().toDouble();
+    v.soTrucNgayThuong = tiep().toDouble();
+    v.soTrucChuNhat = tiep().toDouble();
+    v.soTrucLe = tiep().toDouble();
+    d->phieuGao = tiep().toBool();
+    return QDate(q.value(i).toInt(), q.value(i + 1).toInt(), 1);
+}
+
+} // namespace
+
 bool PhieuLuong::layThongTinChamCong(const QString &nv, int ky)
 {
-    QSqlQuery &q = lenh(QStringLiteral(
-        "SELECT n.HO_VA_TEN, cv.TEN_CHUC_VU, n.LUONG_CO_BAN, n.LUONG_CO_BAN_TANG_THEO_TG, n.LUONG_THOI_GIAN, "
-        "n.PC_NHA_O, n.PC_DI_LAI, n.PHU_CAP_XANG, n.PC_TRACH_NHIEM, n.PC_NUOI_CON, n.SO_NGUOI_GIAM_TRU, "
-        "c.SO_NGAY_QUY_DINH, c.TONG_SO_NGAY_CONG, c.NGOAI_GIO_NGAY_THUONG, c.NGOAI_GIO_CHU_NHAT, c.NGOAI_GIO_LE, "
-        "c.TRUC_NOI_BO_NGAY_THUONG, c.TRUC_NOI_BO_CHU_NHAT, c.TRUC_NOI_BO_LE, c.PHIEU_GAO, k.NAM, k.THANG "
-        "FROM CHAMCONG c JOIN NHAN_VIEN n ON n.NHANVIENID = c.NHANVIENID JOIN KY k ON k.KYID = c.KYID "
-        "LEFT JOIN CHUC_VU cv ON cv.CHUCVUID = n.CHUCVUID WHERE c.NHANVIENID = ? AND c.KYID = ?"));
+    QSqlQuery &q = lenh(QLatin1String("SELECT ") + QLatin1String(kCotChamCongLuong)
+                        + QLatin1String("WHERE c.NHANVIENID = ? AND c.KYID = ?"));
     q.finish();
     q.addBindValue(nv);
     q.addBindValue(ky);
@@ -447,59 +483,125 @@ bool PhieuLuong::layThongTinChamCong(const QString &nv, int ky)
         loi = QStringLiteral("Nhân viên %1 không có bảng chấm công kỳ %2").arg(nv).arg(ky);
         return false;
     }
-    int i = 0;
-    const auto tiep = [&]() { return q.value(i++); };
-    hoVaTen = tiep().toString();
-    tenChucVu = tiep().toString();
-    luongCoBan = tiep().toLongLong();
-    luongCoBanTangTheoTG = tiep().toLongLong();
-    luongThoiGian = tiep().toLongLong();
-    pcNhaO = tiep().toLongLong();
-    pcDiLai = tiep().toLongLong();
-    pcXangXe = tiep().toLongLong();
-    pcTrachNhiem = tiep().toLongLong();
-    pcNuoiCon = tiep().toLongLong();
-    soNguoiGiamTru = tiep().toInt();
-    soNgayQuyDinh = tiep().toDouble();
-    soNgayCongThuc = tiep().toDouble();
-    ngNgayThuong = tiep().toDouble();
-    ngChuNhat = tiep().toDouble();
-    ngLe = tiep().toDouble();
-    soTrucNgayThuong = tiep().toDouble();
-    soTrucChuNhat = tiep().toDouble();
-    soTrucLe = tiep().toDouble();
-    duocHuongPhieuGao = tiep().toBool();
-    const QDate dau(q.value(i).toInt(), q.value(i + 1).toInt(), 1);
+    ChamCongLuong d;
+    d.nhanVienId = nv;
+    d.kyId = ky;
+    const QDate dau = docChamCongLuong(q, 0, &d);
     const QDate cuoi = dau.addMonths(1).addDays(-1);
+    DauVaoLuong &v = d.vao;
 
-    QVariant v;
+    QVariant gt;
     if (!docMot(lenh(QStringLiteral("SELECT COUNT(*) FROM HOP_DONG WHERE NHANVIENID = ? AND TU_NGAY <= ? "
                                "AND (DEN_NGAY IS NULL OR DEN_NGAY >= ?)")),
-                {nv, cuoi, dau}, &v, &loi))
+                {nv, cuoi, dau}, &gt, &loi))
         return false;
-    coHopDong = v.toInt() > 0;
+    v.coHopDong = gt.toInt() > 0;
     const QVariantList khoa = {nv, ky};
-    if (!docMot(lenh(QStringLiteral("SELECT COALESCE(SUM(SO_TIEN), 0) FROM THUONG WHERE NHANVIENID = ? AND KYID = ?")), khoa, &v, &loi))
+    if (!docMot(lenh(QStringLiteral("SELECT COALESCE(SUM(SO_TIEN), 0) FROM THUONG WHERE NHANVIENID = ? AND KYID = ?")), khoa, &gt, &loi))
         return false;
-    thuongKhuyenKhich = v.toLongLong();
-    if (!docMot(lenh(QStringLiteral("SELECT COALESCE(SUM(SO_TIEN), 0) FROM THUONG_LE WHERE NHANVIENID = ? AND KYID = ?")), khoa, &v, &loi))
+    v.thuongKhuyenKhich = gt.toLongLong();
+    if (!docMot(lenh(QStringLiteral("SELECT COALESCE(SUM(SO_TIEN), 0) FROM THUONG_LE WHERE NHANVIENID = ? AND KYID = ?")), khoa, &gt, &loi))
         return false;
-    thuongLe = v.toLongLong();
+    v.thuongLe = gt.toLongLong();
     if (!docMot(lenh(QStringLiteral("SELECT COALESCE(SUM(SO_TIEN), 0) FROM THUONG_LE WHERE NHANVIENID = ? AND KYID = ? "
-                               "AND TIEN_MAT = 1")), khoa, &v, &loi))
+                               "AND TIEN_MAT = 1")), khoa, &gt, &loi))
         return false;
-    truThuongLe = v.toLongLong();
+    v.truThuongLe = gt.toLongLong();
     if (!docMot(lenh(QStringLiteral("SELECT COALESCE(SUM(SO_TIEN), 0) FROM TAM_UNG WHERE NHANVIENID = ? AND KYID = ? "
-                               "AND LA_DOT_1 = 0")), khoa, &v, &loi))
+                               "AND LA_DOT_1 = 0")), khoa, &gt, &loi))
         return false;
-    truTamUng = v.toLongLong();
+    v.truTamUng = gt.toLongLong();
     if (!docMot(lenh(QStringLiteral("SELECT COALESCE(SUM(SO_TIEN), 0) FROM TAM_UNG WHERE NHANVIENID = ? AND KYID = ? "
-                               "AND LA_DOT_1 = 1")), khoa, &v, &loi))
+                               "AND LA_DOT_1 = 1")), khoa, &gt, &loi))
         return false;
-    truTamUngDot1 = v.toLongLong();
+    v.truTamUngDot1 = gt.toLongLong();
+    ganChamCong(d);
+    return true;
+}
 
-    nhanVienId = nv;
-    kyId = ky;
+bool PhieuLuong::docChamCongChuaTinh(int ky, QHash<QString, ChamCongLuong> *ds, QString *loi)
+{
+    ds->clear();
+    QSqlQuery k;
+    k.prepare(QStringLiteral("SELECT NAM, THANG FROM KY WHERE KYID = ?"));
+    k.addBindValue(ky);
+    if (!k.exec())
+        return baoLoiSql(k, "Loi doc cham cong de tinh luong:", loi);
+    if (!k.next())
+        return true;   // no period, no timesheet
+    const QDate dau(k.value(0).toInt(), k.value(1).toInt(), 1);
+    // One row per timesheet with the sums grouped per employee; the joins compare codes as
+    // the per-employee reads do.
+    QSqlQuery q;
+    q.setForwardOnly(true);
+    q.prepare(QLatin1String("SELECT c.NHANVIENID, hd.NHANVIENID IS NOT NULL, t.s, l.s, l.tm, u.d0, u.d1, ")
+              + QLatin1String(kCotChamCongLuong)
+              + QLatin1String(
+                  "LEFT JOIN (SELECT NHANVIENID FROM HOP_DONG WHERE TU_NGAY <= ? AND (DEN_NGAY IS NULL OR DEN_NGAY >= ?) "
+                  "GROUP BY NHANVIENID) hd ON hd.NHANVIENID = c.NHANVIENID "
+                  "LEFT JOIN (SELECT NHANVIENID, SUM(SO_TIEN) s FROM THUONG WHERE KYID = ? GROUP BY NHANVIENID) t "
+                  "ON t.NHANVIENID = c.NHANVIENID "
+                  "LEFT JOIN (SELECT NHANVIENID, SUM(SO_TIEN) s, SUM(CASE WHEN TIEN_MAT = 1 THEN SO_TIEN ELSE 0 END) tm "
+                  "FROM THUONG_LE WHERE KYID = ? GROUP BY NHANVIENID) l ON l.NHANVIENID = c.NHANVIENID "
+                  "LEFT JOIN (SELECT NHANVIENID, SUM(CASE WHEN LA_DOT_1 = 0 THEN SO_TIEN ELSE 0 END) d0, "
+                  "SUM(CASE WHEN LA_DOT_1 = 1 THEN SO_TIEN ELSE 0 END) d1 FROM TAM_UNG WHERE KYID = ? GROUP BY NHANVIENID) u "
+                  "ON u.NHANVIENID = c.NHANVIENID "
+                  "WHERE c.KYID = ? AND c.NHANVIENID NOT IN (SELECT NHANVIENID FROM PHIEU_LUONG WHERE KYID = ?)"));
+    q.addBindValue(dau.addMonths(1).addDays(-1));
+    q.addBindValue(dau);
+    for (int i = 0; i < 5; ++i)
+        q.addBindValue(ky);
+    if (!q.exec())
+        return baoLoiSql(q, "Loi doc cham cong de tinh luong:", loi);
+    while (q.next()) {
+        ChamCongLuong d;
+        d.nhanVienId = q.value(0).toString();
+        d.kyId = ky;
+        DauVaoLuong &v = d.vao;
+        v.coHopDong = q.value(1).toBool();
+        v.thuongKhuyenKhich = q.value(2).toLongLong();
+        v.thuongLe = q.value(3).toLongLong();
+        v.truThuongLe = q.value(4).toLongLong();
+        v.truTamUng = q.value(5).toLongLong();
+        v.truTamUngDot1 = q.value(6).toLongLong();
+        docChamCongLuong(q, 7, &d);
+        ds->insert(d.nhanVienId, d);
+    }
+    return true;
+}
+
+void PhieuLuong::ganChamCong(const ChamCongLuong &d)
+{
+    const DauVaoLuong &v = d.vao;
+    hoVaTen = d.hoVaTen;
+    tenChucVu = d.tenChucVu;
+    luongCoBan = v.luongCoBan;
+    luongCoBanTangTheoTG = v.luongCoBanTang;
+    luongThoiGian = v.luongThoiGian;
+    pcNhaO = v.pcNhaO;
+    pcDiLai = v.pcDiLai;
+    pcXangXe = v.pcXangXe;
+    pcTrachNhiem = v.pcTrachNhiem;
+    pcNuoiCon = v.pcNuoiCon;
+    soNguoiGiamTru = v.soNguoiGiamTru;
+    soNgayQuyDinh = v.soNgayQuyDinh;
+    soNgayCongThuc = v.soNgayCong;
+    ngNgayThuong = v.ngNgayThuong;
+    ngChuNhat = v.ngChuNhat;
+    ngLe = v.ngLe;
+    soTrucNgayThuong = v.soTrucNgayThuong;
+    soTrucChuNhat = v.soTrucChuNhat;
+    soTrucLe = v.soTrucLe;
+    duocHuongPhieuGao = d.phieuGao;
+    coHopDong = v.coHopDong;
+    thuongKhuyenKhich = v.thuongKhuyenKhich;
+    thuongLe = v.thuongLe;
+    truThuongLe = v.truThuongLe;
+    truTamUng = v.truTamUng;
+    truTamUngDot1 = v.truTamUngDot1;
+
+    nhanVienId = d.nhanVienId;
+    kyId = d.kyId;
     bhNguoiLaoDongDong = bhTrenMucTang(luongCoBanTangTheoTG, Common::thamSo.tyLeDongBaoHiem);
     pcKhac = 0;
     truyThuKhac = 0;
@@ -507,7 +609,6 @@ bool PhieuLuong::layThongTinChamCong(const QString &nv, int ky)
     giamLuong = 0;
     tienMat = 0;
     conGiamLuong = false;
-    return true;
 }
 
 DauVaoLuong PhieuLuong::dauVao() const
@@ -569,12 +670,50 @@ void PhieuLuong::ganKetQua(const KetQuaLuong &k)
 
 void PhieuLuong::tuTinh()
 {
-    ganKetQua(tinhPhieuLuong(dauVao(), ThamSoLuong::tu(Common::thamSo)));
+    tuTinh(ThamSoLuong::tu(Common::thamSo));
+}
+
+void PhieuLuong::tuTinh(const ThamSoLuong &ts)
+{
+    ganKetQua(tinhPhieuLuong(dauVao(), ts));
 }
 
 bool PhieuLuong::themMoi()
 {
     return chenPhieu(*this, lenh(sqlChenPhieu()), &loi);
+}
+
+QVariantList PhieuLuong::giaTriDong() const
+{
+    QVariantList v;
+    v.reserve(cacCotPhieu().size() + 2);
+    v << nhanVienId << kyId;
+    for (const CotPhieu &c : cacCotPhieu())
+        v << giaTriCot(*this, c);
+    return v;
+}
+
+bool PhieuLuong::themNhieu(const QVector<QVariantList> &dong)
+{
+    if (dong.isEmpty())
+        return true;
+    GiaoDich gd;
+    if (!gd.moDau()) {
+        loi = gd.loi();
+        return false;
+    }
+    QSqlQuery &q = lenh(sqlChenPhieu(dong.size()));
+    int i = 0;
+    for (const QVariantList &d : dong)
+        for (const QVariant &v : d)
+            q.bindValue(i++, v);
+    if (!q.exec())
+        return baoLoiSql(q, "Loi them phieu luong:", &loi);
+    if (!gd.xacNhan()) {
+        loi = gd.loi();
+        return false;
+    }
+    return true;
 }
 
 bool PhieuLuong::layThongTin(const QString &nv, int ky)

@@ -2,7 +2,9 @@
 #define PHIEULUONG_H
 
 #include <QString>
+#include <QHash>
 #include <QStringList>
+#include <QVariantList>
 #include <QVector>
 #include <functional>
 #include <memory>
@@ -99,6 +101,18 @@ qint64 bhTrenMucTang(qint64 luongCoBanTang, float tyLe);
 // The payslip formula; no SQL, no widget.
 KetQuaLuong tinhPhieuLuong(const DauVaoLuong &vao, const ThamSoLuong &ts);
 
+// What layThongTinChamCong reads for one employee and period: timesheet, salary rules,
+// contract, bonuses and advances (bhNguoiLaoDongDong and the entered amounts left at 0).
+struct ChamCongLuong
+{
+    QString nhanVienId;
+    int kyId = 0;
+    QString hoVaTen;
+    QString tenChucVu;
+    bool phieuGao = false;
+    DauVaoLuong vao;
+};
+
 // One payslip of a pay period (table PHIEU_LUONG), with the period's workbook imports and
 // bonus deletes. Amounts are whole dong.
 class PhieuLuong
@@ -154,8 +168,20 @@ public:
     // timesheet totals, bonuses and advances; the entered amounts start at 0. False (loi set)
     // without employee, period or timesheet.
     bool layThongTinChamCong(const QString &nhanVienId, int kyId);
+    // The same inputs for every timesheet of the period that has no payslip yet, read in a
+    // few grouped SELECTs, by employee.
+    static bool docChamCongChuaTinh(int kyId, QHash<QString, ChamCongLuong> *ds, QString *loi);
+    // Sets the members from inputs read before, as layThongTinChamCong does.
+    void ganChamCong(const ChamCongLuong &d);
     // Computes the payslip from the members (Common::thamSo's parameters).
     void tuTinh();
+    // The same with the parameters taken once for a run of many payslips.
+    void tuTinh(const ThamSoLuong &ts);
+    // The row themMoi would insert, key first.
+    QVariantList giaTriDong() const;
+    // Inserts rows of giaTriDong() as one multi-row INSERT in one transaction; all or none
+    // (loi set). The statement for each number of rows is prepared once per object.
+    bool themNhieu(const QVector<QVariantList> &dong);
     // Inserts the payslip; false when it fails or one is already stored.
     bool themMoi();
     // Loads the stored payslip; false when there is none.

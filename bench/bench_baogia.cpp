@@ -1,0 +1,142 @@
+// Saves a service quotation of 200 part lines with the dialog's save button, until its
+// confirmation appears, against the same header and rows written by bare prepared QSqlQuery
+// (one INSERT, one batch of lines) in one transaction; the rows the bare side writes are those
+// the dialog stored in its first run, with new keys. Each run writes a new quotation; the
+// sides take turns, the first alternating. Prints both median times and the median of the
+// pair ratios (goal: the dialog at most 1.3 times the bare batch).
+//
+// Run against a private server, with the settings the tests use:
+//   export QELVO_DB_DATA=$(mktemp -d) QELVO_DB_PORT=27400
+//   bash scripts/db.sh start && bash scripts/db.sh grant bench benchpass
+//   export QELVO_TEST_DB_HOST=127.0.0.1 QELVO_TEST_DB_PORT=27400
+//   export QELVO_TEST_DB_USER=bench QELVO_TEST_DB_PASS=benchpass QT_QPA_PLATFORM=offscreen
+//   build/bin/bench_baogia [runs]
+//   bash scripts/db.sh stop
+// It creates a database of its own and drops it at the end.
+
+#include "benchsupport.h"
+#include "testsupport.h"
+#include "common.h"
+#include "constants.h"
+#include "dv_baogia.h"
+#include "giaodich.h"
+#include "phieubaogia.h"
+#include "thamso.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStringList>
+#include <QTimer>
+#include <QUuid>
+#include <QVector>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+const int kDong = 200;
+
+QString vtpt(int i) { return QStringLiteral("BG%1").arg(i, 4, 10, QLatin1Char('0')); }
+
+bool taoDuLieu()
+{
+    QStringList v;
+    for (int i = 0; i < kDong; ++i)
+        v << QStringLiteral("('%1', 'Má phanh %2', 'Bộ', 'BO', %3, %4)").arg(vtpt(i)).arg(i).arg(100000 + i * 10).arg(80000 + i * 10);
+    QSqlQuery q;
+    if (q.exec(QStringLiteral("INSERT INTO DC_DANH_MUC_VTPT (VTPTID, TEN_VTPT, TEN_DVT, DVTID, DON_GIA_BAN, DON_GIA_DL) VALUES ")
+               + v.join(QLatin1Char(','))))
+        return true;
+    fprintf(stderr, "data: %s\n", qPrintable(q.lastError().text()));
+    return false;
+}
+
+struct Mau
+{
+    Bench::BangMau dau, dong;
+};
+
+bool bare(const Mau &m, int lan)
+{
+    const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    GiaoDich gd;
+    return gd.moDau()
+           && Bench::ghiBang(m.dau, {{QStringLiteral("PHIEUBAOGIAID"), id},
+                                     {QStringLiteral("SOPHIEUID"), QStringLiteral("BG.B%1").arg(lan, 5, 10, QLatin1Char('0'))}})
+           && Bench::ghiBang(m.dong, {{QStringLiteral("PHIEUBAOGIAID"), id}}) && gd.xacNhan();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    // The icons, registered as the main windows register them.
+    Q_INIT_RESOURCE(qelvo);
+    const int soLan = argc > 1 ? atoi(argv[1]) : 7;
+    TestSupport::CsdlThu csdl;
+    if (!Bench::taoCsdl(csdl, "bench_baogia"))
+        return 1;
+    int rc = 1;
+    if (TestSupport::dangNhapVoiQuyen(QStringLiteral("bench.cvdv"), {QUYEN_001}) && taoDuLieu()) {
+        Common::thamSo.vat.set(10.0);
+        QVector<double> hopThoai, tran;
+        Mau mau;
+        bool ok = true;
+        const auto motHopThoai = [&] {
+            DV_BaoGia d(QString(), nullptr);
+            for (int i = 0; i < kDong; ++i)
+                d.nhanDuLieuVtptID(vtpt(i));
+            QElapsedTimer t;
+            double ms = -1;
+            // The confirmation box: the time it appears, then it is closed.
+            QTimer::singleShot(0, [&] {
+                ms = t.nsecsElapsed() / 1e6;
+                if (QWidget *w = QApplication::activeModalWidget())
+                    w->close();
+            });
+            t.start();
+            d.findChild<QPushButton *>(QStringLiteral("pushButtonUpdate"))->click();
+            ok = ok && d.daLuu() && ms >= 0;
+            hopThoai << ms;
+            const QString id = d.layIdPhieu();
+            if (ok && mau.dong.dong.isEmpty()
+                && !(Bench::docBang(QStringLiteral("PHIEU_BAO_GIA"), QStringLiteral("PHIEUBAOGIAID"), id, QString(), &mau.dau)
+                     && Bench::docBang(QStringLiteral("PHIEU_BAO_GIA_VTPT_GC"), QStringLiteral("PHIEUBAOGIAID"), id,
+                                       QStringLiteral("PHIEUBAOGIAVTPTGCID"), &mau.dong)
+                     && mau.dong.dong.size() == kDong)) {
+                fprintf(stderr, "the stored quotation has not %d lines\n", kDong);
+                ok = false;
+            }
+        };
+        for (int lan = 0; lan < soLan && ok; ++lan) {
+            QElapsedTimer t;
+            const auto motTho = [&] {
+                t.restart();
+                ok = ok && bare(mau, lan);
+                tran << t.nsecsElapsed() / 1e6;
+            };
+            // The first run of the dialog gives the rows the bare side writes.
+            if (lan % 2 == 0) {
+                motHopThoai();
+                motTho();
+            } else {
+                motTho();
+                motHopThoai();
+            }
+        }
+        if (ok) {
+            printf("service quotation of %d part lines, %d runs a side, medians   dialog %.1f ms   bare %.1f ms\n", kDong,
+                   soLan, Bench::trungVi(hopThoai), Bench::trungVi(tran));
+            Bench::inMucTieu("save, dialog / bare", Bench::tyLeTrungVi(hopThoai, tran), 1.3);
+            rc = 0;
+        } else {
+            fprintf(stderr, "save failed\n");
+        }
+    }
+    csdl.xoa();
+    return rc;
+}

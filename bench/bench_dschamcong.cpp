@@ -1,0 +1,163 @@
+// The timesheet list: opens the timekeeping form and chooses a department of N employees
+// (2,000 and 20,000 by default) until the list is painted, against the same statement run
+// into a QSqlQueryModel shown in a plain QTableView, painted. The sides take turns, the first
+// alternating; prints both median times and the median of the pair ratios (goal: the form at
+// most 1.5 times the plain view, at each size).
+//
+// Run against a private server, with the settings the tests use:
+//   export QELVO_DB_DATA=$(mktemp -d) QELVO_DB_PORT=27400
+//   bash scripts/db.sh start && bash scripts/db.sh grant bench benchpass
+//   export QELVO_TEST_DB_HOST=127.0.0.1 QELVO_TEST_DB_PORT=27400
+//   export QELVO_TEST_DB_USER=bench QELVO_TEST_DB_PASS=benchpass QT_QPA_PLATFORM=offscreen
+//   build/bin/bench_dschamcong [runs]
+//   bash scripts/db.sh stop
+// It creates a database of its own and drops it at the end.
+
+#include "benchsupport.h"
+#include "testsupport.h"
+#include "common.h"
+#include "formchamcong.h"
+#include "giaodich.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlQueryModel>
+#include <QStringList>
+#include <QTableView>
+#include <QVector>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+const int kKy = 202603;
+const int kLo = 1000;
+
+// Department pb gets n employees with a timesheet each.
+bool themPhong(int pb, int n, QString *loi)
+{
+    GiaoDich gd;
+    if (!gd.moDau()) {
+        *loi = gd.loi();
+        return false;
+    }
+    QSqlQuery q;
+    if (!q.exec(QStringLiteral("INSERT INTO PHONG_BAN (PHONGBANID, TEN_PHONG_BAN) VALUES (%1, 'Phòng %1')").arg(pb))) {
+        *loi = q.lastError().text();
+        return false;
+    }
+    for (int dau = 0; dau < n; dau += kLo) {
+        QStringList nv, cc;
+        for (int i = dau; i < qMin(n, dau + kLo); ++i) {
+            const QString ma = QStringLiteral("P%1-%2").arg(pb).arg(i, 6, 10, QLatin1Char('0'));
+            nv << QStringLiteral("('%1', 'Nhân viên phòng %2 số %3', %2, 1, '2020-01-01')").arg(ma).arg(pb).arg(i);
+            cc << QStringLiteral("(%1, '%2', %3, 26, %4, %5, %6, %7)").arg(kKy).arg(ma).arg(i % 2).arg(20 + i % 7)
+                      .arg(i % 4).arg(0.5 * (i % 3)).arg(i % 2);
+        }
+        if (!q.exec(QStringLiteral("INSERT INTO NHAN_VIEN (NHANVIENID, HO_VA_TEN, PHONGBANID, CHUCVUID, NGAY_VAO_LAM) VALUES ")
+                    + nv.join(QLatin1Char(',')))
+            || !q.exec(QStringLiteral("INSERT INTO CHAMCONG (KYID, NHANVIENID, DA_CHAM, SO_NGAY_QUY_DINH, TONG_SO_NGAY_CONG, "
+                                      "SO_NGAY_NGHI_PHEP, NGOAI_GIO_NGAY_THUONG, TRUC_NOI_BO_NGAY_THUONG) VALUES ")
+                       + cc.join(QLatin1Char(',')))) {
+            *loi = q.lastError().text();
+            return false;
+        }
+    }
+    return gd.xacNhan();
+}
+
+// A user whose timekeeping list holds the departments.
+bool dangNhap(const QList<int> &phong)
+{
+    const QString user = QStringLiteral("bench.ns");
+    if (!TestSupport::dangNhapVoiQuyen(user, {}))
+        return false;
+    QJsonObject pb;
+    for (int id : phong)
+        pb.insert(QString::number(id), QStringLiteral("pb"));
+    const QJsonObject doc{{"danhSach", QJsonObject()}, {"chamCong", pb}};
+    return TestSupport::chay(QStringLiteral("UPDATE NHOM_QUYEN SET COQUYEN = ? WHERE NHOMQUYENID IN "
+                                            "(SELECT NHOMQUYENID FROM THUOC_NHOM WHERE USERNAME = ?)"),
+                             {QString::fromUtf8(QJsonDocument(doc).toJson()), user})
+           && Common::napQuyen(user);
+}
+
+// The same statement in a plain view.
+int tran(int pb)
+{
+    QSqlQuery q;
+    q.prepare(FormChamCong::cauLenhDanhSach());
+    q.bindValue(QStringLiteral(":kyid"), kKy);
+    q.bindValue(QStringLiteral(":phongbanid"), pb);
+    q.exec();
+    QSqlQueryModel m;
+    m.setQuery(q);
+    QTableView v;
+    v.setModel(&m);
+    Bench::veXong(&v);
+    return m.rowCount();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    // The icons, registered as the main windows register them.
+    Q_INIT_RESOURCE(qelvo);
+    const int soLan = argc > 1 ? atoi(argv[1]) : 5;
+    TestSupport::CsdlThu csdl;
+    QString loi;
+    if (!Bench::taoCsdl(csdl, "bench_dschamcong"))
+        return 1;
+    Common::kyHienTai = kKy;
+    Common::kyHienTai_thang = 3;
+    Common::kyHienTai_nam = 2026;
+    Common::NAM_HIEN_TAI = 2026;
+    const QList<int> coSo = {2000, 20000};
+    int rc = 1;
+    QSqlQuery cv;
+    if (!cv.exec(QStringLiteral("INSERT INTO CHUC_VU (CHUCVUID, TEN_CHUC_VU) VALUES (1, 'Thợ máy')"))
+        || !themPhong(1, 10, &loi) || !themPhong(2, coSo.at(0), &loi) || !themPhong(3, coSo.at(1), &loi)
+        || !dangNhap({1, 2, 3})) {
+        fprintf(stderr, "data: %s\n", qPrintable(loi));
+    } else {
+        rc = 0;
+        for (int k = 0; k < coSo.size(); ++k) {
+            const int pb = k + 2;
+            QVector<double> form, tho;
+            int demForm = 0, demTho = 0;
+            const auto motBen = [&](bool sanPham) {
+                QElapsedTimer t;
+                t.start();
+                if (sanPham) {
+                    FormChamCong f;
+                    auto *phong = f.findChild<QComboBox *>(QStringLiteral("comboBoxPhongBan"));
+                    phong->setCurrentIndex(phong->findData(pb, Qt::UserRole));
+                    Bench::veXong(&f);
+                    form << t.nsecsElapsed() / 1e6;
+                    demForm = f.danhSach()->rowCount();
+                } else {
+                    demTho = tran(pb);
+                    tho << t.nsecsElapsed() / 1e6;
+                }
+            };
+            for (int lan = 0; lan < soLan; ++lan) {
+                motBen(lan % 2 == 0);
+                motBen(lan % 2 != 0);
+            }
+            printf("timesheet list, department of %d employees, %d runs a side: form %.1f ms, plain view %.1f ms "
+                   "(medians); rows fetched %d/%d\n", coSo.at(k), soLan, Bench::trungVi(form), Bench::trungVi(tho),
+                   demForm, demTho);
+            Bench::inMucTieu(k == 0 ? "form / plain view, 2,000" : "form / plain view, 20,000",
+                             Bench::tyLeTrungVi(form, tho), 1.5);
+        }
+    }
+    csdl.xoa();
+    return rc;
+}

@@ -1,0 +1,150 @@
+// Saves a goods receipt of 200 lines through the receipt dialog's save (the lines picked as
+// the user picks them, each quantity typed), against the same header and rows written by bare
+// prepared QSqlQuery (one INSERT, one batch of lines) in one transaction; the rows the bare
+// side writes are those the dialog stored in its first run, with new keys. Each run writes a
+// new receipt; the sides take turns, the first alternating. Prints both median times and the
+// median of the pair ratios (goal: the dialog at most 1.3 times the bare batch).
+//
+// Run against a private server, with the settings the tests use:
+//   export QELVO_DB_DATA=$(mktemp -d) QELVO_DB_PORT=27400
+//   bash scripts/db.sh start && bash scripts/db.sh grant bench benchpass
+//   export QELVO_TEST_DB_HOST=127.0.0.1 QELVO_TEST_DB_PORT=27400
+//   export QELVO_TEST_DB_USER=bench QELVO_TEST_DB_PASS=benchpass QT_QPA_PLATFORM=offscreen
+//   build/bin/bench_phieunhap [runs]
+//   bash scripts/db.sh stop
+// It creates a database of its own and drops it at the end.
+
+#include "benchsupport.h"
+#include "testsupport.h"
+#include "common.h"
+#include "constants.h"
+#include "dv_phieunhap.h"
+#include "giaodich.h"
+#include "luuphieukho.h"
+#include "phknhapxuat.h"
+#include "phknhapxuatmodel.h"
+#include "thamso.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStringList>
+#include <QUuid>
+#include <QVector>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+const int kDong = 200;
+
+QString vtpt(int i) { return QStringLiteral("VT%1").arg(i, 4, 10, QLatin1Char('0')); }
+QString maMoi() { return QUuid::createUuid().toString(QUuid::WithoutBraces); }
+
+bool taoDuLieu(QString *loi)
+{
+    QSqlQuery q;
+    QStringList v, t;
+    for (int i = 0; i < kDong; ++i) {
+        v << QStringLiteral("('%1', 'Lọc nhớt %2', 'Cái', %3, %4, 1)").arg(vtpt(i)).arg(i).arg(60000 + i * 10).arg(50000 + i * 10);
+        t << QStringLiteral("('%1', 'KB1', 5, 'K%2')").arg(vtpt(i)).arg(i % 40);
+    }
+    if (!q.exec(QStringLiteral("INSERT INTO KHO (KHOID, TEN) VALUES ('KB1', 'Kho chính')"))
+        || !q.exec(QStringLiteral("INSERT INTO DC_DANH_MUC_VTPT (VTPTID, TEN_VTPT, TEN_DVT, DON_GIA_BAN, DON_GIA_DL, SU_DUNG) "
+                                  "VALUES ") + v.join(QLatin1Char(',')))
+        || !q.exec(QStringLiteral("INSERT INTO TON_KHO (VTPTID, KHOID, SL_TON_HT, VI_TRI_KHO) VALUES ") + t.join(QLatin1Char(',')))) {
+        *loi = q.lastError().text();
+        return false;
+    }
+    return true;
+}
+
+// The stored receipt's header and lines (without their own key).
+struct Mau
+{
+    Bench::BangMau dau, dong;
+};
+
+bool docMau(const QString &id, Mau *m)
+{
+    return Bench::docBang(QStringLiteral("PHK_NHAP_XUAT"), QStringLiteral("PHIEUNXID"), id, QString(), &m->dau)
+           && Bench::docBang(QStringLiteral("PHK_NHAP_XUAT_CHI_TIET"), QStringLiteral("PHIEUNXID"), id,
+                             QStringLiteral("PHKNXCTID"), &m->dong)
+           && m->dong.dong.size() == kDong;
+}
+
+// The same header and lines, bare.
+bool bare(const Mau &m, int lan)
+{
+    const QString id = maMoi();
+    GiaoDich gd;
+    return gd.moDau()
+           && Bench::ghiBang(m.dau, {{QStringLiteral("PHIEUNXID"), id},
+                                     {QStringLiteral("SOPHIEUID"), QStringLiteral("PN.B%1").arg(lan, 5, 10, QLatin1Char('0'))}})
+           && Bench::ghiBang(m.dong, {{QStringLiteral("PHIEUNXID"), id}}) && gd.xacNhan();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    // The icons, registered as the main windows register them.
+    Q_INIT_RESOURCE(qelvo);
+    const int soLan = argc > 1 ? atoi(argv[1]) : 7;
+    TestSupport::CsdlThu csdl;
+    QString loi;
+    if (!Bench::taoCsdl(csdl, "bench_phieunhap"))
+        return 1;
+    int rc = 1;
+    if (TestSupport::dangNhapVoiQuyen(QStringLiteral("bench.kho"), {QUYEN_003}) && taoDuLieu(&loi)) {
+        Common::thamSo.khoHienTai.set(QStringLiteral("KB1"));
+        Common::thamSo.vat.set(10.0);
+        QVector<double> hopThoai, tran;
+        Mau mau;
+        bool ok = true;
+        const auto motHopThoai = [&] {
+            DV_PhieuNhap d{QString()};
+            PHKNhapXuatModel *m = d.phieu()->modelChiTiet();
+            for (int i = 0; i < kDong; ++i) {
+                d.nhanDuMaVTPTID(vtpt(i));
+                m->setData(m->index(i, PHKNhapXuatModel::cSoLuong), 2.0 + i % 3);
+            }
+            QElapsedTimer t;
+            t.start();
+            ok = ok && luuPhieuKho(&d, d.phieu(), false, {}, {}, false);
+            hopThoai << t.nsecsElapsed() / 1e6;
+            if (ok && mau.dong.dong.isEmpty() && !docMau(d.phieu()->PHIEUNXID.get().toString(), &mau)) {
+                fprintf(stderr, "the stored receipt has not %d lines\n", kDong);
+                ok = false;
+            }
+        };
+        for (int lan = 0; lan < soLan && ok; ++lan) {
+            QElapsedTimer t;
+            const auto motTho = [&] {
+                t.restart();
+                ok = ok && bare(mau, lan);
+                tran << t.nsecsElapsed() / 1e6;
+            };
+            // The first run of the dialog gives the rows the bare side writes.
+            if (lan % 2 == 0) {
+                motHopThoai();
+                motTho();
+            } else {
+                motTho();
+                motHopThoai();
+            }
+        }
+        if (ok) {
+            printf("goods receipt of %d lines, %d runs a side, medians   dialog %.1f ms   bare %.1f ms\n", kDong, soLan,
+                   Bench::trungVi(hopThoai), Bench::trungVi(tran));
+            Bench::inMucTieu("save, dialog / bare", Bench::tyLeTrungVi(hopThoai, tran), 1.3);
+            rc = 0;
+        } else {
+            fprintf(stderr, "save failed\n");
+        }
+    }
+    csdl.xoa();
+    return rc;
+}
