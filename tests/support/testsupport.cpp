@@ -360,14 +360,21 @@ bool bamMenuDong(QWidget *root, const QString &viewName, int row)
     auto *view = tim<QTableView>(root, viewName);
     if (!view)
         return false;
-    const int y = row < 0 ? view->viewport()->height() - 2 : view->rowViewportPosition(row) + 2;
-    emit view->verticalHeader()->customContextMenuRequested(QPoint(4, y));
+    bamPhaiDauDong(view, row);
     QMenu *menu = root->findChild<QMenu *>();
     if (!menu)
         return false;
     menu->hide();
     menu->actions().first()->trigger();
     return true;
+}
+
+void bamPhaiDauDong(QTableView *view, int row)
+{
+    const int y = row < 0 ? view->viewport()->height() - 2 : view->rowViewportPosition(row) + 2;
+    emit view->verticalHeader()->customContextMenuRequested(QPoint(4, y));
+    if (QWidget *menu = QApplication::activePopupWidget())
+        menu->hide();
 }
 
 bool nhapDupO(QAbstractItemView *view, const QModelIndex &cell)
