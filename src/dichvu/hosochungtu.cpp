@@ -85,6 +85,8 @@ bool HoSoChungTu::chay(const DQWhere &dk, const QString &mau)
     const bool ok = m_truyVan.chay(m_model, sqlDk, binds);
     qDebug().noquote() << m_truyVan.cauLenh();
     datTieuDe();
+    if (m_sauKhiDoc)
+        m_sauKhiDoc();
     return ok;
 }
 
@@ -94,6 +96,8 @@ bool HoSoChungTu::chayLai()
     if (!ok)
         m_model->clear();
     datTieuDe();
+    if (m_sauKhiDoc)
+        m_sauKhiDoc();
     return ok;
 }
 
