@@ -16,11 +16,11 @@ INSERT INTO PHIEU_SUA_CHUA (PHIEUSUACHUAID, SOPHIEUID, USERNAME, KHID, BIEN_SO, 
   TEN_KH, DIEN_THOAI_KH, TEN_NLH, DIEN_THOAI_NLH, TEN_CVDV, SO_KM_CU, SO_KM_MOI, TONG_TIEN, LOI_NHUAN,
   YEU_CAU_KH, NGAY_GIO_NHAN, NGAY_HEN, HOAN_TAT, TINH_TRANG, DA_XUAT_KHO, IS_BAO_GIA_BAN) VALUES
   ('7d2b4e61-0c3a-4f58-9e17-2a6b8c4d1f03', 'SC.000001', 'admin', 'KH000001', '29C-458.21', 'BDDK',
-   'Bảo dưỡng định kỳ', 'Nguyễn Văn Hải', '0912 345 679', 'Nguyễn Văn Hải', '0912 345 679', 'Cố vấn dịch vụ',
+   'Bảo dưỡng định kỳ', 'Công ty CP Vận tải Thăng Long', '0912 345 679', 'Nguyễn Văn Hải', '0912 345 679', 'Cố vấn dịch vụ',
    38500, 40120, 1023000, 310000, 'Bảo dưỡng 40.000 km, kiểm tra tiếng kêu cầu sau', '2026-12-14 08:15:00',
    '2026-12-16', FALSE, TRUE, FALSE, FALSE),
   ('b81f6c2e-4a97-4d3b-8e05-6c1d9a7f2e48', 'SC.000002', 'admin', 'KH000003', '51C-123.45', 'SCTT',
-   'Sửa chữa thông thường', 'Lê Thanh Tùng', '0903 778 217', 'Lê Thanh Tùng', '0903 778 217', 'Cố vấn dịch vụ',
+   'Sửa chữa thông thường', 'Công ty TNHH Logistics Sài Gòn Xanh', '0903 778 217', 'Lê Thanh Tùng', '0903 778 217', 'Cố vấn dịch vụ',
    61200, 61875, 583000, 120000, 'Thay dây curoa quạt gió, xe nóng máy khi leo dốc', '2026-12-15 09:40:00',
    '2026-12-15', FALSE, TRUE, FALSE, FALSE);
 
