@@ -1,21 +1,37 @@
 -- A completed counter sale for a fleet customer's purchasing agent, invoiced, with its commission
--- proposed; a second invoiced sale whose commission is still to be proposed.
+-- proposed; a second invoiced sale whose commission is still to be proposed. Both with their lines.
 INSERT INTO PHIEU_BAN_VT (PHIEUBANVTID, SOPHIEUID, USERNAME, KHID, TONG_TIEN, LOI_NHUAN, YEU_CAU_KH,
   NGAY_BAO_GIA, HOA_HONG_THUC_CHI, HOA_HONG_CO_THE, CO_CHI_HH, DA_IN, HOAN_TAT, NGAY_HOAN_TAT, DA_CHI_HH,
   IS_BAO_GIA_BAN, TINH_TRANG, TEN_KH, DIEN_THOAI_KH, TEN_NLH, DIEN_THOAI_NLH, TEN_CVDV, DA_XUAT_KHO) VALUES
-  ('b71d0c2e-5f3a-4c89-8e14-6a2f9d3b0c55', 'PB.000002', 'admin', 'KH000001', 46200000, 7400000,
-   'Thay bộ lốp và má phanh cho hai xe của đội', '2026-12-10', 0, 2310000, TRUE, TRUE, TRUE,
+  ('b71d0c2e-5f3a-4c89-8e14-6a2f9d3b0c55', 'PB.000002', 'admin', 'KH000001', 46200000, 8400000,
+   'Thay má phanh, bầu phanh và tang phanh cho hai xe của đội', '2026-12-10', 0, 2310000, TRUE, TRUE, TRUE,
    '2026-12-11 16:30:00', FALSE, FALSE, TRUE, 'Công ty CP Vận tải Thăng Long', '024 3875 2210', 'Nguyễn Văn Hải',
    '0912 345 679', 'Cố vấn dịch vụ', TRUE),
-  ('e42a9b17-3c6d-4f02-a8b5-1d7e0c9f6a23', 'PB.000003', 'admin', 'KH000001', 18700000, 2900000,
+  ('e42a9b17-3c6d-4f02-a8b5-1d7e0c9f6a23', 'PB.000003', 'admin', 'KH000001', 18700000, 4010000,
    'Dầu nhớt và lọc cho đợt bảo dưỡng định kỳ', '2026-12-12', 0, 935000, TRUE, TRUE, TRUE,
    '2026-12-12 11:00:00', FALSE, FALSE, TRUE, 'Công ty CP Vận tải Thăng Long', '024 3875 2210', 'Nguyễn Văn Hải',
    '0912 345 679', 'Cố vấn dịch vụ', TRUE);
 
+INSERT INTO PHIEU_BAN_VT_CHI_TIET (PHIEUBANVTID, VTPTID, TEN_VTPT, TEN_DVT, SL_YEU_CAU, VI_TRI_KHO, IS_NO_KHACH,
+  SL_TON_HT, DON_GIA, VAT, GIAM_GIA, THANH_TIEN, THANH_TIEN_GIAM, GIA_VON, IS_TAM_XUAT, IS_VT_PHU_TUNG,
+  IS_VT_DONG, IS_VT_SON, DON_GIA_BAN, DON_GIA_DL) VALUES
+  ('b71d0c2e-5f3a-4c89-8e14-6a2f9d3b0c55', 'MA-PHANH-800', 'Má phanh sau QM800 (bộ 4)', 'Bộ', 8, 'Kệ B2-02',
+   FALSE, 13, 1750000, 10, 0, 15400000, 0, 1400000, FALSE, TRUE, FALSE, FALSE, 1750000, 1400000),
+  ('b71d0c2e-5f3a-4c89-8e14-6a2f9d3b0c55', 'BAU-PHANH-1300', 'Bầu phanh hơi sau QB1300', 'Cái', 4, 'Kệ B2-03',
+   FALSE, 8, 2500000, 10, 0, 11000000, 0, 2000000, FALSE, TRUE, FALSE, FALSE, 2500000, 2000000),
+  ('b71d0c2e-5f3a-4c89-8e14-6a2f9d3b0c55', 'TANG-PHANH-350', 'Tang trống phanh trước QL350', 'Cái', 6, 'Kệ B3-01',
+   FALSE, 10, 3000000, 10, 0, 19800000, 0, 2400000, FALSE, TRUE, FALSE, FALSE, 3000000, 2400000),
+  ('e42a9b17-3c6d-4f02-a8b5-1d7e0c9f6a23', 'DAU-10W30', 'Dầu động cơ 10W-30 tổng hợp', 'Lít', 80, 'Khu dầu nhớt',
+   FALSE, 104, 125000, 10, 0, 11000000, 0, 96000, FALSE, TRUE, FALSE, FALSE, 125000, 96000),
+  ('e42a9b17-3c6d-4f02-a8b5-1d7e0c9f6a23', 'LOC-DAU-1300', 'Lọc dầu động cơ QB1300', 'Cái', 10, 'Kệ A1-06',
+   FALSE, 32, 395000, 10, 0, 4345000, 0, 296000, FALSE, TRUE, FALSE, FALSE, 395000, 296000),
+  ('e42a9b17-3c6d-4f02-a8b5-1d7e0c9f6a23', 'LOC-GIO-1300', 'Lọc gió động cơ QB1300', 'Cái', 5, 'Kệ A1-07',
+   FALSE, 9, 610000, 10, 0, 3355000, 0, 470000, FALSE, TRUE, FALSE, FALSE, 610000, 470000);
+
 INSERT INTO HOA_DON_XUAT (HOADONXUATID, KHID, HDID, HINH_THUC_TT, TEN, DIA_CHI, MST, SOPHIEUID, TIEN_HANG,
   TIEN_THUE, TONG_TIEN, VAT, NGAY_TAO, NGAY_TREN_HOA_DON, USERNAME, DA_XOA) VALUES
-  ('0d6e3a94-8b1f-4c27-9e55-7a2c4f1b8d60', 'KH000001', '0000521', 'CK', 'Nguyễn Văn Hải', '', '', 'HDON.000002',
-   58981818, 5898182, 64900000, 10, '2026-12-12 00:00:00', '2026-12-12', 'admin', FALSE);
+  ('0d6e3a94-8b1f-4c27-9e55-7a2c4f1b8d60', 'KH000001', '0000521', 'CK', 'Công ty CP Vận tải Thăng Long', '', '', 'HDON.000002',
+   59000000, 5900000, 64900000, 10, '2026-12-12 00:00:00', '2026-12-12', 'admin', FALSE);
 
 INSERT INTO HOA_DON_XUAT_CHI_TIET (HINH_THUC_TT, HOADONXUATID, PHIEUBANVTID, PHIEUSUACHUAID, MO_TA, SO_LUONG,
   DON_GIA, THANH_TIEN, SOPHIEU_DCXUAT, TONG_TIEN_CO_THUE, DA_THANH_TOAN) VALUES

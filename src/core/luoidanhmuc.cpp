@@ -142,6 +142,24 @@ void hienMenuDong(QTableView *view, QMenu *menu, const QPoint &pos)
         view->setCurrentIndex(QModelIndex());
 }
 
+int chonDongMenu(QTableView *view, const QPoint &pos)
+{
+    const int row = view->rowAt(pos.y());
+    QItemSelectionModel *chon = view->selectionModel();
+    if (row < 0 || !chon)
+        return -1;
+    // The column the user was in, else the first one shown.
+    int cot = view->currentIndex().isValid() ? view->currentIndex().column() : -1;
+    if (cot < 0 || view->isColumnHidden(cot))
+        cot = view->horizontalHeader()->logicalIndexAt(0);
+    const QModelIndex o = view->model()->index(row, qMax(cot, 0));
+    if (chon->isRowSelected(row, QModelIndex()))
+        chon->setCurrentIndex(o, QItemSelectionModel::NoUpdate);
+    else
+        chon->setCurrentIndex(o, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    return row;
+}
+
 int dongHienTai(const QTableView *view)
 {
     QModelIndex i = view->currentIndex();

@@ -89,6 +89,10 @@ QMenu *ganMenuDong(QTableView *view, const QString &text, T *owner)
 // and makes the row under the pointer current, read-only or not; below the last row no row
 // is current.
 void hienMenuDong(QTableView *view, QMenu *menu, const QPoint &pos);
+// The row under a right-click on the grid's row header or viewport (pos in either's
+// coordinates) becomes current: a row already selected keeps the selection, any other row is
+// selected alone. Returns the view's row, -1 below the last row (nothing changes then).
+int chonDongMenu(QTableView *view, const QPoint &pos);
 // The current row of the grid in its source table model, or -1 when no row is current.
 int dongHienTai(const QTableView *view);
 // True for a row inserted into the model and not yet stored.

@@ -9,8 +9,11 @@
 
 #include <QDebug>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QUuid>
 
 DV_PhieuDXHoaHong::DV_PhieuDXHoaHong(const QString &key, QWidget *parent)
@@ -26,7 +29,7 @@ DV_PhieuDXHoaHong::DV_PhieuDXHoaHong(const QString &key, QWidget *parent)
     } else {
         m_daLuu = false;
         m_phieu->USERNAME = Common::currentUserName;
-        ui->lineEditNguoiDeXuat->setText(Common::currentUserFullName);
+        hienNguoiDeXuat(Common::currentUserFullName);
         ui->lineEditSoPhieu->setText(m_phieu->SO_PHIEU.get().toString());
         m_phieu->NGAY_TAO = QDateTime(QDate::currentDate(), QTime(0, 0));
         m_phieu->PHIEUDEXUATHHID = QUuid::createUuid().toString().mid(1, 36);
@@ -55,7 +58,7 @@ void DV_PhieuDXHoaHong::napPhieu()
         return;
     }
     ui->lineEditSoPhieu->setText(p->SO_PHIEU.get().toString());
-    ui->lineEditNguoiDeXuat->setText(p->NV_DE_XUAT.get().toString());
+    hienNguoiDeXuat(p->NV_DE_XUAT.get().toString());
     ui->dateEditNgayChi->setDate(p->NGAY_CHI.get().toDate());
     ui->lineEditTenNguoiNhan->setText(p->KHACH_HANG.get().toString());
     ui->lineEditDiaChi->setText(p->DIA_CHI.get().toString());
@@ -68,6 +71,19 @@ void DV_PhieuDXHoaHong::napPhieu()
         hienPhieu(true, p->PHIEUBANVTID->SOPHIEUID.get().toString(), p->PHIEUBANVTID->HDID.get().toString());
     if (!p->PHIEUSUACHUAID.isNull())
         hienPhieu(false, p->PHIEUSUACHUAID->SOPHIEUID.get().toString(), p->PHIEUSUACHUAID->HDID.get().toString());
+}
+
+void DV_PhieuDXHoaHong::hienNguoiDeXuat(const QString &ten)
+{
+    QLineEdit *o = ui->lineEditNguoiDeXuat;
+    o->setText(ten);
+    // Wide enough for the whole name, shown from its first letter.
+    QStyleOptionFrame kieu;
+    kieu.initFrom(o);
+    const QSize co = o->style()->sizeFromContents(
+        QStyle::CT_LineEdit, &kieu, QSize(o->fontMetrics().horizontalAdvance(ten) + 8, o->fontMetrics().height()), o);
+    o->setMinimumWidth(qMax(o->minimumSizeHint().width(), co.width()));
+    o->setCursorPosition(0);
 }
 
 void DV_PhieuDXHoaHong::hienPhieu(bool laBan, const QString &soPhieu, const QString &hdid)
@@ -107,7 +123,7 @@ void DV_PhieuDXHoaHong::nhanDulieu(QVariant maPhieu)
         m_phieu->TIEN_DE_XUAT = coThe;
         m_phieu->TIEN_TONG = tong;
         m_phieu->SO_PHIEU_CHI = so;
-        ui->lineEditNguoiDeXuat->setText(Common::currentUserFullName);
+        hienNguoiDeXuat(Common::currentUserFullName);
         m_phieu->PHIEUSUACHUAID = laBan ? QVariant() : QVariant(s);
         m_phieu->PHIEUBANVTID = laBan ? QVariant(s) : QVariant();
     };

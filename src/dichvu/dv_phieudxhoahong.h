@@ -41,6 +41,8 @@ private:
     // Non-administrators propose at most the slip's possible commission.
     void gioiHanSoTien();
     void hienPhieu(bool laBan, const QString &soPhieu, const QString &hdid);
+    // The proposer's whole name, never scrolled to its tail.
+    void hienNguoiDeXuat(const QString &ten);
 
     Ui::DV_PhieuDXHoaHong *ui;
     PhieuBanVT *m_phieuBan;

@@ -214,9 +214,11 @@ void DV_XuatHoaDonChoPhieu::on_pushButtonUpdate_clicked()
     h->DIA_CHI = ui->lineEditDiaChi->text();
     h->MST = ui->lineEditMstKh->text();
     h->HINH_THUC_TT = ui->comboBoxHinhThucTT->currentText();
-    h->TIEN_HANG = ui->doubleSpinBoxTienHang->value();
-    h->TIEN_THUE = ui->doubleSpinBoxTienTHue->value();
-    h->TONG_TIEN = ui->doubleSpinBoxTongTien->value();
+    // From the lines, never from the boxes.
+    const HoaDonXuat::Tien tien = HoaDonXuat::tinhTien(tienHang(), ui->doubleSpinBoxVAT->value());
+    h->TIEN_HANG = static_cast<double>(tien.tienHang);
+    h->TIEN_THUE = static_cast<double>(tien.tienThue);
+    h->TONG_TIEN = static_cast<double>(tien.tongTien);
     h->VAT = ui->doubleSpinBoxVAT->value();
     h->NGAY_TREN_HOA_DON = ngay;
     h->HDID = so;
@@ -236,18 +238,20 @@ void DV_XuatHoaDonChoPhieu::on_pushButtonUpdate_clicked()
     ui->pushButtonUpdate->setText(QStringLiteral("Cập nhật"));
 }
 
+qint64 DV_XuatHoaDonChoPhieu::tienHang() const
+{
+    return GiaDong::tongCot(m_dong, HoaDonXuatCTModel::cThanhTien, HoaDonXuatCTModel::cThanhTien, nullptr);
+}
+
 void DV_XuatHoaDonChoPhieu::tinhTongTien()
 {
-    double tong = 0;
-    for (int r = 0; r < m_dong->rowCount(); ++r)
-        if (!GiaDong::laDongXoa(m_dong, r))
-            tong += m_dong->index(r, HoaDonXuatCTModel::cThanhTien).data().toDouble();
-    ui->doubleSpinBoxTienHang->setValue(tong);
+    ui->doubleSpinBoxTienHang->setValue(static_cast<double>(tienHang()));
 }
 
 void DV_XuatHoaDonChoPhieu::on_doubleSpinBoxTienHang_valueChanged(double a)
 {
-    ui->doubleSpinBoxTienTHue->setValue(ui->doubleSpinBoxVAT->value() * a / 100);
+    const HoaDonXuat::Tien t = HoaDonXuat::tinhTien(qRound64(a), ui->doubleSpinBoxVAT->value());
+    ui->doubleSpinBoxTienTHue->setValue(static_cast<double>(t.tienThue));
 }
 
 void DV_XuatHoaDonChoPhieu::on_doubleSpinBoxTienTHue_valueChanged(double t)

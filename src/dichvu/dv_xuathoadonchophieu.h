@@ -54,6 +54,8 @@ protected:
 
 private:
     void napHoaDon();
+    // The lines' amounts before tax summed in 64 bits, removed lines left out.
+    qint64 tienHang() const;
     void baoLoi(const QString &text);
 
     Ui::DV_XuatHoaDonChoPhieu *ui;

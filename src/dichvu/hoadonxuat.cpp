@@ -57,6 +57,15 @@ double HoaDonXuat::tongTienDaXuat(const QString &maPhieu)
     return m_query.value(0).toDouble();
 }
 
+HoaDonXuat::Tien HoaDonXuat::tinhTien(qint64 tienHang, double vat)
+{
+    Tien t;
+    t.tienHang = tienHang;
+    t.tienThue = qRound64(static_cast<double>(tienHang) * vat / 100.0);
+    t.tongTien = t.tienHang + t.tienThue;
+    return t;
+}
+
 bool HoaDonXuat::luu(QSqlTableModel *dong, bool daLuu, QString *loi)
 {
     const QVariant soCu = SOPHIEUID.get();

@@ -44,6 +44,16 @@ public:
     // Edit counter checked by every save of the header.
     DQField<int> PHIEN_BAN;
 
+    // An invoice's figures in whole đồng: the VAT on the amount before tax rounded half away
+    // from zero, the total their sum, all in 64 bits (no box caps them).
+    struct Tien
+    {
+        qint64 tienHang = 0;
+        qint64 tienThue = 0;
+        qint64 tongTien = 0;
+    };
+    static Tien tinhTien(qint64 tienHang, double vat);
+
     // Amount already invoiced before tax for a repair order; 0 without lines, -1 on error.
     double tongTienDaXuat(const QString &maPhieu);
 

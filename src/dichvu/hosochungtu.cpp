@@ -84,6 +84,8 @@ bool HoSoChungTu::chay(const DQWhere &dk, const QString &mau)
     }
     const bool ok = m_truyVan.chay(m_model, sqlDk, binds);
     datTieuDe();
+    if (m_sauKhiDoc)
+        m_sauKhiDoc();
     return ok;
 }
 
@@ -93,6 +95,8 @@ bool HoSoChungTu::chayLai()
     if (!ok)
         m_model->clear();
     datTieuDe();
+    if (m_sauKhiDoc)
+        m_sauKhiDoc();
     return ok;
 }
 

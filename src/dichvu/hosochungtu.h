@@ -6,6 +6,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 class QDialog;
 class QSqlQueryModel;
 class QWidget;
@@ -47,6 +49,9 @@ public:
     // The invoicing right ("adkt"), needed by every path to the invoice form
     // (Common::kiemTraQuyen).
     static bool coQuyenHoaDon(QWidget *parent);
+    // Runs after every read of the list (a search, a refresh, the re-read after a document),
+    // so that a total shown beside it never stays behind its rows.
+    void datSauKhiDoc(std::function<void()> f) { m_sauKhiDoc = std::move(f); }
     // The sum of a column over every row of the list, not only those fetched so far; an
     // unreadable cell counts 0.
     double tong(int cot) const;
@@ -65,6 +70,7 @@ private:
     QStringList m_cotTim;
     QStringList m_tieuDe;
     int m_cotDau;
+    std::function<void()> m_sauKhiDoc;
 };
 
 #endif

@@ -3,6 +3,7 @@
 #include "common.h"
 #include "constants.h"
 #include "customproxymodel.h"
+#include "luoidanhmuc.h"
 #include "phieubanvt.h"
 #include "phieusc.h"
 
@@ -61,9 +62,7 @@ void HoSoDichVu::canPhieu(bool laBan)
 void HoSoDichVu::moMenu(QTableView *view, QMenu *menu, const QPoint &pos)
 {
     menu->popup(view->viewport()->mapToGlobal(pos));
-    const QModelIndex i = view->indexAt(pos);
-    if (i.isValid())
-        view->setCurrentIndex(i);
+    chonDongMenu(view, pos);
 }
 
 int HoSoDichVu::dongNguon(const QModelIndex &viewIndex) const

@@ -26,7 +26,8 @@ public:
     // short columns centred, the amount right-aligned, the plate shown as text.
     static QStringList tieuDePhieu(bool laBan);
     void canPhieu(bool laBan);
-    // Pops the row menu up at the row header's point and makes that row current.
+    // Pops the row menu up at the row header's point and makes that row current; a selection
+    // holding the row stays, otherwise the row is selected alone (chonDongMenu).
     static void moMenu(QTableView *view, QMenu *menu, const QPoint &pos);
 
     // The list's row behind a row of the view.

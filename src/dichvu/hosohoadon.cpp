@@ -29,6 +29,7 @@ void HoSoHoaDon::khoiTao(QLineEdit *timKiem, QTableView *view, QDoubleSpinBox *t
     m_timKiem = timKiem;
     m_view = view;
     m_tong = tong;
+    m_luoi.datSauKhiDoc([this] { tinhTongTien(); });
     m_luoi.lietKe(QString());
     CustomProxyModel *p = m_luoi.proxy();
     for (int c : {2, 3, 4, 5})
@@ -49,7 +50,6 @@ void HoSoHoaDon::khoiTao(QLineEdit *timKiem, QTableView *view, QDoubleSpinBox *t
     m_menu->addAction(thanhToan);
     view->verticalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(view->verticalHeader(), &QWidget::customContextMenuRequested, this, &HoSoHoaDon::customMenuRequested);
-    tinhTongTien();
 }
 
 QString HoSoHoaDon::cauLenh(bool daThanhToan)
@@ -71,7 +71,6 @@ QStringList HoSoHoaDon::cotTim()
 void HoSoHoaDon::on_lineEdit_returnPressed()
 {
     m_luoi.lietKe(m_timKiem->text());
-    tinhTongTien();
 }
 
 void HoSoHoaDon::on_search_clicked() { on_lineEdit_returnPressed(); }
@@ -80,7 +79,6 @@ void HoSoHoaDon::on_refresh_clicked()
 {
     m_luoi.lietKe(QString());
     m_timKiem->clear();
-    tinhTongTien();
 }
 
 void HoSoHoaDon::tinhTongTien()

@@ -234,22 +234,38 @@ bool CaiDatCsdl::taoQuanTri(const QString &user, const QString &password, bool r
     doc.insert(QStringLiteral("nvChiTiet"), true);
     for (const QString &code : tatCaMaQuyen())
         doc.insert(code, true);
-    doc.insert(QStringLiteral("chamCong"), QJsonObject());
-    doc.insert(QStringLiteral("tinhLuong"), QJsonObject());
-    doc.insert(QStringLiteral("danhSach"), QJsonObject());
 
     int groupId = 0;
     QSqlQuery q(m_db);
-    q.prepare(QStringLiteral("SELECT NHOMQUYENID FROM NHOM_QUYEN WHERE MO_TA = ? ORDER BY NHOMQUYENID LIMIT 1"));
+    q.prepare(QStringLiteral("SELECT NHOMQUYENID, COQUYEN FROM NHOM_QUYEN WHERE MO_TA = ? ORDER BY NHOMQUYENID LIMIT 1"));
     q.addBindValue(TEN_NHOM_QUAN_TRI);
     if (!q.exec()) {
         m_loi = q.lastError().text();
         return false;
     }
+    const bool coNhom = q.next();
+    // A stored group keeps its department lists; a new one, or one whose staff and timekeeping
+    // lists are both empty (as earlier setups left it), gets every department in both.
+    const QJsonObject cu = coNhom ? QJsonDocument::fromJson(q.value(1).toString().toUtf8()).object() : QJsonObject();
+    for (const QString &ds : {QStringLiteral("chamCong"), QStringLiteral("tinhLuong"), QStringLiteral("danhSach")})
+        doc.insert(ds, cu.value(ds).toObject());
+    if (doc.value(QStringLiteral("chamCong")).toObject().isEmpty()
+        && doc.value(QStringLiteral("danhSach")).toObject().isEmpty()) {
+        QJsonObject moi;
+        QSqlQuery pb(m_db);
+        if (!pb.exec(QStringLiteral("SELECT PHONGBANID, TEN_PHONG_BAN FROM PHONG_BAN ORDER BY PHONGBANID"))) {
+            m_loi = pb.lastError().text();
+            return false;
+        }
+        while (pb.next())
+            moi.insert(pb.value(0).toString(), pb.value(1).toString());
+        doc.insert(QStringLiteral("chamCong"), moi);
+        doc.insert(QStringLiteral("danhSach"), moi);
+    }
     Quyen nhom;
     nhom.moTa = TEN_NHOM_QUAN_TRI;
     nhom.coQuyen = QJsonDocument(doc).toJson(QJsonDocument::Indented);
-    if (q.next()) {
+    if (coNhom) {
         groupId = q.value(0).toInt();
         if (!nhom.update(groupId) && !nhom.lastError().isEmpty()) {
             m_loi = nhom.lastError();

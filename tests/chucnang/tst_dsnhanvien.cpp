@@ -80,6 +80,27 @@ QStringList cot(const QAbstractItemModel *m, int c)
     return ds;
 }
 
+// The server's seniority from the day to today.
+QString thamNienTu(const QDate &tu)
+{
+    return giaTri(QStringLiteral("SELECT %1 FROM (SELECT DATE(?) AS d) x").arg(NhanVien::sqlThamNien(QStringLiteral("x.d"))),
+                  {tu}).toString();
+}
+
+int dongCuaMa(const QTableView *v, const QString &ma)
+{
+    for (int r = 0; r < v->model()->rowCount(); ++r)
+        if (v->model()->index(r, 1).data().toString() == ma)
+            return r;
+    return -1;
+}
+
+// Clicks a cell of the row as a user does (the grid takes the focus).
+void bamO(QTableView *v, int row, int col = 2)
+{
+    QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->visualRect(v->model()->index(row, col)).center());
+}
+
 // Types a file name into Qt's own file dialog and accepts it.
 DialogResponder::Handler chonTep(const QString &path, QDialogButtonBox::StandardButton nut)
 {
@@ -126,6 +147,7 @@ private slots:
     void gioiThieuVaInThu();
     void luoiNhanVien();
     void timKiemVaQuyen();
+    void thamNien_data();
     void thamNien();
     void baoCao();
     void xoaNhanVien();
@@ -381,43 +403,57 @@ void tst_dsnhanvien::timKiemVaQuyen()
     QVERIFY(!f.menu()->findChild<QMenu *>(QStringLiteral("menuThongTinChung"))->menuAction()->isEnabled());
 }
 
-// Seniority: the fields of FROM_DAYS of the days served, also under a year.
+void tst_dsnhanvien::thamNien_data()
+{
+    QTest::addColumn<QString>("tu");
+    QTest::addColumn<QString>("den");
+    QTest::addColumn<QString>("mongDoi");
+    QTest::newRow("one month") << "2026-11-15" << "2026-12-15" << QStringLiteral("0 năm 1 tháng 0 ngày");
+    QTest::newRow("ten years") << "2016-02-01" << "2026-12-15" << QStringLiteral("10 năm 10 tháng 14 ngày");
+    QTest::newRow("one year") << "2025-12-15" << "2026-12-15" << QStringLiteral("1 năm 0 tháng 0 ngày");
+    QTest::newRow("same day") << "2025-02-10" << "2025-02-10" << QStringLiteral("0 năm 0 tháng 0 ngày");
+    QTest::newRow("end of a long month") << "2026-01-31" << "2026-03-01" << QStringLiteral("0 năm 1 tháng 1 ngày");
+}
+
+// Seniority by the calendar: whole years, whole months after them, days after those.
 void tst_dsnhanvien::thamNien()
 {
-    struct Ca { const char *tu; const char *den; QString mongDoi; };
-    // 1992 days: FROM_DAYS gives 0005-06-15; 40 days: day 40 of year 0 is 9 February.
-    for (const Ca &ca : {Ca{"2020-01-01", "2025-06-15", QStringLiteral("5 năm 6 tháng 15 ngày")},
-                         Ca{"2025-01-01", "2025-02-10", QStringLiteral("0 năm 2 tháng 9 ngày")},
-                         Ca{"2025-02-10", "2025-02-10", QStringLiteral("0 năm 0 tháng 0 ngày")}}) {
-        const QString sql = QStringLiteral("SELECT ")
-                            + NhanVien::sqlThamNien(QStringLiteral("DATE('%1')").arg(ca.tu),
-                                                    QStringLiteral("DATE('%1')").arg(ca.den));
-        QCOMPARE(giaTri(sql).toString(), ca.mongDoi);
-    }
-    QVERIFY(giaTri(QStringLiteral("SELECT ") + NhanVien::sqlThamNien(QStringLiteral("DATE('2030-01-01')"))).isNull());
+    QFETCH(QString, tu);
+    QFETCH(QString, den);
+    const QString sql = QStringLiteral("SELECT ")
+                        + NhanVien::sqlThamNien(QStringLiteral("DATE('%1')").arg(tu), QStringLiteral("DATE('%1')").arg(den));
+    QTEST(giaTri(sql).toString(), "mongDoi");
+    if (QByteArray(QTest::currentDataTag()) != "ten years")
+        return;
+    QVERIFY(giaTri(QStringLiteral("SELECT ") + NhanVien::sqlThamNien(QStringLiteral("DATE('2999-01-01')"))).isNull());
 
-    // The list counts from the contract date.
+    // The list counts from the contract date, the report from the start of apprenticeship.
     const QDate homNay = giaTri(QStringLiteral("SELECT CURDATE()")).toDate();
-    QVERIFY(them("NV400001", "Lâu năm", 901, true, "NGAY_KY_HD", {homNay.addDays(-1992)}));
-    QVERIFY(them("NV400002", "Mới vào", 901, true, "NGAY_KY_HD, HOC_VIEC_TU", {homNay.addDays(-40), homNay.addDays(-400)}));
+    QVERIFY(them("NV400001", "Lâu năm", 901, true, "NGAY_KY_HD", {homNay.addYears(-10).addMonths(-10).addDays(-14)}));
+    QVERIFY(them("NV400002", "Mới vào", 901, true, "NGAY_KY_HD, HOC_VIEC_TU", {homNay.addMonths(-1), homNay.addYears(-1)}));
+    const auto mong = thamNienTu;
     QVERIFY(dangNhapNhanSu(QStringLiteral("u_tn"), {}, {901}));
     FormNhanVien f;
     auto *m = tim<QTableView>(&f, "tableView")->model();
     QMap<QString, QString> tn;
     for (int r = 0; r < m->rowCount(); ++r)
         tn[m->index(r, 1).data().toString()] = m->index(r, 25).data().toString();
-    QCOMPARE(tn.value("NV400001"), QStringLiteral("5 năm 6 tháng 15 ngày"));
-    QCOMPARE(tn.value("NV400002"), QStringLiteral("0 năm 2 tháng 9 ngày"));
+    QCOMPARE(tn.value("NV400001"), mong(homNay.addYears(-10).addMonths(-10).addDays(-14)));
+    QVERIFY(tn.value("NV400001").startsWith(QStringLiteral("10 năm ")));
+    QCOMPARE(tn.value("NV400002"), mong(homNay.addMonths(-1)));
+    QVERIFY(tn.value("NV400002").startsWith(QStringLiteral("0 năm 1 tháng ")));
     QCOMPARE(m->headerData(25, Qt::Horizontal).toString(), QStringLiteral("Thâm niên"));
 
-    // The report counts from the start of apprenticeship: 400 days give 0001-02-04.
     BaoCaoNhanVien b;
     auto *bm = tim<QTableView>(&b, "tableView")->model();
     QMap<QString, QVariant> btn;
     for (int r = 0; r < bm->rowCount(); ++r)
         btn[bm->index(r, 0).data().toString()] = bm->index(r, 24).data();
-    QCOMPARE(btn.value("NV400002").toString(), QStringLiteral("1 năm 2 tháng 4 ngày"));
+    QCOMPARE(btn.value("NV400002").toString(), mong(homNay.addYears(-1)));
+    QVERIFY(btn.value("NV400002").toString().startsWith(QStringLiteral("1 năm 0 tháng ")));
     QVERIFY(btn.value("NV400001").isNull());
+
+    QVERIFY(chay(QStringLiteral("DELETE FROM NHAN_VIEN")));
 }
 
 void tst_dsnhanvien::baoCao()
@@ -454,14 +490,22 @@ void tst_dsnhanvien::baoCao()
     QCOMPARE(cot(tim<QTableView>(&b2, "tableViewChuaHD")->model(), 0), QStringList({"NV600002"}));
 }
 
-// "Đổi vị trí" and the entry-less decision slot open their dialogs modally for the chosen row.
+// "Đổi vị trí" and the entry-less decision slot open their dialogs modally for the row whose
+// header was right-clicked, whatever grid has the focus afterwards.
 void tst_dsnhanvien::doiViTriVaQuyetDinh()
 {
     QVERIFY(them("NV700011", "Đỗ Văn Hải", 901, true));
+    QVERIFY(them("NV700012", "Chưa hợp đồng", 901, false));
     QVERIFY(dangNhapNhanSu(QStringLiteral("u_vitri"), {QStringLiteral("xemChiTietNV")}, {901}));
     FormNhanVien f;
+    f.show();
+    // Keyboard focus needs an active window.
+    QApplication::setActiveWindow(&f);
+    QVERIFY(QTest::qWaitForWindowActive(&f));
     auto *v = tim<QTableView>(&f, "tableView");
-    v->setCurrentIndex(v->model()->index(0, 2));
+    auto *chuaHD = tim<QTableView>(&f, "tableViewChuaHD");
+    bamO(chuaHD, 0);
+    bamPhaiDauDong(v, 0);
     QCOMPARE(f.maNhanVienChon(), QStringLiteral("NV700011"));
     QAction *doi = f.menu()->findChild<QAction *>(QStringLiteral("actionDoiViTri"));
     QVERIFY(doi && doi->isEnabled());
@@ -474,6 +518,8 @@ void tst_dsnhanvien::doiViTriVaQuyetDinh()
     QCOMPARE(r.seen.at(1).className, QStringLiteral("DialogQuyetDinhNhanSu"));
 }
 
+// "Xóa Thông tin NV" deletes the employee of the right-clicked row, from either grid; a delete
+// that meets no row, or one the database refuses, is a failure.
 void tst_dsnhanvien::xoaNhanVien()
 {
     QVERIFY(chay(QStringLiteral("CREATE TABLE IF NOT EXISTS TST_PHU_THUOC (NHANVIENID VARCHAR(20) NOT NULL, "
@@ -483,45 +529,77 @@ void tst_dsnhanvien::xoaNhanVien()
     QVERIFY(them("NV700001", "Có phụ thuộc", 901, true));
     QVERIFY(them("NV700002", "Xóa được", 901, true));
     QVERIFY(them("NV700003", "Chưa HĐ", 901, false));
+    QVERIFY(them("NV700004", "Chưa HĐ khác", 902, false));
     QVERIFY(chay(QStringLiteral("INSERT INTO TST_PHU_THUOC VALUES ('NV700001')")));
-    QVERIFY(dangNhapNhanSu(QStringLiteral("u_xoa"), {QStringLiteral("xemChiTietNV")}, {901}));
+    QVERIFY(dangNhapNhanSu(QStringLiteral("u_xoa"), {QStringLiteral("xemChiTietNV"), QStringLiteral("timvaxem")}, {901}));
     FormNhanVien f;
+    f.show();
+    // Keyboard focus needs an active window.
+    QApplication::setActiveWindow(&f);
+    QVERIFY(QTest::qWaitForWindowActive(&f));
     auto *v = tim<QTableView>(&f, "tableView");
+    auto *chuaHD = tim<QTableView>(&f, "tableViewChuaHD");
+    QTest::mouseClick(tim<QCheckBox>(&f, "checkBoxtatca"), Qt::LeftButton);
     QAction *xoa = f.menu()->findChild<QAction *>(QStringLiteral("actionXoaThongTin"));
     QVERIFY(xoa && xoa->isEnabled());
-    auto chon = [&](const QString &ma) {
-        for (int r = 0; r < v->model()->rowCount(); ++r)
-            if (v->model()->index(r, 1).data().toString() == ma)
-                v->setCurrentIndex(v->model()->index(r, 2));
+    auto chon = [&](QTableView *bang, const QString &ma) {
+        bamPhaiDauDong(bang, dongCuaMa(bang, ma));
         return f.maNhanVienChon() == ma;
     };
 
     DialogResponder r;
-    QVERIFY(chon("NV700002"));
+    QVERIFY(chon(v, "NV700002"));
     r.thenPressText(QStringLiteral("Nope"));
     xoa->trigger();
     QCOMPARE(r.seen.size(), 1);
     QCOMPARE(r.last().text, QStringLiteral("Bạn có chắc xóa thông tin nhân viên này không?"));
-    QCOMPARE(giaTri("SELECT COUNT(*) FROM NHAN_VIEN").toInt(), 3);
+    QCOMPARE(giaTri("SELECT COUNT(*) FROM NHAN_VIEN").toInt(), 4);
 
-    QVERIFY(chon("NV700001"));
+    // A cell of the upper grid, then a cell and the row header of the lower one: the lower
+    // grid's employee goes, though the question box took the focus away.
+    QApplication::setActiveWindow(&f);
+    QVERIFY(QTest::qWaitForWindowActive(&f));
+    bamO(v, dongCuaMa(v, "NV700002"));
+    bamO(chuaHD, dongCuaMa(chuaHD, "NV700004"));
+    QVERIFY(chuaHD->hasFocus());
+    QVERIFY(chon(chuaHD, "NV700003"));
+    QCOMPARE(chuaHD->currentIndex().row(), dongCuaMa(chuaHD, "NV700003"));
     r.thenPressText(QStringLiteral("Yeah!"));
     xoa->trigger();
-    QVERIFY(r.waitFor(3));
+    QVERIFY(r.waitFor(2));
+    QCOMPARE(r.seen.size(), 2);
+    QVERIFY(!giaTri("SELECT 1 FROM NHAN_VIEN WHERE NHANVIENID = 'NV700003'").isValid());
+    QVERIFY(giaTri("SELECT 1 FROM NHAN_VIEN WHERE NHANVIENID = 'NV700002'").isValid());
+    // Both lists run their statements again.
+    QCOMPARE(cot(chuaHD->model(), 1), QStringList({"NV700004"}));
+
+    // Refused by a row that names the employee.
+    QVERIFY(chon(v, "NV700001"));
+    r.thenPressText(QStringLiteral("Yeah!"));
+    xoa->trigger();
+    QVERIFY(r.waitFor(4));
     QCOMPARE(r.last().title, QStringLiteral("Lỗi xóa"));
     QVERIFY(r.last().text.startsWith(QStringLiteral("Không thể xóa nhân viên này kiểm tra lỗi \n")));
     QVERIFY(r.last().text.contains(QStringLiteral("foreign key"), Qt::CaseInsensitive));
     QCOMPARE(giaTri("SELECT COUNT(*) FROM NHAN_VIEN").toInt(), 3);
 
-    QVERIFY(chon("NV700002"));
+    // Below the last row no employee is named: nothing is deleted and that is a failure.
+    bamPhaiDauDong(chuaHD, -1);
+    QVERIFY(f.maNhanVienChon().isEmpty());
     r.thenPressText(QStringLiteral("Yeah!"));
     xoa->trigger();
-    QVERIFY(r.waitFor(4));
-    QCOMPARE(r.seen.size(), 4);
-    QVERIFY(!giaTri("SELECT 1 FROM NHAN_VIEN WHERE NHANVIENID = 'NV700002'").isValid());
-    // The list refreshes after its own delete.
+    QVERIFY(r.waitFor(6));
+    QCOMPARE(r.last().title, QStringLiteral("Lỗi xóa"));
+    QVERIFY(r.last().text.contains(QStringLiteral("Không có nhân viên")));
+    QCOMPARE(giaTri("SELECT COUNT(*) FROM NHAN_VIEN").toInt(), 3);
+
+    // The upper grid's employee, then its list is read again too.
+    QVERIFY(chon(v, "NV700002"));
+    r.thenPressText(QStringLiteral("Yeah!"));
+    xoa->trigger();
+    QVERIFY(r.waitFor(7));
+    QCOMPARE(r.seen.size(), 7);
     QCOMPARE(cot(v->model(), 1), QStringList({"NV700001"}));
-    QCOMPARE(cot(tim<QTableView>(&f, "tableViewChuaHD")->model(), 1), QStringList({"NV700003"}));
     QVERIFY(chay(QStringLiteral("DROP TABLE TST_PHU_THUOC")));
 }
 
@@ -599,7 +677,7 @@ void tst_dsnhanvien::sinhNhat()
 void tst_dsnhanvien::xuatDanhSach()
 {
     const QDate homNay = giaTri(QStringLiteral("SELECT CURDATE()")).toDate();
-    QVERIFY(them("NV900001", "Trần Thị Lan", 901, true, "NGAY_KY_HD", {homNay.addDays(-40)}));
+    QVERIFY(them("NV900001", "Trần Thị Lan", 901, true, "NGAY_KY_HD", {homNay.addMonths(-1)}));
     QVERIFY(them("NV900002", "Đã nghỉ", 901, true, "DA_NGHI", {true}));
     NhanVien nv;
     QVERIFY(!nv.exportDanhSachNhanVien(QString()));
@@ -612,13 +690,15 @@ void tst_dsnhanvien::xuatDanhSach()
     QCOMPARE(d.read(1, 2).toString(), QStringLiteral("Mã NV"));
     QCOMPARE(d.read(2, 2).toString(), QStringLiteral("NV900001"));
     QCOMPARE(d.read(1, 21).toString(), QStringLiteral("Thâm niên"));
-    QCOMPARE(d.read(2, 21).toString(), QStringLiteral("0 năm 2 tháng 9 ngày"));
+    const QString thamNien = thamNienTu(homNay.addMonths(-1));
+    QVERIFY(thamNien.startsWith(QStringLiteral("0 năm 1 tháng ")));
+    QCOMPARE(d.read(2, 21).toString(), thamNien);
     QVERIFY(!d.read(3, 2).isValid());
 
     const QString tn = m_tmp.filePath(QStringLiteral("tn.xlsx"));
     QVERIFY(nv.exportThamNien(QStringLiteral("sd"), tn));
     QXlsx::Document t(tn);
-    QCOMPARE(t.read(2, 8).toString(), QStringLiteral("0 năm 2 tháng 9 ngày"));
+    QCOMPARE(t.read(2, 8).toString(), thamNien);
 
     // A cancelled file choice of the form writes nothing and says nothing.
     QVERIFY(dangNhapNhanSu(QStringLiteral("u_xuat"), {}, {901}));

@@ -622,7 +622,7 @@ void tst_hocthuviec::moTuDanhSachNhanVien()
     w<QCheckBox>(&f, "checkBoxtatca")->click();
     auto *bang = w<QTableView>(&f, "tableView");
     QCOMPARE(bang->model()->rowCount(), 1);
-    bang->setCurrentIndex(bang->model()->index(0, 1));
+    bamPhaiDauDong(bang, 0);
 
     // Each entry opens a new modeless window for the chosen employee.
     const QList<std::pair<const char *, const char *>> muc = {{"actionHocThuViec", "DialogHocThuViec"},

@@ -692,7 +692,7 @@ void tst_hopdong::moTuDanhSach()
     w<QCheckBox>(&f, "checkBoxtatca")->click();
     auto *bang = w<QTableView>(&f, "tableView");
     QCOMPARE(bang->model()->rowCount(), 1);
-    bang->setCurrentIndex(bang->model()->index(0, 1));
+    bamPhaiDauDong(bang, 0);
 
     // "Hợp đồng" runs the contract dialog of the chosen employee modally.
     DialogResponder r;

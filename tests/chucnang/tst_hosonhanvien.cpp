@@ -54,7 +54,7 @@ T *w(QObject *root, const char *ten)
     return tim<T>(root, QLatin1String(ten));
 }
 
-// The employee list with every department shown and the employee's row current in the
+// The employee list with every department shown and the employee's row right-clicked in the
 // list without a contract, which has the focus. Null when that cannot be set up.
 QTableView *moDanhSach(FormNhanVien &f, const QString &ma)
 {
@@ -68,8 +68,8 @@ QTableView *moDanhSach(FormNhanVien &f, const QString &ma)
     bang->setFocus();
     for (int r = 0; r < bang->model()->rowCount(); ++r)
         if (bang->model()->index(r, 1).data().toString() == ma)
-            bang->setCurrentIndex(bang->model()->index(r, 1));
-    if (!bang->hasFocus() || !bang->currentIndex().isValid())
+            bamPhaiDauDong(bang, r);
+    if (!bang->hasFocus() || f.maNhanVienChon() != ma)
         return nullptr;
     return bang;
 }
@@ -109,6 +109,8 @@ private slots:
     void hoSo_napVaLuu();
     void hoSo_thieuKhuVuc();
     void hoSo_ctrlS();
+    void hoSo_ngayKhongCo_data();
+    void hoSo_ngayKhongCo();
     void hoSo_hopDong();
     void hoSo_maCoNhayDon();
     void moHoSo();
@@ -255,6 +257,52 @@ void tst_hosonhanvien::hoSo_ctrlS()
     QCOMPARE(xong.size(), 2);
     QVERIFY(d.isVisible());
     QCOMPARE(ten->text(), QStringLiteral("Không lưu"));
+}
+
+void tst_hosonhanvien::hoSo_ngayKhongCo_data()
+{
+    QTest::addColumn<QString>("ngaySinh");
+    QTest::addColumn<QString>("ngayGiaDinh");
+    QTest::addColumn<bool>("ctrlS");
+    QTest::newRow("birth date, Cập nhật") << "31/02/1992" << "1990-01-02" << false;
+    QTest::newRow("birth date, Ctrl+S") << "31/02/1992" << "1990-01-02" << true;
+    QTest::newRow("family member") << "06/05/1991" << "1990-02-30" << false;
+}
+
+// A day that does not exist is refused with a warning; the file stays open and nothing is stored.
+void tst_hosonhanvien::hoSo_ngayKhongCo()
+{
+    QFETCH(QString, ngaySinh);
+    QFETCH(QString, ngayGiaDinh);
+    QFETCH(bool, ctrlS);
+    QVERIFY(themNhanVien("NV000009", "Phạm Ngày"));
+    QVERIFY(chay(QStringLiteral("UPDATE NHAN_VIEN SET NGAY_SINH = '1991-05-06' WHERE NHANVIENID = 'NV000009'")));
+    DialogNhanVien d(QStringLiteral("NV000009"));
+    d.show();
+    QSignalSpy xong(&d, &QDialog::finished);
+    QVERIFY(datText(&d, "lineEditHoTen", QStringLiteral("Tên mới")));
+    QVERIFY(datText(&d, "lineEditNgaySinh", ngaySinh));
+    QVERIFY(d.giaDinhModel()->setData(d.giaDinhModel()->index(0, 1), ngayGiaDinh));
+    DialogResponder r;
+    if (ctrlS)
+        QTest::keyClick(w<QLineEdit>(&d, "lineEditHoTen"), Qt::Key_S, Qt::ControlModifier);
+    else
+        QVERIFY(bam(&d, "pushButtonTaoHS"));
+    QVERIFY(r.waitFor(1));
+    QCOMPARE(r.last().title, QStringLiteral("Ngày không hợp lệ"));
+    QVERIFY2(r.last().text.contains(ngaySinh.startsWith(QLatin1String("31")) ? ngaySinh : ngayGiaDinh), qPrintable(r.last().text));
+    QVERIFY(d.isVisible());
+    QCOMPARE(xong.size(), 0);
+    QCOMPARE(cotNhanVien("HO_VA_TEN", "NV000009").toString(), QStringLiteral("Phạm Ngày"));
+    QCOMPARE(cotNhanVien("DATE_FORMAT(NGAY_SINH, '%Y-%m-%d')", "NV000009").toString(), QStringLiteral("1991-05-06"));
+
+    // Mended, it stores.
+    QVERIFY(datText(&d, "lineEditNgaySinh", QStringLiteral("29/02/1992")));
+    QVERIFY(d.giaDinhModel()->setData(d.giaDinhModel()->index(0, 1), QStringLiteral("1990")));
+    QVERIFY(bam(&d, "pushButtonTaoHS"));
+    QVERIFY(!d.isVisible());
+    QCOMPARE(r.seen.size(), 1);
+    QCOMPARE(cotNhanVien("DATE_FORMAT(NGAY_SINH, '%Y-%m-%d')", "NV000009").toString(), QStringLiteral("1992-02-29"));
 }
 
 void tst_hosonhanvien::hoSo_hopDong()

@@ -11,6 +11,7 @@
 #include "thanhtoannhanh.h"
 #include "timphieuxuathoadon.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -25,6 +26,8 @@
 #include <QSqlQueryModel>
 #include <QTableView>
 #include <QTextEdit>
+
+#include <memory>
 
 using namespace TestSupport;
 
@@ -78,6 +81,13 @@ void chonDong(QTableView *v, const QList<int> &rows)
                                     QItemSelectionModel::Select | QItemSelectionModel::Rows);
 }
 
+// Clicks the row header of the row: that row alone is selected.
+void bamDauDong(QTableView *v, int row)
+{
+    QHeaderView *h = v->verticalHeader();
+    QTest::mouseClick(h->viewport(), Qt::LeftButton, {}, QPoint(4, h->sectionViewportPosition(row) + 2));
+}
+
 int dongCua(const QSqlQueryModel *m, const QString &idDong)
 {
     for (int r = 0; r < m->rowCount(); ++r)
@@ -105,6 +115,11 @@ private slots:
     void thanhToanNhanh();
     void thanhToanHong();
     void hoSoTongVaTim();
+    void tongTienHoaDon_data();
+    void tongTienHoaDon();
+    void thanhToanBangMenu_data();
+    void thanhToanBangMenu();
+    void tongSauKhiDong();
 };
 
 void tst_hoadon::initTestCase()
@@ -550,6 +565,138 @@ void tst_hoadon::hoSoTongVaTim()
     QVERIFY(bam(&da, QStringLiteral("toolButtonTaoPhieuBg")));
     QVERIFY(r.waitFor(2));
     QCOMPARE(moi, QStringLiteral("moi"));
+}
+
+void tst_hoadon::tongTienHoaDon_data()
+{
+    QTest::addColumn<double>("tienHang");
+    QTest::addColumn<qlonglong>("thue");
+    QTest::addColumn<qlonglong>("tong");
+    QTest::newRow("over 10^11") << 200000000000.0 << 20000000000LL << 220000000000LL;
+    QTest::newRow("VAT rounded") << 58981818.0 << 5898182LL << 64880000LL;
+    QTest::newRow("half a dong") << 15.0 << 2LL << 17LL;
+}
+
+// The stored total is the amount before tax plus the VAT, whole đồng in 64 bits, not a box's value.
+void tst_hoadon::tongTienHoaDon()
+{
+    QFETCH(double, tienHang);
+    static int n = 0;
+    ++n;
+    const QString id = QStringLiteral("SC-TONG-%1").arg(n);
+    taoPhieu(false, id, QStringLiteral("SCT.9%1").arg(n, 5, 10, QLatin1Char('0')), QStringLiteral("51C-7777%1").arg(n),
+             qRound64(tienHang * 1.1));
+    DV_XuatHoaDonChoPhieu f(QString(), nullptr);
+    f.nhanMaXuatHoaDon(id, tienHang);
+    QVERIFY(datText(&f, QStringLiteral("lineEditSoHd"), QStringLiteral("T%1").arg(n)));
+    DialogResponder r;
+    QVERIFY(bam(&f, QStringLiteral("pushButtonUpdate")));
+    QCOMPARE(r.seen.size(), 0);
+    QSqlQuery q;
+    q.prepare(QStringLiteral("SELECT TIEN_HANG, TIEN_THUE, TONG_TIEN FROM HOA_DON_XUAT WHERE HOADONXUATID = ?"));
+    q.addBindValue(f.idHoaDon());
+    QVERIFY(q.exec() && q.next());
+    QCOMPARE(q.value(0).toLongLong(), qRound64(tienHang));
+    QTEST(q.value(1).toLongLong(), "thue");
+    QTEST(q.value(2).toLongLong(), "tong");
+    // The boxes show what was stored.
+    QTEST(qRound64(hop(&f, "doubleSpinBoxTongTien")->value()), "tong");
+    QTEST(qRound64(hop(&f, "doubleSpinBoxTienTHue")->value()), "thue");
+}
+
+void tst_hoadon::thanhToanBangMenu_data()
+{
+    QTest::addColumn<bool>("daThanhToan");
+    QTest::newRow("Xuất hóa đơn") << false;
+    QTest::newRow("Hóa đơn hoàn tất") << true;
+}
+
+// "Thanh toán" through the row-header menu: a right-click on a selected row keeps the selection
+// (two rows, both paid); on a row outside it, that row alone is selected and paid.
+void tst_hoadon::thanhToanBangMenu()
+{
+    QFETCH(bool, daThanhToan);
+    const QString hd = QStringLiteral("HD-MENU-%1").arg(daThanhToan);
+    const QString so = QStringLiteral("MENU-%1").arg(daThanhToan);
+    taoHoaDon(hd, so, QDate(2024, 7, 1), 3300);
+    for (int i = 0; i < 3; ++i)
+        taoDong(hd, QStringLiteral("SC-DAU"), 1000, 1100, false, QStringLiteral("SCM.%1%2").arg(daThanhToan).arg(i));
+    QVERIFY(chay(QStringLiteral("UPDATE HOA_DON_XUAT_CHI_TIET SET DA_THANH_TOAN = ? WHERE HOADONXUATID = ?"),
+                 {daThanhToan, hd}));
+    const QStringList dong = giaTri(QStringLiteral("SELECT GROUP_CONCAT(HOADDONXCTID ORDER BY HOADDONXCTID) FROM "
+                                                   "HOA_DON_XUAT_CHI_TIET WHERE HOADONXUATID = ?"), {hd})
+                                 .toString().split(QLatin1Char(','));
+    std::unique_ptr<QWidget> hs(daThanhToan ? static_cast<QWidget *>(new DV_HoSoHoaDonDaThuTien(nullptr))
+                                            : static_cast<QWidget *>(new DV_HoSoXuatHoaDon(nullptr)));
+    hs->show();
+    QVERIFY(QTest::qWaitForWindowExposed(hs.get()));
+    QVERIFY(datText(hs.get(), QStringLiteral("lineEdit"), so));
+    QVERIFY(bam(hs.get(), QStringLiteral("search")));
+    const QSqlQueryModel *m = daThanhToan ? static_cast<DV_HoSoHoaDonDaThuTien *>(hs.get())->modelHoSo()
+                                          : static_cast<DV_HoSoXuatHoaDon *>(hs.get())->modelHoSo();
+    QCOMPARE(m->rowCount(), 3);
+    QTableView *v = tim<QTableView>(hs.get(), QStringLiteral("tableViewHoSo"));
+    QAction *thanhToan = tim<QAction>(hs.get(), QStringLiteral("actionThanh_toan"));
+    QVERIFY(thanhToan);
+    DialogResponder r;
+    int soDong = -1;
+    auto tra = [&soDong](const QString &ghiChu) {
+        return [&soDong, ghiChu](QWidget *w) {
+            auto *d = qobject_cast<ThanhToanNhanh *>(w);
+            soDong = d ? d->dongThanhToan().size() : -1;
+            tim<QTextEdit>(w, QStringLiteral("textEditGhiChu"))->setPlainText(ghiChu);
+            bam(w, QStringLiteral("pushButtonThanhToan"));
+        };
+    };
+    const QString ghiChu = QStringLiteral("SELECT GROUP_CONCAT(IFNULL(GHI_CHU_THANH_TOAN, '-') ORDER BY HOADDONXCTID) "
+                                          "FROM HOA_DON_XUAT_CHI_TIET WHERE HOADONXUATID = ?");
+
+    // A right-click on a row outside the selection selects that row alone.
+    bamDauDong(v, dongCua(m, dong.at(0)));
+    bamPhaiDauDong(v, dongCua(m, dong.at(2)));
+    QCOMPARE(v->selectionModel()->selectedRows().size(), 1);
+    QCOMPARE(v->currentIndex().row(), dongCua(m, dong.at(2)));
+    r.then(tra(QStringLiteral("ba")));
+    thanhToan->trigger();
+    QVERIFY(r.waitFor(1));
+    QCOMPARE(r.last().className, QStringLiteral("ThanhToanNhanh"));
+    QCOMPARE(soDong, 1);
+    QCOMPARE(giaTri(ghiChu, {hd}).toString(), QStringLiteral("-,-,ba"));
+
+    // Two whole rows selected, one of them right-clicked: both are paid.
+    chonDong(v, {dongCua(m, dong.at(0)), dongCua(m, dong.at(1))});
+    bamPhaiDauDong(v, dongCua(m, dong.at(1)));
+    QCOMPARE(v->selectionModel()->selectedRows().size(), 2);
+    QCOMPARE(v->currentIndex().row(), dongCua(m, dong.at(1)));
+    r.then(tra(QStringLiteral("hai")));
+    thanhToan->trigger();
+    QVERIFY(r.waitFor(2));
+    QCOMPARE(soDong, 2);
+    QCOMPARE(giaTri(ghiChu, {hd}).toString(), QStringLiteral("hai,hai,ba"));
+    QCOMPARE(giaTri(QStringLiteral("SELECT COUNT(*) FROM HOA_DON_XUAT_CHI_TIET WHERE HOADONXUATID = ? AND DA_THANH_TOAN"),
+                    {hd}).toInt(), 3);
+}
+
+// The unpaid-line register's total follows its rows after the invoice form closes.
+void tst_hoadon::tongSauKhiDong()
+{
+    QVERIFY(chay(QStringLiteral("UPDATE HOA_DON_XUAT_CHI_TIET SET DA_THANH_TOAN = TRUE")));
+    taoPhieu(false, QStringLiteral("SC-SAU"), QStringLiteral("SCS.000001"), QStringLiteral("51C-88888"), 3300000);
+    DV_HoSoXuatHoaDon hs(nullptr);
+    QCOMPARE(hop(&hs, "doubleSpinBoxTong")->value(), 0.0);
+    DialogResponder r;
+    r.then([](QWidget *w) {
+        auto *d = qobject_cast<DV_XuatHoaDonChoPhieu *>(w);
+        QVERIFY(d);
+        d->nhanMaXuatHoaDon(QStringLiteral("SC-SAU"), 3000000);
+        datText(d, QStringLiteral("lineEditSoHd"), QStringLiteral("0009901"));
+        bam(d, QStringLiteral("pushButtonUpdate"));
+        d->close();
+    });
+    QVERIFY(bam(&hs, QStringLiteral("toolButtonTaoPhieuBg")));
+    QVERIFY(r.waitFor(1));
+    QCOMPARE(hs.modelHoSo()->rowCount(), 1);
+    QCOMPARE(hop(&hs, "doubleSpinBoxTong")->value(), 3300000.0);
 }
 
 QELVO_TEST_MAIN(tst_hoadon)

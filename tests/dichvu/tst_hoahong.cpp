@@ -102,6 +102,7 @@ private slots:
     void inPhieu();
     void hoSo();
     void hoSoPhieu();
+    void nguoiDeXuatDayDu();
 };
 
 void tst_hoahong::initTestCase()
@@ -509,6 +510,26 @@ void tst_hoahong::hoSoPhieu()
     QVERIFY(r.waitFor(1));
     QCOMPARE(soPhieu, QStringLiteral("PB.000501"));
     QVERIFY(laBan);
+}
+
+// "Người đề xuất" shows the proposer's whole name from its first letter.
+void tst_hoahong::nguoiDeXuatDayDu()
+{
+    const QString ten = QStringLiteral("Quản trị hệ thống");
+    QVERIFY(dangNhapVoiQuyen(QStringLiteral("dv-ten-dai"), {QUYEN_001}, ten));
+    DV_PhieuDXHoaHong d(QString(), nullptr);
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    auto *o = tim<QLineEdit>(&d, QStringLiteral("lineEditNguoiDeXuat"));
+    QCOMPARE(o->text(), ten);
+    QCOMPARE(o->cursorPosition(), 0);
+    // With the cursor at the end the first letter is still in the field: nothing scrolled.
+    const int chu = o->fontMetrics().horizontalAdvance(ten);
+    o->setCursorPosition(ten.size());
+    const int cuoi = o->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+    QVERIFY2(cuoi - chu >= 0 && cuoi <= o->width(),
+             qPrintable(QStringLiteral("%1 %2 %3").arg(cuoi).arg(chu).arg(o->width())));
+    QVERIFY(dangNhap(true));
 }
 
 QELVO_TEST_MAIN(tst_hoahong)

@@ -360,8 +360,7 @@ bool bamMenuDong(QWidget *root, const QString &viewName, int row)
     auto *view = tim<QTableView>(root, viewName);
     if (!view)
         return false;
-    const int y = row < 0 ? view->viewport()->height() - 2 : view->rowViewportPosition(row) + 2;
-    emit view->verticalHeader()->customContextMenuRequested(QPoint(4, y));
+    bamPhaiDauDong(view, row);
     // The menu the right click popped up; a form with one menu may not show it yet.
     QMenu *menu = nullptr;
     for (QMenu *m : root->findChildren<QMenu *>())
@@ -374,6 +373,14 @@ bool bamMenuDong(QWidget *root, const QString &viewName, int row)
     menu->hide();
     menu->actions().first()->trigger();
     return true;
+}
+
+void bamPhaiDauDong(QTableView *view, int row)
+{
+    const int y = row < 0 ? view->viewport()->height() - 2 : view->rowViewportPosition(row) + 2;
+    emit view->verticalHeader()->customContextMenuRequested(QPoint(4, y));
+    if (QWidget *menu = QApplication::activePopupWidget())
+        menu->hide();
 }
 
 bool nhapDupO(QAbstractItemView *view, const QModelIndex &cell)

@@ -18,6 +18,8 @@
 #include <QVariant>
 #include <functional>
 
+class QTableView;
+
 namespace TestSupport {
 
 // Server settings from QELVO_TEST_DB_HOST/PORT/USER/PASS.
@@ -139,6 +141,9 @@ bool bam(QObject *root, const QString &name);
 // Right-clicks the row header of the grid named view at the row (below the last row when
 // row < 0) and picks the first action of root's row menu.
 bool bamMenuDong(QWidget *root, const QString &view, int row);
+// Right-clicks the row header of the view at the row (below the last row when row < 0), the
+// gesture before a row-menu entry is picked; the menu that pops up is closed again.
+void bamPhaiDauDong(QTableView *view, int row);
 // Double-clicks the cell of a view as a user does: pressed first, then double-clicked at the
 // centre of its rectangle. False when the cell is not shown.
 bool nhapDupO(QAbstractItemView *view, const QModelIndex &cell);

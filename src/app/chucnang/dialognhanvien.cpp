@@ -1,6 +1,7 @@
 #include "dialognhanvien.h"
 #include "ui_dialognhanvien.h"
 
+#include "baoloi.h"
 #include "common.h"
 #include "dialoghopdong.h"
 #include "dialogquyetdinhnhansu.h"
@@ -187,6 +188,24 @@ void DialogNhanVien::on_comboBoxDiaChiNVTP_currentIndexChanged(int row)
         ui->comboBoxDiaChiNVQH->addItem(m_queryQuanHuyen.value(1).toString(), m_queryQuanHuyen.value(0));
 }
 
+bool DialogNhanVien::ngayDocDuoc()
+{
+    const QString tieuDe = QStringLiteral("Ngày không hợp lệ");
+    const QString cach = QStringLiteral(" Hãy nhập một ngày có thật (dd/MM/yyyy) hoặc chỉ năm sinh.");
+    if (!NhanVien::ngaySinhHopLe(ui->lineEditNgaySinh->text())) {
+        ui->lineEditNgaySinh->setFocus();
+        return baoLoi(this, tieuDe, QStringLiteral("Ngày sinh \"%1\" không đọc được.").arg(ui->lineEditNgaySinh->text()) + cach);
+    }
+    for (int r = 0; r < m_giaDinh->rowCount(); ++r) {
+        const QString ngay = m_giaDinh->index(r, 1).data().toString();
+        if (!NhanVien::ngaySinhHopLe(ngay))
+            return baoLoi(this, tieuDe,
+                          QStringLiteral("Ngày sinh \"%1\" ở dòng %2 của quan hệ gia đình không đọc được.").arg(ngay).arg(r + 1)
+                              + cach);
+    }
+    return true;
+}
+
 void DialogNhanVien::layTuForm()
 {
     NhanVien &nv = *m_nhanVien;
@@ -228,6 +247,8 @@ bool DialogNhanVien::luu()
 
 void DialogNhanVien::on_pushButtonTaoHS_clicked()
 {
+    if (!ngayDocDuoc())
+        return;
     layTuForm();
     if (ui->comboBoxKhuVuc->currentIndex() == -1) {
         QMessageBox::warning(this, QStringLiteral("Thiếu thông tin"),
@@ -242,6 +263,8 @@ void DialogNhanVien::keyPressEvent(QKeyEvent *event)
 {
     // Other keys are consumed: Escape does not close the file, Enter presses no button.
     if (!event->matches(QKeySequence::Save))
+        return;
+    if (!ngayDocDuoc())
         return;
     layTuForm();
     if (luu())

@@ -54,6 +54,9 @@ protected:
 
 private:
     void napDuLieu();
+    // The birth date and the family members' birth dates are real days or years; else a
+    // warning names the text and nothing is stored.
+    bool ngayDocDuoc();
     void layTuForm();
     bool luu();
 

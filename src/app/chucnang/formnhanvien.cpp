@@ -18,6 +18,7 @@
 #include "dialogsinhnhat.h"
 #include "dialogquydinhluong.h"
 #include "dialogtamung.h"
+#include "luoidanhmuc.h"
 #include "mocuaso.h"
 #include "tientrinh.h"
 
@@ -170,25 +171,14 @@ void FormNhanVien::on_lineEdit_textChanged(const QString &text)
     chay(true, m_truyVan.timKiem(ui->comboBoxTimTheo->currentIndex(), text));
 }
 
-QTableView *FormNhanVien::bangDangDung() const
-{
-    return ui->tableViewChuaHD->hasFocus() ? ui->tableViewChuaHD : ui->tableView;
-}
-
-QString FormNhanVien::maNhanVienChon() const
-{
-    QTableView *v = bangDangDung();
-    const QModelIndex i = v->currentIndex();
-    if (!i.isValid())
-        return QString();
-    return v->model()->index(i.row(), m_truyVan.cotMaNhanVien()).data().toString();
-}
-
 void FormNhanVien::customMenuRequested(const QPoint &pos)
 {
-    QTableView *v = bangDangDung();
+    // The grid whose row header was clicked, not the one that has the focus: the question
+    // box of "Xóa Thông tin NV" takes the focus away before the entry reads the code.
+    QTableView *v = sender() == ui->tableViewChuaHD->verticalHeader() ? ui->tableViewChuaHD : ui->tableView;
+    const int row = chonDongMenu(v, pos);
+    m_maMenu = row < 0 ? QString() : v->model()->index(row, m_truyVan.cotMaNhanVien()).data().toString();
     m_menu->popup(v->viewport()->mapToGlobal(pos));
-    v->setCurrentIndex(v->indexAt(pos));
 }
 
 void FormNhanVien::moFormXoaThongTin()

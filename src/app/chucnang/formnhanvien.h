@@ -21,8 +21,9 @@ public:
     ~FormNhanVien() override;
 
     QMenu *menu() const { return m_menu; }
-    // The code of the current row of the grid in use ("" when none).
-    QString maNhanVienChon() const;
+    // The code of the row whose header was right-clicked when the menu last opened ("" when
+    // the click was below the last row); every menu entry works on it.
+    QString maNhanVienChon() const { return m_maMenu; }
 
 private slots:
     void on_comboBoxPhongBan_currentIndexChanged(int index);
@@ -55,7 +56,6 @@ private:
     void napTheoPhongBan(int gioiHanChuaHD);
     void napTatCa();
     void chay(bool coHopDong, const TruyVanNhanVien::Lenh &lenh);
-    QTableView *bangDangDung() const;
     QString xinTenTep(const QString &loc);
     void baoKetQua(const QString &tieuDe, bool ok, const QString &thanhCong);
 
@@ -69,6 +69,7 @@ private:
     QMenu *m_menu;
     QMenu *m_thongTinChung;
     QList<QAction *> m_cacMuc;   // the eight entries after the submenu
+    QString m_maMenu;
 };
 
 #endif

@@ -280,12 +280,12 @@ QString NhanVien::getNgaySinh() const
     return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString();
 }
 
-bool NhanVien::setNgaySinh(const QString &text)
+bool NhanVien::docNgaySinh(const QString &text, QString *ngay, int *nam)
 {
     const QString t = text.trimmed();
     if (t.isEmpty()) {
-        ngaySinh.clear();
-        namSinh = 0;
+        *ngay = QString();
+        *nam = 0;
         return true;
     }
     static const QRegularExpression chiNam(QStringLiteral("^\\d{4}$"));
@@ -293,19 +293,37 @@ bool NhanVien::setNgaySinh(const QString &text)
         const int y = t.toInt();
         if (y <= 1800)
             return false;
-        namSinh = y;
-        ngaySinh = QStringLiteral("%1-1-1").arg(y);
+        *nam = y;
+        *ngay = QStringLiteral("%1-1-1").arg(y);
         return true;
     }
     for (const char *mau : {"d/M/yyyy", "dd/MM/yyyy", "yyyy-M-d", "d-M-yyyy", "d.M.yyyy"}) {
         const QDate d = QDate::fromString(t, QLatin1String(mau));
         if (d.isValid()) {
-            ngaySinh = d.toString(QStringLiteral("yyyy-M-d"));
-            namSinh = 0;
+            *ngay = d.toString(QStringLiteral("yyyy-M-d"));
+            *nam = 0;
             return true;
         }
     }
     return false;
+}
+
+bool NhanVien::ngaySinhHopLe(const QString &text)
+{
+    QString ngay;
+    int nam = 0;
+    return docNgaySinh(text, &ngay, &nam);
+}
+
+bool NhanVien::setNgaySinh(const QString &text)
+{
+    QString ngay;
+    int nam = 0;
+    if (!docNgaySinh(text, &ngay, &nam))
+        return false;
+    ngaySinh = ngay;
+    namSinh = nam;
+    return true;
 }
 
 int NhanVien::tuoi(const QDate &ngay) const

@@ -30,6 +30,10 @@ public:
     // Takes "d/M/yyyy", "yyyy-M-d" or a year alone ("" clears it); false for other text,
     // which changes nothing.
     bool setNgaySinh(const QString &text);
+    // True for the text setNgaySinh takes (31/02/1992, a day that does not exist, is not).
+    static bool ngaySinhHopLe(const QString &text);
+    // The birth date of the text as "yyyy-M-d", and the year when only it is given.
+    static bool docNgaySinh(const QString &text, QString *ngay, int *nam);
     // Age in years on the given day (by the year alone when only it is known); -1 unknown.
     int tuoi(const QDate &ngay) const;
     // The family grid (relationship, birth date, name, occupation, telephone) into giaDinh.
@@ -54,9 +58,10 @@ public:
     // values bound in its order. No row matched counts as a failure.
     static bool capNhatCot(const QString &gan, const QVariantList &giaTri, const QString &nhanVienId, QString *loi);
 
-    // Deletes the employee's row; refused by the database while other rows name him.
+    // Deletes the employee's row; refused by the database while other rows name him, and
+    // false too when no employee has that code.
     bool xoa(const QString &nhanVienId);
-    // The same for the hired list: false also when no employee has that code.
+    // The same for the hired list.
     bool xoaMotNhanVien(const QString &nhanVienId);
 
     // Stores a resignation (NGHI_VIEC) and marks the employee resigned, in one transaction.
@@ -67,8 +72,8 @@ public:
     // that names him; refuses an empty code or one in use.
     bool doiMaNhanVien(const QString &maCu, const QString &maMoi);
 
-    // Seniority as "Y năm M tháng D ngày": the fields of FROM_DAYS of the days from the date
-    // column to den, also under a year (day n of year 0); NULL for no date or a later one.
+    // Seniority as "Y năm M tháng D ngày" from the date column to den by the calendar: whole
+    // years, whole months after them, days after those; NULL for no date or a later one.
     static QString sqlThamNien(const QString &cot, const QString &den = QStringLiteral("CURDATE()"));
 
     // Workbooks (layouts in README). tienDo(done, total) reports progress; returning false

@@ -107,11 +107,5 @@ bool NhanVien::importLuongCoBan(const QString &fileName, const TienDo &tienDo)
 
 bool NhanVien::xoaMotNhanVien(const QString &id)
 {
-    if (!xoa(id))
-        return false;
-    if (query.numRowsAffected() < 1) {
-        loi = QStringLiteral("Không có nhân viên %1").arg(id);
-        return false;
-    }
-    return true;
+    return xoa(id);
 }

@@ -99,15 +99,13 @@ bool NhanVien::soTienTuO(const QVariant &o, qint64 *soTien)
 
 QString NhanVien::sqlThamNien(const QString &cot, const QString &den)
 {
-    const QString n = QStringLiteral("DATEDIFF(%1,%2)").arg(den, cot);
+    // Whole months of service, then the days after the last whole month.
+    const QString thang = QStringLiteral("TIMESTAMPDIFF(MONTH,%1,%2)").arg(cot, den);
     return QStringLiteral(
-               "CASE WHEN %1 IS NULL OR %2 < 0 THEN NULL"
-               " WHEN %2 = 0 THEN '0 năm 0 tháng 0 ngày'"
-               " WHEN %2 < 366 THEN CONCAT('0 năm ',MONTH(MAKEDATE(2001,%2)),' tháng ',"
-               "DAY(MAKEDATE(2001,%2)),' ngày')"
-               " ELSE CONCAT(YEAR(FROM_DAYS(%2)),' năm ',MONTH(FROM_DAYS(%2)),' tháng ',"
-               "DAY(FROM_DAYS(%2)),' ngày') END")
-        .arg(cot, n);
+               "CASE WHEN %1 IS NULL OR %1 > %2 THEN NULL"
+               " ELSE CONCAT(%3 DIV 12,' năm ',%3 MOD 12,' tháng ',"
+               "DATEDIFF(%2,%1 + INTERVAL %3 MONTH),' ngày') END")
+        .arg(cot, den, thang);
 }
 
 bool NhanVien::exportDanhSachNhanVien(const QString &fileName, const TienDo &tienDo)
@@ -179,6 +177,10 @@ bool NhanVien::xoa(const QString &id)
     query.addBindValue(id);
     if (!query.exec()) {
         loi = query.lastError().text();
+        return false;
+    }
+    if (query.numRowsAffected() < 1) {
+        loi = QStringLiteral("Không có nhân viên %1").arg(id);
         return false;
     }
     return true;
