@@ -360,7 +360,8 @@ bool bamMenuDong(QWidget *root, const QString &viewName, int row)
     auto *view = tim<QTableView>(root, viewName);
     if (!view)
         return false;
-    bamPhaiDauDong(view, row);
+    const int y = row < 0 ? view->viewport()->height() - 2 : view->rowViewportPosition(row) + 2;
+    emit view->verticalHeader()->customContextMenuRequested(QPoint(4, y));
     // The menu the right click popped up; a form with one menu may not show it yet.
     QMenu *menu = nullptr;
     for (QMenu *m : root->findChildren<QMenu *>())
