@@ -1,4 +1,5 @@
 #include "khungphieunhap.h"
+#include "baoloi.h"
 
 #include <QInputDialog>
 #include <QMessageBox>
@@ -25,7 +26,7 @@ bool napNhaCungCap(QWidget *cha, PHKNhapXuat *phieu, const QVariant &nccId)
     phieu->NCCID = nccId;
     if (phieu->NCCID.load())
         return true;
-    QMessageBox::warning(cha, QStringLiteral("Lỗi"),
+    hopChu(cha, QMessageBox::Warning, QStringLiteral("Lỗi"),
                          QStringLiteral("Không thể load thông tin nhà cung cấp ") + nccId.toString()
                              + QStringLiteral(" ") + phieu->NCCID->thongBaoLoi,
                          QMessageBox::Ok);

@@ -1,4 +1,5 @@
 #include "formtamung.h"
+#include "baoloi.h"
 #include "ui_formtamung.h"
 
 #include "common.h"
@@ -71,7 +72,7 @@ void FormTamUng::khi_action_xoa()
         return;
     // Only the advance of the chosen row: an employee may have several in the period.
     if (!m_tamUng.xoa(m_ds->index(i.row(), 6).data().toInt())) {
-        QMessageBox::warning(this, QStringLiteral("Loi khong the xoa"),
+        hopChu(this, QMessageBox::Warning, QStringLiteral("Loi khong the xoa"),
                              QStringLiteral("Xay ra loi khong xoa duoc \n") + m_tamUng.loi);
         return;
     }
@@ -93,7 +94,7 @@ void FormTamUng::on_pushButton_importExcel_clicked()
     TienTrinh t(QStringLiteral("Nhập tạm ứng"), this);
     if (!phieu.importTamUng(tep, Common::kyDangChon(ui->comboBox, m_ky).toInt(), dong, t.baoCao())) {
         t.hop()->reset();
-        QMessageBox::warning(this, QStringLiteral("Import tạm ứng"),
+        hopChu(this, QMessageBox::Warning, QStringLiteral("Import tạm ứng"),
                              QStringLiteral("Không nhập được tạm ứng, chưa có dòng nào được lưu.\n") + phieu.loi);
     }
 }

@@ -1,4 +1,5 @@
 #include "formthuong.h"
+#include "baoloi.h"
 #include "ui_formthuong.h"
 
 #include "common.h"
@@ -128,7 +129,7 @@ void FormThuong::on_pushButtonImport_clicked()
     TienTrinh t(QStringLiteral("Nhập thưởng"), this);
     if (!phieu.ImportThuong(tep, kyDangChon(), dong, t.baoCao())) {
         t.hop()->reset();
-        QMessageBox::warning(this, QStringLiteral("Import thưởng"),
+        hopChu(this, QMessageBox::Warning, QStringLiteral("Import thưởng"),
                              QStringLiteral("Không nhập được thưởng, chưa có dòng nào được lưu.\n") + phieu.loi);
     }
 }

@@ -1,4 +1,5 @@
 #include "chamcong.h"
+#include "baoloi.h"
 
 #include "common.h"
 #include "giaodich.h"
@@ -399,7 +400,7 @@ bool ChamCong::layThongTin(const QString &nv, int kyId)
     q.addBindValue(nv);
     q.addBindValue(kyId);
     if (!q.exec() || !q.next()) {
-        loi = q.lastError().text();
+        loi = loiCsdl(q.lastError());
         qDebug() << "Khong lay duoc cham cong" << nv << kyId << loi;
         return false;
     }
@@ -423,7 +424,7 @@ bool ChamCong::commit()
     for (const QVariant &v : giaTriLuu())
         q.addBindValue(v);
     if (!q.exec()) {
-        loi = q.lastError().text();
+        loi = loiCsdl(q.lastError());
         qDebug() << "Khong them duoc cham cong" << nhanVienId << loi;
         return false;
     }
@@ -443,7 +444,7 @@ bool ChamCong::update(const QString &nv, int kyId)
     q.addBindValue(nv);
     q.addBindValue(kyId);
     if (!q.exec()) {
-        loi = q.lastError().text();
+        loi = loiCsdl(q.lastError());
         qDebug() << "Khong cap nhat duoc cham cong" << nv << loi;
         return false;
     }
@@ -468,7 +469,7 @@ bool ChamCong::updateTrangThai(bool khoa)
     q.addBindValue(nhanVienId);
     q.addBindValue(m_kyId);
     if (!q.exec()) {
-        loi = q.lastError().text();
+        loi = loiCsdl(q.lastError());
         qDebug() << "Khong khoa duoc cham cong" << nhanVienId << loi;
         return false;
     }
@@ -484,7 +485,7 @@ bool ChamCong::xoa(const QString &nv, const QString &kyId)
     q.addBindValue(nv);
     q.addBindValue(kyId.toInt());
     if (!q.exec() || !q.next()) {
-        loi = q.lastError().text();
+        loi = loiCsdl(q.lastError());
         return false;
     }
     if (q.value(0).toBool() && !Common::isAdminNhanSu) {
@@ -496,7 +497,7 @@ bool ChamCong::xoa(const QString &nv, const QString &kyId)
     q.addBindValue(nv);
     q.addBindValue(kyId.toInt());
     if (!q.exec()) {
-        loi = q.lastError().text();
+        loi = loiCsdl(q.lastError());
         qDebug() << "Khong xoa duoc cham cong" << nv << loi;
         return false;
     }
@@ -556,7 +557,7 @@ bool ChamCong::importChamCongTuExcel(const QString &file, int kyId, int dongCuoi
         QSqlQuery q;
         q.setForwardOnly(true);
         if (!q.exec(QStringLiteral("SELECT NHANVIENID, NGAY_VAO_LAM, HOP_DONG_1 FROM NHAN_VIEN"))) {
-            loi = q.lastError().text();
+            loi = loiCsdl(q.lastError());
             return false;
         }
         while (q.next())
@@ -565,7 +566,7 @@ bool ChamCong::importChamCongTuExcel(const QString &file, int kyId, int dongCuoi
                       .arg(cotLuu().join(QLatin1Char(','))));
         q.addBindValue(kyId);
         if (!q.exec()) {
-            loi = q.lastError().text();
+            loi = loiCsdl(q.lastError());
             return false;
         }
         while (q.next()) {
@@ -579,7 +580,7 @@ bool ChamCong::importChamCongTuExcel(const QString &file, int kyId, int dongCuoi
                                  "M_NGAY_NGHI_THEO_TN FROM CHAMCONG WHERE KYID = ?"));
         q.addBindValue(kyTruoc(m_ngayDau));
         if (!q.exec()) {
-            loi = q.lastError().text();
+            loi = loiCsdl(q.lastError());
             return false;
         }
         while (q.next())
@@ -695,7 +696,7 @@ bool ChamCong::exportChiTietCong(int kyId, const QString &file, int phongBanId, 
     if (phongBanId != 99999)
         q.addBindValue(phongBanId);
     if (!q.exec()) {
-        loi = q.lastError().text();
+        loi = loiCsdl(q.lastError());
         return false;
     }
     QString dienGiai = QString::number(kyId);
