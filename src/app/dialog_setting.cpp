@@ -48,7 +48,7 @@ void Dialog_setting::on_buttonBox_accepted()
         // The values stay in the fields so the user can try again.
         qWarning() << "Khong luu duoc connect.conf:" << loi;
         hopChu(this, QMessageBox::Critical, QStringLiteral("Lỗi lưu cài đặt"),
-                              QStringLiteral("Không lưu được cài đặt kết nối.\n") + loi);
+               QStringLiteral("Không lưu được cài đặt kết nối.\n") + loi);
         return;
     }
     accept();

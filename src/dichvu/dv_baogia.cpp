@@ -328,10 +328,10 @@ void DV_BaoGia::on_pushButtonUpdate_clicked()
         // A grid failure was shown by the grids' save.
         if (loiDau && moi)
             hopChu(this, QMessageBox::Warning, QStringLiteral("Lỗi thêm phiếu báo giá"),
-                                 chuLoi(QStringLiteral("Không thể thêm phiếu báo giá "), loi), QMessageBox::Ok);
+                   chuLoi(QStringLiteral("Không thể thêm phiếu báo giá "), loi), QMessageBox::Ok);
         else if (loiDau || loi != QStringLiteral("Lỗi cập nhật tab"))
             hopChu(this, QMessageBox::Warning, QStringLiteral("Lỗi cập nhật"),
-                                 chuLoi(QStringLiteral("Lỗi cập nhật phiếu báo giá "), loi), QMessageBox::Ok);
+                   chuLoi(QStringLiteral("Lỗi cập nhật phiếu báo giá "), loi), QMessageBox::Ok);
         return;
     }
     const QString so = phieu->SOPHIEUID.get().toString();
@@ -342,8 +342,8 @@ void DV_BaoGia::on_pushButtonUpdate_clicked()
     }
     phieu->locTab(false);
     hopChu(this, QMessageBox::Information, QStringLiteral("Thông tin"),
-                             (moi ? QStringLiteral("Đã thêm phiếu ") : QStringLiteral("Đã cập nhật phiếu ")) + so,
-                             QMessageBox::Ok);
+           (moi ? QStringLiteral("Đã thêm phiếu ") : QStringLiteral("Đã cập nhật phiếu ")) + so,
+           QMessageBox::Ok);
 }
 
 void DV_BaoGia::on_lineEditSoPhieu_returnPressed()
@@ -474,7 +474,7 @@ void DV_BaoGia::loadTuMaKhachHang(QVariant khid)
     KhachHang *kh = phieu->KHID.operator->();
     if (!kh->loadByKhid(khid.toString())) {
         hopChu(this, QMessageBox::Warning, QStringLiteral("Error"),
-                             chuLoi(QStringLiteral("Lỗi load thông tin khách hàng "), kh->thongBaoLoi), QMessageBox::Ok);
+               chuLoi(QStringLiteral("Lỗi load thông tin khách hàng "), kh->thongBaoLoi), QMessageBox::Ok);
         return;
     }
     KhoiKhachHang::hienKhachHangVaLienHe(ui, *kh);
@@ -516,9 +516,9 @@ void DV_BaoGia::on_lineEditBienSoXe_returnPressed()
     const QString bienSo = ui->lineEditBienSoXe->text();
     if (!khiChonXeSC(bienSo))
         hopChu(this, QMessageBox::Warning, QStringLiteral("Không tìm thấy biển số"),
-                             QStringLiteral("Chúng tôi không tìm thấy biển số xe ") + bienSo +
-                                 QStringLiteral(" theo yêu cầu. Xin hãy thử lại"),
-                             QMessageBox::Ok);
+               QStringLiteral("Chúng tôi không tìm thấy biển số xe ") + bienSo +
+                   QStringLiteral(" theo yêu cầu. Xin hãy thử lại"),
+               QMessageBox::Ok);
 }
 
 void DV_BaoGia::moTimVtpt(bool vtds, const char *slot)

@@ -84,7 +84,7 @@ void DV_ChonPhieuDeNghiTT::on_tableViewDsPhieu_doubleClicked(const QModelIndex &
         m_idPhieu = QVariant();
         m_laPhieuSC = false;
         hopChu(this, QMessageBox::Warning, QStringLiteral("Không tìm thấy"),
-                             QStringLiteral("Không tìm thấy số phiếu này ") + id.toString(), QMessageBox::Ok);
+               QStringLiteral("Không tìm thấy số phiếu này ") + id.toString(), QMessageBox::Ok);
         return;
     }
     m_coPhieu = true;

@@ -109,7 +109,7 @@ void DV_PDNDuTru::on_lineEditMaDN_returnPressed()
 {
     if (!m_phieu->load(DQWhere(QStringLiteral("SOPHIEUID"), QStringLiteral("="), ui->lineEditMaDN->text()))) {
         hopChu(this, QMessageBox::Warning, QStringLiteral("Lỗi không load được dữ liệu "),
-                             chuLoi(QStringLiteral("Kiểm tra lỗi "), m_phieu->thongBaoLoi), QMessageBox::Ok);
+               chuLoi(QStringLiteral("Kiểm tra lỗi "), m_phieu->thongBaoLoi), QMessageBox::Ok);
         return;
     }
     setChiTietTuBangPhieu();
@@ -189,9 +189,9 @@ void DV_PDNDuTru::on_pushButtonUpdate_clicked()
     m->select();
     ui->spinBox->setValue(static_cast<double>(m_phieu->TONG_TIEN.get().toLongLong()));
     hopChu(this, QMessageBox::Information, QStringLiteral("Thông tin"),
-                             (moi ? QStringLiteral("Đã thêm phiếu ") : QStringLiteral("Đã cập nhật phiếu "))
-                                 + m_phieu->SOPHIEUID.get().toString(),
-                             QMessageBox::Ok);
+           (moi ? QStringLiteral("Đã thêm phiếu ") : QStringLiteral("Đã cập nhật phiếu "))
+               + m_phieu->SOPHIEUID.get().toString(),
+           QMessageBox::Ok);
 }
 
 void DV_PDNDuTru::on_pushButtonIn_clicked()

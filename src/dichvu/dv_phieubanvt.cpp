@@ -89,9 +89,9 @@ DV_PhieuBanVT::DV_PhieuBanVT(PhieuBaoGia *baoGia, QWidget *parent) : QDialog(par
     actionQuyetToan->setEnabled(false);
     if (!boQua.isEmpty())
         hopChu(this, QMessageBox::Warning, QStringLiteral("Không chép được phụ tùng"),
-                             QStringLiteral("Các phụ tùng sau không lấy được tồn kho nên không được chép: ") +
-                                 boQua.join(QStringLiteral(", ")),
-                             QMessageBox::Ok);
+               QStringLiteral("Các phụ tùng sau không lấy được tồn kho nên không được chép: ") +
+                   boQua.join(QStringLiteral(", ")),
+               QMessageBox::Ok);
 }
 
 DV_PhieuBanVT::~DV_PhieuBanVT()
@@ -284,13 +284,13 @@ void DV_PhieuBanVT::on_pushButtonUpdate_clicked()
     if (!phieu->luu(model, daLuu, &loi, &loiDau)) {
         if (!loiDau)
             hopChu(this, QMessageBox::Critical, QStringLiteral("Lỗi cập nhật"), chuLoi(QStringLiteral("Lỗi cập nhật tab "), loi),
-                                  QMessageBox::Ok);
+                   QMessageBox::Ok);
         else if (daLuu)
             hopChu(this, QMessageBox::Warning, QStringLiteral("Lỗi cập nhật phiếu SC"),
-                                 chuLoi(QStringLiteral("Lỗi cập nhật phiếu bán phụ tùng "), loi), QMessageBox::Ok);
+                   chuLoi(QStringLiteral("Lỗi cập nhật phiếu bán phụ tùng "), loi), QMessageBox::Ok);
         else
             hopChu(this, QMessageBox::Warning, tr("ERROR"), chuLoi(QStringLiteral("Không thể thêm phiếu báo giá "), loi),
-                                 QMessageBox::Ok);
+                   QMessageBox::Ok);
         return;
     }
     if (!daLuu) {
@@ -366,9 +366,9 @@ void DV_PhieuBanVT::on_lineEditBienSoXe_returnPressed()
     const QString bienSo = ui->lineEditBienSoXe->text();
     if (!khiChonXeSC(bienSo))
         hopChu(this, QMessageBox::Warning, QStringLiteral("Không tìm thấy biển số"),
-                             QStringLiteral("Không tìm thấy biển số xe ") + bienSo +
-                                 QStringLiteral(" theo yêu cầu. Xin hãy thử lại"),
-                             QMessageBox::Ok);
+               QStringLiteral("Không tìm thấy biển số xe ") + bienSo +
+                   QStringLiteral(" theo yêu cầu. Xin hãy thử lại"),
+               QMessageBox::Ok);
 }
 
 bool DV_PhieuBanVT::khiChonXeSC(QString bienSo)
@@ -393,7 +393,7 @@ bool DV_PhieuBanVT::khiChonXeSC(QString bienSo)
         ui->dateEditNgayMuaXe->setDate(xe->NGAY_MUA.get().toDate());
     } else {
         hopChu(this, QMessageBox::Warning, QStringLiteral("Lỗi"), QStringLiteral("Không thể lấy thông tin khách hàng ") + khid,
-                             QMessageBox::Ok);
+               QMessageBox::Ok);
     }
     const bool coXe = phieu->BIEN_SO.isLoaded();
     // An unknown plate leaves the slip's vehicle as it was.

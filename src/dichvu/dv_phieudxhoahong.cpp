@@ -50,7 +50,7 @@ void DV_PhieuDXHoaHong::napPhieu()
     PhieuDXChiHoaHong *p = m_phieu;
     if (!p->load()) {
         hopChu(this, QMessageBox::Warning, QStringLiteral("Lỗi load phiếu"),
-                             chuLoi(QStringLiteral("Lỗi load phiếu đề xuất hoa hồng "), p->thongBaoLoi), QMessageBox::Ok);
+               chuLoi(QStringLiteral("Lỗi load phiếu đề xuất hoa hồng "), p->thongBaoLoi), QMessageBox::Ok);
         // Nothing to save over: an unknown key is never written.
         ui->pushButtonUpdate->setEnabled(false);
         return;
@@ -120,7 +120,7 @@ void DV_PhieuDXHoaHong::nhanDulieu(QVariant maPhieu)
         chep(true, p->HDID.get(), p->SOPHIEUID.get(), p->HOA_HONG_CO_THE.get(), p->TONG_TIEN.get());
     } else {
         hopChu(this, QMessageBox::Warning, QStringLiteral("Lỗi load dữ liệu "),
-                             QStringLiteral("Chúng tôi không thể lây thông tin của mã ") + s, QMessageBox::Ok);
+               QStringLiteral("Chúng tôi không thể lây thông tin của mã ") + s, QMessageBox::Ok);
     }
     gioiHanSoTien();
 }
@@ -156,7 +156,7 @@ void DV_PhieuDXHoaHong::on_pushButtonUpdate_clicked()
     QString loi;
     if (!p->luu(m_daLuu, &loi)) {
         hopChu(this, QMessageBox::Warning, m_daLuu ? QStringLiteral("Lỗi cập nhật") : QStringLiteral("Lỗi truy vấn"), loi,
-                             QMessageBox::Ok);
+               QMessageBox::Ok);
         return;
     }
     if (!m_daLuu) {

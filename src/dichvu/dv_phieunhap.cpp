@@ -148,8 +148,8 @@ void DV_PhieuNhap::on_tableView_clicked(const QModelIndex &index)
     m->suaDonGia(o.row(), moi);
     if (!m_vtpt->capNhatGiaDL(moi, vtptId))
         hopChu(this, QMessageBox::Warning, QStringLiteral("Lỗi cập nhật giá"),
-                             QStringLiteral("Không thể cập nhật giá đại lý cho mã phụ tùng ") + vtptId,
-                             QMessageBox::Ok);
+               QStringLiteral("Không thể cập nhật giá đại lý cho mã phụ tùng ") + vtptId,
+               QMessageBox::Ok);
 }
 
 void DV_PhieuNhap::on_toolButton_clicked()

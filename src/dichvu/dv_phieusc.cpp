@@ -374,7 +374,7 @@ void DV_PhieuSC::loadTuMaKhachHang(QVariant khid)
     KhachHang *kh = phieuSC->KHID.operator->();
     if (!kh->loadByKhid(khid.toString())) {
         hopChu(this, QMessageBox::Warning, QStringLiteral("Error"), chuLoi(QStringLiteral("Lỗi load thông tin khách hàng "), kh->thongBaoLoi),
-                             QMessageBox::Ok);
+               QMessageBox::Ok);
         return;
     }
     KhoiKhachHang::hienKhachHangVaLienHe(ui, *kh);
@@ -408,9 +408,9 @@ void DV_PhieuSC::on_lineEditBienSoXe_returnPressed()
     const QString bienSo = ui->lineEditBienSoXe->text();
     if (!khiChonXeSC(bienSo))
         hopChu(this, QMessageBox::Warning, QStringLiteral("Không tìm thấy biển số"),
-                             QStringLiteral("Chúng tôi không tìm thấy biển số xe ") + bienSo
-                                 + QStringLiteral(" theo yêu cầu. Xin hãy thử lại"),
-                             QMessageBox::Ok);
+               QStringLiteral("Chúng tôi không tìm thấy biển số xe ") + bienSo
+                   + QStringLiteral(" theo yêu cầu. Xin hãy thử lại"),
+               QMessageBox::Ok);
 }
 
 void DV_PhieuSC::on_toolButtonTimBienSo_clicked()
@@ -532,17 +532,17 @@ void DV_PhieuSC::on_pushButtonUpdate_clicked()
     const KetQuaLuu kq = luuPhieu(&loi);
     if (kq == LoiDau && !moi) {
         hopChu(this, QMessageBox::Warning, QStringLiteral("Lỗi cập nhật phiếu SC"), chuLoi(QStringLiteral("Lỗi cập nhật phiếu SC "), loi),
-                             QMessageBox::Ok);
+               QMessageBox::Ok);
         return;
     }
     if (kq == LoiDau) {
         hopChu(this, QMessageBox::Warning, QStringLiteral("Lỗi thêm phiếu sửa chữa"),
-                             chuLoi(QStringLiteral("Không thể thêm phiếu sửa chữa "), loi), QMessageBox::Ok);
+               chuLoi(QStringLiteral("Không thể thêm phiếu sửa chữa "), loi), QMessageBox::Ok);
         return;
     }
     if (kq == LoiLuoi) {
         hopChu(this, QMessageBox::Critical, QStringLiteral("Lỗi cập nhật"), chuLoi(QStringLiteral("Lỗi cập nhật tab "), loi),
-                              QMessageBox::Ok);
+               QMessageBox::Ok);
         return;
     }
     const QString so = phieuSC->SOPHIEUID.get().toString();
@@ -550,7 +550,7 @@ void DV_PhieuSC::on_pushButtonUpdate_clicked()
     if (!moi) {
         locTab(false);
         hopChu(this, QMessageBox::Information, QStringLiteral("Thông tin"), QStringLiteral("Đã cập nhật phiếu ") + so,
-                                 QMessageBox::Ok);
+               QMessageBox::Ok);
         return;
     }
     ui->pushButtonUpdate->setText(QStringLiteral("Cập nhật"));
@@ -567,7 +567,7 @@ bool DV_PhieuSC::luuTab()
     if (luuLuoi(thuTuLuu(), &loi))
         return true;
     hopChu(this, QMessageBox::Critical, QStringLiteral("Lỗi cập nhật"), chuLoi(QStringLiteral("Lỗi cập nhật tab "), loi),
-                          QMessageBox::Ok);
+           QMessageBox::Ok);
     return false;
 }
 

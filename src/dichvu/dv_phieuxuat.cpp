@@ -136,9 +136,9 @@ void DV_PhieuXuat::loadKHTheoMa(QVariant khid)
 {
     if (!m_khachHang->loadByKhid(khid.toString())) {
         hopChu(this, QMessageBox::Warning, QStringLiteral("Lỗi load thông tin khách hàng"),
-                             QStringLiteral("Lỗi không thể load thông tin khách hàng ") + m_khachHang->thongBaoLoi
-                                 + QStringLiteral(" ") + khid.toString(),
-                             QMessageBox::Ok);
+               QStringLiteral("Lỗi không thể load thông tin khách hàng ") + m_khachHang->thongBaoLoi
+                   + QStringLiteral(" ") + khid.toString(),
+               QMessageBox::Ok);
         return;
     }
     ui->lineEditMaKh->setText(khid.toString());
@@ -178,7 +178,7 @@ void DV_PhieuXuat::nhanMaPhieuDN(QVariant id)
             m_phieu->BIEN_SO = m_phieuBan->BIEN_SO.get();
         if (!m_phieu->themDongTuNguon(PHKNhapXuat::NguonBanVT, id.toString(), khoDong, &loi)) {
             hopChu(this, QMessageBox::Critical, QStringLiteral("Lỗi lấy dữ liệu"), chuLoi(QStringLiteral("Không thể lấy dữ liệu "), loi),
-                                  QMessageBox::Ok);
+                   QMessageBox::Ok);
             return;
         }
         m_nguon = PHKNhapXuat::NguonBanVT;

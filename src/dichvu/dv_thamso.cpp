@@ -29,8 +29,8 @@ DV_ThamSo::DV_ThamSo(QWidget *parent) : QDialog(parent), ui(new Ui::DV_ThamSo), 
     m_thamSo->thamSoId.set(khoa);
     if (!m_thamSo->load()) {
         hopChu(this, QMessageBox::Warning, QStringLiteral("Lỗi load dữ liệu"),
-                             QStringLiteral("Lỗi chúng tôi không thể load dữ liêu tham sô với id ") + khoa,
-                             QMessageBox::Ok);
+               QStringLiteral("Lỗi chúng tôi không thể load dữ liêu tham sô với id ") + khoa,
+               QMessageBox::Ok);
         return;
     }
     ui->doubleSpinBoxMucGiamToiDa->setValue(m_thamSo->mucGiamToiDa->toFloat());
@@ -83,7 +83,7 @@ void DV_ThamSo::on_buttonBox_clicked(QAbstractButton *button)
     if (!m_thamSo->update(khoa)) {
         qWarning() << "Khong cap nhat duoc tham so:" << m_thamSo->thongBaoLoi;
         hopChu(this, QMessageBox::Warning, QStringLiteral("Error"), QStringLiteral("Không thể cập nhật xin thử lại sau ") + khoa,
-                             QMessageBox::Ok);
+               QMessageBox::Ok);
         return;
     }
     // The running program prices with the new values from here on.

@@ -68,7 +68,7 @@ DV_XeSuaChua::DV_XeSuaChua(const QString &bienSo, QWidget *parent)
 
     if (!m_xe->load(DQWhere(m_xe->primaryKeyName(), QStringLiteral("="), bienSo))) {
         hopChu(this, QMessageBox::Warning, QStringLiteral("Lỗi không thể load xe sc"),
-                             chuLoi(QStringLiteral("Chúng tôi không thể load xe sc "), m_xe->thongBaoLoi), QMessageBox::Ok);
+               chuLoi(QStringLiteral("Chúng tôi không thể load xe sc "), m_xe->thongBaoLoi), QMessageBox::Ok);
         m_loiTai = true;
         ui->buttonBox->button(QDialogButtonBox::Ok)->setEnabled(false);
         return;
@@ -126,15 +126,15 @@ bool DV_XeSuaChua::luu()
         if (m_xe->update(m_xe->BIEN_SO.get().toString()))
             return true;
         hopChu(this, QMessageBox::Warning, QStringLiteral("Lỗi cập nhật"),
-                             chuLoi(QStringLiteral("Chúng tôi không thể cập nhật thông tin xe sửa chữa "), m_xe->thongBaoLoi),
-                             QMessageBox::Ok);
+               chuLoi(QStringLiteral("Chúng tôi không thể cập nhật thông tin xe sửa chữa "), m_xe->thongBaoLoi),
+               QMessageBox::Ok);
         return false;
     }
     if (m_xe->insert())
         return true;
     hopChu(this, QMessageBox::Warning, QStringLiteral("Lỗi thêm mơi"),
-                         chuLoi(QStringLiteral("Chúng tôi không thể thêm mới thông tin xe sửa chữa "), m_xe->thongBaoLoi),
-                         QMessageBox::Ok);
+           chuLoi(QStringLiteral("Chúng tôi không thể thêm mới thông tin xe sửa chữa "), m_xe->thongBaoLoi),
+           QMessageBox::Ok);
     return false;
 }
 
@@ -157,8 +157,8 @@ void DV_XeSuaChua::loadMaKhachHang(QVariant khid)
     m_khachHang->KHID = khid;
     if (!m_khachHang->loadByKhid(khid.toString())) {
         hopChu(this, QMessageBox::Warning, QStringLiteral("Lỗi load thông tin"),
-                             chuLoi(QStringLiteral("Chúng tôi không thể load thông tin khách hàng "), m_khachHang->thongBaoLoi),
-                             QMessageBox::Ok);
+               chuLoi(QStringLiteral("Chúng tôi không thể load thông tin khách hàng "), m_khachHang->thongBaoLoi),
+               QMessageBox::Ok);
         return;
     }
     ui->lineEditMaKh->setText(khid.toString());

@@ -140,8 +140,8 @@ void DV_XuatTamNoKhach::nhanMaPhieu(QVariant id)
     if (GiaDong::napTheoKhoa(m_phieuBan, id))
         return napBanVT(id.toString());
     hopChu(this, QMessageBox::Warning, QStringLiteral("Không tìm thấy phiếu"),
-                         QStringLiteral("Chúng tôi không thể tìm thấy phiếu ") + id.toString()
-                             + QStringLiteral(". Xin hãy kiểm tra lại"));
+           QStringLiteral("Chúng tôi không thể tìm thấy phiếu ") + id.toString()
+               + QStringLiteral(". Xin hãy kiểm tra lại"));
 }
 
 void DV_XuatTamNoKhach::on_lineEditMaPhieu_returnPressed()
@@ -153,7 +153,7 @@ void DV_XuatTamNoKhach::on_lineEditMaPhieu_returnPressed()
     if (m_phieuBan->load(theoSo))
         return napBanVT(so);
     hopChu(this, QMessageBox::Warning, QStringLiteral("Không tìm thấy phiếu"),
-                         QStringLiteral("Chúng tôi không thể tìm thấy phiếu ") + so + QStringLiteral(". Xin hãy kiểm tra lại"));
+           QStringLiteral("Chúng tôi không thể tìm thấy phiếu ") + so + QStringLiteral(". Xin hãy kiểm tra lại"));
 }
 
 void DV_XuatTamNoKhach::nhanDuLieuTuCheckBox(int row, int column)

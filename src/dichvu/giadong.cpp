@@ -63,7 +63,7 @@ QString locTheoPhieu(const QSqlTableModel *model, const QString &cotKhoa, const 
 void baoLoiLay(const QString &loi)
 {
     hopChu(nullptr, QMessageBox::Warning, QStringLiteral("Lỗi lấy dữ liệu "), chuLoi(QStringLiteral("Kiểm tra lỗi "), loi),
-                         QMessageBox::Ok);
+           QMessageBox::Ok);
 }
 
 void baoLoiLuu(QWidget *parent, bool daLuu, bool loiDau, const QString &loi)
@@ -75,8 +75,8 @@ void baoLoiLuu(QWidget *parent, bool daLuu, bool loiDau, const QString &loi)
     else
         text = loiDau ? QStringLiteral("Xảy ra lỗi trong quá trình thêm mới ")
                       : QStringLiteral("Xảy ra lỗi trong quá trình thêm mới chi tiết đề nghị ");
-    hopChu(parent, QMessageBox::Warning, daLuu ? QStringLiteral("Lỗi cập nhật") : QStringLiteral("Lỗi thêm mới"), text + loi,
-                         QMessageBox::Ok);
+    hopChu(parent, QMessageBox::Warning, daLuu ? QStringLiteral("Lỗi cập nhật") : QStringLiteral("Lỗi thêm mới"),
+           chuLoi(text, loi), QMessageBox::Ok);
 }
 
 bool napTheoKhoa(DQModel *record, const QVariant &khoa)

@@ -27,9 +27,9 @@ bool napNhaCungCap(QWidget *cha, PHKNhapXuat *phieu, const QVariant &nccId)
     if (phieu->NCCID.load())
         return true;
     hopChu(cha, QMessageBox::Warning, QStringLiteral("Lỗi"),
-                         QStringLiteral("Không thể load thông tin nhà cung cấp ") + nccId.toString()
-                             + QStringLiteral(" ") + phieu->NCCID->thongBaoLoi,
-                         QMessageBox::Ok);
+           QStringLiteral("Không thể load thông tin nhà cung cấp ") + nccId.toString()
+               + QStringLiteral(" ") + phieu->NCCID->thongBaoLoi,
+           QMessageBox::Ok);
     return false;
 }
 

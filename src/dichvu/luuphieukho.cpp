@@ -19,8 +19,8 @@ bool luuPhieuKho(QWidget *cha, PHKNhapXuat *phieu, bool daLuu, const PHKNhapXuat
         daLuuXong();
     if (xacNhan)
         hopChu(cha, QMessageBox::Information, QStringLiteral("Thông tin"),
-                                 (daLuu ? QStringLiteral("Đã cập nhật phiếu ") : QStringLiteral("Đã thêm phiếu "))
-                                     + phieu->SOPHIEUID.get().toString(),
-                                 QMessageBox::Ok);
+               (daLuu ? QStringLiteral("Đã cập nhật phiếu ") : QStringLiteral("Đã thêm phiếu "))
+                   + phieu->SOPHIEUID.get().toString(),
+               QMessageBox::Ok);
     return true;
 }

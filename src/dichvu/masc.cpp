@@ -41,7 +41,7 @@ bool MaSC::loadTheoId(const QString &maSc)
     }
     if (!m_query.next()) {
         hopChu(nullptr, QMessageBox::Warning, QStringLiteral("Lỗi"), QStringLiteral("Lỗi không tìm thấy ") + maSc,
-                             QMessageBox::Ok);
+               QMessageBox::Ok);
         thongBaoLoi = loiCsdl(m_query.lastError());
         return false;
     }

@@ -174,8 +174,8 @@ bool PhieuBanVT::kiemTraXoaVtpt(const QString &vtptId)
     m_query.bindValue(QStringLiteral(":vtpt"), vtptId);
     if (!m_query.exec()) {
         hopChu(nullptr, QMessageBox::Critical, QStringLiteral("Lỗi truy vấn"),
-                              chuLoiCsdl(QStringLiteral("Chúng tôi không thể truy vấn kho của vtpt "), m_query.lastError()),
-                              QMessageBox::Ok);
+               chuLoiCsdl(QStringLiteral("Chúng tôi không thể truy vấn kho của vtpt "), m_query.lastError()),
+               QMessageBox::Ok);
         return false;
     }
     if (!m_query.next()) {

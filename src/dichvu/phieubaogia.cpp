@@ -160,7 +160,7 @@ bool PhieuBaoGia::luuTab()
     const bool rieng = !GiaoDich::coGiaoDich(db.connectionName());
     if (rieng && !gd.moDau()) {
         hopChu(nullptr, QMessageBox::Critical, QStringLiteral("Lỗi cập nhật"), chuLoi(QStringLiteral("Lỗi cập nhật tab "), gd.loi()),
-                              QMessageBox::Ok);
+               QMessageBox::Ok);
         return false;
     }
     for (QSqlTableModel *m : ds) {
@@ -171,14 +171,14 @@ bool PhieuBaoGia::luuTab()
                 khoiPhucTab();
             }
             hopChu(nullptr, QMessageBox::Critical, QStringLiteral("Lỗi cập nhật"), chuLoi(QStringLiteral("Lỗi cập nhật tab "), loi),
-                                  QMessageBox::Ok);
+                   QMessageBox::Ok);
             return false;
         }
     }
     if (rieng && !gd.xacNhan()) {
         khoiPhucTab();
         hopChu(nullptr, QMessageBox::Critical, QStringLiteral("Lỗi cập nhật"), chuLoi(QStringLiteral("Lỗi cập nhật tab "), gd.loi()),
-                              QMessageBox::Ok);
+               QMessageBox::Ok);
         return false;
     }
     return true;

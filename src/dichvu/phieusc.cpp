@@ -201,8 +201,8 @@ bool PhieuSC::kiemTraXoaVtpt(const QString &vtptId)
     qDebug().noquote() << m_query.executedQuery();
     if (!ok) {
         hopChu(nullptr, QMessageBox::Critical, QStringLiteral("Lỗi truy vấn"),
-                              chuLoiCsdl(QStringLiteral("Chúng tôi không thể truy vấn kho của vtpt "), m_query.lastError()),
-                              QMessageBox::Ok);
+               chuLoiCsdl(QStringLiteral("Chúng tôi không thể truy vấn kho của vtpt "), m_query.lastError()),
+               QMessageBox::Ok);
         return false;
     }
     if (!m_query.next()) {

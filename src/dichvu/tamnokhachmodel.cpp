@@ -37,9 +37,9 @@ void TamNoKhachModel::capNhatThanhTien(int row, float soLuong, float giam)
     const double sau = o(row, cNhap).toBool() ? truoc + soLuong : truoc - soLuong;
     if (sau < 0) {
         hopChu(nullptr, QMessageBox::Warning, QStringLiteral("Không đủ số hàng trong kho để xuất"),
-                             QStringLiteral("Số lượng hàng trong kho khô đủ để xuất cho vật tư này ")
-                                 + o(row, cTen).toString(),
-                             QMessageBox::Ok);
+               QStringLiteral("Số lượng hàng trong kho khô đủ để xuất cho vật tư này ")
+                   + o(row, cTen).toString(),
+               QMessageBox::Ok);
     } else {
         ghi(row, cTonSau, sau);
     }

@@ -136,9 +136,9 @@ bool BangBaoGiaChiTiet::customUpdate()
         datLocTruocKhiGhi();
         if (!modelChiTietDongThung->submitAll()) {
             hopChu(nullptr, QMessageBox::Warning, QStringLiteral("Lỗi cập nhật chi tiết đóng thùng"),
-                                 chuLoiCsdl(QStringLiteral("Bạn hãy thử chon không có thùng sau đó chon lại loại thùng mong "
-                                                "muốn.\nXin lỗi vì sự bất tiện này."), modelChiTietDongThung->lastError()),
-                                 QMessageBox::Ok);
+                   chuLoiCsdl(QStringLiteral("Bạn hãy thử chon không có thùng sau đó chon lại loại thùng mong "
+                                  "muốn.\nXin lỗi vì sự bất tiện này."), modelChiTietDongThung->lastError()),
+                   QMessageBox::Ok);
             return false;
         }
         modelChiTietDongThung->select();

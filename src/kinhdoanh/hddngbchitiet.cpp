@@ -108,9 +108,9 @@ bool HDDNGBChiTiet::luuChiTiet()
             return false;
         if (!modelChiTietDongThung->submitAll()) {
             hopChu(nullptr, QMessageBox::Warning, QStringLiteral("Lỗi cập nhật"),
-                                 chuLoiCsdl(QStringLiteral("Chúng tôi không thể cập nhật được chi tiết thùng.\n Bạn vui lòng "
-                                                "chọn mẫu không có thùng và thử lại "), modelChiTietDongThung->lastError()),
-                                 QMessageBox::Ok);
+                   chuLoiCsdl(QStringLiteral("Chúng tôi không thể cập nhật được chi tiết thùng.\n Bạn vui lòng "
+                                  "chọn mẫu không có thùng và thử lại "), modelChiTietDongThung->lastError()),
+                   QMessageBox::Ok);
             return false;
         }
         m_trangThai = 4;

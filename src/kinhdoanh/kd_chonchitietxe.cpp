@@ -292,7 +292,7 @@ void kd_chonchitietxe::on_pushButton_them_clicked()
         mau = mauMacDinh(m_dong.get());
     if (CauHinhXe::trungDong(m_baoGia->modelHienThi, model, mau)) {
         hopChu(this, QMessageBox::Warning, tr("Trùng thông tin "), tr("Xe đã tồn tại ") + model + tr(" và ") + mau,
-                             QMessageBox::Ok);
+               QMessageBox::Ok);
         return;
     }
     taoChiTietXe();

@@ -75,7 +75,7 @@ bool KD_CreateUpdateNhanVienTiepXuc::ghi()
         return true;
     }
     hopChu(this, QMessageBox::Warning, QStringLiteral("Error"),
-                         chuLoiCsdl(QStringLiteral("Không thể cập nhật danh sach nhân viên tiếp xúc cho khách hàng này."), m_duocChon->lastError()));
+           chuLoiCsdl(QStringLiteral("Không thể cập nhật danh sach nhân viên tiếp xúc cho khách hàng này."), m_duocChon->lastError()));
     return false;
 }
 

@@ -265,7 +265,7 @@ void kd_FormBaogia::xoaMotChiiet()
             gd.huy();
             dong->setTrangThai(truoc);
             hopChu(this, QMessageBox::Warning, QStringLiteral("Error"),
-                                 chuLoi(QStringLiteral("Không thể xóa được chi tiết xin thử lại sau "), loi));
+                   chuLoi(QStringLiteral("Không thể xóa được chi tiết xin thử lại sau "), loi));
         }
         return;
     }

@@ -431,10 +431,10 @@ bool KD_HDDNGB::capNhatDeNghi()
     // someone else saved the proposal: it must be reopened.
     auto thatBai = [&](const QString &lyDo = QString()) {
         hopChu(this, QMessageBox::Warning, QStringLiteral("Lỗi cập nhật báo giá"),
-                             d->biNguoiKhacSua() ? DQModel::CHU_NGUOI_KHAC_SUA
-                                                 : QStringLiteral("Lỗi cập nhật báo giá xin bạn hãy thử lại")
-                                                       + (lyDo.isEmpty() ? QString() : QStringLiteral("\n") + lyDo),
-                             QMessageBox::Ok);
+               d->biNguoiKhacSua() ? DQModel::CHU_NGUOI_KHAC_SUA
+                                   : QStringLiteral("Lỗi cập nhật báo giá xin bạn hãy thử lại")
+                                         + (lyDo.isEmpty() ? QString() : QStringLiteral("\n") + lyDo),
+               QMessageBox::Ok);
         gd.huy();
         d->ketThucLuu(false);
         return false;
@@ -455,14 +455,14 @@ bool KD_HDDNGB::capNhatDeNghi()
     } else if (!d->update(ma)) {
         if (!d->biNguoiKhacSua())
             hopChu(this, QMessageBox::Warning, QStringLiteral("Error"),
-                                 chuLoi(QStringLiteral("Loi cap nhat bang de nghi gia ban "), d->thongBaoLoi), QMessageBox::Ok);
+                   chuLoi(QStringLiteral("Loi cap nhat bang de nghi gia ban "), d->thongBaoLoi), QMessageBox::Ok);
         return thatBai();
     }
 
     if (!d->modelPhuKien->submitAll()) {
         hopChu(this, QMessageBox::Warning, QStringLiteral("Error"),
-                             chuLoiCsdl(QStringLiteral("Không thể cập nhật chi tiết phụ kiện "), d->modelPhuKien->lastError()),
-                             QMessageBox::Ok);
+               chuLoiCsdl(QStringLiteral("Không thể cập nhật chi tiết phụ kiện "), d->modelPhuKien->lastError()),
+               QMessageBox::Ok);
         return thatBai();
     }
     d->modelPhuKien->setFilter(HDDNGB::locPhuKien(ma));
@@ -474,8 +474,8 @@ bool KD_HDDNGB::capNhatDeNghi()
     if (!d->modelHoaHong->submitAll()) {
         if (!m_daLuu)
             hopChu(this, QMessageBox::Warning, QStringLiteral("Không thể thêm thông tin môi giới"),
-                                 chuLoiCsdl(QStringLiteral("Không thể cập nhật thông tin môi giới cho hợp đồng này "), d->modelHoaHong->lastError()),
-                                 QMessageBox::Ok);
+                   chuLoiCsdl(QStringLiteral("Không thể cập nhật thông tin môi giới cho hợp đồng này "), d->modelHoaHong->lastError()),
+                   QMessageBox::Ok);
         return thatBai();
     }
     d->modelHoaHong->setFilter(locHoaHong(ma));

@@ -299,7 +299,7 @@ void KD_HDDNGBChonXe::on_pushButton_them_clicked()
     }
     if (CauHinhXe::trungDong(m_hddngb->modelHienThi, model, mau)) {
         hopChu(this, QMessageBox::Warning, tr("Trùng thông tin "), tr("Xe đã tồn tại ") + model + tr(" và ") + mau,
-                             QMessageBox::Ok);
+               QMessageBox::Ok);
         return;
     }
     taoChiTietXe();

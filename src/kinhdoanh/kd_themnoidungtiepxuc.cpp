@@ -22,7 +22,7 @@ kd_themNoiDungTiepXuc::kd_themNoiDungTiepXuc(const QString &khid, const QString 
     ui->pushButtonThem->setText(QStringLiteral("Cập nhật"));
     if (!m_noiDung->load(DQWhere(m_noiDung->primaryKeyName(), QStringLiteral("="), m_tiepXucId))) {
         hopChu(this, QMessageBox::Warning, QStringLiteral("Error"),
-                             chuLoi(QStringLiteral("Lỗi load thông tin"), m_noiDung->thongBaoLoi));
+               chuLoi(QStringLiteral("Lỗi load thông tin"), m_noiDung->thongBaoLoi));
         return;
     }
     ui->dateEdit->setDate(m_noiDung->NGAY_TIEP_XUC);
@@ -82,7 +82,7 @@ void kd_themNoiDungTiepXuc::on_pushButtonThem_clicked()
         m_noiDung->NOI_DUNG = ui->textEditNoiDung->toPlainText();
         if (!m_noiDung->update(m_tiepXucId)) {
             hopChu(this, QMessageBox::Warning, QStringLiteral("Error"),
-                                 chuLoi(QStringLiteral("Lỗi cập nhật "), m_noiDung->thongBaoLoi));
+                   chuLoi(QStringLiteral("Lỗi cập nhật "), m_noiDung->thongBaoLoi));
             return;
         }
         accept();

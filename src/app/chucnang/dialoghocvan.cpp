@@ -48,7 +48,7 @@ void DialogHocVan::on_buttonBox_accepted()
     // The code field chooses the employee stored; an unknown code is refused.
     if (!nv.capNhatTrinhDo(ui->lineEditMaNV->text())) {
         hopChu(this, QMessageBox::Warning, QStringLiteral("Lỗi cập nhật"),
-                             QStringLiteral("Không thể cập nhật trình độ lúc này, xin thử lại.\n") + nv.loi);
+               QStringLiteral("Không thể cập nhật trình độ lúc này, xin thử lại.\n") + nv.loi);
         return;
     }
     accept();

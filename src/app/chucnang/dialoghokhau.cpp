@@ -23,7 +23,7 @@ void DialogHoKhau::on_buttonBox_accepted()
     // The code field chooses the employee stored; an unknown code is refused.
     if (!m_nhanVien->capNhatHK(ui->lineEditMaNV->text())) {
         hopChu(this, QMessageBox::Warning, QStringLiteral("Lỗi cập nhật"),
-                             QStringLiteral("Không thể cập nhật hộ khẩu lúc này, xin thử lại.\n") + m_nhanVien->loi);
+               QStringLiteral("Không thể cập nhật hộ khẩu lúc này, xin thử lại.\n") + m_nhanVien->loi);
         return;
     }
     accept();

@@ -60,6 +60,6 @@ void DialogPhieuGao::on_pushButtonExportPGExportPG_clicked()
     }
     if (!ok)
         hopChu(this, QMessageBox::Warning, QStringLiteral("Export phiếu gạo"),
-                             QStringLiteral("Không ghi được tệp ") + tep + QLatin1Char('\n') + phieu->loi);
+               QStringLiteral("Không ghi được tệp ") + tep + QLatin1Char('\n') + phieu->loi);
     delete phieu;
 }

@@ -28,7 +28,7 @@ void DialogTamUng::on_buttonBox_accepted()
     qint64 soTien = 0;
     if (!DocSo::soTien(ui->lineEditSoTien->text(), &soTien)) {
         hopChu(this, QMessageBox::Warning, QStringLiteral("Tam Ung"),
-                             QStringLiteral("Số tiền không phải là số: ") + ui->lineEditSoTien->text());
+               QStringLiteral("Số tiền không phải là số: ") + ui->lineEditSoTien->text());
         ui->lineEditSoTien->setFocus();
         return;
     }

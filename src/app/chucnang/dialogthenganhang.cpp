@@ -23,8 +23,8 @@ void DialogTheNganHang::on_buttonBox_accepted()
     if (!m_nhanVien->capNhatTheNganHang(ui->lineEditSoTk->text(), ui->lineEditTenNganHang->text(),
                                         ui->lineEditGhiChuNganHang->text(), m_nhanVienId)) {
         hopChu(this, QMessageBox::Warning, QStringLiteral("Lỗi cập nhật"),
-                             QStringLiteral("Không thể cập nhật số tài khoản lúc này, xin thử lại.\n") +
-                                 m_nhanVien->loi);
+               QStringLiteral("Không thể cập nhật số tài khoản lúc này, xin thử lại.\n") +
+                   m_nhanVien->loi);
         return;
     }
     accept();

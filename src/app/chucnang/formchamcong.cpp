@@ -304,8 +304,8 @@ void FormChamCong::on_pushButtonXoaDuLieuChamCong_clicked()
     q.bindValue(QStringLiteral(":pb"), phongBanChon());
     if (!q.exec()) {
         hopChu(this, QMessageBox::Warning, QStringLiteral("Lỗi xóa dữ liệu"),
-                             QStringLiteral("Không thể xóa dữ liệu của kỳ ") + m_ky->index(hangKy, 0).data().toString()
-                                 + QStringLiteral(" xin thử lại sau."));
+               QStringLiteral("Không thể xóa dữ liệu của kỳ ") + m_ky->index(hangKy, 0).data().toString()
+                   + QStringLiteral(" xin thử lại sau."));
         return;
     }
     napDanhSach(hangKy);

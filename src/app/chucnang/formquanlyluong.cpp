@@ -170,7 +170,7 @@ void FormQuanLyLuong::on_pushButtonTinhLaiLuong_clicked()
         if (!QuanLyLuong::tinh(&m_phieu, d, ky) || !m_phieu.themMoi()) {
             qDebug() << m_phieu.loi;
             hopChu(this, QMessageBox::Warning, QStringLiteral("Lỗi không thể thêm mới"),
-                                 QStringLiteral("Lỗi không thể thêm dữ liệu cho nhân viên ") + d.hoVaTen);
+                   QStringLiteral("Lỗi không thể thêm dữ liệu cho nhân viên ") + d.hoVaTen);
             break;
         }
         ui->progressBar->setValue(++daLuu);
@@ -250,8 +250,8 @@ void FormQuanLyLuong::on_pushButtonDLTRongThangDLTRongThang_clicked()
     if (!QuanLyLuong::xoaPhongBan(kyId(), phongBanId(), &loi)) {
         qDebug() << loi;
         hopChu(this, QMessageBox::Warning, QStringLiteral("Lỗi xóa dữ liệu"),
-                             QStringLiteral("Không thể xóa dữ liệu của kỳ ") + dienGiaiKy()
-                                 + QStringLiteral(" xin thử lại sau."));
+               QStringLiteral("Không thể xóa dữ liệu của kỳ ") + dienGiaiKy()
+                   + QStringLiteral(" xin thử lại sau."));
         return;
     }
     DanhSachKy::chayLai(m_ds);
@@ -291,7 +291,7 @@ void FormQuanLyLuong::on_toolButtonImportKK_clicked()
     ketThucTienTrinh();
     if (!ok)
         hopChu(this, QMessageBox::Warning, QStringLiteral("Import Thưởng"),
-                             QStringLiteral("Không nhập được thưởng, chưa có dòng nào được lưu.\n") + m_phieu.loi);
+               QStringLiteral("Không nhập được thưởng, chưa có dòng nào được lưu.\n") + m_phieu.loi);
 }
 
 void FormQuanLyLuong::inPhieuXacNhan()
@@ -356,7 +356,7 @@ void FormQuanLyLuong::xuatExcel(const QString &boLoc,
     ketThucTienTrinh();
     if (!ok)
         hopChu(this, QMessageBox::Warning, QStringLiteral("Export Excel"),
-                             QStringLiteral("Không ghi được tệp ") + tep + QStringLiteral("\n") + m_phieu.loi);
+               QStringLiteral("Không ghi được tệp ") + tep + QStringLiteral("\n") + m_phieu.loi);
 }
 
 void FormQuanLyLuong::exportChiTietBaoHiem()

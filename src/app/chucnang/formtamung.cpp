@@ -73,7 +73,7 @@ void FormTamUng::khi_action_xoa()
     // Only the advance of the chosen row: an employee may have several in the period.
     if (!m_tamUng.xoa(m_ds->index(i.row(), 6).data().toInt())) {
         hopChu(this, QMessageBox::Warning, QStringLiteral("Loi khong the xoa"),
-                             QStringLiteral("Xay ra loi khong xoa duoc \n") + m_tamUng.loi);
+               QStringLiteral("Xay ra loi khong xoa duoc \n") + m_tamUng.loi);
         return;
     }
     DanhSachKy::chayLai(m_ds);
@@ -95,6 +95,6 @@ void FormTamUng::on_pushButton_importExcel_clicked()
     if (!phieu.importTamUng(tep, Common::kyDangChon(ui->comboBox, m_ky).toInt(), dong, t.baoCao())) {
         t.hop()->reset();
         hopChu(this, QMessageBox::Warning, QStringLiteral("Import tạm ứng"),
-                             QStringLiteral("Không nhập được tạm ứng, chưa có dòng nào được lưu.\n") + phieu.loi);
+               QStringLiteral("Không nhập được tạm ứng, chưa có dòng nào được lưu.\n") + phieu.loi);
     }
 }

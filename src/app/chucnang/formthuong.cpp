@@ -130,6 +130,6 @@ void FormThuong::on_pushButtonImport_clicked()
     if (!phieu.ImportThuong(tep, kyDangChon(), dong, t.baoCao())) {
         t.hop()->reset();
         hopChu(this, QMessageBox::Warning, QStringLiteral("Import thưởng"),
-                             QStringLiteral("Không nhập được thưởng, chưa có dòng nào được lưu.\n") + phieu.loi);
+               QStringLiteral("Không nhập được thưởng, chưa có dòng nào được lưu.\n") + phieu.loi);
     }
 }

@@ -22,10 +22,10 @@ void NhapHopDong::chay(QWidget *cha)
     }
     if (ok)
         hopChu(cha, QMessageBox::Information, QStringLiteral("Import hop dong"),
-                                 QStringLiteral("Đã nhập %1 hợp đồng, bỏ qua %2 hợp đồng đã có.")
-                                     .arg(hd.soNhap)
-                                     .arg(hd.soDaCo));
+               QStringLiteral("Đã nhập %1 hợp đồng, bỏ qua %2 hợp đồng đã có.")
+                   .arg(hd.soNhap)
+                   .arg(hd.soDaCo));
     else
         hopChu(cha, QMessageBox::Warning, QStringLiteral("Import hop dong"),
-                             QStringLiteral("Không nhập được hợp đồng, dữ liệu không thay đổi.\n") + hd.loi);
+               QStringLiteral("Không nhập được hợp đồng, dữ liệu không thay đổi.\n") + hd.loi);
 }

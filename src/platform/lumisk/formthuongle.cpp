@@ -83,7 +83,7 @@ void FormThuongLe::on_pushButtonThem_clicked()
     m_thuongLe.noiDung = ui->lineEditNoiDung->text();
     if (!m_thuongLe.themMoi()) {
         hopChu(this, QMessageBox::Warning, QStringLiteral("Lỗi"),
-                             QStringLiteral("Không thể thêm thưởng lễ, xin thử lại sau.\n") + m_thuongLe.loi);
+               QStringLiteral("Không thể thêm thưởng lễ, xin thử lại sau.\n") + m_thuongLe.loi);
         return;
     }
     DanhSachKy::chayLai(m_ds);
@@ -103,7 +103,7 @@ void FormThuongLe::xoaThuongLe()
         return;
     if (!m_thuongLe.xoa(m_ds->index(i.row(), 6).data().toInt())) {
         hopChu(this, QMessageBox::Warning, QStringLiteral("Lỗi xóa"),
-                             QStringLiteral("Không thể xóa thưởng lễ này\n") + m_thuongLe.loi);
+               QStringLiteral("Không thể xóa thưởng lễ này\n") + m_thuongLe.loi);
         return;
     }
     DanhSachKy::chayLai(m_ds);

@@ -85,7 +85,7 @@ void TamUngDot1Dialog::on_pushButtonLuu_clicked()
         const QString soTien = ui->tableWidget->item(r, 3)->text();
         if (!soTien.trimmed().isEmpty() && !DocSo::soTien(soTien, &d.soTien)) {
             hopChu(this, QMessageBox::Warning, QStringLiteral("Tạm ứng đợt 1"),
-                                 QStringLiteral("Số tiền của %1 không phải là số: %2").arg(d.nhanVienId, soTien));
+                   QStringLiteral("Số tiền của %1 không phải là số: %2").arg(d.nhanVienId, soTien));
             return;
         }
         ds.append(d);
@@ -93,7 +93,7 @@ void TamUngDot1Dialog::on_pushButtonLuu_clicked()
     QString loi;
     if (!TamUng::luuDot1(Common::kyDangChon(ui->comboBoxKy, m_ky).toInt(), ui->dateEdit->date(), ds, &loi)) {
         hopChu(this, QMessageBox::Warning, QStringLiteral("Lỗi"),
-                             QStringLiteral("Không thể lưu tạm ứng đợt 1, xin thử lại sau.\n") + loi);
+               QStringLiteral("Không thể lưu tạm ứng đợt 1, xin thử lại sau.\n") + loi);
         return;
     }
     accept();

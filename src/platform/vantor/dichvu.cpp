@@ -362,8 +362,8 @@ void DichVu::importTonKho(const QString &xlsxPath, QWidget *parent)
         hopChu(parent, QMessageBox::Information, tieuDe, QStringLiteral("Đã nhập %1 dòng tồn kho.").arg(kq.soDong));
     } else if (kq.dongLoi > 0) {
         hopChu(parent, QMessageBox::Warning, tieuDe,
-                             QStringLiteral("Dòng %1: %2.\nKhông có thay đổi nào được lưu.")
-                                 .arg(kq.dongLoi).arg(kq.loi));
+               QStringLiteral("Dòng %1: %2.\nKhông có thay đổi nào được lưu.")
+                   .arg(kq.dongLoi).arg(kq.loi));
     } else {
         hopChu(parent, QMessageBox::Warning, tieuDe, kq.loi + QStringLiteral("\nKhông có thay đổi nào được lưu."));
     }
