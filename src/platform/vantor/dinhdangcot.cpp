@@ -40,7 +40,8 @@ bool DinhDangCot::laTenCotMa(const QString &ten)
                                     QStringLiteral("so_bhxh"), QStringLiteral("so_bao_hiem"),
                                     QStringLiteral("điện thoại"), QStringLiteral("mã số thuế"),
                                     QStringLiteral("căn cước"), QStringLiteral("số tài khoản"),
-                                    QStringLiteral("số tk"), QStringLiteral("di động"), QStringLiteral("sổ bhxh")};
+                                    QStringLiteral("số tk"), QStringLiteral("di động"), QStringLiteral("sổ bhxh"),
+                                    QStringLiteral("số bhxh"), QStringLiteral("số bảo hiểm")};
     static const QRegularExpression ngat(QStringLiteral("[^\\w]+"), QRegularExpression::UseUnicodePropertiesOption);
     const QString thuong = ten.toLower();
     bool la = false;
