@@ -1,4 +1,5 @@
 #include "dialog_setting.h"
+#include "baoloi.h"
 #include "ui_dialog_setting.h"
 
 #include "config_sqlconnect.h"
@@ -46,8 +47,8 @@ void Dialog_setting::on_buttonBox_accepted()
     if (!m_cfg->luuCauHinh(config_sqlconnect::tepCauHinh(), m_host, m_user, m_pass, m_db, &loi)) {
         // The values stay in the fields so the user can try again.
         qWarning() << "Khong luu duoc connect.conf:" << loi;
-        QMessageBox::critical(this, QStringLiteral("Lỗi lưu cài đặt"),
-                              QStringLiteral("Không lưu được cài đặt kết nối.\n") + loi);
+        hopChu(this, QMessageBox::Critical, QStringLiteral("Lỗi lưu cài đặt"),
+               QStringLiteral("Không lưu được cài đặt kết nối.\n") + loi);
         return;
     }
     accept();
@@ -78,6 +79,7 @@ void Dialog_setting::on_pushButton_clicked()
         mb.setText(QStringLiteral("Ket noi thanh cong! Ban co the luu lai"));
     else
         mb.setText(QStringLiteral("Khong the ke noi den co so du lieu!\nVui long kiem tra lai thong tin ket noi.") + loi);
+    mb.setTextFormat(Qt::PlainText);
     mb.exec();
 }
 

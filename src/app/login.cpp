@@ -1,4 +1,5 @@
 #include "login.h"
+#include "baoloi.h"
 #include "ui_login.h"
 
 #include "dialog_setting.h"
@@ -33,7 +34,7 @@ void login::on_buttonBox_accepted()
     const QString tenDangNhap = ui->user->text();
     if (taiKhoan->dangNhap(tenDangNhap, matKhau)) {
         if (!taiKhoan->canhBao().isEmpty())
-            QMessageBox::warning(this, QStringLiteral("Tham số hệ thống"), taiKhoan->canhBao());
+            hopChu(this, QMessageBox::Warning, QStringLiteral("Tham số hệ thống"), taiKhoan->canhBao());
         // The stored key: "ADMIN" and "Ádmin" are the account "admin".
         emit nvdangnhap(Common::currentUserName);
         accept();

@@ -1,3 +1,4 @@
+#include "dinhdangcot.h"
 #include "khoidong.h"
 
 #include <QApplication>
@@ -6,6 +7,8 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    // Widgets take the default locale when they are built.
+    datLocaleChuongTrinh();
     if (!KhoiDong::napBanDichQt())
         QTextStream(stderr) << "qelvo: the Vietnamese texts of Qt's dialogs could not be loaded\n";
 

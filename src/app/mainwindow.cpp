@@ -1,4 +1,5 @@
 #include "mainwindow.h"
+#include "baoloi.h"
 #include "ui_mainwindow.h"
 
 #include "about.h"
@@ -220,9 +221,9 @@ void MainWindow::on_actionB_o_tr_triggered()
         ok = chamCong.importChamCongTuExcel(hop.selectedFiles().first(), Common::kyHienTai, 0, 25, t.baoCao());
     }
     if (!ok)
-        QMessageBox::warning(this, QStringLiteral("Bảo trì"), chamCong.ketQuaNhap(false));
+        hopChu(this, QMessageBox::Warning, QStringLiteral("Bảo trì"), chamCong.ketQuaNhap(false));
     else
-        QMessageBox::information(this, QStringLiteral("Bảo trì"), chamCong.ketQuaNhap(true));
+        hopChu(this, QMessageBox::Information, QStringLiteral("Bảo trì"), chamCong.ketQuaNhap(true));
 }
 
 void MainWindow::on_actionT_m_ng_triggered()

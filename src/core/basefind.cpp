@@ -1,4 +1,5 @@
 #include "basefind.h"
+#include "baoloi.h"
 #include "ui_basefind.h"
 
 #include "customproxymodel.h"
@@ -73,7 +74,7 @@ bool BaseFind::setQuery(const QString &sql, const QVariantList &binds)
         q.addBindValue(v);
     ok = ok && q.exec();
     qDebug() << "BaseFind:" << sql << binds;
-    m_loi = ok ? QString() : q.lastError().text();
+    m_loi = ok ? QString() : loiCsdl(q.lastError());
     if (!ok) {
         qWarning() << "BaseFind:" << m_loi;
         // A failed search shows nothing rather than the previous rows.

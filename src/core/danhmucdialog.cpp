@@ -141,14 +141,14 @@ void DanhMucDialog::on_pushButton_clicked()
     for (int lan = 0; lan < soLan; ++lan) {
         const QVariant khoa = ui->lineEditMa ? QVariant(ma) : khoaMoi();
         if (!khoa.isValid()) {
-            baoLoi(this, m_ch.tieuDeLoiThem, m_ch.chuLoiThem + common::lastError());
+            baoLoi(this, m_ch.tieuDeLoiThem, chuLoi(m_ch.chuLoiThem, common::lastError()));
             return;
         }
         if (themDong(khoa, ten))
             break;
         if (lan + 1 < soLan && daCoKhoa(khoa))
             continue;
-        baoLoi(this, m_ch.tieuDeLoiThem, m_ch.chuLoiThem + m_banGhi->thongBaoLoi);
+        baoLoi(this, m_ch.tieuDeLoiThem, chuLoi(m_ch.chuLoiThem, m_banGhi->thongBaoLoi));
         return;
     }
     m_model->select();
@@ -221,12 +221,12 @@ void DanhMucDialog::xoa()
                  : m_banGhi->remove(khoa);
     }
     if (!ok) {
-        const QString text = m_ch.chuLoiXoa + m_banGhi->thongBaoLoi;
+        const QString text = chuLoi(m_ch.chuLoiXoa, m_banGhi->thongBaoLoi);
         if (m_ch.hopLoiXoa == CauHinhDanhMuc::Canh) {
             baoLoi(this, m_ch.tieuDeLoiXoa, text);
         } else if (m_ch.hopLoiXoa == CauHinhDanhMuc::NghiemTrong) {
             qWarning().noquote() << m_ch.tieuDeLoiXoa << ":" << text;
-            QMessageBox::critical(this, m_ch.tieuDeLoiXoa, text);
+            hopChu(this, QMessageBox::Critical, m_ch.tieuDeLoiXoa, text);
         }
         return;
     }

@@ -113,7 +113,7 @@ bool luuLuoi(const QList<QSqlTableModel *> &models, QString *loi, const GhiTruoc
     }
     for (QSqlTableModel *m : models) {
         if (!m->submitAll()) {
-            const QString text = m->lastError().text();
+            const QString text = loiCsdl(m->lastError());
             gd.huy();
             return that(text);
         }

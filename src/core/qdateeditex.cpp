@@ -1,12 +1,15 @@
 #include "qdateeditex.h"
+#include "dinhdangcot.h"
 
 QDateEditEx::QDateEditEx(QWidget *parent) : QDateEdit(parent)
 {
+    setDisplayFormat(DINH_DANG_NGAY);
     setSpecialValueText(QStringLiteral("Null"));
 }
 
 QDateEditEx::QDateEditEx(const QDate &date, QWidget *parent) : QDateEdit(parent)
 {
+    setDisplayFormat(DINH_DANG_NGAY);
     setSpecialValueText(QStringLiteral("Null"));
     setDate(date);
 }

@@ -4,6 +4,7 @@
 #include <QDateEdit>
 
 // A date edit that can hold no date: the minimum date stands for it and shows as "Null".
+// It shows "dd/MM/yyyy" unless its form gives another format.
 class QDateEditEx : public QDateEdit
 {
     Q_OBJECT

@@ -9,9 +9,9 @@ TimNhaCungCap::TimNhaCungCap(QWidget *parent) : BaseFind(parent)
     datCot({{QStringLiteral("Mã NCC"), TheoNoiDung},
             {QStringLiteral("Tên"), GianRa},
             {QStringLiteral("Địa chỉ"), GianRa},
-            {QStringLiteral("Điện thoại"), TheoNoiDung},
-            {QStringLiteral("Fax"), TheoNoiDung},
-            {QStringLiteral("MST"), TheoNoiDung}});
+            {QStringLiteral("Điện thoại"), TheoNoiDung, true},
+            {QStringLiteral("Fax"), TheoNoiDung, true},
+            {QStringLiteral("MST"), TheoNoiDung, true}});
 }
 
 QString TimNhaCungCap::getSql()

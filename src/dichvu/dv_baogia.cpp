@@ -1,4 +1,5 @@
 #include "dv_baogia.h"
+#include "baoloi.h"
 #include "ui_dv_baogia.h"
 
 #include "chonxesc.h"
@@ -332,11 +333,11 @@ void DV_BaoGia::on_pushButtonUpdate_clicked()
     if (!ok) {
         // A grid failure was shown by the grids' save.
         if (loiDau && moi)
-            QMessageBox::warning(this, QStringLiteral("Lỗi thêm phiếu báo giá"),
-                                 QStringLiteral("Không thể thêm phiếu báo giá ") + loi, QMessageBox::Ok);
+            hopChu(this, QMessageBox::Warning, QStringLiteral("Lỗi thêm phiếu báo giá"),
+                   chuLoi(QStringLiteral("Không thể thêm phiếu báo giá "), loi), QMessageBox::Ok);
         else if (loiDau || loi != QStringLiteral("Lỗi cập nhật tab"))
-            QMessageBox::warning(this, QStringLiteral("Lỗi cập nhật"),
-                                 QStringLiteral("Lỗi cập nhật phiếu báo giá ") + loi, QMessageBox::Ok);
+            hopChu(this, QMessageBox::Warning, QStringLiteral("Lỗi cập nhật"),
+                   chuLoi(QStringLiteral("Lỗi cập nhật phiếu báo giá "), loi), QMessageBox::Ok);
         return;
     }
     const QString so = phieu->SOPHIEUID.get().toString();
@@ -346,9 +347,9 @@ void DV_BaoGia::on_pushButtonUpdate_clicked()
         ui->pushButtonUpdate->setText(QStringLiteral("Cập nhật"));
     }
     phieu->locTab(false);
-    QMessageBox::information(this, QStringLiteral("Thông tin"),
-                             (moi ? QStringLiteral("Đã thêm phiếu ") : QStringLiteral("Đã cập nhật phiếu ")) + so,
-                             QMessageBox::Ok);
+    hopChu(this, QMessageBox::Information, QStringLiteral("Thông tin"),
+           (moi ? QStringLiteral("Đã thêm phiếu ") : QStringLiteral("Đã cập nhật phiếu ")) + so,
+           QMessageBox::Ok);
 }
 
 void DV_BaoGia::on_lineEditSoPhieu_returnPressed()
@@ -490,8 +491,8 @@ void DV_BaoGia::loadTuMaKhachHang(QVariant khid)
     ui->lineEditMaKh->setText(khid.toString());
     KhachHang *kh = phieu->KHID.operator->();
     if (!kh->loadByKhid(khid.toString())) {
-        QMessageBox::warning(this, QStringLiteral("Error"),
-                             QStringLiteral("Lỗi load thông tin khách hàng ") + kh->thongBaoLoi, QMessageBox::Ok);
+        hopChu(this, QMessageBox::Warning, QStringLiteral("Error"),
+               chuLoi(QStringLiteral("Lỗi load thông tin khách hàng "), kh->thongBaoLoi), QMessageBox::Ok);
         return;
     }
     KhoiKhachHang::hienKhachHangVaLienHe(ui, *kh);
@@ -533,10 +534,10 @@ void DV_BaoGia::on_lineEditBienSoXe_returnPressed()
 {
     const QString bienSo = ui->lineEditBienSoXe->text();
     if (!khiChonXeSC(bienSo))
-        QMessageBox::warning(this, QStringLiteral("Không tìm thấy biển số"),
-                             QStringLiteral("Chúng tôi không tìm thấy biển số xe ") + bienSo +
-                                 QStringLiteral(" theo yêu cầu. Xin hãy thử lại"),
-                             QMessageBox::Ok);
+        hopChu(this, QMessageBox::Warning, QStringLiteral("Không tìm thấy biển số"),
+               QStringLiteral("Chúng tôi không tìm thấy biển số xe ") + bienSo +
+                   QStringLiteral(" theo yêu cầu. Xin hãy thử lại"),
+               QMessageBox::Ok);
 }
 
 void DV_BaoGia::moTimVtpt(bool vtds, const char *slot)

@@ -1,4 +1,5 @@
 #include "dv_chonphieudenghitt.h"
+#include "baoloi.h"
 #include "ui_dv_chonphieudenghitt.h"
 
 #include "giadong.h"
@@ -82,8 +83,8 @@ void DV_ChonPhieuDeNghiTT::on_tableViewDsPhieu_doubleClicked(const QModelIndex &
         m_soPhieu = QVariant();
         m_idPhieu = QVariant();
         m_laPhieuSC = false;
-        QMessageBox::warning(this, QStringLiteral("Không tìm thấy"),
-                             QStringLiteral("Không tìm thấy số phiếu này ") + id.toString(), QMessageBox::Ok);
+        hopChu(this, QMessageBox::Warning, QStringLiteral("Không tìm thấy"),
+               QStringLiteral("Không tìm thấy số phiếu này ") + id.toString(), QMessageBox::Ok);
         return;
     }
     m_coPhieu = true;

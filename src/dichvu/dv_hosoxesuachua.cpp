@@ -29,7 +29,7 @@ DV_HoSoXeSuaChua::DV_HoSoXeSuaChua(QWidget *parent)
     resize(805, 365);
     lineEdit = new QLineEdit(this);
     lineEdit->setObjectName(QStringLiteral("lineEdit"));
-    lineEdit->setPlaceholderText(QStringLiteral("Biển sô, tên khách hàng or số phiếu"));
+    lineEdit->setPlaceholderText(QStringLiteral("Biển số, tên khách hàng hoặc số phiếu"));
     pushButton = new QPushButton(QStringLiteral("Tìm"), this);
     pushButton->setObjectName(QStringLiteral("pushButton"));
     toolButtonTaoPhieuBg = new QToolButton(this);

@@ -1,4 +1,5 @@
 #include "dv_pdndutru.h"
+#include "baoloi.h"
 #include "ui_dv_pdndutru.h"
 
 #include "common.h"
@@ -108,8 +109,8 @@ void DV_PDNDuTru::setChiTietTuBangPhieu()
 void DV_PDNDuTru::on_lineEditMaDN_returnPressed()
 {
     if (!m_phieu->load(DQWhere(QStringLiteral("SOPHIEUID"), QStringLiteral("="), ui->lineEditMaDN->text()))) {
-        QMessageBox::warning(this, QStringLiteral("Lỗi không load được dữ liệu "),
-                             QStringLiteral("Kiểm tra lỗi ") + m_phieu->thongBaoLoi, QMessageBox::Ok);
+        hopChu(this, QMessageBox::Warning, QStringLiteral("Lỗi không load được dữ liệu "),
+               chuLoi(QStringLiteral("Kiểm tra lỗi "), m_phieu->thongBaoLoi), QMessageBox::Ok);
         return;
     }
     setChiTietTuBangPhieu();
@@ -188,10 +189,10 @@ void DV_PDNDuTru::on_pushButtonUpdate_clicked()
     m_phieu->locChiTiet();
     m->select();
     ui->spinBox->setValue(static_cast<double>(m_phieu->TONG_TIEN.get().toLongLong()));
-    QMessageBox::information(this, QStringLiteral("Thông tin"),
-                             (moi ? QStringLiteral("Đã thêm phiếu ") : QStringLiteral("Đã cập nhật phiếu "))
-                                 + m_phieu->SOPHIEUID.get().toString(),
-                             QMessageBox::Ok);
+    hopChu(this, QMessageBox::Information, QStringLiteral("Thông tin"),
+           (moi ? QStringLiteral("Đã thêm phiếu ") : QStringLiteral("Đã cập nhật phiếu "))
+               + m_phieu->SOPHIEUID.get().toString(),
+           QMessageBox::Ok);
 }
 
 void DV_PDNDuTru::on_pushButtonIn_clicked()

@@ -1,4 +1,5 @@
 #include "dv_phieubanvt.h"
+#include "baoloi.h"
 #include "ui_dv_phieubanvt.h"
 
 #include "chonxesc.h"
@@ -88,10 +89,10 @@ DV_PhieuBanVT::DV_PhieuBanVT(PhieuBaoGia *baoGia, QWidget *parent) : QDialog(par
     ui->pushButtonHoanThanh->setEnabled(false);
     actionQuyetToan->setEnabled(false);
     if (!boQua.isEmpty())
-        QMessageBox::warning(this, QStringLiteral("Không chép được phụ tùng"),
-                             QStringLiteral("Các phụ tùng sau không lấy được tồn kho nên không được chép: ") +
-                                 boQua.join(QStringLiteral(", ")),
-                             QMessageBox::Ok);
+        hopChu(this, QMessageBox::Warning, QStringLiteral("Không chép được phụ tùng"),
+               QStringLiteral("Các phụ tùng sau không lấy được tồn kho nên không được chép: ") +
+                   boQua.join(QStringLiteral(", ")),
+               QMessageBox::Ok);
 }
 
 DV_PhieuBanVT::~DV_PhieuBanVT()
@@ -290,14 +291,14 @@ void DV_PhieuBanVT::on_pushButtonUpdate_clicked()
     bool loiDau = false;
     if (!phieu->luu(model, daLuu, &loi, &loiDau)) {
         if (!loiDau)
-            QMessageBox::critical(this, QStringLiteral("Lỗi cập nhật"), QStringLiteral("Lỗi cập nhật tab ") + loi,
-                                  QMessageBox::Ok);
+            hopChu(this, QMessageBox::Critical, QStringLiteral("Lỗi cập nhật"), chuLoi(QStringLiteral("Lỗi cập nhật tab "), loi),
+                   QMessageBox::Ok);
         else if (daLuu)
-            QMessageBox::warning(this, QStringLiteral("Lỗi cập nhật phiếu SC"),
-                                 QStringLiteral("Lỗi cập nhật phiếu bán phụ tùng ") + loi, QMessageBox::Ok);
+            hopChu(this, QMessageBox::Warning, QStringLiteral("Lỗi cập nhật phiếu SC"),
+                   chuLoi(QStringLiteral("Lỗi cập nhật phiếu bán phụ tùng "), loi), QMessageBox::Ok);
         else
-            QMessageBox::warning(this, tr("ERROR"), QStringLiteral("Không thể thêm phiếu báo giá ") + loi,
-                                 QMessageBox::Ok);
+            hopChu(this, QMessageBox::Warning, tr("ERROR"), chuLoi(QStringLiteral("Không thể thêm phiếu báo giá "), loi),
+                   QMessageBox::Ok);
         return;
     }
     if (!daLuu) {
@@ -372,10 +373,10 @@ void DV_PhieuBanVT::on_lineEditBienSoXe_returnPressed()
 {
     const QString bienSo = ui->lineEditBienSoXe->text();
     if (!khiChonXeSC(bienSo))
-        QMessageBox::warning(this, QStringLiteral("Không tìm thấy biển số"),
-                             QStringLiteral("Không tìm thấy biển số xe ") + bienSo +
-                                 QStringLiteral(" theo yêu cầu. Xin hãy thử lại"),
-                             QMessageBox::Ok);
+        hopChu(this, QMessageBox::Warning, QStringLiteral("Không tìm thấy biển số"),
+               QStringLiteral("Không tìm thấy biển số xe ") + bienSo +
+                   QStringLiteral(" theo yêu cầu. Xin hãy thử lại"),
+               QMessageBox::Ok);
 }
 
 bool DV_PhieuBanVT::khiChonXeSC(QString bienSo)
@@ -399,8 +400,8 @@ bool DV_PhieuBanVT::khiChonXeSC(QString bienSo)
         ui->lineEditMaKh->setText(khid);
         ui->dateEditNgayMuaXe->setDate(xe->NGAY_MUA.get().toDate());
     } else {
-        QMessageBox::warning(this, QStringLiteral("Lỗi"), QStringLiteral("Không thể lấy thông tin khách hàng ") + khid,
-                             QMessageBox::Ok);
+        hopChu(this, QMessageBox::Warning, QStringLiteral("Lỗi"), QStringLiteral("Không thể lấy thông tin khách hàng ") + khid,
+               QMessageBox::Ok);
     }
     const bool coXe = phieu->BIEN_SO.isLoaded();
     // An unknown plate leaves the slip's vehicle as it was.

@@ -1,4 +1,5 @@
 #include "dv_phieudxhoahong.h"
+#include "baoloi.h"
 #include "ui_dv_phieudxhoahong.h"
 
 #include "common.h"
@@ -51,8 +52,8 @@ void DV_PhieuDXHoaHong::napPhieu()
 {
     PhieuDXChiHoaHong *p = m_phieu;
     if (!p->load()) {
-        QMessageBox::warning(this, QStringLiteral("Lỗi load phiếu"),
-                             QStringLiteral("Lỗi load phiếu đề xuất hoa hồng ") + p->thongBaoLoi, QMessageBox::Ok);
+        hopChu(this, QMessageBox::Warning, QStringLiteral("Lỗi load phiếu"),
+               chuLoi(QStringLiteral("Lỗi load phiếu đề xuất hoa hồng "), p->thongBaoLoi), QMessageBox::Ok);
         // Nothing to save over: an unknown key is never written.
         ui->pushButtonUpdate->setEnabled(false);
         return;
@@ -134,8 +135,8 @@ void DV_PhieuDXHoaHong::nhanDulieu(QVariant maPhieu)
         PhieuBanVT *p = m_phieuBan;
         chep(true, p->HDID.get(), p->SOPHIEUID.get(), p->HOA_HONG_CO_THE.get(), p->TONG_TIEN.get());
     } else {
-        QMessageBox::warning(this, QStringLiteral("Lỗi load dữ liệu "),
-                             QStringLiteral("Chúng tôi không thể lây thông tin của mã ") + s, QMessageBox::Ok);
+        hopChu(this, QMessageBox::Warning, QStringLiteral("Lỗi load dữ liệu "),
+               QStringLiteral("Chúng tôi không thể lây thông tin của mã ") + s, QMessageBox::Ok);
     }
     gioiHanSoTien();
 }
@@ -170,8 +171,8 @@ void DV_PhieuDXHoaHong::on_pushButtonUpdate_clicked()
     p->THUE_TNCN = QString::number(ui->spinBoxThueTNCN->value());
     QString loi;
     if (!p->luu(m_daLuu, &loi)) {
-        QMessageBox::warning(this, m_daLuu ? QStringLiteral("Lỗi cập nhật") : QStringLiteral("Lỗi truy vấn"), loi,
-                             QMessageBox::Ok);
+        hopChu(this, QMessageBox::Warning, m_daLuu ? QStringLiteral("Lỗi cập nhật") : QStringLiteral("Lỗi truy vấn"), loi,
+               QMessageBox::Ok);
         return;
     }
     if (!m_daLuu) {

@@ -1,4 +1,5 @@
 #include "dv_phieunhap.h"
+#include "baoloi.h"
 #include "ui_dv_phieunhap.h"
 
 #include "common.h"
@@ -147,9 +148,9 @@ void DV_PhieuNhap::on_tableView_clicked(const QModelIndex &index)
         return;
     m->suaDonGia(o.row(), moi);
     if (!m_vtpt->capNhatGiaDL(moi, vtptId))
-        QMessageBox::warning(this, QStringLiteral("Lỗi cập nhật giá"),
-                             QStringLiteral("Không thể cập nhật giá đại lý cho mã phụ tùng ") + vtptId.toHtmlEscaped(),
-                             QMessageBox::Ok);
+        hopChu(this, QMessageBox::Warning, QStringLiteral("Lỗi cập nhật giá"),
+               QStringLiteral("Không thể cập nhật giá đại lý cho mã phụ tùng ") + vtptId,
+               QMessageBox::Ok);
 }
 
 void DV_PhieuNhap::on_toolButton_clicked()

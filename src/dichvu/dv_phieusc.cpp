@@ -1,4 +1,5 @@
 #include "dv_phieusc.h"
+#include "baoloi.h"
 #include "ui_dv_phieusc.h"
 
 #include "chonxesc.h"
@@ -375,8 +376,8 @@ void DV_PhieuSC::loadTuMaKhachHang(QVariant khid)
     phieuSC->KHID = khid;
     KhachHang *kh = phieuSC->KHID.operator->();
     if (!kh->loadByKhid(khid.toString())) {
-        QMessageBox::warning(this, QStringLiteral("Error"), QStringLiteral("Lỗi load thông tin khách hàng ") + kh->thongBaoLoi,
-                             QMessageBox::Ok);
+        hopChu(this, QMessageBox::Warning, QStringLiteral("Error"), chuLoi(QStringLiteral("Lỗi load thông tin khách hàng "), kh->thongBaoLoi),
+               QMessageBox::Ok);
         return;
     }
     KhoiKhachHang::hienKhachHangVaLienHe(ui, *kh);
@@ -410,10 +411,10 @@ void DV_PhieuSC::on_lineEditBienSoXe_returnPressed()
 {
     const QString bienSo = ui->lineEditBienSoXe->text();
     if (!khiChonXeSC(bienSo))
-        QMessageBox::warning(this, QStringLiteral("Không tìm thấy biển số"),
-                             QStringLiteral("Chúng tôi không tìm thấy biển số xe ") + bienSo.toHtmlEscaped()
-                                 + QStringLiteral(" theo yêu cầu. Xin hãy thử lại"),
-                             QMessageBox::Ok);
+        hopChu(this, QMessageBox::Warning, QStringLiteral("Không tìm thấy biển số"),
+               QStringLiteral("Chúng tôi không tìm thấy biển số xe ") + bienSo
+                   + QStringLiteral(" theo yêu cầu. Xin hãy thử lại"),
+               QMessageBox::Ok);
 }
 
 void DV_PhieuSC::on_toolButtonTimBienSo_clicked()
@@ -538,32 +539,32 @@ void DV_PhieuSC::on_pushButtonUpdate_clicked()
     QString loi;
     const KetQuaLuu kq = luuPhieu(&loi);
     if (kq == LoiDau && !moi) {
-        QMessageBox::warning(this, QStringLiteral("Lỗi cập nhật phiếu SC"), QStringLiteral("Lỗi cập nhật phiếu SC ") + loi,
-                             QMessageBox::Ok);
+        hopChu(this, QMessageBox::Warning, QStringLiteral("Lỗi cập nhật phiếu SC"), chuLoi(QStringLiteral("Lỗi cập nhật phiếu SC "), loi),
+               QMessageBox::Ok);
         return;
     }
     if (kq == LoiDau) {
-        QMessageBox::warning(this, QStringLiteral("Lỗi thêm phiếu sửa chữa"),
-                             QStringLiteral("Không thể thêm phiếu sửa chữa ") + loi, QMessageBox::Ok);
+        hopChu(this, QMessageBox::Warning, QStringLiteral("Lỗi thêm phiếu sửa chữa"),
+               chuLoi(QStringLiteral("Không thể thêm phiếu sửa chữa "), loi), QMessageBox::Ok);
         return;
     }
     if (kq == LoiLuoi) {
-        QMessageBox::critical(this, QStringLiteral("Lỗi cập nhật"), QStringLiteral("Lỗi cập nhật tab ") + loi,
-                              QMessageBox::Ok);
+        hopChu(this, QMessageBox::Critical, QStringLiteral("Lỗi cập nhật"), chuLoi(QStringLiteral("Lỗi cập nhật tab "), loi),
+               QMessageBox::Ok);
         return;
     }
     const QString so = phieuSC->SOPHIEUID.get().toString();
     m_daLuuDau = anhChupDau();
     if (!moi) {
         locTab(false);
-        QMessageBox::information(this, QStringLiteral("Thông tin"), QStringLiteral("Đã cập nhật phiếu ") + so,
-                                 QMessageBox::Ok);
+        hopChu(this, QMessageBox::Information, QStringLiteral("Thông tin"), QStringLiteral("Đã cập nhật phiếu ") + so,
+               QMessageBox::Ok);
         return;
     }
     ui->pushButtonUpdate->setText(QStringLiteral("Cập nhật"));
     ui->pushButtonHoanTat->setEnabled(true);
     ui->lineEditSoPhieu->setText(so);
-    QMessageBox::information(this, QStringLiteral("Thông tin"), QStringLiteral("Đã thêm phiếu ") + so, QMessageBox::Ok);
+    hopChu(this, QMessageBox::Information, QStringLiteral("Thông tin"), QStringLiteral("Đã thêm phiếu ") + so, QMessageBox::Ok);
     locTab(true);
 }
 
@@ -573,8 +574,8 @@ bool DV_PhieuSC::luuTab()
     GiaDong::KhoiPhuc giu;
     if (luuLuoi(thuTuLuu(), &loi))
         return true;
-    QMessageBox::critical(this, QStringLiteral("Lỗi cập nhật"), QStringLiteral("Lỗi cập nhật tab ") + loi,
-                          QMessageBox::Ok);
+    hopChu(this, QMessageBox::Critical, QStringLiteral("Lỗi cập nhật"), chuLoi(QStringLiteral("Lỗi cập nhật tab "), loi),
+           QMessageBox::Ok);
     return false;
 }
 

@@ -1,4 +1,5 @@
 #include "dv_phieuxuat.h"
+#include "baoloi.h"
 #include "ui_dv_phieuxuat.h"
 
 #include "common.h"
@@ -136,10 +137,10 @@ void DV_PhieuXuat::loadTheoMaPhieu(QVariant id)
 void DV_PhieuXuat::loadKHTheoMa(QVariant khid)
 {
     if (!m_khachHang->loadByKhid(khid.toString())) {
-        QMessageBox::warning(this, QStringLiteral("Lỗi load thông tin khách hàng"),
-                             QStringLiteral("Lỗi không thể load thông tin khách hàng ") + m_khachHang->thongBaoLoi
-                                 + QStringLiteral(" ") + khid.toString(),
-                             QMessageBox::Ok);
+        hopChu(this, QMessageBox::Warning, QStringLiteral("Lỗi load thông tin khách hàng"),
+               QStringLiteral("Lỗi không thể load thông tin khách hàng ") + m_khachHang->thongBaoLoi
+                   + QStringLiteral(" ") + khid.toString(),
+               QMessageBox::Ok);
         return;
     }
     ui->lineEditMaKh->setText(khid.toString());
@@ -178,8 +179,8 @@ void DV_PhieuXuat::nhanMaPhieuDN(QVariant id)
         if (!m_phieuBan->BIEN_SO.get().toString().isEmpty())
             m_phieu->BIEN_SO = m_phieuBan->BIEN_SO.get();
         if (!m_phieu->themDongTuNguon(PHKNhapXuat::NguonBanVT, id.toString(), khoDong, &loi)) {
-            QMessageBox::critical(this, QStringLiteral("Lỗi lấy dữ liệu"), QStringLiteral("Không thể lấy dữ liệu ") + loi,
-                                  QMessageBox::Ok);
+            hopChu(this, QMessageBox::Critical, QStringLiteral("Lỗi lấy dữ liệu"), chuLoi(QStringLiteral("Không thể lấy dữ liệu "), loi),
+                   QMessageBox::Ok);
             return;
         }
         m_nguon = PHKNhapXuat::NguonBanVT;

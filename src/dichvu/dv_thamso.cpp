@@ -1,4 +1,5 @@
 #include "dv_thamso.h"
+#include "baoloi.h"
 #include "ui_dv_thamso.h"
 
 #include "common.h"
@@ -27,9 +28,9 @@ DV_ThamSo::DV_ThamSo(QWidget *parent) : QDialog(parent), ui(new Ui::DV_ThamSo), 
     const QString khoa = QStringLiteral("1");
     m_thamSo->thamSoId.set(khoa);
     if (!m_thamSo->load()) {
-        QMessageBox::warning(this, QStringLiteral("Lỗi load dữ liệu"),
-                             QStringLiteral("Lỗi chúng tôi không thể load dữ liêu tham sô với id ") + khoa,
-                             QMessageBox::Ok);
+        hopChu(this, QMessageBox::Warning, QStringLiteral("Lỗi load dữ liệu"),
+               QStringLiteral("Lỗi chúng tôi không thể load dữ liêu tham sô với id ") + khoa,
+               QMessageBox::Ok);
         return;
     }
     ui->doubleSpinBoxMucGiamToiDa->setValue(m_thamSo->mucGiamToiDa->toFloat());
@@ -81,8 +82,8 @@ void DV_ThamSo::on_buttonBox_clicked(QAbstractButton *button)
     const QString khoa = m_thamSo->thamSoId.get().toString();
     if (!m_thamSo->update(khoa)) {
         qWarning() << "Khong cap nhat duoc tham so:" << m_thamSo->thongBaoLoi;
-        QMessageBox::warning(this, QStringLiteral("Error"), QStringLiteral("Không thể cập nhật xin thử lại sau ") + khoa,
-                             QMessageBox::Ok);
+        hopChu(this, QMessageBox::Warning, QStringLiteral("Error"), QStringLiteral("Không thể cập nhật xin thử lại sau ") + khoa,
+               QMessageBox::Ok);
         return;
     }
     // The running program prices with the new values from here on.

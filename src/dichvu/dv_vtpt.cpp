@@ -60,8 +60,8 @@ DV_Vtpt::DV_Vtpt(const QString &vtptId, QWidget *parent)
     }
     m_loiTai = true;
     ui->pushButton->setEnabled(false);
-    QMessageBox::warning(this, QStringLiteral("Lỗi lấy thông tin"),
-                         QStringLiteral("Không thể lấy thông tin của mã vtpt này ") + vtptId, QMessageBox::Ok);
+    hopChu(this, QMessageBox::Warning, QStringLiteral("Lỗi lấy thông tin"),
+           QStringLiteral("Không thể lấy thông tin của mã vtpt này ") + vtptId, QMessageBox::Ok);
 }
 
 DV_Vtpt::~DV_Vtpt() = default;

@@ -1,4 +1,5 @@
 #include "dv_xesuachua.h"
+#include "baoloi.h"
 #include "ui_dv_xesuachua.h"
 
 #include "common.h"
@@ -66,8 +67,8 @@ DV_XeSuaChua::DV_XeSuaChua(const QString &bienSo, QWidget *parent)
     }
 
     if (!m_xe->load(DQWhere(m_xe->primaryKeyName(), QStringLiteral("="), bienSo))) {
-        QMessageBox::warning(this, QStringLiteral("Lỗi không thể load xe sc"),
-                             QStringLiteral("Chúng tôi không thể load xe sc ") + m_xe->thongBaoLoi, QMessageBox::Ok);
+        hopChu(this, QMessageBox::Warning, QStringLiteral("Lỗi không thể load xe sc"),
+               chuLoi(QStringLiteral("Chúng tôi không thể load xe sc "), m_xe->thongBaoLoi), QMessageBox::Ok);
         m_loiTai = true;
         ui->buttonBox->button(QDialogButtonBox::Ok)->setEnabled(false);
         return;
@@ -117,23 +118,23 @@ bool DV_XeSuaChua::luu()
     if (m_loiTai)
         return false;
     if (ui->lineEditBienSoKh->text().trimmed().isEmpty()) {
-        QMessageBox::warning(this, QStringLiteral("Lỗi"), CHU_MA_TRONG, QMessageBox::Ok);
+        hopChu(this, QMessageBox::Warning, QStringLiteral("Lỗi"), CHU_MA_TRONG, QMessageBox::Ok);
         return false;
     }
     ghiTuForm();
     if (m_coXe) {
         if (m_xe->update(m_xe->BIEN_SO.get().toString()))
             return true;
-        QMessageBox::warning(this, QStringLiteral("Lỗi cập nhật"),
-                             QStringLiteral("Chúng tôi không thể cập nhật thông tin xe sửa chữa ") + m_xe->thongBaoLoi,
-                             QMessageBox::Ok);
+        hopChu(this, QMessageBox::Warning, QStringLiteral("Lỗi cập nhật"),
+               chuLoi(QStringLiteral("Chúng tôi không thể cập nhật thông tin xe sửa chữa "), m_xe->thongBaoLoi),
+               QMessageBox::Ok);
         return false;
     }
     if (m_xe->insert())
         return true;
-    QMessageBox::warning(this, QStringLiteral("Lỗi thêm mơi"),
-                         QStringLiteral("Chúng tôi không thể thêm mới thông tin xe sửa chữa ") + m_xe->thongBaoLoi,
-                         QMessageBox::Ok);
+    hopChu(this, QMessageBox::Warning, QStringLiteral("Lỗi thêm mơi"),
+           chuLoi(QStringLiteral("Chúng tôi không thể thêm mới thông tin xe sửa chữa "), m_xe->thongBaoLoi),
+           QMessageBox::Ok);
     return false;
 }
 
@@ -155,9 +156,9 @@ void DV_XeSuaChua::loadMaKhachHang(QVariant khid)
 {
     m_khachHang->KHID = khid;
     if (!m_khachHang->loadByKhid(khid.toString())) {
-        QMessageBox::warning(this, QStringLiteral("Lỗi load thông tin"),
-                             QStringLiteral("Chúng tôi không thể load thông tin khách hàng ") + m_khachHang->thongBaoLoi,
-                             QMessageBox::Ok);
+        hopChu(this, QMessageBox::Warning, QStringLiteral("Lỗi load thông tin"),
+               chuLoi(QStringLiteral("Chúng tôi không thể load thông tin khách hàng "), m_khachHang->thongBaoLoi),
+               QMessageBox::Ok);
         return;
     }
     ui->lineEditMaKh->setText(khid.toString());

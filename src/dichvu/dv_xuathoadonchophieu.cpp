@@ -1,4 +1,5 @@
 #include "dv_xuathoadonchophieu.h"
+#include "baoloi.h"
 #include "ui_dv_xuathoadonchophieu.h"
 
 #include "comboboxdelegate.h"
@@ -110,14 +111,14 @@ QString DV_XuatHoaDonChoPhieu::idHoaDon() const { return m_hoaDon->HOADONXUATID.
 
 void DV_XuatHoaDonChoPhieu::baoLoi(const QString &text)
 {
-    QMessageBox::warning(this, QStringLiteral("Error"), text, QMessageBox::Ok);
+    hopChu(this, QMessageBox::Warning, QStringLiteral("Error"), text, QMessageBox::Ok);
 }
 
 void DV_XuatHoaDonChoPhieu::napHoaDon()
 {
     HoaDonXuat *h = m_hoaDon;
     if (!h->load()) {
-        baoLoi(QStringLiteral("Lỗi load dư liêu cho phiêu: ") + h->thongBaoLoi);
+        baoLoi(chuLoi(QStringLiteral("Lỗi load dư liêu cho phiêu: "), h->thongBaoLoi));
         // Nothing to save over: an unknown key is never updated.
         ui->pushButtonUpdate->setEnabled(false);
         locChiTiet();
@@ -188,7 +189,7 @@ void DV_XuatHoaDonChoPhieu::nhanDulieu(QVariant maKh)
 {
     const QString ma = maKh.toString();
     if (!m_khachHang->loadByKhid(ma)) {
-        baoLoi(QStringLiteral("Lỗi lấy thông tin khách hàng để xuất hóa đơn ") + m_khachHang->thongBaoLoi);
+        baoLoi(chuLoi(QStringLiteral("Lỗi lấy thông tin khách hàng để xuất hóa đơn "), m_khachHang->thongBaoLoi));
         return;
     }
     ui->lineEditKHID->setText(ma);

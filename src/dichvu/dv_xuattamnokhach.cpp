@@ -1,4 +1,5 @@
 #include "dv_xuattamnokhach.h"
+#include "baoloi.h"
 #include "ui_dv_xuattamnokhach.h"
 
 #include "checkboxdelegate.h"
@@ -140,9 +141,9 @@ void DV_XuatTamNoKhach::nhanMaPhieu(QVariant id)
         return napSuaChua(id.toString());
     if (GiaDong::napTheoKhoa(m_phieuBan, id))
         return napBanVT(id.toString());
-    QMessageBox::warning(this, QStringLiteral("Không tìm thấy phiếu"),
-                         QStringLiteral("Chúng tôi không thể tìm thấy phiếu ") + id.toString()
-                             + QStringLiteral(". Xin hãy kiểm tra lại"));
+    hopChu(this, QMessageBox::Warning, QStringLiteral("Không tìm thấy phiếu"),
+           QStringLiteral("Chúng tôi không thể tìm thấy phiếu ") + id.toString()
+               + QStringLiteral(". Xin hãy kiểm tra lại"));
 }
 
 void DV_XuatTamNoKhach::on_lineEditMaPhieu_returnPressed()
@@ -153,8 +154,8 @@ void DV_XuatTamNoKhach::on_lineEditMaPhieu_returnPressed()
         return napSuaChua(so);
     if (m_phieuBan->load(theoSo))
         return napBanVT(so);
-    QMessageBox::warning(this, QStringLiteral("Không tìm thấy phiếu"),
-                         QStringLiteral("Chúng tôi không thể tìm thấy phiếu ") + so + QStringLiteral(". Xin hãy kiểm tra lại"));
+    hopChu(this, QMessageBox::Warning, QStringLiteral("Không tìm thấy phiếu"),
+           QStringLiteral("Chúng tôi không thể tìm thấy phiếu ") + so + QStringLiteral(". Xin hãy kiểm tra lại"));
 }
 
 void DV_XuatTamNoKhach::nhanDuLieuTuCheckBox(int row, int column)
@@ -186,7 +187,7 @@ void DV_XuatTamNoKhach::nhanDuLieuTuCheckBox(int row, int column)
     if (!gd.moDau() || !dau->tangPhienBan()) {
         const QString loi = dau->biNguoiKhacSua() || gd.loi().isEmpty() ? dau->thongBaoLoi : gd.loi();
         gd.huy();
-        QMessageBox::warning(this, QStringLiteral("Lỗi cập nhật"), QStringLiteral("Không thể đánh dấu xuất tạm ") + loi);
+        hopChu(this, QMessageBox::Warning, QStringLiteral("Lỗi cập nhật"), chuLoi(QStringLiteral("Không thể đánh dấu xuất tạm "), loi));
         return;
     }
     if (column == cTamXuat) {
@@ -197,7 +198,7 @@ void DV_XuatTamNoKhach::nhanDuLieuTuCheckBox(int row, int column)
         tamXuat(false);
     }
     if (!gd.xacNhan())
-        QMessageBox::warning(this, QStringLiteral("Lỗi cập nhật"), QStringLiteral("Không thể đánh dấu xuất tạm ") + gd.loi());
+        hopChu(this, QMessageBox::Warning, QStringLiteral("Lỗi cập nhật"), chuLoi(QStringLiteral("Không thể đánh dấu xuất tạm "), gd.loi()));
     chayLuoi();
     datTieuDeCot();
 }

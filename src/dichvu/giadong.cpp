@@ -1,4 +1,5 @@
 #include "giadong.h"
+#include "baoloi.h"
 
 #include "common.h"
 #include "dqmodel.h"
@@ -68,8 +69,8 @@ QString locTheoPhieu(const QSqlTableModel *model, const QString &cotKhoa, const 
 
 void baoLoiLay(const QString &loi)
 {
-    QMessageBox::warning(nullptr, QStringLiteral("Lỗi lấy dữ liệu "), QStringLiteral("Kiểm tra lỗi ") + loi,
-                         QMessageBox::Ok);
+    hopChu(nullptr, QMessageBox::Warning, QStringLiteral("Lỗi lấy dữ liệu "), chuLoi(QStringLiteral("Kiểm tra lỗi "), loi),
+           QMessageBox::Ok);
 }
 
 void baoLoiLuu(QWidget *parent, bool daLuu, bool loiDau, const QString &loi)
@@ -81,8 +82,8 @@ void baoLoiLuu(QWidget *parent, bool daLuu, bool loiDau, const QString &loi)
     else
         text = loiDau ? QStringLiteral("Xảy ra lỗi trong quá trình thêm mới ")
                       : QStringLiteral("Xảy ra lỗi trong quá trình thêm mới chi tiết đề nghị ");
-    QMessageBox::warning(parent, daLuu ? QStringLiteral("Lỗi cập nhật") : QStringLiteral("Lỗi thêm mới"), text + loi,
-                         QMessageBox::Ok);
+    hopChu(parent, QMessageBox::Warning, daLuu ? QStringLiteral("Lỗi cập nhật") : QStringLiteral("Lỗi thêm mới"),
+           chuLoi(text, loi), QMessageBox::Ok);
 }
 
 bool napTheoKhoa(DQModel *record, const QVariant &khoa)

@@ -85,6 +85,7 @@ void HoSoDichVu::huyHoanTat(const QModelIndex &viewIndex, bool laBan)
     QMessageBox hoi(QMessageBox::Warning, QStringLiteral("Hủy trạng thái hoàn thành"),
                     QStringLiteral("Bạn có muốn hủy hoàn thành phiếu %1 không? ").arg(oNguon(viewIndex, 1).toString()),
                     QMessageBox::NoButton, nullptr);
+    hoi.setTextFormat(Qt::PlainText);
     QPushButton *co = hoi.addButton(QObject::tr("Yes"), QMessageBox::YesRole);
     hoi.addButton(QObject::tr("No"), QMessageBox::NoRole);
     hoi.exec();

@@ -1,4 +1,5 @@
 #include "khungphieunhap.h"
+#include "baoloi.h"
 
 #include <QInputDialog>
 #include <QMessageBox>
@@ -25,10 +26,10 @@ bool napNhaCungCap(QWidget *cha, PHKNhapXuat *phieu, const QVariant &nccId)
     phieu->NCCID = nccId;
     if (phieu->NCCID.load())
         return true;
-    QMessageBox::warning(cha, QStringLiteral("Lỗi"),
-                         QStringLiteral("Không thể load thông tin nhà cung cấp ") + nccId.toString()
-                             + QStringLiteral(" ") + phieu->NCCID->thongBaoLoi,
-                         QMessageBox::Ok);
+    hopChu(cha, QMessageBox::Warning, QStringLiteral("Lỗi"),
+           QStringLiteral("Không thể load thông tin nhà cung cấp ") + nccId.toString()
+               + QStringLiteral(" ") + phieu->NCCID->thongBaoLoi,
+           QMessageBox::Ok);
     return false;
 }
 

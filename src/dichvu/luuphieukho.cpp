@@ -1,4 +1,5 @@
 #include "luuphieukho.h"
+#include "baoloi.h"
 
 #include "giadong.h"
 #include "phknhapxuat.h"
@@ -17,9 +18,9 @@ bool luuPhieuKho(QWidget *cha, PHKNhapXuat *phieu, bool daLuu, const PHKNhapXuat
     if (daLuuXong)
         daLuuXong();
     if (xacNhan)
-        QMessageBox::information(cha, QStringLiteral("Thông tin"),
-                                 (daLuu ? QStringLiteral("Đã cập nhật phiếu ") : QStringLiteral("Đã thêm phiếu "))
-                                     + phieu->SOPHIEUID.get().toString(),
-                                 QMessageBox::Ok);
+        hopChu(cha, QMessageBox::Information, QStringLiteral("Thông tin"),
+               (daLuu ? QStringLiteral("Đã cập nhật phiếu ") : QStringLiteral("Đã thêm phiếu "))
+                   + phieu->SOPHIEUID.get().toString(),
+               QMessageBox::Ok);
     return true;
 }

@@ -1,4 +1,5 @@
 #include "masc.h"
+#include "baoloi.h"
 
 #include <QMessageBox>
 #include <QSqlDatabase>
@@ -35,13 +36,13 @@ bool MaSC::loadTheoId(const QString &maSc)
                                    "FROM MA_SC WHERE MASCID = :ma"));
     m_query.bindValue(QStringLiteral(":ma"), maSc);
     if (!m_query.exec()) {
-        thongBaoLoi = m_query.lastError().text();
+        thongBaoLoi = loiCsdl(m_query.lastError());
         return false;
     }
     if (!m_query.next()) {
-        QMessageBox::warning(nullptr, QStringLiteral("Lỗi"), QStringLiteral("Lỗi không tìm thấy ") + maSc,
-                             QMessageBox::Ok);
-        thongBaoLoi = m_query.lastError().text();
+        hopChu(nullptr, QMessageBox::Warning, QStringLiteral("Lỗi"), QStringLiteral("Lỗi không tìm thấy ") + maSc,
+               QMessageBox::Ok);
+        thongBaoLoi = loiCsdl(m_query.lastError());
         return false;
     }
     const QSqlRecord r = m_query.record();

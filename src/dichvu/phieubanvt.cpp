@@ -1,4 +1,5 @@
 #include "phieubanvt.h"
+#include "baoloi.h"
 
 #include "common.h"
 #include "giadong.h"
@@ -104,7 +105,7 @@ bool PhieuBanVT::chayCapNhat(const char *tenHam, const QString &khongDong)
         thongBaoLoi = khongDong;
         return false;
     }
-    thongBaoLoi = m_query.lastError().text();
+    thongBaoLoi = loiCsdl(m_query.lastError());
     qDebug().noquote() << QStringLiteral("Loi truy van PhieuBanVT::%1 ").arg(QLatin1String(tenHam))
                        << m_query.lastError().text();
     return false;
@@ -157,7 +158,7 @@ bool PhieuBanVT::setHoanTat(bool hoanTat, bool capNhatNgay)
     m_query.bindValue(QStringLiteral(":uuid"), khoa);
     const bool ok = chayCapNhat("setHoanTat", QStringLiteral("Khong co cot nao duoc cap nhat uuid") + khoa);
     if (!ok)
-        thongBaoLoi = m_query.lastError().text();
+        thongBaoLoi = loiCsdl(m_query.lastError());
     return ok;
 }
 
@@ -172,9 +173,9 @@ bool PhieuBanVT::kiemTraXoaVtpt(const QString &vtptId)
     m_query.bindValue(QStringLiteral(":phieu"), PHIEUBANVTID.get().toString());
     m_query.bindValue(QStringLiteral(":vtpt"), vtptId);
     if (!m_query.exec()) {
-        QMessageBox::critical(nullptr, QStringLiteral("Lỗi truy vấn"),
-                              QStringLiteral("Chúng tôi không thể truy vấn kho của vtpt ") + m_query.lastError().text(),
-                              QMessageBox::Ok);
+        hopChu(nullptr, QMessageBox::Critical, QStringLiteral("Lỗi truy vấn"),
+               chuLoiCsdl(QStringLiteral("Chúng tôi không thể truy vấn kho của vtpt "), m_query.lastError()),
+               QMessageBox::Ok);
         return false;
     }
     if (!m_query.next()) {

@@ -1,4 +1,5 @@
 #include "phieubaogia.h"
+#include "baoloi.h"
 
 #include "common.h"
 #include "giadong.h"
@@ -159,26 +160,26 @@ bool PhieuBaoGia::luuTab()
     GiaoDich gd(db);
     const bool rieng = !GiaoDich::coGiaoDich(db.connectionName());
     if (rieng && !gd.moDau()) {
-        QMessageBox::critical(nullptr, QStringLiteral("Lỗi cập nhật"), QStringLiteral("Lỗi cập nhật tab ") + gd.loi(),
-                              QMessageBox::Ok);
+        hopChu(nullptr, QMessageBox::Critical, QStringLiteral("Lỗi cập nhật"), chuLoi(QStringLiteral("Lỗi cập nhật tab "), gd.loi()),
+               QMessageBox::Ok);
         return false;
     }
     for (QSqlTableModel *m : ds) {
         if (!m->submitAll()) {
-            const QString loi = m->lastError().text();
+            const QString loi = loiCsdl(m->lastError());
             if (rieng) {
                 gd.huy();
                 khoiPhucTab();
             }
-            QMessageBox::critical(nullptr, QStringLiteral("Lỗi cập nhật"), QStringLiteral("Lỗi cập nhật tab ") + loi,
-                                  QMessageBox::Ok);
+            hopChu(nullptr, QMessageBox::Critical, QStringLiteral("Lỗi cập nhật"), chuLoi(QStringLiteral("Lỗi cập nhật tab "), loi),
+                   QMessageBox::Ok);
             return false;
         }
     }
     if (rieng && !gd.xacNhan()) {
         khoiPhucTab();
-        QMessageBox::critical(nullptr, QStringLiteral("Lỗi cập nhật"), QStringLiteral("Lỗi cập nhật tab ") + gd.loi(),
-                              QMessageBox::Ok);
+        hopChu(nullptr, QMessageBox::Critical, QStringLiteral("Lỗi cập nhật"), chuLoi(QStringLiteral("Lỗi cập nhật tab "), gd.loi()),
+               QMessageBox::Ok);
         return false;
     }
     return true;

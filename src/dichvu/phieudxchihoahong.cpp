@@ -1,4 +1,5 @@
 #include "phieudxchihoahong.h"
+#include "baoloi.h"
 
 #include "common.h"
 #include "inphieu.h"
@@ -58,7 +59,7 @@ bool PhieuDXChiHoaHong::luu(bool daLuu, QString *loi)
     if (daLuu) {
         if (update(PHIEUDEXUATHHID.get().toString()))
             return true;
-        *loi = QStringLiteral("Không thể cập nhật dư liệu ") + thongBaoLoi;
+        *loi = chuLoi(QStringLiteral("Không thể cập nhật dư liệu "), thongBaoLoi);
         return false;
     }
     NV_DE_XUAT = Common::currentUserFullName;
@@ -74,7 +75,7 @@ bool PhieuDXChiHoaHong::luu(bool daLuu, QString *loi)
         return true;
     SO_PHIEU.clear();
     NV_DE_XUAT.clear();
-    *loi = QStringLiteral("Chúng tôi không thể truy vấn đến dữ liệu ") + thongBaoLoi;
+    *loi = chuLoi(QStringLiteral("Chúng tôi không thể truy vấn đến dữ liệu "), thongBaoLoi);
     return false;
 }
 

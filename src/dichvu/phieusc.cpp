@@ -1,4 +1,5 @@
 #include "phieusc.h"
+#include "baoloi.h"
 
 #include "common.h"
 #include "inphieu.h"
@@ -114,7 +115,7 @@ bool PhieuSC::chayCapNhat(const char *tenHam, const QString &khongDong)
         thongBaoLoi = khongDong;
         return false;
     }
-    thongBaoLoi = m_query.lastError().text();
+    thongBaoLoi = loiCsdl(m_query.lastError());
     qDebug().noquote() << QStringLiteral("Loi truy van PhieuSC::%1 ").arg(QLatin1String(tenHam))
                        << m_query.lastError().text();
     return false;
@@ -201,9 +202,9 @@ bool PhieuSC::kiemTraXoaVtpt(const QString &vtptId)
     const bool ok = m_query.exec();
     qDebug().noquote() << m_query.executedQuery();
     if (!ok) {
-        QMessageBox::critical(nullptr, QStringLiteral("Lỗi truy vấn"),
-                              QStringLiteral("Chúng tôi không thể truy vấn kho của vtpt ") + m_query.lastError().text(),
-                              QMessageBox::Ok);
+        hopChu(nullptr, QMessageBox::Critical, QStringLiteral("Lỗi truy vấn"),
+               chuLoiCsdl(QStringLiteral("Chúng tôi không thể truy vấn kho của vtpt "), m_query.lastError()),
+               QMessageBox::Ok);
         return false;
     }
     if (!m_query.next()) {

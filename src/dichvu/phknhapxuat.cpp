@@ -1,4 +1,5 @@
 #include "phknhapxuat.h"
+#include "baoloi.h"
 
 #include "common.h"
 #include "giadong.h"
@@ -152,7 +153,7 @@ bool PHKNhapXuat::setHoanTatDeNghiDuTru(const QString &deNghiId)
     m_query.prepare(QStringLiteral("update PHK_DN_DU_TRU set IS_HOAN_TAT = true where PHKDNDUTRUID = :deNghiId"));
     m_query.bindValue(QStringLiteral(":deNghiId"), deNghiId);
     if (!m_query.exec()) {
-        thongBaoLoi = m_query.lastError().text();
+        thongBaoLoi = loiCsdl(m_query.lastError());
         return false;
     }
     if (m_query.numRowsAffected() > 0)
@@ -177,7 +178,7 @@ bool PHKNhapXuat::themDongTuNguon(Nguon nguon, const QString &idNguon, const QVa
     }
     if (!q.exec()) {
         if (loi)
-            *loi = q.lastError().text();
+            *loi = loiCsdl(q.lastError());
         qWarning().noquote() << "Khong doc duoc dong nguon" << q.lastError().text();
         return false;
     }

@@ -1,4 +1,5 @@
 #include "tamnokhachmodel.h"
+#include "baoloi.h"
 
 #include "common.h"
 #include "vtpt.h"
@@ -36,10 +37,10 @@ void TamNoKhachModel::capNhatThanhTien(int row, float soLuong, float giam)
     ghi(row, cTonTruoc, truoc);
     const double sau = o(row, cNhap).toBool() ? truoc + soLuong : truoc - soLuong;
     if (sau < 0) {
-        QMessageBox::warning(nullptr, QStringLiteral("Không đủ số hàng trong kho để xuất"),
-                             QStringLiteral("Số lượng hàng trong kho khô đủ để xuất cho vật tư này ")
-                                 + o(row, cTen).toString(),
-                             QMessageBox::Ok);
+        hopChu(nullptr, QMessageBox::Warning, QStringLiteral("Không đủ số hàng trong kho để xuất"),
+               QStringLiteral("Số lượng hàng trong kho khô đủ để xuất cho vật tư này ")
+                   + o(row, cTen).toString(),
+               QMessageBox::Ok);
     } else {
         ghi(row, cTonSau, sau);
     }

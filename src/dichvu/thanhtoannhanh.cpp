@@ -1,4 +1,5 @@
 #include "thanhtoannhanh.h"
+#include "baoloi.h"
 #include "ui_thanhtoannhanh.h"
 
 #include "giaodich.h"
@@ -59,7 +60,7 @@ void ThanhToanNhanh::on_pushButtonThanhToan_clicked()
             m_query.bindValue(QStringLiteral(":ghiChu"), ui->textEditGhiChu->toPlainText());
             if (!m_query.exec()) {
                 ok = false;
-                loi = m_query.lastError().text();
+                loi = loiCsdl(m_query.lastError());
                 break;
             }
         }
@@ -70,7 +71,7 @@ void ThanhToanNhanh::on_pushButtonThanhToan_clicked()
     }
     if (!ok) {
         gd.huy();
-        QMessageBox::warning(this, QStringLiteral("Error"), QStringLiteral("Không thể câp nhật ") + loi, QMessageBox::Ok);
+        hopChu(this, QMessageBox::Warning, QStringLiteral("Error"), chuLoi(QStringLiteral("Không thể câp nhật "), loi), QMessageBox::Ok);
     }
     accept();
 }

@@ -56,7 +56,13 @@ TimPhieuXuatHoaDon::TimPhieuXuatHoaDon(QWidget *parent) : QDialog(parent), ui(ne
     m_proxy->mapText[5] = false;
     m_proxy->setSourceModel(m_phieu);
     ui->tableViewTimKiem->setModel(m_proxy);
-    ui->treeViewChiTiet->setModel(m_dong);
+    // The lines' amounts read as the grid's numbers, not "2e+06".
+    auto *dongHien = new CustomProxyModel(this);
+    dongHien->setIsAutoDetectNumber(false);
+    dongHien->mapText[1] = false;
+    dongHien->mapText[2] = false;
+    dongHien->setSourceModel(m_dong);
+    ui->treeViewChiTiet->setModel(dongHien);
 
     ui->tableViewTimKiem->hideColumn(0);
     QHeaderView *h = ui->tableViewTimKiem->horizontalHeader();

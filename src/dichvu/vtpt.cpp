@@ -1,4 +1,5 @@
 #include "vtpt.h"
+#include "baoloi.h"
 
 #include "common.h"
 #include "giaodich.h"
@@ -190,7 +191,7 @@ bool Vtpt::themMoiVoiViTri(const QString &viTriKho, const QString &khoId, QStrin
     if (!daGhi)
         return that(thongBaoLoi);
     if (!themViTriKho(viTriKho, khoId))
-        return that(QStringLiteral("Không ghi được vị trí kho: ") + m_query.lastError().text());
+        return that(chuLoiCsdl(QStringLiteral("Không ghi được vị trí kho: "), m_query.lastError()));
     if (!gd.xacNhan())
         return that(gd.loi());
     return true;
@@ -209,7 +210,7 @@ bool Vtpt::capNhatVoiViTri(const QString &key, const QString &viTriKho, const QS
     if (!update(key))
         return that(thongBaoLoi);
     if (!capNhatViTriKho(viTriKho, khoId)) {
-        const QString text = m_query.lastError().text();
+        const QString text = loiCsdl(m_query.lastError());
         return that(QStringLiteral("Không ghi được vị trí kho: ")
                     + (text.isEmpty() ? QStringLiteral("hàng không có dòng tồn trong kho %1").arg(khoId) : text));
     }

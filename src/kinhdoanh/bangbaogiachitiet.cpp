@@ -1,4 +1,5 @@
 #include "bangbaogiachitiet.h"
+#include "baoloi.h"
 
 #include "common.h"
 
@@ -134,11 +135,10 @@ bool BangBaoGiaChiTiet::customUpdate()
             return false;
         datLocTruocKhiGhi();
         if (!modelChiTietDongThung->submitAll()) {
-            QMessageBox::warning(nullptr, QStringLiteral("Lỗi cập nhật chi tiết đóng thùng"),
-                                 QStringLiteral("Bạn hãy thử chon không có thùng sau đó chon lại loại thùng mong "
-                                                "muốn.\nXin lỗi vì sự bất tiện này.")
-                                     + modelChiTietDongThung->lastError().text(),
-                                 QMessageBox::Ok);
+            hopChu(nullptr, QMessageBox::Warning, QStringLiteral("Lỗi cập nhật chi tiết đóng thùng"),
+                   chuLoiCsdl(QStringLiteral("Bạn hãy thử chon không có thùng sau đó chon lại loại thùng mong "
+                                  "muốn.\nXin lỗi vì sự bất tiện này."), modelChiTietDongThung->lastError()),
+                   QMessageBox::Ok);
             return false;
         }
         modelChiTietDongThung->select();
@@ -158,7 +158,7 @@ bool BangBaoGiaChiTiet::customUpdate()
         datLocTruocKhiGhi();
         if (!modelChiTietDongThung->submitAll()) {
             qDebug() << "submit modelChiTietDongThung1 thất bại";
-            thongBaoLoi = modelChiTietDongThung->lastError().text();
+            thongBaoLoi = loiCsdl(modelChiTietDongThung->lastError());
             return false;
         }
         datLocSauKhiGhi();
@@ -189,7 +189,7 @@ bool BangBaoGiaChiTiet::removeChiTiet(const QString &baoGiaId, const QString &mo
     m_query.bindValue(QStringLiteral(":baoGiaID1"), baoGiaId);
     m_query.bindValue(QStringLiteral(":dtid1"), dongThungId);
     if (!m_query.exec()) {
-        thongBaoLoi = m_query.lastError().text();
+        thongBaoLoi = loiCsdl(m_query.lastError());
         qDebug() << "Remove Error: loi truy van " << thongBaoLoi;
         return false;
     }
@@ -392,7 +392,7 @@ bool MauDongThungBaoGia::xoaChiTiet(const QString &khoa, const QString &modelXeI
     }
     // The body-part rows carry the template code in DONGTHUNGID.
     if (!xoaDongThung(&m_query, baoGiaId, modelXeId, khoa)) {
-        thongBaoLoi = m_query.lastError().text();
+        thongBaoLoi = loiCsdl(m_query.lastError());
         qDebug() << thongBaoLoi;
         return false;
     }

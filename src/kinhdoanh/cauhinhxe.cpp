@@ -1,4 +1,5 @@
 #include "cauhinhxe.h"
+#include "baoloi.h"
 
 #include "common.h"
 #include "lamtron.h"
@@ -31,7 +32,7 @@ bool CauHinhXe::chay(QSqlQueryModel *m, const QString &sql, const QVariantList &
     for (const QVariant &v : binds)
         q.addBindValue(v);
     if (!q.exec()) {
-        m_loi = q.lastError().text();
+        m_loi = loiCsdl(q.lastError());
         qDebug() << "CauHinhXe" << m_loi;
         m->setQuery(QSqlQuery());
         return false;

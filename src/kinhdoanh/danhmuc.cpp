@@ -12,12 +12,12 @@ bool chayLenhRieng(QSqlQuery &q, const QString &sql, const QString &placeholder,
     q.prepare(sql);
     q.bindValue(placeholder, value);
     if (!q.exec()) {
-        *thongBaoLoi = q.lastError().text();
+        *thongBaoLoi = loiCsdl(q.lastError());
         return baoLoiCsdl(nullptr, QStringLiteral("Cảnh báo"), loiLenh, q.lastError(), sql);
     }
     if (q.numRowsAffected() < 1) {
         *thongBaoLoi = khongCoDong;
-        QMessageBox::information(nullptr, QStringLiteral("Thông tin"), khongCoDong);
+        hopChu(nullptr, QMessageBox::Information, QStringLiteral("Thông tin"), khongCoDong);
         return false;
     }
     return true;

@@ -69,7 +69,7 @@ void DanhMucQuanHuyen::xoa()
     m_district.clean();
     const QVariant khoa = m_model->record(row).value(m_district.primaryKeyName());
     if (!m_district.remove(khoa)) {
-        baoLoi(this, QStringLiteral("Warning"), QStringLiteral("Khong the xoa ") + m_district.thongBaoLoi);
+        baoLoi(this, QStringLiteral("Warning"), chuLoi(QStringLiteral("Khong the xoa "), m_district.thongBaoLoi));
         return;
     }
     m_model->select();

@@ -30,12 +30,12 @@ void DanhMucQuanHuyenChiTiet::on_btnLuu_clicked()
     m_district.provinceid = row < 0 ? QVariant() : m_province->record(row).value(0);
     const QString ma = common::getIndex(m_district.tableName(), QStringLiteral("Q"), m_district.primaryKeyName(), true);
     if (ma.isEmpty()) {
-        baoLoi(this, QStringLiteral("Lỗi"), QStringLiteral("Không lưu được ") + common::lastError());
+        baoLoi(this, QStringLiteral("Lỗi"), chuLoi(QStringLiteral("Không lưu được "), common::lastError()));
         return;
     }
     m_district.districtid = ma;
     if (!m_district.insert()) {
-        baoLoi(this, QStringLiteral("Lỗi"), QStringLiteral("Không lưu được ") + m_district.thongBaoLoi);
+        baoLoi(this, QStringLiteral("Lỗi"), chuLoi(QStringLiteral("Không lưu được "), m_district.thongBaoLoi));
         return;
     }
     QMessageBox::information(this, QStringLiteral("Thông báo"), QStringLiteral("Lưu thành công"));

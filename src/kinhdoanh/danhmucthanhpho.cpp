@@ -45,13 +45,13 @@ void DanhMucThanhPho::on_pushButtonLuu_clicked()
     m_province.type = ui->lineEditKieu->text();
     const QString ma = common::getIndex(m_province.tableName(), QStringLiteral("T"), m_province.primaryKeyName(), true);
     if (ma.isEmpty()) {
-        baoLoi(this, QStringLiteral("Lỗi"), QStringLiteral("Không lưu được ") + common::lastError());
+        baoLoi(this, QStringLiteral("Lỗi"), chuLoi(QStringLiteral("Không lưu được "), common::lastError()));
         return;
     }
     m_province.provinceid = ma;
     // A refused insert keeps the inputs, so the user can correct and retry.
     if (!m_province.insert()) {
-        baoLoi(this, QStringLiteral("Lỗi"), QStringLiteral("Không lưu được ") + m_province.thongBaoLoi);
+        baoLoi(this, QStringLiteral("Lỗi"), chuLoi(QStringLiteral("Không lưu được "), m_province.thongBaoLoi));
         return;
     }
     QMessageBox::information(this, QStringLiteral("Thông báo"), QStringLiteral("Lưu thành công"));

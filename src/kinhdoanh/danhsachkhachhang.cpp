@@ -1,4 +1,5 @@
 #include "danhsachkhachhang.h"
+#include "baoloi.h"
 
 #include <QSqlError>
 #include <QSqlQueryModel>
@@ -10,7 +11,7 @@ bool TruyVanDanhSach::chay(const QString &dieuKien, const QVariantList &giaTri)
     m_giaTri = giaTri;
     m_query = QSqlQuery(QSqlDatabase::database());
     if (!m_query.prepare(cauLenh())) {
-        m_loi = m_query.lastError().text();
+        m_loi = loiCsdl(m_query.lastError());
         return false;
     }
     for (const QVariant &v : giaTri)
@@ -21,7 +22,7 @@ bool TruyVanDanhSach::chay(const QString &dieuKien, const QVariantList &giaTri)
 bool TruyVanDanhSach::chayLai()
 {
     if (!m_query.exec()) {
-        m_loi = m_query.lastError().text();
+        m_loi = loiCsdl(m_query.lastError());
         qWarning().noquote() << m_loi << m_query.lastQuery();
         return false;
     }

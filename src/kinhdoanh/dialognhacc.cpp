@@ -19,7 +19,7 @@ DialogNhaCC::DialogNhaCC(const QString &code, QWidget *parent) : QDialog(parent)
         // Nothing to edit: saving must not write empty inputs over the supplier.
         ui->pushButtonUpdate->setEnabled(false);
         baoLoi(this, QStringLiteral("Error"),
-               QStringLiteral("Không thể load thông tin nhà cung cấp ") + m_banGhi.thongBaoLoi);
+               chuLoi(QStringLiteral("Không thể load thông tin nhà cung cấp "), m_banGhi.thongBaoLoi));
         return;
     }
     m_capNhat = true;
@@ -52,7 +52,7 @@ void DialogNhaCC::on_pushButtonUpdate_clicked()
     // A fresh code for every attempt.
     if (!m_banGhi.themVoiMaMoi())
         return void(baoLoi(this, QStringLiteral("Error"),
-                           QStringLiteral("Bạn hãy thử lại, or kiểm tra lại mạng ") + m_banGhi.thongBaoLoi));
+                           chuLoi(QStringLiteral("Bạn hãy thử lại, or kiểm tra lại mạng "), m_banGhi.thongBaoLoi)));
     QMessageBox::information(this, QStringLiteral("Thông báo"), QStringLiteral("Lưu thành công"));
     accept();
 }

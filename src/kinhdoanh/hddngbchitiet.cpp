@@ -1,4 +1,5 @@
 #include "hddngbchitiet.h"
+#include "baoloi.h"
 
 #include "bangbaogiachitiet.h"
 #include "bangtuchon.h"
@@ -106,11 +107,10 @@ bool HDDNGBChiTiet::luuChiTiet()
         if (!updateMotDong(DQWhere(QStringLiteral("IDCHITIETXE"), QStringLiteral("="), IDCHITIETXE.get())))
             return false;
         if (!modelChiTietDongThung->submitAll()) {
-            QMessageBox::warning(nullptr, QStringLiteral("Lỗi cập nhật"),
-                                 QStringLiteral("Chúng tôi không thể cập nhật được chi tiết thùng.\n Bạn vui lòng "
-                                                "chọn mẫu không có thùng và thử lại ")
-                                     + modelChiTietDongThung->lastError().text(),
-                                 QMessageBox::Ok);
+            hopChu(nullptr, QMessageBox::Warning, QStringLiteral("Lỗi cập nhật"),
+                   chuLoiCsdl(QStringLiteral("Chúng tôi không thể cập nhật được chi tiết thùng.\n Bạn vui lòng "
+                                  "chọn mẫu không có thùng và thử lại "), modelChiTietDongThung->lastError()),
+                   QMessageBox::Ok);
             return false;
         }
         m_trangThai = 4;
@@ -129,7 +129,7 @@ bool HDDNGBChiTiet::luuChiTiet()
         }
         if (!modelChiTietDongThung->submitAll()) {
             qDebug() << "Loi insert modelChiTietDongThung";
-            thongBaoLoi = modelChiTietDongThung->lastError().text();
+            thongBaoLoi = loiCsdl(modelChiTietDongThung->lastError());
             return false;
         }
         m_trangThai = 4;
@@ -156,7 +156,7 @@ bool HDDNGBChiTiet::xoaChiTiet(const QString &id)
     m_query.prepare(QStringLiteral("DELETE FROM ") + tableName() + QStringLiteral(" where IDCHITIETXE =:baoGiaID1"));
     m_query.bindValue(QStringLiteral(":baoGiaID1"), id);
     if (!m_query.exec()) {
-        thongBaoLoi = m_query.lastError().text();
+        thongBaoLoi = loiCsdl(m_query.lastError());
         qDebug() << "Remove Error: loi truy van " << thongBaoLoi << m_query.lastQuery();
         return false;
     }
@@ -180,7 +180,7 @@ bool HDDNGBChiTiet::removeChiTietDongThungDeNghiGiaBan(const QString &id)
     m_query.prepare(QStringLiteral("DELETE FROM HD_DNGB_CHI_TIET_DONG_THUNG WHERE IDCHITIETXE = :baoGiaID"));
     m_query.bindValue(QStringLiteral(":baoGiaID"), id);
     if (!m_query.exec()) {
-        thongBaoLoi = m_query.lastError().text();
+        thongBaoLoi = loiCsdl(m_query.lastError());
         qDebug() << "loi truy van removeChiTietDongThungDeNghiGiaBan " << thongBaoLoi;
         return false;
     }

@@ -1,4 +1,5 @@
 #include "kd_bangbaogiakemphukien.h"
+#include "baoloi.h"
 #include "ui_kd_bangbaogiakemphukien.h"
 
 #include "appst.h"
@@ -90,7 +91,7 @@ void KD_BangBaoGiaKemPhuKien::on_pushButtonthem_clicked()
 {
     // Under manual submit this writes nothing: the rows wait for the quotation's save.
     if (!m_bangBaoGia->modelPhuKien->submit()) {
-        QMessageBox::warning(this, tr("Error"), tr("Loi cap nhat ") + m_bangBaoGia->modelPhuKien->lastError().text());
+        hopChu(this, QMessageBox::Warning, tr("Error"), chuLoiCsdl(tr("Loi cap nhat "), m_bangBaoGia->modelPhuKien->lastError()));
         return;
     }
     accept();

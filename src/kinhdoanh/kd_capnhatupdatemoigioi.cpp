@@ -18,7 +18,7 @@ void KD_CapNhatUpdateMoiGioi::on_buttonBox_accepted()
     // A fresh code for every attempt.
     const QString ma = common::getIndex(m_banGhi.tableName(), QStringLiteral("MG"), m_banGhi.primaryKeyName(), false);
     if (ma.isEmpty())
-        return void(baoLoi(this, QStringLiteral("Error"), QStringLiteral("Khong the them moi ") + common::lastError()));
+        return void(baoLoi(this, QStringLiteral("Error"), chuLoi(QStringLiteral("Khong the them moi "), common::lastError())));
     m_banGhi.HOAHONGCHOMOIGIOIID = ma;
     m_banGhi.TEN = ui->lineEditTen->text();
     m_banGhi.TEL = ui->lineEditTEL->text();
@@ -27,6 +27,6 @@ void KD_CapNhatUpdateMoiGioi::on_buttonBox_accepted()
     m_banGhi.NOI_CAP = ui->lineEditNoiCap->text();
     m_banGhi.NGAY_CAP = ui->dateEditNgayCap->date();
     if (!m_banGhi.insert())
-        return void(baoLoi(this, QStringLiteral("Error"), QStringLiteral("Khong the them moi ") + m_banGhi.thongBaoLoi));
+        return void(baoLoi(this, QStringLiteral("Error"), chuLoi(QStringLiteral("Khong the them moi "), m_banGhi.thongBaoLoi)));
     accept();
 }

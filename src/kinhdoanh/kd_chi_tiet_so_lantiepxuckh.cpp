@@ -1,4 +1,5 @@
 #include "kd_chi_tiet_so_lantiepxuckh.h"
+#include "baoloi.h"
 #include "ui_kd_chi_tiet_so_lantiepxuckh.h"
 
 #include "appst.h"
@@ -146,7 +147,7 @@ void kd_chi_tiet_so_lantiepxucKH::xoaNoiDungTiepXuc()
         return;
     }
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Error"),
-                    QStringLiteral("Không thể xóa nội dung tiếp xúc này ") + nd.thongBaoLoi,
+                    chuLoi(QStringLiteral("Không thể xóa nội dung tiếp xúc này "), nd.thongBaoLoi),
                     QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText);
     box.exec();

@@ -1,4 +1,5 @@
 #include "kd_chonchitietxe.h"
+#include "baoloi.h"
 #include "ui_kd_chonchitietxe.h"
 
 #include "appst.h"
@@ -282,8 +283,8 @@ void kd_chonchitietxe::on_pushButton_them_clicked()
     if (mau.isEmpty())
         mau = mauMacDinh(m_dong.get());
     if (CauHinhXe::trungDong(m_baoGia->modelHienThi, model, mau)) {
-        QMessageBox::warning(this, tr("Trùng thông tin "), tr("Xe đã tồn tại ") + model + tr(" và ") + mau,
-                             QMessageBox::Ok);
+        hopChu(this, QMessageBox::Warning, tr("Trùng thông tin "), tr("Xe đã tồn tại ") + model + tr(" và ") + mau,
+               QMessageBox::Ok);
         return;
     }
     taoChiTietXe();

@@ -59,7 +59,7 @@ void KD_CreateUpdateModelXe::on_pushButtonCreateUpdate_clicked()
 
     if (m_capNhat) {
         if (!m_model.update(m_khoa)) {
-            baoLoi(this, QStringLiteral("Error"), QStringLiteral("Không thể cập nhật ") + m_model.thongBaoLoi);
+            baoLoi(this, QStringLiteral("Error"), chuLoi(QStringLiteral("Không thể cập nhật "), m_model.thongBaoLoi));
             return;
         }
     } else {
@@ -70,7 +70,7 @@ void KD_CreateUpdateModelXe::on_pushButtonCreateUpdate_clicked()
         }
         m_model.MODELXEID = ma;
         if (!m_model.insert()) {
-            baoLoi(this, QStringLiteral("Error"), QStringLiteral("Không thể insert ") + m_model.thongBaoLoi);
+            baoLoi(this, QStringLiteral("Error"), chuLoi(QStringLiteral("Không thể insert "), m_model.thongBaoLoi));
             return;
         }
     }

@@ -1,4 +1,5 @@
 #include "kd_createupdatenhanvientiepxuc.h"
+#include "baoloi.h"
 #include "ui_kd_createupdatenhanvientiepxuc.h"
 
 #include "bangtaikhoan.h"
@@ -73,9 +74,8 @@ bool KD_CreateUpdateNhanVienTiepXuc::ghi()
         m_choXoa.clear();
         return true;
     }
-    QMessageBox::warning(this, QStringLiteral("Error"),
-                         QStringLiteral("Không thể cập nhật danh sach nhân viên tiếp xúc cho khách hàng này.")
-                             + m_duocChon->lastError().text());
+    hopChu(this, QMessageBox::Warning, QStringLiteral("Error"),
+           chuLoiCsdl(QStringLiteral("Không thể cập nhật danh sach nhân viên tiếp xúc cho khách hàng này."), m_duocChon->lastError()));
     return false;
 }
 

@@ -57,7 +57,7 @@ void KD_CreateUpdatePhuKienOption::on_buttonBox_accepted()
         layTuWidget();
         if (!m_banGhi.update(m_banGhi.PHUKIENID.get().toString()))
             return void(baoLoi(this, QStringLiteral("Error"),
-                               QStringLiteral("Loi cap nhat phu kien option ") + m_banGhi.thongBaoLoi));
+                               chuLoi(QStringLiteral("Loi cap nhat phu kien option "), m_banGhi.thongBaoLoi)));
         accept();
         return;
     }
@@ -65,11 +65,11 @@ void KD_CreateUpdatePhuKienOption::on_buttonBox_accepted()
     const QString ma = common::getIndex(m_banGhi.tableName(), QStringLiteral("PK"), m_banGhi.primaryKeyName(), true);
     if (ma.isEmpty())
         return void(baoLoi(this, QStringLiteral("Error"),
-                           QStringLiteral("Lỗi thêm mới phụ kiện option ") + common::lastError()));
+                           chuLoi(QStringLiteral("Lỗi thêm mới phụ kiện option "), common::lastError())));
     m_banGhi.PHUKIENID = ma;
     layTuWidget();
     if (!m_banGhi.insert())
         return void(baoLoi(this, QStringLiteral("Error"),
-                           QStringLiteral("Lỗi thêm mới phụ kiện option ") + m_banGhi.thongBaoLoi));
+                           chuLoi(QStringLiteral("Lỗi thêm mới phụ kiện option "), m_banGhi.thongBaoLoi)));
     accept();
 }

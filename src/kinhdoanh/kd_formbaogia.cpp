@@ -1,4 +1,5 @@
 #include "kd_formbaogia.h"
+#include "baoloi.h"
 #include "ui_kd_formbaogia.h"
 
 #include "appst.h"
@@ -41,6 +42,7 @@ bool hoi(const QString &tieuDe, const QString &cauHoi, const QString &co, const 
     QMessageBox hop;
     hop.setWindowTitle(tieuDe);
     hop.setText(cauHoi);
+    hop.setTextFormat(Qt::PlainText);
     QPushButton *nutCo = hop.addButton(co, QMessageBox::YesRole);
     hop.addButton(khong, QMessageBox::NoRole);
     hop.exec();
@@ -263,8 +265,8 @@ void kd_FormBaogia::xoaMotChiiet()
                                                               : dong->thongBaoLoi;
             gd.huy();
             dong->setTrangThai(truoc);
-            QMessageBox::warning(this, QStringLiteral("Error"),
-                                 QStringLiteral("Không thể xóa được chi tiết xin thử lại sau ") + loi);
+            hopChu(this, QMessageBox::Warning, QStringLiteral("Error"),
+                   chuLoi(QStringLiteral("Không thể xóa được chi tiết xin thử lại sau "), loi));
         }
         return;
     }
@@ -289,7 +291,7 @@ void kd_FormBaogia::xoaMotCtPk()
             *l = bangBaoGia->thongBaoLoi;
             return false;
         }))
-        QMessageBox::warning(this, QStringLiteral("Error"), QStringLiteral("Không thể xóa được chi tiết xin thử lại sau ") + loi);
+        hopChu(this, QMessageBox::Warning, QStringLiteral("Error"), chuLoi(QStringLiteral("Không thể xóa được chi tiết xin thử lại sau "), loi));
 }
 
 void kd_FormBaogia::on_toolButtonBangBaoGiaKemChiTIetPhuKien_clicked()
@@ -350,15 +352,15 @@ bool kd_FormBaogia::capNhatBaoGia()
         // No line or accessory may be stored without its own header.
         const QString loi = bg->thongBaoLoi;
         huy();
-        QMessageBox::warning(this, QStringLiteral("Error"), QStringLiteral("Không thể lưu báo giá ") + loi);
+        hopChu(this, QMessageBox::Warning, QStringLiteral("Error"), chuLoi(QStringLiteral("Không thể lưu báo giá "), loi));
         return false;
     }
     const QString ma = chuoi(bg->BAOGIAID.get());
     anhPhuKien.reset(new AnhChupLuoi(bg->modelPhuKien));
 
     if (!bg->modelPhuKien->submitAll()) {
-        const QString loi = bg->modelPhuKien->lastError().text();
-        QMessageBox::warning(this, QStringLiteral("Error"), QStringLiteral("Không thể cập nhật chi tiết phụ kiện ") + loi);
+        const QString loi = loiCsdl(bg->modelPhuKien->lastError());
+        hopChu(this, QMessageBox::Warning, QStringLiteral("Error"), chuLoi(QStringLiteral("Không thể cập nhật chi tiết phụ kiện "), loi));
         huy();
         return false;
     }
@@ -378,7 +380,7 @@ bool kd_FormBaogia::capNhatBaoGia()
         qDebug() << "Trang thai stransaction false";
         const QString loi = bg->thongBaoLoi;
         huy();
-        QMessageBox::warning(this, QStringLiteral("Error"), QStringLiteral("Không thể cập nhật chi tiết xe ") + loi);
+        hopChu(this, QMessageBox::Warning, QStringLiteral("Error"), chuLoi(QStringLiteral("Không thể cập nhật chi tiết xe "), loi));
         return false;
     }
     qDebug() << "Trang thai stransaction true";

@@ -1,4 +1,5 @@
 #include "kd_formhopdong.h"
+#include "baoloi.h"
 #include "ui_kd_formhopdong.h"
 
 #include "common.h"
@@ -242,7 +243,7 @@ void KD_FormHopDong::on_pushButton_insertUpdater_clicked()
 {
     if (!luuHopDong()) {
         QMessageBox box(QMessageBox::Warning, QStringLiteral("Lỗi cập nhật"),
-                        QStringLiteral("Không thể lưu thông tin hợp đồng ") + m_deNghi->thongBaoLoi, QMessageBox::Ok,
+                        chuLoi(QStringLiteral("Không thể lưu thông tin hợp đồng "), m_deNghi->thongBaoLoi), QMessageBox::Ok,
                         this);
         box.setTextFormat(Qt::PlainText);
         box.exec();

@@ -1,4 +1,5 @@
 #include "kd_hddgbchitietdinhkem.h"
+#include "baoloi.h"
 #include "ui_kd_hddgbchitietdinhkem.h"
 
 #include "cauhinhxe.h"
@@ -133,7 +134,7 @@ void KD_HDDGBChiTietDinhKem::on_pushButtonthem_clicked()
 {
     // Under manual submit this writes nothing: the rows wait for the proposal's save.
     if (!m_hddngb->modelPhuKien->submit()) {
-        QMessageBox::warning(this, tr("Error"), tr("Loi cap nhat ") + m_hddngb->modelPhuKien->lastError().text());
+        hopChu(this, QMessageBox::Warning, tr("Error"), chuLoiCsdl(tr("Loi cap nhat "), m_hddngb->modelPhuKien->lastError()));
         return;
     }
     accept();

@@ -1,4 +1,5 @@
 #include "kd_hddngb.h"
+#include "baoloi.h"
 #include "ui_kd_hddngb.h"
 
 #include "bangbaogia.h"
@@ -313,7 +314,7 @@ void KD_HDDNGB::xoaMotChiiet()
             gd.huy();
             dong->setTrangThai(truoc);
             QMessageBox box(QMessageBox::Warning, QStringLiteral("Error"),
-                            QStringLiteral("Không thể xóa được chi tiết xin thử lại sau ") + loi, QMessageBox::Ok, this);
+                            chuLoi(QStringLiteral("Không thể xóa được chi tiết xin thử lại sau "), loi), QMessageBox::Ok, this);
             box.setTextFormat(Qt::PlainText);
             box.exec();
             return;
@@ -423,11 +424,11 @@ bool KD_HDDNGB::capNhatDeNghi()
     // lyDo: the server's reason when no box showed it yet. Trying again does not help when
     // someone else saved the proposal: it must be reopened.
     auto thatBai = [&](const QString &lyDo = QString()) {
-        QMessageBox::warning(this, QStringLiteral("Lỗi cập nhật báo giá"),
-                             d->biNguoiKhacSua() ? DQModel::CHU_NGUOI_KHAC_SUA
-                                                 : QStringLiteral("Lỗi cập nhật báo giá xin bạn hãy thử lại")
-                                                       + (lyDo.isEmpty() ? QString() : QStringLiteral("\n") + lyDo),
-                             QMessageBox::Ok);
+        hopChu(this, QMessageBox::Warning, QStringLiteral("Lỗi cập nhật báo giá"),
+               d->biNguoiKhacSua() ? DQModel::CHU_NGUOI_KHAC_SUA
+                                   : QStringLiteral("Lỗi cập nhật báo giá xin bạn hãy thử lại")
+                                         + (lyDo.isEmpty() ? QString() : QStringLiteral("\n") + lyDo),
+               QMessageBox::Ok);
         gd.huy();
         d->ketThucLuu(false);
         return false;
@@ -447,16 +448,15 @@ bool KD_HDDNGB::capNhatDeNghi()
         }
     } else if (!d->update(ma)) {
         if (!d->biNguoiKhacSua())
-            QMessageBox::warning(this, QStringLiteral("Error"),
-                                 QStringLiteral("Loi cap nhat bang de nghi gia ban ") + d->thongBaoLoi, QMessageBox::Ok);
+            hopChu(this, QMessageBox::Warning, QStringLiteral("Error"),
+                   chuLoi(QStringLiteral("Loi cap nhat bang de nghi gia ban "), d->thongBaoLoi), QMessageBox::Ok);
         return thatBai();
     }
 
     if (!d->modelPhuKien->submitAll()) {
-        QMessageBox::warning(this, QStringLiteral("Error"),
-                             QStringLiteral("Không thể cập nhật chi tiết phụ kiện ")
-                                 + d->modelPhuKien->lastError().text(),
-                             QMessageBox::Ok);
+        hopChu(this, QMessageBox::Warning, QStringLiteral("Error"),
+               chuLoiCsdl(QStringLiteral("Không thể cập nhật chi tiết phụ kiện "), d->modelPhuKien->lastError()),
+               QMessageBox::Ok);
         return thatBai();
     }
     d->modelPhuKien->setFilter(HDDNGB::locPhuKien(ma));
@@ -467,10 +467,9 @@ bool KD_HDDNGB::capNhatDeNghi()
 
     if (!d->modelHoaHong->submitAll()) {
         if (!m_daLuu)
-            QMessageBox::warning(this, QStringLiteral("Không thể thêm thông tin môi giới"),
-                                 QStringLiteral("Không thể cập nhật thông tin môi giới cho hợp đồng này ")
-                                     + d->modelHoaHong->lastError().text(),
-                                 QMessageBox::Ok);
+            hopChu(this, QMessageBox::Warning, QStringLiteral("Không thể thêm thông tin môi giới"),
+                   chuLoiCsdl(QStringLiteral("Không thể cập nhật thông tin môi giới cho hợp đồng này "), d->modelHoaHong->lastError()),
+                   QMessageBox::Ok);
         return thatBai();
     }
     d->modelHoaHong->setFilter(locHoaHong(ma));

@@ -1,4 +1,5 @@
 #include "kd_hddngbchonxe.h"
+#include "baoloi.h"
 #include "ui_kd_hddngbchonxe.h"
 
 #include "appst.h"
@@ -290,8 +291,8 @@ void KD_HDDNGBChonXe::on_pushButton_them_clicked()
         mau = CauHinhXe::mauThungMacDinh(&macDinh);
     }
     if (CauHinhXe::trungDong(m_hddngb->modelHienThi, model, mau)) {
-        QMessageBox::warning(this, tr("Trùng thông tin "), tr("Xe đã tồn tại ") + model + tr(" và ") + mau,
-                             QMessageBox::Ok);
+        hopChu(this, QMessageBox::Warning, tr("Trùng thông tin "), tr("Xe đã tồn tại ") + model + tr(" và ") + mau,
+               QMessageBox::Ok);
         return;
     }
     taoChiTietXe();

@@ -67,7 +67,7 @@ void KD_MauDongThung::on_pushButton_clicked()
     m_banGhi->DONGTHUNGID = ma;
     m_banGhi->MO_TA = moTa;
     if (!m_banGhi->insert()) {
-        baoLoi(this, QStringLiteral("Error"), QStringLiteral("Khong the them moi ") + m_banGhi->thongBaoLoi);
+        baoLoi(this, QStringLiteral("Error"), chuLoi(QStringLiteral("Khong the them moi "), m_banGhi->thongBaoLoi));
         return;
     }
     m_model->select();
@@ -88,7 +88,7 @@ void KD_MauDongThung::xoa()
     m_banGhi->clean();
     // The parts go with the template (ON DELETE CASCADE), in the same statement.
     if (!m_banGhi->remove(m_model->data(m_model->index(r, 0)))) {
-        baoLoi(this, QStringLiteral("Error"), QStringLiteral("Loi xoa ") + m_banGhi->thongBaoLoi);
+        baoLoi(this, QStringLiteral("Error"), chuLoi(QStringLiteral("Loi xoa "), m_banGhi->thongBaoLoi));
         return;
     }
     m_model->select();

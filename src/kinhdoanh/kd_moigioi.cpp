@@ -77,6 +77,6 @@ void KD_MoiGioi::xoa()
     m_banGhi.clean();
     const QVariant khoa = m_model->record(row).value(m_banGhi.primaryKeyName());
     if (!m_banGhi.remove(khoa))
-        return void(baoLoi(this, QStringLiteral("Warning"), QStringLiteral("Khong the xoa ") + m_banGhi.thongBaoLoi));
+        return void(baoLoi(this, QStringLiteral("Warning"), chuLoi(QStringLiteral("Khong the xoa "), m_banGhi.thongBaoLoi)));
     m_model->select();
 }

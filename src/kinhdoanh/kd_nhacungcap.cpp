@@ -73,7 +73,7 @@ void KD_NhaCungCap::on_pushButton_clicked()
         // The next attempt must not meet the same code again.
         ui->lineEditMaKH->setText(NhaCungCap::maMoi());
         return void(baoLoi(this, QStringLiteral("Error"),
-                           QStringLiteral("Bạn hãy thử lại, or kiểm tra lại mạng ") + m_banGhi.thongBaoLoi));
+                           chuLoi(QStringLiteral("Bạn hãy thử lại, or kiểm tra lại mạng "), m_banGhi.thongBaoLoi)));
     }
     QMessageBox::information(this, QStringLiteral("Thông báo"), QStringLiteral("Lưu thành công"));
     for (QLineEdit *e : {ui->lineEditMaKH, ui->lineEditMST, ui->lineEditTenDonVienDonVi, ui->lineEditSoDienThoai,

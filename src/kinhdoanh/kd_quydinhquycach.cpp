@@ -86,7 +86,7 @@ void KD_QuyDinhQuyCach::setDefaultQuyCach()
     ChiTietThung ct;
     ct.QUYCACHID = m_quyCach->data(m_quyCach->index(i.row(), 0));
     if (!ct.update(DQWhere(QStringLiteral("CHITIETTHUNGID"), QStringLiteral("="), m_chiTietThungId)))
-        baoLoi(this, QStringLiteral("Error"), QStringLiteral("Khong the dat quy cach mac dinh ") + ct.thongBaoLoi);
+        baoLoi(this, QStringLiteral("Error"), chuLoi(QStringLiteral("Khong the dat quy cach mac dinh "), ct.thongBaoLoi));
 }
 
 void KD_QuyDinhQuyCach::customMenuRequestedDuocChon(const QPoint &pos)

@@ -1,4 +1,5 @@
 #include "kd_themnoidungtiepxuc.h"
+#include "baoloi.h"
 #include "ui_kd_themnoidungtiepxuc.h"
 
 #include "common.h"
@@ -20,8 +21,8 @@ kd_themNoiDungTiepXuc::kd_themNoiDungTiepXuc(const QString &khid, const QString 
     m_sua = true;
     ui->pushButtonThem->setText(QStringLiteral("Cập nhật"));
     if (!m_noiDung->load(DQWhere(m_noiDung->primaryKeyName(), QStringLiteral("="), m_tiepXucId))) {
-        QMessageBox::warning(this, QStringLiteral("Error"),
-                             QStringLiteral("Lỗi load thông tin") + m_noiDung->thongBaoLoi);
+        hopChu(this, QMessageBox::Warning, QStringLiteral("Error"),
+               chuLoi(QStringLiteral("Lỗi load thông tin"), m_noiDung->thongBaoLoi));
         return;
     }
     ui->dateEdit->setDate(m_noiDung->NGAY_TIEP_XUC);
@@ -80,15 +81,15 @@ void kd_themNoiDungTiepXuc::on_pushButtonThem_clicked()
         m_noiDung->clean();
         m_noiDung->NOI_DUNG = ui->textEditNoiDung->toPlainText();
         if (!m_noiDung->update(m_tiepXucId)) {
-            QMessageBox::warning(this, QStringLiteral("Error"),
-                                 QStringLiteral("Lỗi cập nhật ") + m_noiDung->thongBaoLoi);
+            hopChu(this, QMessageBox::Warning, QStringLiteral("Error"),
+                   chuLoi(QStringLiteral("Lỗi cập nhật "), m_noiDung->thongBaoLoi));
             return;
         }
         accept();
         return;
     }
     if (!themMoi()) {
-        QMessageBox::warning(this, QStringLiteral("Error"), QStringLiteral("Lỗi thêm mới ") + m_noiDung->thongBaoLoi);
+        hopChu(this, QMessageBox::Warning, QStringLiteral("Error"), chuLoi(QStringLiteral("Lỗi thêm mới "), m_noiDung->thongBaoLoi));
         return;
     }
     accept();

@@ -1,4 +1,5 @@
 #include "khachhang.h"
+#include "baoloi.h"
 
 #include "common.h"
 #include "giaodich.h"
@@ -61,7 +62,7 @@ bool KhachHang::loadByKhid(const QString &khid)
         "WHERE KHACH_HANG.KHID = :khid"));
     m_query.bindValue(QStringLiteral(":khid"), khid);
     if (!m_query.exec()) {
-        thongBaoLoi = m_query.lastError().text();
+        thongBaoLoi = loiCsdl(m_query.lastError());
         return false;
     }
     if (!m_query.next()) {
@@ -201,7 +202,7 @@ bool NhuCauKhachHang::xoa(const QString &khid, const QString &modelXeId, const Q
     m_query.bindValue(QStringLiteral(":loaithungid"),
                       loaiThungId.isEmpty() ? QVariant(QVariant::Int) : QVariant(loaiThungId));
     if (!m_query.exec()) {
-        thongBaoLoi = m_query.lastError().text();
+        thongBaoLoi = loiCsdl(m_query.lastError());
         qDebug().noquote() << QStringLiteral("Khong the xoa nhu cau khach hang ") + thongBaoLoi;
         return false;
     }
@@ -299,9 +300,9 @@ bool luuKhachHang(KhachHang &kh, bool moi, QSqlTableModel *nhuCau, QString *thon
                        + gd.loi());
     if (moi) {
         if (!kh.themMoi())
-            return thatBai(QStringLiteral("Không thể lưu thông tin khách hàng mới ") + kh.thongBaoLoi);
+            return thatBai(chuLoi(QStringLiteral("Không thể lưu thông tin khách hàng mới "), kh.thongBaoLoi));
     } else if (!kh.update(khidCu)) {
-        return thatBai(QStringLiteral("Không thể cập nhật thông tin khách hàng ") + kh.thongBaoLoi);
+        return thatBai(chuLoi(QStringLiteral("Không thể cập nhật thông tin khách hàng "), kh.thongBaoLoi));
     }
     if (nhuCau) {
         const QString khid = kh.KHID.get().toString();
@@ -310,7 +311,7 @@ bool luuKhachHang(KhachHang &kh, bool moi, QSqlTableModel *nhuCau, QString *thon
                 if (nhuCau->headerData(r, Qt::Vertical).toString() == QLatin1String("*"))
                     nhuCau->setData(nhuCau->index(r, 1), khid);
         if (!nhuCau->submitAll()) {
-            const QString loi = nhuCau->lastError().text();
+            const QString loi = loiCsdl(nhuCau->lastError());
             gd.huy();
             datLaiNhuCau(nhuCau, choLuu);
             return thatBai(QStringLiteral("Không thể thêm thông tin nhu cầu sản phẩm ") + loi);

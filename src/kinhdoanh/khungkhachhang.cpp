@@ -90,7 +90,7 @@ bool KhungKhachHang::chuanBiLuu(QWidget *parent, KhachHang &kh, bool taiLoi) con
 {
     if (taiLoi)
         return baoLoi(parent, QStringLiteral("Error"),
-                      QStringLiteral("Không thể cập nhật thông tin khách hàng ") + kh.thongBaoLoi);
+                      chuLoi(QStringLiteral("Không thể cập nhật thông tin khách hàng "), kh.thongBaoLoi));
     kh.clean();
     kh.KHID = m_o.khid->text();
     kh.TEN = m_o.ten->text();

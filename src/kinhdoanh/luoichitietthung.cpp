@@ -1,4 +1,5 @@
 #include "luoichitietthung.h"
+#include "baoloi.h"
 
 #include <QDebug>
 #include <QHeaderView>
@@ -33,7 +34,7 @@ bool LuoiChiTietThung::docChiTietMau(const QString &dongThungId, QList<QSqlRecor
     q.addBindValue(dongThungId);
     if (!q.exec()) {
         if (loi)
-            *loi = q.lastError().text();
+            *loi = loiCsdl(q.lastError());
         return false;
     }
     ds->clear();

@@ -1,4 +1,5 @@
 #include "thaotackhachhang.h"
+#include "baoloi.h"
 
 #include <QMenu>
 
@@ -80,7 +81,7 @@ bool taoBaoGia(QWidget *parent, KhachHang *kh)
     tiepXuc.TEN_NGUOI_TIEP_XUC.set(Common::currentUserFullName);
     if (!tiepXuc.insert()) {
         QMessageBox box(QMessageBox::Warning, QStringLiteral("Error"),
-                        QStringLiteral("Không thể tự tạo nội dung báo giá mới ") + tiepXuc.thongBaoLoi,
+                        chuLoi(QStringLiteral("Không thể tự tạo nội dung báo giá mới "), tiepXuc.thongBaoLoi),
                         QMessageBox::Ok, parent);
         box.setTextFormat(Qt::PlainText);
         box.exec();

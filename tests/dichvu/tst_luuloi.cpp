@@ -520,7 +520,10 @@ void tst_luuloi::danhDauNguon()
         QVERIFY(loi.ok());
         const QList<DialogResponder::Seen> seen = bamLuu(d.get());
         QCOMPARE(seen.size(), 1);
-        QVERIFY2(seen.first().text.startsWith(QStringLiteral("Xảy ra lỗi trong quá trình thêm mới may chu tu choi")),
+        // The form's text, why, and the server's text.
+        QVERIFY2(seen.first().text.startsWith(QStringLiteral("Xảy ra lỗi trong quá trình thêm mới \n"
+                                                             "Máy chủ cơ sở dữ liệu từ chối thao tác.\n"))
+                     && seen.first().text.contains(QStringLiteral("may chu tu choi")),
                  qPrintable(seen.first().text));
     }
     QCOMPARE(giaTri(QStringLiteral("SELECT COUNT(*) FROM PHK_NHAP_XUAT WHERE PHIEUNXID = ?"), {id}).toInt(), 0);

@@ -1,4 +1,5 @@
 #include "chucvu.h"
+#include "baoloi.h"
 
 #include <QDebug>
 #include <QSqlError>
@@ -16,7 +17,7 @@ bool ChucVu::themMoi()
     query.bindValue(QStringLiteral(":luongThoiGian"), luongThoiGian);
     query.bindValue(QStringLiteral(":phuCapChucVu"), phuCapChucVu);
     if (!query.exec()) {
-        loi = query.lastError().text();
+        loi = loiCsdl(query.lastError());
         qWarning() << "Khong them duoc chuc vu:" << loi;
         return false;
     }
@@ -31,11 +32,11 @@ bool ChucVu::xoa(const QString &id)
     query.prepare(QStringLiteral("delete FROM CHUC_VU where CHUCVUID = :chucvuid"));
     query.bindValue(QStringLiteral(":chucvuid"), id);
     if (!query.exec()) {
-        loi = query.lastError().text();
+        loi = loiCsdl(query.lastError());
         qWarning() << "Khong xoa duoc chuc vu" << id << loi;
         return false;
     }
-    loi = query.lastError().text();
+    loi = loiCsdl(query.lastError());
     if (query.numRowsAffected() <= 0) {
         khongCoDong = true;
         return false;

@@ -1,4 +1,5 @@
 #include "danhmucphongban.h"
+#include "baoloi.h"
 #include "ui_danhmucphongban.h"
 
 #include "common.h"
@@ -38,10 +39,11 @@ void DanhMucPhongBan::on_pushButtonThemphongBan_clicked()
             m_model->select();
             return;
         }
-        loi = m_query.lastError().text();
+        loi = loiCsdl(m_query.lastError());
     }
     QMessageBox box;
     box.setText(QStringLiteral("Khong the them phong ban, kiem tra lai ket noi \n") + loi);
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 

@@ -1,4 +1,5 @@
 #include "dialogchucvu.h"
+#include "baoloi.h"
 #include "ui_dialogchucvu.h"
 
 #include "luoidanhmuc.h"
@@ -43,7 +44,7 @@ void DialogChucVu::on_pushButton_clicked()
 {
     m_chucVu.tenChucVu = ui->lineEdit->text();
     if (!m_chucVu.themMoi()) {
-        QMessageBox::critical(nullptr, QStringLiteral("Error"), QStringLiteral("An error has occured !") + m_chucVu.loi);
+        hopChu(nullptr, QMessageBox::Critical, QStringLiteral("Error"), chuLoi(QStringLiteral("An error has occured !"), m_chucVu.loi));
         return;
     }
     m_model->select();
@@ -64,7 +65,7 @@ void DialogChucVu::xoaChucVu()
         return;
     }
     if (m_chucVu.khongCoDong)
-        QMessageBox::warning(nullptr, QStringLiteral("Error"), QStringLiteral("Không có dòng nào để xóa !") + m_chucVu.loi);
+        hopChu(nullptr, QMessageBox::Warning, QStringLiteral("Error"), chuLoi(QStringLiteral("Không có dòng nào để xóa !"), m_chucVu.loi));
     else
-        QMessageBox::critical(nullptr, QStringLiteral("Error"), QStringLiteral("An error has occured !") + m_chucVu.loi);
+        hopChu(nullptr, QMessageBox::Critical, QStringLiteral("Error"), chuLoi(QStringLiteral("An error has occured !"), m_chucVu.loi));
 }

@@ -1,4 +1,5 @@
 #include "dialoghocvan.h"
+#include "baoloi.h"
 #include "ui_dialoghocvan.h"
 
 #include "nhanvien.h"
@@ -46,8 +47,8 @@ void DialogHocVan::on_buttonBox_accepted()
     nv.daiHocTroLen = ui->checkBoxDH->isChecked();
     // The code field chooses the employee stored; an unknown code is refused.
     if (!nv.capNhatTrinhDo(ui->lineEditMaNV->text())) {
-        QMessageBox::warning(this, QStringLiteral("Lỗi cập nhật"),
-                             QStringLiteral("Không thể cập nhật trình độ lúc này, xin thử lại.\n") + nv.loi);
+        hopChu(this, QMessageBox::Warning, QStringLiteral("Lỗi cập nhật"),
+               QStringLiteral("Không thể cập nhật trình độ lúc này, xin thử lại.\n") + nv.loi);
         return;
     }
     accept();

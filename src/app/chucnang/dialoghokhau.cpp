@@ -1,4 +1,5 @@
 #include "dialoghokhau.h"
+#include "baoloi.h"
 #include "ui_dialoghokhau.h"
 
 #include "nhanvien.h"
@@ -21,8 +22,8 @@ void DialogHoKhau::on_buttonBox_accepted()
     m_nhanVien->hkDiaChi = ui->lineEditDiaChiHk->text();
     // The code field chooses the employee stored; an unknown code is refused.
     if (!m_nhanVien->capNhatHK(ui->lineEditMaNV->text())) {
-        QMessageBox::warning(this, QStringLiteral("Lỗi cập nhật"),
-                             QStringLiteral("Không thể cập nhật hộ khẩu lúc này, xin thử lại.\n") + m_nhanVien->loi);
+        hopChu(this, QMessageBox::Warning, QStringLiteral("Lỗi cập nhật"),
+               QStringLiteral("Không thể cập nhật hộ khẩu lúc này, xin thử lại.\n") + m_nhanVien->loi);
         return;
     }
     accept();

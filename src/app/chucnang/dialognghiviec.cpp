@@ -1,4 +1,5 @@
 #include "dialognghiviec.h"
+#include "baoloi.h"
 #include "ui_dialognghiviec.h"
 
 #include <QDebug>
@@ -18,7 +19,7 @@ void DialogNghiviec::on_buttonBox_accepted()
 {
     if (!m_nhanVien.nghiViec(m_nhanVienId, ui->dateEditNgayBatDauNghi->date(),
                              ui->plainTextEditlyDo->toPlainText(), ui->lineEditGhiChu->text())) {
-        const QString text = QStringLiteral("Co loi xay ra không thể cập nhật nghi việc: ") + m_nhanVien.loi;
+        const QString text = chuLoi(QStringLiteral("Co loi xay ra không thể cập nhật nghi việc: "), m_nhanVien.loi);
         qDebug() << text;
         QMessageBox hop(QMessageBox::Warning, windowTitle(), text, QMessageBox::Ok, this);
         hop.setTextFormat(Qt::PlainText);

@@ -1,4 +1,5 @@
 #include "dialogphieugao.h"
+#include "baoloi.h"
 #include "ui_dialogphieugao.h"
 
 #include "phieuluong.h"
@@ -58,7 +59,7 @@ void DialogPhieuGao::on_pushButtonExportPGExportPG_clicked()
         ok = phieu->exportDanhSachGao(m_kyId, tep, dienGiai, tienTrinh.baoCao());
     }
     if (!ok)
-        QMessageBox::warning(this, QStringLiteral("Export phiếu gạo"),
-                             QStringLiteral("Không ghi được tệp ") + tep + QLatin1Char('\n') + phieu->loi);
+        hopChu(this, QMessageBox::Warning, QStringLiteral("Export phiếu gạo"),
+               QStringLiteral("Không ghi được tệp ") + tep + QLatin1Char('\n') + phieu->loi);
     delete phieu;
 }

@@ -1,4 +1,5 @@
 #include "dialogtamung.h"
+#include "baoloi.h"
 #include "ui_dialogtamung.h"
 
 #include "common.h"
@@ -26,8 +27,8 @@ void DialogTamUng::on_buttonBox_accepted()
 {
     qint64 soTien = 0;
     if (!DocSo::soTien(ui->lineEditSoTien->text(), &soTien)) {
-        QMessageBox::warning(this, QStringLiteral("Tam Ung"),
-                             QStringLiteral("Số tiền không phải là số: ") + ui->lineEditSoTien->text());
+        hopChu(this, QMessageBox::Warning, QStringLiteral("Tam Ung"),
+               QStringLiteral("Số tiền không phải là số: ") + ui->lineEditSoTien->text());
         ui->lineEditSoTien->setFocus();
         return;
     }
@@ -38,8 +39,9 @@ void DialogTamUng::on_buttonBox_accepted()
     m_tamUng.soTien = soTien;
     if (!m_tamUng.themMoi()) {
         QMessageBox hop(QMessageBox::Warning, QString(),
-                        QStringLiteral("Khong the tam ung luc nay, xin thu lai.") + m_tamUng.loi, QMessageBox::Ok,
+                        chuLoi(QStringLiteral("Khong the tam ung luc nay, xin thu lai."), m_tamUng.loi), QMessageBox::Ok,
                         this);
+        hop.setTextFormat(Qt::PlainText);
         hop.exec();
         return;
     }

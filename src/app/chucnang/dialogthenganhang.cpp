@@ -1,4 +1,5 @@
 #include "dialogthenganhang.h"
+#include "baoloi.h"
 #include "ui_dialogthenganhang.h"
 
 #include "nhanvien.h"
@@ -21,9 +22,9 @@ void DialogTheNganHang::on_buttonBox_accepted()
 {
     if (!m_nhanVien->capNhatTheNganHang(ui->lineEditSoTk->text(), ui->lineEditTenNganHang->text(),
                                         ui->lineEditGhiChuNganHang->text(), m_nhanVienId)) {
-        QMessageBox::warning(this, QStringLiteral("Lỗi cập nhật"),
-                             QStringLiteral("Không thể cập nhật số tài khoản lúc này, xin thử lại.\n") +
-                                 m_nhanVien->loi);
+        hopChu(this, QMessageBox::Warning, QStringLiteral("Lỗi cập nhật"),
+               QStringLiteral("Không thể cập nhật số tài khoản lúc này, xin thử lại.\n") +
+                   m_nhanVien->loi);
         return;
     }
     accept();

@@ -1,4 +1,5 @@
 #include "formchamcong.h"
+#include "baoloi.h"
 #include "ui_formchamcong.h"
 
 #include "chamcong.h"
@@ -260,9 +261,9 @@ void FormChamCong::on_pushButtonExcelImport_clicked()
     m_chamCong->soNgayQuyDinh = float(ui->doubleSpinBoxNgayCongQuiDinh->value());
     const int ky = kyChon(ui->comboBoxKy->currentIndex());
     if (!m_chamCong->importChamCongTuExcel(hop.selectedFiles().first(), ky, 0, 27))
-        QMessageBox::warning(this, QStringLiteral("Import từ excel"), m_chamCong->ketQuaNhap(false));
+        hopChu(this, QMessageBox::Warning, QStringLiteral("Import từ excel"), m_chamCong->ketQuaNhap(false));
     else
-        QMessageBox::information(this, QStringLiteral("Import từ excel"), m_chamCong->ketQuaNhap(true));
+        hopChu(this, QMessageBox::Information, QStringLiteral("Import từ excel"), m_chamCong->ketQuaNhap(true));
 }
 
 void FormChamCong::on_pushButtonExportChiTiet_clicked()
@@ -274,7 +275,7 @@ void FormChamCong::on_pushButtonExportChiTiet_clicked()
     ui->progressBar->show();
     const int d = quyenXemTinhLuong ? 99999 : phongBanChon();
     if (!m_chamCong->exportChiTietCong(kyChon(ui->comboBoxKy->currentIndex()), tep, d))
-        QMessageBox::warning(this, QStringLiteral("Export chi tiết"), m_chamCong->loi);
+        hopChu(this, QMessageBox::Warning, QStringLiteral("Export chi tiết"), m_chamCong->loi);
 }
 
 void FormChamCong::on_pushButtonXemNgayNghi_clicked()
@@ -308,6 +309,7 @@ bool FormChamCong::hoiXoa(const QString &cauHoi)
 {
     QMessageBox hop(this);
     hop.setText(cauHoi);
+    hop.setTextFormat(Qt::PlainText);
     QPushButton *dongY = hop.addButton(QStringLiteral("Đồng ý xóa!"), QMessageBox::YesRole);
     hop.addButton(QStringLiteral("Không"), QMessageBox::NoRole);
     hop.exec();
@@ -325,9 +327,9 @@ void FormChamCong::on_pushButtonXoaDuLieuChamCong_clicked()
     q.bindValue(QStringLiteral(":ky"), kyChon(hangKy));
     q.bindValue(QStringLiteral(":pb"), phongBanChon());
     if (!q.exec()) {
-        QMessageBox::warning(this, QStringLiteral("Lỗi xóa dữ liệu"),
-                             QStringLiteral("Không thể xóa dữ liệu của kỳ ") + m_ky->index(hangKy, 0).data().toString()
-                                 + QStringLiteral(" xin thử lại sau."));
+        hopChu(this, QMessageBox::Warning, QStringLiteral("Lỗi xóa dữ liệu"),
+               QStringLiteral("Không thể xóa dữ liệu của kỳ ") + m_ky->index(hangKy, 0).data().toString()
+                   + QStringLiteral(" xin thử lại sau."));
         return;
     }
     napDanhSach(hangKy);

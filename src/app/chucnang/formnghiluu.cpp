@@ -1,4 +1,5 @@
 #include "formnghiluu.h"
+#include "baoloi.h"
 #include "ui_formnghiluu.h"
 
 #include "common.h"
@@ -122,7 +123,7 @@ void FormNghiLuu::chuyenMaSo()
         return;
     if (!m_nhanVien.doiMaNhanVien(maDangChon(), moi)) {
         QMessageBox hop(QMessageBox::Warning, QStringLiteral("Đổi mã số"),
-                        QStringLiteral("Không thể đổi mã nhân viên: ") + m_nhanVien.loi, QMessageBox::Ok, this);
+                        chuLoi(QStringLiteral("Không thể đổi mã nhân viên: "), m_nhanVien.loi), QMessageBox::Ok, this);
         hop.setTextFormat(Qt::PlainText);
         hop.exec();
     }

@@ -1,4 +1,5 @@
 #include "formnhanvien.h"
+#include "baoloi.h"
 #include "ui_formnhanvien.h"
 
 #include "common.h"
@@ -224,9 +225,9 @@ QString FormNhanVien::xinTenTep(const QString &loc)
 void FormNhanVien::baoKetQua(const QString &tieuDe, bool ok, const QString &thanhCong)
 {
     if (ok)
-        QMessageBox::information(this, tieuDe, thanhCong.arg(m_nhanVien.soDong));
+        hopChu(this, QMessageBox::Information, tieuDe, thanhCong.arg(m_nhanVien.soDong));
     else
-        QMessageBox::warning(this, tieuDe, m_nhanVien.loi);
+        hopChu(this, QMessageBox::Warning, tieuDe, m_nhanVien.loi);
 }
 
 void FormNhanVien::on_pushButtonExportDs_clicked()

@@ -1,4 +1,5 @@
 #include "formquanlyluong.h"
+#include "baoloi.h"
 #include "ui_formquanlyluong.h"
 
 #include "common.h"
@@ -136,7 +137,7 @@ void FormQuanLyLuong::layTongLuong(const QString &phongBanId)
     QString loi;
     if (!QuanLyLuong::tongLuong(kyId(), phongBanId, &t, &coDong, &loi)) {
         qDebug() << "Loi" << loi;
-        QMessageBox::warning(nullptr, QStringLiteral("Error"), QStringLiteral("Có lỗi bất ngờ: ") + loi);
+        hopChu(nullptr, QMessageBox::Warning, QStringLiteral("Error"), chuLoi(QStringLiteral("Có lỗi bất ngờ: "), loi));
         return;
     }
     if (!coDong)
@@ -167,8 +168,8 @@ void FormQuanLyLuong::on_pushButtonTinhLaiLuong_clicked()
     int hong = -1;
     if (!QuanLyLuong::tinhPhieuThieu(&m_phieu, ds, ky, [this](int daLuu) { ui->progressBar->setValue(daLuu); }, &hong)) {
         qDebug() << m_phieu.loi;
-        QMessageBox::warning(this, QStringLiteral("Lỗi không thể thêm mới"),
-                             QStringLiteral("Lỗi không thể thêm dữ liệu cho nhân viên ") + ds.value(hong).hoVaTen);
+        hopChu(this, QMessageBox::Warning, QStringLiteral("Lỗi không thể thêm mới"),
+               QStringLiteral("Lỗi không thể thêm dữ liệu cho nhân viên ") + ds.value(hong).hoVaTen);
     }
     ketThucTienTrinh();
 }
@@ -244,9 +245,9 @@ void FormQuanLyLuong::on_pushButtonDLTRongThangDLTRongThang_clicked()
     QString loi;
     if (!QuanLyLuong::xoaPhongBan(kyId(), phongBanId(), &loi)) {
         qDebug() << loi;
-        QMessageBox::warning(this, QStringLiteral("Lỗi xóa dữ liệu"),
-                             QStringLiteral("Không thể xóa dữ liệu của kỳ ") + dienGiaiKy()
-                                 + QStringLiteral(" xin thử lại sau."));
+        hopChu(this, QMessageBox::Warning, QStringLiteral("Lỗi xóa dữ liệu"),
+               QStringLiteral("Không thể xóa dữ liệu của kỳ ") + dienGiaiKy()
+                   + QStringLiteral(" xin thử lại sau."));
         return;
     }
     DanhSachKy::chayLai(m_ds);
@@ -285,8 +286,8 @@ void FormQuanLyLuong::on_toolButtonImportKK_clicked()
     const bool ok = m_phieu.ImportThuong(tep, kyId(), 34, tienDoThanh());
     ketThucTienTrinh();
     if (!ok)
-        QMessageBox::warning(this, QStringLiteral("Import Thưởng"),
-                             QStringLiteral("Không nhập được thưởng, chưa có dòng nào được lưu.\n") + m_phieu.loi);
+        hopChu(this, QMessageBox::Warning, QStringLiteral("Import Thưởng"),
+               QStringLiteral("Không nhập được thưởng, chưa có dòng nào được lưu.\n") + m_phieu.loi);
 }
 
 void FormQuanLyLuong::inPhieuXacNhan()
@@ -350,8 +351,8 @@ void FormQuanLyLuong::xuatExcel(const QString &boLoc,
     const bool ok = xuat(tep, tienDoThanh());
     ketThucTienTrinh();
     if (!ok)
-        QMessageBox::warning(this, QStringLiteral("Export Excel"),
-                             QStringLiteral("Không ghi được tệp ") + tep + QStringLiteral("\n") + m_phieu.loi);
+        hopChu(this, QMessageBox::Warning, QStringLiteral("Export Excel"),
+               QStringLiteral("Không ghi được tệp ") + tep + QStringLiteral("\n") + m_phieu.loi);
 }
 
 void FormQuanLyLuong::exportChiTietBaoHiem()

@@ -1,4 +1,5 @@
 #include "formtamung.h"
+#include "baoloi.h"
 #include "ui_formtamung.h"
 
 #include "common.h"
@@ -71,8 +72,8 @@ void FormTamUng::khi_action_xoa()
         return;
     // Only the advance of the chosen row: an employee may have several in the period.
     if (!m_tamUng.xoa(m_ds->index(i.row(), 6).data().toInt())) {
-        QMessageBox::warning(this, QStringLiteral("Loi khong the xoa"),
-                             QStringLiteral("Xay ra loi khong xoa duoc \n") + m_tamUng.loi);
+        hopChu(this, QMessageBox::Warning, QStringLiteral("Loi khong the xoa"),
+               QStringLiteral("Xay ra loi khong xoa duoc \n") + m_tamUng.loi);
         return;
     }
     DanhSachKy::chayLai(m_ds);
@@ -93,8 +94,8 @@ void FormTamUng::on_pushButton_importExcel_clicked()
     TienTrinh t(QStringLiteral("Nhập tạm ứng"), this);
     if (!phieu.importTamUng(tep, Common::kyDangChon(ui->comboBox, m_ky).toInt(), dong, t.baoCao())) {
         t.hop()->reset();
-        QMessageBox::warning(this, QStringLiteral("Import tạm ứng"),
-                             QStringLiteral("Không nhập được tạm ứng, chưa có dòng nào được lưu.\n") + phieu.loi);
+        hopChu(this, QMessageBox::Warning, QStringLiteral("Import tạm ứng"),
+               QStringLiteral("Không nhập được tạm ứng, chưa có dòng nào được lưu.\n") + phieu.loi);
         return;
     }
     // The imported advances show at once, with the period's new total.

@@ -1,4 +1,5 @@
 #include "formthuong.h"
+#include "baoloi.h"
 #include "ui_formthuong.h"
 
 #include "common.h"
@@ -131,8 +132,8 @@ void FormThuong::on_pushButtonImport_clicked()
     TienTrinh t(QStringLiteral("Nhập thưởng"), this);
     if (!phieu.ImportThuong(tep, kyDangChon(), dong, t.baoCao())) {
         t.hop()->reset();
-        QMessageBox::warning(this, QStringLiteral("Import thưởng"),
-                             QStringLiteral("Không nhập được thưởng, chưa có dòng nào được lưu.\n") + phieu.loi);
+        hopChu(this, QMessageBox::Warning, QStringLiteral("Import thưởng"),
+               QStringLiteral("Không nhập được thưởng, chưa có dòng nào được lưu.\n") + phieu.loi);
         return;
     }
     lamMoiTongTien();

@@ -1,4 +1,5 @@
 #include "hopdong.h"
+#include "baoloi.h"
 
 #include "giaodich.h"
 #include "nhanvien.h"
@@ -332,7 +333,7 @@ bool HopDong::importHopDong(QString fileName, const TienDo &tienDo)
             query.prepare(QStringLiteral("select 1 from HOP_DONG where HOPDONGID = :so"));
             query.bindValue(QStringLiteral(":so"), so);
             if (!query.exec())
-                return sai(query.lastError().text());
+                return sai(loiCsdl(query.lastError()));
             if (query.next()) {
                 ++soDaCo;
                 continue;
@@ -340,7 +341,7 @@ bool HopDong::importHopDong(QString fileName, const TienDo &tienDo)
             query.prepare(QStringLiteral("select 1 from NHAN_VIEN where NHANVIENID = :nvid"));
             query.bindValue(QStringLiteral(":nvid"), ma);
             if (!query.exec())
-                return sai(query.lastError().text());
+                return sai(loiCsdl(query.lastError()));
             if (!query.next())
                 return sai(QStringLiteral("không có nhân viên mã %1").arg(ma));
 
@@ -365,7 +366,7 @@ bool HopDong::importHopDong(QString fileName, const TienDo &tienDo)
             }
             query.bindValue(QStringLiteral(":nvid"), ma);
             if (!query.exec())
-                return sai(query.lastError().text());
+                return sai(loiCsdl(query.lastError()));
 
             query.prepare(QStringLiteral(
                 "insert into HOP_DONG(HOPDONGID,NHANVIENID,CHUC_VU,TU_NGAY,DEN_NGAY,TRINH_DO_NLD,BH_NLD_NOP,"
@@ -383,7 +384,7 @@ bool HopDong::importHopDong(QString fileName, const TienDo &tienDo)
             query.bindValue(QStringLiteral(":diaChiNld"), docChu(o(r, t.diaChi)));
             query.bindValue(QStringLiteral(":thuTu"), t.thuTu);
             if (!query.exec())
-                return sai(query.lastError().text());
+                return sai(loiCsdl(query.lastError()));
             ++soNhap;
         }
     }

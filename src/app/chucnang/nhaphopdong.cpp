@@ -1,4 +1,5 @@
 #include "nhaphopdong.h"
+#include "baoloi.h"
 
 #include "hopdong.h"
 #include "tientrinh.h"
@@ -20,11 +21,11 @@ void NhapHopDong::chay(QWidget *cha)
         ok = hd.importHopDong(hop.selectedFiles().constFirst(), t.baoCao());
     }
     if (ok)
-        QMessageBox::information(cha, QStringLiteral("Import hop dong"),
-                                 QStringLiteral("Đã nhập %1 hợp đồng, bỏ qua %2 hợp đồng đã có.")
-                                     .arg(hd.soNhap)
-                                     .arg(hd.soDaCo));
+        hopChu(cha, QMessageBox::Information, QStringLiteral("Import hop dong"),
+               QStringLiteral("Đã nhập %1 hợp đồng, bỏ qua %2 hợp đồng đã có.")
+                   .arg(hd.soNhap)
+                   .arg(hd.soDaCo));
     else
-        QMessageBox::warning(cha, QStringLiteral("Import hop dong"),
-                             QStringLiteral("Không nhập được hợp đồng, dữ liệu không thay đổi.\n") + hd.loi);
+        hopChu(cha, QMessageBox::Warning, QStringLiteral("Import hop dong"),
+               QStringLiteral("Không nhập được hợp đồng, dữ liệu không thay đổi.\n") + hd.loi);
 }

@@ -1,4 +1,5 @@
 #include "quanlyluong.h"
+#include "baoloi.h"
 
 #include "common.h"
 #include "cotluong.h"
@@ -57,11 +58,11 @@ bool tongLuong(int kyId, const QVariant &phongBanId, Tong *tong, bool *coDong, Q
     q.addBindValue(kyId);
     q.addBindValue(phongBanId.isValid() ? phongBanId.toString() : QString(""));
     if (!q.exec()) {
-        *loi = q.lastError().text();
+        *loi = loiCsdl(q.lastError());
         return false;
     }
     *coDong = q.next();
-    *loi = q.lastError().text();
+    *loi = loiCsdl(q.lastError());
     Tong t;
     if (*coDong) {
         t.duocLanh = q.value(0).toLongLong();
@@ -81,7 +82,7 @@ bool chamCongCua(const QString &nhanVienId, int kyId, ChamCongCanTinh *dong, QSt
     q.bindValue(QStringLiteral(":nvid"), nhanVienId);
     q.bindValue(QStringLiteral(":kyid1"), kyId);
     if (!q.exec() || !q.next()) {
-        *loi = q.lastError().text();
+        *loi = loiCsdl(q.lastError());
         return false;
     }
     *dong = docDong(q);
@@ -98,7 +99,7 @@ bool chuaTinhLuong(int kyId, QVector<ChamCongCanTinh> *ds, QString *loi)
     q.bindValue(QStringLiteral(":kyid"), kyId);
     q.bindValue(QStringLiteral(":kyid1"), kyId);
     if (!q.exec()) {
-        *loi = q.lastError().text();
+        *loi = loiCsdl(q.lastError());
         return false;
     }
     ds->clear();
@@ -194,7 +195,7 @@ bool xoaPhongBan(int kyId, const QVariant &phongBanId, QString *loi)
     q.addBindValue(kyId);
     q.addBindValue(phongBanId.toString());
     if (!q.exec()) {
-        *loi = q.lastError().text();
+        *loi = loiCsdl(q.lastError());
         return false;
     }
     return true;

@@ -1,4 +1,5 @@
 #include "quyetdinh.h"
+#include "baoloi.h"
 
 #include "giaodich.h"
 
@@ -49,7 +50,7 @@ bool QuyetDinh::themMoi()
         return false;
     }
     if (!ok) {
-        loi = query.lastError().text();
+        loi = loiCsdl(query.lastError());
         qDebug() << "Khong the them moi quyet dinh. " << loi;
     }
     return ok;
@@ -61,7 +62,7 @@ bool QuyetDinh::xoa(const QString &quyetDinhId)
     query.prepare(QStringLiteral("delete FROM CAC_QUYET_DINH where CACQUYETDINHID = :quyetDinhID"));
     query.bindValue(QStringLiteral(":quyetDinhID"), quyetDinhId);
     if (!query.exec()) {
-        loi = query.lastError().text();
+        loi = loiCsdl(query.lastError());
         qDebug() << "Khong the xoa quyet dinh. " << loi;
         return false;
     }

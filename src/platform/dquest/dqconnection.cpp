@@ -219,13 +219,10 @@ bool dqnoibo::CauLenh::chuanBi(QString *loi)
 
 void dqnoibo::CauLenh::baoLoi(const QSqlError &e, QString *loi)
 {
-    *loi = e.text();
     // A failed statement is not kept: it goes before the handler may close its connection.
     m_q = QSqlQuery();
     m_daChuanBi = false;
-    const QString ghiChu = g_xuLyLoi ? g_xuLyLoi(m_db, e, m_sql) : QString();
-    if (!ghiChu.isEmpty())
-        *loi += QLatin1Char('\n') + ghiChu;
+    *loi = g_xuLyLoi ? g_xuLyLoi(m_db, e, m_sql) : e.text();
 }
 
 bool dqnoibo::CauLenh::chay(const QVariantList &binds, QString *loi)

@@ -21,9 +21,9 @@ public:
     QSqlDatabase database() const;
     QString lastError() const { return m_loi; }
 
-    // Told of every failed statement of the layer, with its connection and text; returns a
-    // line for the failure text (such as ghiChuMoLai() when it opened the connection again;
-    // the statement is not repeated).
+    // Told of every failed statement of the layer, with its connection and text; returns the
+    // failure text (saying, with ghiChuMoLai(), when it opened the connection again; the
+    // statement is not repeated). Without a handler the text is the driver's.
     using XuLyLoi = QString (*)(QSqlDatabase db, const QSqlError &e, const QString &cauLenh);
     static void datXuLyLoi(XuLyLoi f);
     // Asked before a statement is prepared: opens the connection again when it is closed or

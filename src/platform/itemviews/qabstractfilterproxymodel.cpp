@@ -15,6 +15,9 @@ QAbstractFilterProxyModel::QAbstractFilterProxyModel(QObject *parent) : QSortFil
 {
     setSortCaseSensitivity(Qt::CaseInsensitive);
     setSortRole(Qt::EditRole);
+    connect(this, &QAbstractItemModel::modelReset, this, [this] { quenTenCot(); });
+    connect(this, &QAbstractItemModel::columnsInserted, this, [this] { quenTenCot(); });
+    connect(this, &QAbstractItemModel::columnsRemoved, this, [this] { quenTenCot(); });
 }
 
 QAbstractFilterProxyModel::~QAbstractFilterProxyModel()
@@ -82,7 +85,7 @@ void QAbstractFilterProxyModel::clearFilters()
 
 QVariant QAbstractFilterProxyModel::data(const QModelIndex &index, int role) const
 {
-    return apDungDinhDang(index.column(), role, QSortFilterProxyModel::data(index, role));
+    return apDungDinhDang(sourceModel(), index.column(), role, QSortFilterProxyModel::data(index, role));
 }
 
 bool QAbstractFilterProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const
@@ -101,7 +104,7 @@ bool QAbstractFilterProxyModel::filterAcceptsRow(int sourceRow, const QModelInde
         const QString tho = v.toString();
         if (l->mau.khop(tho))
             continue;
-        const QString hien = apDungDinhDang(cot, Qt::DisplayRole, v).toString();
+        const QString hien = apDungDinhDang(nguon, cot, Qt::DisplayRole, v).toString();
         if (hien != tho && l->mau.khop(hien))
             continue;
         return false;

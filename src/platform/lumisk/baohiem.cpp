@@ -1,4 +1,5 @@
 #include "baohiem.h"
+#include "baoloi.h"
 
 #include "common.h"
 
@@ -35,7 +36,7 @@ bool BaoHiem::layDuLieu(const QString &id)
                              "FROM NHAN_VIEN WHERE NHANVIENID = ?"));
     q.addBindValue(id);
     if (!q.exec()) {
-        loi = q.lastError().text();
+        loi = loiCsdl(q.lastError());
         qWarning() << "Khong doc duoc so bao hiem" << id << loi;
         return false;
     }

@@ -1,4 +1,5 @@
 #include "chamcong.h"
+#include "baoloi.h"
 
 #include "common.h"
 #include "giaodich.h"
@@ -404,7 +405,7 @@ bool ChamCong::layThongTin(const QString &nv, int kyId)
     q.addBindValue(nv);
     q.addBindValue(kyId);
     if (!q.exec() || !q.next()) {
-        loi = q.lastError().text();
+        loi = loiCsdl(q.lastError());
         qDebug() << "Khong lay duoc cham cong" << nv << kyId << loi;
         return false;
     }
@@ -428,7 +429,7 @@ bool ChamCong::commit()
     for (const QVariant &v : giaTriLuu())
         q.addBindValue(v);
     if (!q.exec()) {
-        loi = q.lastError().text();
+        loi = loiCsdl(q.lastError());
         qDebug() << "Khong them duoc cham cong" << nhanVienId << loi;
         return false;
     }
@@ -448,7 +449,7 @@ bool ChamCong::update(const QString &nv, int kyId)
     q.addBindValue(nv);
     q.addBindValue(kyId);
     if (!q.exec()) {
-        loi = q.lastError().text();
+        loi = loiCsdl(q.lastError());
         qDebug() << "Khong cap nhat duoc cham cong" << nv << loi;
         return false;
     }
@@ -473,7 +474,7 @@ bool ChamCong::updateTrangThai(bool khoa)
     q.addBindValue(nhanVienId);
     q.addBindValue(m_kyId);
     if (!q.exec()) {
-        loi = q.lastError().text();
+        loi = loiCsdl(q.lastError());
         qDebug() << "Khong khoa duoc cham cong" << nhanVienId << loi;
         return false;
     }
@@ -489,7 +490,7 @@ bool ChamCong::xoa(const QString &nv, const QString &kyId)
     q.addBindValue(nv);
     q.addBindValue(kyId.toInt());
     if (!q.exec() || !q.next()) {
-        loi = q.lastError().text();
+        loi = loiCsdl(q.lastError());
         return false;
     }
     if (q.value(0).toBool() && !Common::isAdminNhanSu) {
@@ -501,7 +502,7 @@ bool ChamCong::xoa(const QString &nv, const QString &kyId)
     q.addBindValue(nv);
     q.addBindValue(kyId.toInt());
     if (!q.exec()) {
-        loi = q.lastError().text();
+        loi = loiCsdl(q.lastError());
         qDebug() << "Khong xoa duoc cham cong" << nv << loi;
         return false;
     }
@@ -561,7 +562,7 @@ bool ChamCong::importChamCongTuExcel(const QString &file, int kyId, int dongCuoi
         QSqlQuery q;
         q.setForwardOnly(true);
         if (!q.exec(QStringLiteral("SELECT NHANVIENID, NGAY_VAO_LAM, HOP_DONG_1 FROM NHAN_VIEN"))) {
-            loi = q.lastError().text();
+            loi = loiCsdl(q.lastError());
             return false;
         }
         while (q.next())
@@ -570,7 +571,7 @@ bool ChamCong::importChamCongTuExcel(const QString &file, int kyId, int dongCuoi
                       .arg(cotLuu().join(QLatin1Char(','))));
         q.addBindValue(kyId);
         if (!q.exec()) {
-            loi = q.lastError().text();
+            loi = loiCsdl(q.lastError());
             return false;
         }
         while (q.next()) {
@@ -584,7 +585,7 @@ bool ChamCong::importChamCongTuExcel(const QString &file, int kyId, int dongCuoi
                                  "M_NGAY_NGHI_THEO_TN FROM CHAMCONG WHERE KYID = ?"));
         q.addBindValue(kyTruoc(m_ngayDau));
         if (!q.exec()) {
-            loi = q.lastError().text();
+            loi = loiCsdl(q.lastError());
             return false;
         }
         while (q.next())
@@ -722,7 +723,7 @@ bool ChamCong::exportChiTietCong(int kyId, const QString &file, int phongBanId, 
     if (phongBanId != 99999)
         q.addBindValue(phongBanId);
     if (!q.exec()) {
-        loi = q.lastError().text();
+        loi = loiCsdl(q.lastError());
         return false;
     }
     QString dienGiai = QString::number(kyId);

@@ -1,4 +1,5 @@
 #include "formthuongle.h"
+#include "baoloi.h"
 #include "ui_formthuongle.h"
 
 #include "common.h"
@@ -81,8 +82,8 @@ void FormThuongLe::on_pushButtonThem_clicked()
     m_thuongLe.tienMat = ui->checkBoxTienMat->isChecked();
     m_thuongLe.noiDung = ui->lineEditNoiDung->text();
     if (!m_thuongLe.themMoi()) {
-        QMessageBox::warning(this, QStringLiteral("Lỗi"),
-                             QStringLiteral("Không thể thêm thưởng lễ, xin thử lại sau.\n") + m_thuongLe.loi);
+        hopChu(this, QMessageBox::Warning, QStringLiteral("Lỗi"),
+               QStringLiteral("Không thể thêm thưởng lễ, xin thử lại sau.\n") + m_thuongLe.loi);
         return;
     }
     DanhSachKy::chayLai(m_ds);
@@ -101,8 +102,8 @@ void FormThuongLe::xoaThuongLe()
     if (!i.isValid())
         return;
     if (!m_thuongLe.xoa(m_ds->index(i.row(), 6).data().toInt())) {
-        QMessageBox::warning(this, QStringLiteral("Lỗi xóa"),
-                             QStringLiteral("Không thể xóa thưởng lễ này\n") + m_thuongLe.loi);
+        hopChu(this, QMessageBox::Warning, QStringLiteral("Lỗi xóa"),
+               QStringLiteral("Không thể xóa thưởng lễ này\n") + m_thuongLe.loi);
         return;
     }
     DanhSachKy::chayLai(m_ds);

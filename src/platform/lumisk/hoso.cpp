@@ -1,4 +1,5 @@
 #include "hoso.h"
+#include "baoloi.h"
 
 #include "common.h"
 #include "giaodich.h"
@@ -36,7 +37,7 @@ bool HoSo::kiemTraSutonTaiTen(const QString &name)
     q.prepare(QStringLiteral("SELECT 1 FROM HO_SO WHERE BINARY HO_TEN = BINARY ? LIMIT 1"));
     q.addBindValue(name);
     if (!q.exec()) {
-        loi = q.lastError().text();
+        loi = loiCsdl(q.lastError());
         qWarning() << "Khong kiem tra duoc ten ho so" << loi;
         return false;
     }
@@ -66,7 +67,7 @@ bool HoSo::taoHoSo(HoSo f)
                               QVariant(f.ghiChu)})
         q.addBindValue(v);
     if (!q.exec()) {
-        loi = q.lastError().text();
+        loi = loiCsdl(q.lastError());
         qWarning() << "Khong them duoc ho so" << f.hoSoId << loi;
         return false;
     }
@@ -79,7 +80,7 @@ bool HoSo::xoaMotHoSo(const QString &id)
     q.prepare(QStringLiteral("DELETE FROM HO_SO WHERE HOSOID = ?"));
     q.addBindValue(id);
     if (!q.exec()) {
-        loi = q.lastError().text();
+        loi = loiCsdl(q.lastError());
         qWarning() << "Khong xoa duoc ho so" << id << loi;
         return false;
     }
@@ -113,7 +114,7 @@ bool HoSo::duocTuyen(const QString &id, const QString &chucVuId, const QString &
     q.prepare(QStringLiteral("SELECT NHANVIENID FROM HO_SO WHERE HOSOID = ? FOR UPDATE"));
     q.addBindValue(id);
     if (!q.exec()) {
-        loi = q.lastError().text();
+        loi = loiCsdl(q.lastError());
         return false;
     }
     if (!q.next()) {
@@ -148,7 +149,7 @@ bool HoSo::duocTuyen(const QString &id, const QString &chucVuId, const QString &
             q.addBindValue(v);
         if (q.exec())
             break;
-        loi = q.lastError().text();
+        loi = loiCsdl(q.lastError());
         if (q.lastError().nativeErrorCode() != QLatin1String("1062") || lan == 1) {
             qWarning() << "Khong tuyen duoc ho so" << id << loi;
             return false;
@@ -159,7 +160,7 @@ bool HoSo::duocTuyen(const QString &id, const QString &chucVuId, const QString &
     q.addBindValue(id);
     if (!q.exec() || q.numRowsAffected() != 1) {
         loi = q.lastError().isValid() && !q.lastError().text().trimmed().isEmpty()
-                  ? q.lastError().text() : QStringLiteral("Hồ sơ này đã được tuyển");
+                  ? loiCsdl(q.lastError()) : QStringLiteral("Hồ sơ này đã được tuyển");
         return false;
     }
     if (!gd.xacNhan()) {

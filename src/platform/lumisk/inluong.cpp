@@ -1,5 +1,6 @@
 // The payroll prints and workbooks of a pay period (docs/payroll.md §11).
 #include "phieuluong.h"
+#include "baoloi.h"
 
 #include "common.h"
 #include "cotluong.h"
@@ -96,7 +97,7 @@ bool xuatBang(const BangXuat &b, int kyId, const QString &dienGiai, const QStrin
     q.prepare(b.sql);
     q.addBindValue(kyId);
     if (!q.exec()) {
-        *loi = q.lastError().text();
+        *loi = loiCsdl(q.lastError());
         qWarning() << "Loi xuat bang luong:" << *loi;
         return false;
     }
@@ -237,7 +238,7 @@ bool coPhieu(const QString &nhanVienId, int kyId, QString *loi)
     q.addBindValue(nhanVienId);
     q.addBindValue(kyId);
     if (!q.exec() || !q.next()) {
-        *loi = q.lastError().isValid() ? q.lastError().text()
+        *loi = q.lastError().isValid() ? loiCsdl(q.lastError())
                                        : QStringLiteral("Không có phiếu lương của %1 trong kỳ").arg(nhanVienId);
         qWarning() << "Khong in duoc phieu xac nhan:" << *loi;
         return false;

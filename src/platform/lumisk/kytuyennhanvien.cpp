@@ -1,4 +1,5 @@
 #include "kytuyennhanvien.h"
+#include "baoloi.h"
 
 #include <QDebug>
 #include <QSqlError>
@@ -14,7 +15,7 @@ bool KyTuyenNhanVien::themMoi()
     q.addBindValue(yeuCau);
     q.addBindValue(ghiChu);
     if (!q.exec()) {
-        loi = q.lastError().text();
+        loi = loiCsdl(q.lastError());
         qWarning() << "Khong them duoc ky tuyen" << loi;
         return false;
     }

@@ -1,4 +1,5 @@
 #include "phieuluong.h"
+#include "baoloi.h"
 
 #include "common.h"
 #include "docso.h"
@@ -72,7 +73,7 @@ bool chayXoa(const QString &sql, const QVariantList &binds, QString *loi)
     for (const QVariant &v : binds)
         q.addBindValue(v);
     if (!q.exec()) {
-        *loi = q.lastError().text();
+        *loi = loiCsdl(q.lastError());
         qWarning() << "Loi xoa thuong:" << *loi;
         return false;
     }
@@ -364,7 +365,7 @@ void ganCot(PhieuLuong &p, const CotPhieu &c, const QVariant &v)
 
 bool baoLoiSql(const QSqlQuery &q, const char *viec, QString *loi)
 {
-    *loi = q.lastError().text();
+    *loi = loiCsdl(q.lastError());
     qWarning() << viec << *loi;
     return false;
 }

@@ -1,4 +1,5 @@
 #include "tamung.h"
+#include "baoloi.h"
 
 #include "giaodich.h"
 
@@ -30,7 +31,7 @@ bool TamUng::themMoi()
     QSqlQuery q;
     q.setForwardOnly(true);
     if (!them(q, *this)) {
-        loi = q.lastError().text();
+        loi = loiCsdl(q.lastError());
         qWarning() << "Loi them tam ung:" << loi;
         return false;
     }
@@ -43,7 +44,7 @@ bool TamUng::xoa(int tamUngId)
     q.prepare(QStringLiteral("delete from TAM_UNG where TAMUNGID = :id"));
     q.bindValue(QStringLiteral(":id"), tamUngId);
     if (!q.exec()) {
-        loi = q.lastError().text();
+        loi = loiCsdl(q.lastError());
         qWarning() << "Loi xoa tam ung:" << loi;
         return false;
     }
@@ -83,7 +84,7 @@ QList<TamUng::Dot1> TamUng::deXuatDot1(int kyId, QString *loi)
         "WHERE NHAN_VIEN.DA_NGHI = false ORDER BY PHONG_BAN.TEN_PHONG_BAN, NHAN_VIEN.NHANVIENID"));
     q.addBindValue(kyId);
     if (!q.exec()) {
-        *loi = q.lastError().text();
+        *loi = loiCsdl(q.lastError());
         qWarning() << "Loi doc tam ung dot 1:" << *loi;
         return ds;
     }
@@ -109,7 +110,7 @@ bool TamUng::luuDot1(int kyId, const QDate &ngay, const QList<Dot1> &ds, QString
     q.prepare(QStringLiteral("DELETE FROM TAM_UNG WHERE KYID = ? AND LA_DOT_1"));
     q.addBindValue(kyId);
     if (!q.exec()) {
-        *loi = q.lastError().text();
+        *loi = loiCsdl(q.lastError());
         qWarning() << "Loi luu tam ung dot 1:" << *loi;
         return false;
     }
@@ -124,7 +125,7 @@ bool TamUng::luuDot1(int kyId, const QDate &ngay, const QList<Dot1> &ds, QString
         t.soTien = d.soTien;
         t.laDot1 = true;
         if (!them(q, t)) {
-            *loi = q.lastError().text();
+            *loi = loiCsdl(q.lastError());
             qWarning() << "Loi luu tam ung dot 1:" << *loi;
             return false;
         }

@@ -1,4 +1,5 @@
 #include "tamungdot1dialog.h"
+#include "baoloi.h"
 #include "ui_tamungdot1dialog.h"
 
 #include "common.h"
@@ -83,16 +84,16 @@ void TamUngDot1Dialog::on_pushButtonLuu_clicked()
         d.nhanVienId = ui->tableWidget->item(r, 0)->text();
         const QString soTien = ui->tableWidget->item(r, 3)->text();
         if (!soTien.trimmed().isEmpty() && !DocSo::soTien(soTien, &d.soTien)) {
-            QMessageBox::warning(this, QStringLiteral("Tạm ứng đợt 1"),
-                                 QStringLiteral("Số tiền của %1 không phải là số: %2").arg(d.nhanVienId, soTien));
+            hopChu(this, QMessageBox::Warning, QStringLiteral("Tạm ứng đợt 1"),
+                   QStringLiteral("Số tiền của %1 không phải là số: %2").arg(d.nhanVienId, soTien));
             return;
         }
         ds.append(d);
     }
     QString loi;
     if (!TamUng::luuDot1(Common::kyDangChon(ui->comboBoxKy, m_ky).toInt(), ui->dateEdit->date(), ds, &loi)) {
-        QMessageBox::warning(this, QStringLiteral("Lỗi"),
-                             QStringLiteral("Không thể lưu tạm ứng đợt 1, xin thử lại sau.\n") + loi);
+        hopChu(this, QMessageBox::Warning, QStringLiteral("Lỗi"),
+               QStringLiteral("Không thể lưu tạm ứng đợt 1, xin thử lại sau.\n") + loi);
         return;
     }
     accept();

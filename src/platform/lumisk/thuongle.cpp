@@ -1,4 +1,5 @@
 #include "thuongle.h"
+#include "baoloi.h"
 
 #include <QDebug>
 #include <QSqlError>
@@ -13,7 +14,7 @@ bool ThuongLe::themMoi()
                               QVariant(noiDung)})
         q.addBindValue(v);
     if (!q.exec()) {
-        loi = q.lastError().text();
+        loi = loiCsdl(q.lastError());
         qWarning() << "Loi them thuong le:" << loi;
         return false;
     }
@@ -26,7 +27,7 @@ bool ThuongLe::xoa(int thuongLeId)
     q.prepare(QStringLiteral("DELETE FROM THUONG_LE WHERE THUONGLEID = ?"));
     q.addBindValue(thuongLeId);
     if (!q.exec()) {
-        loi = q.lastError().text();
+        loi = loiCsdl(q.lastError());
         qWarning() << "Loi xoa thuong le:" << loi;
         return false;
     }

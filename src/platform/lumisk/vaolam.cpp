@@ -1,4 +1,5 @@
 #include "vaolam.h"
+#include "baoloi.h"
 
 #include <QDebug>
 #include <QSqlError>
@@ -21,7 +22,7 @@ bool VaoLam::update()
     query.addBindValue(khoaHoacNull(chucVuId));
     query.addBindValue(nhanVienId);
     if (!query.exec()) {
-        loi = query.lastError().text();
+        loi = loiCsdl(query.lastError());
         qWarning() << "Khong cap nhat duoc vi tri lam viec" << nhanVienId << loi;
         return false;
     }

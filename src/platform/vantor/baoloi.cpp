@@ -3,15 +3,27 @@
 
 #include <QDebug>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
+
+QMessageBox::StandardButton hopChu(QWidget *parent, QMessageBox::Icon icon, const QString &title,
+                                   const QString &text, QMessageBox::StandardButtons buttons,
+                                   QMessageBox::StandardButton macDinh)
+{
+    QMessageBox box(icon, title, text, buttons, parent);
+    box.setTextFormat(Qt::PlainText);
+    if (macDinh != QMessageBox::NoButton)
+        box.setDefaultButton(macDinh);
+    if (box.exec() == -1)
+        return QMessageBox::Cancel;
+    return box.standardButton(box.clickedButton());
+}
 
 namespace {
 void hopVanBan(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text)
 {
-    QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    hopChu(parent, icon, title, text);
 }
 } // namespace
 
@@ -30,17 +42,55 @@ void thongTin(QWidget *parent, const QString &title, const QString &text)
 bool baoLoiCsdl(QWidget *parent, const QString &title, const QString &text, const QSqlError &err,
                 const QString &statement, bool themLoiDriver)
 {
-    const QString driver = err.text().trimmed();
-    qWarning().noquote() << title << ":" << text << "|" << driver
+    qWarning().noquote() << title << ":" << text << "|" << err.text().trimmed()
                          << (statement.isEmpty() ? QString() : QStringLiteral("| ") + statement);
-    QString hien = text;
-    if (themLoiDriver && !driver.isEmpty())
-        hien += (hien.isEmpty() ? QString() : QStringLiteral("\n")) + driver;
     // Forms run their statements on the default connection.
     const QString ghiChu = config_sqlconnect::ghiChuSauLoi(
         QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false), err, statement);
-    if (!ghiChu.isEmpty())
-        hien += (hien.isEmpty() ? QString() : QStringLiteral("\n")) + ghiChu;
+    const QString hien = themLoiDriver ? chuLoiCsdl(text, err, ghiChu) : chuLoi(text, ghiChu);
     hopVanBan(parent, QMessageBox::Warning, title, hien);
     return false;
+}
+
+namespace {
+
+QString lyDoLoi(const QSqlError &err)
+{
+    const QString ma = err.nativeErrorCode();
+    if (ma == QLatin1String("1062")) {
+        // "Duplicate entry 'CLD.000001' for key 'PRIMARY'"
+        static const QRegularExpression trung(QStringLiteral("Duplicate entry '(.*)' for key"));
+        const QRegularExpressionMatch m = trung.match(err.databaseText());
+        return m.hasMatch() ? QStringLiteral("Mã đã tồn tại: %1.").arg(m.captured(1))
+                            : QStringLiteral("Mã đã tồn tại.");
+    }
+    if (ma == QLatin1String("1451") || ma == QLatin1String("1217"))
+        return QStringLiteral("Không thể xóa hoặc sửa: dữ liệu đang được dùng ở nơi khác.");
+    if (config_sqlconnect::laMatKetNoi(err) || err.type() == QSqlError::ConnectionError)
+        return QStringLiteral("Mất kết nối với máy chủ cơ sở dữ liệu.");
+    return QStringLiteral("Máy chủ cơ sở dữ liệu từ chối thao tác.");
+}
+
+} // namespace
+
+QString chuLoi(const QString &chu, const QString &loi)
+{
+    if (loi.trimmed().isEmpty())
+        return chu;
+    if (chu.trimmed().isEmpty())
+        return loi;
+    return chu + QLatin1Char('\n') + loi;
+}
+
+QString chuLoiCsdl(const QString &chu, const QSqlError &err, const QString &ghiChu)
+{
+    const QString may = err.text().trimmed();
+    if (!err.isValid() && may.isEmpty())
+        return chuLoi(chu, ghiChu);
+    QString duoi = lyDoLoi(err);
+    if (!ghiChu.trimmed().isEmpty())
+        duoi += QLatin1Char('\n') + ghiChu;
+    if (!may.isEmpty())
+        duoi += QStringLiteral("\nChi tiết cho bộ phận hỗ trợ: ") + may;
+    return chuLoi(chu, duoi);
 }

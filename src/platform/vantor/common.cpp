@@ -355,7 +355,7 @@ bool ketNoiDanhSo(QSqlDatabase *out)
     // Closed, or its last open failed: open it again first, as the default connection.
     const auto kq = config_sqlconnect::damBaoKetNoi(db);
     if (!db.isOpen())
-        return baoLoiDanhSo((db.lastError().text() + QLatin1Char('\n') + config_sqlconnect::ghiChu(kq)).trimmed());
+        return baoLoiDanhSo(chuLoiCsdl(QString(), db.lastError(), config_sqlconnect::ghiChu(kq)));
     *out = db;
     return true;
 }
@@ -381,14 +381,14 @@ bool chay(QSqlQuery &q, const QString &sql, const QVariantList &values)
                 return false;
             const auto kq = config_sqlconnect::xuLyMatKetNoi(db, e, sql);
             if (kq != config_sqlconnect::KetQuaMoLai::DaMoLai)
-                return baoLoiDanhSo((e.text() + QLatin1Char('\n') + config_sqlconnect::ghiChu(kq)).trimmed());
+                return baoLoiDanhSo(chuLoiCsdl(QString(), e, config_sqlconnect::ghiChu(kq)));
             q = QSqlQuery(db);
             continue;
         }
         if (code != QLatin1String("1213") && code != QLatin1String("1205"))
             break;
     }
-    return baoLoiDanhSo(q.lastError().text());
+    return baoLoiDanhSo(loiCsdl(q.lastError()));
 }
 
 // Draws the next number of (key1, key2, prefix). The counter is seeded on first use from

@@ -1,4 +1,5 @@
 #include "config_sqlconnect.h"
+#include "baoloi.h"
 #include "dqconnection.h"
 #include "giaodich.h"
 
@@ -218,6 +219,11 @@ QString config_sqlconnect::ghiChuSauLoi(QSqlDatabase db, const QSqlError &e, con
     return ghiChu(xuLyMatKetNoi(db, e, cauLenh));
 }
 
+QString config_sqlconnect::chuSauLoi(QSqlDatabase db, const QSqlError &e, const QString &cauLenh)
+{
+    return chuLoiCsdl(QString(), e, ghiChuSauLoi(db, e, cauLenh));
+}
+
 QString config_sqlconnect::ghiChu(KetQuaMoLai k)
 {
     switch (k) {
@@ -258,7 +264,7 @@ bool config_sqlconnect::moKetNoi(QSqlDatabase &db, QString *loi)
                                         "MYSQL_OPT_READ_TIMEOUT=%2;MYSQL_OPT_WRITE_TIMEOUT=%2")
                              .arg(g_thoiHanKetNoi)
                              .arg(g_thoiHanDocGhi));
-    DQConnection::datXuLyLoi(&config_sqlconnect::ghiChuSauLoi);
+    DQConnection::datXuLyLoi(&config_sqlconnect::chuSauLoi);
     DQConnection::datMoLai(&config_sqlconnect::moKhiCan);
     if (!db.open()) {
         if (loi)

@@ -48,6 +48,8 @@ public:
     static bool moLaiKhiMatKetNoi(QSqlDatabase db, const QSqlError &e, const QString &cauLenh);
     // The same; the line to add to the failure text (empty when there is none).
     static QString ghiChuSauLoi(QSqlDatabase db, const QSqlError &e, const QString &cauLenh);
+    // The same, and the failure text of the message (chuLoiCsdl without a caller's text).
+    static QString chuSauLoi(QSqlDatabase db, const QSqlError &e, const QString &cauLenh);
     static QString ghiChu(KetQuaMoLai k);
     // Before a statement outside a transaction: opens db again when it is closed or its last
     // error is a failed or lost connection.

@@ -1,8 +1,13 @@
 #include "customproxymodel.h"
 
-CustomProxyModel::CustomProxyModel(QObject *parent) : QIdentityProxyModel(parent) {}
+CustomProxyModel::CustomProxyModel(QObject *parent) : QIdentityProxyModel(parent)
+{
+    connect(this, &QAbstractItemModel::modelReset, this, [this] { quenTenCot(); });
+    connect(this, &QAbstractItemModel::columnsInserted, this, [this] { quenTenCot(); });
+    connect(this, &QAbstractItemModel::columnsRemoved, this, [this] { quenTenCot(); });
+}
 
 QVariant CustomProxyModel::data(const QModelIndex &index, int role) const
 {
-    return apDungDinhDang(index.column(), role, QIdentityProxyModel::data(index, role));
+    return apDungDinhDang(sourceModel(), index.column(), role, QIdentityProxyModel::data(index, role));
 }

@@ -1,4 +1,5 @@
 #include "dichvu.h"
+#include "baoloi.h"
 
 #include "giaodich.h"
 #include "nhapsheet.h"
@@ -71,7 +72,7 @@ bool chay(QSqlQuery &q, const QString &sql, const QVariantList &values, QString 
         q.addBindValue(v);
     if (q.exec())
         return true;
-    *loi = q.lastError().text();
+    *loi = loiCsdl(q.lastError());
     qWarning() << "nhap ton kho:" << *loi;
     return false;
 }
@@ -547,12 +548,12 @@ void DichVu::importTonKho(const QString &xlsxPath, QWidget *parent)
     });
     tienTrinh.reset();
     if (kq.ok) {
-        QMessageBox::information(parent, tieuDe, QStringLiteral("Đã nhập %1 dòng tồn kho.").arg(kq.soDong));
+        hopChu(parent, QMessageBox::Information, tieuDe, QStringLiteral("Đã nhập %1 dòng tồn kho.").arg(kq.soDong));
     } else if (kq.dongLoi > 0) {
-        QMessageBox::warning(parent, tieuDe,
-                             QStringLiteral("Dòng %1: %2.\nKhông có thay đổi nào được lưu.")
-                                 .arg(kq.dongLoi).arg(kq.loi));
+        hopChu(parent, QMessageBox::Warning, tieuDe,
+               QStringLiteral("Dòng %1: %2.\nKhông có thay đổi nào được lưu.")
+                   .arg(kq.dongLoi).arg(kq.loi));
     } else {
-        QMessageBox::warning(parent, tieuDe, kq.loi + QStringLiteral("\nKhông có thay đổi nào được lưu."));
+        hopChu(parent, QMessageBox::Warning, tieuDe, kq.loi + QStringLiteral("\nKhông có thay đổi nào được lưu."));
     }
 }

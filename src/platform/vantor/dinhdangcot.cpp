@@ -1,11 +1,82 @@
 #include "dinhdangcot.h"
 
+#include <QAbstractItemModel>
+#include <QDateTime>
+#include <QIdentityProxyModel>
+#include <QSortFilterProxyModel>
 #include <QLocale>
+#include <QRegularExpression>
+#include <QSqlQueryModel>
+#include <QSqlRecord>
 #include <cmath>
+
+const QString DINH_DANG_NGAY = QStringLiteral("dd/MM/yyyy");
+const QString DINH_DANG_NGAY_GIO = QStringLiteral("dd/MM/yyyy HH:mm");
+
+QLocale localeChuongTrinh()
+{
+    // English (United Kingdom): "," between thousands, "." before decimals, "dd/MM/yyyy".
+    return QLocale(QLocale::English, QLocale::UnitedKingdom);
+}
+
+void datLocaleChuongTrinh()
+{
+    QLocale::setDefault(localeChuongTrinh());
+}
+
+bool DinhDangCot::laTenCotMa(const QString &ten)
+{
+    static QHash<QString, bool> daXet;
+    const auto it = daXet.constFind(ten);
+    if (it != daXet.constEnd())
+        return it.value();
+    // Field names: words between "_" and "."; captions: words between spaces and marks.
+    static const QStringList tu = {QStringLiteral("mst"), QStringLiteral("cmnd"), QStringLiteral("cccd"),
+                                   QStringLiteral("tel"), QStringLiteral("sdt"), QStringLiteral("sđt"),
+                                   QStringLiteral("mobile"), QStringLiteral("fax"), QStringLiteral("stk"),
+                                   QStringLiteral("dienthoai"), QStringLiteral("masothue")};
+    static const QStringList cum = {QStringLiteral("dien_thoai"), QStringLiteral("ma_so_thue"),
+                                    QStringLiteral("so_tai_khoan"), QStringLiteral("so_tk"),
+                                    QStringLiteral("so_bhxh"), QStringLiteral("so_bao_hiem"),
+                                    QStringLiteral("điện thoại"), QStringLiteral("mã số thuế"),
+                                    QStringLiteral("căn cước"), QStringLiteral("số tài khoản"),
+                                    QStringLiteral("số tk"), QStringLiteral("di động"), QStringLiteral("sổ bhxh"),
+                                    QStringLiteral("số bhxh"), QStringLiteral("số bảo hiểm")};
+    static const QRegularExpression ngat(QStringLiteral("[^\\w]+"), QRegularExpression::UseUnicodePropertiesOption);
+    const QString thuong = ten.toLower();
+    bool la = false;
+    for (const QString &c : cum)
+        la = la || thuong.contains(c);
+    if (!la) {
+        const QStringList cac = QString(thuong).replace(QLatin1Char('_'), QLatin1Char(' ')).split(ngat, Qt::SkipEmptyParts);
+        for (const QString &t : cac)
+            la = la || tu.contains(t);
+    }
+    daXet.insert(ten, la);
+    return la;
+}
+
+bool DinhDangCot::laCotMa(const QAbstractItemModel *nguon, int column) const
+{
+    if (!nguon)
+        return false;
+    if (laTenCotMa(nguon->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString()))
+        return true;
+    auto it = m_tenTruong.find(column);
+    if (it == m_tenTruong.end()) {
+        // Through proxies that keep the columns as they are, to the query's field names.
+        const QAbstractItemModel *m = nguon;
+        while (qobject_cast<const QIdentityProxyModel *>(m) || qobject_cast<const QSortFilterProxyModel *>(m))
+            m = static_cast<const QAbstractProxyModel *>(m)->sourceModel();
+        const auto *sql = qobject_cast<const QSqlQueryModel *>(m);
+        it = m_tenTruong.insert(column, sql ? sql->record().fieldName(column) : QString());
+    }
+    return !it.value().isEmpty() && laTenCotMa(it.value());
+}
 
 QString DinhDangCot::dinhDangSo(double value, int decimals)
 {
-    static const QLocale loc(QLocale::English, QLocale::UnitedStates);
+    static const QLocale loc = localeChuongTrinh();
     if (decimals < 0) {
         if (std::fabs(value - std::round(value)) < 1e-9)
             return loc.toString(value, 'f', 0);
@@ -29,7 +100,8 @@ bool DinhDangCot::laKieuSo(int t)
     return laKieuSoNguyen(t) || t == QMetaType::Double || t == QMetaType::Float;
 }
 
-QVariant DinhDangCot::apDungDinhDang(int column, int role, const QVariant &v) const
+QVariant DinhDangCot::apDungDinhDang(const QAbstractItemModel *nguon, int column, int role,
+                                     const QVariant &v) const
 {
     if (role == Qt::TextAlignmentRole) {
         const auto it = mapAlign.constFind(column);
@@ -41,14 +113,18 @@ QVariant DinhDangCot::apDungDinhDang(int column, int role, const QVariant &v) co
     const auto it = mapText.constFind(column);
     const bool format = m_autoDetect ? !(it != mapText.constEnd() && it.value())
                                      : (it != mapText.constEnd() && !it.value());
-    if (!format)
+    if (v.userType() == QMetaType::QDate)
+        return v.toDate().toString(DINH_DANG_NGAY);
+    if (v.userType() == QMetaType::QDateTime)
+        return v.toDateTime().toString(DINH_DANG_NGAY_GIO);
+    if (!format || (it == mapText.constEnd() && laCotMa(nguon, column)))
         return v;
 
     if (laKieuSoNguyen(v.userType())) {
         // Whole numbers keep every digit, even beyond what a double holds.
         if (m_decimals > 0)
             return dinhDangSo(v.toDouble(), m_decimals);
-        static const QLocale loc(QLocale::English, QLocale::UnitedStates);
+        static const QLocale loc = localeChuongTrinh();
         return v.userType() == QMetaType::ULongLong ? loc.toString(v.toULongLong())
                                                     : loc.toString(v.toLongLong());
     }

@@ -1,11 +1,25 @@
 #ifndef DINHDANGCOT_H
 #define DINHDANGCOT_H
 
+#include <QHash>
+#include <QLocale>
 #include <QMap>
 #include <QVariant>
 
-// Per-column display rules of a proxy: numbers with thousands separators, columns kept as
-// text, per-column alignments. Shared by CustomProxyModel and the advanced view's filter model.
+class QAbstractItemModel;
+
+// The program's one on-screen form of numbers and dates, in grids and boxes alike:
+// thousands ",", decimal "." (a typed "2.5" is two and a half), dates "dd/MM/yyyy".
+QLocale localeChuongTrinh();
+// Makes it the default locale; main calls it before any widget is built.
+void datLocaleChuongTrinh();
+extern const QString DINH_DANG_NGAY;        // "dd/MM/yyyy"
+extern const QString DINH_DANG_NGAY_GIO;    // "dd/MM/yyyy HH:mm"
+
+// Per-column display rules of a proxy: numbers with thousands separators, dates as
+// "dd/MM/yyyy", columns kept as text, per-column alignments. Shared by CustomProxyModel and
+// the advanced view's filter model. A column of codes (tax code, identity card, telephone,
+// account number: by its caption or its field name) is text unless mapped false.
 class DinhDangCot
 {
 public:
@@ -23,8 +37,11 @@ public:
     void setNum_decimal(int n) { m_decimals = n; }
     int num_decimal() const { return m_decimals; }
 
-    // What the column shows for the role, given the source's value.
-    QVariant apDungDinhDang(int column, int role, const QVariant &value) const;
+    // What the column of the source model shows for the role, given the source's value.
+    QVariant apDungDinhDang(const QAbstractItemModel *nguon, int column, int role,
+                            const QVariant &value) const;
+    // True when a caption or field name names a code column.
+    static bool laTenCotMa(const QString &ten);
 
     static QString dinhDangSo(double value, int decimals);
     // Variant types that hold a whole number, or any number.
@@ -33,10 +50,15 @@ public:
 
 protected:
     ~DinhDangCot() = default;
+    // The source's columns changed (a reset): their field names are read again.
+    void quenTenCot() { m_tenTruong.clear(); }
 
 private:
     bool m_autoDetect = true;
     int m_decimals = -1;
+    mutable QHash<int, QString> m_tenTruong;
+
+    bool laCotMa(const QAbstractItemModel *nguon, int column) const;
 };
 
 #endif

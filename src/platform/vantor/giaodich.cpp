@@ -1,4 +1,5 @@
 #include "giaodich.h"
+#include "baoloi.h"
 #include "config_sqlconnect.h"
 #include "dqmodel.h"
 
@@ -34,17 +35,14 @@ bool GiaoDich::moDau()
         const auto kq = config_sqlconnect::xuLyMatKetNoi(m_db, m_db.lastError(), QStringLiteral("START TRANSACTION"));
         ok = kq == config_sqlconnect::KetQuaMoLai::DaMoLai && m_db.transaction();
         if (!ok) {
-            m_loi = m_db.lastError().text();
-            const QString ghiChu = config_sqlconnect::ghiChu(kq);
-            if (!ghiChu.isEmpty())
-                m_loi += QLatin1Char('\n') + ghiChu;
+            m_loi = chuLoiCsdl(QString(), m_db.lastError(), config_sqlconnect::ghiChu(kq));
             qWarning() << "transaction:" << m_loi;
             return false;
         }
     }
     if (!ok) {
-        m_loi = m_db.isOpen() ? m_db.lastError().text()
-                              : QStringLiteral("Chưa kết nối cơ sở dữ liệu: ") + m_db.lastError().text();
+        m_loi = m_db.isOpen() ? loiCsdl(m_db.lastError())
+                              : chuLoiCsdl(QStringLiteral("Chưa kết nối cơ sở dữ liệu"), m_db.lastError());
         qWarning() << "transaction:" << m_loi;
         return false;
     }
@@ -62,7 +60,7 @@ bool GiaoDich::xacNhan()
         return false;
     }
     if (!m_db.commit()) {
-        m_loi = m_db.lastError().text();
+        m_loi = loiCsdl(m_db.lastError());
         qWarning() << "commit:" << m_loi;
         huy();
         return false;

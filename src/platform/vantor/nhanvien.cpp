@@ -1,4 +1,5 @@
 #include "nhanvien.h"
+#include "baoloi.h"
 
 #include "common.h"
 
@@ -119,7 +120,7 @@ bool NhanVien::layThongTin(const QString &id)
     query.prepare(QStringLiteral("SELECT %1 FROM NHAN_VIEN WHERE NHANVIENID = ?").arg(ten.join(QLatin1Char(','))));
     query.addBindValue(id);
     if (!query.exec()) {
-        loi = query.lastError().text();
+        loi = loiCsdl(query.lastError());
         qWarning() << "Khong doc duoc nhan vien" << id << loi;
         return false;
     }
@@ -180,7 +181,7 @@ bool NhanVien::layThongTinTienLuong(const QString &id)
     query.prepare(QStringLiteral("SELECT %1 FROM NHAN_VIEN WHERE NHANVIENID = ?").arg(ten.join(QLatin1Char(','))));
     query.addBindValue(id);
     if (!query.exec()) {
-        loi = query.lastError().text();
+        loi = loiCsdl(query.lastError());
         qWarning() << "Khong doc duoc luong nhan vien" << id << loi;
         return false;
     }
@@ -206,7 +207,7 @@ bool NhanVien::capNhatQuyDinhLuong(const QString &id)
         query.addBindValue(this->*c.second);
     query.addBindValue(id);
     if (!query.exec()) {
-        loi = query.lastError().text();
+        loi = loiCsdl(query.lastError());
         qWarning() << "Khong cap nhat duoc luong nhan vien" << id << loi;
         return false;
     }
@@ -228,7 +229,7 @@ bool NhanVien::update()
     query.prepare(QStringLiteral("SELECT 1 FROM NHAN_VIEN WHERE NHANVIENID = ?"));
     query.addBindValue(nhanVienId);
     if (!query.exec()) {
-        loi = query.lastError().text();
+        loi = loiCsdl(query.lastError());
         return false;
     }
     if (!query.next()) {
@@ -265,7 +266,7 @@ bool NhanVien::update()
         query.addBindValue(v);
     query.addBindValue(nhanVienId);
     if (!query.exec()) {
-        loi = query.lastError().text();
+        loi = loiCsdl(query.lastError());
         qWarning() << "Khong cap nhat duoc nhan vien" << nhanVienId << loi;
         return false;
     }

@@ -1,5 +1,6 @@
 // The slices of an employee that the small detail editors store on their own.
 #include "nhanvien.h"
+#include "baoloi.h"
 
 #include "common.h"
 
@@ -16,7 +17,7 @@ bool NhanVien::capNhatCot(const QString &gan, const QVariantList &giaTri, const 
         q.addBindValue(v);
     q.addBindValue(id);
     if (!q.exec()) {
-        *loi = q.lastError().text();
+        *loi = loiCsdl(q.lastError());
         qWarning() << "Khong cap nhat duoc nhan vien" << id << *loi;
         return false;
     }

@@ -1,5 +1,6 @@
 // The employee workbooks: the list and seniority exports and the base-salary import.
 #include "nhanvien.h"
+#include "baoloi.h"
 
 #include "docso.h"
 #include "nhapsheet.h"
@@ -29,7 +30,7 @@ bool ghiDanhSach(const QString &fileName, const QStringList &tieuDe,
     QSqlQuery q;
     q.setForwardOnly(false);
     if (!q.exec(sql)) {
-        *loi = q.lastError().text();
+        *loi = loiCsdl(q.lastError());
         qWarning() << "xuat danh sach nhan vien:" << *loi;
         return false;
     }
@@ -176,7 +177,7 @@ bool NhanVien::xoa(const QString &id)
     query.prepare(QStringLiteral("DELETE FROM NHAN_VIEN WHERE NHANVIENID = ?"));
     query.addBindValue(id);
     if (!query.exec()) {
-        loi = query.lastError().text();
+        loi = loiCsdl(query.lastError());
         return false;
     }
     if (query.numRowsAffected() < 1) {

@@ -1,5 +1,6 @@
 // Resignation, restore and change of code of an employee.
 #include "nhanvien.h"
+#include "baoloi.h"
 
 #include "giaodich.h"
 
@@ -16,7 +17,7 @@ bool chayLenh(QSqlQuery &q, const QString &sql, const QVariantList &giaTri, QStr
     for (const QVariant &v : giaTri)
         q.addBindValue(v);
     if (!q.exec()) {
-        *loi = q.lastError().text();
+        *loi = loiCsdl(q.lastError());
         return false;
     }
     return true;
@@ -39,7 +40,7 @@ bool NhanVien::nghiViec(const QString &id, const QDate &ngayNghi, const QString 
     query.bindValue(QStringLiteral(":lyDo"), lyDo);
     query.bindValue(QStringLiteral(":ghiChu"), ghiChu);
     if (!query.exec()) {
-        loi = query.lastError().text();
+        loi = loiCsdl(query.lastError());
         return false;
     }
     if (!chayLenh(query, QStringLiteral("UPDATE NHAN_VIEN SET DA_NGHI = TRUE WHERE NHANVIENID = ?"), {id}, &loi))

@@ -1,4 +1,5 @@
 #include "nhapsheet.h"
+#include "baoloi.h"
 
 #include "docso.h"
 #include "giaodich.h"
@@ -90,7 +91,7 @@ bool NhapSheet::nhap(const CachNhap &cach, const DocDong &docDong, const TienDo 
             continue;
         kiem.addBindValue(ma);
         if (!kiem.exec())
-            return sai(kiem.lastError().text());
+            return sai(loiCsdl(kiem.lastError()));
         if (!kiem.next())
             return sai(QStringLiteral("không có nhân viên mã %1").arg(ma));
         QVariantList giaTri;
@@ -112,7 +113,7 @@ bool NhapSheet::nhap(const CachNhap &cach, const DocDong &docDong, const TienDo 
         for (const QVariant &v : giaTri)
             ghi.addBindValue(v);
         if (!ghi.exec()) {
-            *loi = ghi.lastError().text();
+            *loi = loiCsdl(ghi.lastError());
             return false;
         }
     }

@@ -1,4 +1,5 @@
 #include "quyen.h"
+#include "baoloi.h"
 #include "giaodich.h"
 
 #include <QDebug>
@@ -66,7 +67,7 @@ bool Quyen::themQuyen()
     q.bindValue(QStringLiteral(":mota"), moTa);
     q.bindValue(QStringLiteral(":coquyen"), QString::fromUtf8(coQuyen));
     if (!q.exec()) {
-        m_loi = q.lastError().text();
+        m_loi = loiCsdl(q.lastError());
         qWarning() << "themQuyen:" << m_loi;
         return false;
     }
@@ -84,7 +85,7 @@ bool Quyen::update(int groupId)
     q.bindValue(QStringLiteral(":coquyen"), QString::fromUtf8(coQuyen));
     q.bindValue(QStringLiteral(":id"), groupId);
     if (!q.exec()) {
-        m_loi = q.lastError().text();
+        m_loi = loiCsdl(q.lastError());
         qWarning() << "update quyen:" << m_loi;
         return false;
     }
@@ -99,7 +100,7 @@ bool Quyen::layThongTin(int groupId, bool *timThay)
     q.prepare(QStringLiteral("select NHOMQUYENID,COQUYEN,MO_TA from NHOM_QUYEN where NHOMQUYENID = :id"));
     q.bindValue(QStringLiteral(":id"), groupId);
     if (!q.exec()) {
-        m_loi = q.lastError().text();
+        m_loi = loiCsdl(q.lastError());
         return false;
     }
     if (q.next()) {

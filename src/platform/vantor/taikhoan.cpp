@@ -1,4 +1,5 @@
 #include "taikhoan.h"
+#include "baoloi.h"
 #include "common.h"
 #include "config_sqlconnect.h"
 
@@ -47,11 +48,8 @@ bool TaiKhoan::dangNhap(const QString &user, const QString &password)
     q.prepare(sql);
     q.bindValue(QStringLiteral(":u"), user);
     if (!q.exec()) {
-        m_loi = q.lastError().text();
-        qWarning() << "dangNhap:" << m_loi;
-        const QString ghiChu = config_sqlconnect::ghiChuSauLoi(QSqlDatabase::database(), q.lastError(), sql);
-        if (!ghiChu.isEmpty())
-            m_loi += QLatin1Char('\n') + ghiChu;
+        qWarning() << "dangNhap:" << q.lastError().text();
+        m_loi = config_sqlconnect::chuSauLoi(QSqlDatabase::database(), q.lastError(), sql);
         return false;
     }
     const bool coDong = q.next();
@@ -119,7 +117,7 @@ bool TaiKhoan::themTaiKhoan()
     q.bindValue(QStringLiteral(":uyquyen"), duocUyQuyen);
     q.bindValue(QStringLiteral(":chucvu"), chucVu);
     if (!q.exec()) {
-        m_loi = q.lastError().text();
+        m_loi = loiCsdl(q.lastError());
         qWarning() << "themTaiKhoan:" << m_loi;
         return false;
     }
@@ -133,7 +131,7 @@ bool TaiKhoan::xoa(const QString &user)
     q.prepare(QStringLiteral("DELETE FROM TAI_KHOAN WHERE USERNAME = :u"));
     q.bindValue(QStringLiteral(":u"), user);
     if (!q.exec()) {
-        m_loi = q.lastError().text();
+        m_loi = loiCsdl(q.lastError());
         qWarning() << "xoa tai khoan:" << m_loi;
         return false;
     }
@@ -153,7 +151,7 @@ bool TaiKhoan::capNhatTen(QString user, QString fullName, const QString &phone)
     q.bindValue(QStringLiteral(":tel"), phone);
     q.bindValue(QStringLiteral(":u"), user);
     if (!q.exec()) {
-        m_loi = q.lastError().text();
+        m_loi = loiCsdl(q.lastError());
         qWarning() << "capNhatTen:" << m_loi;
         return false;
     }
@@ -176,7 +174,7 @@ bool TaiKhoan::datMatKhau(const QString &user, const QString &password)
     q.bindValue(QStringLiteral(":p"), hash);
     q.bindValue(QStringLiteral(":u"), user);
     if (!q.exec()) {
-        m_loi = q.lastError().text();
+        m_loi = loiCsdl(q.lastError());
         qWarning() << "datMatKhau:" << m_loi;
         return false;
     }
@@ -194,7 +192,7 @@ bool TaiKhoan::doiMatKhau(QString user, const QString &oldPassword, const QStrin
     q.prepare(QStringLiteral("SELECT MAT_KHAU FROM TAI_KHOAN WHERE USERNAME = :u"));
     q.bindValue(QStringLiteral(":u"), user);
     if (!q.exec()) {
-        m_loi = q.lastError().text();
+        m_loi = loiCsdl(q.lastError());
         qWarning() << "doiMatKhau:" << m_loi;
         return false;
     }
@@ -220,7 +218,7 @@ bool TaiKhoan::layThongTinTK(const QString &user)
                              "FROM TAI_KHOAN WHERE USERNAME = :u"));
     q.bindValue(QStringLiteral(":u"), user);
     if (!q.exec()) {
-        m_loi = q.lastError().text();
+        m_loi = loiCsdl(q.lastError());
         qWarning() << "layThongTinTK:" << m_loi;
         return false;
     }
