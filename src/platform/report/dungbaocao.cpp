@@ -135,6 +135,7 @@ void TrangIn::ve(QPainter *p, qreal dpi) const
     p->setRenderHint(QPainter::Antialiasing);
     p->setRenderHint(QPainter::TextAntialiasing);
     p->setRenderHint(QPainter::SmoothPixmapTransform);
+    const MucIn *kieuChu = nullptr;   // the style whose font the painter holds
     for (const VeMuc &v : muc) {
         const MucIn &m = *v.kieu;
         QPen but(m.mau, m.netVien * kMoiMm, m.kieuNet, Qt::FlatCap, Qt::MiterJoin);
@@ -165,12 +166,19 @@ void TrangIn::ve(QPainter *p, qreal dpi) const
             if (m.mauNen.isValid())
                 p->fillRect(hop, m.mauNen);
             if (!v.chu.isEmpty()) {
-                p->setFont(fontCua(m));
+                // Items of one style follow each other (a column of a list): set it once.
+                if (kieuChu != &m) {
+                    p->setFont(fontCua(m));
+                    kieuChu = &m;
+                }
                 p->setPen(m.mau);
                 const qreal dem = m.dem * kMoiMm;
                 p->drawText(hop.adjusted(dem, dem, -dem, -dem), coChu(m), v.chu);
             }
-            if (m.vien && m.netVien > 0) {
+            if (m.vien == (Qt::TopEdge | Qt::BottomEdge | Qt::LeftEdge | Qt::RightEdge) && m.netVien > 0) {
+                p->setPen(but);
+                p->drawRect(hop);
+            } else if (m.vien && m.netVien > 0) {
                 p->setPen(but);
                 if (m.vien & Qt::TopEdge)
                     p->drawLine(hop.topLeft(), hop.topRight());
