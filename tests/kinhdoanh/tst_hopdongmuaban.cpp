@@ -687,8 +687,15 @@ void tst_hopdongmuaban::hopDongDaiInRo()
     const QStringList chong = chuChongNhau(in);
     QVERIFY2(chong.isEmpty(), qPrintable(chong.join(QLatin1Char('\n'))));
 
-    for (int d = 1; d <= 6; ++d)
-        QCOMPARE(in.vanBan.count(QStringLiteral("Điều %1.").arg(d)), d <= 5 ? 1 : 0);
+    // Every line that opens an article, in print order: 1 to 5 once each.
+    QStringList dieu;
+    for (const auto &t : in.trang)
+        for (const BanIn::Muc &m : t)
+            for (const QString &dong : m.chu.split(QLatin1Char('\n')))
+                if (dong.startsWith(QStringLiteral("Điều ")))
+                    dieu << dong.section(QLatin1Char('.'), 0, 0);
+    QCOMPARE(dieu, QStringList({QStringLiteral("Điều 1"), QStringLiteral("Điều 2"), QStringLiteral("Điều 3"),
+                                QStringLiteral("Điều 4"), QStringLiteral("Điều 5")}));
     // Each instalment starts its own line of the print.
     QVector<const BanIn::Muc *> cacDot;
     for (const auto &t : in.trang)

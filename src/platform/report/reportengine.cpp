@@ -346,13 +346,16 @@ bool ReportEngine::previewReport(int hints)
 
 bool ReportEngine::printReport(QPrinter *printer)
 {
-    const bool ok = dung();
     if (!thuMucThu().isEmpty()) {
+        const bool ok = dung();
         ghiThu(QStringLiteral("print"), ok);
         return ok;
     }
-    if (!ok)
+    // The pages are laid out while they print; a template that does not load asks nothing.
+    if (!d->daNap) {
+        d->loi = d->loiNap;
         return false;
+    }
     if (printer)
         return inRa(printer);
     QPrinter mayIn(QPrinter::HighResolution);
