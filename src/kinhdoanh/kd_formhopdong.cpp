@@ -136,7 +136,7 @@ void KD_FormHopDong::loadHopDong()
     ui->doubleSpinBoxd1->setValue(d->FIRST_INSTALLMENT_PAYMENT.get().toDouble());
     ui->doubleSpinBoxd2->setValue(d->SECOND_INSTALLMENT_PAYMENT.get().toDouble());
     ui->doubleSpinBoxd3->setValue(d->THIRD_INSTALLMENT_PAYMENT.get().toDouble());
-    ui->textEdit->setText(chuoi(d->CONTENT_BILLING.get()));
+    ui->textEdit->setPlainText(chuoi(d->CONTENT_BILLING.get()));
     hienBenMua();
     ui->dateEditKyHD->setDate(d->CONTRACT_DATE_SIGN.get().toDate());
     ui->dateEditNgayTaoHD->setDate(d->CONTRACT_DATE_CREATE.get().toDate());
@@ -170,7 +170,7 @@ void KD_FormHopDong::capNhatNoiDungThanhToan()
     default:
         return;
     }
-    ui->textEdit->setHtml(noiDungThanhToan(mau, qint64(ui->doubleSpinBoxd1->value()),
+    ui->textEdit->setPlainText(noiDungThanhToan(mau, qint64(ui->doubleSpinBoxd1->value()),
                                            qint64(ui->doubleSpinBoxd2->value()),
                                            qint64(ui->doubleSpinBoxd3->value())));
 }

@@ -186,6 +186,7 @@ private slots:
     void dieuKhoanHopDong();
     void dienNhanhGiuNgay();
     void dongDeNghiSauHopDong();
+    void hopDongDaiInRo();
     void hopDongKhongCo();
     void danhSach();
 };
@@ -624,6 +625,104 @@ void tst_hopdongmuaban::dieuKhoanHopDong()
                                Common::thamSo.tenBenBan.get().toString(), QStringLiteral("Trần Giám Đốc"),
                                QStringLiteral("Công ty CP Long Thành"), QStringLiteral("250.000.000")})
         QVERIFY2(van.contains(can), qPrintable(can + QStringLiteral(" / ") + van));
+}
+
+// A contract with long texts and three instalments, printed for the buyer: no two texts run
+// into each other, the articles run once from 1 to 5, the instalments keep their lines, and a
+// gift prints 0 in its amount column.
+void tst_hopdongmuaban::hopDongDaiInRo()
+{
+    const QString dai = QStringLiteral("Lô C3-15, đường số 7, khu công nghiệp Tân Thới Hiệp, phường Hiệp Thành, "
+                                       "quận 12, thành phố Hồ Chí Minh (giao hàng qua cổng số 2, liên hệ trước một ngày)");
+    const QStringList sql{
+        QStringLiteral("INSERT INTO HD_DNGB (DENGHIGIABANID, KHID, TEN_KHACH_HANG, DIA_CHI_KHACH_HANG, TEN_NGUOI_DE_NGHI, "
+                       "HINH_THUC_THANH_TOAN, THOI_GIAN_GIAO_XE_DU_KIEN, NGUOITAO_USERNAME, DIA_CHI_GIAO_XE, "
+                       "TEN_NGUOI_DAI_DIEN, CHUC_VU_NGUOI_DAI_DIEN, CONTRACT_LAW_HEADER, CONTRACT_RULES, TONG, "
+                       "TONG_TIEN_BANG_CHU) VALUES ('HDT200', 'KHT001', "
+                       "'Công ty Cổ phần Vận tải và Thương mại Dịch vụ Long Thành Đồng Nai - Chi nhánh Biên Hòa', ?, "
+                       "'Nguyễn Văn Bán', 'Nguồn tiền khách hàng', '45 ngày làm việc', 'nv-ban', ?, 'Ngô Văn Sơn', "
+                       "'Giám đốc điều hành kiêm trưởng phòng kinh doanh khu vực miền Đông Nam Bộ', ?, ?, "
+                       "1315000000, 'Một tỷ ba trăm mười lăm triệu đồng')"),
+        QStringLiteral("INSERT INTO HD_DNGB_CHI_TIET (DENGHIGIABANID, IDCHITIETXE, MODELXEID, SO_LUONG, DON_GIA, "
+                       "THANH_TIEN, GHI_CHU_THEM) VALUES "
+                       "('HDT200', 'HDT200-1', 'QX900', 1, 650000000, 650000000, ?), "
+                       "('HDT200', 'HDT200-2', 'QX900', 1, 650000000, 650000000, 'thùng kín')"),
+        QStringLiteral("INSERT INTO HD_DNGB_CHI_TIET_DINH_KEM (DENGHIGIABANID, MODELXEID, DIEN_GIAI, SO_LUONG, "
+                       "THANH_TIEN, IS_TINH_TIEN) VALUES "
+                       "('HDT200', 'QX900', 'Camera hành trình tặng kèm', 1, 3500000, FALSE), "
+                       "('HDT200', 'QX900', 'Lốp dự phòng', 1, 15000000, TRUE)")};
+    QVERIFY(chay(sql[0], {dai, dai, Common::thamSo.mauCanCuHopDong.get().toString() + QStringLiteral("\n") + dai,
+                          Common::thamSo.mauDieuKhoanHopDong.get()}));
+    QVERIFY(chay(sql[1], {QStringLiteral("thùng đông lạnh cách nhiệt, máy lạnh, đèn trần, sàn nhôm chống trượt, cửa "
+                                         "hông bên phải, bậc lên xuống, cản hông, chắn bùn, sơn theo màu khách hàng")}));
+    QVERIFY(chay(sql[2]));
+
+    QTemporaryDir thu;
+    {
+        KD_FormHopDong f(QStringLiteral("HDT200"));
+        hop(&f, "comboBoxNguoiDaiDien")->setCurrentIndex(1);
+        const qint64 dot[3] = {315000000, 500000000, 500000000};
+        for (int i = 0; i < 3; ++i) {
+            auto *o = tim<QDoubleSpinBox>(&f, QStringLiteral("doubleSpinBoxd%1").arg(i + 1));
+            o->selectAll();
+            QTest::keyClicks(o, QString::number(dot[i]));
+            QTest::keyClick(o, Qt::Key_Return);
+            QCOMPARE(qint64(o->value()), dot[i]);
+        }
+        QCOMPARE(tim<QTextEdit>(&f, QStringLiteral("textEdit"))->document()->blockCount(), 3);
+        DialogResponder r;
+        QVERIFY(bam(&f, QStringLiteral("pushButton_insertUpdater")));
+        QVERIFY(r.waitFor(1));
+        QCOMPARE(r.last().title, QStringLiteral("Hoàn thành tiến trình"));
+    }
+    const QStringList dong = giaTri(QStringLiteral("SELECT CONTENT_BILLING FROM HD_DNGB")).toString().split(QLatin1Char('\n'));
+    QCOMPARE(dong.size(), 3);
+    for (int i = 0; i < 3; ++i)
+        QVERIFY2(dong.at(i).startsWith(QStringLiteral("Đợt %1:").arg(i + 1)), qPrintable(dong.at(i)));
+
+    // Reopened, the form shows the three lines; the print comes from it.
+    KD_FormHopDong f(QStringLiteral("HDT200"));
+    QCOMPARE(tim<QTextEdit>(&f, QStringLiteral("textEdit"))->document()->blockCount(), 3);
+    LimeReport::ReportEngine::datThuMucThu(thu.path());
+    QVERIFY(bam(&f, QStringLiteral("pushButtonInHD")));
+    LimeReport::ReportEngine::datThuMucThu(QString());
+    const BanIn in = docBanIn(thu.path(), QStringLiteral("001_kd_hop_dong"));
+    QVERIFY(in.co);
+    QVERIFY2(in.loi.isEmpty(), qPrintable(in.loi));
+    QVERIFY(in.trang.size() >= 2);
+    const QStringList chong = chuChongNhau(in);
+    QVERIFY2(chong.isEmpty(), qPrintable(chong.join(QLatin1Char('\n'))));
+
+    // Every line that opens an article, in print order: 1 to 5 once each.
+    QStringList dieu;
+    for (const auto &t : in.trang)
+        for (const BanIn::Muc &m : t)
+            for (const QString &dong : m.chu.split(QLatin1Char('\n')))
+                if (dong.startsWith(QStringLiteral("Điều ")))
+                    dieu << dong.section(QLatin1Char('.'), 0, 0);
+    QCOMPARE(dieu, QStringList({QStringLiteral("Điều 1"), QStringLiteral("Điều 2"), QStringLiteral("Điều 3"),
+                                QStringLiteral("Điều 4"), QStringLiteral("Điều 5")}));
+    // Each instalment starts its own line of the print.
+    QVector<const BanIn::Muc *> cacDot;
+    for (const auto &t : in.trang)
+        for (const BanIn::Muc &m : t)
+            if (m.chu.startsWith(QStringLiteral("Đợt 1:")))
+                cacDot.append(&m);
+    QCOMPARE(cacDot.size(), 1);
+    QCOMPARE(cacDot.first()->chu.split(QLatin1Char('\n')), dong);
+
+    // The amount column of an accessory row: the gift 0, the paid one its price.
+    auto thanhTien = [&in](const QString &dienGiai) {
+        for (const auto &t : in.trang)
+            for (const BanIn::Muc &m : t)
+                if (m.chu == dienGiai)
+                    for (const BanIn::Muc &o : t)
+                        if (qAbs(o.hop.top() - m.hop.top()) < 0.01 && o.hop.left() > m.hop.right() + 40)
+                            return o.chu;
+        return QStringLiteral("<không có dòng>");
+    };
+    QCOMPARE(thanhTien(QStringLiteral("Camera hành trình tặng kèm")), QStringLiteral("0"));
+    QCOMPARE(thanhTien(QStringLiteral("Lốp dự phòng")), QStringLiteral("15.000.000"));
 }
 
 // The quick fill opens with the dates typed in the contract form and gives back only what the

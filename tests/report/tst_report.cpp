@@ -111,6 +111,7 @@ private slots:
     void thoiGianToiDa();
     void hamGhiBiChan();
     void phanTrang();
+    void gianDayXuong();
     void nhom();
     void dinhDang_data();
     void dinhDang();
@@ -405,6 +406,62 @@ void TstReport::phanTrang()
     const QString pdf = pdfText(m_thuMucThu + QStringLiteral("/001_baocao.pdf"));
     QCOMPARE(pdf.count(QLatin1Char('\f')), 4);
     QVERIFY(pdf.contains(QStringLiteral("Trang 3/4")));
+
+    // Straight to a PDF, each page painted as it is laid out: the same sheets.
+    const QString thang = m_tam.filePath(QStringLiteral("phanTrang.pdf"));
+    QVERIFY2(e.printToPDF(thang), qPrintable(e.lastError()));
+    QCOMPARE(e.soTrang(), 4);
+    QCOMPARE(pdfText(thang), pdf);
+}
+
+// A text that grows pushes down what lies below it in its band, not what stands beside it;
+// the band grows by as much, and a grown band that no longer fits starts the next sheet.
+void TstReport::gianDayXuong()
+{
+    const QString trang = QStringLiteral(
+        "<band type=\"detail\" datasource=\"n\" height=\"15\">"
+        "  <text x=\"0\" y=\"0\" width=\"60\" height=\"6\" stretch=\"true\">A$D{n.SO} $D{n.TEN}</text>"
+        "  <text x=\"0\" y=\"7\" width=\"60\" height=\"5\">B$D{n.SO}</text>"
+        "  <line x1=\"0\" y1=\"13\" x2=\"60\" y2=\"13\"/>"
+        "  <text x=\"70\" y=\"0\" width=\"40\" height=\"5\">C$D{n.SO}</text>"
+        "  <text x=\"70\" y=\"7\" width=\"40\" height=\"5\">D$D{n.SO}</text></band>"
+        "<band type=\"summary\" height=\"6\"><text x=\"0\" y=\"0\" width=\"60\" height=\"6\">Hết</text></band>");
+    // Row 1 short; the others wrap over about eight lines.
+    ReportEngine e;
+    QVERIFY(e.loadFromString(mau(nguon(QStringLiteral("n"),
+                                       QStringLiteral("SELECT seq AS SO, IF(seq = 1, 'ngắn', REPEAT('chữ dài ', 40)) AS TEN "
+                                                      "FROM seq_1_to_12")),
+                                 trang)));
+    QVERIFY2(e.previewReport(), qPrintable(e.lastError()));
+    const BanIn in = docBanIn(m_thuMucThu, QStringLiteral("001_baocao"));
+    QVERIFY(in.co);
+    QVERIFY(in.trang.size() >= 2);
+    const QStringList chong = chuChongNhau(in);
+    QVERIFY2(chong.isEmpty(), qPrintable(chong.join(QLatin1Char('\n'))));
+    QHash<QString, QRectF> o;
+    QHash<QString, int> trangCua;
+    for (int p = 0; p < in.trang.size(); ++p)
+        for (const BanIn::Muc &m : in.trang.at(p)) {
+            const QString ten = m.chu.section(QLatin1Char(' '), 0, 0);
+            o.insert(ten, m.hop);
+            trangCua.insert(ten, p);
+        }
+    // The short row keeps the template's places.
+    QCOMPARE(o.value(QStringLiteral("A1")), QRectF(10, 10, 60, 6));
+    QCOMPARE(o.value(QStringLiteral("B1")).top(), 17.0);
+    QCOMPARE(o.value(QStringLiteral("A2")).top(), 25.0);
+    for (int r = 2; r <= 12; ++r) {
+        const QRectF a = o.value(QStringLiteral("A%1").arg(r)), b = o.value(QStringLiteral("B%1").arg(r)),
+                     c = o.value(QStringLiteral("C%1").arg(r)), d = o.value(QStringLiteral("D%1").arg(r));
+        QVERIFY2(a.height() > 25, qPrintable(QString::number(a.height())));
+        QCOMPARE(b.top(), a.bottom() + 1);          // pushed by the growth
+        QCOMPARE(c.top(), a.top());                 // beside: left alone
+        QCOMPARE(d.top(), a.top() + 7);
+        if (r < 12 && trangCua.value(QStringLiteral("A%1").arg(r)) == trangCua.value(QStringLiteral("A%1").arg(r + 1)))
+            // The band grew by as much: the next row starts 3 mm below B, as in the template.
+            QCOMPARE(o.value(QStringLiteral("A%1").arg(r + 1)).top(), b.bottom() + 3);
+    }
+    QVERIFY(o.value(QStringLiteral("Hết")).top() > o.value(QStringLiteral("B12")).bottom());
 }
 
 void TstReport::nhom()

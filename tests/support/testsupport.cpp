@@ -147,7 +147,34 @@ BanIn docBanIn(const QString &thuMuc, const QString &tep)
     for (const QJsonValue &v : o.value(QStringLiteral("variables")).toArray())
         b.bien.append({v.toObject().value(QStringLiteral("name")).toString(), v.toObject().value(QStringLiteral("value")).toString()});
     b.vanBan = QString::fromUtf8(txt.readAll());
+    for (const QJsonValue &v : o.value(QStringLiteral("items")).toArray()) {
+        const QJsonObject m = v.toObject();
+        const int trang = m.value(QStringLiteral("page")).toInt();
+        if (trang < 1)
+            continue;
+        if (b.trang.size() < trang)
+            b.trang.resize(trang);
+        b.trang[trang - 1].append({QRectF(m.value(QStringLiteral("x")).toDouble(), m.value(QStringLiteral("y")).toDouble(),
+                                          m.value(QStringLiteral("w")).toDouble(), m.value(QStringLiteral("h")).toDouble()),
+                                   m.value(QStringLiteral("text")).toString()});
+    }
     return b;
+}
+
+QStringList chuChongNhau(const BanIn &b)
+{
+    QStringList ra;
+    for (int p = 0; p < b.trang.size(); ++p) {
+        const QVector<BanIn::Muc> &t = b.trang.at(p);
+        for (int i = 0; i < t.size(); ++i)
+            for (int j = i + 1; j < t.size(); ++j) {
+                const QRectF c = t.at(i).hop.intersected(t.at(j).hop);
+                // Cells of a table share their edges; that is no overlap.
+                if (c.width() > 0.05 && c.height() > 0.05)
+                    ra << QStringLiteral("page %1: %2 | %3").arg(p + 1).arg(t.at(i).chu.left(40), t.at(j).chu.left(40));
+            }
+    }
+    return ra;
 }
 
 bool doiChiSoChuoi(const QString &tep, const QString &phan, const QString &o, const QString &chiSo)

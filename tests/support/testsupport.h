@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QObject>
 #include <QPointer>
+#include <QRectF>
 #include <QSqlDatabase>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -81,8 +82,16 @@ struct BanIn
     QString mau;                              // the template's path
     QList<QPair<QString, QString>> bien;      // the variables in the order they were set
     QString vanBan;                           // the rendered text
+    struct Muc
+    {
+        QRectF hop;                           // mm on the sheet
+        QString chu;
+    };
+    QVector<QVector<Muc>> trang;              // the texts of each page, where they landed
 };
 BanIn docBanIn(const QString &thuMuc, const QString &tep);
+// Texts of one page whose rectangles overlap (more than touching), one "page N: a | b" each.
+QStringList chuChongNhau(const BanIn &b);
 
 // Creates (or reuses) an account in a group granting exactly these codes, then logs it in.
 bool dangNhapVoiQuyen(const QString &user, const QStringList &codes,

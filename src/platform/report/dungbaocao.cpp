@@ -23,11 +23,25 @@ constexpr qreal kDpi = 1200.0;
 constexpr qreal kMoiMm = kDpi / 25.4;
 const QChar kTongTrang(0xE000);   // stands for the page count until it is known
 
+// One font per item style; the key is cheap to build for every drawn item.
+struct KhoaFont
+{
+    QString ten;
+    int px;
+    int kieu;
+    bool operator==(const KhoaFont &o) const { return px == o.px && kieu == o.kieu && ten == o.ten; }
+};
+
+uint qHash(const KhoaFont &k, uint seed = 0)
+{
+    return ::qHash(k.ten, seed) ^ uint(k.px * 8 + k.kieu);
+}
+
 QFont fontCua(const MucIn &m)
 {
-    static QHash<QString, QFont> bo;
+    static QHash<KhoaFont, QFont> bo;
     const int px = qMax(1, qRound(m.coChu * kDpi / 72.0));
-    const QString khoa = QStringLiteral("%1|%2|%3%4%5").arg(m.font).arg(px).arg(m.dam).arg(m.nghieng).arg(m.gachChan);
+    const KhoaFont khoa{m.font, px, (m.dam ? 1 : 0) | (m.nghieng ? 2 : 0) | (m.gachChan ? 4 : 0)};
     auto it = bo.constFind(khoa);
     if (it != bo.constEnd())
         return *it;
@@ -65,9 +79,9 @@ qreal doCao(const MucIn &m, const QString &chu)
 
 bool chuVuaHop(const VeMuc &v)
 {
-    const MucIn &m = v.kieu;
-    if (m.loai != MucIn::Chu || v.chu.isEmpty())
+    if (!v.kieu || v.kieu->loai != MucIn::Chu || v.chu.isEmpty())
         return true;
+    const MucIn &m = *v.kieu;
     const qreal dem = m.dem * kMoiMm;
     const QRectF trong = doiRa(v.hop).adjusted(dem, dem, -dem, -dem);
     const QFontMetricsF fm(fontCua(m));
@@ -95,7 +109,7 @@ QString TaiLieuIn::vanBan() const
     for (const TrangIn &t : trang) {
         QVector<const VeMuc *> chu;
         for (const VeMuc &v : t.muc)
-            if (v.kieu.loai == MucIn::Chu && !v.chu.trimmed().isEmpty())
+            if (v.kieu->loai == MucIn::Chu && !v.chu.trimmed().isEmpty())
                 chu.append(&v);
         std::stable_sort(chu.begin(), chu.end(), [](const VeMuc *a, const VeMuc *b) {
             return a->hop.top() < b->hop.top();
@@ -125,15 +139,20 @@ QString TaiLieuIn::vanBan() const
 
 void TaiLieuIn::veTrang(QPainter *p, int i, qreal dpi) const
 {
-    if (i < 0 || i >= trang.size())
-        return;
+    if (i >= 0 && i < trang.size())
+        trang.at(i).ve(p, dpi);
+}
+
+void TrangIn::ve(QPainter *p, qreal dpi) const
+{
     p->save();
     p->scale(dpi / kDpi, dpi / kDpi);
     p->setRenderHint(QPainter::Antialiasing);
     p->setRenderHint(QPainter::TextAntialiasing);
     p->setRenderHint(QPainter::SmoothPixmapTransform);
-    for (const VeMuc &v : trang.at(i).muc) {
-        const MucIn &m = v.kieu;
+    const MucIn *kieuChu = nullptr;   // the style whose font the painter holds
+    for (const VeMuc &v : muc) {
+        const MucIn &m = *v.kieu;
         QPen but(m.mau, m.netVien * kMoiMm, m.kieuNet, Qt::FlatCap, Qt::MiterJoin);
         switch (m.loai) {
         case MucIn::Duong:
@@ -162,12 +181,19 @@ void TaiLieuIn::veTrang(QPainter *p, int i, qreal dpi) const
             if (m.mauNen.isValid())
                 p->fillRect(hop, m.mauNen);
             if (!v.chu.isEmpty()) {
-                p->setFont(fontCua(m));
+                // Items of one style follow each other (a column of a list): set it once.
+                if (kieuChu != &m) {
+                    p->setFont(fontCua(m));
+                    kieuChu = &m;
+                }
                 p->setPen(m.mau);
                 const qreal dem = m.dem * kMoiMm;
                 p->drawText(hop.adjusted(dem, dem, -dem, -dem), coChu(m), v.chu);
             }
-            if (m.vien && m.netVien > 0) {
+            if (m.vien == (Qt::TopEdge | Qt::BottomEdge | Qt::LeftEdge | Qt::RightEdge) && m.netVien > 0) {
+                p->setPen(but);
+                p->drawRect(hop);
+            } else if (m.vien && m.netVien > 0) {
                 p->setPen(but);
                 if (m.vien & Qt::TopEdge)
                     p->drawLine(hop.topLeft(), hop.topRight());
@@ -185,36 +211,68 @@ void TaiLieuIn::veTrang(QPainter *p, int i, qreal dpi) const
     p->restore();
 }
 
-bool TaiLieuIn::veLen(QPagedPaintDevice *thietBi, qreal dpi, QString *loi) const
+VeTungTrang::VeTungTrang(QPagedPaintDevice *thietBi, qreal dpi) : m_tb(thietBi), m_dpi(dpi) {}
+
+VeTungTrang::~VeTungTrang()
 {
-    if (trang.isEmpty()) {
+    delete m_p;
+}
+
+bool VeTungTrang::ve(const TrangIn &t, QString *loi)
+{
+    m_tb->setPageLayout(t.bo());
+    if (!m_p) {
+        m_p = new QPainter;
+        if (!m_p->begin(m_tb)) {
+            *loi = QStringLiteral("Không mở được thiết bị in");
+            return false;
+        }
+    } else if (!m_tb->newPage()) {
+        *loi = QStringLiteral("Không sang được trang mới của thiết bị in");
+        return false;
+    }
+    t.ve(m_p, m_dpi);
+    ++m_so;
+    return true;
+}
+
+bool VeTungTrang::ketThuc(QString *loi)
+{
+    if (!m_p) {
         *loi = QStringLiteral("Báo cáo không có trang nào");
         return false;
     }
-    thietBi->setPageLayout(trang.first().bo());
-    QPainter p;
-    if (!p.begin(thietBi)) {
-        *loi = QStringLiteral("Không mở được thiết bị in");
-        return false;
-    }
-    for (int i = 0; i < trang.size(); ++i) {
-        if (i > 0) {
-            thietBi->setPageLayout(trang.at(i).bo());
-            thietBi->newPage();
-        }
-        veTrang(&p, i, dpi);
-    }
-    return p.end();
+    return m_p->end();
+}
+
+bool TaiLieuIn::veLen(QPagedPaintDevice *thietBi, qreal dpi, QString *loi) const
+{
+    VeTungTrang ve(thietBi, dpi);
+    for (const TrangIn &t : trang)
+        if (!ve.ve(t, loi))
+            return false;
+    return ve.ketThuc(loi);
+}
+
+std::unique_ptr<QPdfWriter> TaiLieuIn::taoPdf(const QString &tenTep, const QString &ten)
+{
+    std::unique_ptr<QPdfWriter> w(new QPdfWriter(tenTep));
+    w->setResolution(int(kDpi));
+    w->setCreator(QStringLiteral("Qelvo"));
+    w->setTitle(ten);
+    return w;
+}
+
+qreal TaiLieuIn::dpiBoCuc()
+{
+    return kDpi;
 }
 
 bool TaiLieuIn::xuatPdf(const QString &tenTep, QString *loi) const
 {
-    QPdfWriter w(tenTep);
-    w.setResolution(int(kDpi));
-    w.setCreator(QStringLiteral("Qelvo"));
-    w.setTitle(ten);
+    std::unique_ptr<QPdfWriter> w = taoPdf(tenTep, ten);
     QString l;
-    if (!veLen(&w, kDpi, &l)) {
+    if (!veLen(w.get(), kDpi, &l)) {
         *loi = l == QLatin1String("Không mở được thiết bị in")
                    ? QStringLiteral("Không ghi được tệp PDF %1").arg(tenTep)
                    : l;
@@ -235,6 +293,7 @@ bool TaiLieuIn::in(QPrinter *mayIn, QString *loi) const
 
 struct BoDung::Impl
 {
+    std::shared_ptr<const MauBaoCao> giu;   // the items drawn point into this copy
     const MauBaoCao &mau;
     LayBien layBien;
     QSqlDatabase db;
@@ -245,7 +304,15 @@ struct BoDung::Impl
     QHash<QString, QPair<int, int>> phamVi;   // rows an aggregate covers inside a group band
     QSet<QString> daBaoThieu;
 
-    TaiLieuIn *ra = nullptr;
+    NhanTrang nhan;
+    TrangIn trangHt;
+    int soTrang = 0;
+    int tongTrang = -1;        // the page count once known, else a stand-in is printed
+    bool chiDem = false;       // a counting pass: only what decides the page breaks
+    // Heights the counting pass measured, in the order the texts came, with a hash of each
+    // text; the painting pass meets the same texts in the same order and measures no more.
+    QVector<QPair<uint, qreal>> daDo;
+    int viTriDo = -1;          // next entry to read, -1 when not reading
     const TrangMau *tm = nullptr;
     const BangIn *tieuDe = nullptr, *chan = nullptr;
     qreal y = 0, dayMax = 0;
@@ -253,17 +320,24 @@ struct BoDung::Impl
     int soDongXong = 0, tongSoDong = 0;
     bool huy = false;
 
-    Impl(const MauBaoCao &m, LayBien l, QSqlDatabase d) : mau(m), layBien(std::move(l)), db(d) {}
+    Impl(const MauBaoCao &m, LayBien l, QSqlDatabase d)
+        : giu(std::make_shared<const MauBaoCao>(m)), mau(*giu), layBien(std::move(l)), db(d)
+    {
+    }
 
     QString dinhDang(const QVariant &v, const QString &f) const;
     QString giaTri(const DoanBieuThuc &d);
     QString tinh(const BieuThuc &bt);
     QPair<int, int> phamViCua(const QString &nguon) const;
     QVector<VeMuc> dungBang(const BangIn &b, qreal *cao);
+    qreal doCaoNho(const MucIn &m, const QString &chu);
     void datBang(const BangIn &b);
     void batDauTrang();
     void ketThucTrang();
     void chayChiTiet(const BangIn &ct);
+    bool docNguon(QString *loi);
+    bool boCuc(QString *loi);
+    bool dungTongSoTrang() const;
 };
 
 QString BoDung::Impl::dinhDang(const QVariant &v, const QString &f) const
@@ -326,9 +400,9 @@ QString BoDung::Impl::giaTri(const DoanBieuThuc &d)
     case DoanBieuThuc::Bien:
         return dinhDang(layBien(d.chu), d.dinhDang);
     case DoanBieuThuc::SoTrang:
-        return QString::number(ra->trang.size());
+        return QString::number(soTrang);
     case DoanBieuThuc::TongSoTrang:
-        return QString(kTongTrang);
+        return tongTrang >= 0 ? QString::number(tongTrang) : QString(kTongTrang);
     case DoanBieuThuc::SoDong:
         return QString::number(dongHienTai.value(d.nguon) + 1);
     case DoanBieuThuc::Dem: {
@@ -382,31 +456,82 @@ QString BoDung::Impl::tinh(const BieuThuc &bt)
     return s;
 }
 
+qreal BoDung::Impl::doCaoNho(const MucIn &m, const QString &chu)
+{
+    if (viTriDo >= 0 && viTriDo < daDo.size()) {
+        const QPair<uint, qreal> &o = daDo.at(viTriDo++);
+        if (o.first == qHash(chu))
+            return o.second;
+    }
+    const qreal can = doCao(m, chu);
+    if (chiDem)
+        daDo.append(qMakePair(qHash(chu), can));
+    return can;
+}
+
 QVector<VeMuc> BoDung::Impl::dungBang(const BangIn &b, qreal *cao)
 {
-    QVector<VeMuc> ra;
-    ra.reserve(b.muc.size());
-    qreal h = b.cao;
-    for (const MucIn &m : b.muc) {
-        VeMuc v;
-        v.kieu = m;
+    const int n = b.muc.size();
+    QVector<VeMuc> ra(n);
+    QVector<qreal> tang(n, 0);   // how much each item grew
+    bool coTang = false;
+    for (int i = 0; i < n; ++i) {
+        const MucIn &m = b.muc.at(i);
+        VeMuc &v = ra[i];
+        v.kieu = &m;
         v.hop = m.hop;
         v.duong = m.duong;
-        if (m.loai == MucIn::Chu) {
+        // Counting pages needs only the heights of the stretching texts.
+        if (m.loai == MucIn::Chu && (m.gian || !chiDem)) {
             v.chu = tinh(m.noiDung);
             if (m.gian && !v.chu.isEmpty()) {
-                const qreal can = doCao(m, v.chu);
-                if (can > v.hop.height())
+                const qreal can = doCaoNho(m, v.chu);
+                if (can > v.hop.height()) {
+                    tang[i] = can - v.hop.height();
                     v.hop.setHeight(can);
+                    coTang = true;
+                }
             }
         }
-        h = qMax(h, v.hop.bottom());
-        ra.append(v);
     }
+    // A text that grew pushes down the items below it that share some of its width, and
+    // those push the ones below them.
+    if (coTang) {
+        QVector<int> thuTu(n);
+        for (int i = 0; i < n; ++i)
+            thuTu[i] = i;
+        std::stable_sort(thuTu.begin(), thuTu.end(), [&b](int x, int y) {
+            const QRectF &p = b.muc.at(x).hop, &q = b.muc.at(y).hop;
+            return p.top() < q.top() || (p.top() == q.top() && p.bottom() < q.bottom());
+        });
+        QVector<qreal> day(n, 0);
+        for (int k = 0; k < n; ++k) {
+            const int i = thuTu.at(k);
+            const QRectF &duoi = b.muc.at(i).hop;
+            for (int t = 0; t < k; ++t) {
+                const int j = thuTu.at(t);
+                const QRectF &tren = b.muc.at(j).hop;
+                if (tren.bottom() <= duoi.top() + 0.01 && tren.left() < duoi.right() && duoi.left() < tren.right())
+                    day[i] = qMax(day[i], day[j] + tang[j]);
+            }
+        }
+        for (int i = 0; i < n; ++i)
+            if (day[i] > 0) {
+                ra[i].hop.translate(0, day[i]);
+                ra[i].duong.translate(0, day[i]);
+            }
+    }
+    // The band keeps the space it had below its lowest item.
+    qreal dayCu = 0, dayMoi = 0;
+    for (int i = 0; i < n; ++i) {
+        dayCu = qMax(dayCu, b.muc.at(i).hop.bottom());
+        dayMoi = qMax(dayMoi, ra.at(i).hop.bottom());
+    }
+    const qreal h = qMax(b.cao, dayMoi + qMax<qreal>(0, b.cao - dayCu));
     // Stretching cells that reached the band's bottom follow it, so a table row stays even.
     if (h > b.cao)
         for (VeMuc &v : ra)
-            if (v.kieu.gian && std::fabs(v.kieu.hop.bottom() - b.cao) < 0.01)
+            if (v.kieu->gian && std::fabs(v.kieu->hop.bottom() - b.cao) < 0.01)
                 v.hop.setBottom(h);
     *cao = h;
     return ra;
@@ -421,12 +546,13 @@ void BoDung::Impl::datBang(const BangIn &b)
         batDauTrang();
         muc = dungBang(b, &cao);   // the page number changed
     }
-    const QPointF goc(tm->le.left(), y);
-    TrangIn &t = ra->trang.last();
-    for (VeMuc &v : muc) {
-        v.hop.translate(goc);
-        v.duong.translate(goc);
-        t.muc.append(v);
+    if (!chiDem) {
+        const QPointF goc(tm->le.left(), y);
+        for (VeMuc &v : muc) {
+            v.hop.translate(goc);
+            v.duong.translate(goc);
+            trangHt.muc.append(std::move(v));
+        }
     }
     y += cao;
     coThan = true;
@@ -434,10 +560,11 @@ void BoDung::Impl::datBang(const BangIn &b)
 
 void BoDung::Impl::batDauTrang()
 {
-    TrangIn t;
-    t.kho = tm->kho;
-    t.huong = tm->huong;
-    ra->trang.append(t);
+    trangHt = TrangIn();
+    trangHt.kho = tm->kho;
+    trangHt.huong = tm->huong;
+    trangHt.mau = giu;
+    ++soTrang;
     const QSizeF giay = tm->khoMm();
     y = tm->le.top();
     dayMax = giay.height() - tm->le.bottom() - (chan ? chan->cao : 0);
@@ -450,15 +577,18 @@ void BoDung::Impl::batDauTrang()
 
 void BoDung::Impl::ketThucTrang()
 {
-    if (!chan)
-        return;
-    const QSizeF giay = tm->khoMm();
-    y = giay.height() - tm->le.bottom() - chan->cao;
-    const bool truoc = coThan;
-    dayMax = giay.height();
-    coThan = false;
-    datBang(*chan);
-    coThan = truoc;
+    if (chan) {
+        const QSizeF giay = tm->khoMm();
+        y = giay.height() - tm->le.bottom() - chan->cao;
+        const bool truoc = coThan;
+        dayMax = giay.height();
+        coThan = false;
+        datBang(*chan);
+        coThan = truoc;
+    }
+    if (nhan && !nhan(trangHt))
+        huy = true;
+    trangHt.muc.clear();
 }
 
 void BoDung::Impl::chayChiTiet(const BangIn &ct)
@@ -548,53 +678,95 @@ void BoDung::datTienDo(TienDo f)
     d->tienDo = std::move(f);
 }
 
-bool BoDung::dung(TaiLieuIn *ra, QString *loi)
+bool BoDung::Impl::docNguon(QString *loi)
 {
-    *ra = TaiLieuIn();
-    ra->ten = d->mau.ten;
-    d->ra = ra;
-    for (const NguonDuLieu &n : d->mau.nguon) {
+    bang.clear();
+    for (const NguonDuLieu &n : mau.nguon) {
         BangDuLieu b;
-        if (!chayNguon(d->db, n.ten, n.sql, d->layBien, &b, loi))
+        if (!chayNguon(db, n.ten, n.sql, layBien, &b, loi))
             return false;
-        d->bang.insert(n.ten, b);
+        bang.insert(n.ten, b);
     }
-    for (const TrangMau &t : d->mau.trang)
+    tongSoDong = 0;
+    for (const TrangMau &t : mau.trang)
         for (const BangIn &b : t.bang)
             if (b.loai == LoaiBang::ChiTiet)
-                d->tongSoDong += d->bang.value(b.nguon).dong.size();
+                tongSoDong += bang.value(b.nguon).dong.size();
+    return true;
+}
 
-    for (const TrangMau &t : d->mau.trang) {
-        d->tm = &t;
-        d->tieuDe = d->chan = nullptr;
+bool BoDung::Impl::dungTongSoTrang() const
+{
+    for (const TrangMau &t : mau.trang)
+        for (const BangIn &b : t.bang)
+            for (const MucIn &m : b.muc)
+                for (const DoanBieuThuc &x : m.noiDung)
+                    if (x.loai == DoanBieuThuc::TongSoTrang)
+                        return true;
+    return false;
+}
+
+// One pass over every section; pages go to nhan.
+bool BoDung::Impl::boCuc(QString *loi)
+{
+    soTrang = 0;
+    huy = false;
+    dongHienTai.clear();
+    phamVi.clear();
+    for (const TrangMau &t : mau.trang) {
+        tm = &t;
+        tieuDe = chan = nullptr;
         for (const BangIn &b : t.bang) {
             if (b.loai == LoaiBang::TieuDeTrang)
-                d->tieuDe = &b;
+                tieuDe = &b;
             else if (b.loai == LoaiBang::ChanTrang)
-                d->chan = &b;
+                chan = &b;
         }
-        d->batDauTrang();
+        batDauTrang();
         for (const BangIn &b : t.bang) {
-            if (d->huy)
+            if (huy)
                 break;
             switch (b.loai) {
             case LoaiBang::TieuDeBaoCao:
             case LoaiBang::TongKet:
-                d->datBang(b);
+                datBang(b);
                 break;
             case LoaiBang::ChiTiet:
-                d->chayChiTiet(b);
+                chayChiTiet(b);
                 break;
             default:
                 break;
             }
         }
-        if (d->huy) {
-            *ra = TaiLieuIn();
+        if (!huy)
+            ketThucTrang();
+        if (huy) {
             *loi = QStringLiteral("Đã hủy tạo báo cáo");
             return false;
         }
-        d->ketThucTrang();
+    }
+    trangHt = TrangIn();
+    return true;
+}
+
+bool BoDung::dung(TaiLieuIn *ra, QString *loi)
+{
+    *ra = TaiLieuIn();
+    ra->ten = d->mau.ten;
+    if (!d->docNguon(loi))
+        return false;
+    d->tongTrang = -1;
+    d->chiDem = false;
+    d->soDongXong = 0;
+    d->nhan = [ra](TrangIn &t) {
+        ra->trang.append(std::move(t));
+        return true;
+    };
+    const bool ok = d->boCuc(loi);
+    d->nhan = nullptr;
+    if (!ok) {
+        *ra = TaiLieuIn();
+        return false;
     }
     const QString tong = QString::number(ra->trang.size());
     for (TrangIn &t : ra->trang)
@@ -602,6 +774,32 @@ bool BoDung::dung(TaiLieuIn *ra, QString *loi)
             if (v.chu.contains(kTongTrang))
                 v.chu.replace(kTongTrang, tong);
     return true;
+}
+
+bool BoDung::dungTungTrang(const NhanTrang &nhan, int *soTrang, QString *loi)
+{
+    *soTrang = 0;
+    if (!d->docNguon(loi))
+        return false;
+    d->soDongXong = 0;
+    d->tongTrang = -1;
+    if (d->dungTongSoTrang()) {
+        d->tongSoDong *= 2;
+        d->chiDem = true;
+        const bool ok = d->boCuc(loi);
+        d->chiDem = false;
+        if (!ok)
+            return false;
+        d->tongTrang = d->soTrang;
+        d->viTriDo = 0;
+    }
+    d->nhan = nhan;
+    const bool ok = d->boCuc(loi);
+    d->nhan = nullptr;
+    d->daDo = QVector<QPair<uint, qreal>>();
+    d->viTriDo = -1;
+    *soTrang = d->soTrang;
+    return ok;
 }
 
 } // namespace LimeReport

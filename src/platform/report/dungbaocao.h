@@ -6,17 +6,20 @@
 #include <QSqlDatabase>
 #include <QVariant>
 #include <functional>
+#include <memory>
 
 class QPainter;
 class QPrinter;
 class QPagedPaintDevice;
+class QPdfWriter;
 
 namespace LimeReport {
 
-// One thing drawn on a page: the template item with its place (mm) and its text.
+// One thing drawn on a page: its template item (the style, shared by every drawing of the
+// item), its place (mm) and its text.
 struct VeMuc
 {
-    MucIn kieu;
+    const MucIn *kieu = nullptr;
     QRectF hop;
     QLineF duong;
     QString chu;
@@ -32,8 +35,29 @@ struct TrangIn
     QPageSize::PageSizeId kho = QPageSize::A4;
     QPageLayout::Orientation huong = QPageLayout::Portrait;
     QVector<VeMuc> muc;
+    // The template the items point into.
+    std::shared_ptr<const MauBaoCao> mau;
     QSizeF khoMm() const;
     QPageLayout bo() const;
+    // Paints the page with the painter at the paper's top-left corner of a device of dpi.
+    void ve(QPainter *p, qreal dpi) const;
+};
+
+// Paints pages one after another on a printer or a PDF writer, each as soon as it comes.
+class VeTungTrang
+{
+public:
+    explicit VeTungTrang(QPagedPaintDevice *thietBi, qreal dpi);
+    ~VeTungTrang();
+    bool ve(const TrangIn &t, QString *loi);
+    bool ketThuc(QString *loi);
+    int soTrang() const { return m_so; }
+
+private:
+    QPagedPaintDevice *m_tb;
+    qreal m_dpi;
+    QPainter *m_p = nullptr;
+    int m_so = 0;
 };
 
 // A rendered report: its pages, ready to paint on any device.
@@ -49,6 +73,10 @@ public:
     void veTrang(QPainter *p, int i, qreal dpi) const;
     bool xuatPdf(const QString &tenTep, QString *loi) const;
     bool in(QPrinter *mayIn, QString *loi) const;
+    // Makes a PDF writer set up as xuatPdf uses it.
+    static std::unique_ptr<QPdfWriter> taoPdf(const QString &tenTep, const QString &ten);
+    // The resolution pages are laid out at.
+    static qreal dpiBoCuc();
 
 private:
     bool veLen(QPagedPaintDevice *thietBi, qreal dpi, QString *loi) const;
@@ -65,8 +93,15 @@ public:
 
     BoDung(const MauBaoCao &mau, LayBien layBien, QSqlDatabase db);
     ~BoDung();
+    // Takes each finished page; false stops the layout.
+    using NhanTrang = std::function<bool(TrangIn &)>;
+
     void datTienDo(TienDo f);
+    // Lays out every page and keeps them all (preview, text, test mode).
     bool dung(TaiLieuIn *ra, QString *loi);
+    // Hands each page to nhan as soon as it is laid out and keeps none. When the template
+    // prints the page count, a first pass without texts counts the pages.
+    bool dungTungTrang(const NhanTrang &nhan, int *soTrang, QString *loi);
 
 private:
     struct Impl;

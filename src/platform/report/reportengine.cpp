@@ -17,6 +17,7 @@
 #include <QJsonObject>
 #include <QPointer>
 #include <QPrintDialog>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QProgressDialog>
 #include <QSaveFile>
@@ -70,6 +71,7 @@ struct ReportEngine::Impl
     bool hienTienDo = false;
     bool theoDoi = false;
     TaiLieuIn taiLieu;
+    int soTrang = 0;   // pages of the last render
     QString loi;
 };
 
@@ -173,7 +175,7 @@ QString ReportEngine::lastError() const
 
 int ReportEngine::soTrang() const
 {
-    return d->taiLieu.trang.size();
+    return d->soTrang;
 }
 
 static QWidget *cuaSoCha(QObject *o)
@@ -182,9 +184,10 @@ static QWidget *cuaSoCha(QObject *o)
     return w ? w : QApplication::activeWindow();
 }
 
-bool ReportEngine::dung()
+bool ReportEngine::chayBoDung(const std::function<bool(BoDung &, QString *)> &f)
 {
     d->taiLieu = TaiLieuIn();
+    d->soTrang = 0;
     if (!d->daNap) {
         d->loi = d->loiNap;
         return false;
@@ -218,11 +221,49 @@ bool ReportEngine::dung()
         });
     }
     QString l;
-    const bool ok = bo.dung(&d->taiLieu, &l);
+    const bool ok = f(bo, &l);
     d->loi = ok ? QString() : l;
     if (!ok)
         qWarning().noquote() << "report:" << l;
     return ok;
+}
+
+bool ReportEngine::dung()
+{
+    return chayBoDung([this](BoDung &bo, QString *loi) {
+        const bool ok = bo.dung(&d->taiLieu, loi);
+        d->soTrang = d->taiLieu.trang.size();
+        return ok;
+    });
+}
+
+bool ReportEngine::veTungTrang(VeTungTrang &ve)
+{
+    return chayBoDung([&](BoDung &bo, QString *loi) {
+        QString loiVe;
+        const bool ok = bo.dungTungTrang([&](TrangIn &t) { return ve.ve(t, &loiVe); }, &d->soTrang, loi);
+        if (!loiVe.isEmpty()) {
+            *loi = loiVe;
+            return false;
+        }
+        return ok;
+    });
+}
+
+bool ReportEngine::inRa(QPrinter *mayIn)
+{
+    mayIn->setFullPage(true);
+    if (!d->mau.ten.isEmpty() && mayIn->docName().isEmpty())
+        mayIn->setDocName(d->mau.ten);
+    VeTungTrang ve(mayIn, mayIn->resolution());
+    QString l;
+    if (veTungTrang(ve) && ve.ketThuc(&l))
+        return true;
+    if (!l.isEmpty())
+        d->loi = l;
+    if (ve.soTrang() > 0)
+        mayIn->abort();
+    return false;
 }
 
 void ReportEngine::ghiThu(const QString &hanhDong, bool ok)
@@ -252,11 +293,12 @@ void ReportEngine::ghiThu(const QString &hanhDong, bool ok)
         if (txt.open(QIODevice::WriteOnly))
             txt.write(d->taiLieu.vanBan().toUtf8());
         o.insert(QStringLiteral("text"), txt.fileName());
-        // Every text drawn, with its place (mm) and whether it fits there.
+        // Every text drawn, with its place (mm) and whether it fits there, so a test can see
+        // texts cut off or running into each other.
         QJsonArray muc;
         for (int i = 0; i < d->taiLieu.trang.size(); ++i)
             for (const VeMuc &v : d->taiLieu.trang.at(i).muc) {
-                if (v.kieu.loai != MucIn::Chu || v.chu.isEmpty())
+                if (v.kieu->loai != MucIn::Chu || v.chu.trimmed().isEmpty())
                     continue;
                 QJsonObject m;
                 m.insert(QStringLiteral("page"), i + 1);
@@ -304,53 +346,65 @@ bool ReportEngine::previewReport(int hints)
 
 bool ReportEngine::printReport(QPrinter *printer)
 {
-    const bool ok = dung();
     if (!thuMucThu().isEmpty()) {
+        const bool ok = dung();
         ghiThu(QStringLiteral("print"), ok);
         return ok;
     }
-    if (!ok)
+    // The pages are laid out while they print; a template that does not load asks nothing.
+    if (!d->daNap) {
+        d->loi = d->loiNap;
         return false;
-    QString l;
-    bool inOk;
-    if (printer) {
-        inOk = d->taiLieu.in(printer, &l);
-    } else {
-        QPrinter mayIn(QPrinter::HighResolution);
-        QPrintDialog hoi(&mayIn, cuaSoCha(parent()));
-        hoi.setWindowTitle(QStringLiteral("In báo cáo"));
-        if (hoi.exec() != QDialog::Accepted) {
-            d->loi = QStringLiteral("Đã hủy in");
-            return false;
-        }
-        inOk = d->taiLieu.in(&mayIn, &l);
     }
-    if (!inOk)
-        d->loi = l;
-    return inOk;
+    if (printer)
+        return inRa(printer);
+    QPrinter mayIn(QPrinter::HighResolution);
+    QPrintDialog hoi(&mayIn, cuaSoCha(parent()));
+    hoi.setWindowTitle(QStringLiteral("In báo cáo"));
+    if (hoi.exec() != QDialog::Accepted) {
+        d->loi = QStringLiteral("Đã hủy in");
+        return false;
+    }
+    return inRa(&mayIn);
 }
 
 int ReportEngine::printReports(const QList<ReportEngine *> &reports, QPrinter *printer, QString *error)
 {
-    TaiLieuIn tatCa;
     int soDung = 0;
-    for (ReportEngine *r : reports) {
-        const bool ok = r->dung();
-        if (!thuMucThu().isEmpty())
+    if (!thuMucThu().isEmpty()) {
+        for (ReportEngine *r : reports) {
+            const bool ok = r->dung();
             r->ghiThu(QStringLiteral("print"), ok);
-        if (!ok) {
+            if (!ok) {
+                *error = r->lastError();
+                break;
+            }
+            ++soDung;
+        }
+        return soDung;
+    }
+    printer->setFullPage(true);
+    for (ReportEngine *r : reports)
+        if (printer->docName().isEmpty() && !r->d->mau.ten.isEmpty())
+            printer->setDocName(r->d->mau.ten);
+    VeTungTrang ve(printer, printer->resolution());
+    for (ReportEngine *r : reports) {
+        const int truoc = ve.soTrang();
+        if (!r->veTungTrang(ve)) {
             *error = r->lastError();
+            // Half a report must not go out: the job is dropped.
+            if (ve.soTrang() > truoc) {
+                printer->abort();
+                return 0;
+            }
             break;
         }
-        if (tatCa.ten.isEmpty())
-            tatCa.ten = r->d->taiLieu.ten;
-        tatCa.trang += r->d->taiLieu.trang;
         ++soDung;
     }
-    if (soDung == 0 || !thuMucThu().isEmpty())
+    if (ve.soTrang() == 0)
         return soDung;
     QString l;
-    if (!tatCa.in(printer, &l)) {
+    if (!ve.ketThuc(&l)) {
         *error = l;
         return 0;
     }
@@ -359,14 +413,26 @@ int ReportEngine::printReports(const QList<ReportEngine *> &reports, QPrinter *p
 
 bool ReportEngine::printToPDF(const QString &fileName)
 {
-    if (!dung())
-        return false;
-    QString l;
-    if (!d->taiLieu.xuatPdf(fileName, &l)) {
-        d->loi = l;
+    if (!d->daNap) {
+        d->loi = d->loiNap;
         return false;
     }
-    return true;
+    bool ok;
+    bool coTrang;
+    {
+        std::unique_ptr<QPdfWriter> w = TaiLieuIn::taoPdf(fileName, d->mau.ten);
+        VeTungTrang ve(w.get(), TaiLieuIn::dpiBoCuc());
+        QString l;
+        ok = veTungTrang(ve) && ve.ketThuc(&l);
+        if (!l.isEmpty())
+            d->loi = l;
+        coTrang = ve.soTrang() > 0;
+    }
+    if (!ok && coTrang)
+        QFile::remove(fileName);   // no half-written document
+    if (d->loi == QLatin1String("Không mở được thiết bị in"))
+        d->loi = QStringLiteral("Không ghi được tệp PDF %1").arg(fileName);
+    return ok;
 }
 
 QString ReportEngine::vanBan()

@@ -4,11 +4,16 @@
 #include <QObject>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <memory>
 
+class QPagedPaintDevice;
 class QPrinter;
 
 namespace LimeReport {
+
+class BoDung;
+class VeTungTrang;
 
 // The report variables a caller passes to a template ($V{name}).
 class IDataSourceManager
@@ -87,7 +92,11 @@ public:
     static QString thuMucThu();
 
 private:
+    bool chayBoDung(const std::function<bool(BoDung &, QString *)> &f);
     bool dung();
+    // Lays out and paints each page as soon as it is laid out.
+    bool veTungTrang(VeTungTrang &ve);
+    bool inRa(QPrinter *mayIn);
     void ghiThu(const QString &hanhDong, bool ok);
     struct Impl;
     std::unique_ptr<Impl> d;
