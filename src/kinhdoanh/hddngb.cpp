@@ -1,4 +1,5 @@
 #include "hddngb.h"
+#include "baoloi.h"
 
 #include "bangtuchon.h"
 #include "common.h"
@@ -369,7 +370,7 @@ bool HDDNGB::luuTong()
         q.addBindValue(DENGHIGIABANID.get());
         if (q.exec())
             return true;
-        thongBaoLoi = q.lastError().text();
+        thongBaoLoi = loiCsdl(q.lastError());
     }
     TONG.set(tong);
     TONG_TIEN_BANG_CHU.set(chu);
