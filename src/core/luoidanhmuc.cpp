@@ -23,13 +23,29 @@ struct AnhChupLuoi::TheoDoi
     ~TheoDoi() { QObject::disconnect(ketNoi); }
 };
 
+namespace {
+
+// QSqlTableModel::index() checks the row against rowCount(), which walks the whole edit cache
+// under manual submit: a cell at a time over a grid of new rows costs rows x columns x rows.
+// The snapshot knows its bounds and makes the same indexes directly.
+struct TaoChiSoLuoi : QSqlTableModel
+{
+    using Tao = QModelIndex (QAbstractItemModel::*)(int, int, void *) const;
+    static Tao tao() { return static_cast<Tao>(&TaoChiSoLuoi::createIndex); }
+};
+
+} // namespace
+
 AnhChupLuoi::AnhChupLuoi(QSqlTableModel *model)
     : m_model(model), m_loc(model->filter()), m_theoDoi(std::make_shared<TheoDoi>())
 {
     TheoDoi *t = m_theoDoi.get();
     t->ketNoi = QObject::connect(model, &QAbstractItemModel::modelReset, [t] { t->daDocLai = true; });
-    m_soDongCu = model->rowCount();
-    for (int r = 0; r < model->rowCount(); ++r) {
+    const int soDong = model->rowCount();
+    const int soCot = model->columnCount();
+    const TaoChiSoLuoi::Tao taoChiSo = TaoChiSoLuoi::tao();
+    m_soDongCu = soDong;
+    for (int r = 0; r < soDong; ++r) {
         const QString dau = model->headerData(r, Qt::Vertical, Qt::DisplayRole).toString();
         Dong d;
         d.dong = r;
@@ -39,9 +55,9 @@ AnhChupLuoi::AnhChupLuoi(QSqlTableModel *model)
             d.kieu = Dong::Xoa;
         else
             d.kieu = Dong::Sua;
-        for (int c = 0; c < model->columnCount(); ++c) {
-            const QModelIndex i = model->index(r, c);
-            if (d.kieu == Dong::Xoa || !model->isDirty(i))
+        for (int c = 0; c < soCot && d.kieu != Dong::Xoa; ++c) {
+            const QModelIndex i = (model->*taoChiSo)(r, c, nullptr);
+            if (!model->isDirty(i))
                 continue;
             d.cot << c;
             d.giaTri << model->data(i, Qt::EditRole);

@@ -202,6 +202,8 @@ void DV_BaoGia::caiLuoi()
         QHeaderView *h = v->horizontalHeader();
         if (k.gian < model(i)->columnCount())
             h->setSectionResizeMode(k.gian, QHeaderView::Stretch);
+        // Widths from the header and the first lines: every edit re-measures these columns.
+        h->setResizeContentsPrecision(30);
         for (int c : k.vua)
             if (c < model(i)->columnCount())
                 h->setSectionResizeMode(c, QHeaderView::ResizeToContents);

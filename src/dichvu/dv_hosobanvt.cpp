@@ -38,6 +38,8 @@ DV_HoSoBanVt::DV_HoSoBanVt(QWidget *parent)
         ui->tableViewHoSo->hideColumn(c);
     ui->tableViewHoSo->setColumnWidth(3, 90);
     ui->tableViewHoSo->setColumnWidth(6, 110);
+    // The total's width from the header and the first rows, not from every listed row.
+    ui->tableViewHoSo->horizontalHeader()->setResizeContentsPrecision(30);
     ui->tableViewHoSo->horizontalHeader()->setSectionResizeMode(7, QHeaderView::ResizeToContents);
     ui->tableViewHoSo->horizontalHeader()->setSectionResizeMode(4, QHeaderView::Stretch);
     TinhTong();

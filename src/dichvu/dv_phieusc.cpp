@@ -266,6 +266,8 @@ void DV_PhieuSC::ganLuoi(QTableView *view, CustomProxyModel *proxy, QSqlTableMod
         view->hideColumn(c);
     anCotTuDanh(view);
     view->horizontalHeader()->setSectionResizeMode(gian, QHeaderView::Stretch);
+    // Widths from the header and the first lines: every edit re-measures these columns.
+    view->horizontalHeader()->setResizeContentsPrecision(30);
     for (int c : vuaNoiDung)
         view->horizontalHeader()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
 }

@@ -7,6 +7,7 @@
 #include <QDebug>
 #include <QDialog>
 #include <QPointer>
+#include <QSignalBlocker>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlQueryModel>
@@ -131,6 +132,21 @@ void HoSoChungTu::datTieuDe(const QStringList &tieuDe)
 
 void HoSoChungTu::datTieuDe()
 {
-    for (int i = 0; i < m_tieuDe.size(); ++i)
-        m_model->setHeaderData(m_cotDau + i, Qt::Horizontal, m_tieuDe.at(i));
+    // One notice for the captions that change: each one alone has the view's header measure
+    // every section again.
+    int dau = -1, cuoi = -1;
+    {
+        const QSignalBlocker chan(m_model);
+        for (int i = 0; i < m_tieuDe.size(); ++i) {
+            const int c = m_cotDau + i;
+            if (m_model->headerData(c, Qt::Horizontal, Qt::EditRole) == QVariant(m_tieuDe.at(i)))
+                continue;
+            if (m_model->setHeaderData(c, Qt::Horizontal, m_tieuDe.at(i))) {
+                dau = dau < 0 ? c : dau;
+                cuoi = c;
+            }
+        }
+    }
+    if (dau >= 0)
+        emit m_model->headerDataChanged(Qt::Horizontal, dau, cuoi);
 }

@@ -59,6 +59,9 @@ KD_TiepXucKhachHang::KD_TiepXucKhachHang(QWidget *parent)
     // order and the columns the user hid; the widths, the key columns and the name stay
     // this list's own.
     ThaoTacKhachHang::napBoCuc(h);
+    // Columns sized to the header and the first rows: measuring every row of a long list at
+    // each layout is what made opening it slow.
+    h->setResizeContentsPrecision(30);
     for (int c = 0; c < m_model->columnCount(); ++c)
         h->setSectionResizeMode(c, c == 2 ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
     ui->tableView->hideColumn(0);
