@@ -128,13 +128,7 @@ int main(int argc, char *argv[])
                 tran << t.nsecsElapsed() / 1e6;
             };
             // The first run of the dialog gives the rows the bare side writes.
-            if (lan % 2 == 0) {
-                motHopThoai();
-                motTho();
-            } else {
-                motTho();
-                motHopThoai();
-            }
+            Bench::luotCap(lan, motHopThoai, motTho);
         }
         if (ok) {
             printf("goods receipt of %d lines, %d runs a side, medians   dialog %.1f ms   bare %.1f ms\n", kDong, soLan,

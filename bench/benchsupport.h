@@ -36,6 +36,20 @@ inline double tyLeTrungVi(const QVector<double> &a, const QVector<double> &b)
     return r.isEmpty() ? 0.0 : trungVi(r);
 }
 
+// One pair of runs in turn: the program's side first on even runs, the bare side first on odd
+// ones, so neither always meets a warm or a cold server.
+template <class A, class B>
+void luotCap(int lan, A sanPham, B tran)
+{
+    if (lan % 2 == 0) {
+        sanPham();
+        tran();
+    } else {
+        tran();
+        sanPham();
+    }
+}
+
 // The machine's load average over the last minute, as text.
 inline QString tai()
 {
