@@ -54,19 +54,12 @@ bool taoDuLieu()
     return false;
 }
 
-struct Mau
-{
-    Bench::BangMau dau, dong;
-};
+using Mau = Bench::PhieuMau;
 
 bool bare(const Mau &m, int lan)
 {
     const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    GiaoDich gd;
-    return gd.moDau()
-           && Bench::ghiBang(m.dau, {{QStringLiteral("PHIEUBAOGIAID"), id},
-                                     {QStringLiteral("SOPHIEUID"), QStringLiteral("BG.B%1").arg(lan, 5, 10, QLatin1Char('0'))}})
-           && Bench::ghiBang(m.dong, {{QStringLiteral("PHIEUBAOGIAID"), id}}) && gd.xacNhan();
+    return Bench::ghiPhieu(m, QStringLiteral("PHIEUBAOGIAID"), id, QStringLiteral("BG.B%1").arg(lan, 5, 10, QLatin1Char('0')));
 }
 
 } // namespace

@@ -67,13 +67,8 @@ bool tran(int *dem, double *tong)
     if (!q.prepare(HoSoChungTu::cauLenhPhieuBan().arg(QStringLiteral("HOAN_TAT = false"))) || !q.exec())
         return false;
     QSqlQueryModel m;
-    m.setQuery(q);
-    while (m.canFetchMore())
-        m.fetchMore();
     QTableView v;
-    v.setModel(&m);
-    v.hideColumn(0);
-    Bench::veXong(&v);
+    Bench::veTran(q, &m, &v, 0);
     *tong = 0;
     for (int r = 0; r < m.rowCount(); ++r)
         *tong += m.index(r, 7).data().toDouble();

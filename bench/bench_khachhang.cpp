@@ -99,12 +99,8 @@ bool bare(const QString &dieuKien, const QVariantList &giaTri, int *soDong)
     if (!q.exec())
         return false;
     QSqlQueryModel m;
-    m.setQuery(q);
-    while (m.canFetchMore())
-        m.fetchMore();
     QTableView v;
-    v.setModel(&m);
-    Bench::veXong(&v);
+    Bench::veTran(q, &m, &v);
     *soDong = m.rowCount();
     return true;
 }

@@ -61,10 +61,7 @@ bool taoDuLieu(QString *loi)
 }
 
 // The stored receipt's header and lines (without their own key).
-struct Mau
-{
-    Bench::BangMau dau, dong;
-};
+using Mau = Bench::PhieuMau;
 
 bool docMau(const QString &id, Mau *m)
 {
@@ -78,11 +75,7 @@ bool docMau(const QString &id, Mau *m)
 bool bare(const Mau &m, int lan)
 {
     const QString id = maMoi();
-    GiaoDich gd;
-    return gd.moDau()
-           && Bench::ghiBang(m.dau, {{QStringLiteral("PHIEUNXID"), id},
-                                     {QStringLiteral("SOPHIEUID"), QStringLiteral("PN.B%1").arg(lan, 5, 10, QLatin1Char('0'))}})
-           && Bench::ghiBang(m.dong, {{QStringLiteral("PHIEUNXID"), id}}) && gd.xacNhan();
+    return Bench::ghiPhieu(m, QStringLiteral("PHIEUNXID"), id, QStringLiteral("PN.B%1").arg(lan, 5, 10, QLatin1Char('0')));
 }
 
 } // namespace

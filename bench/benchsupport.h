@@ -3,13 +3,17 @@
 
 #include "testsupport.h"
 
+#include "giaodich.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QHash>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlQueryModel>
 #include <QSqlRecord>
 #include <QStringList>
+#include <QTableView>
 #include <QVariant>
 #include <QWidget>
 #include <QString>
@@ -123,6 +127,33 @@ inline bool ghiBang(const BangMau &m, const QHash<QString, QVariant> &doi)
         return true;
     fprintf(stderr, "%s: %s\n", qPrintable(m.bang), qPrintable(q.lastError().text()));
     return false;
+}
+
+// A stored document to be written again bare: its header row and its lines.
+struct PhieuMau
+{
+    BangMau dau, dong;
+};
+
+// The document of m again in one transaction, under the key id in cotKhoa and the number soPhieu.
+inline bool ghiPhieu(const PhieuMau &m, const QString &cotKhoa, const QString &id, const QString &soPhieu)
+{
+    GiaoDich gd;
+    return gd.moDau() && ghiBang(m.dau, {{cotKhoa, id}, {QStringLiteral("SOPHIEUID"), soPhieu}})
+           && ghiBang(m.dong, {{cotKhoa, id}}) && gd.xacNhan();
+}
+
+// The rows of q, every one fetched, in a plain view over m (column an hidden), returned once
+// painted.
+inline void veTran(QSqlQuery &q, QSqlQueryModel *m, QTableView *v, int an = -1)
+{
+    m->setQuery(q);
+    while (m->canFetchMore())
+        m->fetchMore();
+    v->setModel(m);
+    if (an >= 0)
+        v->hideColumn(an);
+    veXong(v);
 }
 
 // A fresh database named ten for the benchmark, as a test gets one; a failure is printed.
