@@ -239,7 +239,7 @@ void DV_PhieuXuat::on_pushButtonUpdate_clicked()
     m_phieu->TONG_TIEN = static_cast<qlonglong>(m->tinhTongTien());
     QString thieu;
     if (!m_phieu->kiemTraTonXuat(&thieu)) {
-        QMessageBox::warning(this, QStringLiteral("Không đủ tồn kho"), thieu, QMessageBox::Ok);
+        hopChu(this, QMessageBox::Warning, QStringLiteral("Không đủ tồn kho"), thieu);
         return;
     }
     if (m_daLuu) {

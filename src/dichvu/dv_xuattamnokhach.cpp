@@ -190,15 +190,16 @@ void DV_XuatTamNoKhach::nhanDuLieuTuCheckBox(int row, int column)
         hopChu(this, QMessageBox::Warning, QStringLiteral("Lỗi cập nhật"), chuLoi(QStringLiteral("Không thể đánh dấu xuất tạm "), loi));
         return;
     }
-    if (column == cTamXuat) {
-        tamXuat(!o(cTamXuat).toBool());
-        noKhach(false);
-    } else {
-        noKhach(!o(cNoKhach).toBool());
-        tamXuat(false);
+    const bool daGhi = column == cTamXuat ? tamXuat(!o(cTamXuat).toBool()) && noKhach(false)
+                                          : noKhach(!o(cNoKhach).toBool()) && tamXuat(false);
+    if (!daGhi) {
+        gd.huy();
+        hopChu(this, QMessageBox::Warning, QStringLiteral("Lỗi cập nhật"),
+               chuLoi(QStringLiteral("Không thể đánh dấu xuất tạm "), dau->thongBaoLoi));
+    } else if (!gd.xacNhan()) {
+        hopChu(this, QMessageBox::Warning, QStringLiteral("Lỗi cập nhật"),
+               chuLoi(QStringLiteral("Không thể đánh dấu xuất tạm "), gd.loi()));
     }
-    if (!gd.xacNhan())
-        hopChu(this, QMessageBox::Warning, QStringLiteral("Lỗi cập nhật"), chuLoi(QStringLiteral("Không thể đánh dấu xuất tạm "), gd.loi()));
     chayLuoi();
     datTieuDeCot();
 }

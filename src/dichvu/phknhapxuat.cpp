@@ -266,7 +266,7 @@ bool PHKNhapXuat::kiemTraTonXuat(QString *loi)
             q.addBindValue(v);
         if (!q.exec() || !q.next()) {
             if (loi)
-                *loi = QStringLiteral("Không đọc được tồn kho của %1: %2").arg(vtpt, q.lastError().text());
+                *loi = chuLoiCsdl(QStringLiteral("Không đọc được tồn kho của %1: ").arg(vtpt), q.lastError());
             return false;
         }
         const double ton = lamTronSoLuong(q.value(0).toDouble());

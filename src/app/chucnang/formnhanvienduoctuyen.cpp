@@ -62,7 +62,7 @@ void FormNhanVienDuocTuyen::hanhDongXoa()
     const QModelIndex cur = m_tree->currentIndex();
     const QString ma = cur.isValid() ? m_model->index(cur.row(), 0).data().toString() : QString();
     auto *nv = new NhanVien;
-    const bool ok = nv->xoaMotNhanVien(ma);
+    const bool ok = nv->xoa(ma);
     delete nv;
     if (ok) {
         docDanhSach();

@@ -20,23 +20,16 @@ QMessageBox::StandardButton hopChu(QWidget *parent, QMessageBox::Icon icon, cons
     return box.standardButton(box.clickedButton());
 }
 
-namespace {
-void hopVanBan(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text)
-{
-    hopChu(parent, icon, title, text);
-}
-} // namespace
-
 bool baoLoi(QWidget *parent, const QString &title, const QString &text)
 {
     qWarning().noquote() << title << ":" << text;
-    hopVanBan(parent, QMessageBox::Warning, title, text);
+    hopChu(parent, QMessageBox::Warning, title, text);
     return false;
 }
 
 void thongTin(QWidget *parent, const QString &title, const QString &text)
 {
-    hopVanBan(parent, QMessageBox::Information, title, text);
+    hopChu(parent, QMessageBox::Information, title, text);
 }
 
 bool baoLoiCsdl(QWidget *parent, const QString &title, const QString &text, const QSqlError &err,
@@ -48,7 +41,7 @@ bool baoLoiCsdl(QWidget *parent, const QString &title, const QString &text, cons
     const QString ghiChu = config_sqlconnect::ghiChuSauLoi(
         QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false), err, statement);
     const QString hien = themLoiDriver ? chuLoiCsdl(text, err, ghiChu) : chuLoi(text, ghiChu);
-    hopVanBan(parent, QMessageBox::Warning, title, hien);
+    hopChu(parent, QMessageBox::Warning, title, hien);
     return false;
 }
 

@@ -209,11 +209,6 @@ config_sqlconnect::KetQuaMoLai config_sqlconnect::xuLyMatKetNoi(QSqlDatabase db,
     return moLaiNgay(db);
 }
 
-bool config_sqlconnect::moLaiKhiMatKetNoi(QSqlDatabase db, const QSqlError &e, const QString &cauLenh)
-{
-    return xuLyMatKetNoi(db, e, cauLenh) == KetQuaMoLai::DaMoLai;
-}
-
 QString config_sqlconnect::ghiChuSauLoi(QSqlDatabase db, const QSqlError &e, const QString &cauLenh)
 {
     return ghiChu(xuLyMatKetNoi(db, e, cauLenh));

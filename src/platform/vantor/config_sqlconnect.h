@@ -44,8 +44,6 @@ public:
     // open on it, opens it again with its session settings and reports the statement that
     // met the loss. The statement is not repeated.
     static KetQuaMoLai xuLyMatKetNoi(QSqlDatabase db, const QSqlError &e, const QString &cauLenh);
-    // The same; true when the connection was opened again.
-    static bool moLaiKhiMatKetNoi(QSqlDatabase db, const QSqlError &e, const QString &cauLenh);
     // The same; the line to add to the failure text (empty when there is none).
     static QString ghiChuSauLoi(QSqlDatabase db, const QSqlError &e, const QString &cauLenh);
     // The same, and the failure text of the message (chuLoiCsdl without a caller's text).

@@ -78,7 +78,7 @@ void GiaoDich::huy()
         const QSqlError e = m_db.lastError();
         qWarning() << "rollback:" << e.text();
         // The transaction is over: a lost connection is opened again for what comes next.
-        config_sqlconnect::moLaiKhiMatKetNoi(m_db, e, QStringLiteral("ROLLBACK"));
+        config_sqlconnect::xuLyMatKetNoi(m_db, e, QStringLiteral("ROLLBACK"));
     }
 }
 

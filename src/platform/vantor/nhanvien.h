@@ -61,8 +61,6 @@ public:
     // Deletes the employee's row; refused by the database while other rows name him, and
     // false too when no employee has that code.
     bool xoa(const QString &nhanVienId);
-    // The same for the hired list.
-    bool xoaMotNhanVien(const QString &nhanVienId);
 
     // Stores a resignation (NGHI_VIEC) and marks the employee resigned, in one transaction.
     bool nghiViec(const QString &nhanVienId, const QDate &ngayNghi, const QString &lyDo, const QString &ghiChu);

@@ -105,7 +105,3 @@ bool NhanVien::importLuongCoBan(const QString &fileName, const TienDo &tienDo)
                         doc, tienDo, &soDong, &loi);
 }
 
-bool NhanVien::xoaMotNhanVien(const QString &id)
-{
-    return xoa(id);
-}
