@@ -70,17 +70,17 @@ bool ChamCongAbtractModel::setData(const QModelIndex &index, const QVariant &val
         return true;
     }
     // A main code may carry its overtime after "+", as in the workbook ("X+2").
-    const QString chu = value.toString().trimmed().toUpper();
-    const int cong = index.column() == 1 ? chu.indexOf(QLatin1Char('+')) : -1;
-    const QString chinh = (cong < 0 ? chu : chu.left(cong)).trimmed();
-    const QString ng = index.column() == 2 ? chu : cong < 0 ? QString() : chu.mid(cong + 1).trimmed();
+    QString chinh, ng;
+    const bool coCong = index.column() == 1 && ChamCong::tachO(value.toString(), &chinh, &ng);
+    if (index.column() == 2)
+        ng = value.toString().trimmed().toUpper();
     if (index.column() == 1 && !ChamCong::laMaHopLe(chinh)) {
         emit tuChoi(QStringLiteral("Mã công \"%1\" không hợp lệ. Mã hợp lệ: %2; hai mã nửa ngày viết \"A/B\" "
                                    "(X/R); để trống cho ngày nghỉ.")
                         .arg(chinh, ChamCong::cacMaChinh().join(QStringLiteral(", "))));
         return false;
     }
-    if ((index.column() == 2 || cong >= 0) && !ChamCong::laNgoaiGioHopLe(ng)) {
+    if ((index.column() == 2 || coCong) && !ChamCong::laNgoaiGioHopLe(ng)) {
         emit tuChoi(QStringLiteral("Ngoài giờ \"%1\" không hợp lệ: số giờ (4, 1.5 hoặc 1,5), có thể có \"T\" "
                                    "(một lần trực) đứng trước (T, T4).")
                         .arg(ng));
@@ -88,7 +88,7 @@ bool ChamCongAbtractModel::setData(const QModelIndex &index, const QVariant &val
     }
     if (index.column() == 1) {
         o.insert(khoa, chinh);
-        if (cong >= 0)
+        if (coCong)
             o.insert(QStringLiteral("NG"), ng);
     } else {
         o.insert(khoa, ng);

@@ -153,6 +153,11 @@ void FormChamCong::napDanhSach(int hangKy)
     m_dsQuery.prepare(kDanhSachChamCong);
     m_dsQuery.bindValue(QStringLiteral(":kyid"), kyChon(hangKy));
     m_dsQuery.bindValue(QStringLiteral(":phongbanid"), phongBanChon());
+    chayDanhSach();
+}
+
+void FormChamCong::chayDanhSach()
+{
     if (!m_dsQuery.exec())
         qWarning() << "danh sach cham cong:" << m_dsQuery.lastError().text();
     m_danhSach->setQuery(m_dsQuery);
@@ -197,10 +202,7 @@ void FormChamCong::on_checkBoxTheoPhong_toggled(bool on)
 void FormChamCong::on_pushButtonlamMoi_clicked()
 {
     // The same statement with the same values, run again.
-    if (!m_dsQuery.exec())
-        qWarning() << "danh sach cham cong:" << m_dsQuery.lastError().text();
-    m_danhSach->setQuery(m_dsQuery);
-    doRongCot();
+    chayDanhSach();
 }
 void FormChamCong::on_pushButtonXuLyTho_clicked()
 {

@@ -60,6 +60,8 @@ private:
     void napDanhSach(int hangKy);
     // Sizes the columns to the header and the first rows, once per load.
     void doRongCot();
+    // Runs the bound list statement again and shows its rows.
+    void chayDanhSach();
     int kyChon(int hangKy) const;
     int phongBanChon() const;
     bool hoiXoa(const QString &cauHoi);

@@ -203,6 +203,14 @@ void ChamCong::tuCham()
     }
 }
 
+bool ChamCong::tachO(const QString &o, QString *chinh, QString *ng)
+{
+    const int cong = o.indexOf(QLatin1Char('+'));
+    *chinh = (cong < 0 ? o : o.left(cong)).trimmed().toUpper();
+    *ng = (cong < 0 ? QString() : o.mid(cong + 1)).trimmed().toUpper();
+    return cong >= 0;
+}
+
 bool ChamCong::laMaHopLe(const QString &ma)
 {
     const QString m = ma.trimmed().toUpper();
@@ -657,10 +665,8 @@ bool ChamCong::importChamCongTuExcel(const QString &file, int kyId, int dongCuoi
         if (dsNgay.size() != macDinh.size())
             dsNgay = macDinh;
         for (int d = 1; d <= ngayCuoi; ++d) {
-            const QString o = doc.read(d + 2).toString();
-            const int cong = o.indexOf(QLatin1Char('+'));
-            const QString chinh = (cong < 0 ? o : o.left(cong)).trimmed().toUpper();
-            const QString ng = (cong < 0 ? QString() : o.mid(cong + 1)).trimmed().toUpper();
+            QString chinh, ng;
+            tachO(doc.read(d + 2).toString(), &chinh, &ng);
             if (!laMaHopLe(chinh))
                 return sai(QStringLiteral("ngày %1: mã công \"%2\" không hợp lệ").arg(d).arg(chinh));
             if (!laNgoaiGioHopLe(ng))

@@ -61,6 +61,9 @@ public:
     // The main codes of docs/payroll.md's table, in its order.
     static QStringList cacMaChinh();
     static bool laNgoaiGioHopLe(const QString &ng);
+    // A cell as the workbook writes it ("X+2"): main code and overtime, trimmed, upper case;
+    // false when it has no "+".
+    static bool tachO(const QString &o, QString *chinh, QString *ng);
     static QJsonObject taoNgay(const QDate &ngay);
 
     QString loi;
