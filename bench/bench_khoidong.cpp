@@ -1,8 +1,10 @@
 // Start-up: the time from starting a process until the login window is painted, through the
-// program's own start (KhoiDong, as main runs it: connection from connect.conf, the combined
-// main window, the login as its child), run by this executable, against bench_hopthoairong, a
-// program that shows an empty QDialog. Each run is a fresh process; the sides take turns, the
-// first alternating.
+// program's own start (bench_khoidong_chuongtrinh: KhoiDong as main runs it, the main window,
+// the login as its child, the connection from connect.conf), against bench_hopthoairong, a
+// program that shows an empty QDialog. Both children run their event loop and stop the clock
+// when their first window has handled its expose event, that is, painted and flushed. The
+// program opens its connection just after that paint; the child checks that it did open.
+// Each run is a fresh process; the sides take turns, the first alternating.
 // Prints both median times and the median of the pair ratios (goal: at most 1.3).
 //
 // Run against a private server, with the settings the tests use:
@@ -10,13 +12,13 @@
 //   bash scripts/db.sh start && bash scripts/db.sh grant bench benchpass
 //   export QELVO_TEST_DB_HOST=127.0.0.1 QELVO_TEST_DB_PORT=27400
 //   export QELVO_TEST_DB_USER=bench QELVO_TEST_DB_PASS=benchpass QT_QPA_PLATFORM=offscreen
-//   build/bin/bench_khoidong [runs]
+//   build/bin/bench_khoidong [runs] [window]     (window: as --window, default tonghop)
 //   bash scripts/db.sh stop
 // It creates a database of its own and drops it at the end.
 
 #include "benchsupport.h"
+#include "chove.h"
 #include "config_sqlconnect.h"
-#include "khoidong.h"
 #include "testsupport.h"
 
 #include <QApplication>
@@ -26,40 +28,23 @@
 #include <QVector>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <time.h>
 
 namespace {
 
-qint64 bayGioNs()
-{
-    timespec ts;
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return qint64(ts.tv_sec) * 1000000000LL + ts.tv_nsec;
-}
-
-// Paints every visible window now and prints the monotonic clock.
-void inKhiDaVe()
-{
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->isVisible())
-            w->repaint();
-    printf("%lld\n", bayGioNs());
-    fflush(stdout);
-}
-
 // One child run: ms from before the start to the painted window, or -1.
-double chayMot(bool chuongTrinh, const QString &thuMuc)
+double chayMot(bool chuongTrinh, const QString &thuMuc, const QString &cuaSo)
 {
     QProcess p;
     p.setWorkingDirectory(thuMuc);
-    const qint64 t0 = bayGioNs();
+    const QString thuMucBin = QCoreApplication::applicationDirPath();
+    const qint64 t0 = ChoVe::bayGioNs();
     if (chuongTrinh)
-        p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--chuong-trinh")});
+        p.start(thuMucBin + QStringLiteral("/bench_khoidong_chuongtrinh"), {cuaSo});
     else
-        p.start(QCoreApplication::applicationDirPath() + QStringLiteral("/bench_hopthoairong"), QStringList());
-    if (!p.waitForFinished(60000) || p.exitCode() != 0) {
-        fprintf(stderr, "%s: %s\n", chuongTrinh ? "program" : "dialog", p.readAllStandardError().constData());
+        p.start(thuMucBin + QStringLiteral("/bench_hopthoairong"), QStringList());
+    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+        fprintf(stderr, "%s: exit %d: %s\n", chuongTrinh ? "program" : "dialog", p.exitCode(),
+                p.readAllStandardError().constData());
         return -1;
     }
     const QList<QByteArray> dong = p.readAllStandardOutput().trimmed().split('\n');
@@ -70,19 +55,9 @@ double chayMot(bool chuongTrinh, const QString &thuMuc)
 
 int main(int argc, char *argv[])
 {
-    if (argc > 1 && strcmp(argv[1], "--chuong-trinh") == 0) {
-        // What main does, up to the login window.
-        QApplication app(argc, argv);
-        KhoiDong::napBanDichQt();
-        KhoiDong khoiDong(QStringLiteral("tonghop"));
-        if (!khoiDong.batDau())
-            return 1;
-        inKhiDaVe();
-        return 0;
-    }
-
     QApplication app(argc, argv);
     const int soLan = argc > 1 ? atoi(argv[1]) : 7;
+    const QString cuaSo = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("tonghop");
     TestSupport::CsdlThu csdl;
     if (!Bench::taoCsdl(csdl, "bench_khoidong"))
         return 1;
@@ -100,14 +75,15 @@ int main(int argc, char *argv[])
         for (int lan = 0; lan < soLan && ok; ++lan) {
             for (int ben = 0; ben < 2; ++ben) {
                 const bool sanPham = (ben == 0) == (lan % 2 == 0);
-                const double ms = chayMot(sanPham, thuMuc.path());
+                const double ms = chayMot(sanPham, thuMuc.path(), cuaSo);
                 ok = ok && ms >= 0;
                 (sanPham ? chuongTrinh : hopThoai) << ms;
             }
         }
         if (ok) {
-            printf("start to painted login window, %d runs a side: program %.1f ms, empty dialog %.1f ms (medians)\n",
-                   soLan, Bench::trungVi(chuongTrinh), Bench::trungVi(hopThoai));
+            printf("start to painted login window (--window %s), %d runs a side: program %.1f ms, empty dialog "
+                   "%.1f ms (medians)\n",
+                   qPrintable(cuaSo), soLan, Bench::trungVi(chuongTrinh), Bench::trungVi(hopThoai));
             Bench::inMucTieu("login / empty dialog", Bench::tyLeTrungVi(chuongTrinh, hopThoai), 1.3);
             rc = 0;
         }
