@@ -57,7 +57,7 @@
 #include "reportengine.h"
 
 #include <QDate>
-
+#include <QEvent>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMenu>
@@ -73,9 +73,30 @@ static void napTaiNguyen()
 CuaSoChinh::CuaSoChinh(QWidget *parent) : QMainWindow(parent)
 {
     napTaiNguyen();
+    labelKetNoi = new QLabel(this);
+    labelNguoiDung = new QLabel(this);
+    Common::NAM_HIEN_TAI = QDate::currentDate().year();
+    labelNguoiDung->setText(QStringLiteral("Bạn chưa đăng nhập"));
+    statusBar()->addPermanentWidget(labelKetNoi, 0);
+    statusBar()->addPermanentWidget(labelNguoiDung, 0);
 }
 
 CuaSoChinh::~CuaSoChinh() = default;
+
+bool CuaSoChinh::event(QEvent *e)
+{
+    // Every new widget posts itself a polish request; the window waits to be shown instead.
+    if (e->type() == QEvent::PolishRequest && !m_daDung)
+        return true;
+    if (e->type() == QEvent::Polish && !m_daDung) {
+        m_daDung = true;
+        // setupUi replaces the status bar, and the old one takes its children with it.
+        labelKetNoi->setParent(this);
+        labelNguoiDung->setParent(this);
+        dungGiaoDien();
+    }
+    return QMainWindow::event(e);
+}
 
 void CuaSoChinh::khoiTao(QMdiArea *mdi)
 {
@@ -83,10 +104,6 @@ void CuaSoChinh::khoiTao(QMdiArea *mdi)
     if (QAction *a = findChild<QAction *>(QStringLiteral("actionTiepXucKhachHang")))
         connect(a, &QAction::triggered, this, &CuaSoChinh::mo_DanhSachKhachHang);
     noiHanhDongChung();
-    labelKetNoi = new QLabel(this);
-    labelNguoiDung = new QLabel(this);
-    Common::NAM_HIEN_TAI = QDate::currentDate().year();
-    labelNguoiDung->setText(QStringLiteral("Bạn chưa đăng nhập"));
     statusBar()->addPermanentWidget(labelKetNoi, 0);
     statusBar()->addPermanentWidget(labelNguoiDung, 0);
 }

@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <QPointer>
 
+class QEvent;
 class QLabel;
 class QMdiArea;
 class QMenu;
@@ -48,8 +49,13 @@ public slots:
     void mo_DanhSachKhachHang();
 
 protected:
+    // The menus, tool bar, panels and MDI area are built when the window is first polished:
+    // when it is shown or its rights are set (capnhatPhanQuyen calls ensurePolished).
+    bool event(QEvent *e) override;
+    // The window's designer part and what hangs on it; ends with khoiTao.
+    virtual void dungGiaoDien() = 0;
     // After setupUi: the MDI area for sub-windows, "Tiếp xúc khách hàng" to the contact list,
-    // the year, and the connection and user labels, permanent in the status bar.
+    // and the status labels moved onto the designer's status bar.
     void khoiTao(QMdiArea *mdi);
     // "Đã kết nối. " and the user's full name.
     void hienDaDangNhap();
@@ -144,6 +150,7 @@ private slots:
 private:
     void noiHanhDongChung();
 
+    bool m_daDung = false;
     QMdiArea *m_mdi = nullptr;
     QLabel *labelKetNoi = nullptr;
     QLabel *labelNguoiDung = nullptr;

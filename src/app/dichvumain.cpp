@@ -16,8 +16,12 @@
 
 DichVuMain::DichVuMain(QWidget *parent) : CuaSoChinh(parent), ui(new Ui::DichVuMain)
 {
-    ui->setupUi(this);
     qApp->setStyleSheet(styleSheetUngDung());
+}
+
+void DichVuMain::dungGiaoDien()
+{
+    ui->setupUi(this);
     khoiTao(ui->mdiArea);
 }
 
@@ -50,6 +54,7 @@ QString DichVuMain::styleSheetUngDung()
 
 void DichVuMain::capnhatPhanQuyen(QString)
 {
+    ensurePolished();
     gatMenuDichVu(ui->menuKho, ui->menuKh_ch_h_ng_Xe, ui->menuT_ch_c, ui->menuC_i_t, ui->menuAdmin);
 
     // The groups follow the menus as they now stand, not the flags.

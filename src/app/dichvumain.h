@@ -27,6 +27,9 @@ public:
 public slots:
     void capnhatPhanQuyen(QString userName) override;
 
+protected:
+    void dungGiaoDien() override;
+
 private slots:
     void on_actionQu_n_huy_n_triggered();
     void on_actionTh_nh_ph_triggered();

@@ -5,7 +5,9 @@
 #include "dv_hosokhachhang.h"
 #include "mocuaso.h"
 
-DichVuMainKV::DichVuMainKV(QWidget *parent) : CuaSoChinh(parent), ui(new Ui::DichVuMainKV)
+DichVuMainKV::DichVuMainKV(QWidget *parent) : CuaSoChinh(parent), ui(new Ui::DichVuMainKV) {}
+
+void DichVuMainKV::dungGiaoDien()
 {
     ui->setupUi(this);
     khoiTao(ui->mdiArea);
@@ -18,6 +20,7 @@ DichVuMainKV::~DichVuMainKV()
 
 void DichVuMainKV::capnhatPhanQuyen(QString)
 {
+    ensurePolished();
     gatMenuDichVu(ui->menuKho, ui->menuKh_ch_h_ng_Xe, ui->menuT_ch_c, ui->menuC_i_t, ui->menuAdmin);
     if (ui->menuKh_ch_h_ng_Xe->isEnabled())
         ui->toolBar->addActions({ui->actionPhieuSC, ui->actionPhieuBanPT, ui->actionPhieuBaoGia,

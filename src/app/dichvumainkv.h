@@ -19,6 +19,9 @@ public:
 public slots:
     void capnhatPhanQuyen(QString userName) override;
 
+protected:
+    void dungGiaoDien() override;
+
 private slots:
     void on_actionKh_ch_h_ng_triggered();
     void on_actionPhieuBanPT_triggered() { moHoSoBanVt(); }

@@ -65,26 +65,46 @@ bool KhoiDong::batDau()
     if (!cacCuaSo().contains(m_ten))
         return false;
     m_ketNoi = new config_sqlconnect();
-    m_daKetNoi = m_ketNoi->connectsql();
     m_dq = new DQConnection();
-    if (m_daKetNoi)
-        m_dq->open(m_ketNoi->db);   // not tested at start; forms report their own failures
-
     QMainWindow *w = taoCuaSo(m_ten);
     m_cuaSo = w;
     m_login.reset(new login(w));
-    if (m_daKetNoi) {
-        if (auto *c = qobject_cast<CuaSoChinh *>(w))
-            QObject::connect(m_login.data(), &login::nvdangnhap, c, &CuaSoChinh::capnhatPhanQuyen);
-        else if (auto *hr = qobject_cast<MainWindow *>(w))
-            QObject::connect(m_login.data(), &login::nvdangnhap, hr, &MainWindow::capnhatPhanQuyen);
-        QObject::connect(m_login.data(), &QDialog::accepted, w, &QWidget::showMaximized);
-        QObject::connect(m_login.data(), &QDialog::rejected, w, &QWidget::close);
-    } else {
-        m_login->hienNutCaiDatSql(true);
-    }
+    QObject::connect(m_login.data(), &login::daVeLanDau, m_login.data(), [this] { ketNoi(); });
+    QObject::connect(m_login.data(), &login::canKetNoi, m_login.data(), [this] { ketNoi(); });
     m_login->show();
     return true;
+}
+
+void KhoiDong::ketNoi()
+{
+    if (m_daThuKetNoi || !m_login)
+        return;
+    m_daThuKetNoi = true;
+    m_daKetNoi = m_ketNoi->connectsql();
+    if (!m_daKetNoi) {
+        m_login->hienNutCaiDatSql(true);
+        return;
+    }
+    m_dq->open(m_ketNoi->db);   // not tested at start; forms report their own failures
+    QMainWindow *w = m_cuaSo;
+    if (auto *c = qobject_cast<CuaSoChinh *>(w))
+        QObject::connect(m_login.data(), &login::nvdangnhap, c, &CuaSoChinh::capnhatPhanQuyen);
+    else if (auto *hr = qobject_cast<MainWindow *>(w))
+        QObject::connect(m_login.data(), &login::nvdangnhap, hr, &MainWindow::capnhatPhanQuyen);
+    QObject::connect(m_login.data(), &QDialog::accepted, w, &QWidget::showMaximized);
+    QObject::connect(m_login.data(), &QDialog::rejected, w, &QWidget::close);
+}
+
+bool KhoiDong::daKetNoi()
+{
+    ketNoi();
+    return m_daKetNoi;
+}
+
+DQConnection *KhoiDong::ketNoiDQ()
+{
+    ketNoi();
+    return m_dq;
 }
 
 int KhoiDong::ketThuc(int ketQuaVongLap)

@@ -22,20 +22,27 @@ public:
     // Installs our Vietnamese texts for Qt's own buttons and dialogs (Qt ships none); once.
     static bool napBanDichQt();
 
-    // Connects, builds the main window and shows the login dialog. False for an unknown name.
+    // Builds the main window and shows the login dialog; the connection from connect.conf opens
+    // once the login is painted, or earlier when OK or a caller below needs it. False for an
+    // unknown name.
     bool batDau();
     // Maps the event loop's result to the program's exit code and releases everything.
     int ketThuc(int ketQuaVongLap);
 
-    bool daKetNoi() const { return m_daKetNoi; }
+    // Both open the connection first if it was not tried yet.
+    bool daKetNoi();
+    DQConnection *ketNoiDQ();
     QMainWindow *cuaSoChinh() const { return m_cuaSo; }
     login *hopDangNhap() const { return m_login.data(); }
-    DQConnection *ketNoiDQ() const { return m_dq; }
 
 private:
+    // Once: opens the connection and the DQConnection on it, then ties the login to the main
+    // window, or shows the login's settings button when there is no connection.
+    void ketNoi();
     void giaiPhong();
 
     QString m_ten;
+    bool m_daThuKetNoi = false;
     bool m_daKetNoi = false;
     config_sqlconnect *m_ketNoi = nullptr;
     DQConnection *m_dq = nullptr;

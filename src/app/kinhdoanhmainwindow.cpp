@@ -8,8 +8,12 @@
 
 KinhDoanhMainWindow::KinhDoanhMainWindow(QWidget *parent) : CuaSoChinh(parent), ui(new Ui::KinhDoanhMainWindow)
 {
-    ui->setupUi(this);
     qApp->setStyleSheet(QStringLiteral("QLineEdit { background-color: yellow }"));
+}
+
+void KinhDoanhMainWindow::dungGiaoDien()
+{
+    ui->setupUi(this);
 
     const QPixmap hinh(QStringLiteral(":/res/filesave.png"));
     const QList<QPair<QString, QList<QAction *>>> nhom = {
@@ -35,6 +39,7 @@ KinhDoanhMainWindow::~KinhDoanhMainWindow()
 
 void KinhDoanhMainWindow::capnhatPhanQuyen(QString)
 {
+    ensurePolished();
     ui->menuDanh_muc->setEnabled(false);
     ui->menuC_i_t->setEnabled(false);
     ui->menuAdmin->setEnabled(false);

@@ -19,6 +19,9 @@ public:
 public slots:
     void capnhatPhanQuyen(QString userName) override;
 
+protected:
+    void dungGiaoDien() override;
+
 private:
     Ui::KinhDoanhMainWindow *ui;
 };

@@ -8,7 +8,9 @@
 #include "taikhoan.h"
 
 #include <QDebug>
+#include <QEvent>
 #include <QMessageBox>
+#include <QTimer>
 
 login::login(QWidget *parent) : QDialog(parent), ui(new Ui::login), taiKhoan(new TaiKhoan())
 {
@@ -28,8 +30,20 @@ void login::hienNutCaiDatSql(bool show)
     ui->toolButtonCaidatSql->setVisible(show);
 }
 
+bool login::event(QEvent *e)
+{
+    const bool r = QDialog::event(e);
+    // Queued from the dialog's own paint, so it runs after the whole window is on screen.
+    if (e->type() == QEvent::Paint && !m_daVe) {
+        m_daVe = true;
+        QTimer::singleShot(0, this, &login::daVeLanDau);
+    }
+    return r;
+}
+
 void login::on_buttonBox_accepted()
 {
+    emit canKetNoi();
     const QString matKhau = ui->password->text();
     const QString tenDangNhap = ui->user->text();
     if (taiKhoan->dangNhap(tenDangNhap, matKhau)) {

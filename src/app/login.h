@@ -18,6 +18,13 @@ public:
 
 signals:
     void nvdangnhap(QString userName);
+    // Once, just after the dialog was first painted.
+    void daVeLanDau();
+    // Before OK reads the account: whatever the login needs must be ready when it returns.
+    void canKetNoi();
+
+protected:
+    bool event(QEvent *e) override;
 
 private slots:
     void on_buttonBox_accepted();
@@ -26,6 +33,7 @@ private slots:
 private:
     Ui::login *ui;
     TaiKhoan *taiKhoan;
+    bool m_daVe = false;
 };
 
 #endif

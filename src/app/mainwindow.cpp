@@ -35,24 +35,46 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QEvent>
 #include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
 
 MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::MainWindow)
 {
-    ui->setupUi(this);
-    ui->menuH_th_ng->setEnabled(true);
     m_phu = new QLabel(this);
     m_chao = new QLabel(this);
     Common::NAM_HIEN_TAI = QDate::currentDate().year();
     m_chao->setText(QStringLiteral("Bạn chưa đăng nhập"));
+    statusBar()->addPermanentWidget(m_phu, 0);
+    statusBar()->addPermanentWidget(m_chao, 0);
+    m_dam.setWeight(75);
+}
+
+bool MainWindow::event(QEvent *e)
+{
+    // Every new widget posts itself a polish request; the window waits to be shown instead.
+    if (e->type() == QEvent::PolishRequest && !m_daDung)
+        return true;
+    if (e->type() == QEvent::Polish && !m_daDung) {
+        m_daDung = true;
+        dungGiaoDien();
+    }
+    return QMainWindow::event(e);
+}
+
+void MainWindow::dungGiaoDien()
+{
+    // setupUi replaces the status bar, and the old one takes its children with it.
+    m_phu->setParent(this);
+    m_chao->setParent(this);
+    ui->setupUi(this);
+    ui->menuH_th_ng->setEnabled(true);
     ui->actionChuc_vu->setVisible(false);
     ui->statusBar->addPermanentWidget(m_phu, 0);
     ui->statusBar->addPermanentWidget(m_chao, 0);
     ui->actionH_a_n->setVisible(false);
     ui->actionQuan_Ly_Luong->setEnabled(false);
-    m_dam.setWeight(75);
 }
 
 MainWindow::~MainWindow()
@@ -62,6 +84,7 @@ MainWindow::~MainWindow()
 
 void MainWindow::capnhatPhanQuyen(QString user)
 {
+    ensurePolished();
     for (QAction *a : {ui->actionQuan_Ly_Luong, ui->actionQuyen, ui->actionTai_Khoan, ui->actionHop_dong,
                        ui->actionImport_hop_dong})
         a->setEnabled(false);

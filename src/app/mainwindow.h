@@ -7,6 +7,7 @@
 
 namespace Ui { class MainWindow; }
 class QAction;
+class QEvent;
 class QLabel;
 class FormChamCong;
 class FormNhanVien;
@@ -30,6 +31,11 @@ public:
 
 public slots:
     void capnhatPhanQuyen(QString user);
+
+protected:
+    // The menus, tool bar and MDI area are built when the window is first polished: when it
+    // is first shown or its rights are set.
+    bool event(QEvent *e) override;
 
 private slots:
     void on_actionSQL_triggered();
@@ -62,6 +68,7 @@ private slots:
     void on_actionMo_form_bao_tri_triggered();
 
 private:
+    void dungGiaoDien();
     // The last opened of the three main lists is shown bold on the tool bar.
     void danhDau(QAction *a);
 
@@ -78,6 +85,7 @@ private:
     QFont m_dam;
     QLabel *m_chao;
     QLabel *m_phu;
+    bool m_daDung = false;
 };
 
 #endif

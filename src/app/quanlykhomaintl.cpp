@@ -11,8 +11,12 @@
 QuanLyKhoMainTL::QuanLyKhoMainTL(QWidget *parent)
     : CuaSoChinh(parent), ui(new Ui::QuanLyKhoMainTL)
 {
-    ui->setupUi(this);
     qApp->setStyleSheet(styleSheetUngDung());
+}
+
+void QuanLyKhoMainTL::dungGiaoDien()
+{
+    ui->setupUi(this);
     khoiTao(ui->mdiArea);
 }
 
@@ -82,6 +86,7 @@ QString QuanLyKhoMainTL::styleSheetUngDung()
 
 void QuanLyKhoMainTL::capnhatPhanQuyen(QString)
 {
+    ensurePolished();
     gatMenuDichVu(ui->menuKho, ui->menuKh_ch_h_ng_Xe, ui->menuT_ch_c, ui->menuC_i_t, ui->menuAdmin);
 
     if (ui->menuKh_ch_h_ng_Xe->isEnabled()) {

@@ -20,6 +20,9 @@ public:
 public slots:
     void capnhatPhanQuyen(QString userName) override;
 
+protected:
+    void dungGiaoDien() override;
+
 private slots:
     // Customers.
     void on_actionKh_ch_h_ng_triggered();

@@ -58,6 +58,7 @@ private slots:
     void nhapTonKho();
     void nhapTonKho_cuaSo();
     void caiDatTuDangNhap();
+    void ketNoiSauKhiVe();
     void nutKhoaTrongKhac_data();
     void nutKhoaTrongKhac();
     // Last: it leaves the translation installed.
@@ -424,6 +425,7 @@ void TstApp::hanhDong()
 {
     // Every action of the window exists with its text; the icons are loaded from resources.
     QuanLyKhoMainTL w;
+    w.ensurePolished();   // builds its menus and panels, as showing it would
     QCOMPARE(w.findChildren<QAction *>(QRegularExpression(QStringLiteral("^action"))).size(), 67);
     QAction *a = w.findChild<QAction *>(QStringLiteral("actionPhieuNhapKho"));
     QCOMPARE(a->text(), QStringLiteral("Hóa Đơn Nhập"));
@@ -574,6 +576,7 @@ void TstApp::nhapTonKho_cuaSo()
         {"P-2", "Phụ tùng 2", "Cái", "K01", 1, n, 500, 700, n, n},
     });
     QuanLyKhoMainTL w;
+    w.ensurePolished();   // builds its menus and panels, as showing it would
     QAction *a = w.findChild<QAction *>(QStringLiteral("actionImport_dich_vu"));
 
     // A cancelled file choice does nothing.
@@ -627,6 +630,23 @@ void TstApp::caiDatTuDangNhap()
     QVERIFY(conDangNhap);
     QVERIFY(QFile::exists(QStringLiteral("connect.conf")));   // OK stored the settings
     k.hopDangNhap()->reject();
+}
+
+void TstApp::ketNoiSauKhiVe()
+{
+    // The login is painted before the connection is tried and before the main window builds
+    // its menus; without connect.conf the settings button then shows by itself.
+    KhoiDong k;
+    QVERIFY(k.batDau());
+    QToolButton *nut = tim<QToolButton>(k.hopDangNhap(), QStringLiteral("toolButtonCaidatSql"));
+    QVERIFY(!nut->isVisible());
+    QVERIFY(!k.cuaSoChinh()->findChild<QMdiArea *>());
+    QVERIFY(QTest::qWaitForWindowExposed(k.hopDangNhap()));
+    QTRY_VERIFY(nut->isVisible());
+    QVERIFY(!k.cuaSoChinh()->findChild<QMdiArea *>());
+    QVERIFY(!k.daKetNoi());
+    k.hopDangNhap()->reject();
+    QVERIFY(!k.cuaSoChinh()->isVisible());
 }
 
 void TstApp::banDichQt()

@@ -28,17 +28,22 @@ using namespace TestSupport;
 
 namespace {
 
+// The window with its menus and panels built, as showing it would.
 std::unique_ptr<QMainWindow> taoCuaSo(const QString &ten)
 {
+    std::unique_ptr<QMainWindow> w;
     if (ten == QLatin1String("DichVuMain"))
-        return std::make_unique<DichVuMain>();
-    if (ten == QLatin1String("DichVuMainKV"))
-        return std::make_unique<DichVuMainKV>();
-    if (ten == QLatin1String("KinhDoanhMainWindow"))
-        return std::make_unique<KinhDoanhMainWindow>();
-    if (ten == QLatin1String("MainWindow"))
-        return std::make_unique<MainWindow>();
-    return std::make_unique<QuanLyKhoMainTL>();
+        w = std::make_unique<DichVuMain>();
+    else if (ten == QLatin1String("DichVuMainKV"))
+        w = std::make_unique<DichVuMainKV>();
+    else if (ten == QLatin1String("KinhDoanhMainWindow"))
+        w = std::make_unique<KinhDoanhMainWindow>();
+    else if (ten == QLatin1String("MainWindow"))
+        w = std::make_unique<MainWindow>();
+    else
+        w = std::make_unique<QuanLyKhoMainTL>();
+    w->ensurePolished();
+    return w;
 }
 
 QAction *hanhDong(QMainWindow *w, const QString &ten)
@@ -169,6 +174,8 @@ void TstCuaSoChinh::cuaSoTheoTen()
         return;
     }
     QCOMPARE(QString::fromLatin1(k.cuaSoChinh()->metaObject()->className()), lop);
+    QCOMPARE(thanhTrangThai(k.cuaSoChinh()), QStringLiteral("Bạn chưa đăng nhập"));
+    k.cuaSoChinh()->ensurePolished();   // builds its menus and panels, as showing it would
     QCOMPARE(k.cuaSoChinh()->windowTitle(), tieuDe);
     QVERIFY(k.hopDangNhap()->isVisible());
     QCOMPARE(k.hopDangNhap()->parentWidget(), static_cast<QWidget *>(k.cuaSoChinh()));
@@ -182,6 +189,7 @@ void TstCuaSoChinh::dichVuKV_khongMoHoanTat()
     // The second edition has the two actions but nothing behind them.
     QVERIFY(dangNhapVoiQuyen(QStringLiteral("admin-kv-ht"), {QUYEN_001}));
     DichVuMainKV kv;
+    kv.ensurePolished();   // builds its menus and panels, as showing it would
     for (const char *ten : {"actionXeDaHoanTat", "actionPhuTungNoKhach"})
         hanhDong(&kv, QLatin1String(ten))->trigger();
     QCOMPARE(tim<QMdiArea>(&kv, QStringLiteral("mdiArea"))->subWindowList().size(), 0);
@@ -191,6 +199,7 @@ void TstCuaSoChinh::dichVu_thietKe()
 {
     qApp->setStyleSheet(QStringLiteral("QLabel { color: red }"));
     DichVuMainKV kv;
+    kv.ensurePolished();   // builds its menus and panels, as showing it would
     // The second edition keeps the application's style sheet and has no panel.
     QCOMPARE(qApp->styleSheet(), QStringLiteral("QLabel { color: red }"));
     QVERIFY(!kv.findChild<QSint::ActionPanel *>());
@@ -202,6 +211,7 @@ void TstCuaSoChinh::dichVu_thietKe()
     QVERIFY(!hanhDong(&kv, QStringLiteral("actionXeDaHoanTat"))->icon().isNull());
 
     DichVuMain w;
+    w.ensurePolished();   // builds its menus and panels, as showing it would
     QCOMPARE(qApp->styleSheet(), QStringLiteral(
         "QPushButton {color: rgb(85, 0, 255);border: 2px solid #8f8f91;border-radius: 6px;background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1,stop: 0 #f6f7fa, stop: 1 #dadbde);min-width: 80px;}"
         "QPushButton:pressed {background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1,stop: 0 #dadbde, stop: 1 #f6f7fa);}"
@@ -340,6 +350,7 @@ void TstCuaSoChinh::tongHop_thanhCongCu()
 void TstCuaSoChinh::kinhDoanh_thietKe()
 {
     KinhDoanhMainWindow w;
+    w.ensurePolished();   // builds its menus and panels, as showing it would
     QCOMPARE(w.windowTitle(), QStringLiteral("Velmar Kinh Doanh"));
     QCOMPARE(qApp->styleSheet(), QStringLiteral("QLineEdit { background-color: yellow }"));
     QCOMPARE(w.findChildren<QAction *>(QRegularExpression(QStringLiteral("^action"))).size(), 36);

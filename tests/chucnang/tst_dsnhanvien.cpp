@@ -181,6 +181,7 @@ void tst_dsnhanvien::quyenCuaSo()
     Common::xoaNguoiDung();
     Common::isAdminNhanSu = false;
     MainWindow w;
+    w.ensurePolished();   // builds its menus and panels, as showing it would
     QCOMPARE(w.windowTitle(), QStringLiteral("Nhân Sự"));
     QCOMPARE(w.nhanChao()->text(), QStringLiteral("Bạn chưa đăng nhập"));
     auto a = [&](const char *ten) {
@@ -301,6 +302,7 @@ void tst_dsnhanvien::gioiThieuVaInThu()
 {
     QVERIFY(them("NV100001", "Lê Thị Hoa", 901, true));
     MainWindow w;
+    w.ensurePolished();   // builds its menus and panels, as showing it would
     w.findChild<QAction *>(QStringLiteral("actionAbout"))->trigger();
     QPointer<about> a;
     for (QWidget *t : QApplication::topLevelWidgets())
@@ -818,6 +820,7 @@ void tst_dsnhanvien::baoTriBangCong()
         QVERIFY(doc.saveAs(tep));
     }
     MainWindow w;
+    w.ensurePolished();   // builds its menus and panels, as showing it would
     DialogResponder r;
     QString thongBao;
     r.then(chonTep(tep, QDialogButtonBox::Open));

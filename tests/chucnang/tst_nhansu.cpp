@@ -619,6 +619,7 @@ void tst_nhansu::maNhanVien()
 void tst_nhansu::cuaSoChinh()
 {
     QuanLyKhoMainTL w;
+    w.ensurePolished();   // builds its menus and panels, as showing it would
     DialogResponder r;
     for (const auto &hd : {qMakePair(QStringLiteral("actionChuc_vu"), QStringLiteral("Danh mục chức vụ")),
                            qMakePair(QStringLiteral("actionPh_ng_ban"), QStringLiteral("Danh mục phòng ban"))}) {

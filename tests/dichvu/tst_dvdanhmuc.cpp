@@ -436,6 +436,7 @@ void TstDvDanhMuc::toSC_ghiBiTuChoi()
 void TstDvDanhMuc::manHinhChinh_moCuaSo()
 {
     QuanLyKhoMainTL w;
+    w.ensurePolished();   // builds its menus and panels, as showing it would
     DialogResponder r;
     w.findChild<QAction *>(QStringLiteral("actionTh_ng_s_h_th_ng"))->trigger();
     QVERIFY(r.waitFor(1));

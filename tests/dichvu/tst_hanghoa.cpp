@@ -406,6 +406,7 @@ void tst_hanghoa::hoSo_nhomTimVaDocLai()
 void tst_hanghoa::cuaSoChinh_moHangVaNhom()
 {
     QuanLyKhoMainTL w;
+    w.ensurePolished();   // builds its menus and panels, as showing it would
     auto *mdi = w.findChild<QMdiArea *>();
     QVERIFY(mdi);
     for (int lan = 0; lan < 2; ++lan)

@@ -586,6 +586,7 @@ void tst_danhmuc::menuCuaSoChinh()
         {"actionPhu_ki_n_option", "Danh mục phụ kiện option"}, {"actionNhaCung_Cap", "Nhà cung cấp"},
         {"actionMoi_gioi", "Moi giới"}};
     QuanLyKhoMainTL w;
+    w.ensurePolished();   // builds its menus and panels, as showing it would
     DialogResponder r;
     for (const auto &hd : hanhDong) {
         auto *a = w.findChild<QAction *>(hd.first);
