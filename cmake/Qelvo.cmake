@@ -1,7 +1,9 @@
 # Shared build helpers.
 
-# The project's own libraries are shared in the build tree, so that the program and each test
-# link in a moment and stay small; the executables find them through the build tree's RPATH.
+# The project's own libraries are shared in the build tree, so that each test links in a moment
+# and stays small; the tests find them through the build tree's RPATH. Their sources compile once,
+# into object libraries (NAME_obj); the program takes those objects in directly, so at start it
+# loads none of our libraries and binds none of their symbols (see qelvo_chuong_trinh).
 option(QELVO_SHARED_LIBS "Build the project's libraries as shared libraries" ON)
 set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib)
@@ -21,20 +23,56 @@ set(QELVO_UNITY_BATCH 8 CACHE STRING "Sources per unity batch of a library (0: n
 # every library waited for the ones it links, and the build ran one library at a time.
 set(CMAKE_AUTOGEN_ORIGIN_DEPENDS OFF)
 
-# qelvo_library(NAME SOURCES... [LIBS ...])
+# qelvo_library(NAME SOURCES... [LIBS ...]): NAME_obj holds the compiled sources, NAME the
+# library made of them (shared or static); LIBS that are our libraries are linked as NAME is,
+# the others (Qt, system) as they are.
 function(qelvo_library name)
   cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
-  if(QELVO_SHARED_LIBS)
-    add_library(${name} SHARED ${A_SOURCES})
-  else()
-    add_library(${name} STATIC ${A_SOURCES})
-  endif()
+  set(ours)
+  set(others)
+  set(ours_obj)
+  # The objects under a library come before its own, as a shared library's dependencies load
+  # first: static constructors then run in the same order in both kinds of executable.
+  set(closure)
+  foreach(lib IN LISTS A_LIBS)
+    if(TARGET ${lib}_obj)
+      list(APPEND ours ${lib})
+      list(APPEND ours_obj ${lib}_obj)
+      get_property(below GLOBAL PROPERTY QELVO_OBJ_${lib})
+      list(APPEND closure ${below})
+    else()
+      list(APPEND others ${lib})
+    endif()
+  endforeach()
+  list(APPEND closure ${name}_obj)
+  list(REMOVE_DUPLICATES closure)
+  set_property(GLOBAL PROPERTY QELVO_OBJ_${name} ${closure})
+
+  add_library(${name}_obj OBJECT ${A_SOURCES})
   if(QELVO_UNITY_BATCH GREATER 0)
-    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${QELVO_UNITY_BATCH})
+    set_target_properties(${name}_obj PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${QELVO_UNITY_BATCH})
   endif()
+  target_include_directories(${name}_obj PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  # Object libraries pass on only what compiling needs; their objects are never linked twice.
+  target_link_libraries(${name}_obj PUBLIC ${ours_obj} ${others})
+  target_compile_options(${name}_obj PRIVATE -Wall -Wextra -Wno-unused-parameter)
+
+  if(QELVO_SHARED_LIBS)
+    add_library(${name} SHARED $<TARGET_OBJECTS:${name}_obj>)
+  else()
+    add_library(${name} STATIC $<TARGET_OBJECTS:${name}_obj>)
+  endif()
+  set_target_properties(${name} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF LINKER_LANGUAGE CXX)
   target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
-  target_link_libraries(${name} PUBLIC ${A_LIBS})
-  target_compile_options(${name} PRIVATE -Wall -Wextra -Wno-unused-parameter)
+  target_link_libraries(${name} PUBLIC ${ours} ${others})
+endfunction()
+
+# qelvo_chuong_trinh(NAME LIB SOURCES...): an executable made with the objects of LIB and of our
+# libraries under it, as the program is shipped.
+function(qelvo_chuong_trinh name lib)
+  add_executable(${name} ${ARGN})
+  get_property(objects GLOBAL PROPERTY QELVO_OBJ_${lib})
+  target_link_libraries(${name} PRIVATE ${objects})
 endfunction()
 
 # qelvo_test(NAME SOURCES... [LIBS ...]): a QtTest executable registered with ctest.
