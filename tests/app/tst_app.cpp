@@ -150,9 +150,9 @@ void TstApp::khongKetNoi()
     QElapsedTimer t;
     t.start();
     QVERIFY(k.batDau());
+    QVERIFY(!k.daKetNoi());   // tried here at the latest
     config_sqlconnect::datThoiHan(0, 0);
     QVERIFY2(t.elapsed() < 8000, qPrintable(QString::number(t.elapsed())));
-    QVERIFY(!k.daKetNoi());
     QVERIFY(k.hopDangNhap()->isVisible());
     QVERIFY(tim<QToolButton>(k.hopDangNhap(), QStringLiteral("toolButtonCaidatSql"))->isVisible());
     QCOMPARE(k.cuaSoChinh()->statusBar()->findChildren<QLabel *>().last()->text(), QStringLiteral("Bạn chưa đăng nhập"));
