@@ -50,24 +50,23 @@ const int kDongDoRong = 30;
 } // namespace
 
 // The list's delegate. While the columns are sized (doRongCot) it measures the cells of one
-// column with the same text once, and takes the texts of the first rows from one read row by
-// row: the view asks a column at a time, and every row change moves the query.
+// column with the same text once, and reads the first rows row by row: the view asks a column
+// at a time, and every row change moves the query.
 class FormChamCong::DelegateCot : public QStyledItemDelegate
 {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
+    // The sizing starts: the texts of the first soDong rows of m.
     void batDoRong(const QAbstractItemModel *m, int soDong)
     {
-        m_dangDo = true;
         const int dong = qMin(soDong, m->rowCount()), cot = m->columnCount();
-        m_chu.resize(dong);
-        for (int r = 0; r < dong; ++r) {
-            m_chu[r].resize(cot);
+        m_chu = QVector<QVector<QString>>(dong, QVector<QString>(cot));
+        for (int r = 0; r < dong; ++r)
             for (int c = 0; c < cot; ++c)
                 m_chu[r][c] = m->index(r, c).data().toString();
-        }
         m_daDo = QVector<QHash<QString, QSize>>(cot);
+        m_dangDo = true;
     }
 
     void tatDoRong()
@@ -82,8 +81,21 @@ public:
         const int r = index.row(), c = index.column();
         if (!m_dangDo || c >= m_daDo.size())
             return QStyledItemDelegate::sizeHint(option, index);
-        const QString chu = r < m_chu.size() ? m_chu.at(r).at(c) : index.data().toString();
-        QHash<QString, QSize> &daDo = m_daDo[c];
+        if (r >= m_chu.size())
+            return doMotLan(option, index, index.data().toString());
+        const auto it = m_daDo.at(c).constFind(m_chu.at(r).at(c));
+        if (it != m_daDo.at(c).constEnd())
+            return *it;
+        // A new text: the row's new texts are measured together, while the query is on it.
+        for (int k = 0; k < m_daDo.size(); ++k)
+            doMotLan(option, index.sibling(r, k), m_chu.at(r).at(k));
+        return m_daDo.at(c).value(m_chu.at(r).at(c));
+    }
+
+private:
+    QSize doMotLan(const QStyleOptionViewItem &option, const QModelIndex &index, const QString &chu) const
+    {
+        QHash<QString, QSize> &daDo = m_daDo[index.column()];
         const auto it = daDo.constFind(chu);
         if (it != daDo.constEnd())
             return *it;
@@ -92,7 +104,6 @@ public:
         return kichThuoc;
     }
 
-private:
     bool m_dangDo = false;
     QVector<QVector<QString>> m_chu;
     mutable QVector<QHash<QString, QSize>> m_daDo;
@@ -247,7 +258,7 @@ void FormChamCong::doRongCot()
     if (!ui->tableViewdanhSach->isVisible() || !ui->tableViewdanhSach->model())
         return;
     m_doRongCho = false;
-    m_delegate->batDoRong(m_proxy, kDongDoRong);
+    m_delegate->batDoRong(m_danhSach, kDongDoRong);
     ui->tableViewdanhSach->resizeColumnsToContents();
     m_delegate->tatDoRong();
 }
