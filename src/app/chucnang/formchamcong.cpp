@@ -13,6 +13,7 @@
 
 #include <QDebug>
 #include <QFileDialog>
+#include <QHash>
 #include <QHeaderView>
 #include <QMenu>
 #include <QMessageBox>
@@ -245,8 +246,10 @@ void FormChamCong::napDanhSach(int hangKy)
 
 void FormChamCong::chayDanhSach()
 {
-    if (!m_dsQuery.exec())
+    if (!m_dsQuery.exec()) {
         qWarning() << "danh sach cham cong:" << m_dsQuery.lastError().text();
+        m_daChuanBi = false;   // prepared again by the next load (a new connection, say)
+    }
     m_danhSach->setQuery(m_dsQuery);
     doRongCot();
 }
