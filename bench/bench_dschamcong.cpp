@@ -112,7 +112,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     // The icons, registered as the main windows register them.
     Q_INIT_RESOURCE(qelvo);
-    const int soLan = argc > 1 ? atoi(argv[1]) : 5;
+    // Runs of some 15 ms at 2,000: more pairs steady the median on a loaded machine.
+    const int soLan = argc > 1 ? atoi(argv[1]) : 9;
     TestSupport::CsdlThu csdl;
     QString loi;
     if (!Bench::taoCsdl(csdl, "bench_dschamcong"))
