@@ -1,8 +1,8 @@
 // The timesheet list: opens the timekeeping form and chooses a department of N employees
 // (2,000 and 20,000 by default) until the list is painted, against the same statement run
-// into a QSqlQueryModel shown in a plain QTableView, painted. The sides take turns, the first
-// alternating; prints both median times and the median of the pair ratios (goal: the form at
-// most 1.5 times the plain view, at each size).
+// into a QSqlQueryModel shown in a plain QTableView of the size of the form's list, painted.
+// The sides take turns, the first alternating; prints both median times and the median of the
+// pair ratios (goal: the form at most 1.5 times the plain view, at each size).
 //
 // Run against a private server, with the settings the tests use:
 //   export QELVO_DB_DATA=$(mktemp -d) QELVO_DB_PORT=27400
@@ -26,6 +26,7 @@
 #include <QJsonObject>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSize>
 #include <QSqlQueryModel>
 #include <QStringList>
 #include <QTableView>
@@ -87,8 +88,8 @@ bool dangNhap(const QList<int> &phong)
            && Common::napQuyen(user);
 }
 
-// The same statement in a plain view.
-int tran(int pb)
+// The same statement in a plain view of the given size.
+int tran(int pb, const QSize &kichThuoc)
 {
     QSqlQuery q;
     q.prepare(FormChamCong::cauLenhDanhSach());
@@ -99,6 +100,7 @@ int tran(int pb)
     m.setQuery(q);
     QTableView v;
     v.setModel(&m);
+    v.resize(kichThuoc);
     Bench::veXong(&v);
     return m.rowCount();
 }
@@ -110,7 +112,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     // The icons, registered as the main windows register them.
     Q_INIT_RESOURCE(qelvo);
-    const int soLan = argc > 1 ? atoi(argv[1]) : 5;
+    // Runs of some 15 ms at 2,000: more pairs steady the median on a loaded machine.
+    const int soLan = argc > 1 ? atoi(argv[1]) : 9;
     TestSupport::CsdlThu csdl;
     QString loi;
     if (!Bench::taoCsdl(csdl, "bench_dschamcong"))
@@ -128,6 +131,13 @@ int main(int argc, char *argv[])
         fprintf(stderr, "data: %s\n", qPrintable(loi));
     } else {
         rc = 0;
+        // The plain view paints as many cells as the form's list: it gets the list's size.
+        QSize kichThuocDs;
+        {
+            FormChamCong f;
+            Bench::veXong(&f);
+            kichThuocDs = f.findChild<QTableView *>(QStringLiteral("tableViewdanhSach"))->size();
+        }
         for (int k = 0; k < coSo.size(); ++k) {
             const int pb = k + 2;
             QVector<double> form, tho;
@@ -143,7 +153,7 @@ int main(int argc, char *argv[])
                     form << t.nsecsElapsed() / 1e6;
                     demForm = f.danhSach()->rowCount();
                 } else {
-                    demTho = tran(pb);
+                    demTho = tran(pb, kichThuocDs);
                     tho << t.nsecsElapsed() / 1e6;
                 }
             };
@@ -151,9 +161,9 @@ int main(int argc, char *argv[])
                 motBen(lan % 2 == 0);
                 motBen(lan % 2 != 0);
             }
-            printf("timesheet list, department of %d employees, %d runs a side: form %.1f ms, plain view %.1f ms "
-                   "(medians); rows fetched %d/%d\n", coSo.at(k), soLan, Bench::trungVi(form), Bench::trungVi(tho),
-                   demForm, demTho);
+            printf("timesheet list, department of %d employees, %d runs a side: form %.1f ms, plain view %dx%d %.1f ms "
+                   "(medians); rows fetched %d/%d\n", coSo.at(k), soLan, Bench::trungVi(form), kichThuocDs.width(),
+                   kichThuocDs.height(), Bench::trungVi(tho), demForm, demTho);
             Bench::inMucTieu(k == 0 ? "form / plain view, 2,000" : "form / plain view, 20,000",
                              Bench::tyLeTrungVi(form, tho), 1.5);
         }

@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QJsonDocument>
 #include <QLabel>
@@ -178,6 +179,7 @@ private slots:
     void khoaChiAdmin();
     void xuLyTho();
     void kyDaQua();
+    void cotVuaNoiDung();
     void hanSua();
     void xoaCongDaKhoa();
     void soCongXuatNhap();
@@ -569,6 +571,45 @@ void tst_chamcong::kyDaQua()
     QVERIFY(tim<QPushButton>(&f, "pushButtonXuLyTho")->isEnabled());
     QVERIFY(tim<QPushButton>(&f, "pushButtonXoaDuLieuChamCong")->isEnabled());
     QVERIFY(f.hanhDongXoa()->isEnabled());
+}
+
+// Each load of a shown list sizes the columns as Qt's own pass over the same rows would, and
+// leaves them to the user.
+void tst_chamcong::cotVuaNoiDung()
+{
+    QVERIFY(dangNhapChamCong(QStringLiteral("nhansu2"), {}, {1, 2}));
+    QVERIFY(themNV("NV1", 1));
+    QVERIFY(themNV("NV2", 2));
+    QVERIFY(chay(QStringLiteral("UPDATE NHAN_VIEN SET HO_VA_TEN = ? WHERE NHANVIENID = 'NV2'"),
+                 {QStringLiteral("Nguyễn Thị Hoàng Phương Thảo Nguyên Ngọc")}));
+    QVERIFY(luuThang3("NV1"));
+    QVERIFY(luuThang3("NV2"));
+    FormChamCong f;
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    auto *bang = tim<QTableView>(&f, "tableViewdanhSach");
+    QHeaderView *h = bang->horizontalHeader();
+    const auto doRong = [h] {
+        QList<int> ds;
+        for (int c = 0; c < h->count(); ++c)
+            ds << h->sectionSize(c);
+        return ds;
+    };
+    const auto nhuQt = [&] {
+        const QList<int> cua = doRong();
+        bang->resizeColumnsToContents();
+        return cua == doRong();
+    };
+    QCOMPARE(h->count(), 27);
+    QVERIFY(nhuQt());
+    const int tenNgan = h->sectionSize(2);
+    auto *phong = tim<QComboBox>(&f, "comboBoxPhongBan");
+    phong->setCurrentIndex(phong->findData(2, Qt::UserRole));
+    QCOMPARE(f.danhSach()->index(0, 1).data().toString(), QStringLiteral("NV2"));
+    QVERIFY(h->sectionSize(2) > tenNgan);
+    QVERIFY(nhuQt());
+    for (int c = 0; c < h->count(); ++c)
+        QCOMPARE(h->sectionResizeMode(c), QHeaderView::Interactive);
 }
 
 void tst_chamcong::hanSua()

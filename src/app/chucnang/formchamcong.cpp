@@ -13,13 +13,18 @@
 
 #include <QDebug>
 #include <QFileDialog>
+#include <QHash>
 #include <QHeaderView>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QShowEvent>
+#include <QSignalBlocker>
 #include <QSqlError>
 #include <QSqlQueryModel>
+#include <QStyledItemDelegate>
 #include <QTimer>
+#include <QVector>
 
 namespace {
 
@@ -45,6 +50,66 @@ const int kDongDoRong = 30;
 
 } // namespace
 
+// The list's delegate. While the columns are sized (doRongCot) it measures the cells of one
+// column with the same text once, and reads the first rows row by row: the view asks a column
+// at a time, and every row change moves the query.
+class FormChamCong::DelegateCot : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    // The sizing starts: the texts of the first soDong rows of m.
+    void batDoRong(const QAbstractItemModel *m, int soDong)
+    {
+        const int dong = qMin(soDong, m->rowCount()), cot = m->columnCount();
+        m_chu = QVector<QVector<QString>>(dong, QVector<QString>(cot));
+        for (int r = 0; r < dong; ++r)
+            for (int c = 0; c < cot; ++c)
+                m_chu[r][c] = m->index(r, c).data().toString();
+        m_daDo = QVector<QHash<QString, QSize>>(cot);
+        m_dangDo = true;
+    }
+
+    void tatDoRong()
+    {
+        m_dangDo = false;
+        m_chu.clear();
+        m_daDo.clear();
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const int r = index.row(), c = index.column();
+        if (!m_dangDo || c >= m_daDo.size())
+            return QStyledItemDelegate::sizeHint(option, index);
+        if (r >= m_chu.size())
+            return doMotLan(option, index, index.data().toString());
+        const auto it = m_daDo.at(c).constFind(m_chu.at(r).at(c));
+        if (it != m_daDo.at(c).constEnd())
+            return *it;
+        // A new text: the row's new texts are measured together, while the query is on it.
+        for (int k = 0; k < m_daDo.size(); ++k)
+            doMotLan(option, index.sibling(r, k), m_chu.at(r).at(k));
+        return m_daDo.at(c).value(m_chu.at(r).at(c));
+    }
+
+private:
+    QSize doMotLan(const QStyleOptionViewItem &option, const QModelIndex &index, const QString &chu) const
+    {
+        QHash<QString, QSize> &daDo = m_daDo[index.column()];
+        const auto it = daDo.constFind(chu);
+        if (it != daDo.constEnd())
+            return *it;
+        const QSize kichThuoc = QStyledItemDelegate::sizeHint(option, index);
+        daDo.insert(chu, kichThuoc);
+        return kichThuoc;
+    }
+
+    bool m_dangDo = false;
+    QVector<QVector<QString>> m_chu;
+    mutable QVector<QHash<QString, QSize>> m_daDo;
+};
+
 FormChamCong::FormChamCong(QWidget *parent)
     : QWidget(parent), ui(new Ui::FormChamCong), m_homNay(QDate::currentDate())
 {
@@ -60,8 +125,26 @@ FormChamCong::FormChamCong(QWidget *parent)
     m_chamCong = new ChamCong(Common::kyHienTai);
     m_query.setForwardOnly(true);
     quyenXemTinhLuong = Common::timQuyen(QUYEN_XEM_TINH_LUONG);
-    Common::napDanhSachKy(ui->comboBoxKy, m_ky, Common::kyHienTai);
+    {
+        // Filled with its signals held: the fill would report row 0 and then the preselected
+        // row, and only the last one counts.
+        const QSignalBlocker chan(ui->comboBoxKy);
+        Common::napDanhSachKy(ui->comboBoxKy, m_ky, Common::kyHienTai);
+    }
+    const int hangKy = ui->comboBoxKy->currentIndex();
+    if (hangKy >= 0) {
+        // The current period, on which m_chamCong was just built.
+        chonKy(hangKy, kyChon(hangKy) != m_chamCong->kyid());
+    } else if (m_ky->rowCount() > 0) {
+        chonKy(0, true);
+        hangKyDaChon = -1;
+    }
+    // The period change leaves the list empty without asking the server; the first department
+    // loads it.
+    m_coPhongBan = true;
     Common::themPBTheoQuyen(ui->comboBoxPhongBan, 0);
+    if (ui->comboBoxPhongBan->currentIndex() < 0)
+        napDanhSach(hangKyDaChon);   // no department: the list's empty columns
 
     ui->pushButtonXemNgayNghi->setEnabled(Common::timQuyen(QUYEN_XEM_NP_CON_LAI));
     // The two lists are printed by the payroll library.
@@ -95,13 +178,14 @@ FormChamCong::FormChamCong(QWidget *parent)
     m_proxy = new QConditionalDecorationProxyModel(this);
     m_proxy->addDecoration(0, trangTri);
     m_proxy->setSourceModel(m_danhSach);
+    m_delegate = new DelegateCot(ui->tableViewdanhSach);
+    ui->tableViewdanhSach->setItemDelegate(m_delegate);
     ui->tableViewdanhSach->setModel(m_proxy);
     ui->tableViewdanhSach->horizontalHeader()->setStretchLastSection(false);
     // Sized to the contents at each load (doRongCot), then left to the user: a pass over every
     // cell of a large department at every layout is what made the list slow.
     ui->tableViewdanhSach->horizontalHeader()->setResizeContentsPrecision(kDongDoRong);
     ui->tableViewdanhSach->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    doRongCot();
 
     ui->pushButtonXoaDuLieuChamCong->setVisible(quyenXemTinhLuong);
     thangKy = Common::kyHienTai_thang;
@@ -150,7 +234,11 @@ int FormChamCong::phongBanChon() const
 
 void FormChamCong::napDanhSach(int hangKy)
 {
-    m_dsQuery.prepare(kDanhSachChamCong);
+    if (!m_coPhongBan)
+        return;
+    // Prepared once; every load binds its two ids again.
+    if (!m_daChuanBi)
+        m_daChuanBi = m_dsQuery.prepare(kDanhSachChamCong);
     m_dsQuery.bindValue(QStringLiteral(":kyid"), kyChon(hangKy));
     m_dsQuery.bindValue(QStringLiteral(":phongbanid"), phongBanChon());
     chayDanhSach();
@@ -158,20 +246,39 @@ void FormChamCong::napDanhSach(int hangKy)
 
 void FormChamCong::chayDanhSach()
 {
-    if (!m_dsQuery.exec())
+    if (!m_dsQuery.exec()) {
         qWarning() << "danh sach cham cong:" << m_dsQuery.lastError().text();
+        m_daChuanBi = false;   // prepared again by the next load (a new connection, say)
+    }
     m_danhSach->setQuery(m_dsQuery);
     doRongCot();
 }
 
 void FormChamCong::doRongCot()
 {
-    // Before the view has its model (the period combo fills during construction) there is nothing to size.
-    if (ui->tableViewdanhSach->model())
-        ui->tableViewdanhSach->resizeColumnsToContents();
+    // A hidden list is sized when it is shown (showEvent), so a load nobody sees costs no pass.
+    m_doRongCho = true;
+    if (!ui->tableViewdanhSach->isVisible() || !ui->tableViewdanhSach->model())
+        return;
+    m_doRongCho = false;
+    m_delegate->batDoRong(m_danhSach, kDongDoRong);
+    ui->tableViewdanhSach->resizeColumnsToContents();
+    m_delegate->tatDoRong();
+}
+
+void FormChamCong::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_doRongCho)
+        doRongCot();
 }
 
 void FormChamCong::on_comboBoxKy_currentIndexChanged(int row)
+{
+    chonKy(row, true);
+}
+
+void FormChamCong::chonKy(int row, bool docKy)
 {
     hangKyDaChon = row;
     if (row < 0)
@@ -180,7 +287,8 @@ void FormChamCong::on_comboBoxKy_currentIndexChanged(int row)
     napDanhSach(row);
     thangKy = m_ky->index(row, 3).data().toInt();
     namKy = m_ky->index(row, 2).data().toInt();
-    m_chamCong->setKyid(ky);
+    if (docKy)
+        m_chamCong->setKyid(ky);
     ui->doubleSpinBoxNgayCongQuiDinh->setValue(m_chamCong->soNgayQuyDinh);
     const bool mo = ky >= Common::kyHienTai;
     ui->pushButtonXuLyTho->setEnabled(mo);

@@ -55,10 +55,15 @@ private slots:
     void resetProcessbar();
     void on_pushButtonSetKyHieu_clicked();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
+    // The period change to the row; docKy false keeps m_chamCong, already on its period.
+    void chonKy(int row, bool docKy);
     // Runs the list of the period row and the chosen department.
     void napDanhSach(int hangKy);
-    // Sizes the columns to the header and the first rows, once per load.
+    // Sizes the columns to the header and the first rows, once per load (when shown).
     void doRongCot();
     // Runs the bound list statement again and shows its rows.
     void chayDanhSach();
@@ -72,11 +77,16 @@ private:
     QSqlQueryModel *m_ky;
     QSqlQueryModel *m_danhSach;
     QConditionalDecorationProxyModel *m_proxy;
+    class DelegateCot;
+    DelegateCot *m_delegate = nullptr;
     QSqlQuery m_query;
     QSqlQuery m_dsQuery;   // the list's statement, run again by "Làm mới"
     QMenu *m_menu;
     QAction *m_xoa;
     int hangKyDaChon = -1;
+    bool m_coPhongBan = false;   // the department combo is being filled: loads may run
+    bool m_daChuanBi = false;    // m_dsQuery is prepared
+    bool m_doRongCho = false;    // a load waits for its column sizing
     bool quyenXemTinhLuong = false;
     int thangKy = 0;
     int namKy = 0;

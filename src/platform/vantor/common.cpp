@@ -120,7 +120,9 @@ void Common::napDanhSachKy(QComboBox *combo, QSqlQueryModel *model, int kyId)
     if (model->lastError().isValid())
         qWarning() << "napDanhSachKy:" << model->lastError().text();
     combo->setModel(model);
-    combo->setModelColumn(0);
+    // Setting the column builds the combo's popup: only when it is not the first already.
+    if (combo->modelColumn() != 0)
+        combo->setModelColumn(0);
     combo->setCurrentIndex(findIndex(model, QString::number(kyId), 1));
 }
 
