@@ -1,7 +1,7 @@
 // Opens the parts-sale register over 20,000 open parts sales (it lists the newest 500, its
 // LIMIT) until its rows are painted, with its total, against the same SELECT run bare into a
-// QSqlQueryModel shown in a plain QTableView, painted, and the same column summed. The sides
-// take turns, the first alternating; prints both median times and the median of the pair
+// QSqlQueryModel shown in a plain QTableView, painted, and the same column summed; neither
+// side's time includes putting it away. The sides take turns, the first alternating; prints both median times and the median of the pair
 // ratios (goal: the register at most 1.3 times the plain view).
 //
 // Run against a private server, with the settings the tests use:
@@ -60,19 +60,17 @@ bool taoDuLieu(QString *loi)
     return gd.xacNhan();
 }
 
-// The register's statement, bare, in a plain view; column 7 summed.
-bool tran(int *dem, double *tong)
+// The register's statement, bare, in a plain view over m; column 7 summed.
+bool tran(QSqlQueryModel *m, QTableView *v, int *dem, double *tong)
 {
     QSqlQuery q;
     if (!q.prepare(HoSoChungTu::cauLenhPhieuBan().arg(QStringLiteral("HOAN_TAT = false"))) || !q.exec())
         return false;
-    QSqlQueryModel m;
-    QTableView v;
-    Bench::veTran(q, &m, &v, 0);
+    Bench::veTran(q, m, v, 0);
     *tong = 0;
-    for (int r = 0; r < m.rowCount(); ++r)
-        *tong += m.index(r, 7).data().toDouble();
-    *dem = m.rowCount();
+    for (int r = 0; r < m->rowCount(); ++r)
+        *tong += m->index(r, 7).data().toDouble();
+    *dem = m->rowCount();
     return true;
 }
 
@@ -105,8 +103,13 @@ int main(int argc, char *argv[])
                 hoSo << t.nsecsElapsed() / 1e6;
                 demHs = h.modelHoSo()->rowCount();
             } else {
-                ok = ok && tran(&demTho, &tongTho);
+                // Built within the time and, as the register, put away after it.
+                auto *m = new QSqlQueryModel;
+                auto *v = new QTableView;
+                ok = ok && tran(m, v, &demTho, &tongTho);
                 tho << t.nsecsElapsed() / 1e6;
+                delete v;
+                delete m;
             }
         };
         for (int lan = 0; lan < soLan && ok; ++lan) {
