@@ -1,10 +1,11 @@
 // Opens the stock view on a warehouse of 50,000 parts with stock rows and searches it,
 // against the same SELECTs (the warehouse list and the stock list) run bare. Opening builds
 // the form and returns once it is painted with every row fetched; its bare reads the
-// warehouses and shows the stock rows, all fetched, in a plain QTableView, painted. A search
-// reads its rows through QSqlQuery, every one read as the view's model reads them. Both sides
-// read at most 1,000 rows, the view's LIMIT, of the 50,000. Prints both times and the median
-// of the pair ratios (goal: the view at most 1.3 times the bare).
+// warehouses and shows the stock rows, all fetched, in a plain QTableView of the view's table
+// size, painted. A search reads its rows through QSqlQuery, every one read as the view's model
+// reads them. Both sides read at most 1,000 rows, the view's LIMIT, of the 50,000. Neither
+// side's time includes putting it away. Prints both times and the median of the pair ratios
+// (goal: the view at most 1.3 times the bare).
 //
 // Run against a private server, with the settings the tests use:
 //   export QELVO_DB_DATA=$(mktemp -d) QELVO_DB_PORT=27400
@@ -91,13 +92,13 @@ QSqlQuery chayTran(const QString &timKiem)
 }
 
 // Opening bare: the warehouse list read, the stock rows in a plain view, painted.
-int moTho(QSqlQueryModel *m, QTableView *v)
+int moTho(QSqlQueryModel *m, QTableView *v, const QSize &co)
 {
     QSqlQuery k(QStringLiteral("SELECT * FROM KHO"));
     while (k.next())
         k.value(0);
     QSqlQuery q = chayTran(QString());
-    Bench::veTran(q, m, v);
+    Bench::veTran(q, m, v, -1, co);
     return m->rowCount();
 }
 
@@ -139,6 +140,7 @@ int main(int argc, char *argv[])
     } else {
         QVector<double> moTk, timTk, moTran, timTran;
         int demTk = 0, demTran = 0, demTimTk = 0, demTimTran = 0;
+        QSize co;
         for (int lan = 0; lan < kLan; ++lan) {
             Bench::luotCap(
                 lan,
@@ -149,6 +151,7 @@ int main(int argc, char *argv[])
                     demTk = docHet(tk->modelTonKho());
                     Bench::veXong(tk);
                     moTk << t.nsecsElapsed() / 1e6;
+                    co = Bench::coBang(tk);
                     tk->findChild<QLineEdit *>(QStringLiteral("lineEdit"))->setText(QString::fromUtf8(kTim));
                     t.restart();
                     tk->findChild<QPushButton *>(QStringLiteral("pushButton"))->click();
@@ -161,7 +164,7 @@ int main(int argc, char *argv[])
                     t.start();
                     auto *m = new QSqlQueryModel;
                     auto *v = new QTableView;
-                    demTran = moTho(m, v);
+                    demTran = moTho(m, v, co);
                     moTran << t.nsecsElapsed() / 1e6;
                     delete v;
                     delete m;

@@ -138,3 +138,17 @@ void TieuDeLoc::updateGeometries()
     QHeaderView::updateGeometries();
     datLaiViTri();
 }
+
+TieuDeDong::TieuDeDong(QWidget *parent) : QHeaderView(Qt::Vertical, parent)
+{
+    setSectionsClickable(true);
+    setHighlightSections(true);
+}
+
+QSize TieuDeDong::sizeHint() const
+{
+    if (!isVisible())
+        return m_cuoi.expandedTo(QSize(0, 0));
+    m_cuoi = QHeaderView::sizeHint();
+    return m_cuoi;
+}

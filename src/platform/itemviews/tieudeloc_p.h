@@ -46,4 +46,19 @@ private:
     mutable bool m_doLai = false;    // it was asked again meanwhile
 };
 
+// The row header of the advanced view. Hidden, it gives its last measure instead of measuring
+// the row captions again: its table asks at every change of the model, and asks once more as
+// the header is shown.
+class TieuDeDong : public QHeaderView
+{
+    Q_OBJECT
+public:
+    explicit TieuDeDong(QWidget *parent = nullptr);
+
+    QSize sizeHint() const override;
+
+private:
+    mutable QSize m_cuoi;
+};
+
 #endif
