@@ -147,8 +147,11 @@ TieuDeDong::TieuDeDong(QWidget *parent) : QHeaderView(Qt::Vertical, parent)
 
 QSize TieuDeDong::sizeHint() const
 {
-    if (!isVisible())
-        return m_cuoi.expandedTo(QSize(0, 0));
-    m_cuoi = QHeaderView::sizeHint();
-    return m_cuoi;
+    if (isVisible())
+        return QHeaderView::sizeHint();
+    // Hidden: the last row's caption, the widest of numbered rows, stands for them all.
+    for (int i = count() - 1; i >= 0; --i)
+        if (!isSectionHidden(i))
+            return sectionSizeFromContents(i);
+    return QSize(0, 0);
 }

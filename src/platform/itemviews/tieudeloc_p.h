@@ -46,9 +46,8 @@ private:
     mutable bool m_doLai = false;    // it was asked again meanwhile
 };
 
-// The row header of the advanced view. Hidden, it gives its last measure instead of measuring
-// the row captions again: its table asks at every change of the model, and asks once more as
-// the header is shown.
+// The row header of the advanced view. Hidden, it measures one caption instead of every row's:
+// its table asks at every change of the model, and asks once more as the header is shown.
 class TieuDeDong : public QHeaderView
 {
     Q_OBJECT
@@ -56,9 +55,6 @@ public:
     explicit TieuDeDong(QWidget *parent = nullptr);
 
     QSize sizeHint() const override;
-
-private:
-    mutable QSize m_cuoi;
 };
 
 #endif
