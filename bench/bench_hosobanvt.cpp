@@ -1,8 +1,9 @@
 // Opens the parts-sale register over 20,000 open parts sales (it lists the newest 500, its
 // LIMIT) until its rows are painted, with its total, against the same SELECT run bare into a
-// QSqlQueryModel shown in a plain QTableView, painted, and the same column summed. The sides
-// take turns, the first alternating; prints both median times and the median of the pair
-// ratios (goal: the register at most 1.3 times the plain view).
+// QSqlQueryModel shown in a plain QTableView of the register's table size, painted, and the
+// same column summed; neither side's time includes putting it away. The sides take turns, the
+// first alternating; prints both median times and the median of the pair ratios (goal: the
+// register at most 1.3 times the plain view).
 //
 // Run against a private server, with the settings the tests use:
 //   export QELVO_DB_DATA=$(mktemp -d) QELVO_DB_PORT=27400
@@ -60,19 +61,17 @@ bool taoDuLieu(QString *loi)
     return gd.xacNhan();
 }
 
-// The register's statement, bare, in a plain view; column 7 summed.
-bool tran(int *dem, double *tong)
+// The register's statement, bare, in a plain view over m; column 7 summed.
+bool tran(QSqlQueryModel *m, QTableView *v, const QSize &co, int *dem, double *tong)
 {
     QSqlQuery q;
     if (!q.prepare(HoSoChungTu::cauLenhPhieuBan().arg(QStringLiteral("HOAN_TAT = false"))) || !q.exec())
         return false;
-    QSqlQueryModel m;
-    QTableView v;
-    Bench::veTran(q, &m, &v, 0);
+    Bench::veTran(q, m, v, 0, co);
     *tong = 0;
-    for (int r = 0; r < m.rowCount(); ++r)
-        *tong += m.index(r, 7).data().toDouble();
-    *dem = m.rowCount();
+    for (int r = 0; r < m->rowCount(); ++r)
+        *tong += m->index(r, 7).data().toDouble();
+    *dem = m->rowCount();
     return true;
 }
 
@@ -96,6 +95,7 @@ int main(int argc, char *argv[])
         int demHs = 0, demTho = 0;
         double tongTho = 0;
         bool ok = true;
+        QSize co;
         const auto motBen = [&](bool sanPham) {
             QElapsedTimer t;
             t.start();
@@ -103,10 +103,16 @@ int main(int argc, char *argv[])
                 DV_HoSoBanVt h;
                 Bench::veXong(&h);
                 hoSo << t.nsecsElapsed() / 1e6;
+                co = Bench::coBang(&h);
                 demHs = h.modelHoSo()->rowCount();
             } else {
-                ok = ok && tran(&demTho, &tongTho);
+                // Built within the time and, as the register, put away after it.
+                auto *m = new QSqlQueryModel;
+                auto *v = new QTableView;
+                ok = ok && tran(m, v, co, &demTho, &tongTho);
                 tho << t.nsecsElapsed() / 1e6;
+                delete v;
+                delete m;
             }
         };
         for (int lan = 0; lan < soLan && ok; ++lan) {

@@ -1,9 +1,11 @@
 // Opens the stock view on a warehouse of 50,000 parts with stock rows and searches it,
-// against the same SELECTs (the warehouse list and the stock list) run bare through
-// QSqlQuery with every row read as the view's model reads them; the view's rows are all
-// fetched too. Both sides read at most 1,000 rows, the view's LIMIT, of the 50,000. Opening
-// includes building the form. Prints both times and the median of the pair ratios (goal:
-// the view at most 1.3 times the bare queries).
+// against the same SELECTs (the warehouse list and the stock list) run bare. Opening builds
+// the form and returns once it is painted with every row fetched; its bare reads the
+// warehouses and shows the stock rows, all fetched, in a plain QTableView of the view's table
+// size, painted. A search reads its rows through QSqlQuery, every one read as the view's model
+// reads them. Both sides read at most 1,000 rows, the view's LIMIT, of the 50,000. Neither
+// side's time includes putting it away. Prints both times and the median of the pair ratios
+// (goal: the view at most 1.3 times the bare).
 //
 // Run against a private server, with the settings the tests use:
 //   export QELVO_DB_DATA=$(mktemp -d) QELVO_DB_PORT=27400
@@ -28,6 +30,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
+#include <QTableView>
 #include <algorithm>
 #include <cstdio>
 
@@ -72,14 +75,9 @@ bool taoDuLieu(QString *loi)
     return gd.xacNhan();
 }
 
-// The view's statements run bare, every row read: on opening also the warehouse list.
-int tran(const QString &timKiem, bool moRa)
+// The view's statement for the warehouse and the text, prepared and run bare.
+QSqlQuery chayTran(const QString &timKiem)
 {
-    if (moRa) {
-        QSqlQuery k(QStringLiteral("SELECT * FROM KHO"));
-        while (k.next())
-            k.value(0);
-    }
     QString sql;
     QVariantList binds;
     QString loi;
@@ -90,6 +88,24 @@ int tran(const QString &timKiem, bool moRa)
     for (const QVariant &b : binds)
         q.addBindValue(b);
     q.exec();
+    return q;
+}
+
+// Opening bare: the warehouse list read, the stock rows in a plain view, painted.
+int moTho(QSqlQueryModel *m, QTableView *v, const QSize &co)
+{
+    QSqlQuery k(QStringLiteral("SELECT * FROM KHO"));
+    while (k.next())
+        k.value(0);
+    QSqlQuery q = chayTran(QString());
+    Bench::veTran(q, m, v, -1, co);
+    return m->rowCount();
+}
+
+// A search bare, every row read.
+int timTho(const QString &timKiem)
+{
+    QSqlQuery q = chayTran(timKiem);
     int dem = 0;
     while (q.next()) {
         for (int c = 0; c < 8; ++c)
@@ -124,24 +140,38 @@ int main(int argc, char *argv[])
     } else {
         QVector<double> moTk, timTk, moTran, timTran;
         int demTk = 0, demTran = 0, demTimTk = 0, demTimTran = 0;
+        QSize co;
         for (int lan = 0; lan < kLan; ++lan) {
-            QElapsedTimer t;
-            t.start();
-            auto *tk = new DV_TonKho(nullptr);
-            demTk = docHet(tk->modelTonKho());
-            moTk << t.nsecsElapsed() / 1e6;
-            tk->findChild<QLineEdit *>(QStringLiteral("lineEdit"))->setText(QString::fromUtf8(kTim));
-            t.restart();
-            tk->findChild<QPushButton *>(QStringLiteral("pushButton"))->click();
-            demTimTk = docHet(tk->modelTonKho());
-            timTk << t.nsecsElapsed() / 1e6;
-            delete tk;
-            t.restart();
-            demTran = tran(QString(), true);
-            moTran << t.nsecsElapsed() / 1e6;
-            t.restart();
-            demTimTran = tran(QString::fromUtf8(kTim), false);
-            timTran << t.nsecsElapsed() / 1e6;
+            Bench::luotCap(
+                lan,
+                [&] {
+                    QElapsedTimer t;
+                    t.start();
+                    auto *tk = new DV_TonKho(nullptr);
+                    demTk = docHet(tk->modelTonKho());
+                    Bench::veXong(tk);
+                    moTk << t.nsecsElapsed() / 1e6;
+                    co = Bench::coBang(tk);
+                    tk->findChild<QLineEdit *>(QStringLiteral("lineEdit"))->setText(QString::fromUtf8(kTim));
+                    t.restart();
+                    tk->findChild<QPushButton *>(QStringLiteral("pushButton"))->click();
+                    demTimTk = docHet(tk->modelTonKho());
+                    timTk << t.nsecsElapsed() / 1e6;
+                    delete tk;
+                },
+                [&] {
+                    QElapsedTimer t;
+                    t.start();
+                    auto *m = new QSqlQueryModel;
+                    auto *v = new QTableView;
+                    demTran = moTho(m, v, co);
+                    moTran << t.nsecsElapsed() / 1e6;
+                    delete v;
+                    delete m;
+                    t.restart();
+                    demTimTran = timTho(QString::fromUtf8(kTim));
+                    timTran << t.nsecsElapsed() / 1e6;
+                });
         }
         printf("stock view: %d parts with stock rows in one warehouse, rows read limited to 1,000 (the view's "
                "LIMIT); %d runs a side\n", kVtpt, kLan);

@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <QTableView>
 #include <QVariant>
+#include <QSize>
 #include <QWidget>
 #include <QString>
 #include <QVector>
@@ -143,9 +144,17 @@ inline bool ghiPhieu(const PhieuMau &m, const QString &cotKhoa, const QString &i
            && ghiBang(m.dong, {{cotKhoa, id}}) && gd.xacNhan();
 }
 
-// The rows of q, every one fetched, in a plain view over m (column an hidden), returned once
-// painted.
-inline void veTran(QSqlQuery &q, QSqlQueryModel *m, QTableView *v, int an = -1)
+// The size of the first table of a shown form; the bare side's plain view is given it, so that
+// both sides paint as many cells.
+inline QSize coBang(const QWidget *form)
+{
+    const QTableView *t = form->findChild<QTableView *>();
+    return t ? t->size() : QSize();
+}
+
+// The rows of q, every one fetched, in a plain view over m (column an hidden, of size co when
+// valid), returned once painted.
+inline void veTran(QSqlQuery &q, QSqlQueryModel *m, QTableView *v, int an = -1, const QSize &co = QSize())
 {
     m->setQuery(q);
     while (m->canFetchMore())
@@ -153,6 +162,8 @@ inline void veTran(QSqlQuery &q, QSqlQueryModel *m, QTableView *v, int an = -1)
     v->setModel(m);
     if (an >= 0)
         v->hideColumn(an);
+    if (co.isValid())
+        v->resize(co);
     veXong(v);
 }
 

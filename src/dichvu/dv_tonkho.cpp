@@ -7,9 +7,9 @@
 
 #include <QHeaderView>
 #include <QSignalBlocker>
+#include <QSqlDatabase>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
-#include <QSqlTableModel>
 
 namespace {
 const char *const mauLietKeTonKho =
@@ -41,9 +41,10 @@ DV_TonKho::DV_TonKho(QWidget *parent)
                0)
 {
     ui->setupUi(this);
-    m_kho = new QSqlTableModel(this, QSqlDatabase::database());
-    m_kho->setTable(QStringLiteral("KHO"));
-    m_kho->select();
+    // The warehouses, only read: one statement, without a table model's look-ups of columns
+    // and keys.
+    m_kho = new QSqlQueryModel(this);
+    m_kho->setQuery(QStringLiteral("SELECT * FROM KHO"), QSqlDatabase::database());
 
     QAbstractFilterProxyModel *loc = ui->tableViewTonKho->getDataModel();
     loc->setIsAutoDetectNumber(false);

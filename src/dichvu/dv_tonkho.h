@@ -5,7 +5,7 @@
 
 #include <QWidget>
 
-class QSqlTableModel;
+class QSqlQueryModel;
 namespace Ui {
 class DV_TonKho;
 }
@@ -37,7 +37,7 @@ private:
 
     Ui::DV_TonKho *ui;
     HoSoChungTu m_tonKho;
-    QSqlTableModel *m_kho = nullptr;
+    QSqlQueryModel *m_kho = nullptr;
 };
 
 #endif

@@ -15,6 +15,7 @@ QAdvancedTableView::QAdvancedTableView(QWidget *parent)
     l->setContentsMargins(0, 0, 0, 0);
     l->addWidget(m_view);
     m_view->setHorizontalHeader(m_header);
+    m_view->setVerticalHeader(new TieuDeDong);
     m_view->setModel(m_loc);
     setFocusProxy(m_view);
 

@@ -65,7 +65,27 @@ void TieuDeLoc::setHienLoc(bool hien)
 void TieuDeLoc::xoaLoc()
 {
     for (QLineEdit *e : qAsConst(m_o))
-        e->clear();
+        if (e)
+            e->clear();
+}
+
+QLineEdit *TieuDeLoc::oLoc(int logical) const
+{
+    if (logical < 0 || logical >= m_o.size())
+        return nullptr;
+    return m_o.at(logical) ? m_o.at(logical) : taoOLoc(logical);
+}
+
+QLineEdit *TieuDeLoc::taoOLoc(int cot) const
+{
+    auto *self = const_cast<TieuDeLoc *>(this);
+    auto *e = new QLineEdit(self);
+    e->setClearButtonEnabled(true);
+    e->setObjectName(QStringLiteral("oLoc%1").arg(cot));
+    e->hide();
+    connect(e, &QLineEdit::textChanged, self, [self, cot](const QString &t) { emit self->locThayDoi(cot, t); });
+    m_o[cot] = e;
+    return e;
 }
 
 void TieuDeLoc::dungOLoc()
@@ -73,27 +93,27 @@ void TieuDeLoc::dungOLoc()
     const int n = count();
     while (m_o.size() > n)
         delete m_o.takeLast();
-    while (m_o.size() < n) {
-        const int cot = m_o.size();
-        auto *e = new QLineEdit(this);
-        e->setClearButtonEnabled(true);
-        e->setObjectName(QStringLiteral("oLoc%1").arg(cot));
-        connect(e, &QLineEdit::textChanged, this, [this, cot](const QString &t) { emit locThayDoi(cot, t); });
-        m_o.append(e);
-    }
+    m_o.resize(n);
     datLaiViTri();
 }
 
+// Hidden, the fields wait for the header to be shown: placing them measures the captions,
+// and a form being built changes its sections many times before that.
 void TieuDeLoc::datLaiViTri()
 {
+    if (!isVisible())
+        return;
     const int goc = chieuCaoGoc();
     const int cao = qMax(0, height() - goc);
     for (int i = 0; i < m_o.size(); ++i) {
         QLineEdit *e = m_o.at(i);
         if (!m_hien || isSectionHidden(i) || sectionSize(i) <= 0) {
-            e->hide();
+            if (e)
+                e->hide();
             continue;
         }
+        if (!e)
+            e = taoOLoc(i);
         e->setGeometry(sectionViewportPosition(i), goc, sectionSize(i), cao);
         e->show();
     }
@@ -107,8 +127,31 @@ void TieuDeLoc::paintSection(QPainter *painter, const QRect &rect, int logicalIn
     QHeaderView::paintSection(painter, r, logicalIndex);
 }
 
+void TieuDeLoc::showEvent(QShowEvent *e)
+{
+    QHeaderView::showEvent(e);
+    datLaiViTri();
+}
+
 void TieuDeLoc::updateGeometries()
 {
     QHeaderView::updateGeometries();
     datLaiViTri();
+}
+
+TieuDeDong::TieuDeDong(QWidget *parent) : QHeaderView(Qt::Vertical, parent)
+{
+    setSectionsClickable(true);
+    setHighlightSections(true);
+}
+
+QSize TieuDeDong::sizeHint() const
+{
+    if (isVisible())
+        return QHeaderView::sizeHint();
+    // Hidden: the last row's caption, the widest of numbered rows, stands for them all.
+    for (int i = count() - 1; i >= 0; --i)
+        if (!isSectionHidden(i))
+            return sectionSizeFromContents(i);
+    return QSize(0, 0);
 }

@@ -15,7 +15,8 @@ public:
 
     void setHienLoc(bool hien);
     bool hienLoc() const { return m_hien; }
-    QLineEdit *oLoc(int logical) const { return m_o.value(logical); }
+    // The field of a section, made when first asked for; null past the last section.
+    QLineEdit *oLoc(int logical) const;
     void xoaLoc();
 
     QSize sizeHint() const override;
@@ -29,18 +30,31 @@ public slots:
 protected:
     void paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const override;
     void updateGeometries() override;
+    void showEvent(QShowEvent *e) override;
 
 private:
     void dungOLoc();
+    QLineEdit *taoOLoc(int cot) const;
     int chieuCaoGoc() const;
     QSize doTieuDe() const;
 
-    QVector<QLineEdit *> m_o;
+    mutable QVector<QLineEdit *> m_o;   // null until a section's field is first needed
     bool m_hien = true;
     int m_caoLoc = 0;
     mutable QSize m_tieuDe;          // the last finished measure of the captions
     mutable bool m_dangDo = false;   // QHeaderView::sizeHint() is measuring
     mutable bool m_doLai = false;    // it was asked again meanwhile
+};
+
+// The row header of the advanced view. Hidden, it measures one caption instead of every row's:
+// its table asks at every change of the model, and asks once more as the header is shown.
+class TieuDeDong : public QHeaderView
+{
+    Q_OBJECT
+public:
+    explicit TieuDeDong(QWidget *parent = nullptr);
+
+    QSize sizeHint() const override;
 };
 
 #endif
