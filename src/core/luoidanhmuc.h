@@ -51,6 +51,16 @@ private:
     QList<Dong> m_dong;
 };
 
+// submitAll() for a save inside a transaction: the pending rows in their order, each run of
+// new rows side by side in multi-row INSERTs where Qt sends one INSERT a row, then the model
+// read again. A failure leaves lastError() set and every row still pending, for the rollback.
+// A relational model, or one not under manual submit, is submitted by Qt itself.
+bool guiLuoi(QSqlTableModel *model);
+
+// setFilter() that reads the model again only for a new filter: a grid saved under its
+// filter already holds what that filter reads.
+void datLocLuoi(QSqlTableModel *model, const QString &loc);
+
 // A write of the same save that goes before the grids, inside their transaction; false
 // with the reason in *loi stops the save.
 using GhiTruocLuoi = std::function<bool(QString *loi)>;

@@ -299,8 +299,7 @@ void DV_PhieuSC::locTab(bool chon)
         {modelTabCldDong, "IS_DONG=true"},
         {modelTabCldSon, "IS_DONG = false"}};
     for (const auto &l : loc) {
-        l.first->setFilter(GiaDong::locTheoPhieu(l.first, QStringLiteral("PHIEUSUACHUAID"), id,
-                                                 QLatin1String(l.second)));
+        datLocLuoi(l.first, GiaDong::locTheoPhieu(l.first, QStringLiteral("PHIEUSUACHUAID"), id, QLatin1String(l.second)));
         if (chon)
             l.first->select();
     }

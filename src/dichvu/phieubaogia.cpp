@@ -127,12 +127,12 @@ QStringList PhieuBaoGia::boLoc() const
 void PhieuBaoGia::locTab(bool chon)
 {
     const QStringList loc = boLoc();
-    modelVtpt->setFilter(loc.at(0));
-    modelVtSon->setFilter(loc.at(5));
-    modelVtDong->setFilter(loc.at(3));
-    modelCld->setFilter(loc.at(1));
-    modelCldDong->setFilter(loc.at(2));
-    modelCldSon->setFilter(loc.at(4));
+    datLocLuoi(modelVtpt, loc.at(0));
+    datLocLuoi(modelVtSon, loc.at(5));
+    datLocLuoi(modelVtDong, loc.at(3));
+    datLocLuoi(modelCld, loc.at(1));
+    datLocLuoi(modelCldDong, loc.at(2));
+    datLocLuoi(modelCldSon, loc.at(4));
     if (chon) {
         modelVtpt->select();
         modelVtSon->select();
@@ -165,7 +165,7 @@ bool PhieuBaoGia::luuTab()
         return false;
     }
     for (QSqlTableModel *m : ds) {
-        if (!m->submitAll()) {
+        if (!guiLuoi(m)) {
             const QString loi = loiCsdl(m->lastError());
             if (rieng) {
                 gd.huy();
