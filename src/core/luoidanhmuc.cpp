@@ -40,11 +40,13 @@ struct MoLuoi : QSqlTableModel
     using CapNhat = bool (QSqlTableModel::*)(int, const QSqlRecord &);
     using Xoa = bool (QSqlTableModel::*)(int);
     using DatLoi = void (QSqlQueryModel::*)(const QSqlError &);
+    using CauLenh = QString (QSqlTableModel::*)() const;
     static Tao tao() { return static_cast<Tao>(&MoLuoi::createIndex); }
     static Chen chen() { return &MoLuoi::insertRowIntoTable; }
     static CapNhat capNhat() { return &MoLuoi::updateRowInTable; }
     static Xoa xoa() { return &MoLuoi::deleteRowFromTable; }
     static DatLoi datLoi() { return &MoLuoi::setLastError; }
+    static CauLenh cauLenh() { return &MoLuoi::selectStatement; }
 };
 
 // One multi-row INSERT stays well below the server's 65,535 placeholders and its packet size.
@@ -151,9 +153,14 @@ bool guiLuoi(QSqlTableModel *model)
     if (model->editStrategy() != QSqlTableModel::OnManualSubmit || qobject_cast<QSqlRelationalTableModel *>(model)
         || model->database().driver()->dbmsType() != QSqlDriver::MySqlServer)
         return model->submitAll();
-    // Nothing pending: only the read that ends a submission.
-    if (!model->isDirty())
+    // Nothing pending: only the read that ends a submission, which a grid holding what it last
+    // read under its filter and order does not need.
+    if (!model->isDirty()) {
+        const QSqlQuery &q = model->query();
+        if (q.isActive() && !model->lastError().isValid() && q.lastQuery() == (model->*MoLuoi::cauLenh())())
+            return true;
         return model->select();
+    }
     const int soDong = model->rowCount();
     const int soCot = model->columnCount();
     const MoLuoi::Tao taoChiSo = MoLuoi::tao();
