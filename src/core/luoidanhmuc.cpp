@@ -218,18 +218,27 @@ AnhChupLuoi::AnhChupLuoi(QSqlTableModel *model)
         const QString dau = model->headerData(r, Qt::Vertical, Qt::DisplayRole).toString();
         Dong d;
         d.dong = r;
-        if (laDongMoi(model, r))
+        if (dau == QLatin1String("*"))
             d.kieu = Dong::Them;
         else if (dau == QLatin1String("!"))
             d.kieu = Dong::Xoa;
         else
             d.kieu = Dong::Sua;
         // Every cell of a new row reads dirty: its written ones are those it will insert, the
-        // others keep the column's default on the retry.
-        const QSqlRecord ghi = d.kieu == Dong::Them ? model->QSqlTableModel::record(r) : QSqlRecord();
-        for (int c = 0; c < soCot && d.kieu != Dong::Xoa; ++c) {
+        // others keep the column's default on the retry. The row's record holds the values
+        // data() gives.
+        if (d.kieu == Dong::Them) {
+            const QSqlRecord ghi = model->QSqlTableModel::record(r);
+            for (int c = 0; c < soCot; ++c) {
+                if (ghi.isGenerated(c)) {
+                    d.cot << c;
+                    d.giaTri << ghi.value(c);
+                }
+            }
+        }
+        for (int c = 0; c < soCot && d.kieu == Dong::Sua; ++c) {
             const QModelIndex i = (model->*taoChiSo)(r, c, nullptr);
-            if (d.kieu == Dong::Them ? !ghi.isGenerated(c) : !model->isDirty(i))
+            if (!model->isDirty(i))
                 continue;
             d.cot << c;
             d.giaTri << model->data(i, Qt::EditRole);
@@ -363,6 +372,11 @@ int dongHienTai(const QTableView *view)
          p = qobject_cast<const QAbstractProxyModel *>(i.model()))
         i = p->mapToSource(i);
     return i.row();
+}
+
+QModelIndex oLuoi(const QSqlTableModel *model, int row, int column)
+{
+    return (model->*MoLuoi::tao())(row, column, nullptr);
 }
 
 bool laDongMoi(const QSqlTableModel *model, int row)

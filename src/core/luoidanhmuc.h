@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QList>
 #include <QMenu>
+#include <QModelIndex>
 #include <QPoint>
 #include <QTableView>
 #include <QString>
@@ -107,6 +108,9 @@ int chonDongMenu(QTableView *view, const QPoint &pos);
 int dongHienTai(const QTableView *view);
 // True for a row inserted into the model and not yet stored.
 bool laDongMoi(const QSqlTableModel *model, int row);
+// The index of a cell inside the model's bounds, made without index()'s row check, which walks
+// the edit cache under manual submit.
+QModelIndex oLuoi(const QSqlTableModel *model, int row, int column);
 // True when a new row's code in that column is empty after trimming.
 bool coMaTrongDongMoi(const QSqlTableModel *model, int column);
 extern const QString CHU_MA_TRONG;
