@@ -1,7 +1,8 @@
 // Saves a service quotation of 200 part lines with the dialog's save button, until its
-// confirmation appears, against the same header and rows written by bare prepared QSqlQuery
-// (one INSERT, one batch of lines) in one transaction; the rows the bare side writes are those
-// the dialog stored in its first run, with new keys. Each run writes a new quotation; the
+// confirmation appears, against the same result written bare in one transaction: a number
+// drawn as the dialog draws it (common::getIndex), then the header and the lines, each table in
+// one multi-row INSERT of bound values. The rows the bare side writes are those the dialog
+// stored in its first run, with a new key and number. Each run writes a new quotation; the
 // sides take turns, the first alternating. Prints both median times and the median of the
 // pair ratios (goal: the dialog at most 1.3 times the bare batch).
 //
@@ -30,7 +31,6 @@
 #include <QSqlQuery>
 #include <QStringList>
 #include <QTimer>
-#include <QUuid>
 #include <QVector>
 #include <cstdio>
 #include <cstdlib>
@@ -56,11 +56,7 @@ bool taoDuLieu()
 
 using Mau = Bench::PhieuMau;
 
-bool bare(const Mau &m, int lan)
-{
-    const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    return Bench::ghiPhieu(m, QStringLiteral("PHIEUBAOGIAID"), id, QStringLiteral("BG.B%1").arg(lan, 5, 10, QLatin1Char('0')));
-}
+bool bare(const Mau &m) { return Bench::ghiPhieu(m, QStringLiteral("PHIEUBAOGIAID"), QStringLiteral("BG.")); }
 
 } // namespace
 
@@ -96,20 +92,16 @@ int main(int argc, char *argv[])
             ok = ok && d.daLuu() && ms >= 0;
             hopThoai << ms;
             const QString id = d.layIdPhieu();
-            if (ok && mau.dong.dong.isEmpty()
-                && !(Bench::docBang(QStringLiteral("PHIEU_BAO_GIA"), QStringLiteral("PHIEUBAOGIAID"), id, QString(), &mau.dau)
-                     && Bench::docBang(QStringLiteral("PHIEU_BAO_GIA_VTPT_GC"), QStringLiteral("PHIEUBAOGIAID"), id,
-                                       QStringLiteral("PHIEUBAOGIAVTPTGCID"), &mau.dong)
-                     && mau.dong.dong.size() == kDong)) {
-                fprintf(stderr, "the stored quotation has not %d lines\n", kDong);
-                ok = false;
-            }
+            if (ok && mau.dong.isEmpty())
+                ok = Bench::docPhieu(QStringLiteral("PHIEU_BAO_GIA"), QStringLiteral("PHIEUBAOGIAID"), id,
+                                     {{QStringLiteral("PHIEU_BAO_GIA_VTPT_GC"), QStringLiteral("PHIEUBAOGIAVTPTGCID")}}, kDong,
+                                     &mau);
         };
         for (int lan = 0; lan < soLan && ok; ++lan) {
             QElapsedTimer t;
             const auto motTho = [&] {
                 t.restart();
-                ok = ok && bare(mau, lan);
+                ok = ok && bare(mau);
                 tran << t.nsecsElapsed() / 1e6;
             };
             // The first run of the dialog gives the rows the bare side writes.

@@ -57,7 +57,7 @@ bool ghiSo(const QString &tep, int soDong)
     return w.close();
 }
 
-QString chuoi(const QVariant &v)
+QString chuoiO(const QVariant &v)
 {
     if (v.userType() == QMetaType::Double) {
         const double d = v.toDouble();
@@ -95,11 +95,11 @@ bool taiTran(const QString &tep, int *soDong, QString *loi)
     while (doc.readRow()) {
         if (doc.row() < 2)
             continue;
-        const QString ma = chuoi(doc.read(1));
+        const QString ma = chuoiO(doc.read(1));
         const double sl = doc.read(5).toDouble();
         const QVariant giaDl = soHoacNull(doc.read(7));
-        hang.append({ma, chuoi(doc.read(2)), chuoi(doc.read(3)), chuoi(doc.read(9)), giaDl, soHoacNull(doc.read(8))});
-        ton.append({ma, chuoi(doc.read(4)), sl, chuoi(doc.read(6)), qint64(std::llround(sl * giaDl.toDouble()))});
+        hang.append({ma, chuoiO(doc.read(2)), chuoiO(doc.read(3)), chuoiO(doc.read(9)), giaDl, soHoacNull(doc.read(8))});
+        ton.append({ma, chuoiO(doc.read(4)), sl, chuoiO(doc.read(6)), qint64(std::llround(sl * giaDl.toDouble()))});
     }
     if (!doc.lastError().isEmpty()) {
         *loi = doc.lastError();

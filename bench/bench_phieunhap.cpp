@@ -1,7 +1,8 @@
 // Saves a goods receipt of 200 lines through the receipt dialog's save (the lines picked as
-// the user picks them, each quantity typed), against the same header and rows written by bare
-// prepared QSqlQuery (one INSERT, one batch of lines) in one transaction; the rows the bare
-// side writes are those the dialog stored in its first run, with new keys. Each run writes a
+// the user picks them, each quantity typed), against the same result written bare in one
+// transaction: a number drawn as the dialog draws it (common::getIndex), then the header and
+// the lines, each table in one multi-row INSERT of bound values. The rows the bare side writes
+// are those the dialog stored in its first run, with a new key and number. Each run writes a
 // new receipt; the sides take turns, the first alternating. Prints both median times and the
 // median of the pair ratios (goal: the dialog at most 1.3 times the bare batch).
 //
@@ -30,7 +31,6 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
-#include <QUuid>
 #include <QVector>
 #include <cstdio>
 #include <cstdlib>
@@ -40,7 +40,6 @@ namespace {
 const int kDong = 200;
 
 QString vtpt(int i) { return QStringLiteral("VT%1").arg(i, 4, 10, QLatin1Char('0')); }
-QString maMoi() { return QUuid::createUuid().toString(QUuid::WithoutBraces); }
 
 bool taoDuLieu(QString *loi)
 {
@@ -65,18 +64,12 @@ using Mau = Bench::PhieuMau;
 
 bool docMau(const QString &id, Mau *m)
 {
-    return Bench::docBang(QStringLiteral("PHK_NHAP_XUAT"), QStringLiteral("PHIEUNXID"), id, QString(), &m->dau)
-           && Bench::docBang(QStringLiteral("PHK_NHAP_XUAT_CHI_TIET"), QStringLiteral("PHIEUNXID"), id,
-                             QStringLiteral("PHKNXCTID"), &m->dong)
-           && m->dong.dong.size() == kDong;
+    return Bench::docPhieu(QStringLiteral("PHK_NHAP_XUAT"), QStringLiteral("PHIEUNXID"), id,
+                           {{QStringLiteral("PHK_NHAP_XUAT_CHI_TIET"), QStringLiteral("PHKNXCTID")}}, kDong, m);
 }
 
 // The same header and lines, bare.
-bool bare(const Mau &m, int lan)
-{
-    const QString id = maMoi();
-    return Bench::ghiPhieu(m, QStringLiteral("PHIEUNXID"), id, QStringLiteral("PN.B%1").arg(lan, 5, 10, QLatin1Char('0')));
-}
+bool bare(const Mau &m) { return Bench::ghiPhieu(m, QStringLiteral("PHIEUNXID"), QStringLiteral("PN.")); }
 
 } // namespace
 
@@ -108,16 +101,14 @@ int main(int argc, char *argv[])
             t.start();
             ok = ok && luuPhieuKho(&d, d.phieu(), false, {}, {}, false);
             hopThoai << t.nsecsElapsed() / 1e6;
-            if (ok && mau.dong.dong.isEmpty() && !docMau(d.phieu()->PHIEUNXID.get().toString(), &mau)) {
-                fprintf(stderr, "the stored receipt has not %d lines\n", kDong);
-                ok = false;
-            }
+            if (ok && mau.dong.isEmpty())
+                ok = docMau(d.phieu()->PHIEUNXID.get().toString(), &mau);
         };
         for (int lan = 0; lan < soLan && ok; ++lan) {
             QElapsedTimer t;
             const auto motTho = [&] {
                 t.restart();
-                ok = ok && bare(mau, lan);
+                ok = ok && bare(mau);
                 tran << t.nsecsElapsed() / 1e6;
             };
             // The first run of the dialog gives the rows the bare side writes.

@@ -1,8 +1,10 @@
 // Saves a repair order of 200 lines (100 parts, 50 labour, 50 body materials) through the
-// repair-order dialog's save, against the same header and rows written by bare prepared
-// QSqlQuery batches in one transaction, and prints both median times and the median of the
-// pair ratios (goal: the dialog at most 1.3 times the bare batch). Each run writes a new
-// order; the sides take turns, the first alternating.
+// repair-order dialog's save, against the same result written bare in one transaction: a
+// number drawn as the dialog draws it (common::getIndex), then the header and the lines, each
+// table in one multi-row INSERT of bound values. The rows the bare side writes are those the
+// dialog stored in its first run, with new keys and number. Prints both median times and the
+// median of the pair ratios (goal: the dialog at most 1.3 times the bare side). Each run writes
+// a new order; the sides take turns, the first alternating.
 //
 // Run against a private server, with the settings the tests use:
 //   export QELVO_DB_DATA=$(mktemp -d) QELVO_DB_PORT=27400
@@ -17,13 +19,10 @@
 #include "testsupport.h"
 #include "common.h"
 #include "dv_phieusc.h"
-#include "giaodich.h"
 
 #include <QAbstractProxyModel>
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QSqlTableModel>
 #include <QTableView>
 #include <QUuid>
@@ -73,57 +72,19 @@ void datDong(DV_PhieuSC *d)
     }
 }
 
-bool bare(int lan)
+// The stored order's header and lines (the lines' keys made anew, or by the table).
+bool docMau(const QString &id, Bench::PhieuMau *m)
 {
-    const QString id = maMoi();
-    GiaoDich gd;
-    if (!gd.moDau())
+    const QString k = QStringLiteral("PHIEUSUACHUAID");
+    if (!Bench::docPhieu(QStringLiteral("PHIEU_SUA_CHUA"), k, id,
+                         {{QStringLiteral("PHIEU_SUA_CHUA_VTPT_GC"), QStringLiteral("PHIEUSUACHUAVTPTGCID")},
+                          {QStringLiteral("PHIEU_SUA_CHUA_CONG_LD"), QString()},
+                          {QStringLiteral("PHIEU_SUA_CHUA_VT_DS"), QString()}},
+                         kPhuTung + kCong + kVatTu, m))
         return false;
-    QSqlQuery q;
-    q.prepare(QStringLiteral("INSERT INTO PHIEU_SUA_CHUA (PHIEUSUACHUAID, SOPHIEUID, USERNAME, TEN_KH, TONG_TIEN, "
-                             "LOI_NHUAN, TINH_TRANG, DA_CHI_HH, TEN_NV_SUA) VALUES (?, ?, ?, ?, ?, ?, 1, 0, '')"));
-    q.addBindValue(id);
-    q.addBindValue(QStringLiteral("SC.B%1").arg(lan, 5, 10, QLatin1Char('0')));
-    q.addBindValue(Common::currentUserName);
-    q.addBindValue(QStringLiteral("Công ty Vận tải Hòa Bình"));
-    q.addBindValue(qlonglong(41250200));
-    q.addBindValue(qlonglong(37500181));
-    if (!q.exec())
-        return false;
-    QVariantList a, b, c, d, e, f, g, h, k;
-    for (int i = 0; i < kPhuTung; ++i) {
-        a << id; b << QStringLiteral("KH"); c << QStringLiteral("PT-%1").arg(i); d << QStringLiteral("Phụ tùng %1").arg(i);
-        e << QStringLiteral("Cái"); f << 2.0; g << 150001.5; h << 330003; k << true;
-    }
-    q.prepare(QStringLiteral("INSERT INTO PHIEU_SUA_CHUA_VTPT_GC (PHIEUSUACHUAID, MASCID, VTPTID, TEN_VTPT, TEN_DVT, "
-                             "SL_YEU_CAU, DON_GIA, THANH_TIEN, IS_VT_PHU_TUNG) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    for (const QVariantList &l : {a, b, c, d, e, f, g, h, k})
-        q.addBindValue(l);
-    if (!q.execBatch())
-        return false;
-    a.clear(); b.clear(); c.clear(); d.clear(); e.clear(); f.clear(); g.clear();
-    for (int i = 0; i < kCong; ++i) {
-        a << id; b << maMoi(); c << QStringLiteral("KH"); d << QStringLiteral("Công %1").arg(i); e << 149998; f << 1.0;
-        g << 164998;
-    }
-    q.prepare(QStringLiteral("INSERT INTO PHIEU_SUA_CHUA_CONG_LD (PHIEUSUACHUAID, PHIEUSUACHUACONGLDID, MASCID, "
-                             "TEN_CONG_LD, DON_GIA, SO_LUONG, THANH_TIEN) VALUES (?, ?, ?, ?, ?, ?, ?)"));
-    for (const QVariantList &l : {a, b, c, d, e, f, g})
-        q.addBindValue(l);
-    if (!q.execBatch())
-        return false;
-    a.clear(); b.clear(); c.clear(); d.clear(); e.clear(); f.clear(); g.clear(); h.clear();
-    for (int i = 0; i < kVatTu; ++i) {
-        a << maMoi(); b << id; c << QStringLiteral("VT-%1").arg(i); d << QStringLiteral("Vật tư %1").arg(i); e << 1.0;
-        f << 12346.0; g << 13581; h << true;
-    }
-    q.prepare(QStringLiteral("INSERT INTO PHIEU_SUA_CHUA_VT_DS (PHIEUSUACHUAVTDSID, PHIEUSUACHUAID, VTPTID, TEN_VTPT, "
-                             "SO_LUONG, DON_GIA, THANH_TIEN, IS_VT_DONG) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
-    for (const QVariantList &l : {a, b, c, d, e, f, g, h})
-        q.addBindValue(l);
-    if (!q.execBatch())
-        return false;
-    return gd.xacNhan();
+    m->dong[1].khoaMoi = QStringList{QStringLiteral("PHIEUSUACHUACONGLDID")};
+    m->dong[2].khoaMoi = QStringList{QStringLiteral("PHIEUSUACHUAVTDSID")};
+    return true;
 }
 
 } // namespace
@@ -140,23 +101,27 @@ int main(int argc, char *argv[])
     int rc = 1;
     if (TestSupport::dangNhapVoiQuyen(QStringLiteral("bench.sc"), {QStringLiteral("001")}) && Common::napThamSo()) {
         QVector<double> hopThoai, tran;
+        Bench::PhieuMau mau;
         bool ok = true;
-        for (int lan = 0; lan < kLan && ok; ++lan) {
+        const auto motHopThoai = [&] {
             DV_PhieuSC d(QString(), nullptr);
             datDong(&d);
             QElapsedTimer t;
-            const auto tho = [&] {
-                t.restart();
-                ok = ok && bare(lan);
-                tran << t.nsecsElapsed() / 1e6;
-            };
-            if (lan % 2)
-                tho();
-            t.restart();
+            t.start();
             ok = ok && d.luuPhieu(&loi) == DV_PhieuSC::DaLuu;
             hopThoai << t.nsecsElapsed() / 1e6;
-            if (lan % 2 == 0)
-                tho();
+            if (ok && mau.dong.isEmpty())
+                ok = docMau(d.layIdPhieu(), &mau);
+        };
+        for (int lan = 0; lan < kLan && ok; ++lan) {
+            QElapsedTimer t;
+            const auto motTho = [&] {
+                t.restart();
+                ok = ok && Bench::ghiPhieu(mau, QStringLiteral("PHIEUSUACHUAID"), QStringLiteral("SC."));
+                tran << t.nsecsElapsed() / 1e6;
+            };
+            // The first run of the dialog gives the rows the bare side writes.
+            Bench::luotCap(lan, motHopThoai, motTho);
         }
         if (!ok) {
             fprintf(stderr, "save failed: %s\n", qPrintable(loi));

@@ -3,17 +3,20 @@
 
 #include "testsupport.h"
 
+#include "common.h"
 #include "giaodich.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QHash>
+#include <QPair>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
 #include <QStringList>
 #include <QTableView>
+#include <QUuid>
 #include <QVariant>
 #include <QSize>
 #include <QWidget>
@@ -81,12 +84,14 @@ inline void veXong(QWidget *w)
     w->repaint();
 }
 
-// Rows a document save stored, to be written again bare: every column but boQua.
+// Rows a document save stored, to be written again bare: every column but boQua; the columns
+// of khoaMoi take a new key in every row.
 struct BangMau
 {
     QString bang;
     QStringList cot;
     QVector<QVariantList> dong;
+    QStringList khoaMoi;
 };
 
 // The rows of bang whose cotKhoa is id.
@@ -111,37 +116,73 @@ inline bool docBang(const QString &bang, const QString &cotKhoa, const QVariant 
     return !m->dong.isEmpty();
 }
 
-// The rows of m again in one prepared batch, with the columns of doi set to its values.
+// The rows of m again in one multi-row INSERT of bound values, with the columns of doi set to
+// its values.
 inline bool ghiBang(const BangMau &m, const QHash<QString, QVariant> &doi)
 {
+    const QString dong = QLatin1Char('(') + QString(QStringLiteral("?,")).repeated(m.cot.size()).chopped(1)
+                         + QStringLiteral("),");
     QSqlQuery q;
-    q.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                  .arg(m.bang, m.cot.join(QLatin1Char(',')), QString(QStringLiteral("?,")).repeated(m.cot.size()).chopped(1)));
-    for (int c = 0; c < m.cot.size(); ++c) {
-        const auto it = doi.constFind(m.cot.at(c));
-        QVariantList cot;
-        for (const QVariantList &d : m.dong)
-            cot << (it != doi.constEnd() ? *it : d.at(c));
-        q.addBindValue(cot);
+    q.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES %3")
+                  .arg(m.bang, m.cot.join(QLatin1Char(',')), dong.repeated(m.dong.size()).chopped(1)));
+    QVector<const QVariant *> dat;
+    QVector<bool> moi;
+    for (const QString &c : m.cot) {
+        const auto it = doi.constFind(c);
+        dat << (it != doi.constEnd() ? &*it : nullptr);
+        moi << m.khoaMoi.contains(c);
     }
-    if (q.execBatch())
+    for (const QVariantList &d : m.dong)
+        for (int c = 0; c < m.cot.size(); ++c)
+            q.addBindValue(moi.at(c) ? QUuid::createUuid().toString(QUuid::WithoutBraces) : dat.at(c) ? *dat.at(c) : d.at(c));
+    if (q.exec())
         return true;
     fprintf(stderr, "%s: %s\n", qPrintable(m.bang), qPrintable(q.lastError().text()));
     return false;
 }
 
-// A stored document to be written again bare: its header row and its lines.
+// A stored document to be written again bare: its header row and the lines of each grid.
 struct PhieuMau
 {
-    BangMau dau, dong;
+    BangMau dau;
+    QVector<BangMau> dong;
 };
 
-// The document of m again in one transaction, under the key id in cotKhoa and the number soPhieu.
-inline bool ghiPhieu(const PhieuMau &m, const QString &cotKhoa, const QString &id, const QString &soPhieu)
+// The stored document whose cotKhoa is id: its header in bangDau and its lines in each table
+// of dong (with the key column the table makes, if any, left out), soDong lines in all.
+inline bool docPhieu(const QString &bangDau, const QString &cotKhoa, const QString &id,
+                     const QVector<QPair<QString, QString>> &dong, int soDong, PhieuMau *m)
 {
+    if (!docBang(bangDau, cotKhoa, id, QString(), &m->dau))
+        return false;
+    int so = 0;
+    m->dong.resize(dong.size());
+    for (int i = 0; i < dong.size(); ++i) {
+        if (!docBang(dong.at(i).first, cotKhoa, id, dong.at(i).second, &m->dong[i]))
+            return false;
+        so += m->dong.at(i).dong.size();
+    }
+    if (so == soDong)
+        return true;
+    fprintf(stderr, "the stored document has %d lines, not %d\n", so, soDong);
+    return false;
+}
+
+// The document of m again in one transaction, under a new key in cotKhoa and a number drawn as
+// the program draws it for a new document of that prefix.
+inline bool ghiPhieu(const PhieuMau &m, const QString &cotKhoa, const QString &tienTo)
+{
+    const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
     GiaoDich gd;
-    return gd.moDau() && ghiBang(m.dau, {{cotKhoa, id}, {QStringLiteral("SOPHIEUID"), soPhieu}})
-           && ghiBang(m.dong, {{cotKhoa, id}}) && gd.xacNhan();
+    if (!gd.moDau())
+        return false;
+    const QString so = common::getIndex(m.dau.bang, tienTo, QStringLiteral("SOPHIEUID"), false);
+    if (so.isEmpty() || !ghiBang(m.dau, {{cotKhoa, id}, {QStringLiteral("SOPHIEUID"), so}}))
+        return false;
+    for (const BangMau &b : m.dong)
+        if (!ghiBang(b, {{cotKhoa, id}}))
+            return false;
+    return gd.xacNhan();
 }
 
 // The size of the first table of a shown form; the bare side's plain view is given it, so that

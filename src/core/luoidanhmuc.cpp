@@ -10,8 +10,11 @@
 #include <QMenu>
 #include <QSqlError>
 #include <QSqlField>
+#include <QSqlDriver>
+#include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
+#include <QSqlRelationalTableModel>
 #include <QSqlTableModel>
 #include <QStyledItemDelegate>
 #include <QTableView>
@@ -25,16 +28,182 @@ struct AnhChupLuoi::TheoDoi
 
 namespace {
 
-// QSqlTableModel::index() checks the row against rowCount(), which walks the whole edit cache
-// under manual submit: a cell at a time over a grid of new rows costs rows x columns x rows.
-// The snapshot knows its bounds and makes the same indexes directly.
-struct TaoChiSoLuoi : QSqlTableModel
+// Protected members of QSqlTableModel, called on any model class (virtual calls, as
+// submitAll() makes them).
+struct MoLuoi : QSqlTableModel
 {
+    // QSqlTableModel::index() checks the row against rowCount(), which walks the whole edit
+    // cache under manual submit: a cell at a time over a grid of new rows costs rows x columns
+    // x rows. The snapshot knows its bounds and makes the same indexes directly.
     using Tao = QModelIndex (QAbstractItemModel::*)(int, int, void *) const;
-    static Tao tao() { return static_cast<Tao>(&TaoChiSoLuoi::createIndex); }
+    using Chen = bool (QSqlTableModel::*)(const QSqlRecord &);
+    using CapNhat = bool (QSqlTableModel::*)(int, const QSqlRecord &);
+    using Xoa = bool (QSqlTableModel::*)(int);
+    using DatLoi = void (QSqlQueryModel::*)(const QSqlError &);
+    using CauLenh = QString (QSqlTableModel::*)() const;
+    static Tao tao() { return static_cast<Tao>(&MoLuoi::createIndex); }
+    static Chen chen() { return &MoLuoi::insertRowIntoTable; }
+    static CapNhat capNhat() { return &MoLuoi::updateRowInTable; }
+    static Xoa xoa() { return &MoLuoi::deleteRowFromTable; }
+    static DatLoi datLoi() { return &MoLuoi::setLastError; }
+    static CauLenh cauLenh() { return &MoLuoi::selectStatement; }
 };
 
+// One multi-row INSERT stays well below the server's 65,535 placeholders and its packet size.
+const int kSoOChenToiDa = 30000;
+const qint64 kCoChenToiDa = 4 * 1024 * 1024;
+
+qint64 coGiaTri(const QVariant &v)
+{
+    switch (v.userType()) {
+    case QMetaType::QString: return v.toString().size() * 3;
+    case QMetaType::QByteArray: return v.toByteArray().size();
+    default: return 8;
+    }
+}
+
+QString tenSql(const QSqlDriver *drv, const QString &ten, QSqlDriver::IdentifierType kieu)
+{
+    return drv->isIdentifierEscaped(ten, kieu) ? ten : drv->escapeIdentifier(ten, kieu);
+}
+
+// The new rows in multi-row INSERTs, each row as the model's beforeInsert leaves it: the
+// columns any row writes, DEFAULT where a row writes nothing, which the server treats as the
+// column left out. A single row goes through the model's own insert. Written rows leave dong.
+bool chenLoat(QSqlTableModel *m, QList<QSqlRecord> &dong)
+{
+    if (dong.isEmpty())
+        return true;
+    if (dong.size() == 1) {
+        const QSqlRecord r = dong.takeFirst();
+        return (m->*MoLuoi::chen())(r);
+    }
+    for (QSqlRecord &r : dong)
+        emit m->beforeInsert(r);
+    const QSqlDriver *drv = m->database().driver();
+    const QSqlRecord &dau = dong.first();
+    QVector<int> cot;
+    for (int c = 0; c < dau.count(); ++c) {
+        for (const QSqlRecord &r : qAsConst(dong)) {
+            if (r.isGenerated(c)) {
+                cot << c;
+                break;
+            }
+        }
+    }
+    QString dauLenh = QStringLiteral("INSERT INTO ") + tenSql(drv, m->tableName(), QSqlDriver::TableName)
+                      + QStringLiteral(" (");
+    for (int k = 0; k < cot.size(); ++k)
+        dauLenh += (k ? QStringLiteral(", ") : QString()) + tenSql(drv, dau.fieldName(cot.at(k)), QSqlDriver::FieldName);
+    dauLenh += QStringLiteral(") VALUES ");
+    QSqlQuery q(m->database());
+    for (int tu = 0; tu < dong.size();) {
+        // The rows of this statement: as many as the limits allow, one at least.
+        int den = tu;
+        int soO = 0;
+        qint64 co = 0;
+        do {
+            const QSqlRecord &r = dong.at(den);
+            for (int c : qAsConst(cot)) {
+                if (r.isGenerated(c)) {
+                    ++soO;
+                    co += coGiaTri(r.value(c));
+                }
+            }
+            ++den;
+        } while (den < dong.size() && soO + cot.size() <= kSoOChenToiDa && co < kCoChenToiDa);
+        QString lenh = dauLenh;
+        for (int i = tu; i < den; ++i) {
+            const QSqlRecord &r = dong.at(i);
+            lenh += i > tu ? QStringLiteral(", (") : QStringLiteral("(");
+            for (int k = 0; k < cot.size(); ++k) {
+                if (k)
+                    lenh += QStringLiteral(", ");
+                lenh += r.isGenerated(cot.at(k)) ? QStringLiteral("?") : QStringLiteral("DEFAULT");
+            }
+            lenh += QLatin1Char(')');
+        }
+        if (!q.prepare(lenh)) {
+            (m->*MoLuoi::datLoi())(q.lastError());
+            return false;
+        }
+        for (int i = tu; i < den; ++i) {
+            const QSqlRecord &r = dong.at(i);
+            for (int c : qAsConst(cot))
+                if (r.isGenerated(c))
+                    q.addBindValue(r.value(c));
+        }
+        if (!q.exec()) {
+            (m->*MoLuoi::datLoi())(q.lastError());
+            return false;
+        }
+        tu = den;
+    }
+    dong.clear();
+    return true;
+}
+
 } // namespace
+
+bool guiLuoi(QSqlTableModel *model)
+{
+    // A relational model renames its columns on the way out, a model that writes on each edit
+    // reads rows back one by one, and DEFAULT in a row of values is the MySQL server's: those
+    // go row by row, as Qt writes them.
+    if (model->editStrategy() != QSqlTableModel::OnManualSubmit || qobject_cast<QSqlRelationalTableModel *>(model)
+        || model->database().driver()->dbmsType() != QSqlDriver::MySqlServer)
+        return model->submitAll();
+    // Nothing pending: only the read that ends a submission, which a grid holding what it last
+    // read under its filter and order does not need.
+    if (!model->isDirty()) {
+        const QSqlQuery &q = model->query();
+        if (q.isActive() && !model->lastError().isValid() && q.lastQuery() == (model->*MoLuoi::cauLenh())())
+            return true;
+        return model->select();
+    }
+    const int soDong = model->rowCount();
+    const int soCot = model->columnCount();
+    const MoLuoi::Tao taoChiSo = MoLuoi::tao();
+    // A row as submitAll() hands it on: the cached values, with the fields to write marked.
+    auto banGhi = [&](int r) {
+        QSqlRecord rec = model->QSqlTableModel::record(r);
+        for (int c = 0; c < soCot; ++c)
+            rec.setValue(c, model->QSqlTableModel::data((model->*taoChiSo)(r, c, nullptr), Qt::EditRole));
+        return rec;
+    };
+    // The rows in their order, as submitAll() writes them; new rows side by side go together.
+    QList<QSqlRecord> moi;
+    for (int r = 0; r < soDong; ++r) {
+        const QString dau = model->QSqlTableModel::headerData(r, Qt::Vertical, Qt::DisplayRole).toString();
+        const QModelIndex o = (model->*taoChiSo)(r, 0, nullptr);
+        if (dau == QLatin1String("*")) {
+            // A row written by an earlier submitAll() is no longer dirty.
+            if (!model->isDirty(o))
+                continue;
+            moi << banGhi(r);
+            continue;
+        }
+        bool ok = true;
+        if (dau == QLatin1String("!")) {
+            if (!model->isDirty(o))
+                continue;
+            ok = chenLoat(model, moi) && (model->*MoLuoi::xoa())(r);
+        } else {
+            bool sua = false;
+            for (int c = 0; c < soCot && !sua; ++c)
+                sua = model->isDirty((model->*taoChiSo)(r, c, nullptr));
+            if (!sua)
+                continue;
+            ok = chenLoat(model, moi) && (model->*MoLuoi::capNhat())(r, banGhi(r));
+        }
+        if (!ok)
+            return false;
+    }
+    if (!chenLoat(model, moi))
+        return false;
+    // Read again, as submitAll() does under manual submit: keys and defaults the server gave.
+    return model->select();
+}
 
 AnhChupLuoi::AnhChupLuoi(QSqlTableModel *model)
     : m_model(model), m_loc(model->filter()), m_theoDoi(std::make_shared<TheoDoi>())
@@ -43,26 +212,38 @@ AnhChupLuoi::AnhChupLuoi(QSqlTableModel *model)
     t->ketNoi = QObject::connect(model, &QAbstractItemModel::modelReset, [t] { t->daDocLai = true; });
     const int soDong = model->rowCount();
     const int soCot = model->columnCount();
-    const TaoChiSoLuoi::Tao taoChiSo = TaoChiSoLuoi::tao();
+    const MoLuoi::Tao taoChiSo = MoLuoi::tao();
     m_soDongCu = soDong;
     for (int r = 0; r < soDong; ++r) {
         const QString dau = model->headerData(r, Qt::Vertical, Qt::DisplayRole).toString();
         Dong d;
         d.dong = r;
-        if (laDongMoi(model, r))
+        if (dau == QLatin1String("*"))
             d.kieu = Dong::Them;
         else if (dau == QLatin1String("!"))
             d.kieu = Dong::Xoa;
         else
             d.kieu = Dong::Sua;
-        for (int c = 0; c < soCot && d.kieu != Dong::Xoa; ++c) {
+        // Every cell of a new row reads dirty: its written ones are those it will insert, the
+        // others keep the column's default on the retry. The row's record holds the values
+        // data() gives.
+        if (d.kieu == Dong::Them) {
+            const QSqlRecord ghi = model->QSqlTableModel::record(r);
+            for (int c = 0; c < soCot; ++c) {
+                if (ghi.isGenerated(c)) {
+                    d.cot << c;
+                    d.giaTri << ghi.value(c);
+                }
+            }
+        }
+        for (int c = 0; c < soCot && d.kieu == Dong::Sua; ++c) {
             const QModelIndex i = (model->*taoChiSo)(r, c, nullptr);
             if (!model->isDirty(i))
                 continue;
             d.cot << c;
             d.giaTri << model->data(i, Qt::EditRole);
         }
-        if (d.kieu == Dong::Xoa || !d.cot.isEmpty())
+        if (d.kieu != Dong::Sua || !d.cot.isEmpty())
             m_dong << d;
         if (d.kieu == Dong::Them)
             --m_soDongCu;
@@ -105,6 +286,12 @@ void AnhChupLuoi::khoiPhuc()
     }
 }
 
+void datLocLuoi(QSqlTableModel *model, const QString &loc)
+{
+    if (model->filter() != loc)
+        model->setFilter(loc);
+}
+
 bool luuLuoi(const QList<QSqlTableModel *> &models, QString *loi, const GhiTruocLuoi &truoc)
 {
     QList<AnhChupLuoi> anh;
@@ -128,7 +315,7 @@ bool luuLuoi(const QList<QSqlTableModel *> &models, QString *loi, const GhiTruoc
         return that(loiTruoc);
     }
     for (QSqlTableModel *m : models) {
-        if (!m->submitAll()) {
+        if (!guiLuoi(m)) {
             const QString text = loiCsdl(m->lastError());
             gd.huy();
             return that(text);
@@ -185,6 +372,11 @@ int dongHienTai(const QTableView *view)
          p = qobject_cast<const QAbstractProxyModel *>(i.model()))
         i = p->mapToSource(i);
     return i.row();
+}
+
+QModelIndex oLuoi(const QSqlTableModel *model, int row, int column)
+{
+    return (model->*MoLuoi::tao())(row, column, nullptr);
 }
 
 bool laDongMoi(const QSqlTableModel *model, int row)

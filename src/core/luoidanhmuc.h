@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QList>
 #include <QMenu>
+#include <QModelIndex>
 #include <QPoint>
 #include <QTableView>
 #include <QString>
@@ -51,6 +52,16 @@ private:
     QList<Dong> m_dong;
 };
 
+// submitAll() for a save inside a transaction: the pending rows in their order, each run of
+// new rows side by side in multi-row INSERTs where Qt sends one INSERT a row, then the model
+// read again. A failure leaves lastError() set and every row still pending, for the rollback.
+// A relational model, or one not under manual submit, is submitted by Qt itself.
+bool guiLuoi(QSqlTableModel *model);
+
+// setFilter() that reads the model again only for a new filter: a grid saved under its
+// filter already holds what that filter reads.
+void datLocLuoi(QSqlTableModel *model, const QString &loc);
+
 // A write of the same save that goes before the grids, inside their transaction; false
 // with the reason in *loi stops the save.
 using GhiTruocLuoi = std::function<bool(QString *loi)>;
@@ -97,6 +108,9 @@ int chonDongMenu(QTableView *view, const QPoint &pos);
 int dongHienTai(const QTableView *view);
 // True for a row inserted into the model and not yet stored.
 bool laDongMoi(const QSqlTableModel *model, int row);
+// The index of a cell inside the model's bounds, made without index()'s row check, which walks
+// the edit cache under manual submit.
+QModelIndex oLuoi(const QSqlTableModel *model, int row, int column);
 // True when a new row's code in that column is empty after trimming.
 bool coMaTrongDongMoi(const QSqlTableModel *model, int column);
 extern const QString CHU_MA_TRONG;

@@ -299,8 +299,7 @@ void DV_PhieuSC::locTab(bool chon)
         {modelTabCldDong, "IS_DONG=true"},
         {modelTabCldSon, "IS_DONG = false"}};
     for (const auto &l : loc) {
-        l.first->setFilter(GiaDong::locTheoPhieu(l.first, QStringLiteral("PHIEUSUACHUAID"), id,
-                                                 QLatin1String(l.second)));
+        datLocLuoi(l.first, GiaDong::locTheoPhieu(l.first, QStringLiteral("PHIEUSUACHUAID"), id, QLatin1String(l.second)));
         if (chon)
             l.first->select();
     }
@@ -567,7 +566,8 @@ void DV_PhieuSC::on_pushButtonUpdate_clicked()
     ui->pushButtonHoanTat->setEnabled(true);
     ui->lineEditSoPhieu->setText(so);
     hopChu(this, QMessageBox::Information, QStringLiteral("Thông tin"), QStringLiteral("Đã thêm phiếu ") + so, QMessageBox::Ok);
-    locTab(true);
+    // The save read every grid of the new order under this filter: nothing else can be stored.
+    locTab(false);
 }
 
 bool DV_PhieuSC::luuTab()

@@ -3,6 +3,7 @@
 
 #include "common.h"
 #include "dqmodel.h"
+#include "luoidanhmuc.h"
 #include "masc.h"
 
 #include <QMessageBox>
@@ -49,11 +50,12 @@ qint64 tongCot(const QSqlTableModel *model, int cotTien, int cotGiaVon, qint64 *
 {
     qint64 tien = 0;
     qint64 von = 0;
-    for (int r = 0; r < model->rowCount(); ++r) {
+    const int soDong = model->rowCount();
+    for (int r = 0; r < soDong; ++r) {
         if (laDongXoa(model, r))
             continue;
-        tien += model->index(r, cotTien).data(Qt::EditRole).toLongLong();
-        von += static_cast<qint64>(std::floor(model->index(r, cotGiaVon).data(Qt::EditRole).toDouble() + 0.5));
+        tien += oLuoi(model, r, cotTien).data(Qt::EditRole).toLongLong();
+        von += static_cast<qint64>(std::floor(oLuoi(model, r, cotGiaVon).data(Qt::EditRole).toDouble() + 0.5));
     }
     if (giaVon)
         *giaVon = von;

@@ -18,6 +18,7 @@
 #include <QSqlField>
 #include <QSqlQuery>
 #include <QUuid>
+#include <QVector>
 
 DQ_DANG_KY_MODEL(PhieuBaoGia, "PHIEU_BAO_GIA",
     DQ_COT(PHIEUBAOGIAID, DQClause(DQClause::NotNull) | DQClause(DQClause::PrimaryKey))
@@ -127,12 +128,12 @@ QStringList PhieuBaoGia::boLoc() const
 void PhieuBaoGia::locTab(bool chon)
 {
     const QStringList loc = boLoc();
-    modelVtpt->setFilter(loc.at(0));
-    modelVtSon->setFilter(loc.at(5));
-    modelVtDong->setFilter(loc.at(3));
-    modelCld->setFilter(loc.at(1));
-    modelCldDong->setFilter(loc.at(2));
-    modelCldSon->setFilter(loc.at(4));
+    datLocLuoi(modelVtpt, loc.at(0));
+    datLocLuoi(modelVtSon, loc.at(5));
+    datLocLuoi(modelVtDong, loc.at(3));
+    datLocLuoi(modelCld, loc.at(1));
+    datLocLuoi(modelCldDong, loc.at(2));
+    datLocLuoi(modelCldSon, loc.at(4));
     if (chon) {
         modelVtpt->select();
         modelVtSon->select();
@@ -148,10 +149,15 @@ bool PhieuBaoGia::luuTab()
     const QList<QSqlTableModel *> ds = thuTuLuu();
     // A grid of a new quotation has no filter yet: give it this quotation's before the
     // submission re-reads it (and before a restore does), so that it never lists other lines.
+    // Such a grid with nothing pending needs no read either: its quotation has no lines yet.
     const QStringList loc = boLoc();
-    for (int i = 0; i < ds.size(); ++i)
-        if (ds.at(i)->filter().isEmpty() && !ds.at(i)->query().isActive())
+    QVector<bool> rong(ds.size(), false);
+    for (int i = 0; i < ds.size(); ++i) {
+        if (ds.at(i)->filter().isEmpty() && !ds.at(i)->query().isActive()) {
             ds.at(i)->setFilter(loc.at(i));
+            rong[i] = !ds.at(i)->isDirty();
+        }
+    }
     delete m_anhChup;
     m_anhChup = new QList<AnhChupLuoi>;
     for (QSqlTableModel *m : ds)
@@ -164,8 +170,11 @@ bool PhieuBaoGia::luuTab()
                QMessageBox::Ok);
         return false;
     }
-    for (QSqlTableModel *m : ds) {
-        if (!m->submitAll()) {
+    for (int i = 0; i < ds.size(); ++i) {
+        QSqlTableModel *m = ds.at(i);
+        if (rong.at(i))
+            continue;
+        if (!guiLuoi(m)) {
             const QString loi = loiCsdl(m->lastError());
             if (rieng) {
                 gd.huy();

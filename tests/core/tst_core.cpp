@@ -1,6 +1,7 @@
 #include "testsupport.h"
 
 #include "lamtron.h"
+#include "luoidanhmuc.h"
 #include "qdateeditex.h"
 #include "qsqlrmodel.h"
 #include "section.h"
@@ -12,6 +13,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QSqlTableModel>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -50,6 +52,11 @@ private slots:
     void suaQuanHe();
     void cotChiDoc();
     void qsqlRModel();
+
+    void luuLuoiThuTu();
+    void luuLuoiLoi_data();
+    void luuLuoiLoi();
+    void luuLuoiDongLon();
 };
 
 void TstCore::initTestCase()
@@ -68,6 +75,8 @@ void TstCore::initTestCase()
         "PRIMARY KEY (LOAITHUNGID, KHID))",
         "INSERT INTO TST_LOAI_THUNG VALUES (1, 'Thùng kín'), (2, 'Thùng lửng'), (3, 'Thùng đông lạnh')",
         "INSERT INTO TST_NHU_CAU VALUES (1, 'KH01', 2)",
+        "CREATE TABLE TST_DONG (ID INT AUTO_INCREMENT PRIMARY KEY, MA VARCHAR(20) NOT NULL UNIQUE, "
+        "TEN MEDIUMTEXT, SL INT DEFAULT 5)",
     };
     for (const char *s : ddl)
         QVERIFY2(chay(QString::fromUtf8(s)), s);
@@ -448,6 +457,143 @@ void TstCore::qsqlRModel()
     QVERIFY(m.roleNames().isEmpty());
     m.generateRoleNames();
     QCOMPARE(m.roleNames().value(Qt::UserRole + 2), QByteArray("KHID"));
+}
+
+namespace {
+
+// TST_DONG with three stored lines A, B, C, read in key order into a grid under manual submit.
+void napDongThu(QSqlTableModel *m)
+{
+    QVERIFY(chay(QStringLiteral("DELETE FROM TST_DONG")));
+    QVERIFY(chay(QStringLiteral("ALTER TABLE TST_DONG AUTO_INCREMENT = 1")));
+    QVERIFY(chay(QStringLiteral("INSERT INTO TST_DONG (MA, TEN, SL) VALUES ('A', 'a', 1), ('B', 'b', 2), ('C', 'c', 3)")));
+    m->setTable(QStringLiteral("TST_DONG"));
+    m->setEditStrategy(QSqlTableModel::OnManualSubmit);
+    m->setSort(0, Qt::AscendingOrder);
+    QVERIFY(m->select());
+    QCOMPARE(m->rowCount(), 3);
+}
+
+// A new line at row: its code, its name and, when valid, its quantity (else left unwritten).
+void themDongThu(QSqlTableModel *m, int row, const QVariant &ma, const QString &ten, const QVariant &sl = QVariant())
+{
+    QVERIFY(m->insertRows(row, 1));
+    QVERIFY(m->setData(m->index(row, 1), ma));
+    QVERIFY(m->setData(m->index(row, 2), ten));
+    if (sl.isValid())
+        QVERIFY(m->setData(m->index(row, 3), sl));
+}
+
+// The stored lines in key order, "key code name quantity" (without the key when coKhoa is false).
+QStringList dongDaLuu(bool coKhoa = true)
+{
+    QStringList ds;
+    QSqlQuery q(QStringLiteral("SELECT ID, MA, TEN, COALESCE(SL, 'null') FROM TST_DONG ORDER BY ID"));
+    while (q.next())
+        ds << QStringLiteral("%1 %2 %3").arg(q.value(1).toString(), q.value(2).toString(), q.value(3).toString())
+                  .prepend(coKhoa ? q.value(0).toString() + QLatin1Char(' ') : QString());
+    return ds;
+}
+
+} // namespace
+
+// Changed, removed and new lines of a grid are written in the grid's order: a code removed
+// before it is added again is free, new lines take their keys in row order, a quantity left
+// unwritten takes the column's default and one written empty stays empty; the grid then reads
+// the stored lines back, keys included.
+void TstCore::luuLuoiThuTu()
+{
+    QSqlTableModel m;
+    napDongThu(&m);
+    QVERIFY(m.setData(m.index(0, 2), QStringLiteral("a2")));
+    QVERIFY(m.removeRows(1, 1));
+    themDongThu(&m, 2, QStringLiteral("B2"), QStringLiteral("giữa"), 9);
+    // Typed decomposed: the grid stores it composed.
+    themDongThu(&m, 4, QStringLiteral("D"), QStringLiteral("Phu\u0323 tu\u0300ng"));
+    themDongThu(&m, 5, QStringLiteral("E"), QStringLiteral("e"), QVariant(QVariant::Int));
+    themDongThu(&m, 6, QStringLiteral("B"), QStringLiteral("b mới"), 7);
+    QString loi;
+    QVERIFY2(luuLuoi({&m}, &loi), qPrintable(loi));
+    const QStringList luu{QStringLiteral("1 A a2 1"),    QStringLiteral("3 C c 3"),      QStringLiteral("4 B2 giữa 9"),
+                          QStringLiteral("5 D Phụ tùng 5"), QStringLiteral("6 E e null"), QStringLiteral("7 B b mới 7")};
+    QCOMPARE(dongDaLuu(), luu);
+    QVERIFY(!m.isDirty());
+    QCOMPARE(m.rowCount(), 6);
+    QStringList doc;
+    for (int r = 0; r < m.rowCount(); ++r)
+        doc << QStringLiteral("%1 %2 %3 %4").arg(m.index(r, 0).data().toString(), m.index(r, 1).data().toString(),
+                                                  m.index(r, 2).data().toString(),
+                                                  m.index(r, 3).data().isNull() ? QStringLiteral("null")
+                                                                                : m.index(r, 3).data().toString());
+    QCOMPARE(doc, luu);
+}
+
+void TstCore::luuLuoiLoi_data()
+{
+    QTest::addColumn<QVariant>("maGiua");
+    QTest::addColumn<QVariant>("maCuoi");
+    QTest::addColumn<QString>("chu");
+    QTest::newRow("a stored code") << QVariant(QStringLiteral("C")) << QVariant(QStringLiteral("F"))
+                                   << QStringLiteral("Duplicate entry 'C'");
+    QTest::newRow("no code") << QVariant(QStringLiteral("E")) << QVariant(QVariant::String)
+                             << QStringLiteral("cannot be null");
+}
+
+// A line among new ones that the server refuses: nothing of the save stays, the driver's text
+// is the reason, and the grid keeps every pending line for the retry, which writes them all.
+void TstCore::luuLuoiLoi()
+{
+    QFETCH(QVariant, maGiua);
+    QFETCH(QVariant, maCuoi);
+    QFETCH(QString, chu);
+    QSqlTableModel m;
+    napDongThu(&m);
+    QVERIFY(m.setData(m.index(0, 2), QStringLiteral("a2")));
+    themDongThu(&m, 3, QStringLiteral("D"), QStringLiteral("d"));
+    themDongThu(&m, 4, maGiua, QStringLiteral("giữa"), 8);
+    themDongThu(&m, 5, maCuoi, QStringLiteral("cuối"));
+    const QStringList truoc = dongDaLuu();
+    QString loi;
+    QVERIFY(!luuLuoi({&m}, &loi));
+    QVERIFY2(loi.contains(chu), qPrintable(loi));
+    QCOMPARE(dongDaLuu(), truoc);
+    QCOMPARE(m.rowCount(), 6);
+    QCOMPARE(m.index(0, 2).data().toString(), QStringLiteral("a2"));
+    for (int r = 3; r < 6; ++r)
+        QCOMPARE(m.headerData(r, Qt::Vertical).toString(), QStringLiteral("*"));
+    QCOMPARE(m.index(4, 1).data(), maGiua);
+    QCOMPARE(m.index(4, 3).data().toInt(), 8);
+
+    QVERIFY(m.setData(m.index(4, 1), QStringLiteral("G")));
+    QVERIFY(m.setData(m.index(5, 1), QStringLiteral("H")));
+    QVERIFY2(luuLuoi({&m}, &loi), qPrintable(loi));
+    // A quantity left unwritten still takes the default (the refused attempt may have used keys).
+    QCOMPARE(dongDaLuu(false), (QStringList{QStringLiteral("A a2 1"), QStringLiteral("B b 2"), QStringLiteral("C c 3"),
+                                            QStringLiteral("D d 5"), QStringLiteral("G giữa 8"),
+                                            QStringLiteral("H cuối 5")}));
+}
+
+// More new lines than one statement carries (long names): every line is stored, in order.
+void TstCore::luuLuoiDongLon()
+{
+    QSqlTableModel m;
+    napDongThu(&m);
+    const int soDong = 40;
+    for (int i = 0; i < soDong; ++i)
+        themDongThu(&m, 3 + i, QStringLiteral("L%1").arg(i), QString(100000, QLatin1Char('a' + i % 26)), i);
+    QString loi;
+    QVERIFY2(luuLuoi({&m}, &loi), qPrintable(loi));
+    QSqlQuery q(QStringLiteral("SELECT MA, CHAR_LENGTH(TEN), LEFT(TEN, 1), SL FROM TST_DONG WHERE ID > 3 ORDER BY ID"));
+    int i = 0;
+    for (; q.next(); ++i) {
+        QCOMPARE(q.value(0).toString(), QStringLiteral("L%1").arg(i));
+        QCOMPARE(q.value(1).toInt(), 100000);
+        QCOMPARE(q.value(2).toString(), QString(QLatin1Char('a' + i % 26)));
+        QCOMPARE(q.value(3).toInt(), i);
+    }
+    QCOMPARE(i, soDong);
+    QCOMPARE(m.rowCount(), 3 + soDong);
+    QVERIFY(!m.isDirty());
 }
 
 QELVO_TEST_MAIN(TstCore)
