@@ -1,10 +1,10 @@
-// Saves a repair order of 200 lines (100 parts, 50 labour, 50 body materials) through the
-// repair-order dialog's save, against the same result written bare in one transaction: a
-// number drawn as the dialog draws it (common::getIndex), then the header and the lines, each
-// table in one multi-row INSERT of bound values. The rows the bare side writes are those the
-// dialog stored in its first run, with new keys and number. Prints both median times and the
-// median of the pair ratios (goal: the dialog at most 1.3 times the bare side). Each run writes
-// a new order; the sides take turns, the first alternating.
+// Saves a repair order of 200 lines (100 parts, 50 labour, 50 body materials) with the
+// dialog's save button, until its confirmation appears, against the same result written bare
+// in one transaction: a number drawn as the dialog draws it (common::getIndex), then the header
+// and the lines, each table in one multi-row INSERT of bound values. The rows the bare side
+// writes are those the dialog stored in its first run, with new keys and number. Prints both
+// median times and the median of the pair ratios (goal: the dialog at most 1.3 times the bare
+// side). Each run writes a new order; the sides take turns, the first alternating.
 //
 // Run against a private server, with the settings the tests use:
 //   export QELVO_DB_DATA=$(mktemp -d) QELVO_DB_PORT=27400
@@ -23,8 +23,11 @@
 #include <QAbstractProxyModel>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QSqlTableModel>
 #include <QTableView>
+#include <QTimer>
 #include <QUuid>
 #include <algorithm>
 #include <cstdio>
@@ -107,9 +110,19 @@ int main(int argc, char *argv[])
             DV_PhieuSC d(QString(), nullptr);
             datDong(&d);
             QElapsedTimer t;
+            double ms = -1;
+            // The confirmation box: the time it appears, then it is closed.
+            QTimer::singleShot(0, [&] {
+                ms = t.nsecsElapsed() / 1e6;
+                if (QWidget *w = QApplication::activeModalWidget())
+                    w->close();
+            });
             t.start();
-            ok = ok && d.luuPhieu(&loi) == DV_PhieuSC::DaLuu;
-            hopThoai << t.nsecsElapsed() / 1e6;
+            d.findChild<QPushButton *>(QStringLiteral("pushButtonUpdate"))->click();
+            ok = ok && !d.findChild<QLineEdit *>(QStringLiteral("lineEditSoPhieu"))->text().isEmpty() && ms >= 0;
+            if (!ok)
+                loi = QStringLiteral("no number after the save");
+            hopThoai << ms;
             if (ok && mau.dong.isEmpty())
                 ok = docMau(d.layIdPhieu(), &mau);
         };
