@@ -79,16 +79,8 @@ int main(int argc, char *argv[])
             DV_BaoGia d(QString(), nullptr);
             for (int i = 0; i < kDong; ++i)
                 d.nhanDuLieuVtptID(vtpt(i));
-            QElapsedTimer t;
-            double ms = -1;
-            // The confirmation box: the time it appears, then it is closed.
-            QTimer::singleShot(0, [&] {
-                ms = t.nsecsElapsed() / 1e6;
-                if (QWidget *w = QApplication::activeModalWidget())
-                    w->close();
-            });
-            t.start();
-            d.findChild<QPushButton *>(QStringLiteral("pushButtonUpdate"))->click();
+            // Until the confirmation box appears.
+            const double ms = Bench::bamDenHop(d.findChild<QPushButton *>(QStringLiteral("pushButtonUpdate")));
             ok = ok && d.daLuu() && ms >= 0;
             hopThoai << ms;
             const QString id = d.layIdPhieu();

@@ -109,16 +109,8 @@ int main(int argc, char *argv[])
         const auto motHopThoai = [&] {
             DV_PhieuSC d(QString(), nullptr);
             datDong(&d);
-            QElapsedTimer t;
-            double ms = -1;
-            // The confirmation box: the time it appears, then it is closed.
-            QTimer::singleShot(0, [&] {
-                ms = t.nsecsElapsed() / 1e6;
-                if (QWidget *w = QApplication::activeModalWidget())
-                    w->close();
-            });
-            t.start();
-            d.findChild<QPushButton *>(QStringLiteral("pushButtonUpdate"))->click();
+            // Until the confirmation box appears.
+            const double ms = Bench::bamDenHop(d.findChild<QPushButton *>(QStringLiteral("pushButtonUpdate")));
             ok = ok && !d.findChild<QLineEdit *>(QStringLiteral("lineEditSoPhieu"))->text().isEmpty() && ms >= 0;
             if (!ok)
                 loi = QStringLiteral("no number after the save");

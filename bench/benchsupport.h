@@ -6,7 +6,11 @@
 #include "common.h"
 #include "giaodich.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QTimer>
 #include <QFile>
 #include <QHash>
 #include <QPair>
@@ -82,6 +86,22 @@ inline void veXong(QWidget *w)
     w->show();
     QCoreApplication::processEvents();
     w->repaint();
+}
+
+// Clicks b and returns the ms until the modal box it opens (the save's confirmation) appears,
+// closing the box; -1 when no box opened.
+inline double bamDenHop(QAbstractButton *b)
+{
+    QElapsedTimer t;
+    double ms = -1;
+    QTimer::singleShot(0, [&] {
+        ms = t.nsecsElapsed() / 1e6;
+        if (QWidget *w = QApplication::activeModalWidget())
+            w->close();
+    });
+    t.start();
+    b->click();
+    return ms;
 }
 
 // Rows a document save stored, to be written again bare: every column but boQua; the columns
