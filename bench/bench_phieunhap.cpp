@@ -1,10 +1,11 @@
-// Saves a goods receipt of 200 lines through the receipt dialog's save (the lines picked as
-// the user picks them, each quantity typed), against the same result written bare in one
-// transaction: a number drawn as the dialog draws it (common::getIndex), then the header and
-// the lines, each table in one multi-row INSERT of bound values. The rows the bare side writes
-// are those the dialog stored in its first run, with a new key and number. Each run writes a
-// new receipt; the sides take turns, the first alternating. Prints both median times and the
-// median of the pair ratios (goal: the dialog at most 1.3 times the bare batch).
+// Saves a goods receipt of 200 lines with the receipt dialog's save button, until its
+// confirmation appears (the lines picked as the user picks them, each quantity typed), against
+// the same result written bare in one transaction: a number drawn as the dialog draws it
+// (common::getIndex), then the header and the lines, each table in one multi-row INSERT of
+// bound values. The rows the bare side writes are those the dialog stored in its first run,
+// with a new key and number. Each run writes a new receipt; the sides take turns, the first
+// alternating. Prints both median times and the median of the pair ratios (goal: the dialog at
+// most 1.3 times the bare side).
 //
 // Run against a private server, with the settings the tests use:
 //   export QELVO_DB_DATA=$(mktemp -d) QELVO_DB_PORT=27400
@@ -21,13 +22,13 @@
 #include "constants.h"
 #include "dv_phieunhap.h"
 #include "giaodich.h"
-#include "luuphieukho.h"
 #include "phknhapxuat.h"
 #include "phknhapxuatmodel.h"
 #include "thamso.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QPushButton>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
@@ -97,10 +98,11 @@ int main(int argc, char *argv[])
                 d.nhanDuMaVTPTID(vtpt(i));
                 m->setData(m->index(i, PHKNhapXuatModel::cSoLuong), 2.0 + i % 3);
             }
-            QElapsedTimer t;
-            t.start();
-            ok = ok && luuPhieuKho(&d, d.phieu(), false, {}, {}, false);
-            hopThoai << t.nsecsElapsed() / 1e6;
+            // Until the confirmation box appears.
+            const double ms = Bench::bamDenHop(d.findChild<QPushButton *>(QStringLiteral("pushButtonUpdate")));
+            ok = ok && ms >= 0 && !d.phieu()->SOPHIEUID.get().toString().isEmpty()
+                 && d.findChild<QPushButton *>(QStringLiteral("pushButtonUpdate"))->text() == QStringLiteral("Cập nhật");
+            hopThoai << ms;
             if (ok && mau.dong.isEmpty())
                 ok = docMau(d.phieu()->PHIEUNXID.get().toString(), &mau);
         };

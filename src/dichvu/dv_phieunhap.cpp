@@ -241,12 +241,11 @@ void DV_PhieuNhap::on_pushButtonUpdate_clicked()
                 *loi = m_phieu->thongBaoLoi;
             return ok;
         };
-    luuPhieuKho(this, m_phieu, false, dongDeNghi, [this, m] {
+    luuPhieuKho(this, m_phieu, false, dongDeNghi, [this] {
         m_daLuu = true;
         ui->pushButtonUpdate->setText(QStringLiteral("Cập nhật"));
         ui->lineEditMaPhieu->setText(m_phieu->SOPHIEUID.get().toString());
-        m_phieu->locChiTiet();
-        m->select();
+        m_phieu->locChiTietSauLuu();
     });
 }
 

@@ -185,12 +185,11 @@ void DV_PhieuNhapThongThuong::on_pushButtonUpdate_clicked()
     }
     if (!KhungPhieuNhap::coDong(this, m))
         return;
-    luuPhieuKho(this, m_phieu, false, {}, [this, m] {
+    luuPhieuKho(this, m_phieu, false, {}, [this] {
         m_daLuu = true;
         ui->pushButtonUpdate->setText(QStringLiteral("Cập nhật"));
         ui->lineEditMaPhieu->setText(m_phieu->SOPHIEUID.get().toString());
-        m_phieu->locChiTiet();
-        m->select();
+        m_phieu->locChiTietSauLuu();
     }, false);
 }
 

@@ -257,9 +257,8 @@ void DV_PhieuXuat::on_pushButtonUpdate_clicked()
         danhDau = danhDauNguonXuat(m_phieuSC);
     else if (m_nguon == PHKNhapXuat::NguonBanVT)
         danhDau = danhDauNguonXuat(m_phieuBan);
-    luuPhieuKho(this, m_phieu, false, danhDau, [this, m] {
-        m_phieu->locChiTiet();
-        m->select();
+    luuPhieuKho(this, m_phieu, false, danhDau, [this] {
+        m_phieu->locChiTietSauLuu();
         m_daLuu = true;
         ui->pushButtonUpdate->setText(QStringLiteral("Cập nhật"));
         ui->lineEditMaPhieu->setText(m_phieu->SOPHIEUID.get().toString());

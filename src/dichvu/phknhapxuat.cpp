@@ -92,10 +92,20 @@ void PHKNhapXuat::taoModelChiTiet()
     m_chiTiet = new PHKNhapXuatModel;
 }
 
-void PHKNhapXuat::locChiTiet()
+namespace {
+QString locDongPhieuKho(QSqlTableModel *m, const QVariant &id)
 {
-    m_chiTiet->setFilter(GiaDong::locTheoPhieu(m_chiTiet, QStringLiteral("PHIEUNXID"), PHIEUNXID.get().toString(),
-                                               QStringLiteral("1 = 1")));
+    return GiaDong::locTheoPhieu(m, QStringLiteral("PHIEUNXID"), id.toString(), QStringLiteral("1 = 1"));
+}
+} // namespace
+
+void PHKNhapXuat::locChiTiet() { m_chiTiet->setFilter(locDongPhieuKho(m_chiTiet, PHIEUNXID.get())); }
+
+void PHKNhapXuat::locChiTietSauLuu()
+{
+    datLocLuoi(m_chiTiet, locDongPhieuKho(m_chiTiet, PHIEUNXID.get()));
+    if (!m_chiTiet->query().isActive())
+        m_chiTiet->select();
 }
 
 void PHKNhapXuat::themVtpt(int row, float soLuong, float vat)
