@@ -1,9 +1,10 @@
-// Opens the parts-sale register over 20,000 open parts sales (it lists the newest 500, its
-// LIMIT) until its rows are painted, with its total, against the same SELECT run bare into a
-// QSqlQueryModel shown in a plain QTableView of the register's table size, painted, and the
-// same column summed; neither side's time includes putting it away. The sides take turns, the
-// first alternating; prints both median times and the median of the pair ratios (goal: the
-// register at most 1.3 times the plain view).
+// Opens two slip registers until their rows are painted, with their totals: the parts-sale
+// register over 20,000 open parts sales and the repair-order register over 100,000 open
+// repair orders (each lists the newest 500, its LIMIT). Each is timed against the same SELECT
+// run bare into a QSqlQueryModel shown in a plain QTableView of the register's table size,
+// painted, and the same column summed; neither side's time includes putting it away. The
+// sides take turns, the first alternating; prints, per register, both median times and the
+// median of the pair ratios (goal: the register at most 1.3 times the plain view).
 //
 // Run against a private server, with the settings the tests use:
 //   export QELVO_DB_DATA=$(mktemp -d) QELVO_DB_PORT=27400
@@ -17,6 +18,7 @@
 #include "benchsupport.h"
 #include "testsupport.h"
 #include "dv_hosobanvt.h"
+#include "dv_hososuachua.h"
 #include "giaodich.h"
 #include "hosochungtu.h"
 
@@ -30,13 +32,17 @@
 #include <QVector>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 
 namespace {
 
-const int kPhieu = 20000;
+const int kPhieuBan = 20000;
+const int kPhieuSc = 100000;
 const int kLo = 1000;
 
-bool taoDuLieu(QString *loi)
+// n rows into bang (columns cot) in multi-row INSERTs of kLo rows, one transaction; dong(i)
+// gives the values of row i.
+bool taoDuLieu(const QString &bang, const QString &cot, int n, const std::function<QString(int)> &dong, QString *loi)
 {
     GiaoDich gd;
     if (!gd.moDau()) {
@@ -44,16 +50,11 @@ bool taoDuLieu(QString *loi)
         return false;
     }
     QSqlQuery q;
-    for (int dau = 0; dau < kPhieu; dau += kLo) {
+    for (int dau = 0; dau < n; dau += kLo) {
         QStringList v;
-        for (int i = dau; i < dau + kLo; ++i)
-            v << QStringLiteral("('PB-%1', 'PB.%2', '51C-%3', '2024-03-%4', 'Công ty Vận tải Bến Thành %5', "
-                                "'Bán phụ tùng', 'Trần Cố Vấn', %6, %7)")
-                     .arg(i).arg(i, 6, 10, QLatin1Char('0')).arg(10000 + i).arg(i % 28 + 1).arg(i % 100)
-                     .arg(1200000 + i * 10).arg(i % 9 == 0 ? 1 : 0);
-        if (!q.exec(QStringLiteral("INSERT INTO PHIEU_BAN_VT (PHIEUBANVTID, SOPHIEUID, BIEN_SO, NGAY_BAO_GIA, TEN_KH, "
-                                   "TEN_LOAI_CV, TEN_CVDV, TONG_TIEN, HOAN_TAT) VALUES ")
-                    + v.join(QLatin1Char(',')))) {
+        for (int i = dau; i < qMin(n, dau + kLo); ++i)
+            v << dong(i);
+        if (!q.exec(QStringLiteral("INSERT INTO %1 (%2) VALUES ").arg(bang, cot) + v.join(QLatin1Char(',')))) {
             *loi = q.lastError().text();
             return false;
         }
@@ -61,18 +62,62 @@ bool taoDuLieu(QString *loi)
     return gd.xacNhan();
 }
 
-// The register's statement, bare, in a plain view over m; column 7 summed.
-bool tran(QSqlQueryModel *m, QTableView *v, const QSize &co, int *dem, double *tong)
+// A register's open slips listed by its statement, bare, in a plain view over m (the key
+// column hidden); column cotTong summed.
+bool tran(const QString &cauLenh, int cotTong, QSqlQueryModel *m, QTableView *v, const QSize &co, int *dem,
+          double *tong)
 {
     QSqlQuery q;
-    if (!q.prepare(HoSoChungTu::cauLenhPhieuBan().arg(QStringLiteral("HOAN_TAT = false"))) || !q.exec())
+    if (!q.prepare(cauLenh.arg(QStringLiteral("HOAN_TAT = false"))) || !q.exec())
         return false;
     Bench::veTran(q, m, v, 0, co);
     *tong = 0;
     for (int r = 0; r < m->rowCount(); ++r)
-        *tong += m->index(r, 7).data().toDouble();
+        *tong += m->index(r, cotTong).data().toDouble();
     *dem = m->rowCount();
     return true;
+}
+
+// soLan pairs: the register F opened until painted against its statement bare; prints the
+// times under ten and the ratio line under nhan. False when the bare failed or the rows differ.
+template <class F>
+bool soSanh(const char *ten, const char *nhan, int soPhieu, const QString &cauLenh, int cotTong, int soLan)
+{
+    QVector<double> hoSo, tho;
+    int demHs = 0, demTho = 0;
+    double tongTho = 0;
+    bool ok = true;
+    QSize co;
+    for (int lan = 0; lan < soLan && ok; ++lan)
+        Bench::luotCap(
+            lan,
+            [&] {
+                QElapsedTimer t;
+                t.start();
+                F h;
+                Bench::veXong(&h);
+                hoSo << t.nsecsElapsed() / 1e6;
+                co = Bench::coBang(&h);
+                demHs = h.modelHoSo()->rowCount();
+            },
+            [&] {
+                // Built within the time and, as the register, put away after it.
+                QElapsedTimer t;
+                t.start();
+                auto *m = new QSqlQueryModel;
+                auto *v = new QTableView;
+                ok = ok && tran(cauLenh, cotTong, m, v, co, &demTho, &tongTho);
+                tho << t.nsecsElapsed() / 1e6;
+                delete v;
+                delete m;
+            });
+    if (!ok)
+        return false;
+    printf("%s: %d open slips, the newest 500 listed; %d runs a side\n", ten, soPhieu, soLan);
+    printf("register %.1f ms, plain view %.1f ms (medians); rows %d/%d\n", Bench::trungVi(hoSo), Bench::trungVi(tho),
+           demHs, demTho);
+    Bench::inMucTieu(nhan, Bench::tyLeTrungVi(hoSo, tho), 1.3);
+    return demHs == demTho;
 }
 
 } // namespace
@@ -88,44 +133,38 @@ int main(int argc, char *argv[])
     if (!Bench::taoCsdl(csdl, "bench_hosobanvt"))
         return 1;
     int rc = 1;
-    if (!taoDuLieu(&loi)) {
+    const bool coDuLieu =
+        taoDuLieu(QStringLiteral("PHIEU_BAN_VT"),
+                  QStringLiteral("PHIEUBANVTID, SOPHIEUID, BIEN_SO, NGAY_BAO_GIA, TEN_KH, TEN_LOAI_CV, TEN_CVDV, "
+                                 "TONG_TIEN, HOAN_TAT"),
+                  kPhieuBan,
+                  [](int i) {
+                      return QStringLiteral("('PB-%1', 'PB.%2', '51C-%3', '2024-03-%4', 'Công ty Vận tải Bến Thành "
+                                            "%5', 'Bán phụ tùng', 'Trần Cố Vấn', %6, %7)")
+                          .arg(i).arg(i, 6, 10, QLatin1Char('0')).arg(10000 + i).arg(i % 28 + 1).arg(i % 100)
+                          .arg(1200000 + i * 10).arg(i % 9 == 0 ? 1 : 0);
+                  },
+                  &loi)
+        && taoDuLieu(QStringLiteral("PHIEU_SUA_CHUA"),
+                     QStringLiteral("PHIEUSUACHUAID, SOPHIEUID, BIEN_SO, NGAY_GIO_NHAN, NGAY_GIO_GIAO, TEN_KH, "
+                                    "TEN_LOAI_CV, TEN_CVDV, TONG_TIEN, HOAN_TAT"),
+                     kPhieuSc,
+                     [](int i) {
+                         return QStringLiteral("('SC-%1', 'SC.%2', '51D-%3', '2024-04-%4 08:30:00', "
+                                               "'2024-04-%4 17:00:00', 'Công ty Vận tải Sài Gòn %5', 'Bảo dưỡng', "
+                                               "'Lê Cố Vấn', %6, %7)")
+                             .arg(i).arg(i, 6, 10, QLatin1Char('0')).arg(10000 + i).arg(i % 28 + 1).arg(i % 100)
+                             .arg(3500000 + i * 10).arg(i % 9 == 0 ? 1 : 0);
+                     },
+                     &loi);
+    if (!coDuLieu) {
         fprintf(stderr, "data: %s\n", qPrintable(loi));
     } else {
-        QVector<double> hoSo, tho;
-        int demHs = 0, demTho = 0;
-        double tongTho = 0;
-        bool ok = true;
-        QSize co;
-        const auto motBen = [&](bool sanPham) {
-            QElapsedTimer t;
-            t.start();
-            if (sanPham) {
-                DV_HoSoBanVt h;
-                Bench::veXong(&h);
-                hoSo << t.nsecsElapsed() / 1e6;
-                co = Bench::coBang(&h);
-                demHs = h.modelHoSo()->rowCount();
-            } else {
-                // Built within the time and, as the register, put away after it.
-                auto *m = new QSqlQueryModel;
-                auto *v = new QTableView;
-                ok = ok && tran(m, v, co, &demTho, &tongTho);
-                tho << t.nsecsElapsed() / 1e6;
-                delete v;
-                delete m;
-            }
-        };
-        for (int lan = 0; lan < soLan && ok; ++lan) {
-            motBen(lan % 2 == 0);
-            motBen(lan % 2 != 0);
-        }
-        if (ok) {
-            printf("parts-sale register: %d open sales, the newest 500 listed; %d runs a side\n", kPhieu, soLan);
-            printf("register %.1f ms, plain view %.1f ms (medians); rows %d/%d\n", Bench::trungVi(hoSo),
-                   Bench::trungVi(tho), demHs, demTho);
-            Bench::inMucTieu("open, register / plain view", Bench::tyLeTrungVi(hoSo, tho), 1.3);
-            rc = demHs == demTho ? 0 : 1;
-        }
+        const bool ban = soSanh<DV_HoSoBanVt>("parts-sale register", "open parts sales / plain view", kPhieuBan,
+                                              HoSoChungTu::cauLenhPhieuBan(), 7, soLan);
+        const bool sc = soSanh<DV_HoSoSuaChua>("repair-order register", "open repair orders / plain view",
+                                               kPhieuSc, HoSoChungTu::cauLenhPhieuSC(), 8, soLan);
+        rc = ban && sc ? 0 : 1;
     }
     csdl.xoa();
     return rc;
