@@ -1,7 +1,7 @@
 #include "dv_hosobanvt.h"
 #include "ui_dv_hosobanvt.h"
+#include "hosochungtu.h"
 
-#include "customproxymodel.h"
 #include "dqwhere.h"
 #include "dv_phieubanvt.h"
 #include "qabstractfilterproxymodel.h"
@@ -12,6 +12,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
+#include <QTableView>
 
 DV_HoSoBanVt::DV_HoSoBanVt(QWidget *parent)
     : QWidget(parent), ui(new Ui::DV_HoSoBanVt),
@@ -21,34 +22,33 @@ DV_HoSoBanVt::DV_HoSoBanVt(QWidget *parent)
               QStringLiteral("Tổng tiền")})
 {
     ui->setupUi(this);
-    m_proxy = new CustomProxyModel(nullptr);
+    ui->pushButton->setIcon(HoSoChungTu::bieuTuongTim());
     m_hoSo.lietKe(QString());
 
+    // The view's filter model formats: numbers with thousands separators, the plate as text.
     QAbstractFilterProxyModel *loc = ui->tableViewHoSo->getDataModel();
-    loc->setIsAutoDetectNumber(false);
+    loc->mapText[2] = true;
     for (int c : {1, 2, 3, 6})
         loc->mapAlign[c] = Qt::AlignCenter;
     loc->mapAlign[7] = Qt::AlignRight | Qt::AlignVCenter;
-    m_proxy->setSourceModel(m_hoSo.model());
-    m_proxy->mapText[2] = true;
-    m_proxy->mapAlign[7] = Qt::AlignRight | Qt::AlignVCenter;
-    ui->tableViewHoSo->setModel(m_proxy);
+    ui->tableViewHoSo->setModel(m_hoSo.model());
 
     for (int c : {0, 2, 5})
         ui->tableViewHoSo->hideColumn(c);
     ui->tableViewHoSo->setColumnWidth(3, 90);
     ui->tableViewHoSo->setColumnWidth(6, 110);
-    // The total's width from the header and the first rows, not from every listed row.
+    // The total's width from the header and the first rows, once per read of the list, then
+    // left to the user: sized to its contents at every layout, it was measured again each time.
     ui->tableViewHoSo->horizontalHeader()->setResizeContentsPrecision(30);
-    ui->tableViewHoSo->horizontalHeader()->setSectionResizeMode(7, QHeaderView::ResizeToContents);
     ui->tableViewHoSo->horizontalHeader()->setSectionResizeMode(4, QHeaderView::Stretch);
+    m_hoSo.datSauKhiDoc([this] { ui->tableViewHoSo->view()->resizeColumnToContents(7); });
+    ui->tableViewHoSo->view()->resizeColumnToContents(7);
     TinhTong();
 }
 
 DV_HoSoBanVt::~DV_HoSoBanVt()
 {
     ui->tableViewHoSo->setModel(nullptr);
-    delete m_proxy;
     delete ui;
 }
 
@@ -71,8 +71,7 @@ void DV_HoSoBanVt::on_tableViewHoSo_doubleClicked(const QModelIndex &index)
 {
     if (!index.isValid())
         return;
-    const int row = m_proxy->mapToSource(index).row();
-    moPhieu(m_hoSo.model()->index(row, 0).data().toString());
+    moPhieu(m_hoSo.model()->index(index.row(), 0).data().toString());
 }
 
 void DV_HoSoBanVt::on_toolButtonTaoPhieuBg_clicked() { moPhieu(QString()); }

@@ -5,7 +5,6 @@
 
 #include <QWidget>
 
-class CustomProxyModel;
 class QModelIndex;
 class QSqlQueryModel;
 namespace Ui {
@@ -36,7 +35,6 @@ private:
     void moPhieu(const QString &id);
 
     Ui::DV_HoSoBanVt *ui;
-    CustomProxyModel *m_proxy;
     HoSoChungTu m_hoSo;
 };
 

@@ -1,5 +1,6 @@
 #include "dv_hosodenghidutru.h"
 #include "ui_dv_hosodenghidutru.h"
+#include "hosochungtu.h"
 
 #include "customproxymodel.h"
 #include "dv_pdndutru.h"
@@ -23,6 +24,7 @@ DV_HoSoDeNghiDuTru::DV_HoSoDeNghiDuTru(QWidget *parent)
       m_luoi(QString::fromLatin1(mauLietKeDuTru) + QLatin1String(thuTuGoc), DQWhere(QStringLiteral("1")), {})
 {
     ui->setupUi(this);
+    ui->pushButton->setIcon(HoSoChungTu::bieuTuongTim());
     m_luoi.lietKe(QString());
     CustomProxyModel *p = m_luoi.proxy();
     p->mapText[2] = true;

@@ -1,5 +1,6 @@
 #include "dv_hosodenghitt.h"
 #include "ui_dv_hosodenghitt.h"
+#include "hosochungtu.h"
 
 #include "customproxymodel.h"
 #include "dv_denghitt.h"
@@ -14,6 +15,7 @@ DV_HoSoDeNghiTT::DV_HoSoDeNghiTT(QWidget *parent)
              DQWhere(QStringLiteral("1")), {QStringLiteral("NGAY_LAP"), QStringLiteral("SOPHIEUID")})
 {
     ui->setupUi(this);
+    ui->pushButton->setIcon(HoSoChungTu::bieuTuongTim());
     m_luoi.lietKe(QString());
     CustomProxyModel *p = m_luoi.proxy();
     p->mapText[2] = true;

@@ -1,5 +1,6 @@
 #include "dv_hosodexuathoahong.h"
 #include "ui_dv_hosodexuathoahong.h"
+#include "hosochungtu.h"
 
 #include "customproxymodel.h"
 #include "dv_phieudxhoahong.h"
@@ -13,6 +14,7 @@ DV_HoSoDeXuatHoaHong::DV_HoSoDeXuatHoaHong(QWidget *parent)
              {QStringLiteral("BIEN_SO"), QStringLiteral("SO_PHIEU"), QStringLiteral("SO_PHIEU_CHI")})
 {
     ui->setupUi(this);
+    ui->search->setIcon(HoSoChungTu::bieuTuongTim());
     m_luoi.lietKe(QString());
     CustomProxyModel *p = m_luoi.proxy();
     for (int c : {1, 2, 5, 6, 7})

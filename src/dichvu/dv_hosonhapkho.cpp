@@ -1,5 +1,6 @@
 #include "dv_hosonhapkho.h"
 #include "ui_dv_hosonhapkho.h"
+#include "hosochungtu.h"
 
 #include "common.h"
 #include "constants.h"
@@ -27,6 +28,7 @@ DV_HoSoNhapKho::DV_HoSoNhapKho(QWidget *parent)
               QStringLiteral("Tên kho"), QStringLiteral("Tổng tiền"), QStringLiteral("Ngày nhập xuất")})
 {
     ui->setupUi(this);
+    ui->search->setIcon(HoSoChungTu::bieuTuongTim());
     // Ordinary requests are received from here, by the warehouse staff.
     ui->pushButtonTaoPhieuNhapThongThuong->setEnabled(Common::quyen.kho);
     m_hoSo.lietKe(QString());

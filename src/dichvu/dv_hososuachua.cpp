@@ -1,5 +1,6 @@
 #include "dv_hososuachua.h"
 #include "ui_dv_hososuachua.h"
+#include "hosochungtu.h"
 
 #include "dv_phieusc.h"
 #include "qabstractfilterproxymodel.h"
@@ -20,6 +21,7 @@ DV_HoSoSuaChua::DV_HoSoSuaChua(QWidget *parent)
               QStringLiteral("Cố vấn"), QStringLiteral("Tổng tiền")})
 {
     ui->setupUi(this);
+    ui->pushButton->setIcon(HoSoChungTu::bieuTuongTim());
     m_hoSo.lietKe(QString());
 
     QAbstractFilterProxyModel *loc = ui->tableViewHoSo->getDataModel();

@@ -1,5 +1,6 @@
 #include "dv_hosoxuatkho.h"
 #include "ui_dv_hosoxuatkho.h"
+#include "hosochungtu.h"
 
 #include "dv_phieuxuat.h"
 #include "inphieu.h"
@@ -25,6 +26,7 @@ DV_HoSoXuatKho::DV_HoSoXuatKho(QWidget *parent)
               QStringLiteral("Tên"), QStringLiteral("Tổng tiền"), QStringLiteral("Ngày nhập xuất")})
 {
     ui->setupUi(this);
+    ui->search->setIcon(HoSoChungTu::bieuTuongTim());
     m_hoSo.lietKe(QString());
     QAbstractFilterProxyModel *loc = ui->tableViewHoSo->getDataModel();
     loc->mapText[2] = true;

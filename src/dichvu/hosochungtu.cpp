@@ -6,6 +6,7 @@
 
 #include <QDebug>
 #include <QDialog>
+#include <QIcon>
 #include <QPointer>
 #include <QSignalBlocker>
 #include <QSqlDatabase>
@@ -107,6 +108,12 @@ void HoSoChungTu::moChungTu(QDialog *d)
     p->setAttribute(Qt::WA_DeleteOnClose);
     p->exec();
     chayLai();
+}
+
+const QIcon &HoSoChungTu::bieuTuongTim()
+{
+    static const QIcon bieuTuong(QStringLiteral(":/img/svg/looking.svg"));
+    return bieuTuong;
 }
 
 bool HoSoChungTu::coQuyenHoaDon(QWidget *parent)

@@ -9,6 +9,7 @@
 #include <functional>
 
 class QDialog;
+class QIcon;
 class QSqlQueryModel;
 class QWidget;
 
@@ -46,6 +47,8 @@ public:
     bool chayLai();
     // Runs a document dialog modally, deleted when it closes, then reads the list again.
     void moChungTu(QDialog *d);
+    // The registers' search-button icon, read once: every button shares its drawn pixmaps.
+    static const QIcon &bieuTuongTim();
     // The invoicing right ("adkt"), needed by every path to the invoice form
     // (Common::kiemTraQuyen).
     static bool coQuyenHoaDon(QWidget *parent);

@@ -80,9 +80,14 @@ QLineEdit *TieuDeLoc::taoOLoc(int cot) const
 {
     auto *self = const_cast<TieuDeLoc *>(this);
     auto *e = new QLineEdit(self);
-    e->setClearButtonEnabled(true);
     e->setObjectName(QStringLiteral("oLoc%1").arg(cot));
     e->hide();
+    // The clear button comes with the first text: an empty field shows none, and making one
+    // loads its icon again for every field.
+    connect(e, &QLineEdit::textChanged, e, [e](const QString &t) {
+        if (!t.isEmpty() && !e->isClearButtonEnabled())
+            e->setClearButtonEnabled(true);
+    });
     connect(e, &QLineEdit::textChanged, self, [self, cot](const QString &t) { emit self->locThayDoi(cot, t); });
     m_o[cot] = e;
     return e;
