@@ -37,7 +37,7 @@ QSize TieuDeLoc::doTieuDe() const
 
 int TieuDeLoc::chieuCaoGoc() const
 {
-    const int h = doTieuDe().height();
+    const int h = isVisible() ? doTieuDe().height() : m_tieuDe.height();
     if (h > 0)
         return h;
     // Not measured yet (no section so far): one line of the header's font.
@@ -46,7 +46,9 @@ int TieuDeLoc::chieuCaoGoc() const
 
 QSize TieuDeLoc::sizeHint() const
 {
-    QSize s = doTieuDe();
+    // Hidden, as TieuDeDong, one line of the font: its table asks at every change of the
+    // model while a form is built, and the captions are measured once it is shown.
+    QSize s = isVisible() ? doTieuDe() : QSize(0, chieuCaoGoc());
     if (m_hien)
         s.setHeight(s.height() + m_caoLoc);
     return s;
