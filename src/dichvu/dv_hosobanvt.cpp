@@ -2,6 +2,7 @@
 #include "ui_dv_hosobanvt.h"
 #include "hosochungtu.h"
 
+#include "customproxymodel.h"
 #include "dqwhere.h"
 #include "dv_phieubanvt.h"
 #include "qabstractfilterproxymodel.h"
@@ -23,15 +24,18 @@ DV_HoSoBanVt::DV_HoSoBanVt(QWidget *parent)
 {
     ui->setupUi(this);
     ui->pushButton->setIcon(HoSoChungTu::bieuTuongTim());
+    m_proxy = new CustomProxyModel(nullptr);
     m_hoSo.lietKe(QString());
 
-    // The view's filter model formats: numbers with thousands separators, the plate as text.
     QAbstractFilterProxyModel *loc = ui->tableViewHoSo->getDataModel();
-    loc->mapText[2] = true;
+    loc->setIsAutoDetectNumber(false);
     for (int c : {1, 2, 3, 6})
         loc->mapAlign[c] = Qt::AlignCenter;
     loc->mapAlign[7] = Qt::AlignRight | Qt::AlignVCenter;
-    ui->tableViewHoSo->setModel(m_hoSo.model());
+    m_proxy->setSourceModel(m_hoSo.model());
+    m_proxy->mapText[2] = true;
+    m_proxy->mapAlign[7] = Qt::AlignRight | Qt::AlignVCenter;
+    ui->tableViewHoSo->setModel(m_proxy);
 
     for (int c : {0, 2, 5})
         ui->tableViewHoSo->hideColumn(c);
@@ -49,6 +53,7 @@ DV_HoSoBanVt::DV_HoSoBanVt(QWidget *parent)
 DV_HoSoBanVt::~DV_HoSoBanVt()
 {
     ui->tableViewHoSo->setModel(nullptr);
+    delete m_proxy;
     delete ui;
 }
 
@@ -71,7 +76,8 @@ void DV_HoSoBanVt::on_tableViewHoSo_doubleClicked(const QModelIndex &index)
 {
     if (!index.isValid())
         return;
-    moPhieu(m_hoSo.model()->index(index.row(), 0).data().toString());
+    const int row = m_proxy->mapToSource(index).row();
+    moPhieu(m_hoSo.model()->index(row, 0).data().toString());
 }
 
 void DV_HoSoBanVt::on_toolButtonTaoPhieuBg_clicked() { moPhieu(QString()); }

@@ -5,6 +5,7 @@
 
 #include <QWidget>
 
+class CustomProxyModel;
 class QModelIndex;
 class QSqlQueryModel;
 namespace Ui {
@@ -35,6 +36,7 @@ private:
     void moPhieu(const QString &id);
 
     Ui::DV_HoSoBanVt *ui;
+    CustomProxyModel *m_proxy;
     HoSoChungTu m_hoSo;
 };
 
