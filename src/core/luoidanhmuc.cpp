@@ -22,8 +22,15 @@
 struct AnhChupLuoi::TheoDoi
 {
     bool daDocLai = false;
+    bool daSua = false;                 // a cell or row changed since the snapshot
     QMetaObject::Connection ketNoi;
-    ~TheoDoi() { QObject::disconnect(ketNoi); }
+    QList<QMetaObject::Connection> sua;
+    ~TheoDoi()
+    {
+        QObject::disconnect(ketNoi);
+        for (const QMetaObject::Connection &k : qAsConst(sua))
+            QObject::disconnect(k);
+    }
 };
 
 namespace {
@@ -145,7 +152,7 @@ bool chenLoat(QSqlTableModel *m, QList<QSqlRecord> &dong)
 
 } // namespace
 
-bool guiLuoi(QSqlTableModel *model)
+bool guiLuoi(QSqlTableModel *model, const AnhChupLuoi *anh)
 {
     // A relational model renames its columns on the way out, a model that writes on each edit
     // reads rows back one by one, and DEFAULT in a row of values is the MySQL server's: those
@@ -164,9 +171,19 @@ bool guiLuoi(QSqlTableModel *model)
     const int soDong = model->rowCount();
     const int soCot = model->columnCount();
     const MoLuoi::Tao taoChiSo = MoLuoi::tao();
-    // A row as submitAll() hands it on: the cached values, with the fields to write marked.
+    // A row as submitAll() hands it on: the cached values, with the fields to write marked. A
+    // new row's record comes from the snapshot when nothing changed since.
+    const bool dungAnh = anh && anh->m_model == model && !anh->m_theoDoi->daSua && !anh->m_theoDoi->daDocLai;
+    int k = 0;
     auto banGhi = [&](int r) {
-        QSqlRecord rec = model->QSqlTableModel::record(r);
+        const QSqlRecord *daCo = nullptr;
+        if (dungAnh) {
+            while (k < anh->m_dong.size() && anh->m_dong.at(k).dong < r)
+                ++k;
+            if (k < anh->m_dong.size() && anh->m_dong.at(k).dong == r && anh->m_dong.at(k).kieu == AnhChupLuoi::Dong::Them)
+                daCo = &anh->m_dong.at(k).banGhi;
+        }
+        QSqlRecord rec = daCo ? *daCo : model->QSqlTableModel::record(r);
         for (int c = 0; c < soCot; ++c)
             rec.setValue(c, model->QSqlTableModel::data((model->*taoChiSo)(r, c, nullptr), Qt::EditRole));
         return rec;
@@ -210,6 +227,11 @@ AnhChupLuoi::AnhChupLuoi(QSqlTableModel *model)
 {
     TheoDoi *t = m_theoDoi.get();
     t->ketNoi = QObject::connect(model, &QAbstractItemModel::modelReset, [t] { t->daDocLai = true; });
+    const auto suaLuoi = [t] { t->daSua = true; };
+    t->sua << QObject::connect(model, &QAbstractItemModel::dataChanged, suaLuoi)
+           << QObject::connect(model, &QAbstractItemModel::rowsInserted, suaLuoi)
+           << QObject::connect(model, &QAbstractItemModel::rowsRemoved, suaLuoi)
+           << QObject::connect(model, &QAbstractItemModel::headerDataChanged, suaLuoi);
     const int soDong = model->rowCount();
     const int soCot = model->columnCount();
     const MoLuoi::Tao taoChiSo = MoLuoi::tao();
@@ -228,11 +250,11 @@ AnhChupLuoi::AnhChupLuoi(QSqlTableModel *model)
         // others keep the column's default on the retry. The row's record holds the values
         // data() gives.
         if (d.kieu == Dong::Them) {
-            const QSqlRecord ghi = model->QSqlTableModel::record(r);
+            d.banGhi = model->QSqlTableModel::record(r);
             for (int c = 0; c < soCot; ++c) {
-                if (ghi.isGenerated(c)) {
+                if (d.banGhi.isGenerated(c)) {
                     d.cot << c;
-                    d.giaTri << ghi.value(c);
+                    d.giaTri << d.banGhi.value(c);
                 }
             }
         }
@@ -265,6 +287,7 @@ void AnhChupLuoi::khoiPhuc()
         m_model->select();
     }
     m_theoDoi->daDocLai = false;
+    m_theoDoi->daSua = true;
     // New rows first, in their places, so every row is back where it stood; a model that
     // writes on row change takes one new row only while nothing else is pending.
     for (const Dong &d : qAsConst(m_dong)) {
@@ -314,8 +337,9 @@ bool luuLuoi(const QList<QSqlTableModel *> &models, QString *loi, const GhiTruoc
         gd.huy();
         return that(loiTruoc);
     }
-    for (QSqlTableModel *m : models) {
-        if (!guiLuoi(m)) {
+    for (int i = 0; i < models.size(); ++i) {
+        QSqlTableModel *m = models.at(i);
+        if (!guiLuoi(m, &anh.at(i))) {
             const QString text = loiCsdl(m->lastError());
             gd.huy();
             return that(text);
