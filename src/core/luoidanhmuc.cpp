@@ -152,7 +152,7 @@ bool chenLoat(QSqlTableModel *m, QList<QSqlRecord> &dong)
 
 } // namespace
 
-bool guiLuoi(QSqlTableModel *model, const AnhChupLuoi *anh)
+bool guiLuoi(QSqlTableModel *model, AnhChupLuoi *anh)
 {
     // A relational model renames its columns on the way out, a model that writes on each edit
     // reads rows back one by one, and DEFAULT in a row of values is the MySQL server's: those
@@ -176,14 +176,18 @@ bool guiLuoi(QSqlTableModel *model, const AnhChupLuoi *anh)
     const bool dungAnh = anh && anh->m_model == model && !anh->m_theoDoi->daSua && !anh->m_theoDoi->daDocLai;
     int k = 0;
     auto banGhi = [&](int r) {
-        const QSqlRecord *daCo = nullptr;
+        QSqlRecord rec;
         if (dungAnh) {
             while (k < anh->m_dong.size() && anh->m_dong.at(k).dong < r)
                 ++k;
-            if (k < anh->m_dong.size() && anh->m_dong.at(k).dong == r && anh->m_dong.at(k).kieu == AnhChupLuoi::Dong::Them)
-                daCo = &anh->m_dong.at(k).banGhi;
+            // Taken over, so that the values below go into its own fields.
+            if (k < anh->m_dong.size() && anh->m_dong.at(k).dong == r && anh->m_dong.at(k).kieu == AnhChupLuoi::Dong::Them) {
+                rec = anh->m_dong.at(k).banGhi;
+                anh->m_dong[k].banGhi = QSqlRecord();
+            }
         }
-        QSqlRecord rec = daCo ? *daCo : model->QSqlTableModel::record(r);
+        if (rec.isEmpty())
+            rec = model->QSqlTableModel::record(r);
         for (int c = 0; c < soCot; ++c)
             rec.setValue(c, model->QSqlTableModel::data((model->*taoChiSo)(r, c, nullptr), Qt::EditRole));
         return rec;
@@ -339,7 +343,7 @@ bool luuLuoi(const QList<QSqlTableModel *> &models, QString *loi, const GhiTruoc
     }
     for (int i = 0; i < models.size(); ++i) {
         QSqlTableModel *m = models.at(i);
-        if (!guiLuoi(m, &anh.at(i))) {
+        if (!guiLuoi(m, &anh[i])) {
             const QString text = loiCsdl(m->lastError());
             gd.huy();
             return that(text);
