@@ -120,15 +120,27 @@ bool chenLoat(QSqlTableModel *m, QList<QSqlRecord> &dong)
             ++den;
         } while (den < dong.size() && soO + cot.size() <= kSoOChenToiDa && co < kCoChenToiDa);
         QString lenh = dauLenh;
+        // A row's tuple, made again only when the row writes other columns than the one before.
+        QVector<bool> ghiTruoc;
+        QString boTruoc;
+        QVector<bool> ghi(cot.size());
         for (int i = tu; i < den; ++i) {
             const QSqlRecord &r = dong.at(i);
-            lenh += i > tu ? QStringLiteral(", (") : QStringLiteral("(");
-            for (int k = 0; k < cot.size(); ++k) {
-                if (k)
-                    lenh += QStringLiteral(", ");
-                lenh += r.isGenerated(cot.at(k)) ? QStringLiteral("?") : QStringLiteral("DEFAULT");
+            for (int k = 0; k < cot.size(); ++k)
+                ghi[k] = r.isGenerated(cot.at(k));
+            if (ghi != ghiTruoc) {
+                boTruoc = QStringLiteral("(");
+                for (int k = 0; k < cot.size(); ++k) {
+                    if (k)
+                        boTruoc += QStringLiteral(", ");
+                    boTruoc += ghi.at(k) ? QStringLiteral("?") : QStringLiteral("DEFAULT");
+                }
+                boTruoc += QLatin1Char(')');
+                ghiTruoc = ghi;
             }
-            lenh += QLatin1Char(')');
+            if (i > tu)
+                lenh += QStringLiteral(", ");
+            lenh += boTruoc;
         }
         if (!q.prepare(lenh)) {
             (m->*MoLuoi::datLoi())(q.lastError());
