@@ -22,8 +22,15 @@
 struct AnhChupLuoi::TheoDoi
 {
     bool daDocLai = false;
+    bool daSua = false;                 // a cell or row changed since the snapshot
     QMetaObject::Connection ketNoi;
-    ~TheoDoi() { QObject::disconnect(ketNoi); }
+    QList<QMetaObject::Connection> sua;
+    ~TheoDoi()
+    {
+        QObject::disconnect(ketNoi);
+        for (const QMetaObject::Connection &k : qAsConst(sua))
+            QObject::disconnect(k);
+    }
 };
 
 namespace {
@@ -113,15 +120,27 @@ bool chenLoat(QSqlTableModel *m, QList<QSqlRecord> &dong)
             ++den;
         } while (den < dong.size() && soO + cot.size() <= kSoOChenToiDa && co < kCoChenToiDa);
         QString lenh = dauLenh;
+        // A row's tuple, made again only when the row writes other columns than the one before.
+        QVector<bool> ghiTruoc;
+        QString boTruoc;
+        QVector<bool> ghi(cot.size());
         for (int i = tu; i < den; ++i) {
             const QSqlRecord &r = dong.at(i);
-            lenh += i > tu ? QStringLiteral(", (") : QStringLiteral("(");
-            for (int k = 0; k < cot.size(); ++k) {
-                if (k)
-                    lenh += QStringLiteral(", ");
-                lenh += r.isGenerated(cot.at(k)) ? QStringLiteral("?") : QStringLiteral("DEFAULT");
+            for (int k = 0; k < cot.size(); ++k)
+                ghi[k] = r.isGenerated(cot.at(k));
+            if (ghi != ghiTruoc) {
+                boTruoc = QStringLiteral("(");
+                for (int k = 0; k < cot.size(); ++k) {
+                    if (k)
+                        boTruoc += QStringLiteral(", ");
+                    boTruoc += ghi.at(k) ? QStringLiteral("?") : QStringLiteral("DEFAULT");
+                }
+                boTruoc += QLatin1Char(')');
+                ghiTruoc = ghi;
             }
-            lenh += QLatin1Char(')');
+            if (i > tu)
+                lenh += QStringLiteral(", ");
+            lenh += boTruoc;
         }
         if (!q.prepare(lenh)) {
             (m->*MoLuoi::datLoi())(q.lastError());
@@ -145,7 +164,7 @@ bool chenLoat(QSqlTableModel *m, QList<QSqlRecord> &dong)
 
 } // namespace
 
-bool guiLuoi(QSqlTableModel *model)
+bool guiLuoi(QSqlTableModel *model, AnhChupLuoi *anh)
 {
     // A relational model renames its columns on the way out, a model that writes on each edit
     // reads rows back one by one, and DEFAULT in a row of values is the MySQL server's: those
@@ -164,9 +183,23 @@ bool guiLuoi(QSqlTableModel *model)
     const int soDong = model->rowCount();
     const int soCot = model->columnCount();
     const MoLuoi::Tao taoChiSo = MoLuoi::tao();
-    // A row as submitAll() hands it on: the cached values, with the fields to write marked.
+    // A row as submitAll() hands it on: the cached values, with the fields to write marked. A
+    // new row's record comes from the snapshot when nothing changed since.
+    const bool dungAnh = anh && anh->m_model == model && !anh->m_theoDoi->daSua && !anh->m_theoDoi->daDocLai;
+    int k = 0;
     auto banGhi = [&](int r) {
-        QSqlRecord rec = model->QSqlTableModel::record(r);
+        QSqlRecord rec;
+        if (dungAnh) {
+            while (k < anh->m_dong.size() && anh->m_dong.at(k).dong < r)
+                ++k;
+            // Taken over, so that the values below go into its own fields.
+            if (k < anh->m_dong.size() && anh->m_dong.at(k).dong == r && anh->m_dong.at(k).kieu == AnhChupLuoi::Dong::Them) {
+                rec = anh->m_dong.at(k).banGhi;
+                anh->m_dong[k].banGhi = QSqlRecord();
+            }
+        }
+        if (rec.isEmpty())
+            rec = model->QSqlTableModel::record(r);
         for (int c = 0; c < soCot; ++c)
             rec.setValue(c, model->QSqlTableModel::data((model->*taoChiSo)(r, c, nullptr), Qt::EditRole));
         return rec;
@@ -210,6 +243,11 @@ AnhChupLuoi::AnhChupLuoi(QSqlTableModel *model)
 {
     TheoDoi *t = m_theoDoi.get();
     t->ketNoi = QObject::connect(model, &QAbstractItemModel::modelReset, [t] { t->daDocLai = true; });
+    const auto suaLuoi = [t] { t->daSua = true; };
+    t->sua << QObject::connect(model, &QAbstractItemModel::dataChanged, suaLuoi)
+           << QObject::connect(model, &QAbstractItemModel::rowsInserted, suaLuoi)
+           << QObject::connect(model, &QAbstractItemModel::rowsRemoved, suaLuoi)
+           << QObject::connect(model, &QAbstractItemModel::headerDataChanged, suaLuoi);
     const int soDong = model->rowCount();
     const int soCot = model->columnCount();
     const MoLuoi::Tao taoChiSo = MoLuoi::tao();
@@ -228,11 +266,11 @@ AnhChupLuoi::AnhChupLuoi(QSqlTableModel *model)
         // others keep the column's default on the retry. The row's record holds the values
         // data() gives.
         if (d.kieu == Dong::Them) {
-            const QSqlRecord ghi = model->QSqlTableModel::record(r);
+            d.banGhi = model->QSqlTableModel::record(r);
             for (int c = 0; c < soCot; ++c) {
-                if (ghi.isGenerated(c)) {
+                if (d.banGhi.isGenerated(c)) {
                     d.cot << c;
-                    d.giaTri << ghi.value(c);
+                    d.giaTri << d.banGhi.value(c);
                 }
             }
         }
@@ -265,6 +303,7 @@ void AnhChupLuoi::khoiPhuc()
         m_model->select();
     }
     m_theoDoi->daDocLai = false;
+    m_theoDoi->daSua = true;
     // New rows first, in their places, so every row is back where it stood; a model that
     // writes on row change takes one new row only while nothing else is pending.
     for (const Dong &d : qAsConst(m_dong)) {
@@ -314,8 +353,9 @@ bool luuLuoi(const QList<QSqlTableModel *> &models, QString *loi, const GhiTruoc
         gd.huy();
         return that(loiTruoc);
     }
-    for (QSqlTableModel *m : models) {
-        if (!guiLuoi(m)) {
+    for (int i = 0; i < models.size(); ++i) {
+        QSqlTableModel *m = models.at(i);
+        if (!guiLuoi(m, &anh[i])) {
             const QString text = loiCsdl(m->lastError());
             gd.huy();
             return that(text);

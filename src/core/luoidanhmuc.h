@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QModelIndex>
 #include <QPoint>
+#include <QSqlRecord>
 #include <QTableView>
 #include <QString>
 #include <QVariant>
@@ -36,12 +37,14 @@ public:
     void datLoc(const QString &loc) { m_loc = loc; }
 
 private:
+    friend bool guiLuoi(QSqlTableModel *model, AnhChupLuoi *anh);
     struct Dong
     {
         enum Kieu { Them, Sua, Xoa } kieu;
         int dong = -1;                  // row of the grid
         QVector<int> cot;               // changed columns
         QVariantList giaTri;
+        QSqlRecord banGhi;              // a new row's record, its written fields marked, until sent
     };
     struct TheoDoi;
     QSqlTableModel *m_model;
@@ -55,8 +58,10 @@ private:
 // submitAll() for a save inside a transaction: the pending rows in their order, each run of
 // new rows side by side in multi-row INSERTs where Qt sends one INSERT a row, then the model
 // read again. A failure leaves lastError() set and every row still pending, for the rollback.
-// A relational model, or one not under manual submit, is submitted by Qt itself.
-bool guiLuoi(QSqlTableModel *model);
+// A relational model, or one not under manual submit, is submitted by Qt itself. With anh, a
+// snapshot of the model taken with no edit since, its new rows' records are taken from it, not
+// built again.
+bool guiLuoi(QSqlTableModel *model, AnhChupLuoi *anh = nullptr);
 
 // setFilter() that reads the model again only for a new filter: a grid saved under its
 // filter already holds what that filter reads.

@@ -69,8 +69,9 @@ DV_PhieuNhap::DV_PhieuNhap(const QString &id, QWidget *parent)
         ui->pushButtonUpdate->setText(QStringLiteral("Thêm"));
         m_phieu->khoiTaoMoi(true);
         ui->dateEdit->setDate(QDate::currentDate());
-        // No line until a request or a part is taken.
-        m->setFilter(QStringLiteral("1 = 0"));
+        // No line until a request or a part is taken: the new receipt's own, none stored yet, so
+        // the read that ends its first save needs no other filter.
+        m_phieu->locChiTiet();
         m->select();
     }
 

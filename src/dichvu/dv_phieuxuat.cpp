@@ -80,8 +80,9 @@ DV_PhieuXuat::DV_PhieuXuat(QString id, QWidget *parent)
         m_phieu->khoiTaoMoi(false);
         ui->dateEdit->setDate(QDate::currentDate());
         ui->pushButtonUpdate->setText(QStringLiteral("Lưu"));
-        // No line until a source or a part is picked.
-        m->setFilter(QStringLiteral("1 = 0"));
+        // No line until a source or a part is picked: the new slip's own, none stored yet, so the
+        // read that ends its first save needs no other filter.
+        m_phieu->locChiTiet();
         m->select();
     }
     const QList<QPair<int, QString>> tieuDe = {

@@ -174,7 +174,7 @@ bool PhieuBaoGia::luuTab()
         QSqlTableModel *m = ds.at(i);
         if (rong.at(i))
             continue;
-        if (!guiLuoi(m)) {
+        if (!guiLuoi(m, &(*m_anhChup)[i])) {
             const QString loi = loiCsdl(m->lastError());
             if (rieng) {
                 gd.huy();

@@ -57,6 +57,7 @@ private slots:
     void luuLuoiLoi_data();
     void luuLuoiLoi();
     void luuLuoiDongLon();
+    void luuLuoiSuaTrongGhiTruoc();
 };
 
 void TstCore::initTestCase()
@@ -594,6 +595,19 @@ void TstCore::luuLuoiDongLon()
     QCOMPARE(i, soDong);
     QCOMPARE(m.rowCount(), 3 + soDong);
     QVERIFY(!m.isDirty());
+}
+
+// A write before the grids that types a new line's quantity: the line is stored with it, not
+// as the grid stood when the save began.
+void TstCore::luuLuoiSuaTrongGhiTruoc()
+{
+    QSqlTableModel m;
+    napDongThu(&m);
+    themDongThu(&m, 3, QStringLiteral("D"), QStringLiteral("d"));
+    themDongThu(&m, 4, QStringLiteral("E"), QStringLiteral("e"), 4);
+    QString loi;
+    QVERIFY2(luuLuoi({&m}, &loi, [&m](QString *) { return m.setData(m.index(3, 3), 8); }), qPrintable(loi));
+    QCOMPARE(dongDaLuu().mid(3), QStringList({QStringLiteral("4 D d 8"), QStringLiteral("5 E e 4")}));
 }
 
 QELVO_TEST_MAIN(TstCore)
