@@ -246,7 +246,7 @@ void DV_PhieuNhap::on_pushButtonUpdate_clicked()
         m_daLuu = true;
         ui->pushButtonUpdate->setText(QStringLiteral("Cập nhật"));
         ui->lineEditMaPhieu->setText(m_phieu->SOPHIEUID.get().toString());
-        m_phieu->locChiTietSauLuu();
+        m_phieu->locChiTietMotLan();
     });
 }
 

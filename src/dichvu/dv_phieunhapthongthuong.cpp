@@ -57,11 +57,11 @@ DV_PhieuNhapThongThuong::DV_PhieuNhapThongThuong(const QString &id, QWidget *par
         ui->pushButtonUpdate->setEnabled(false);
         m_daLuu = true;
     } else {
-        PHKNhapXuatModel *m = m_phieu->modelChiTiet();
-        m->setFilter(QStringLiteral("1 = 0"));
-        m->select();
-        ganLuoi();
+        // The new receipt's own lines, none stored yet: the read that ends its first save needs
+        // no other filter.
         batDauPhieuMoi();
+        m_phieu->locChiTietMotLan();
+        ganLuoi();
     }
     m_menu = new QMenu(this);
     m_menu->addAction(ui->actionXoa);
@@ -167,11 +167,9 @@ void DV_PhieuNhapThongThuong::on_pushButtonAddNew_clicked()
     m_phieu->clear();
     m_proxy->setSourceModel(nullptr);
     m_phieu->taoModelChiTiet();
-    PHKNhapXuatModel *m = m_phieu->modelChiTiet();
-    m->setFilter(QStringLiteral("1 = 0"));
-    m->select();
-    ganLuoi();
     batDauPhieuMoi();
+    m_phieu->locChiTietMotLan();
+    ganLuoi();
 }
 
 void DV_PhieuNhapThongThuong::on_pushButtonUpdate_clicked()
@@ -189,7 +187,7 @@ void DV_PhieuNhapThongThuong::on_pushButtonUpdate_clicked()
         m_daLuu = true;
         ui->pushButtonUpdate->setText(QStringLiteral("Cập nhật"));
         ui->lineEditMaPhieu->setText(m_phieu->SOPHIEUID.get().toString());
-        m_phieu->locChiTietSauLuu();
+        m_phieu->locChiTietMotLan();
     }, false);
 }
 

@@ -259,7 +259,7 @@ void DV_PhieuXuat::on_pushButtonUpdate_clicked()
     else if (m_nguon == PHKNhapXuat::NguonBanVT)
         danhDau = danhDauNguonXuat(m_phieuBan);
     luuPhieuKho(this, m_phieu, false, danhDau, [this] {
-        m_phieu->locChiTietSauLuu();
+        m_phieu->locChiTietMotLan();
         m_daLuu = true;
         ui->pushButtonUpdate->setText(QStringLiteral("Cập nhật"));
         ui->lineEditMaPhieu->setText(m_phieu->SOPHIEUID.get().toString());

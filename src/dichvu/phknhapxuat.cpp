@@ -101,7 +101,7 @@ QString locDongPhieuKho(QSqlTableModel *m, const QVariant &id)
 
 void PHKNhapXuat::locChiTiet() { m_chiTiet->setFilter(locDongPhieuKho(m_chiTiet, PHIEUNXID.get())); }
 
-void PHKNhapXuat::locChiTietSauLuu()
+void PHKNhapXuat::locChiTietMotLan()
 {
     datLocLuoi(m_chiTiet, locDongPhieuKho(m_chiTiet, PHIEUNXID.get()));
     if (!m_chiTiet->query().isActive())

@@ -67,8 +67,9 @@ public:
     void taoModelChiTiet();
     // The line model's filter on this slip's PHIEUNXID (quoted by the driver).
     void locChiTiet();
-    // After a save, which read the lines: read again only under a new filter.
-    void locChiTietSauLuu();
+    // The same filter, read once: again only under a new filter (a save ends with a read), or
+    // when never read.
+    void locChiTietMotLan();
     // One line at row: slip, quantity, VAT, current warehouse and the receipt flag, in that
     // order through the line model's rules.
     void themVtpt(int row, float soLuong, float vat);
