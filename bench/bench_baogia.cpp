@@ -30,7 +30,6 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
-#include <QTimer>
 #include <QVector>
 #include <cstdio>
 #include <cstdlib>

@@ -27,7 +27,6 @@
 #include <QPushButton>
 #include <QSqlTableModel>
 #include <QTableView>
-#include <QTimer>
 #include <QUuid>
 #include <algorithm>
 #include <cstdio>
