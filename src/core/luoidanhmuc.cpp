@@ -87,17 +87,36 @@ bool chenLoat(QSqlTableModel *m, QList<QSqlRecord> &dong)
     }
     for (QSqlRecord &r : dong)
         emit m->beforeInsert(r);
-    const QSqlDriver *drv = m->database().driver();
+    // QSqlRecord copies a field for every isGenerated() and value(): each row's written
+    // cells are read out once.
+    struct Hang
+    {
+        QVector<bool> ghi;         // per field
+        QVector<QVariant> giaTri;  // the written fields' values, in field order
+    };
     const QSqlRecord &dau = dong.first();
-    QVector<int> cot;
-    for (int c = 0; c < dau.count(); ++c) {
-        for (const QSqlRecord &r : qAsConst(dong)) {
-            if (r.isGenerated(c)) {
-                cot << c;
-                break;
+    const int soTruong = dau.count();
+    QVector<Hang> hang(dong.size());
+    QVector<bool> coGhi(soTruong, false);
+    for (int i = 0; i < dong.size(); ++i) {
+        const QSqlRecord &r = dong.at(i);
+        Hang &h = hang[i];
+        h.ghi.resize(soTruong);
+        h.giaTri.reserve(soTruong);
+        for (int c = 0; c < soTruong; ++c) {
+            const bool g = r.isGenerated(c);
+            h.ghi[c] = g;
+            if (g) {
+                h.giaTri << r.value(c);
+                coGhi[c] = true;
             }
         }
     }
+    const QSqlDriver *drv = m->database().driver();
+    QVector<int> cot;
+    for (int c = 0; c < soTruong; ++c)
+        if (coGhi.at(c))
+            cot << c;
     QString dauLenh = QStringLiteral("INSERT INTO ") + tenSql(drv, m->tableName(), QSqlDriver::TableName)
                       + QStringLiteral(" (");
     for (int k = 0; k < cot.size(); ++k)
@@ -110,12 +129,9 @@ bool chenLoat(QSqlTableModel *m, QList<QSqlRecord> &dong)
         int soO = 0;
         qint64 co = 0;
         do {
-            const QSqlRecord &r = dong.at(den);
-            for (int c : qAsConst(cot)) {
-                if (r.isGenerated(c)) {
-                    ++soO;
-                    co += coGiaTri(r.value(c));
-                }
+            for (const QVariant &v : qAsConst(hang.at(den).giaTri)) {
+                ++soO;
+                co += coGiaTri(v);
             }
             ++den;
         } while (den < dong.size() && soO + cot.size() <= kSoOChenToiDa && co < kCoChenToiDa);
@@ -123,17 +139,14 @@ bool chenLoat(QSqlTableModel *m, QList<QSqlRecord> &dong)
         // A row's tuple, made again only when the row writes other columns than the one before.
         QVector<bool> ghiTruoc;
         QString boTruoc;
-        QVector<bool> ghi(cot.size());
         for (int i = tu; i < den; ++i) {
-            const QSqlRecord &r = dong.at(i);
-            for (int k = 0; k < cot.size(); ++k)
-                ghi[k] = r.isGenerated(cot.at(k));
+            const QVector<bool> &ghi = hang.at(i).ghi;
             if (ghi != ghiTruoc) {
                 boTruoc = QStringLiteral("(");
                 for (int k = 0; k < cot.size(); ++k) {
                     if (k)
                         boTruoc += QStringLiteral(", ");
-                    boTruoc += ghi.at(k) ? QStringLiteral("?") : QStringLiteral("DEFAULT");
+                    boTruoc += ghi.at(cot.at(k)) ? QStringLiteral("?") : QStringLiteral("DEFAULT");
                 }
                 boTruoc += QLatin1Char(')');
                 ghiTruoc = ghi;
@@ -146,12 +159,9 @@ bool chenLoat(QSqlTableModel *m, QList<QSqlRecord> &dong)
             (m->*MoLuoi::datLoi())(q.lastError());
             return false;
         }
-        for (int i = tu; i < den; ++i) {
-            const QSqlRecord &r = dong.at(i);
-            for (int c : qAsConst(cot))
-                if (r.isGenerated(c))
-                    q.addBindValue(r.value(c));
-        }
+        for (int i = tu; i < den; ++i)
+            for (const QVariant &v : qAsConst(hang.at(i).giaTri))
+                q.addBindValue(v);
         if (!q.exec()) {
             (m->*MoLuoi::datLoi())(q.lastError());
             return false;
@@ -281,12 +291,12 @@ AnhChupLuoi::AnhChupLuoi(QSqlTableModel *model)
             d.cot << c;
             d.giaTri << model->data(i, Qt::EditRole);
         }
-        if (d.kieu != Dong::Sua || !d.cot.isEmpty())
-            m_dong << d;
         if (d.kieu == Dong::Them)
             --m_soDongCu;
         else if (d.kieu == Dong::Xoa || !d.cot.isEmpty())
             m_suaDongCu = true;
+        if (d.kieu != Dong::Sua || !d.cot.isEmpty())
+            m_dong.append(std::move(d));
     }
 }
 

@@ -43,7 +43,7 @@ private:
         enum Kieu { Them, Sua, Xoa } kieu;
         int dong = -1;                  // row of the grid
         QVector<int> cot;               // changed columns
-        QVariantList giaTri;
+        QVector<QVariant> giaTri;
         QSqlRecord banGhi;              // a new row's record, its written fields marked, until sent
     };
     struct TheoDoi;
@@ -52,7 +52,7 @@ private:
     int m_soDongCu = 0;                 // rows read by the last select()
     bool m_suaDongCu = false;           // a read row is changed or removed
     std::shared_ptr<TheoDoi> m_theoDoi; // notes a re-read of the model
-    QList<Dong> m_dong;
+    QVector<Dong> m_dong;
 };
 
 // submitAll() for a save inside a transaction: the pending rows in their order, each run of

@@ -22,6 +22,7 @@
 #include "timvtpt.h"
 #include "tongtienphieu.h"
 #include "luoidanhmuc.h"
+#include "tieudedong.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -195,6 +196,7 @@ void DV_BaoGia::caiLuoi()
         p->setSourceModel(model(i));
         proxy << p;
         QTableView *v = bang(i);
+        datTieuDeDong(v);
         v->setModel(p);
         for (int c : k.an)
             v->hideColumn(c);

@@ -17,6 +17,7 @@
 #include "timkhachhang.h"
 #include "timvtpt.h"
 #include "tongtienphieu.h"
+#include "tieudedong.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -132,6 +133,7 @@ void DV_PhieuBanVT::khoiTao()
         proxy->mapAlign[c] = Qt::AlignCenter;
     proxy->setSourceModel(model);
     QTableView *v = ui->tableViewVTPTGC;
+    datTieuDeDong(v);
     v->setModel(proxy);
     for (int c : {0, 5, 6, 7, 8, 10, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23})
         v->hideColumn(c);

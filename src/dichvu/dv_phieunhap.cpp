@@ -17,6 +17,7 @@
 #include "timphieudenghinhapkho.h"
 #include "timvtptnhapxuat.h"
 #include "vtpt.h"
+#include "tieudedong.h"
 
 #include <QDebug>
 #include <QHeaderView>
@@ -43,6 +44,7 @@ DV_PhieuNhap::DV_PhieuNhap(const QString &id, QWidget *parent)
     for (int c : {C::cSoLuong, C::cDonGia, C::cThanhTien, C::cVat})
         m_proxy->mapText[c] = false;
     m_proxy->setSourceModel(m);
+    datTieuDeDong(ui->tableView);
     ui->tableView->setModel(m_proxy);
     anCotTuDanh(ui->tableView);
 

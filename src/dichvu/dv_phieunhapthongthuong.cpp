@@ -13,6 +13,7 @@
 #include "pkhdnthongthuong.h"
 #include "timnhacungcap.h"
 #include "timphieudenghithongthuong.h"
+#include "tieudedong.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -46,6 +47,7 @@ DV_PhieuNhapThongThuong::DV_PhieuNhapThongThuong(const QString &id, QWidget *par
     m_proxy->setIsAutoDetectNumber(false);
     for (int c : {C::cSoLuong, C::cDonGia, C::cThanhTien, C::cVat})
         m_proxy->mapText[c] = false;
+    datTieuDeDong(ui->tableView);
     ui->tableView->setModel(m_proxy);
     anCotTuDanh(ui->tableView);
     if (!id.isEmpty()) {

@@ -23,6 +23,7 @@
 #include "timvtpt.h"
 #include "tongtienphieu.h"
 #include "vtpt.h"
+#include "tieudedong.h"
 
 #include <QDebug>
 #include <QHeaderView>
@@ -261,6 +262,7 @@ void DV_PhieuSC::ganLuoi(QTableView *view, CustomProxyModel *proxy, QSqlTableMod
     for (int c : giua)
         proxy->mapAlign.insert(c, 132);
     proxy->setSourceModel(model);
+    datTieuDeDong(view);
     view->setModel(proxy);
     for (int c : an)
         view->hideColumn(c);

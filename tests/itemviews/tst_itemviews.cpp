@@ -6,6 +6,7 @@
 #include "qconditionaldecoration.h"
 #include "qconditionaldecorationproxymodel.h"
 #include "qgroupingproxymodel.h"
+#include "tieudedong.h"
 
 #include <QAbstractItemModelTester>
 #include <QHeaderView>
@@ -74,6 +75,9 @@ private slots:
     void dinhDangCot();
     void nhomHang();
     void trangTriTheoDieuKien();
+    void tieuDeDongNhuQt_data();
+    void tieuDeDongNhuQt();
+    void tieuDeDongGiuCaiDat();
 };
 
 void TstItemViews::hangLocThuHep()
@@ -359,6 +363,65 @@ void TstItemViews::trangTriTheoDieuKien()
 
     p.removeDecoration(1);
     QVERIFY(!p.index(1, 1).data(Qt::BackgroundRole).isValid());
+}
+
+void TstItemViews::tieuDeDongNhuQt_data()
+{
+    QTest::addColumn<int>("soDong");
+    QTest::addColumn<int>("soMoi");
+    QTest::addColumn<QString>("kieu");
+    QTest::newRow("few rows") << 7 << 2 << QString();
+    QTest::newRow("numbers and new rows, styled") << 150 << 40 << QStringLiteral("QHeaderView::section { background-color:#b3b3ff }");
+    QTest::newRow("past a hundred from each end") << 1200 << 0 << QStringLiteral("QHeaderView::section { padding: 0 6px; }");
+}
+
+// Shown, the row header is as wide and high as Qt's own over the same captions, also after
+// rows that add a digit.
+void TstItemViews::tieuDeDongNhuQt()
+{
+    QFETCH(int, soDong);
+    QFETCH(int, soMoi);
+    QFETCH(QString, kieu);
+    QStandardItemModel m(soDong, 2);
+    // New rows are captioned "*", as a table model's pending rows.
+    for (int r = soDong - soMoi; r < soDong; ++r)
+        m.setVerticalHeaderItem(r, new QStandardItem(QStringLiteral("*")));
+    QTableView qt, cua;
+    datTieuDeDong(&cua);
+    for (QTableView *v : {&qt, &cua}) {
+        v->setStyleSheet(kieu);
+        v->setModel(&m);
+        v->resize(300, 400);
+        v->show();
+    }
+    QVERIFY(QTest::qWaitForWindowExposed(&cua));
+    QVERIFY(qobject_cast<TieuDeDong *>(cua.verticalHeader()));
+    QCOMPARE(cua.verticalHeader()->sizeHint(), qt.verticalHeader()->sizeHint());
+    m.insertRows(m.rowCount(), 1000 - (soDong % 1000) + 5);
+    QCOMPARE(cua.verticalHeader()->sizeHint(), qt.verticalHeader()->sizeHint());
+    QFont f = cua.font();
+    f.setPointSize(f.pointSize() + 6);
+    qt.setFont(f);
+    cua.setFont(f);
+    QCOMPARE(cua.verticalHeader()->sizeHint(), qt.verticalHeader()->sizeHint());
+    QCOMPARE(cua.verticalHeader()->sectionSize(0), qt.verticalHeader()->sectionSize(0));
+}
+
+void TstItemViews::tieuDeDongGiuCaiDat()
+{
+    QTableView v;
+    QHeaderView *cu = v.verticalHeader();
+    cu->hide();
+    cu->setDefaultSectionSize(31);
+    cu->setContextMenuPolicy(Qt::CustomContextMenu);
+    cu->setHighlightSections(false);
+    datTieuDeDong(&v);
+    QHeaderView *h = v.verticalHeader();
+    QVERIFY(h != cu);
+    QVERIFY(h->isHidden());
+    QCOMPARE(h->defaultSectionSize(), 31);
+    QCOMPARE(h->contextMenuPolicy(), Qt::CustomContextMenu);
+    QVERIFY(!h->highlightSections());
 }
 
 QTEST_MAIN(TstItemViews)

@@ -146,19 +146,3 @@ void TieuDeLoc::updateGeometries()
     datLaiViTri();
 }
 
-TieuDeDong::TieuDeDong(QWidget *parent) : QHeaderView(Qt::Vertical, parent)
-{
-    setSectionsClickable(true);
-    setHighlightSections(true);
-}
-
-QSize TieuDeDong::sizeHint() const
-{
-    if (isVisible())
-        return QHeaderView::sizeHint();
-    // Hidden: the last row's caption, the widest of numbered rows, stands for them all.
-    for (int i = count() - 1; i >= 0; --i)
-        if (!isSectionHidden(i))
-            return sectionSizeFromContents(i);
-    return QSize(0, 0);
-}

@@ -1,6 +1,8 @@
 #ifndef TIEUDELOC_P_H
 #define TIEUDELOC_P_H
 
+#include "tieudedong.h"
+
 #include <QHeaderView>
 #include <QVector>
 
@@ -44,17 +46,6 @@ private:
     mutable QSize m_tieuDe;          // the last finished measure of the captions
     mutable bool m_dangDo = false;   // QHeaderView::sizeHint() is measuring
     mutable bool m_doLai = false;    // it was asked again meanwhile
-};
-
-// The row header of the advanced view. Hidden, it measures one caption instead of every row's:
-// its table asks at every change of the model, and asks once more as the header is shown.
-class TieuDeDong : public QHeaderView
-{
-    Q_OBJECT
-public:
-    explicit TieuDeDong(QWidget *parent = nullptr);
-
-    QSize sizeHint() const override;
 };
 
 #endif
