@@ -437,8 +437,9 @@ bool laDongMoi(const QSqlTableModel *model, int row)
 
 bool coMaTrongDongMoi(const QSqlTableModel *model, int column)
 {
-    for (int r = 0; r < model->rowCount(); ++r)
-        if (laDongMoi(model, r) && model->index(r, column).data(Qt::EditRole).toString().trimmed().isEmpty())
+    const int soDong = model->rowCount();
+    for (int r = 0; r < soDong; ++r)
+        if (laDongMoi(model, r) && oLuoi(model, r, column).data(Qt::EditRole).toString().trimmed().isEmpty())
             return true;
     return false;
 }

@@ -2,6 +2,7 @@
 
 #include "common.h"
 #include "giadong.h"
+#include "luoidanhmuc.h"
 #include "vtpt.h"
 
 #include <QMessageBox>
@@ -36,9 +37,10 @@ void DndtVTPTModel::capNhatThanhTien(int row, float soLuong, float giam)
 qint64 DndtVTPTModel::tinhTongTien() const
 {
     qint64 tong = 0;
-    for (int r = 0; r < rowCount(); ++r)
+    const int soDong = rowCount();
+    for (int r = 0; r < soDong; ++r)
         if (!GiaDong::laDongXoa(this, r))
-            tong += o(r, cThanhTien).toLongLong();
+            tong += QSqlTableModel::data(oLuoi(this, r, cThanhTien), Qt::EditRole).toLongLong();
     return tong;
 }
 

@@ -170,7 +170,8 @@ void chepDong(PhieuBaoGia *bg, const QList<QSqlTableModel *> &luoi, const QStrin
         QSqlTableModel *tu = nguon[l];
         QSqlTableModel *den = luoi.at(l);
         const QList<Cap> cot = cotChep(static_cast<Luoi>(l));
-        for (int r = 0; r < tu->rowCount(); ++r) {
+        const int soDongTu = tu->rowCount();
+        for (int r = 0; r < soDongTu; ++r) {
             // A line the quotation holds for removal is not shown there, so not copied.
             if (GiaDong::laDongXoa(tu, r))
                 continue;

@@ -258,10 +258,11 @@ QStringList PhieuBanVT::chepDongBaoGia(PhieuBaoGia *bg, TabVTPTGCModelPBVT *m)
     QStringList boQua;
     TabVTPTGCModel *nguon = bg->modelVtpt;
     const QString khoa = PHIEUBANVTID.get().toString();
-    for (int r = 0; r < nguon->rowCount(); ++r) {
+    const int soDongNguon = nguon->rowCount();
+    for (int r = 0; r < soDongNguon; ++r) {
         if (GiaDong::laDongXoa(nguon, r))
             continue;
-        const QVariant vtpt = nguon->index(r, 2).data(Qt::EditRole);
+        const QVariant vtpt = oLuoi(nguon, r, 2).data(Qt::EditRole);
         // A quotation line without a part has nothing to sell.
         if (vtpt.toString().isEmpty())
             continue;

@@ -261,7 +261,8 @@ bool PHKNhapXuat::kiemTraTonXuat(QString *loi)
         "SELECT (SELECT IFNULL(SUM(SL_TON_HT), 0) FROM TON_KHO WHERE VTPTID = ? AND KHOID = ?) + "
         "(SELECT IFNULL(SUM(ROUND(SO_LUONG, 4)), 0) FROM PHK_NHAP_XUAT_CHI_TIET WHERE PHKNXCTID = ? AND VTPTID = ? "
         "AND KHOID = ? AND NOT IFNULL(IS_PHIEU_NHAP, FALSE))"));
-    for (int r = 0; r < m_chiTiet->rowCount(); ++r) {
+    const int soDong = m_chiTiet->rowCount();
+    for (int r = 0; r < soDong; ++r) {
         if (GiaDong::laDongXoa(m_chiTiet, r))
             continue;
         const QSqlRecord dong = m_chiTiet->record(r);

@@ -1,6 +1,7 @@
 #include "phknhapxuatmodel.h"
 
 #include "giadong.h"
+#include "luoidanhmuc.h"
 #include "vtpt.h"
 
 #include <QMessageBox>
@@ -51,9 +52,11 @@ void PHKNhapXuatModel::tinhThanhTien(int row, float soLuong)
 
 double PHKNhapXuatModel::tinhTongTien() const
 {
+    // rowCount() and index() each walk the edit cache of a grid of new rows.
     double tong = 0;
-    for (int r = 0; r < rowCount(); ++r)
-        tong += o(r, cThanhTien).toDouble();
+    const int soDong = rowCount();
+    for (int r = 0; r < soDong; ++r)
+        tong += QSqlTableModel::data(oLuoi(this, r, cThanhTien), Qt::EditRole).toDouble();
     return tong;
 }
 

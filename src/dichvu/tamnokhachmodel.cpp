@@ -2,6 +2,7 @@
 #include "baoloi.h"
 
 #include "common.h"
+#include "luoidanhmuc.h"
 #include "vtpt.h"
 
 #include <QMessageBox>
@@ -74,7 +75,8 @@ Qt::ItemFlags TamNoKhachModel::flags(const QModelIndex &idx) const
 qint64 TamNoKhachModel::tinhTongTienHang() const
 {
     qint64 tong = 0;
-    for (int r = 0; r < rowCount(); ++r)
-        tong += o(r, cTien).toLongLong();
+    const int soDong = rowCount();
+    for (int r = 0; r < soDong; ++r)
+        tong += QSqlTableModel::data(oLuoi(this, r, cTien), Qt::EditRole).toLongLong();
     return tong;
 }
