@@ -76,6 +76,7 @@ private slots:
     void dinhDangCot();
     void nhomHang();
     void trangTriTheoDieuKien();
+    void oLocTheoStyleSheet();
     void mauTieuDeNhuStyleSheet_data();
     void mauTieuDeNhuStyleSheet();
 };
@@ -363,6 +364,30 @@ void TstItemViews::trangTriTheoDieuKien()
 
     p.removeDecoration(1);
     QVERIFY(!p.index(1, 1).data(Qt::BackgroundRole).isValid());
+}
+
+// The filter row is as tall as a line edit under the application's style sheet of the moment.
+void TstItemViews::oLocTheoStyleSheet()
+{
+    const auto caoHang = [] {
+        QAdvancedTableView v;
+        v.setModel(taoDanhSach(&v));
+        v.show();
+        if (!QTest::qWaitForWindowExposed(&v))
+            return -1;
+        return v.filterEditor(1)->height();
+    };
+    const int thuong = caoHang();
+    QCOMPARE(thuong, QLineEdit().sizeHint().height());
+    qApp->setStyleSheet(QStringLiteral("QLineEdit { padding: 12px }"));
+    const int day = caoHang();
+    QCOMPARE(day, QLineEdit().sizeHint().height());
+    qApp->setStyleSheet(QStringLiteral("QLineEdit { padding: 2px }"));
+    const int mong = caoHang();
+    QCOMPARE(mong, QLineEdit().sizeHint().height());
+    qApp->setStyleSheet(QString());
+    QVERIFY(day > mong);
+    QCOMPARE(caoHang(), thuong);
 }
 
 void TstItemViews::mauTieuDeNhuStyleSheet_data()
