@@ -54,7 +54,6 @@ DV_TonKho::DV_TonKho(QWidget *parent)
     for (int c : {0, 2, 3, 4})
         loc->mapAlign[c] = Qt::AlignCenter;
     loc->mapAlign[7] = Qt::AlignRight | Qt::AlignVCenter;
-    ui->tableViewTonKho->setModel(m_tonKho.model());
 
     // The parameter record's warehouse is made current (none: an empty list) and listed once;
     // attaching the model and choosing its column would each list the first warehouse first.
@@ -66,6 +65,9 @@ DV_TonKho::DV_TonKho(QWidget *parent)
             Common::findIndex(m_kho, Common::thamSo.khoHienTai.get(), QStringLiteral("KHOID")));
     }
     on_comboBoxListKho_currentIndexChanged(ui->comboBoxListKho->currentIndex());
+    // Shown once its rows are there, the view lays its columns out once, not for an empty
+    // list first and again for the rows.
+    ui->tableViewTonKho->setModel(m_tonKho.model());
     ui->tableViewTonKho->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
 }
 

@@ -9,7 +9,9 @@
 #include "tieudedong.h"
 
 #include <QAbstractItemModelTester>
+#include <QApplication>
 #include <QHeaderView>
+#include <QImage>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QStandardItemModel>
@@ -78,6 +80,9 @@ private slots:
     void tieuDeDongNhuQt_data();
     void tieuDeDongNhuQt();
     void tieuDeDongGiuCaiDat();
+    void oLocTheoStyleSheet();
+    void mauTieuDeNhuStyleSheet_data();
+    void mauTieuDeNhuStyleSheet();
 };
 
 void TstItemViews::hangLocThuHep()
@@ -422,6 +427,85 @@ void TstItemViews::tieuDeDongGiuCaiDat()
     QCOMPARE(h->defaultSectionSize(), 31);
     QCOMPARE(h->contextMenuPolicy(), Qt::CustomContextMenu);
     QVERIFY(!h->highlightSections());
+}
+
+// The filter row is as tall as a line edit under the application's style sheet of the moment.
+void TstItemViews::oLocTheoStyleSheet()
+{
+    const auto caoHang = [] {
+        QAdvancedTableView v;
+        v.setModel(taoDanhSach(&v));
+        v.show();
+        if (!QTest::qWaitForWindowExposed(&v))
+            return -1;
+        return v.filterEditor(1)->height();
+    };
+    const int thuong = caoHang();
+    QCOMPARE(thuong, QLineEdit().sizeHint().height());
+    qApp->setStyleSheet(QStringLiteral("QLineEdit { padding: 12px }"));
+    const int day = caoHang();
+    QCOMPARE(day, QLineEdit().sizeHint().height());
+    qApp->setStyleSheet(QStringLiteral("QLineEdit { padding: 2px }"));
+    const int mong = caoHang();
+    QCOMPARE(mong, QLineEdit().sizeHint().height());
+    qApp->setStyleSheet(QString());
+    QVERIFY(day > mong);
+    QCOMPARE(caoHang(), thuong);
+}
+
+void TstItemViews::mauTieuDeNhuStyleSheet_data()
+{
+    QTest::addColumn<QString>("sheetUngDung");
+    QTest::addColumn<int>("trangThai");
+    QTest::newRow("plain") << QString() << 0;
+    QTest::newRow("a cell chosen") << QString() << 1;
+    QTest::newRow("a row chosen, sorted") << QString() << 2;
+    QTest::newRow("a filter typed, under an application sheet")
+        << QStringLiteral("QLineEdit { background-color: yellow } QTableView { color: rgb(85, 0, 255) }") << 3;
+    QTest::newRow("a row chosen, under the program's sheet")
+        << QStringLiteral("QHeaderView::section { background-color:#b3b3ff } QLineEdit { border: 2px solid gray; "
+                          "border-radius: 10px; padding: 0 8px }")
+        << 2;
+}
+
+// The header colour looks, pixel for pixel, as the style sheet it stands for.
+void TstItemViews::mauTieuDeNhuStyleSheet()
+{
+    QFETCH(QString, sheetUngDung);
+    QFETCH(int, trangThai);
+    qApp->setStyleSheet(sheetUngDung);
+    const auto chup = [&](bool dungSheet) {
+        QAdvancedTableView v;
+        if (dungSheet)
+            v.setStyleSheet(QStringLiteral("QHeaderView::section { background-color:#b3b3ff }"));
+        else
+            v.setMauTieuDe(QColor(0xb3, 0xb3, 0xff));
+        v.setModel(taoDanhSach(&v));
+        v.resize(600, 260);
+        v.show();
+        if (!QTest::qWaitForWindowExposed(&v))
+            return QImage();
+        if (trangThai == 1)
+            v.setCurrentIndex(v.model()->index(2, 1));
+        if (trangThai == 2) {
+            v.setSortingEnabled(true);
+            v.sortByColumn(3, Qt::DescendingOrder);
+            v.selectRow(1);
+        }
+        if (trangThai == 3)
+            QTest::keyClicks(v.filterEditor(1), QStringLiteral("n"));
+        QApplication::processEvents();
+        return v.grab().toImage();
+    };
+    const QImage sheet = chup(true);
+    const QImage mau = chup(false);
+    qApp->setStyleSheet(QString());
+    QVERIFY(!sheet.isNull());
+    QCOMPARE(mau.size(), sheet.size());
+    QVERIFY(mau == sheet);
+    // And coloured at all: the style's grey sections turn blue.
+    const QPoint oDau = sheet.rect().topLeft() + QPoint(30, 4);
+    QVERIFY(sheet.pixelColor(oDau).blue() > sheet.pixelColor(oDau).red() + 20);
 }
 
 QTEST_MAIN(TstItemViews)

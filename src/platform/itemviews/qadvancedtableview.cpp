@@ -2,11 +2,76 @@
 #include "qabstractfilterproxymodel.h"
 #include "tieudeloc_p.h"
 
+#include <QApplication>
+#include <QHash>
 #include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QScrollBar>
+#include <QStyleFactory>
+#include <QStyleOptionHeader>
 #include <QTableView>
 #include <QVBoxLayout>
+
+namespace {
+
+// The application's style with header sections on one background, as a style sheet's rule
+// for QHeaderView::section with only a background colour has the style paint them: the
+// section and its caption drawn by the style with that colour and its shades as the
+// palette's button colours. One per colour, shared by every view.
+class KieuTieuDeMauNen : public QProxyStyle
+{
+public:
+    KieuTieuDeMauNen(QStyle *goc, const QColor &mau) : QProxyStyle(goc), m_mau(mau) { setParent(qApp); }
+
+    static KieuTieuDeMauNen *cua(const QColor &mau)
+    {
+        static QHash<QRgb, QPointer<KieuTieuDeMauNen>> daCo;
+        QPointer<KieuTieuDeMauNen> &k = daCo[mau.rgba()];
+        if (!k)
+            k = new KieuTieuDeMauNen(QStyleFactory::create(QApplication::style()->objectName()), mau);
+        return k;
+    }
+
+    void drawControl(ControlElement e, const QStyleOption *o, QPainter *p, const QWidget *w) const override
+    {
+        if (e == CE_HeaderSection || e == CE_HeaderLabel) {
+            if (const auto *h = qstyleoption_cast<const QStyleOptionHeader *>(o)) {
+                QStyleOptionHeader mau(*h);
+                mau.palette = toMau(h->palette);
+                QProxyStyle::drawControl(e, &mau, p, w);
+                return;
+            }
+        }
+        QProxyStyle::drawControl(e, o, p, w);
+    }
+
+private:
+    // The shades a style sheet derives from a solid background. The same palette object for
+    // the same header palette: the style keys its drawn sections by the palette's identity.
+    const QPalette &toMau(const QPalette &goc) const
+    {
+        const auto it = m_daDoi.constFind(goc.cacheKey());
+        if (it != m_daDoi.constEnd())
+            return *it;
+        if (m_daDoi.size() >= 16)
+            m_daDoi.clear();
+        QPalette p = goc;
+        p.setBrush(QPalette::Button, m_mau);
+        p.setBrush(QPalette::Window, m_mau);
+        p.setBrush(QPalette::Light, m_mau.lighter(115));
+        p.setBrush(QPalette::Midlight, m_mau.lighter(107));
+        p.setBrush(QPalette::Dark, m_mau.darker(150));
+        p.setBrush(QPalette::Shadow, m_mau.darker(300));
+        return *m_daDoi.insert(goc.cacheKey(), p);
+    }
+
+    QColor m_mau;
+    mutable QHash<qint64, QPalette> m_daDoi;
+};
+
+} // namespace
 
 QAdvancedTableView::QAdvancedTableView(QWidget *parent)
     : QWidget(parent), m_view(new QTableView(this)), m_header(new TieuDeLoc), m_loc(new QAbstractFilterProxyModel(this))
@@ -135,3 +200,13 @@ void QAdvancedTableView::clearFilters()
 }
 
 QLineEdit *QAdvancedTableView::filterEditor(int column) const { return m_header->oLoc(column); }
+
+void QAdvancedTableView::setMauTieuDe(const QColor &mau)
+{
+    if (mau == m_mauTieuDe)
+        return;
+    m_mauTieuDe = mau;
+    QStyle *kieu = mau.isValid() ? KieuTieuDeMauNen::cua(mau) : nullptr;
+    m_header->setStyle(kieu);
+    m_view->verticalHeader()->setStyle(kieu);
+}

@@ -2,6 +2,7 @@
 #define QADVANCEDTABLEVIEW_H
 
 #include <QAbstractItemView>
+#include <QColor>
 #include <QModelIndexList>
 #include <QPointer>
 #include <QWidget>
@@ -23,6 +24,7 @@ class TieuDeLoc;
 class QAdvancedTableView : public QWidget
 {
     Q_OBJECT
+    Q_PROPERTY(QColor mauTieuDe READ mauTieuDe WRITE setMauTieuDe)
 public:
     explicit QAdvancedTableView(QWidget *parent = nullptr);
     ~QAdvancedTableView() override;
@@ -68,6 +70,12 @@ public:
     void setItemDelegateForColumn(int column, QAbstractItemDelegate *delegate);
     void setAlternatingRowColors(bool enable);
 
+    // The sections of both headers on this background, drawn as the style sheet
+    // "QHeaderView::section { background-color: ... }" on the view draws them, without putting
+    // the view's widgets under a style sheet. An invalid colour gives the plain sections back.
+    void setMauTieuDe(const QColor &mau);
+    QColor mauTieuDe() const { return m_mauTieuDe; }
+
     // The filter row; while hidden no row is filtered out.
     void setFilterVisible(bool visible);
     bool filterVisible() const;
@@ -95,6 +103,7 @@ private:
     TieuDeLoc *m_header;
     QAbstractFilterProxyModel *m_loc;
     QPointer<QAbstractItemModel> m_model;
+    QColor m_mauTieuDe;
 };
 
 #endif

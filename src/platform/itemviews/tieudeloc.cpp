@@ -1,13 +1,49 @@
 #include "tieudeloc_p.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QScreen>
 #include <QStyle>
+
+namespace {
+
+// A filter field's height: a plain line edit's, which only the application's style, style
+// sheet, line-edit font and screen resolution decide. Measured again when one of them changes,
+// not by a line edit made and dropped for every header.
+int caoOLocChung()
+{
+    struct Do
+    {
+        const QStyle *kieu = nullptr;
+        QString tenKieu, sheet, font;
+        qreal dpi = 0;
+        int cao = -1;
+    };
+    static Do da;
+    const QStyle *kieu = QApplication::style();
+    const QString sheet = qApp->styleSheet();
+    const QString font = QApplication::font("QLineEdit").key();
+    const QScreen *man = QGuiApplication::primaryScreen();
+    const qreal dpi = man ? man->logicalDotsPerInchY() : 0;
+    if (da.cao < 0 || da.kieu != kieu || da.tenKieu != kieu->objectName() || da.sheet != sheet || da.font != font
+        || da.dpi != dpi) {
+        da.kieu = kieu;
+        da.tenKieu = kieu->objectName();
+        da.sheet = sheet;
+        da.font = font;
+        da.dpi = dpi;
+        da.cao = QLineEdit().sizeHint().height();
+    }
+    return da.cao;
+}
+
+} // namespace
 
 TieuDeLoc::TieuDeLoc(QWidget *parent) : QHeaderView(Qt::Horizontal, parent)
 {
     setSectionsClickable(true);
     setHighlightSections(true);
-    m_caoLoc = QLineEdit().sizeHint().height();
+    m_caoLoc = caoOLocChung();
     connect(this, &QHeaderView::sectionCountChanged, this, [this] { dungOLoc(); });
     connect(this, &QHeaderView::sectionResized, this, &TieuDeLoc::datLaiViTri);
     connect(this, &QHeaderView::sectionMoved, this, &TieuDeLoc::datLaiViTri);
