@@ -13,6 +13,7 @@
 // It creates a database of its own and drops it at the end.
 
 #include "benchsupport.h"
+#include "dichvumain.h"
 #include "testsupport.h"
 #include "common.h"
 #include "dv_hosoxuathoadon.h"
@@ -109,6 +110,7 @@ double tran(const QString &timKiem, int *dem)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    Bench::kieuChuongTrinh(app, DichVuMain::styleSheetUngDung(), "service");
     // The icons, registered as the main windows register them.
     Q_INIT_RESOURCE(qelvo);
     TestSupport::CsdlThu csdl;

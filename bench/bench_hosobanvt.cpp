@@ -16,6 +16,7 @@
 // It creates a database of its own and drops it at the end.
 
 #include "benchsupport.h"
+#include "dichvumain.h"
 #include "testsupport.h"
 #include "dv_hosobanvt.h"
 #include "dv_hososuachua.h"
@@ -125,6 +126,7 @@ bool soSanh(const char *ten, const char *nhan, int soPhieu, const QString &cauLe
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    Bench::kieuChuongTrinh(app, DichVuMain::styleSheetUngDung(), "service");
     // The icons, registered as the main windows register them.
     Q_INIT_RESOURCE(qelvo);
     const int soLan = argc > 1 ? atoi(argv[1]) : 7;

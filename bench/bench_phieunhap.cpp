@@ -17,6 +17,7 @@
 // It creates a database of its own and drops it at the end.
 
 #include "benchsupport.h"
+#include "dichvumain.h"
 #include "testsupport.h"
 #include "common.h"
 #include "constants.h"
@@ -77,6 +78,7 @@ bool bare(const Mau &m) { return Bench::ghiPhieu(m, QStringLiteral("PHIEUNXID"),
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    Bench::kieuChuongTrinh(app, DichVuMain::styleSheetUngDung(), "service");
     // The icons, registered as the main windows register them.
     Q_INIT_RESOURCE(qelvo);
     const int soLan = argc > 1 ? atoi(argv[1]) : 7;

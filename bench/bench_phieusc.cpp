@@ -16,6 +16,7 @@
 // It creates a database of its own and drops it at the end.
 
 #include "benchsupport.h"
+#include "dichvumain.h"
 #include "testsupport.h"
 #include "common.h"
 #include "dv_phieusc.h"
@@ -94,6 +95,7 @@ bool docMau(const QString &id, Bench::PhieuMau *m)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    Bench::kieuChuongTrinh(app, DichVuMain::styleSheetUngDung(), "service");
     // The icons, registered as the main windows register them.
     Q_INIT_RESOURCE(qelvo);
     TestSupport::CsdlThu csdl;

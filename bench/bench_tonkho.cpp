@@ -17,6 +17,7 @@
 // It creates a database of its own and drops it at the end.
 
 #include "benchsupport.h"
+#include "dichvumain.h"
 #include "testsupport.h"
 #include "common.h"
 #include "dv_tonkho.h"
@@ -129,6 +130,7 @@ int docHet(QSqlQueryModel *m)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    Bench::kieuChuongTrinh(app, DichVuMain::styleSheetUngDung(), "service");
     // The icons, registered as the main windows register them.
     Q_INIT_RESOURCE(qelvo);
     TestSupport::CsdlThu csdl;

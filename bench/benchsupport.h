@@ -80,6 +80,16 @@ inline bool inMucTieu(const char *ten, double tyLe, double mucTieu)
     return dat;
 }
 
+// The program sets its main window's style sheet on the whole application. With
+// QELVO_BENCH_KIEU=1 a benchmark runs both sides under it, as the form is seen in the program.
+inline void kieuChuongTrinh(QApplication &app, const QString &kieu, const char *cuaSo)
+{
+    if (qEnvironmentVariableIntValue("QELVO_BENCH_KIEU") != 1)
+        return;
+    app.setStyleSheet(kieu);
+    printf("both sides under the %s window's application style sheet\n", cuaSo);
+}
+
 // Shows w and returns once it is painted.
 inline void veXong(QWidget *w)
 {
