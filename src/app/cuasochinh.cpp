@@ -70,31 +70,17 @@ static void napTaiNguyen()
     Q_INIT_RESOURCE(qelvo);
 }
 
-CuaSoChinh::CuaSoChinh(QWidget *parent) : QMainWindow(parent)
+CuaSoChinh::CuaSoChinh(QWidget *parent) : QMainWindow(parent), m_dung(this)
 {
     napTaiNguyen();
-    labelKetNoi = new QLabel(this);
-    labelNguoiDung = new QLabel(this);
-    Common::NAM_HIEN_TAI = QDate::currentDate().year();
-    labelNguoiDung->setText(QStringLiteral("Bạn chưa đăng nhập"));
-    statusBar()->addPermanentWidget(labelKetNoi, 0);
-    statusBar()->addPermanentWidget(labelNguoiDung, 0);
 }
 
 CuaSoChinh::~CuaSoChinh() = default;
 
 bool CuaSoChinh::event(QEvent *e)
 {
-    // Every new widget posts itself a polish request; the window waits to be shown instead.
-    if (e->type() == QEvent::PolishRequest && !m_daDung)
+    if (m_dung.suKien(e, [this] { dungGiaoDien(); }))
         return true;
-    if (e->type() == QEvent::Polish && !m_daDung) {
-        m_daDung = true;
-        // setupUi replaces the status bar, and the old one takes its children with it.
-        labelKetNoi->setParent(this);
-        labelNguoiDung->setParent(this);
-        dungGiaoDien();
-    }
     return QMainWindow::event(e);
 }
 
@@ -104,8 +90,6 @@ void CuaSoChinh::khoiTao(QMdiArea *mdi)
     if (QAction *a = findChild<QAction *>(QStringLiteral("actionTiepXucKhachHang")))
         connect(a, &QAction::triggered, this, &CuaSoChinh::mo_DanhSachKhachHang);
     noiHanhDongChung();
-    statusBar()->addPermanentWidget(labelKetNoi, 0);
-    statusBar()->addPermanentWidget(labelNguoiDung, 0);
 }
 
 void CuaSoChinh::noiHanhDongChung()
@@ -201,8 +185,8 @@ void CuaSoChinh::moPhanBoXe()
 
 void CuaSoChinh::hienDaDangNhap()
 {
-    labelKetNoi->setText(QStringLiteral("Đã kết nối. "));
-    labelNguoiDung->setText(Common::currentUserFullName);
+    m_dung.phu->setText(QStringLiteral("Đã kết nối. "));
+    m_dung.chinh->setText(Common::currentUserFullName);
 }
 
 void CuaSoChinh::gatMenuDichVu(QMenu *kho, QMenu *khachHangXe, QMenu *toChuc, QMenu *caiDat, QMenu *admin)

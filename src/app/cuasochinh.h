@@ -1,6 +1,8 @@
 #ifndef CUASOCHINH_H
 #define CUASOCHINH_H
 
+#include "dunglandau.h"
+
 #include <QMainWindow>
 #include <QPointer>
 
@@ -54,8 +56,7 @@ protected:
     bool event(QEvent *e) override;
     // The window's designer part and what hangs on it; ends with khoiTao.
     virtual void dungGiaoDien() = 0;
-    // After setupUi: the MDI area for sub-windows, "Tiếp xúc khách hàng" to the contact list,
-    // and the status labels moved onto the designer's status bar.
+    // After setupUi: the MDI area for sub-windows, "Tiếp xúc khách hàng" to the contact list.
     void khoiTao(QMdiArea *mdi);
     // "Đã kết nối. " and the user's full name.
     void hienDaDangNhap();
@@ -150,10 +151,8 @@ private slots:
 private:
     void noiHanhDongChung();
 
-    bool m_daDung = false;
+    DungLanDau m_dung;
     QMdiArea *m_mdi = nullptr;
-    QLabel *labelKetNoi = nullptr;
-    QLabel *labelNguoiDung = nullptr;
     QPointer<KD_TiepXucKhachHang> m_tiepXucKhachHang;
     QPointer<DV_HoSoVtpt> m_hoSoVtpt;
     QPointer<KD_HoSoBaoGia> m_hoSoBaoGia;

@@ -40,39 +40,23 @@
 #include <QLabel>
 #include <QMessageBox>
 
-MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::MainWindow)
+MainWindow::MainWindow(QWidget *parent) : QMainWindow(parent), ui(new Ui::MainWindow), m_dung(this)
 {
-    m_phu = new QLabel(this);
-    m_chao = new QLabel(this);
-    Common::NAM_HIEN_TAI = QDate::currentDate().year();
-    m_chao->setText(QStringLiteral("Bạn chưa đăng nhập"));
-    statusBar()->addPermanentWidget(m_phu, 0);
-    statusBar()->addPermanentWidget(m_chao, 0);
     m_dam.setWeight(75);
 }
 
 bool MainWindow::event(QEvent *e)
 {
-    // Every new widget posts itself a polish request; the window waits to be shown instead.
-    if (e->type() == QEvent::PolishRequest && !m_daDung)
+    if (m_dung.suKien(e, [this] { dungGiaoDien(); }))
         return true;
-    if (e->type() == QEvent::Polish && !m_daDung) {
-        m_daDung = true;
-        dungGiaoDien();
-    }
     return QMainWindow::event(e);
 }
 
 void MainWindow::dungGiaoDien()
 {
-    // setupUi replaces the status bar, and the old one takes its children with it.
-    m_phu->setParent(this);
-    m_chao->setParent(this);
     ui->setupUi(this);
     ui->menuH_th_ng->setEnabled(true);
     ui->actionChuc_vu->setVisible(false);
-    ui->statusBar->addPermanentWidget(m_phu, 0);
-    ui->statusBar->addPermanentWidget(m_chao, 0);
     ui->actionH_a_n->setVisible(false);
     ui->actionQuan_Ly_Luong->setEnabled(false);
 }
@@ -114,7 +98,7 @@ void MainWindow::capnhatPhanQuyen(QString user)
     theoMa(ui->actionNhanVien, QUYEN_XEM_CHI_TIET_NV);
     theoMa(ui->actionNgay_phep, QUYEN_XEM_NP_CON_LAI);
 
-    m_chao->setText(QStringLiteral("Xin chào! ") + user);
+    m_dung.chinh->setText(QStringLiteral("Xin chào! ") + user);
     Common::capNhatKyHienTai(QDate::currentDate());
 }
 

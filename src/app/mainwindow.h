@@ -1,6 +1,8 @@
 #ifndef MAINWINDOW_H
 #define MAINWINDOW_H
 
+#include "dunglandau.h"
+
 #include <QFont>
 #include <QMainWindow>
 #include <QPointer>
@@ -27,7 +29,7 @@ public:
     explicit MainWindow(QWidget *parent = nullptr);
     ~MainWindow() override;
 
-    QLabel *nhanChao() const { return m_chao; }
+    QLabel *nhanChao() const { return m_dung.chinh; }
 
 public slots:
     void capnhatPhanQuyen(QString user);
@@ -83,9 +85,7 @@ private:
     QPointer<FormQuanLyLuong> m_quanLyLuong;
     QFont m_thuong;
     QFont m_dam;
-    QLabel *m_chao;
-    QLabel *m_phu;
-    bool m_daDung = false;
+    DungLanDau m_dung;
 };
 
 #endif

@@ -1,5 +1,6 @@
 #include "qadvancedtableview.h"
 #include "qabstractfilterproxymodel.h"
+#include "tieudedong.h"
 #include "tieudeloc_p.h"
 
 #include <QApplication>

@@ -1,8 +1,6 @@
 #ifndef TIEUDELOC_P_H
 #define TIEUDELOC_P_H
 
-#include "tieudedong.h"
-
 #include <QHeaderView>
 #include <QVector>
 

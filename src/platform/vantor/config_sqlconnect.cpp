@@ -315,10 +315,9 @@ bool config_sqlconnect::connectsql()
         return false;
     }
     QString ip, user, pass, name;
-    docCauHinh(tepCauHinh(), &ip, &user, &pass, &name);
     // Optional: seconds a statement may wait for the server's answer.
-    const int docGhi = QSettings(tepCauHinh(), QSettings::IniFormat)
-                           .value(QStringLiteral("Default/thoi_han_doc"), 0).toInt();
+    int docGhi = 0;
+    docCauHinh(tepCauHinh(), &ip, &user, &pass, &name, &docGhi);
     if (docGhi > 0)
         datThoiHan(g_thoiHanKetNoi, docGhi);
     if (ip.isEmpty() || user.isEmpty()) {
@@ -355,7 +354,7 @@ bool config_sqlconnect::luuCauHinh(const QString &path, const QString &ip, const
 }
 
 void config_sqlconnect::docCauHinh(const QString &path, QString *ip, QString *user, QString *pass,
-                                   QString *tenCsdl) const
+                                   QString *tenCsdl, int *thoiHanDoc) const
 {
     QSettings s(path, QSettings::IniFormat);
     s.beginGroup(QStringLiteral("Default"));
@@ -366,4 +365,6 @@ void config_sqlconnect::docCauHinh(const QString &path, QString *ip, QString *us
     *user = doc("user");
     *pass = doc("pass");
     *tenCsdl = s.value(QStringLiteral("db")).toString();
+    if (thoiHanDoc)
+        *thoiHanDoc = s.value(QStringLiteral("thoi_han_doc"), 0).toInt();
 }

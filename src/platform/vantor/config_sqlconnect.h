@@ -56,7 +56,9 @@ public:
     static bool moKhiCan(QSqlDatabase &db);
 
     // Reads the settings file; a value that does not decrypt (or is missing) reads as empty.
-    void docCauHinh(const QString &path, QString *ip, QString *user, QString *pass, QString *tenCsdl) const;
+    // thoiHanDoc, when given: the optional "thoi_han_doc" seconds, 0 when unset.
+    void docCauHinh(const QString &path, QString *ip, QString *user, QString *pass, QString *tenCsdl,
+                    int *thoiHanDoc = nullptr) const;
     // Writes the settings file: ip, user and pass encrypted, db plain. False (with *loi) when
     // the values cannot be encrypted or the file cannot be written.
     bool luuCauHinh(const QString &path, const QString &ip, const QString &user,
