@@ -341,6 +341,15 @@ void datLocLuoi(QSqlTableModel *model, const QString &loc)
         model->setFilter(loc);
 }
 
+void docLocLuoi(QSqlTableModel *model, const QString &loc)
+{
+    // setFilter() reads a model that was read before, under any filter.
+    const bool daDoc = model->query().isActive();
+    model->setFilter(loc);
+    if (!daDoc)
+        model->select();
+}
+
 bool luuLuoi(const QList<QSqlTableModel *> &models, QString *loi, const GhiTruocLuoi &truoc)
 {
     QList<AnhChupLuoi> anh;

@@ -66,6 +66,8 @@ bool guiLuoi(QSqlTableModel *model, AnhChupLuoi *anh = nullptr);
 // setFilter() that reads the model again only for a new filter: a grid saved under its
 // filter already holds what that filter reads.
 void datLocLuoi(QSqlTableModel *model, const QString &loc);
+// The filter and one read under it: setFilter() itself reads a model that was read before.
+void docLocLuoi(QSqlTableModel *model, const QString &loc);
 
 // A write of the same save that goes before the grids, inside their transaction; false
 // with the reason in *loi stops the save.

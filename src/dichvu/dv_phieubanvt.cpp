@@ -157,10 +157,9 @@ void DV_PhieuBanVT::locTab(bool chon)
     // The key goes into the filter as the driver quotes it, never pasted raw.
     QSqlField f(QStringLiteral("PHIEUBANVTID"), QVariant::String);
     f.setValue(layIdPhieu());
-    model->setFilter(tr("PHIEUBANVTID = %1 and %2")
-                         .arg(model->database().driver()->formatValue(f), QStringLiteral("IS_VT_PHU_TUNG = true")));
-    if (chon)
-        model->select();
+    (chon ? docLocLuoi : datLocLuoi)(
+        model, tr("PHIEUBANVTID = %1 and %2")
+                   .arg(model->database().driver()->formatValue(f), QStringLiteral("IS_VT_PHU_TUNG = true")));
 }
 
 void DV_PhieuBanVT::datTab()

@@ -301,9 +301,8 @@ void DV_PhieuSC::locTab(bool chon)
         {modelTabCldDong, "IS_DONG=true"},
         {modelTabCldSon, "IS_DONG = false"}};
     for (const auto &l : loc) {
-        datLocLuoi(l.first, GiaDong::locTheoPhieu(l.first, QStringLiteral("PHIEUSUACHUAID"), id, QLatin1String(l.second)));
-        if (chon)
-            l.first->select();
+        (chon ? docLocLuoi : datLocLuoi)(
+            l.first, GiaDong::locTheoPhieu(l.first, QStringLiteral("PHIEUSUACHUAID"), id, QLatin1String(l.second)));
     }
 }
 

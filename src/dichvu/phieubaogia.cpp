@@ -127,21 +127,10 @@ QStringList PhieuBaoGia::boLoc() const
 
 void PhieuBaoGia::locTab(bool chon)
 {
+    const QList<QSqlTableModel *> ds = thuTuLuu();
     const QStringList loc = boLoc();
-    datLocLuoi(modelVtpt, loc.at(0));
-    datLocLuoi(modelVtSon, loc.at(5));
-    datLocLuoi(modelVtDong, loc.at(3));
-    datLocLuoi(modelCld, loc.at(1));
-    datLocLuoi(modelCldDong, loc.at(2));
-    datLocLuoi(modelCldSon, loc.at(4));
-    if (chon) {
-        modelVtpt->select();
-        modelVtSon->select();
-        modelVtDong->select();
-        modelCld->select();
-        modelCldDong->select();
-        modelCldSon->select();
-    }
+    for (int i = 0; i < ds.size(); ++i)
+        (chon ? docLocLuoi : datLocLuoi)(ds.at(i), loc.at(i));
 }
 
 bool PhieuBaoGia::luuTab()

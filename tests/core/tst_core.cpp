@@ -13,6 +13,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QSignalSpy>
 #include <QSqlTableModel>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -58,6 +59,8 @@ private slots:
     void luuLuoiLoi();
     void luuLuoiDongLon();
     void luuLuoiSuaTrongGhiTruoc();
+    void docLocLuoiMotLan_data();
+    void docLocLuoiMotLan();
 };
 
 void TstCore::initTestCase()
@@ -608,6 +611,35 @@ void TstCore::luuLuoiSuaTrongGhiTruoc()
     QString loi;
     QVERIFY2(luuLuoi({&m}, &loi, [&m](QString *) { return m.setData(m.index(3, 3), 8); }), qPrintable(loi));
     QCOMPARE(dongDaLuu().mid(3), QStringList({QStringLiteral("4 D d 8"), QStringLiteral("5 E e 4")}));
+}
+
+void TstCore::docLocLuoiMotLan_data()
+{
+    QTest::addColumn<bool>("daDoc");
+    QTest::addColumn<QString>("loc");
+    QTest::addColumn<int>("soDong");
+    QTest::newRow("never read") << false << QStringLiteral("MA <> 'B'") << 2;
+    QTest::newRow("read, new filter") << true << QStringLiteral("MA = 'C'") << 1;
+    QTest::newRow("read, same filter") << true << QString() << 3;
+}
+
+// A grid filtered and read for a document is read once, whether or not it was read before.
+void TstCore::docLocLuoiMotLan()
+{
+    QFETCH(bool, daDoc);
+    QFETCH(QString, loc);
+    QFETCH(int, soDong);
+    QSqlTableModel m;
+    napDongThu(&m);
+    if (!daDoc) {
+        m.clear();
+        m.setTable(QStringLiteral("TST_DONG"));
+        m.setEditStrategy(QSqlTableModel::OnManualSubmit);
+    }
+    QSignalSpy doc(&m, &QAbstractItemModel::modelReset);
+    docLocLuoi(&m, loc);
+    QCOMPARE(doc.count(), 1);
+    QCOMPARE(m.rowCount(), soDong);
 }
 
 QELVO_TEST_MAIN(TstCore)
