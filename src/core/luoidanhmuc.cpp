@@ -2,6 +2,7 @@
 
 #include "baoloi.h"
 #include "giaodich.h"
+#include "lenhmysql.h"
 #include "sqlrelationaltablemodel.h"
 
 #include <QAbstractProxyModel>
@@ -122,7 +123,6 @@ bool chenLoat(QSqlTableModel *m, QList<QSqlRecord> &dong)
     for (int k = 0; k < cot.size(); ++k)
         dauLenh += (k ? QStringLiteral(", ") : QString()) + tenSql(drv, dau.fieldName(cot.at(k)), QSqlDriver::FieldName);
     dauLenh += QStringLiteral(") VALUES ");
-    QSqlQuery q(m->database());
     for (int tu = 0; tu < dong.size();) {
         // The rows of this statement: as many as the limits allow, one at least.
         int den = tu;
@@ -135,35 +135,67 @@ bool chenLoat(QSqlTableModel *m, QList<QSqlRecord> &dong)
             }
             ++den;
         } while (den < dong.size() && soO + cot.size() <= kSoOChenToiDa && co < kCoChenToiDa);
-        QString lenh = dauLenh;
-        // A row's tuple, made again only when the row writes other columns than the one before.
-        QVector<bool> ghiTruoc;
-        QString boTruoc;
+        // The chunk's values by row and column; nullptr where a row writes nothing.
+        const int nc = cot.size();
+        QVector<const QVariant *> bang((den - tu) * nc, nullptr);
         for (int i = tu; i < den; ++i) {
-            const QVector<bool> &ghi = hang.at(i).ghi;
-            if (ghi != ghiTruoc) {
-                boTruoc = QStringLiteral("(");
-                for (int k = 0; k < cot.size(); ++k) {
-                    if (k)
-                        boTruoc += QStringLiteral(", ");
-                    boTruoc += ghi.at(cot.at(k)) ? QStringLiteral("?") : QStringLiteral("DEFAULT");
-                }
-                boTruoc += QLatin1Char(')');
-                ghiTruoc = ghi;
+            const Hang &h = hang.at(i);
+            int j = 0;
+            for (int c = 0, k = 0; c < soTruong; ++c) {
+                if (!h.ghi.at(c))
+                    continue;
+                while (cot.at(k) < c)
+                    ++k;
+                bang[(i - tu) * nc + k] = &h.giaTri.at(j++);
             }
-            if (i > tu)
-                lenh += QStringLiteral(", ");
-            lenh += boTruoc;
         }
-        if (!q.prepare(lenh)) {
-            (m->*MoLuoi::datLoi())(q.lastError());
-            return false;
+        const QSqlDatabase db = m->database();
+        QSqlError loi;
+        // As one array of rows where the server takes it, else as rows of values.
+        KetQuaLenh kq = chenMangMySql(
+            db, dauLenh + QLatin1Char('(') + QString(QStringLiteral("?, ")).repeated(nc).chopped(2) + QLatin1Char(')'),
+            den - tu, nc, [&](int r, int k) { return bang.at(r * nc + k); }, &loi);
+        if (kq == KetQuaLenh::KhongCo) {
+            QString lenh = dauLenh;
+            // A row's tuple, made again only when the row writes other columns than the one before.
+            QVector<bool> ghiTruoc;
+            QString boTruoc;
+            for (int i = tu; i < den; ++i) {
+                const QVector<bool> &ghi = hang.at(i).ghi;
+                if (ghi != ghiTruoc) {
+                    boTruoc = QStringLiteral("(");
+                    for (int k = 0; k < nc; ++k) {
+                        if (k)
+                            boTruoc += QStringLiteral(", ");
+                        boTruoc += ghi.at(cot.at(k)) ? QStringLiteral("?") : QStringLiteral("DEFAULT");
+                    }
+                    boTruoc += QLatin1Char(')');
+                    ghiTruoc = ghi;
+                }
+                if (i > tu)
+                    lenh += QStringLiteral(", ");
+                lenh += boTruoc;
+            }
+            QVector<const QVariant *> giaTri;
+            giaTri.reserve(soO);
+            for (int i = tu; i < den; ++i)
+                for (const QVariant &v : qAsConst(hang.at(i).giaTri))
+                    giaTri << &v;
+            kq = chayLenhMySql(db, lenh, giaTri, &loi);
+            if (kq == KetQuaLenh::KhongCo) {
+                QSqlQuery q(db);
+                if (q.prepare(lenh)) {
+                    for (const QVariant *v : qAsConst(giaTri))
+                        q.addBindValue(*v);
+                    if (q.exec())
+                        kq = KetQuaLenh::Xong;
+                }
+                if (kq != KetQuaLenh::Xong)
+                    loi = q.lastError();
+            }
         }
-        for (int i = tu; i < den; ++i)
-            for (const QVariant &v : qAsConst(hang.at(i).giaTri))
-                q.addBindValue(v);
-        if (!q.exec()) {
-            (m->*MoLuoi::datLoi())(q.lastError());
+        if (kq != KetQuaLenh::Xong) {
+            (m->*MoLuoi::datLoi())(loi);
             return false;
         }
         tu = den;

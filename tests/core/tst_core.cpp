@@ -59,6 +59,8 @@ private slots:
     void luuLuoiLoi();
     void luuLuoiDongLon();
     void luuLuoiSuaTrongGhiTruoc();
+    void luuLuoiKieu_data();
+    void luuLuoiKieu();
     void docLocLuoiMotLan_data();
     void docLocLuoiMotLan();
 };
@@ -81,6 +83,10 @@ void TstCore::initTestCase()
         "INSERT INTO TST_NHU_CAU VALUES (1, 'KH01', 2)",
         "CREATE TABLE TST_DONG (ID INT AUTO_INCREMENT PRIMARY KEY, MA VARCHAR(20) NOT NULL UNIQUE, "
         "TEN MEDIUMTEXT, SL INT DEFAULT 5)",
+        "CREATE TABLE TST_KIEU (ID INT AUTO_INCREMENT PRIMARY KEY, I INT, U INT UNSIGNED, LL BIGINT, D DOUBLE, "
+        "B BOOLEAN, S VARCHAR(50), NG DATE, GI TIME(3), NGG DATETIME(3), BL BLOB, DEF INT DEFAULT 42, "
+        "DEC_ DECIMAL(12,2) DEFAULT 1.5)",
+        "CREATE TABLE TST_KIEU_QT LIKE TST_KIEU",
     };
     for (const char *s : ddl)
         QVERIFY2(chay(QString::fromUtf8(s)), s);
@@ -611,6 +617,91 @@ void TstCore::luuLuoiSuaTrongGhiTruoc()
     QString loi;
     QVERIFY2(luuLuoi({&m}, &loi, [&m](QString *) { return m.setData(m.index(3, 3), 8); }), qPrintable(loi));
     QCOMPARE(dongDaLuu().mid(3), QStringList({QStringLiteral("4 D d 8"), QStringLiteral("5 E e 4")}));
+}
+
+namespace {
+
+// Every column of TST_KIEU as text, in key order.
+QStringList dongKieu(const QString &bang)
+{
+    QStringList ds;
+    QSqlQuery q(QStringLiteral("SELECT CONCAT_WS('|', COALESCE(I, 'n'), COALESCE(U, 'n'), COALESCE(LL, 'n'), "
+                               "COALESCE(D, 'n'), COALESCE(B, 'n'), COALESCE(S, 'n'), COALESCE(NG, 'n'), "
+                               "COALESCE(GI, 'n'), COALESCE(NGG, 'n'), COALESCE(HEX(BL), 'n'), COALESCE(DEF, 'n'), "
+                               "COALESCE(DEC_, 'n')) FROM %1 ORDER BY ID").arg(bang));
+    while (q.next())
+        ds << q.value(0).toString();
+    return ds;
+}
+
+} // namespace
+
+void TstCore::luuLuoiKieu_data()
+{
+    QTest::addColumn<bool>("tron");
+    QTest::newRow("one kind a column") << false;
+    QTest::newRow("kinds mixed in a column") << true;
+}
+
+// New lines of every kind of value (numbers signed and unsigned, truth values, texts with
+// four-byte characters, dates and times with milliseconds, bytes with zeros, nulls, cells
+// never written) are stored as Qt's own driver stores them one by one.
+void TstCore::luuLuoiKieu()
+{
+    QFETCH(bool, tron);
+    const QVariant bo; // not written: the column's default
+    QVector<QVariantList> dong{
+        {1, 5u, qlonglong(1) << 40, 0.1, true, QStringLiteral("Phụ tùng \U0001F69A"), QDate(2026, 12, 16),
+         QTime(10, 11, 12, 345), QDateTime(QDate(2026, 12, 16), QTime(8, 9, 10, 678)), QByteArray("\0\x01\xff", 3), bo,
+         QStringLiteral("12.34")},
+        {-7, 4294967295u, -(qlonglong(1) << 40), -1e300, false, QString(QLatin1String("")), QDate(1999, 1, 2),
+         QTime(0, 0), QDateTime(QDate(2000, 2, 29), QTime(23, 59, 59, 999)), QByteArray(""), 43, QStringLiteral("0.5")},
+        {QVariant(QVariant::Int), QVariant(QVariant::UInt), QVariant(QVariant::LongLong), QVariant(QVariant::Double),
+         QVariant(QVariant::Bool), QVariant(QVariant::String), QVariant(QVariant::Date), QVariant(QVariant::Time),
+         QVariant(QVariant::DateTime), QVariant(QVariant::ByteArray), bo, QVariant(QVariant::String)},
+        {9, bo, bo, bo, bo, bo, bo, bo, bo, bo, bo, bo},
+    };
+    if (tron)
+        dong.append({QStringLiteral("8"), qlonglong(6), 7, QStringLiteral("2.5"), 1, 12, QStringLiteral("2026-01-31"),
+                     QStringLiteral("07:08:09"), QDate(2026, 2, 3), QStringLiteral("xy"), QStringLiteral("44"), 3});
+    QVERIFY(chay(QStringLiteral("DELETE FROM TST_KIEU")));
+    QVERIFY(chay(QStringLiteral("DELETE FROM TST_KIEU_QT")));
+    const QStringList cot{QStringLiteral("I"),  QStringLiteral("U"),  QStringLiteral("LL"),  QStringLiteral("D"),
+                          QStringLiteral("B"),  QStringLiteral("S"),  QStringLiteral("NG"),  QStringLiteral("GI"),
+                          QStringLiteral("NGG"), QStringLiteral("BL"), QStringLiteral("DEF"), QStringLiteral("DEC_")};
+    for (const QVariantList &d : qAsConst(dong)) {
+        QStringList ten;
+        QVariantList giaTri;
+        for (int c = 0; c < cot.size(); ++c) {
+            if (d.at(c).isValid()) {
+                ten << cot.at(c);
+                giaTri << d.at(c);
+            }
+        }
+        QSqlQuery q;
+        QVERIFY(q.prepare(QStringLiteral("INSERT INTO TST_KIEU_QT (%1) VALUES (%2)")
+                              .arg(ten.join(QLatin1Char(',')), QString(QStringLiteral("?,")).repeated(ten.size()).chopped(1))));
+        for (const QVariant &v : qAsConst(giaTri))
+            q.addBindValue(v);
+        QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
+    }
+    QSqlTableModel m;
+    m.setTable(QStringLiteral("TST_KIEU"));
+    m.setEditStrategy(QSqlTableModel::OnManualSubmit);
+    QVERIFY(m.select());
+    for (int r = 0; r < dong.size(); ++r) {
+        QVERIFY(m.insertRows(r, 1));
+        for (int c = 0; c < cot.size(); ++c)
+            if (dong.at(r).at(c).userType() != QMetaType::UnknownType)
+                QVERIFY(m.setData(m.index(r, c + 1), dong.at(r).at(c)));
+    }
+    QString loi;
+    QVERIFY2(luuLuoi({&m}, &loi), qPrintable(loi));
+    const QStringList qt = dongKieu(QStringLiteral("TST_KIEU_QT"));
+    QCOMPARE(qt.size(), dong.size());
+    QCOMPARE(dongKieu(QStringLiteral("TST_KIEU")), qt);
+    // The defaults of cells never written.
+    QVERIFY2(qt.at(3).endsWith(QLatin1String("|42|1.50")), qPrintable(qt.at(3)));
 }
 
 void TstCore::docLocLuoiMotLan_data()

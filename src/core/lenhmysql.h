@@ -1,0 +1,30 @@
+#ifndef LENHMYSQL_H
+#define LENHMYSQL_H
+
+#include <QVector>
+#include <functional>
+
+class QSqlDatabase;
+class QSqlError;
+class QString;
+class QVariant;
+
+// A statement of many bound values run through the MySQL client library of the connection
+// itself. QSqlQuery parses the text for names and keeps a name and an index list for every
+// bound value, which for a multi-row INSERT of thousands of values costs more than sending it.
+// The values go as Qt's MySQL driver sends them, and a failure is reported as it reports one.
+enum class KetQuaLenh { Xong, Loi, KhongCo };
+
+// KhongCo: the connection is not held by the MySQL client library (nothing was sent); Loi:
+// *loi holds the failure.
+KetQuaLenh chayLenhMySql(const QSqlDatabase &db, const QString &lenh, const QVector<const QVariant *> &giaTri,
+                         QSqlError *loi);
+
+// soDong rows of the one-row INSERT lenh (soCot placeholders) sent together as one array of
+// values, where the server takes arrays (MariaDB): the server neither parses nor describes a
+// placeholder per value. o(row, column) is the value, or nullptr for the column's default.
+// KhongCo also when a column's values are of different kinds (the caller then sends rows).
+KetQuaLenh chenMangMySql(const QSqlDatabase &db, const QString &lenh, int soDong, int soCot,
+                         const std::function<const QVariant *(int, int)> &o, QSqlError *loi);
+
+#endif
