@@ -146,8 +146,9 @@ inline bool docBang(const QString &bang, const QString &cotKhoa, const QVariant 
     return !m->dong.isEmpty();
 }
 
-// The rows of m again in one multi-row INSERT of bound values, with the columns of doi set to
-// its values.
+// The rows of m again in one multi-row INSERT of bound values through QSqlQuery, with the
+// columns of doi set to its values. (The program's grids send new rows as one array of values
+// through the client library, which QSqlQuery cannot.)
 inline bool ghiBang(const BangMau &m, const QHash<QString, QVariant> &doi)
 {
     const QString dong = QLatin1Char('(') + QString(QStringLiteral("?,")).repeated(m.cot.size()).chopped(1)
