@@ -6,6 +6,7 @@
 #include "dv_phieubanvt.h"
 #include "phieubanvt.h"
 #include "phieubaogia.h"
+#include "qadvancedtableview.h"
 #include "tabvtptgcmodel.h"
 #include "tabvtptgcmodelpbvt.h"
 
@@ -286,15 +287,44 @@ void tst_phieubanvt::thuTuDong()
 
 void tst_phieubanvt::hoSo()
 {
+    const QString id = maMoi();
     QVERIFY(chay(QStringLiteral("INSERT INTO PHIEU_BAN_VT (PHIEUBANVTID, SOPHIEUID, BIEN_SO, TEN_KH, HOAN_TAT, "
                                 "TONG_TIEN) VALUES (?, 'PB.000777', '29C-999.88', 'Khách lẻ', 0, 5000)"),
+                 {id}));
+    QVERIFY(chay(QStringLiteral("INSERT INTO PHIEU_BAN_VT (PHIEUBANVTID, SOPHIEUID, BIEN_SO, TEN_KH, HOAN_TAT, "
+                                "TONG_TIEN) VALUES (?, 'PB.000778', '29C-999.89', 'Công ty Sông Hồng', 0, 1234567)"),
                  {maMoi()}));
     DV_HoSoBanVt h;
-    QVERIFY(datText(&h, QStringLiteral("lineEdit"), QStringLiteral("999.88")));
-    h.on_lineEdit_returnPressed();
-    QCOMPARE(h.modelHoSo()->rowCount(), 1);
-    QCOMPARE(h.modelHoSo()->index(0, 1).data().toString(), QStringLiteral("PB.000777"));
+    h.resize(800, 400);
+    h.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&h));
+    QVERIFY(datText(&h, QStringLiteral("lineEdit"), QStringLiteral("999.8")));
+    QTest::keyClick(tim<QLineEdit>(&h, QStringLiteral("lineEdit")), Qt::Key_Return);
+    QCOMPARE(h.modelHoSo()->rowCount(), 2);
     QCOMPARE(h.modelHoSo()->headerData(3, Qt::Horizontal).toString(), QStringLiteral("Ngày lập"));
+    QCOMPARE(tim<QDoubleSpinBox>(&h, QStringLiteral("doubleSpinBox"))->value(), 1239567.0);
+
+    // The customer's filter field keeps the older slip, shown with its total grouped in
+    // thousands, and a double-click on its row opens that slip.
+    auto *v = tim<QAdvancedTableView>(&h, QStringLiteral("tableViewHoSo"));
+    QLineEdit *loc = v->filterEditor(4);
+    QVERIFY(loc);
+    QTest::keyClicks(loc, "Kh");
+    QTableView *tv = v->view();
+    QCOMPARE(tv->model()->rowCount(), 1);
+    QCOMPARE(tv->model()->index(0, 1).data().toString(), QStringLiteral("PB.000777"));
+    QCOMPARE(tv->model()->index(0, 7).data().toString(), QStringLiteral("5,000"));
+    QCOMPARE(tv->model()->index(0, 7).data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignRight | Qt::AlignVCenter));
+    DialogResponder r;
+    QString moRa;
+    r.then([&moRa](QWidget *d) {
+        if (auto *p = qobject_cast<DV_PhieuBanVT *>(d))
+            moRa = p->layIdPhieu();
+        d->close();
+    });
+    QVERIFY(nhapDupO(tv, tv->model()->index(0, 4)));
+    QVERIFY(r.waitFor(1));
+    QCOMPARE(moRa, id);
 }
 
 QELVO_TEST_MAIN(tst_phieubanvt)
