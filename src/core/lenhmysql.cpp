@@ -11,7 +11,6 @@
 #include <mysql.h>
 
 #include <cstring>
-#include <deque>
 #include <vector>
 
 namespace {
@@ -136,58 +135,160 @@ void ghiGio(const QVariant &v, Kieu k, MYSQL_TIME *t)
     t->time_type = k == Kieu::Gio ? MYSQL_TIMESTAMP_TIME : k == Kieu::Ngay ? MYSQL_TIMESTAMP_DATE : MYSQL_TIMESTAMP_DATETIME;
 }
 
+// The bind of soDong rows of soCot values, column by column. As an array (mang), a column
+// is its values side by side, texts and dates as pointers, with an indicator per row; else
+// the one row's values stand in place, with a null flag each.
+class GanGiaTri
+{
+public:
+    // false: a column's values are of different kinds, which one array cannot carry.
+    bool lap(int soDong, int soCot, const std::function<const QVariant *(int, int)> &o, bool mang);
+    MYSQL_BIND *bind() { return m_bind.empty() ? nullptr : m_bind.data(); }
+
+private:
+    // One slot per value, column after column.
+    std::vector<MYSQL_BIND> m_bind;
+    std::vector<char> m_so;            // fixed-size values, 8 bytes a slot
+    std::vector<QByteArray> m_chu;
+    std::vector<char *> m_troChu;
+    std::vector<unsigned long> m_dai;
+    std::vector<MYSQL_TIME> m_gio;
+    std::vector<MYSQL_TIME *> m_troGio;
+    std::vector<char> m_chiBao;
+    std::vector<my_bool> m_rong;
+};
+
+bool GanGiaTri::lap(int soDong, int soCot, const std::function<const QVariant *(int, int)> &o, bool mang)
+{
+    const size_t n = static_cast<size_t>(soDong);
+    const size_t nc = static_cast<size_t>(soCot);
+    // One kind per column, as the driver would send each of its values; signed and unsigned
+    // integers do not share an array.
+    std::vector<Kieu> kieu(nc, Kieu::Chu);
+    std::vector<char> dau(nc, 0); // 0 none yet, 1 signed, 2 unsigned
+    for (size_t r = 0; r < n; ++r) {
+        for (size_t c = 0; c < nc; ++c) {
+            const QVariant *v = o(static_cast<int>(r), static_cast<int>(c));
+            if (!v || v->isNull())
+                continue;
+            const int t = v->userType();
+            const Kieu k = kieuGui(t);
+            const char d = t == QMetaType::UInt || t == QMetaType::ULongLong ? 2 : 1;
+            if (dau[c] && (kieu[c] != k || dau[c] != d))
+                return false;
+            kieu[c] = k;
+            dau[c] = d;
+        }
+    }
+    const size_t soO = n * nc;
+    m_bind.assign(nc, MYSQL_BIND());
+    m_so.assign(soO * sizeof(qint64), 0);
+    m_chu.assign(soO, QByteArray());
+    m_troChu.assign(soO, nullptr);
+    m_dai.assign(soO, 0);
+    m_gio.assign(soO, MYSQL_TIME());
+    m_troGio.assign(soO, nullptr);
+    m_chiBao.assign(soO, STMT_INDICATOR_NONE);
+    m_rong.assign(nc, 0);
+    for (size_t c = 0; c < nc; ++c) {
+        const Kieu k = kieu[c];
+        const size_t dauCot = c * n;
+        // A column's fixed-size values lie packed.
+        size_t co = 0;
+        switch (k) {
+        case Kieu::Long: co = sizeof(qint32); break;
+        case Kieu::Tiny: co = 1; break;
+        case Kieu::LongLong:
+        case Kieu::Double: co = sizeof(qint64); break;
+        default: break;
+        }
+        char *soCot = m_so.data() + dauCot * sizeof(qint64);
+        for (size_t r = 0; r < n; ++r) {
+            const size_t i = dauCot + r;
+            const QVariant *v = o(static_cast<int>(r), static_cast<int>(c));
+            if (!v || v->isNull()) {
+                m_chiBao[i] = v ? STMT_INDICATOR_NULL : STMT_INDICATOR_DEFAULT;
+                if (!mang)
+                    m_rong[c] = 1;
+                continue;
+            }
+            char *den = soCot + r * co;
+            switch (k) {
+            case Kieu::Long: {
+                const qint32 x = v->userType() == QMetaType::UInt ? static_cast<qint32>(v->toUInt()) : v->toInt();
+                std::memcpy(den, &x, sizeof x);
+                break;
+            }
+            case Kieu::LongLong: {
+                const qint64 x = v->userType() == QMetaType::ULongLong ? static_cast<qint64>(v->toULongLong())
+                                                                        : v->toLongLong();
+                std::memcpy(den, &x, sizeof x);
+                break;
+            }
+            case Kieu::Double: {
+                const double x = v->toDouble();
+                std::memcpy(den, &x, sizeof x);
+                break;
+            }
+            case Kieu::Tiny: *den = v->toBool() ? 1 : 0; break;
+            case Kieu::Ngay:
+            case Kieu::Gio:
+            case Kieu::NgayGio:
+                ghiGio(*v, k, &m_gio[i]);
+                m_troGio[i] = &m_gio[i];
+                break;
+            case Kieu::Blob:
+            case Kieu::Chu:
+                m_chu[i] = k == Kieu::Blob ? v->toByteArray() : v->toString().toUtf8();
+                m_troChu[i] = m_chu[i].data();
+                m_dai[i] = static_cast<unsigned long>(m_chu[i].size());
+                break;
+            }
+        }
+        MYSQL_BIND &b = m_bind[c];
+        b.buffer_type = loaiTruong(k);
+        b.is_unsigned = dau[c] == 2;
+        if (mang)
+            b.u.indicator = &m_chiBao[dauCot];
+        else
+            b.is_null = &m_rong[c];
+        if (co) {
+            b.buffer = soCot;
+            b.buffer_length = static_cast<unsigned long>(co);
+        } else if (k == Kieu::Ngay || k == Kieu::Gio || k == Kieu::NgayGio) {
+            b.buffer_length = sizeof(MYSQL_TIME);
+            b.buffer = mang ? static_cast<void *>(&m_troGio[dauCot]) : static_cast<void *>(m_troGio[dauCot]);
+        } else {
+            b.length = &m_dai[dauCot];
+            b.buffer = mang ? static_cast<void *>(&m_troChu[dauCot]) : static_cast<void *>(m_troChu[dauCot]);
+            if (!mang)
+                b.buffer_length = m_dai[dauCot];
+        }
+    }
+    return true;
+}
+
 } // namespace
 
-KetQuaLenh chayLenhMySql(const QSqlDatabase &db, const QString &lenh, const QVector<const QVariant *> &giaTri,
-                         QSqlError *loi)
+bool laKetNoiMySql(const QSqlDatabase &db) { return ketNoiMySql(db) != nullptr; }
+
+bool chayLenhMySql(const QSqlDatabase &db, const QString &lenh, const QVector<const QVariant *> &giaTri,
+                   QSqlError *loi)
 {
     MYSQL *my = ketNoiMySql(db);
-    if (!my)
-        return KetQuaLenh::KhongCo;
+    if (!my) {
+        *loi = QSqlError(QStringLiteral("QMYSQL3: Unable to prepare statement"),
+                         QStringLiteral("Not a MySQL client connection"), QSqlError::ConnectionError);
+        return false;
+    }
     const int n = giaTri.size();
     LenhChuan lenhChuan(my, lenh, static_cast<unsigned long>(n), loi);
     if (!lenhChuan.san())
-        return KetQuaLenh::Loi;
-    // Numbers are read where the values keep them; texts, dates and times get buffers here.
-    std::vector<MYSQL_BIND> bind(static_cast<size_t>(n));
-    std::memset(bind.data(), 0, bind.size() * sizeof(MYSQL_BIND));
-    std::vector<my_bool> rong(static_cast<size_t>(n), 0);
-    std::vector<QByteArray> chu;
-    chu.reserve(static_cast<size_t>(n));
-    std::deque<MYSQL_TIME> gio;
-    for (int i = 0; i < n; ++i) {
-        const QVariant &v = *giaTri.at(i);
-        MYSQL_BIND &b = bind[static_cast<size_t>(i)];
-        b.is_null = &rong[static_cast<size_t>(i)];
-        if (v.isNull()) {
-            rong[static_cast<size_t>(i)] = 1;
-            b.buffer_type = MYSQL_TYPE_NULL;
-            continue;
-        }
-        const Kieu k = kieuGui(v.userType());
-        b.buffer_type = loaiTruong(k);
-        b.is_unsigned = v.userType() == QMetaType::UInt || v.userType() == QMetaType::ULongLong;
-        switch (k) {
-        case Kieu::Blob:
-        case Kieu::Chu:
-            chu.push_back(k == Kieu::Blob ? v.toByteArray() : v.toString().toUtf8());
-            b.buffer = const_cast<char *>(chu.back().constData());
-            b.buffer_length = static_cast<unsigned long>(chu.back().size());
-            break;
-        case Kieu::Ngay:
-        case Kieu::Gio:
-        case Kieu::NgayGio:
-            gio.emplace_back();
-            ghiGio(v, k, &gio.back());
-            b.buffer = &gio.back();
-            b.buffer_length = sizeof(MYSQL_TIME);
-            break;
-        default:
-            b.buffer = const_cast<void *>(v.constData());
-            break;
-        }
-    }
-    return lenhChuan.chay(n > 0 ? bind.data() : nullptr, loi);
+        return false;
+    // Each value its own column of one row.
+    GanGiaTri gan;
+    gan.lap(1, n, [&giaTri](int, int c) { return giaTri.at(c); }, false);
+    return lenhChuan.chay(gan.bind(), loi) == KetQuaLenh::Xong;
 }
 
 KetQuaLenh chenMangMySql(const QSqlDatabase &db, const QString &lenh, int soDong, int soCot,
@@ -203,124 +304,16 @@ KetQuaLenh chenMangMySql(const QSqlDatabase &db, const QString &lenh, int soDong
         || mariadb_get_infov(my, MARIADB_CONNECTION_EXTENDED_SERVER_CAPABILITIES, &coMayThem) || (coMay & CLIENT_MYSQL)
         || !(coMayThem & (MARIADB_CLIENT_STMT_BULK_OPERATIONS >> 32)))
         return KetQuaLenh::KhongCo;
-    // One kind per column, as the driver would send each of its values; signed and unsigned
-    // integers do not share an array.
-    std::vector<Kieu> kieu(static_cast<size_t>(soCot), Kieu::Chu);
-    std::vector<char> dau(static_cast<size_t>(soCot), 0);   // 0 none yet, 1 signed, 2 unsigned
-    for (int r = 0; r < soDong; ++r) {
-        for (size_t c = 0; c < static_cast<size_t>(soCot); ++c) {
-            const QVariant *v = o(r, static_cast<int>(c));
-            if (!v || v->isNull())
-                continue;
-            const int t = v->userType();
-            const Kieu k = kieuGui(t);
-            const char d = t == QMetaType::UInt || t == QMetaType::ULongLong ? 2 : 1;
-            if (dau[c] && (kieu[c] != k || dau[c] != d))
-                return KetQuaLenh::KhongCo;
-            kieu[c] = k;
-            dau[c] = d;
-        }
-    }
+    GanGiaTri gan;
+    if (!gan.lap(soDong, soCot, o, true))
+        return KetQuaLenh::KhongCo;
     LenhChuan lenhChuan(my, lenh, static_cast<unsigned long>(soCot), loi);
     if (!lenhChuan.san())
         return KetQuaLenh::Loi;
-    // Column by column: an array of values (texts as pointers and lengths) and one of
-    // indicators.
-    struct Cot
-    {
-        std::vector<char> so;           // fixed-size values side by side
-        std::vector<QByteArray> chu;
-        std::vector<char *> troChu;
-        std::vector<unsigned long> dai;
-        std::vector<MYSQL_TIME> gio;
-        std::vector<MYSQL_TIME *> troGio;
-        std::vector<char> chiBao;
-    };
-    std::vector<Cot> cot(static_cast<size_t>(soCot));
-    std::vector<MYSQL_BIND> bind(static_cast<size_t>(soCot));
-    std::memset(bind.data(), 0, bind.size() * sizeof(MYSQL_BIND));
-    const size_t n = static_cast<size_t>(soDong);
-    for (int c = 0; c < soCot; ++c) {
-        Cot &d = cot[static_cast<size_t>(c)];
-        MYSQL_BIND &b = bind[static_cast<size_t>(c)];
-        const Kieu k = kieu[static_cast<size_t>(c)];
-        d.chiBao.assign(n, STMT_INDICATOR_NONE);
-        size_t co = 0;
-        switch (k) {
-        case Kieu::Long: co = sizeof(qint32); break;
-        case Kieu::LongLong: co = sizeof(qint64); break;
-        case Kieu::Double: co = sizeof(double); break;
-        case Kieu::Tiny: co = sizeof(signed char); break;
-        default: break;
-        }
-        const bool laGio = k == Kieu::Ngay || k == Kieu::Gio || k == Kieu::NgayGio;
-        if (co)
-            d.so.assign(n * co, 0);
-        else if (laGio) {
-            d.gio.assign(n, MYSQL_TIME());
-            d.troGio.resize(n);
-            for (size_t r = 0; r < n; ++r)
-                d.troGio[r] = &d.gio[r];
-        } else {
-            d.chu.resize(n);
-            d.troChu.assign(n, nullptr);
-            d.dai.assign(n, 0);
-        }
-        for (size_t r = 0; r < n; ++r) {
-            const QVariant *v = o(static_cast<int>(r), c);
-            if (!v || v->isNull()) {
-                d.chiBao[r] = v ? STMT_INDICATOR_NULL : STMT_INDICATOR_DEFAULT;
-                continue;
-            }
-            char *den = co ? d.so.data() + r * co : nullptr;
-            switch (k) {
-            case Kieu::Long: {
-                const qint32 x = v->userType() == QMetaType::UInt ? static_cast<qint32>(v->toUInt()) : v->toInt();
-                std::memcpy(den, &x, co);
-                break;
-            }
-            case Kieu::LongLong: {
-                const qint64 x = v->userType() == QMetaType::ULongLong ? static_cast<qint64>(v->toULongLong())
-                                                                        : v->toLongLong();
-                std::memcpy(den, &x, co);
-                break;
-            }
-            case Kieu::Double: {
-                const double x = v->toDouble();
-                std::memcpy(den, &x, co);
-                break;
-            }
-            case Kieu::Tiny: *den = v->toBool() ? 1 : 0; break;
-            case Kieu::Ngay:
-            case Kieu::Gio:
-            case Kieu::NgayGio: ghiGio(*v, k, &d.gio[r]); break;
-            case Kieu::Blob:
-            case Kieu::Chu:
-                d.chu[r] = k == Kieu::Blob ? v->toByteArray() : v->toString().toUtf8();
-                d.troChu[r] = d.chu[r].data();
-                d.dai[r] = static_cast<unsigned long>(d.chu[r].size());
-                break;
-            }
-        }
-        b.buffer_type = loaiTruong(k);
-        b.is_unsigned = dau[static_cast<size_t>(c)] == 2;
-        b.u.indicator = d.chiBao.data();
-        if (co) {
-            b.buffer = d.so.data();
-            b.buffer_length = static_cast<unsigned long>(co);
-        } else if (laGio) {
-            // Dates, like texts, go as an array of pointers.
-            b.buffer = d.troGio.data();
-            b.buffer_length = sizeof(MYSQL_TIME);
-        } else {
-            b.buffer = d.troChu.data();
-            b.length = d.dai.data();
-        }
-    }
     unsigned int soMang = static_cast<unsigned int>(soDong);
     if (mysql_stmt_attr_set(lenhChuan.st(), STMT_ATTR_ARRAY_SIZE, &soMang)) {
         *loi = loiLenh("Unable to bind value", lenhChuan.st());
         return KetQuaLenh::Loi;
     }
-    return lenhChuan.chay(bind.data(), loi);
+    return lenhChuan.chay(gan.bind(), loi);
 }

@@ -9,21 +9,25 @@ class QSqlError;
 class QString;
 class QVariant;
 
-// A statement of many bound values run through the MySQL client library of the connection
+// Statements of many bound values run through the MySQL client library of the connection
 // itself. QSqlQuery parses the text for names and keeps a name and an index list for every
 // bound value, which for a multi-row INSERT of thousands of values costs more than sending it.
 // The values go as Qt's MySQL driver sends them, and a failure is reported as it reports one.
-enum class KetQuaLenh { Xong, Loi, KhongCo };
 
-// KhongCo: the connection is not held by the MySQL client library (nothing was sent); Loi:
-// *loi holds the failure.
-KetQuaLenh chayLenhMySql(const QSqlDatabase &db, const QString &lenh, const QVector<const QVariant *> &giaTri,
-                         QSqlError *loi);
+// The connection is held by the MySQL client library (Qt's MySQL driver).
+bool laKetNoiMySql(const QSqlDatabase &db);
+
+// lenh with its positional values, on a connection of laKetNoiMySql(); false with *loi set.
+bool chayLenhMySql(const QSqlDatabase &db, const QString &lenh, const QVector<const QVariant *> &giaTri,
+                   QSqlError *loi);
+
+enum class KetQuaLenh { Xong, Loi, KhongCo };
 
 // soDong rows of the one-row INSERT lenh (soCot placeholders) sent together as one array of
 // values, where the server takes arrays (MariaDB): the server neither parses nor describes a
 // placeholder per value. o(row, column) is the value, or nullptr for the column's default.
-// KhongCo also when a column's values are of different kinds (the caller then sends rows).
+// KhongCo (nothing sent) where the server takes no arrays or a column's values are of
+// different kinds: the caller then sends rows of values.
 KetQuaLenh chenMangMySql(const QSqlDatabase &db, const QString &lenh, int soDong, int soCot,
                          const std::function<const QVariant *(int, int)> &o, QSqlError *loi);
 

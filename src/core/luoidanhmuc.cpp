@@ -176,23 +176,13 @@ bool chenLoat(QSqlTableModel *m, QList<QSqlRecord> &dong)
                     lenh += QStringLiteral(", ");
                 lenh += boTruoc;
             }
+            // The written values of the chunk, row after row.
             QVector<const QVariant *> giaTri;
             giaTri.reserve(soO);
-            for (int i = tu; i < den; ++i)
-                for (const QVariant &v : qAsConst(hang.at(i).giaTri))
-                    giaTri << &v;
-            kq = chayLenhMySql(db, lenh, giaTri, &loi);
-            if (kq == KetQuaLenh::KhongCo) {
-                QSqlQuery q(db);
-                if (q.prepare(lenh)) {
-                    for (const QVariant *v : qAsConst(giaTri))
-                        q.addBindValue(*v);
-                    if (q.exec())
-                        kq = KetQuaLenh::Xong;
-                }
-                if (kq != KetQuaLenh::Xong)
-                    loi = q.lastError();
-            }
+            for (const QVariant *v : qAsConst(bang))
+                if (v)
+                    giaTri << v;
+            kq = chayLenhMySql(db, lenh, giaTri, &loi) ? KetQuaLenh::Xong : KetQuaLenh::Loi;
         }
         if (kq != KetQuaLenh::Xong) {
             (m->*MoLuoi::datLoi())(loi);
@@ -209,10 +199,10 @@ bool chenLoat(QSqlTableModel *m, QList<QSqlRecord> &dong)
 bool guiLuoi(QSqlTableModel *model, AnhChupLuoi *anh)
 {
     // A relational model renames its columns on the way out, a model that writes on each edit
-    // reads rows back one by one, and DEFAULT in a row of values is the MySQL server's: those
-    // go row by row, as Qt writes them.
+    // reads rows back one by one, and the rows go through the MySQL client library (DEFAULT in
+    // a row of values is the MySQL server's): others go row by row, as Qt writes them.
     if (model->editStrategy() != QSqlTableModel::OnManualSubmit || qobject_cast<QSqlRelationalTableModel *>(model)
-        || model->database().driver()->dbmsType() != QSqlDriver::MySqlServer)
+        || !laKetNoiMySql(model->database()))
         return model->submitAll();
     // Nothing pending: only the read that ends a submission, which a grid holding what it last
     // read under its filter and order does not need.

@@ -56,8 +56,8 @@ private:
 };
 
 // submitAll() for a save inside a transaction: the pending rows in their order, each run of
-// new rows side by side in multi-row INSERTs where Qt sends one INSERT a row, then the model
-// read again. A failure leaves lastError() set and every row still pending, for the rollback.
+// new rows sent together (one array of rows, or multi-row INSERTs) where Qt sends one INSERT a
+// row, then the model read again. A failure leaves lastError() set and every row still pending, for the rollback.
 // A relational model, or one not under manual submit, is submitted by Qt itself. With anh, a
 // snapshot of the model taken with no edit since, its new rows' records are taken from it, not
 // built again.
