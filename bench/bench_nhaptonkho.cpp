@@ -4,18 +4,23 @@
 // multi-row upserts of the parts and the stock rows (500 rows a statement, prepared once)
 // in one transaction. Both start from empty tables, in alternating order, and must leave the
 // same tables. Prints the median of the per-run ratios, the sizes, the load and whether the
-// goal (the import at most 1.5 times the bare load) is met.
+// goal (the import at most 1.5 times the bare load) is met. Then the import's peak memory
+// (the resident peak of a process that runs the import alone) at 6,000 and at 600,000 rows,
+// and whether the larger stays within 1.5 times the smaller.
 //
 // Run against a private server, with the settings the tests use:
 //   export QELVO_DB_DATA=$(mktemp -d) QELVO_DB_PORT=27400
 //   bash scripts/db.sh start && bash scripts/db.sh grant bench benchpass
 //   export QELVO_TEST_DB_HOST=127.0.0.1 QELVO_TEST_DB_PORT=27400
 //   export QELVO_TEST_DB_USER=bench QELVO_TEST_DB_PASS=benchpass
-//   build/bin/bench_nhaptonkho [rows] [runs]
+//   build/bin/bench_nhaptonkho [rows] [runs] [memory rows]
+// (memory rows, 600,000 by default, is the larger workbook of the memory figure, the smaller
+// is a hundredth of it; 0 leaves the figure out).
 //   bash scripts/db.sh stop
 // It creates a database of its own and drops it at the end.
 
 #include "benchsupport.h"
+#include "config_sqlconnect.h"
 #include "dichvu.h"
 #include "giaodich.h"
 #include "testsupport.h"
@@ -25,6 +30,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
+#include <QProcess>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
@@ -35,6 +41,58 @@
 namespace {
 
 const int kLo = 500;
+const int kSoNhom = 20;
+
+// The part groups the workbook names: the import stores a part of a stored group only.
+bool taoNhom()
+{
+    QSqlQuery q;
+    q.prepare(QStringLiteral("INSERT INTO DC_NHOM_DANH_MUC (NHOMDMPTID, TEN_NHOM_DM, SU_DUNG, IS_VTDS, IS_VTPT) "
+                             "VALUES (?, ?, TRUE, FALSE, TRUE)"));
+    for (int i = 0; i < kSoNhom; ++i) {
+        q.addBindValue(QStringLiteral("N%1").arg(i));
+        q.addBindValue(QStringLiteral("Nhóm %1").arg(i));
+        if (!q.exec()) {
+            fprintf(stderr, "cannot store the part groups: %s\n", qPrintable(q.lastError().text()));
+            return false;
+        }
+    }
+    return true;
+}
+
+// The process's resident peak, in MiB.
+double dinhBoNho()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &dong : f.readAll().split('\n'))
+        if (dong.startsWith("VmHWM:"))
+            return dong.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return -1;
+}
+
+// The import alone in a process of its own (this program with --peak), on the database
+// QELVO_BENCH_CSDL: prints the process's peak.
+int dinhCon(const QString &tep)
+{
+    TestSupport::MayChu m;
+    QString loi;
+    if (!TestSupport::MayChu::doc(&m, &loi)
+        || !config_sqlconnect::moKetNoi(QLatin1String(QSqlDatabase::defaultConnection), m.ip(), m.user, m.pass,
+                                        qEnvironmentVariable("QELVO_BENCH_CSDL"), &loi)
+                .isOpen()) {
+        fprintf(stderr, "no connection: %s\n", qPrintable(loi));
+        return 1;
+    }
+    const KetQuaNhapTonKho kq = DichVu::nhapTonKho(tep);
+    if (!kq.ok) {
+        fprintf(stderr, "import failed at row %d: %s\n", kq.dongLoi, qPrintable(kq.loi));
+        return 1;
+    }
+    printf("%d %.1f\n", kq.soDong, dinhBoNho());
+    return 0;
+}
 
 bool ghiSo(const QString &tep, int soDong)
 {
@@ -52,7 +110,7 @@ bool ghiSo(const QString &tep, int soDong)
         w.write(r, 6, QStringLiteral("A%1").arg(i % 400));
         w.write(r, 7, 1000 + i / 3);
         w.write(r, 8, 1200 + i / 3);
-        w.write(r, 9, QStringLiteral("N%1").arg(i % 20));
+        w.write(r, 9, QStringLiteral("N%1").arg(i % kSoNhom));
     }
     return w.close();
 }
@@ -180,14 +238,17 @@ QString tai()
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
+    if (argc == 3 && qstrcmp(argv[1], "--peak") == 0)
+        return dinhCon(QString::fromLocal8Bit(argv[2]));
     const int soDong = argc > 1 ? atoi(argv[1]) : 60000;
     const int soLan = argc > 2 ? atoi(argv[2]) : 3;
-    if (soDong < 1 || soLan < 1) {
-        fprintf(stderr, "usage: bench_nhaptonkho [rows] [runs]\n");
+    const int dongBoNho = argc > 3 ? atoi(argv[3]) : 600000;
+    if (soDong < 1 || soLan < 1 || dongBoNho < 0) {
+        fprintf(stderr, "usage: bench_nhaptonkho [rows] [runs] [memory rows]\n");
         return 2;
     }
     TestSupport::CsdlThu csdl;
-    if (!Bench::taoCsdl(csdl, "bench_nhaptonkho"))
+    if (!Bench::taoCsdl(csdl, "bench_nhaptonkho") || !taoNhom())
         return 1;
     QTemporaryDir tmp;
     const QString tep = tmp.filePath(QStringLiteral("ton.xlsx"));
@@ -240,5 +301,34 @@ int main(int argc, char *argv[])
     printf("load average: %s before, %s after\n", qPrintable(taiTruoc), qPrintable(tai()));
     printf("stock import vs bare batched load: %.2fx (median of per-run ratios); goal <= 1.5x: %s\n", r,
            r <= 1.5 ? "met" : "NOT met");
+
+    if (dongBoNho > 0) {
+        const int co[2] = {qMax(1, dongBoNho / 100), dongBoNho};
+        double dinh[2] = {0, 0};
+        for (int k = 0; k < 2; ++k) {
+            const QString tepLon = tmp.filePath(QStringLiteral("ton_%1.xlsx").arg(co[k]));
+            if (!ghiSo(tepLon, co[k]) || !lamRong()) {
+                fprintf(stderr, "cannot prepare the memory run of %d rows\n", co[k]);
+                return 1;
+            }
+            QProcess con;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("QELVO_BENCH_CSDL"), csdl.ten());
+            con.setProcessEnvironment(env);
+            con.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            con.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--peak"), tepLon});
+            const bool xong = con.waitForFinished(-1) && con.exitCode() == 0;
+            const QStringList ra = QString::fromLatin1(con.readAllStandardOutput()).split(QLatin1Char(' '));
+            if (!xong || ra.value(0).toInt() != co[k]) {
+                fprintf(stderr, "the import of %d rows failed\n", co[k]);
+                return 1;
+            }
+            dinh[k] = ra.value(1).toDouble();
+            QFile::remove(tepLon);
+        }
+        const double tiLeBoNho = dinh[1] / dinh[0];
+        printf("import peak memory: %.1f MiB at %d rows, %.1f MiB at %d rows: %.2fx; goal <= 1.5x: %s\n", dinh[0],
+               co[0], dinh[1], co[1], tiLeBoNho, tiLeBoNho <= 1.5 ? "met" : "NOT met");
+    }
     return 0;
 }

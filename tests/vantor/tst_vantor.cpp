@@ -19,6 +19,9 @@
 #include <QSqlQueryModel>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
+#include <QThread>
+#include <atomic>
+#include <thread>
 
 using namespace TestSupport;
 
@@ -54,6 +57,7 @@ private slots:
     void nhapTonKho_data();
     void nhapTonKho();
     void nhapTonKho_dongThoi();
+    void nhapTonKho_beTac();
     void nhapTonKho_chuoiHong();
 };
 
@@ -683,14 +687,12 @@ void TstVantor::nhapTonKho()
     QVERIFY(chay(QStringLiteral("DELETE FROM TON_KHO")));
     QVERIFY(chay(QStringLiteral("DELETE FROM DC_DANH_MUC_VTPT")));
     const QString path = soTon(QStringLiteral("tst_vantor_ton.xlsx"), rows);
-    // Rows are read while no transaction is open: the callback runs the progress dialog.
-    QList<int> trongGiaoDich;
+    int soLanGoi = 0;
     const KetQuaNhapTonKho kq = DichVu::nhapTonKho(path, [&](int, int) {
-        trongGiaoDich << giaTri(QStringLiteral("SELECT @@in_transaction")).toInt();
+        ++soLanGoi;
         return true;
     });
-    QVERIFY(!trongGiaoDich.isEmpty());
-    QVERIFY(!trongGiaoDich.contains(1));
+    QVERIFY(soLanGoi > 0);
     if (ketQua.startsWith(QStringLiteral("Dòng "))) {
         QVERIFY(!kq.ok);
         const QString loi = QStringLiteral("Dòng %1: %2").arg(kq.dongLoi).arg(kq.loi);
@@ -709,12 +711,14 @@ void TstVantor::nhapTonKho_dongThoi()
     QVERIFY(chay(QStringLiteral("DELETE FROM TON_KHO")));
     QVERIFY(chay(QStringLiteral("DELETE FROM DC_DANH_MUC_VTPT")));
     const QString path = soTon(QStringLiteral("tst_vantor_ton2.xlsx"), {{"P-1", "Phụ tùng", "Cái", "K01", 3, QVariant(), 10}});
-    // Another import midway: it holds the import's lock and has written the same new part.
+    // Another import midway: it holds the import's row and has written the same new part.
     QSqlDatabase khac = CsdlThu::hienTai()->ketNoiKhac(QStringLiteral("nhap_khac"));
     QVERIFY(khac.isOpen());
     QSqlQuery q(khac);
-    QVERIFY(q.exec(QStringLiteral("SELECT GET_LOCK('qelvo.nhap_ton_kho', 0)")) && q.next() && q.value(0).toInt() == 1);
     QVERIFY(khac.transaction());
+    QVERIFY(q.exec(QStringLiteral("UPDATE KHOA_TAC_VU SET KET_NOI = CONNECTION_ID(), NGUOI = USER() "
+                                  "WHERE TAC_VU = 'nhap_ton_kho'")));
+    QCOMPARE(q.numRowsAffected(), 1);
     QVERIFY(q.exec(QStringLiteral("INSERT INTO DC_DANH_MUC_VTPT (VTPTID, TEN_VTPT) VALUES ('P-1', 'Khác')")));
     QVERIFY(q.exec(QStringLiteral("SELECT CONNECTION_ID()")) && q.next());
     const QString idKhac = q.value(0).toString();
@@ -726,14 +730,103 @@ void TstVantor::nhapTonKho_dongThoi()
     QVERIFY2(kq.loi.startsWith(QStringLiteral("Một lần nhập tồn kho khác đang chạy (kết nối %1 ").arg(idKhac)), qPrintable(kq.loi));
 
     // Once the other one is done, this one goes through.
+    QCOMPARE(giaTri(QStringLiteral("SELECT COUNT(*) FROM DC_DANH_MUC_VTPT WHERE VTPTID = 'P-1'")).toInt(), 0);
     QVERIFY(khac.commit());
-    QVERIFY(q.exec(QStringLiteral("DO RELEASE_LOCK('qelvo.nhap_ton_kho')")));
     kq = DichVu::nhapTonKho(path);
     QVERIFY2(kq.ok, qPrintable(kq.loi));
     QCOMPARE(bangTon(), QStringLiteral("P-1,K01,3,30"));
     QVERIFY(chay(QStringLiteral("SET SESSION innodb_lock_wait_timeout = DEFAULT")));
     q.finish();
     khac.close();
+    QFile::remove(path);
+}
+
+// Another session holds a stock row of the workbook's third batch: the import waits for it.
+//  - "be tac": that session then asks for a part the import holds (a deadlock, the import its
+//    victim, being the lighter): the import runs again by itself and stores every row new;
+//  - "cho qua lau": it keeps the row past the import's lock wait: nothing is changed.
+void TstVantor::nhapTonKho_beTac()
+{
+    QVERIFY(chay(QStringLiteral("DELETE FROM TON_KHO")));
+    QVERIFY(chay(QStringLiteral("DELETE FROM DC_DANH_MUC_VTPT")));
+    const int kSo = 1300;
+    QList<QVariantList> dong;
+    QStringList cu;
+    for (int i = 0; i < kSo; ++i) {
+        const QString ma = QStringLiteral("P%1").arg(i, 4, 10, QLatin1Char('0'));
+        dong.append({ma, QStringLiteral("Phụ tùng"), QVariant(), "K01", 7});
+        cu << QStringLiteral("('%1', 'K01', 1)").arg(ma);
+    }
+    const QString path = soTon(QStringLiteral("tst_vantor_ton4.xlsx"), dong);
+    QStringList soNang;
+    for (int i = 0; i < 20000; ++i)
+        soNang << QString::number(i);
+    QVERIFY(chay(QStringLiteral("CREATE TABLE IF NOT EXISTS tam_nang (I INT PRIMARY KEY)")));
+    const MayChu mayChu = CsdlThu::hienTai()->mayChu();
+    const QString tenCsdl = CsdlThu::hienTai()->ten();
+
+    for (const bool beTac : {true, false}) {
+        QVERIFY(chay(QStringLiteral("DELETE FROM TON_KHO")));
+        QVERIFY(chay(QStringLiteral("INSERT INTO TON_KHO (VTPTID, KHOID, SL_TON_HT) VALUES ") + cu.join(", ")));
+        std::atomic<int> buoc{0};   // 1: the stock row is held; 2: the session is done
+        int ketQuaKhac = -1;        // the other session's ask for the part: 0 granted, else the error
+        std::thread khac;
+        int lanDau = 0;
+        const auto tienDo = [&](int xong, int) {
+            if (xong == 1)
+                ++lanDau;
+            if (xong != 700 || lanDau != 1)
+                return true;
+            khac = std::thread([&] {
+                const QString ten = QStringLiteral("nhap_be_tac_%1").arg(beTac);
+                {
+                    QSqlDatabase db = config_sqlconnect::moKetNoi(ten, mayChu.ip(), mayChu.user, mayChu.pass, tenCsdl);
+                    QSqlQuery q(db);
+                    q.exec(QStringLiteral("START TRANSACTION"));
+                    q.exec(QStringLiteral("INSERT INTO tam_nang VALUES (") + soNang.join("), (") + QLatin1Char(')'));
+                    q.exec(QStringLiteral("UPDATE TON_KHO SET SL_TON_HT = 1 WHERE VTPTID = 'P1000'"));
+                    buoc = 1;
+                    if (beTac) {
+                        ketQuaKhac = q.exec(QStringLiteral("SELECT * FROM DC_DANH_MUC_VTPT WHERE VTPTID = 'P0001' "
+                                                           "FOR UPDATE"))
+                                         ? 0
+                                         : q.lastError().nativeErrorCode().toInt();
+                    } else {
+                        QThread::msleep(2500);
+                    }
+                    q.exec(QStringLiteral("ROLLBACK"));
+                }
+                QSqlDatabase::removeDatabase(ten);
+                buoc = 2;
+            });
+            while (buoc < 1)
+                QThread::msleep(10);
+            QThread::msleep(300);   // the ask for the part is waiting by now
+            return true;
+        };
+        QVERIFY(chay(QStringLiteral("SET SESSION innodb_lock_wait_timeout = %1").arg(beTac ? 20 : 1)));
+        const KetQuaNhapTonKho kq = DichVu::nhapTonKho(path, tienDo);
+        QVERIFY(chay(QStringLiteral("SET SESSION innodb_lock_wait_timeout = DEFAULT")));
+        if (khac.joinable())
+            khac.join();
+        QCOMPARE(int(buoc), 2);
+        const QString moi = giaTri(QStringLiteral("SELECT COUNT(*) FROM TON_KHO WHERE SL_TON_HT = 7")).toString();
+        const QString tong = giaTri(QStringLiteral("SELECT COUNT(*) FROM TON_KHO")).toString();
+        if (beTac) {
+            QVERIFY2(kq.ok, qPrintable(kq.loi));
+            QCOMPARE(ketQuaKhac, 0);
+            QCOMPARE(lanDau, 2);   // the workbook was read again from its first row
+            QCOMPARE(moi + "/" + tong, QStringLiteral("%1/%1").arg(kSo));
+        } else {
+            QVERIFY(!kq.ok);
+            QCOMPARE(kq.dongLoi, 0);
+            QVERIFY2(kq.loi.startsWith(QStringLiteral("Người dùng khác đang giữ cùng mặt hàng quá lâu.")),
+                     qPrintable(kq.loi));
+            QCOMPARE(lanDau, 1);
+            QCOMPARE(moi + "/" + tong, QStringLiteral("0/%1").arg(kSo));
+        }
+    }
+    QVERIFY(chay(QStringLiteral("DROP TABLE tam_nang")));
     QFile::remove(path);
 }
 

@@ -1,6 +1,7 @@
 #include "dichvu.h"
 #include "baoloi.h"
 
+#include "config_sqlconnect.h"
 #include "giaodich.h"
 #include "nhapsheet.h"
 
@@ -16,6 +17,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSet>
+#include <QThread>
 #include <QVector>
 #include <cmath>
 
@@ -65,18 +67,6 @@ QVariant so(const QVariant &v, bool *ok)
     return d;
 }
 
-bool chay(QSqlQuery &q, const QString &sql, const QVariantList &values, QString *loi)
-{
-    q.prepare(sql);
-    for (const QVariant &v : values)
-        q.addBindValue(v);
-    if (q.exec())
-        return true;
-    *loi = loiCsdl(q.lastError());
-    qWarning() << "nhap ton kho:" << *loi;
-    return false;
-}
-
 QVariant hoacNull(const QString &s)
 {
     return s.isEmpty() ? QVariant(QVariant::String) : QVariant(s);
@@ -115,13 +105,13 @@ class CauLenh
 {
 public:
     explicit CauLenh(std::function<QString(int)> sql) : m_sql(std::move(sql)) {}
-    QSqlQuery *cho(int soDong, QString *loi)
+    QSqlQuery *cho(int soDong, QSqlError *loi)
     {
         auto it = m_q.find(soDong);
         if (it == m_q.end()) {
             it = m_q.insert(soDong, QSqlQuery());
             if (!it->prepare(m_sql(soDong))) {
-                *loi = it->lastError().text();
+                *loi = it->lastError();
                 m_q.erase(it);
                 return nullptr;
             }
@@ -129,19 +119,19 @@ public:
         return &it.value();
     }
     // Runs the statement over the rows' values, one after another in the binds.
-    bool chay(const QVector<QVariantList> &dong, QString *loi)
+    QSqlQuery *chay(const QVector<QVariantList> &dong, QSqlError *loi)
     {
         QSqlQuery *q = cho(dong.size(), loi);
         if (!q)
-            return false;
+            return nullptr;
         int i = 0;
         for (const QVariantList &d : dong)
             for (const QVariant &v : d)
                 q->bindValue(i++, v);
         if (q->exec())
-            return true;
-        *loi = q->lastError().text();
-        return false;
+            return q;
+        *loi = q->lastError();
+        return nullptr;
     }
 
 private:
@@ -161,376 +151,521 @@ QString nhomDau(int soDong, int soCot)
     return ds.join(QStringLiteral(", "));
 }
 
-// The keys of the rows as the database compares them: (part, warehouse) weights, asked
-// once for each distinct text.
-bool khoaCsdl(const QList<DongTon> &dong, QVector<QPair<QByteArray, QByteArray>> *khoa, QString *loi)
+// Errors after which the server has already ended the statement's transaction, or will not
+// give the rows: a deadlock, a lock wait past the server's limit, a lost connection.
+bool ketThucGiaoDich(const QSqlError &e)
 {
-    QHash<QString, int> chiSo;
-    QVector<QString> chu;
-    const auto so = [&](const QString &s) {
-        auto it = chiSo.constFind(s);
-        if (it == chiSo.constEnd()) {
-            it = chiSo.insert(s, chu.size());
-            chu.append(s);
-        }
-        return it.value();
-    };
-    QVector<QPair<int, int>> cap;
-    cap.reserve(dong.size());
-    for (const DongTon &d : dong)
-        cap.append({so(d.ma), so(d.kho)});
+    const QString ma = e.nativeErrorCode();
+    return ma == QLatin1String("1213") || ma == QLatin1String("1205") || config_sqlconnect::laMatKetNoi(e);
+}
 
-    const int kMoiLan = 2 * kLoNhap;
-    CauLenh lenh([](int n) {
-        QStringList cot;
-        for (int i = 0; i < n; ++i)
-            cot << trongSo(QStringLiteral("?"));
-        return QStringLiteral("SELECT ") + cot.join(QLatin1String(", "));
-    });
-    QVector<QByteArray> trongSoChu(chu.size());
-    for (int dau = 0; dau < chu.size(); dau += kMoiLan) {
-        const int n = qMin(kMoiLan, chu.size() - dau);
-        QSqlQuery *q = lenh.cho(n, loi);
-        if (!q)
-            return false;
-        for (int i = 0; i < n; ++i)
-            q->bindValue(i, chu.at(dau + i));
-        if (!q->exec() || !q->next()) {
-            *loi = q->lastError().text();
-            if (loi->isEmpty())
-                *loi = QStringLiteral("không so được mã hàng và mã kho");
-            return false;
-        }
-        for (int i = 0; i < n; ++i)
-            trongSoChu[dau + i] = q->value(i).toByteArray();
+bool laBeTac(const QSqlError &e)
+{
+    return e.nativeErrorCode() == QLatin1String("1213");
+}
+
+// How a row, a batch or a whole attempt failed.
+struct LoiNhap
+{
+    int dong = 0;          // workbook row at fault, 0 for none
+    QString ly;
+    bool beTac = false;    // a deadlock: the server rolled the attempt back, it may run again
+};
+
+// Reads one workbook row into *d: false for a blank row; a bad row sets *loi.
+bool docDong(QXlsx::RowReader &doc, DongTon *d, QString *loi)
+{
+    const QString congThuc = NhapSheet::congThucChuaTinh(doc, 1, SO_COT);
+    if (!congThuc.isEmpty()) {
+        *loi = congThuc;
+        return true;
     }
-    for (const auto &c : qAsConst(cap))
-        khoa->append({trongSoChu.at(c.first), trongSoChu.at(c.second)});
+    QVariant o[SO_COT + 1];
+    bool trong = true;
+    for (int c = 1; c <= SO_COT; ++c) {
+        o[c] = doc.read(c);
+        if (!vanBan(o[c]).isEmpty())
+            trong = false;
+    }
+    if (trong)
+        return false;
+    d->dong = doc.row();
+    d->ma = vanBan(o[COT_MA]);
+    d->kho = vanBan(o[COT_KHO]);
+    if (d->ma.isEmpty()) {
+        *loi = QStringLiteral("thiếu mã hàng");
+        return true;
+    }
+    if (d->kho.isEmpty()) {
+        *loi = QStringLiteral("thiếu mã kho");
+        return true;
+    }
+    bool ok;
+    const QVariant soLuong = so(o[COT_SO_LUONG], &ok);
+    if (!ok || soLuong.isNull()) {
+        *loi = QStringLiteral("số lượng tồn không phải là số");
+        return true;
+    }
+    d->soLuong = soLuong.toDouble();
+    if (d->soLuong < 0) {
+        *loi = QStringLiteral("số lượng tồn âm");
+        return true;
+    }
+    d->giaDl = so(o[COT_GIA_DL], &ok);
+    if (!ok) {
+        *loi = QStringLiteral("giá nhập đại lý không phải là số");
+        return true;
+    }
+    d->giaBan = so(o[COT_GIA_BAN], &ok);
+    if (!ok) {
+        *loi = QStringLiteral("giá bán không phải là số");
+        return true;
+    }
+    d->thanhTien = so(o[COT_THANH_TIEN], &ok);
+    if (!ok) {
+        *loi = QStringLiteral("thành tiền không phải là số");
+        return true;
+    }
+    if (!d->thanhTien.isNull() && !vuaBigint(d->thanhTien.toDouble())) {
+        *loi = QStringLiteral("thành tiền quá lớn (vượt giới hạn số nguyên 64 bit)");
+        return true;
+    }
+    if (d->thanhTien.isNull() && !d->giaDl.isNull() && !vuaBigint(d->soLuong * d->giaDl.toDouble())) {
+        *loi = QStringLiteral("số lượng × giá nhập đại lý quá lớn (vượt giới hạn số nguyên 64 bit)");
+        return true;
+    }
+    d->ten = vanBan(o[COT_TEN]);
+    d->dvt = vanBan(o[COT_DVT]);
+    d->viTri = vanBan(o[COT_VI_TRI]);
+    d->nhom = vanBan(o[COT_NHOM]);
     return true;
 }
 
-const char kKhoaNhap[] = "qelvo.nhap_ton_kho";
+const char kTacVuNhap[] = "nhap_ton_kho";
 
-// Holds the server's named lock of the stock import while it lives: one import at a time.
-class KhoaNhap
+// One import at a time, on one server or across a cluster's nodes: the import's row of
+// KHOA_TAC_VU is written first in its transaction. A second import on the same server waits
+// for it as long as the server waits for a row lock; on another node of a cluster the later
+// of two commits is refused as a deadlock, and that import runs again.
+bool layKhoaNhap(LoiNhap *loi)
+{
+    QSqlQuery q;
+    q.prepare(QStringLiteral("UPDATE KHOA_TAC_VU SET KET_NOI = CONNECTION_ID(), NGUOI = USER(), LUC = NOW() "
+                             "WHERE TAC_VU = ?"));
+    q.addBindValue(QLatin1String(kTacVuNhap));
+    if (q.exec() && q.numRowsAffected() == 1)
+        return true;
+    if (q.lastError().type() == QSqlError::NoError) {
+        // The row is missing (a database set up by hand): it is made, the import then runs.
+        q.prepare(QStringLiteral("INSERT INTO KHOA_TAC_VU (TAC_VU, KET_NOI, NGUOI, LUC) "
+                                 "VALUES (?, CONNECTION_ID(), USER(), NOW())"));
+        q.addBindValue(QLatin1String(kTacVuNhap));
+        if (q.exec())
+            return true;
+    }
+    // Left empty for a wait past the limit: the caller names the other import.
+    loi->beTac = laBeTac(q.lastError());
+    if (q.lastError().nativeErrorCode() != QLatin1String("1205"))
+        loi->ly = QStringLiteral("Lỗi cơ sở dữ liệu: %1").arg(loiCsdl(q.lastError()));
+    return false;
+}
+
+// Names the import that holds the row above (what it wrote, not yet committed), when it is
+// still connected; run with no transaction open.
+QString nguoiGiuKhoaNhap()
+{
+    QSqlQuery q;
+    if (!q.exec(QStringLiteral("SET TRANSACTION ISOLATION LEVEL READ UNCOMMITTED")))
+        return QString();
+    q.prepare(QStringLiteral("SELECT k.KET_NOI, k.NGUOI FROM KHOA_TAC_VU k JOIN information_schema.PROCESSLIST p "
+                             "ON p.ID = k.KET_NOI WHERE k.TAC_VU = ?"));
+    q.addBindValue(QLatin1String(kTacVuNhap));
+    if (!q.exec() || !q.next())
+        return QString();
+    const QString nguoi = q.value(1).toString();
+    const int a = nguoi.lastIndexOf(QLatin1Char('@'));
+    return QStringLiteral(" (kết nối %1 của %2 từ %3)")
+        .arg(q.value(0).toString(), nguoi.left(a), a < 0 ? QString() : nguoi.mid(a + 1));
+}
+
+// Checks and writes the rows of one import, a batch at a time, in the caller's open
+// transaction. The rows of earlier batches are kept by the server alone (a session table of
+// row numbers and keys), so memory does not grow with the workbook.
+class GhiLoTon
 {
 public:
-    // Waits as long as the server waits for a row lock; false with *loi naming the import
-    // that holds it.
-    bool lay(QString *loi)
-    {
-        QSqlQuery q;
-        if (!chay(q, QStringLiteral("SELECT GET_LOCK(?, @@SESSION.innodb_lock_wait_timeout)"),
-                  {QLatin1String(kKhoaNhap)}, loi)
-            || !q.next())
-            return false;
-        if (q.value(0).toInt() == 1) {
-            m_co = true;
-            return true;
-        }
-        QString ai;
-        if (chay(q, QStringLiteral("SELECT p.ID, p.USER, p.HOST FROM information_schema.PROCESSLIST p "
-                                   "WHERE p.ID = IS_USED_LOCK(?)"),
-                 {QLatin1String(kKhoaNhap)}, loi)
-            && q.next())
-            ai = QStringLiteral(" (kết nối %1 của %2 từ %3)")
-                     .arg(q.value(0).toString(), q.value(1).toString(), q.value(2).toString());
-        *loi = QStringLiteral("Một lần nhập tồn kho khác đang chạy%1 và chưa xong; hãy nhập lại sau khi "
-                              "lần đó kết thúc")
-                   .arg(ai);
-        return false;
-    }
-    ~KhoaNhap()
-    {
-        if (m_co)
-            QSqlQuery(QStringLiteral("DO RELEASE_LOCK('%1')").arg(QLatin1String(kKhoaNhap)));
-    }
+    GhiLoTon();
+    // Makes the session table of the rows seen; false with *loi.
+    bool moDau(LoiNhap *loi);
+    ~GhiLoTon();
+    // Checks one batch against the rows before it and the catalogue, then writes it. What a
+    // row sees of its part is what the rows before it left, as if each were written in turn.
+    // False with the earliest bad row of the batch, or the database's failure, in *loi.
+    bool ghi(const QVector<DongTon> &lo, LoiNhap *loi);
+    int soDong() const { return m_soDong; }
 
 private:
-    bool m_co = false;
+    struct Hang
+    {
+        QVariant ten, dvt, nhom, giaDl, giaBan;
+    };
+    bool loiCsdl(int dong, const QSqlError &e, LoiNhap *loi);
+    // A batch statement that fails with the transaction still open is undone to a savepoint
+    // and run again row by row, to name the row at fault.
+    bool ghiTungLo(CauLenh &lenh, const QVector<QVariantList> &giaTri, const QVector<int> &dong, LoiNhap *loi);
+
+    CauLenh m_themTam, m_xemTam, m_tim, m_ghiHang, m_ghiTon;
+    QHash<QString, bool> m_nhomCo;
+    bool m_coBang = false;
+    int m_soDong = 0;
 };
+
+GhiLoTon::GhiLoTon()
+    : m_themTam([](int n) {
+          return QStringLiteral("INSERT INTO tam_nhap_ton_kho (DONG, VTPTID, KHOID) VALUES %1").arg(nhomDau(n, 3));
+      }),
+      // Each row of the batch: its part's weight and the first earlier row of its key.
+      m_xemTam([](int) {
+          return QStringLiteral("SELECT b.DONG, %1, (SELECT MIN(a.DONG) FROM tam_nhap_ton_kho a WHERE "
+                                "a.VTPTID = b.VTPTID AND a.KHOID = b.KHOID AND a.DONG < b.DONG) "
+                                "FROM tam_nhap_ton_kho b WHERE b.DONG BETWEEN ? AND ? ORDER BY b.DONG")
+              .arg(trongSo(QStringLiteral("b.VTPTID")));
+      }),
+      m_tim([](int n) {
+          QStringList dau;
+          for (int i = 0; i < n; ++i)
+              dau << QStringLiteral("?");
+          return QStringLiteral("SELECT %1, TEN_VTPT, TEN_DVT, NHOMDMPTID, DON_GIA_DL, DON_GIA_BAN "
+                                "FROM DC_DANH_MUC_VTPT WHERE VTPTID IN (%2) FOR UPDATE")
+              .arg(trongSo(QStringLiteral("VTPTID")), dau.join(QStringLiteral(", ")));
+      }),
+      m_ghiHang([](int n) {
+          return QStringLiteral("INSERT INTO DC_DANH_MUC_VTPT (VTPTID, TEN_VTPT, TEN_DVT, NHOMDMPTID, DON_GIA_DL, "
+                                "DON_GIA_BAN, SU_DUNG) VALUES %1 ON DUPLICATE KEY UPDATE TEN_VTPT = VALUES(TEN_VTPT), "
+                                "TEN_DVT = VALUES(TEN_DVT), NHOMDMPTID = VALUES(NHOMDMPTID), "
+                                "DON_GIA_DL = VALUES(DON_GIA_DL), DON_GIA_BAN = VALUES(DON_GIA_BAN)")
+              .arg(nhomDau(n, 7));
+      }),
+      m_ghiTon([](int n) {
+          return QStringLiteral("INSERT INTO TON_KHO (VTPTID, KHOID, SL_TON_HT, VI_TRI_KHO, TONG_TIEN) VALUES %1 "
+                                "ON DUPLICATE KEY UPDATE SL_TON_HT = VALUES(SL_TON_HT), "
+                                "VI_TRI_KHO = COALESCE(VALUES(VI_TRI_KHO), VI_TRI_KHO), TONG_TIEN = VALUES(TONG_TIEN)")
+              .arg(nhomDau(n, 5));
+      })
+{
+}
+
+bool GhiLoTon::moDau(LoiNhap *loi)
+{
+    // The keys compare as the stock key does; the codes are as long as a cell gives them, so
+    // that a code too long for the catalogue is named by the write, not here.
+    QSqlQuery q;
+    if (q.exec(QStringLiteral("DROP TEMPORARY TABLE IF EXISTS tam_nhap_ton_kho"))
+        && q.exec(QStringLiteral("CREATE TEMPORARY TABLE tam_nhap_ton_kho (DONG INT NOT NULL PRIMARY KEY, "
+                                 "VTPTID VARCHAR(255) NOT NULL, KHOID VARCHAR(255) NOT NULL, "
+                                 "KEY IX_TAM_NHAP (VTPTID, KHOID)) ENGINE=InnoDB "
+                                 "DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci"))) {
+        m_coBang = true;
+        return true;
+    }
+    return loiCsdl(0, q.lastError(), loi);
+}
+
+GhiLoTon::~GhiLoTon()
+{
+    if (m_coBang)
+        QSqlQuery(QStringLiteral("DROP TEMPORARY TABLE IF EXISTS tam_nhap_ton_kho"));
+}
+
+bool GhiLoTon::loiCsdl(int dong, const QSqlError &e, LoiNhap *loi)
+{
+    loi->dong = 0;
+    loi->beTac = laBeTac(e);
+    const QString ma = e.nativeErrorCode();
+    if (ma == QLatin1String("1213"))
+        loi->ly = chuLoiCsdl(QStringLiteral("Người dùng khác đang lưu cùng mặt hàng đúng lúc này."), e,
+                             QStringLiteral("Hãy nhập lại."));
+    else if (ma == QLatin1String("1205"))
+        loi->ly = chuLoiCsdl(QStringLiteral("Người dùng khác đang giữ cùng mặt hàng quá lâu."), e,
+                             QStringLiteral("Hãy nhập lại sau khi người đó lưu xong."));
+    else if (dong > 0)
+        loi->ly = QStringLiteral("Lỗi cơ sở dữ liệu khi ghi dòng %1: %2").arg(dong).arg(::loiCsdl(e));
+    else
+        loi->ly = QStringLiteral("Lỗi cơ sở dữ liệu: %1").arg(::loiCsdl(e));
+    qWarning() << "nhap ton kho:" << e.text();
+    return false;
+}
+
+bool GhiLoTon::ghiTungLo(CauLenh &lenh, const QVector<QVariantList> &giaTri, const QVector<int> &dong,
+                         LoiNhap *loi)
+{
+    if (giaTri.isEmpty())
+        return true;
+    QSqlQuery dat;
+    if (!dat.exec(QStringLiteral("SAVEPOINT lo_nhap_ton_kho")))
+        return loiCsdl(dong.first(), dat.lastError(), loi);
+    QSqlError e;
+    if (lenh.chay(giaTri, &e))
+        return true;
+    if (ketThucGiaoDich(e) || !dat.exec(QStringLiteral("ROLLBACK TO SAVEPOINT lo_nhap_ton_kho")))
+        return loiCsdl(0, e, loi);
+    for (int i = 0; i < giaTri.size(); ++i) {
+        QSqlError eDong;
+        if (!lenh.chay({giaTri.at(i)}, &eDong))
+            return loiCsdl(ketThucGiaoDich(eDong) ? 0 : dong.at(i), eDong, loi);
+    }
+    return loiCsdl(dong.first(), e, loi);
+}
+
+bool GhiLoTon::ghi(const QVector<DongTon> &lo, LoiNhap *loi)
+{
+    if (lo.isEmpty())
+        return true;
+    QVector<QVariantList> tam;
+    tam.reserve(lo.size());
+    for (const DongTon &d : lo)
+        tam.append({d.dong, d.ma, d.kho});
+    QSqlError e;
+    if (!m_themTam.chay(tam, &e))
+        return loiCsdl(lo.first().dong, e, loi);
+    QSqlQuery *q = m_xemTam.cho(1, &e);
+    if (!q)
+        return loiCsdl(0, e, loi);
+    q->bindValue(0, lo.first().dong);
+    q->bindValue(1, lo.last().dong);
+    if (!q->exec())
+        return loiCsdl(0, q->lastError(), loi);
+    // The batch's bad rows: the earliest is told; rows before it are still written, so that
+    // a later fault cannot hide an earlier one.
+    QVector<QByteArray> khoa;
+    khoa.reserve(lo.size());
+    int dauLoi = lo.size();
+    while (q->next() && khoa.size() < lo.size()) {
+        khoa.append(q->value(1).toByteArray());
+        if (dauLoi == lo.size() && !q->value(2).isNull()) {
+            dauLoi = khoa.size() - 1;
+            loi->ly = QStringLiteral("trùng mã hàng và kho với dòng %1").arg(q->value(2).toInt());
+        }
+    }
+    if (khoa.size() != lo.size())
+        return loiCsdl(0, q->lastError(), loi);
+    // A good belongs to a stored group: each group named is looked up once.
+    QSqlQuery qn;
+    for (int i = 0; i < dauLoi; ++i) {
+        const QString &nhom = lo.at(i).nhom;
+        if (nhom.isEmpty())
+            continue;
+        auto it = m_nhomCo.find(nhom);
+        if (it == m_nhomCo.end()) {
+            qn.prepare(QStringLiteral("SELECT 1 FROM DC_NHOM_DANH_MUC WHERE NHOMDMPTID = ?"));
+            qn.addBindValue(nhom);
+            if (!qn.exec())
+                return loiCsdl(lo.at(i).dong, qn.lastError(), loi);
+            it = m_nhomCo.insert(nhom, qn.next());
+        }
+        if (!it.value()) {
+            dauLoi = i;
+            loi->ly = QStringLiteral("mã nhóm hàng %1 không có trong danh mục nhóm").arg(nhom);
+        }
+    }
+
+    // A row that gives every catalogue column needs nothing stored; the parts of the others
+    // are read, and locked.
+    QHash<QByteArray, Hang> hang;
+    QVector<QString> canTim;
+    {
+        QSet<QByteArray> daXin;
+        for (int i = 0; i < dauLoi; ++i) {
+            const DongTon &d = lo.at(i);
+            if (daXin.contains(khoa.at(i)))
+                continue;
+            daXin.insert(khoa.at(i));
+            if (d.ten.isEmpty() || d.dvt.isEmpty() || d.nhom.isEmpty() || d.giaDl.isNull() || d.giaBan.isNull())
+                canTim << d.ma;
+        }
+    }
+    if (!canTim.isEmpty()) {
+        // One statement shape: the list is filled up with its first code.
+        const int n = canTim.size() <= 1 ? 1 : kLoNhap;
+        QSqlQuery *qt = m_tim.cho(n, &e);
+        if (!qt)
+            return loiCsdl(lo.first().dong, e, loi);
+        for (int i = 0; i < n; ++i)
+            qt->bindValue(i, canTim.value(i, canTim.first()));
+        if (!qt->exec())
+            return loiCsdl(lo.first().dong, qt->lastError(), loi);
+        while (qt->next())
+            hang.insert(qt->value(0).toByteArray(),
+                        Hang{qt->value(1), qt->value(2), qt->value(3), qt->value(4), qt->value(5)});
+    }
+
+    const QVariant khongChu(QVariant::String), khongSo(QVariant::Double);
+    QVector<QVariantList> giaTriHang, giaTriTon;
+    QVector<int> dongHang, dongTon;
+    for (int i = 0; i < dauLoi; ++i) {
+        const DongTon &d = lo.at(i);
+        const int r = d.dong;
+        auto it = hang.find(khoa.at(i));
+        if (it == hang.end()) {
+            if (d.ten.isEmpty()) {
+                dauLoi = i;
+                loi->ly = QStringLiteral("hàng mới %1 thiếu tên").arg(d.ma);
+                break;
+            }
+            it = hang.insert(khoa.at(i), Hang{d.ten, hoacNull(d.dvt), hoacNull(d.nhom),
+                                              d.giaDl.isNull() ? 0.0 : d.giaDl.toDouble(),
+                                              d.giaBan.isNull() ? 0.0 : d.giaBan.toDouble()});
+        } else if (!d.ten.isEmpty() || !d.dvt.isEmpty() || !d.nhom.isEmpty() || !d.giaDl.isNull()
+                   || !d.giaBan.isNull()) {
+            if (!d.ten.isEmpty())
+                it->ten = d.ten;
+            if (!d.dvt.isEmpty())
+                it->dvt = d.dvt;
+            if (!d.nhom.isEmpty())
+                it->nhom = d.nhom;
+            if (!d.giaDl.isNull())
+                it->giaDl = d.giaDl;
+            if (!d.giaBan.isNull())
+                it->giaBan = d.giaBan;
+        } else {
+            it = hang.end();   // nothing of the part changes
+        }
+        if (it != hang.end()) {
+            const Hang &h = it.value();
+            giaTriHang.append({d.ma, h.ten.isNull() ? khongChu : h.ten, h.dvt.isNull() ? khongChu : h.dvt,
+                               h.nhom.isNull() ? khongChu : h.nhom, h.giaDl.isNull() ? khongSo : h.giaDl,
+                               h.giaBan.isNull() ? khongSo : h.giaBan, true});
+            dongHang << r;
+        }
+        const double giaVon = d.giaDl.isNull() ? hang.value(khoa.at(i)).giaDl.toDouble() : d.giaDl.toDouble();
+        const double giaTri = d.thanhTien.isNull() ? d.soLuong * giaVon : d.thanhTien.toDouble();
+        if (!vuaBigint(giaTri)) {
+            dauLoi = i;
+            loi->ly = QStringLiteral("số lượng × giá nhập đại lý quá lớn (vượt giới hạn số nguyên 64 bit)");
+            break;
+        }
+        giaTriTon.append({d.ma, d.kho, d.soLuong, hoacNull(d.viTri), qint64(std::llround(giaTri))});
+        dongTon << r;
+    }
+    if (!ghiTungLo(m_ghiHang, giaTriHang, dongHang, loi) || !ghiTungLo(m_ghiTon, giaTriTon, dongTon, loi))
+        return false;
+    m_soDong += giaTriTon.size();
+    if (dauLoi < lo.size()) {
+        loi->dong = lo.at(dauLoi).dong;
+        loi->beTac = false;
+        return false;
+    }
+    return true;
+}
+
+// One attempt at the import: the workbook read from its start and written batch by batch
+// in one transaction, committed only when every row is good.
+bool nhapMotLan(const QString &xlsxPath, const std::function<bool(int, int)> &tienDo, int *soDong, LoiNhap *loi)
+{
+    QXlsx::RowReader doc(xlsxPath);
+    if (!doc.isOpen()) {
+        loi->ly = QStringLiteral("Không đọc được tệp %1: %2").arg(xlsxPath, doc.lastError());
+        return false;
+    }
+    GhiLoTon ghi;
+    if (!ghi.moDau(loi))
+        return false;
+    // The guard counts as an open transaction, so a lost connection is not reopened under it.
+    // The progress dialog that tienDo runs is modal: nothing else writes through this
+    // connection while the transaction is open.
+    GiaoDich gd;
+    if (!gd.moDau()) {
+        loi->ly = gd.loi();
+        return false;
+    }
+    if (!layKhoaNhap(loi)) {
+        gd.huy();
+        if (loi->ly.isEmpty())
+            loi->ly = QStringLiteral("Một lần nhập tồn kho khác đang chạy%1 và chưa xong; hãy nhập lại sau khi "
+                                     "lần đó kết thúc")
+                          .arg(nguoiGiuKhoaNhap());
+        return false;
+    }
+    QVector<DongTon> lo;
+    lo.reserve(kLoNhap);
+    QString loiDong;
+    int dongSai = 0;
+    while (doc.readRow()) {
+        const int r = doc.row();
+        if (r < 2)
+            continue;
+        if (tienDo && !tienDo(r - 1, qMax(r - 1, doc.rowCountHint() - 1))) {
+            loi->ly = QStringLiteral("Đã hủy");
+            return false;
+        }
+        DongTon d;
+        if (!docDong(doc, &d, &loiDong))
+            continue;
+        if (!loiDong.isEmpty()) {
+            dongSai = r;
+            break;
+        }
+        lo.append(d);
+        if (lo.size() == kLoNhap) {
+            if (!ghi.ghi(lo, loi))
+                return false;
+            lo.clear();
+        }
+    }
+    // The rows before a bad one are checked first: an earlier fault among them is told.
+    if (!ghi.ghi(lo, loi))
+        return false;
+    if (dongSai) {
+        loi->dong = dongSai;
+        loi->ly = loiDong;
+        return false;
+    }
+    if (!doc.lastError().isEmpty()) {
+        loi->ly = QStringLiteral("Không đọc được tệp %1: %2").arg(xlsxPath, doc.lastError());
+        return false;
+    }
+    if (tienDo && !tienDo(doc.row(), doc.row())) {
+        loi->ly = QStringLiteral("Đã hủy");
+        return false;
+    }
+    if (!gd.xacNhan()) {
+        // On a cluster the later of two writers of one row is refused at its commit.
+        loi->beTac = laBeTac(gd.csdl().lastError());
+        loi->ly = gd.loi();
+        return false;
+    }
+    *soDong = ghi.soDong();
+    return true;
+}
 
 } // namespace
 
 KetQuaNhapTonKho DichVu::nhapTonKho(const QString &xlsxPath, const std::function<bool(int, int)> &tienDo)
 {
     KetQuaNhapTonKho kq;
-    auto hong = [&](int dong, const QString &ly) {
-        kq.ok = false;
-        kq.soDong = 0;
-        kq.dongLoi = dong;
-        kq.loi = ly;
+    if (!QFileInfo::exists(xlsxPath)) {
+        kq.loi = QStringLiteral("Không tìm thấy tệp %1").arg(xlsxPath);
         return kq;
-    };
-    if (!QFileInfo::exists(xlsxPath))
-        return hong(0, QStringLiteral("Không tìm thấy tệp %1").arg(xlsxPath));
-    // The first sheet, whichever one the workbook opens on, a row at a time.
-    QXlsx::RowReader doc(xlsxPath);
-    if (!doc.isOpen())
-        return hong(0, QStringLiteral("Không đọc được tệp %1: %2").arg(xlsxPath, doc.lastError()));
-
-    // The whole sheet is read and checked before anything is written: no event processing
-    // (the progress dialog) runs inside the transaction below.
-    QList<DongTon> dsDong;
-    int dongSai = 0;
-    QString loiSai;
-    while (!dongSai && doc.readRow()) {
-        const int r = doc.row();
-        if (r < 2)
-            continue;
-        if (tienDo && !tienDo(r - 1, qMax(r - 1, doc.rowCountHint() - 1)))
-            return hong(0, QStringLiteral("Đã hủy"));
-        const auto sai = [&](const QString &loi) {
-            dongSai = r;
-            loiSai = loi;
-        };
-        QVariant o[SO_COT + 1];
-        bool trong = true;
-        const QString congThuc = NhapSheet::congThucChuaTinh(doc, 1, SO_COT);
-        if (!congThuc.isEmpty()) {
-            sai(congThuc);
-            continue;
-        }
-        for (int c = 1; c <= SO_COT; ++c) {
-            o[c] = doc.read(c);
-            if (!vanBan(o[c]).isEmpty())
-                trong = false;
-        }
-        if (trong)
-            continue;
-        DongTon d;
-        d.dong = r;
-        d.ma = vanBan(o[COT_MA]);
-        d.kho = vanBan(o[COT_KHO]);
-        if (d.ma.isEmpty()) {
-            sai(QStringLiteral("thiếu mã hàng"));
-            continue;
-        }
-        if (d.kho.isEmpty()) {
-            sai(QStringLiteral("thiếu mã kho"));
-            continue;
-        }
-        bool ok;
-        const QVariant soLuong = so(o[COT_SO_LUONG], &ok);
-        if (!ok || soLuong.isNull()) {
-            sai(QStringLiteral("số lượng tồn không phải là số"));
-            continue;
-        }
-        d.soLuong = soLuong.toDouble();
-        if (d.soLuong < 0) {
-            sai(QStringLiteral("số lượng tồn âm"));
-            continue;
-        }
-        d.giaDl = so(o[COT_GIA_DL], &ok);
-        if (!ok) {
-            sai(QStringLiteral("giá nhập đại lý không phải là số"));
-            continue;
-        }
-        d.giaBan = so(o[COT_GIA_BAN], &ok);
-        if (!ok) {
-            sai(QStringLiteral("giá bán không phải là số"));
-            continue;
-        }
-        d.thanhTien = so(o[COT_THANH_TIEN], &ok);
-        if (!ok) {
-            sai(QStringLiteral("thành tiền không phải là số"));
-            continue;
-        }
-        if (!d.thanhTien.isNull() && !vuaBigint(d.thanhTien.toDouble())) {
-            sai(QStringLiteral("thành tiền quá lớn (vượt giới hạn số nguyên 64 bit)"));
-            continue;
-        }
-        if (d.thanhTien.isNull() && !d.giaDl.isNull() && !vuaBigint(d.soLuong * d.giaDl.toDouble())) {
-            sai(QStringLiteral("số lượng × giá nhập đại lý quá lớn (vượt giới hạn số nguyên 64 bit)"));
-            continue;
-        }
-        d.ten = vanBan(o[COT_TEN]);
-        d.dvt = vanBan(o[COT_DVT]);
-        d.viTri = vanBan(o[COT_VI_TRI]);
-        d.nhom = vanBan(o[COT_NHOM]);
-        dsDong.append(d);
     }
-    if (!dongSai && !doc.lastError().isEmpty())
-        return hong(0, QStringLiteral("Không đọc được tệp %1: %2").arg(xlsxPath, doc.lastError()));
-    if (tienDo && !dongSai && !tienDo(doc.row(), doc.row()))
-        return hong(0, QStringLiteral("Đã hủy"));
-
-    // A part and warehouse given twice, as the database compares keys; rows before a bad row
-    // are all there, so the earlier of the two faults is the one told.
-    QVector<QPair<QByteArray, QByteArray>> khoa;
-    QString loi;
-    if (!khoaCsdl(dsDong, &khoa, &loi))
-        return hong(0, QStringLiteral("Lỗi cơ sở dữ liệu: %1").arg(loi));
-    QHash<QPair<QByteArray, QByteArray>, int> daGap;
-    for (int i = 0; i < dsDong.size(); ++i) {
-        const auto it = daGap.constFind(khoa.at(i));
-        if (it != daGap.constEnd())
-            return hong(dsDong.at(i).dong, QStringLiteral("trùng mã hàng và kho với dòng %1").arg(it.value()));
-        daGap.insert(khoa.at(i), dsDong.at(i).dong);
+    // A deadlock rolled the whole attempt back: it runs again from the first row, a few
+    // times with a short pause, before the user is told.
+    const int kSoLan = 4;
+    for (int lan = 1;; ++lan) {
+        LoiNhap loi;
+        int soDong = 0;
+        if (nhapMotLan(xlsxPath, tienDo, &soDong, &loi)) {
+            kq.ok = true;
+            kq.soDong = soDong;
+            return kq;
+        }
+        if (!loi.beTac || lan == kSoLan) {
+            kq.dongLoi = loi.dong;
+            kq.loi = loi.ly;
+            return kq;
+        }
+        qWarning() << "nhap ton kho: deadlock, attempt" << lan + 1;
+        QThread::msleep(50 * lan);
     }
-    if (dongSai)
-        return hong(dongSai, loiSai);
-
-    KhoaNhap khoaNhap;
-    if (!khoaNhap.lay(&loi))
-        return hong(0, loi);
-    // The guard counts as an open transaction, so a lost connection is not reopened under it.
-    GiaoDich gd;
-    if (!gd.moDau())
-        return hong(0, gd.loi());
-    const auto huy = [&](int dong, const QString &ly) {
-        gd.huy();
-        return hong(dong, ly);
-    };
-    // A statement that fails is the database's fault, not the row's.
-    const auto loiCsdl = [&](int dong, const QString &ly) {
-        return huy(0, QStringLiteral("Lỗi cơ sở dữ liệu khi ghi dòng %1: %2").arg(dong).arg(ly));
-    };
-
-    // A good belongs to a stored group: each group named is looked up once.
-    {
-        QHash<QString, bool> nhomCo;
-        QSqlQuery qn;
-        for (const DongTon &d : qAsConst(dsDong)) {
-            if (d.nhom.isEmpty())
-                continue;
-            auto it = nhomCo.find(d.nhom);
-            if (it == nhomCo.end()) {
-                if (!chay(qn, QStringLiteral("SELECT 1 FROM DC_NHOM_DANH_MUC WHERE NHOMDMPTID = ?"), {d.nhom}, &loi))
-                    return loiCsdl(d.dong, loi);
-                it = nhomCo.insert(d.nhom, qn.next());
-            }
-            if (!it.value())
-                return huy(d.dong, QStringLiteral("mã nhóm hàng %1 không có trong danh mục nhóm").arg(d.nhom));
-        }
-    }
-
-    // Batches of rows: the catalogue rows they name are read (and locked) once, the part
-    // and stock rows written in one statement each. What a row sees of its part is what the
-    // rows before it left, as if each were written in turn.
-    struct Hang
-    {
-        QVariant ten, dvt, nhom, giaDl, giaBan;
-    };
-    QHash<QByteArray, Hang> hang;
-    CauLenh tim([](int n) {
-        QStringList dau;
-        for (int i = 0; i < n; ++i)
-            dau << QStringLiteral("?");
-        return QStringLiteral("SELECT %1, TEN_VTPT, TEN_DVT, NHOMDMPTID, DON_GIA_DL, DON_GIA_BAN "
-                              "FROM DC_DANH_MUC_VTPT WHERE VTPTID IN (%2) FOR UPDATE")
-            .arg(trongSo(QStringLiteral("VTPTID")), dau.join(QStringLiteral(", ")));
-    });
-    CauLenh ghiHang([](int n) {
-        return QStringLiteral("INSERT INTO DC_DANH_MUC_VTPT (VTPTID, TEN_VTPT, TEN_DVT, NHOMDMPTID, DON_GIA_DL, "
-                              "DON_GIA_BAN, SU_DUNG) VALUES %1 ON DUPLICATE KEY UPDATE TEN_VTPT = VALUES(TEN_VTPT), "
-                              "TEN_DVT = VALUES(TEN_DVT), NHOMDMPTID = VALUES(NHOMDMPTID), "
-                              "DON_GIA_DL = VALUES(DON_GIA_DL), DON_GIA_BAN = VALUES(DON_GIA_BAN)")
-            .arg(nhomDau(n, 7));
-    });
-    CauLenh ghiTon([](int n) {
-        return QStringLiteral("INSERT INTO TON_KHO (VTPTID, KHOID, SL_TON_HT, VI_TRI_KHO, TONG_TIEN) VALUES %1 "
-                              "ON DUPLICATE KEY UPDATE SL_TON_HT = VALUES(SL_TON_HT), "
-                              "VI_TRI_KHO = COALESCE(VALUES(VI_TRI_KHO), VI_TRI_KHO), TONG_TIEN = VALUES(TONG_TIEN)")
-            .arg(nhomDau(n, 5));
-    });
-    // A batch statement that fails is run again row by row, to name the row at fault.
-    const auto ghiLo = [&](CauLenh &lenh, const QVector<QVariantList> &giaTri, const QVector<int> &dong,
-                           int *dongLoi, QString *ly) {
-        if (giaTri.isEmpty() || lenh.chay(giaTri, ly))
-            return true;
-        *dongLoi = dong.first();
-        for (int i = 0; i < giaTri.size(); ++i) {
-            if (!lenh.chay({giaTri.at(i)}, ly)) {
-                *dongLoi = dong.at(i);
-                break;
-            }
-        }
-        qWarning() << "nhap ton kho:" << *ly;
-        return false;
-    };
-    const QVariant khongChu(QVariant::String), khongSo(QVariant::Double);
-    for (int dau = 0; dau < dsDong.size(); dau += kLoNhap) {
-        const int cuoi = qMin(dsDong.size(), dau + kLoNhap);
-        // A row that gives every catalogue column needs nothing stored; the parts of the
-        // others are read.
-        QVector<QString> canTim;
-        QSet<QByteArray> daXin;
-        for (int i = dau; i < cuoi; ++i) {
-            const DongTon &d = dsDong.at(i);
-            const QByteArray &k = khoa.at(i).first;
-            if (hang.contains(k) || daXin.contains(k))
-                continue;
-            daXin.insert(k);
-            if (d.ten.isEmpty() || d.dvt.isEmpty() || d.nhom.isEmpty() || d.giaDl.isNull() || d.giaBan.isNull())
-                canTim << d.ma;
-        }
-        if (!canTim.isEmpty()) {
-            // One statement shape: the list is filled up with its first code.
-            const int n = canTim.size() <= 1 ? 1 : kLoNhap;
-            QSqlQuery *q = tim.cho(n, &loi);
-            if (!q)
-                return loiCsdl(dsDong.at(dau).dong, loi);
-            for (int i = 0; i < n; ++i)
-                q->bindValue(i, canTim.value(i, canTim.first()));
-            if (!q->exec())
-                return loiCsdl(dsDong.at(dau).dong, q->lastError().text());
-            while (q->next())
-                hang.insert(q->value(0).toByteArray(),
-                            Hang{q->value(1), q->value(2), q->value(3), q->value(4), q->value(5)});
-        }
-
-        QVector<QVariantList> giaTriHang, giaTriTon;
-        QVector<int> dongHang, dongTon;
-        for (int i = dau; i < cuoi; ++i) {
-            const DongTon &d = dsDong.at(i);
-            const int r = d.dong;
-            auto it = hang.find(khoa.at(i).first);
-            if (it == hang.end()) {
-                if (d.ten.isEmpty())
-                    return huy(r, QStringLiteral("hàng mới %1 thiếu tên").arg(d.ma));
-                it = hang.insert(khoa.at(i).first,
-                                 Hang{d.ten, hoacNull(d.dvt), hoacNull(d.nhom),
-                                      d.giaDl.isNull() ? 0.0 : d.giaDl.toDouble(),
-                                      d.giaBan.isNull() ? 0.0 : d.giaBan.toDouble()});
-            } else if (!d.ten.isEmpty() || !d.dvt.isEmpty() || !d.nhom.isEmpty() || !d.giaDl.isNull()
-                       || !d.giaBan.isNull()) {
-                if (!d.ten.isEmpty())
-                    it->ten = d.ten;
-                if (!d.dvt.isEmpty())
-                    it->dvt = d.dvt;
-                if (!d.nhom.isEmpty())
-                    it->nhom = d.nhom;
-                if (!d.giaDl.isNull())
-                    it->giaDl = d.giaDl;
-                if (!d.giaBan.isNull())
-                    it->giaBan = d.giaBan;
-            } else {
-                it = hang.end();   // nothing of the part changes
-            }
-            if (it != hang.end()) {
-                const Hang &h = it.value();
-                giaTriHang.append({d.ma, h.ten.isNull() ? khongChu : h.ten, h.dvt.isNull() ? khongChu : h.dvt,
-                                   h.nhom.isNull() ? khongChu : h.nhom, h.giaDl.isNull() ? khongSo : h.giaDl,
-                                   h.giaBan.isNull() ? khongSo : h.giaBan, true});
-                dongHang << r;
-            }
-            const double giaVon = d.giaDl.isNull() ? hang.value(khoa.at(i).first).giaDl.toDouble() : d.giaDl.toDouble();
-            const double giaTri = d.thanhTien.isNull() ? d.soLuong * giaVon : d.thanhTien.toDouble();
-            if (!vuaBigint(giaTri))
-                return huy(r, QStringLiteral("số lượng × giá nhập đại lý quá lớn (vượt giới hạn số nguyên 64 bit)"));
-            giaTriTon.append({d.ma, d.kho, d.soLuong, hoacNull(d.viTri), qint64(std::llround(giaTri))});
-            dongTon << r;
-        }
-        int dongLoi = 0;
-        if (!ghiLo(ghiHang, giaTriHang, dongHang, &dongLoi, &loi) || !ghiLo(ghiTon, giaTriTon, dongTon, &dongLoi, &loi))
-            return loiCsdl(dongLoi, loi);
-        kq.soDong += giaTriTon.size();
-    }
-    if (!gd.xacNhan())
-        return hong(0, gd.loi());
-    kq.ok = true;
-    return kq;
 }
 
 void DichVu::importTonKho(const QString &xlsxPath, QWidget *parent)
