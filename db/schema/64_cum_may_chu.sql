@@ -1,3 +1,10 @@
+-- A key on every table, so that a row deleted or changed on one node of a cluster is found on
+-- the others; the key columns come after the listed ones and are never shown.
+ALTER TABLE BANG_BAO_GIA_CHI_TIET_PHU_KIEN_DINH_KEM
+  ADD COLUMN BGPKDK_ID BIGINT NOT NULL AUTO_INCREMENT, ADD PRIMARY KEY (BGPKDK_ID);
+ALTER TABLE HD_DNGB_HOA_HONG
+  ADD COLUMN HDDNGBHH_ID BIGINT NOT NULL AUTO_INCREMENT, ADD PRIMARY KEY (HDDNGBHH_ID);
+
 -- One row per task that runs one at a time (the stock import): the task writes its row first
 -- in its transaction, with who holds it. A row lock, unlike a named lock, holds across a
 -- cluster's nodes (the later commit of two is refused).

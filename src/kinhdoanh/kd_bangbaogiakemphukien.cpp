@@ -49,6 +49,7 @@ KD_BangBaoGiaKemPhuKien::KD_BangBaoGiaKemPhuKien(BangBaoGia *bangBaoGia, QWidget
     ui->tableViewChiTiet->setModel(m_proxyPhuKien);
     for (int c : {0, 2, 6, 7, 8, 11, 12, 13})
         ui->tableViewChiTiet->setColumnHidden(c, true);
+    ui->tableViewChiTiet->hideColumn(m_bangBaoGia->modelPhuKien->fieldIndex(QStringLiteral("BGPKDK_ID")));
     ui->tableViewChiTiet->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
     // The catalogue shows only the accessory's name, found by its field name.

@@ -146,6 +146,7 @@ void kd_FormBaogia::khoiTaoGiaoDien()
 
     proxyPhuKien = LuoiXe::proxyPhuKien(bangBaoGia->modelPhuKien, nullptr);
     form->tableViewPhuKien->setModel(proxyPhuKien);
+    form->tableViewPhuKien->hideColumn(bangBaoGia->modelPhuKien->fieldIndex(QStringLiteral("BGPKDK_ID")));
 
     menuChiTiet->addAction(actionXoaChiTiet);
     menuPhuKien->addAction(actionXoaPhuKien);

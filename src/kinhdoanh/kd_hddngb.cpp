@@ -215,6 +215,7 @@ void KD_HDDNGB::khoiTaoGiaoDien()
     ui->tableViewChiHoaHong->setModel(proxyHoaHong);
     for (int c : {0, 2, 8, 9, 10, 11})
         ui->tableViewChiHoaHong->hideColumn(c);
+    ui->tableViewChiHoaHong->hideColumn(m_deNghi->modelHoaHong->fieldIndex(QStringLiteral("HDDNGBHH_ID")));
 }
 
 void KD_HDDNGB::on_comboBox_currentIndexChanged(int index)

@@ -33,6 +33,7 @@ KD_HDDNGBChonNguoiChiHH::KD_HDDNGBChonNguoiChiHH(HDDNGB *hddngb, QWidget *parent
     ui->comboBox->setModel(m_hddngb->modelHienThi);
     ui->comboBox->setModelColumn(1);
     ui->tableView->setModel(m_hddngb->modelHoaHong);
+    ui->tableView->hideColumn(m_hddngb->modelHoaHong->fieldIndex(QStringLiteral("HDDNGBHH_ID")));
 }
 
 KD_HDDNGBChonNguoiChiHH::~KD_HDDNGBChonNguoiChiHH() = default;

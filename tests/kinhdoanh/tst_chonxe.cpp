@@ -557,6 +557,7 @@ void tst_chonxe::phuKienTheoSoLuong()
         hd->accept();
     });
     auto *bang = tim<QTableView>(&p, QStringLiteral("tableViewChiTiet"));
+    QVERIFY(bang->isColumnHidden(18));   // the row key
     p.on_tableViewChiTiet_clicked(bang->model()->index(0, PhuKienBaoGia::CotSoLuong));
     QVERIFY(r.waitFor(1));
     QCOMPARE(r.last().title, QStringLiteral("Số lượng"));

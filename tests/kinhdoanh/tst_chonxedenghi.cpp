@@ -288,6 +288,7 @@ void tst_chonxedenghi::nguoiChiHoaHong()
     QCOMPARE(hh->index(0, 3).data().toString(), QStringLiteral("O'Neil 100%"));
     QCOMPARE(hh->index(0, 6).data().toString(), QStringLiteral("0905"));
     QCOMPARE(hh->index(0, 7).data().toLongLong(), 5000000LL);
+    QVERIFY(tim<QTableView>(&p, "tableView")->isColumnHidden(12));   // the row key
     QCOMPARE(giaTri("SELECT COUNT(*) FROM HD_DNGB_HOA_HONG").toInt(), 0);
 
     // "+" stores a broker under a fresh code, listed at once.

@@ -283,6 +283,8 @@ void tst_formbaogia::baoGiaMoi()
     QVERIFY(tim<QTextEdit>(&d, QStringLiteral("textEdit"))->toPlainText().startsWith(QStringLiteral("- Tải trọng")));
     QVERIFY(!tim<QTableView>(&d, QStringLiteral("tableViewPhuKien"))->isColumnHidden(3));
     QVERIFY(tim<QTableView>(&d, QStringLiteral("tableViewPhuKien"))->isColumnHidden(0));
+    // The row key, after the listed columns, is never shown.
+    QVERIFY(tim<QTableView>(&d, QStringLiteral("tableViewPhuKien"))->isColumnHidden(18));
     dongKhongLuu(&d);
     QCOMPARE(giaTri(QStringLiteral("SELECT COUNT(*) FROM BANG_BAO_GIA")).toInt(), 0);
 }

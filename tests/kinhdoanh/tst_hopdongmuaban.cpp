@@ -234,6 +234,7 @@ void tst_hopdongmuaban::deNghiMoi()
     QCOMPARE(d.deNghi()->DENGHIGIABANID.get().toString(), chu(&d, "lineEditSoHD"));
     QCOMPARE(nut(&d, "pushButton_capNhat")->text(), QStringLiteral("Tạo đề nghị"));
     QVERIFY(!nut(&d, "pushButton_In")->isEnabled());
+    QVERIFY(tim<QTableView>(&d, QStringLiteral("tableViewChiHoaHong"))->isColumnHidden(12));   // the row key
     QCOMPARE(chu(&d, "lineEditTenKhachHang"), QStringLiteral("Công ty Vận tải Long Thành"));
     QCOMPARE(chu(&d, "lineEditTenNguoiDaiDien"), QStringLiteral("Ngô Văn Sơn"));
     QCOMPARE(chu(&d, "lineEditEMail"), QStringLiteral("longthanh@example.vn"));
