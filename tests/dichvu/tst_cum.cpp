@@ -1,0 +1,310 @@
+#include "testsupport.h"
+#include "maychurieng.h"
+
+#include "common.h"
+#include "config_sqlconnect.h"
+#include "constants.h"
+#include "dichvu.h"
+#include "dv_denghitt.h"
+#include "dv_phieunhap.h"
+#include "phknhapxuat.h"
+#include "pkhdnthongthuong.h"
+#include "taikhoan.h"
+#include "xlsxdocument.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTextStream>
+#include <QThread>
+
+using namespace TestSupport;
+
+// Three nodes of a cluster on this machine: documents saved on two nodes at once and two
+// stock imports on two nodes; every node ends with the same rows.
+namespace {
+
+const QString KHO = QStringLiteral("KC1");
+const QString VTPT = QStringLiteral("LOC-01");
+const double kTonDau = 100;
+const int kSoLan = 15;  // saves of each kind by each of the two children
+
+CumMayChu *g_cum = nullptr;
+
+QString phieuSC() { return QStringLiteral("sc-cum"); }
+
+// A first-row value of sql on a node, read once the node has applied what the cluster
+// committed before.
+QVariant giaTriNut(QSqlDatabase &db, const QString &sql)
+{
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("SET SESSION wsrep_sync_wait = 1")) || !q.exec(sql) || !q.next()) {
+        qWarning() << sql << q.lastError().text();
+        return {};
+    }
+    return q.value(0);
+}
+
+QSqlDatabase moNut(int i)
+{
+    const MayChuRieng &m = g_cum->nut(i);
+    return config_sqlconnect::moKetNoi(QStringLiteral("nut%1").arg(i), m.host() + QStringLiteral(":%1").arg(m.cong()),
+                                       QStringLiteral("thu"), m.matKhau(), CsdlThu::hienTai()->ten());
+}
+
+// A child instance of this program on node i.
+QProcess *chayCon(QObject *cha, const QString &cheDo, int i, const QString &tep = QString())
+{
+    auto *p = new QProcess(cha);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QELVO_TEST_DB_PORT"), QString::number(g_cum->nut(i).cong()));
+    env.insert(QStringLiteral("QELVO_CON_CSDL"), CsdlThu::hienTai()->ten());
+    env.insert(QStringLiteral("QELVO_CON_TEP"), tep);
+    env.insert(QStringLiteral("QELVO_CON_NUT"), QString::number(i));
+    p->setProcessEnvironment(env);
+    p->start(QCoreApplication::applicationFilePath(), {cheDo});
+    return p;
+}
+
+QStringList doiCon(QList<QProcess *> ds)
+{
+    QStringList ra;
+    for (QProcess *p : ds) {
+        if (!p->waitForFinished(100000))
+            p->kill();
+        ra << QString::fromUtf8(p->readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        const QByteArray loi = p->readAllStandardError();
+        if (p->exitCode() != 0)
+            qWarning().noquote() << "child failed:" << p->exitCode() << QString::fromUtf8(loi).right(2000);
+    }
+    return ra;
+}
+
+// A stock workbook of parts ma-0 .. ma-(n-1) in warehouse KHO.
+QString soTon(const QString &ma, int n, int soLuong)
+{
+    QXlsx::Document doc;
+    for (int i = 0; i < n; ++i) {
+        doc.write(i + 2, 1, QStringLiteral("%1-%2").arg(ma).arg(i));
+        doc.write(i + 2, 2, QStringLiteral("Phụ tùng ") + ma);
+        doc.write(i + 2, 4, KHO);
+        doc.write(i + 2, 5, soLuong);
+    }
+    const QString path = QDir::temp().filePath(QStringLiteral("tst_cum_%1.xlsx").arg(ma));
+    doc.saveAs(path);
+    return path;
+}
+
+} // namespace
+
+class tst_cum : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void luuHaiNut();
+    void nhapTonKhoHaiNut();
+};
+
+void tst_cum::initTestCase()
+{
+    // A row deleted on one node is found on the others by its key.
+    QCOMPARE(giaTri(QStringLiteral("SELECT GROUP_CONCAT(t.TABLE_NAME) FROM information_schema.TABLES t "
+                                   "WHERE t.TABLE_SCHEMA = DATABASE() AND t.TABLE_TYPE = 'BASE TABLE' AND NOT EXISTS "
+                                   "(SELECT 1 FROM information_schema.TABLE_CONSTRAINTS c WHERE c.TABLE_SCHEMA = "
+                                   "t.TABLE_SCHEMA AND c.TABLE_NAME = t.TABLE_NAME AND c.CONSTRAINT_TYPE = 'PRIMARY KEY')"))
+                 .toString(),
+             QString());
+    QVERIFY(dangNhapVoiQuyen(QStringLiteral("thukho"), {QUYEN_003}, QStringLiteral("Lê Thủ Kho")));
+    QVERIFY(chay(QStringLiteral("INSERT INTO KHO (KHOID, TEN) VALUES (?, 'Kho cụm')"), {KHO}));
+    QVERIFY(chay(QStringLiteral("INSERT INTO DC_DANH_MUC_VTPT (VTPTID, TEN_VTPT, TEN_DVT, DON_GIA_DL, DON_GIA_BAN) "
+                                "VALUES (?, 'Lọc dầu động cơ', 'Cái', 1000, 1200)"),
+                 {VTPT}));
+    QVERIFY(chay(QStringLiteral("INSERT INTO TON_KHO (VTPTID, KHOID, SL_TON_HT) VALUES (?, ?, ?)"), {VTPT, KHO, kTonDau}));
+    QVERIFY(chay(QStringLiteral("INSERT INTO PHIEU_SUA_CHUA (PHIEUSUACHUAID, SOPHIEUID, KHID, TEN_KH, BIEN_SO, HOAN_TAT) "
+                                "VALUES (?, 'SC.CUM', 'KH000501', 'Công ty Vận tải Sài Gòn', '51C-222.22', false)"),
+                 {phieuSC()}));
+}
+
+// Two children on two nodes each save ordinary requests and goods receipts of one part at
+// once. A save either stores its document once or is refused with a message; numbers stay
+// unique, the stock equals the stored receipt lines, and every node holds the same rows.
+void tst_cum::luuHaiNut()
+{
+    QElapsedTimer t;
+    t.start();
+    const QStringList ra = doiCon({chayCon(this, QStringLiteral("--nut-luu"), 0), chayCon(this, QStringLiteral("--nut-luu"), 1)});
+    QStringList deNghi, phieuNhap;
+    int tuChoi = 0;
+    for (const QString &dong : ra) {
+        const QStringList p = dong.split(QLatin1Char(' '));
+        if (p.value(0) != QLatin1String("luu"))
+            continue;
+        if (p.value(2) == QLatin1String("ok"))
+            (p.value(1) == QLatin1String("denghi") ? deNghi : phieuNhap) << p.value(3);
+        else {
+            ++tuChoi;
+            QVERIFY2(!dong.section(QLatin1Char(' '), 3).trimmed().isEmpty(), qPrintable(dong));
+            qInfo("refused: %s", qPrintable(dong));
+        }
+    }
+    QCOMPARE(deNghi.size() + phieuNhap.size() + tuChoi, 2 * 2 * kSoLan);
+    qInfo("cluster saves: %d of %d refused, %lld ms", tuChoi, 4 * kSoLan, t.elapsed());
+
+    QString dauVetDau;
+    for (int i = 0; i < g_cum->soNut(); ++i) {
+        QSqlDatabase db = moNut(i);
+        QVERIFY2(db.isOpen(), qPrintable(db.lastError().text()));
+        const auto so = [&](const QString &sql) { return giaTriNut(db, sql).toInt(); };
+        // Every save told as stored is there once, with its line; nothing else is.
+        QCOMPARE(so(QStringLiteral("SELECT COUNT(*) FROM PHK_DN_THONG_THUONG")), deNghi.size());
+        QCOMPARE(so(QStringLiteral("SELECT COUNT(*) FROM PHK_NHAP_XUAT")), phieuNhap.size());
+        for (const QString &id : qAsConst(deNghi))
+            QCOMPARE(so(QStringLiteral("SELECT COUNT(*) FROM PHK_DN_THONG_THUONG_CHI_TIET WHERE PHKDNTTID = '%1'").arg(id)), 1);
+        for (const QString &id : qAsConst(phieuNhap))
+            QCOMPARE(so(QStringLiteral("SELECT COUNT(*) FROM PHK_NHAP_XUAT_CHI_TIET WHERE PHIEUNXID = '%1'").arg(id)), 1);
+        QCOMPARE(so(QStringLiteral("SELECT COUNT(DISTINCT SOPHIEUID) FROM PHK_DN_THONG_THUONG")), deNghi.size());
+        QCOMPARE(so(QStringLiteral("SELECT COUNT(DISTINCT SOPHIEUID) FROM PHK_NHAP_XUAT")), phieuNhap.size());
+        QCOMPARE(giaTriNut(db, QStringLiteral("SELECT SL_TON_HT FROM TON_KHO WHERE VTPTID = '%1' AND KHOID = '%2'")
+                                   .arg(VTPT, KHO))
+                     .toDouble(),
+                 kTonDau + giaTriNut(db, QStringLiteral("SELECT COALESCE(SUM(SO_LUONG), 0) FROM PHK_NHAP_XUAT_CHI_TIET "
+                                                        "WHERE VTPTID = '%1'").arg(VTPT))
+                               .toDouble());
+        const QString dauVet = giaTriNut(db, QStringLiteral(
+            "SELECT CONCAT_WS('|', (SELECT GROUP_CONCAT(CONCAT_WS(',', PHKDNTTID, SOPHIEUID) ORDER BY PHKDNTTID) "
+            "FROM PHK_DN_THONG_THUONG), (SELECT GROUP_CONCAT(CONCAT_WS(',', PHIEUNXID, SOPHIEUID) ORDER BY PHIEUNXID) "
+            "FROM PHK_NHAP_XUAT), (SELECT GROUP_CONCAT(CONCAT_WS(',', PHIEUNXID, SO_LUONG) ORDER BY PHIEUNXID) "
+            "FROM PHK_NHAP_XUAT_CHI_TIET), (SELECT GROUP_CONCAT(CONCAT_WS(',', VTPTID, KHOID, SL_TON_HT) "
+            "ORDER BY VTPTID, KHOID) FROM TON_KHO))")).toString();
+        QVERIFY(!dauVet.isEmpty());
+        if (i == 0)
+            dauVetDau = dauVet;
+        else
+            QCOMPARE(dauVet, dauVetDau);
+        db.close();
+    }
+}
+
+// Two imports on two nodes at once, of different parts: the later to commit is refused by
+// the import's row, runs again by itself, and both workbooks are stored on every node.
+void tst_cum::nhapTonKhoHaiNut()
+{
+    const QString a = soTon(QStringLiteral("NA"), 600, 3), b = soTon(QStringLiteral("NB"), 600, 4);
+    const QStringList ra = doiCon({chayCon(this, QStringLiteral("--nut-nhap"), 0, a),
+                                   chayCon(this, QStringLiteral("--nut-nhap"), 1, b)});
+    QList<int> lan;
+    for (const QString &dong : ra) {
+        if (!dong.startsWith(QStringLiteral("nhap ")))
+            continue;
+        QVERIFY2(dong.startsWith(QStringLiteral("nhap ok ")), qPrintable(dong));
+        lan << dong.section(QLatin1Char(' '), 2, 2).toInt();
+    }
+    std::sort(lan.begin(), lan.end());
+    QCOMPARE(lan.size(), 2);
+    QCOMPARE(lan.first(), 1);
+    QVERIFY2(lan.last() >= 2, "the two imports ran side by side");
+    for (int i = 0; i < g_cum->soNut(); ++i) {
+        QSqlDatabase db = moNut(i);
+        QVERIFY(db.isOpen());
+        QCOMPARE(giaTriNut(db, QStringLiteral("SELECT CONCAT(COUNT(*), '/', SUM(SL_TON_HT)) FROM TON_KHO "
+                                              "WHERE VTPTID LIKE 'N_-%'")).toString(),
+                 QStringLiteral("1200/4200"));
+        db.close();
+    }
+    QFile::remove(a);
+    QFile::remove(b);
+}
+
+// Child modes, on the node of QELVO_TEST_DB_PORT and the database QELVO_CON_CSDL:
+//   --nut-luu   saves kSoLan ordinary requests and kSoLan goods receipts, alternately, and
+//               prints "luu <kind> ok <id>" or "luu <kind> tuchoi <message>" for each;
+//   --nut-nhap  imports the workbook QELVO_CON_TEP, resting at its first row so that the
+//               other import runs at the same time; prints "nhap ok <attempts>" or
+//               "nhap loi <message>".
+static int con(const QByteArray &cheDo)
+{
+    MayChu m;
+    QString loi;
+    if (!MayChu::doc(&m, &loi))
+        return 2;
+    QSqlDatabase db = config_sqlconnect::moKetNoi(QLatin1String(QSqlDatabase::defaultConnection), m.ip(), m.user,
+                                                  m.pass, qEnvironmentVariable("QELVO_CON_CSDL"), &loi);
+    if (!db.isOpen()) {
+        fprintf(stderr, "%s\n", qPrintable(loi));
+        return 3;
+    }
+    QTextStream out(stdout);
+    if (cheDo == "--nut-nhap") {
+        int lan = 0;
+        const KetQuaNhapTonKho kq = DichVu::nhapTonKho(qEnvironmentVariable("QELVO_CON_TEP"), [&](int xong, int) {
+            if (xong == 1 && ++lan == 1)
+                QThread::msleep(1500);
+            return true;
+        });
+        out << (kq.ok ? QStringLiteral("nhap ok %1").arg(lan) : QStringLiteral("nhap loi ") + kq.loi) << '\n';
+        return 0;
+    }
+    TaiKhoan tk;
+    if (!tk.dangNhap(QStringLiteral("thukho"), QStringLiteral("matkhau-thu")))
+        return 4;
+    Common::thamSo.khoHienTai.set(KHO);
+    Common::thamSo.vat.set(10.0);
+    const auto dongDau = [](const QString &s) { return s.section(QLatin1Char('\n'), 0, 0).simplified(); };
+    for (int i = 0; i < kSoLan; ++i) {
+        {
+            DV_DeNghiTT d{QString()};
+            d.nhanDuLieu(VTPT, QStringLiteral("SC.CUM"), 2.0, 4.0, QStringLiteral("Lọc dầu"), QStringLiteral("Cái"), true,
+                         phieuSC());
+            DialogResponder r;
+            bam(&d, QStringLiteral("pushButtonUpdate"));
+            QTest::qWait(50);
+            if (r.seen.isEmpty())
+                out << "luu denghi ok " << d.phieu()->PHKDNTTID.get().toString() << '\n';
+            else
+                out << "luu denghi tuchoi " << dongDau(r.last().text) << '\n';
+        }
+        {
+            DV_PhieuNhap d{QString()};
+            d.nhanDuMaVTPTID(VTPT);
+            DialogResponder r;
+            bam(&d, QStringLiteral("pushButtonUpdate"));
+            r.waitFor(1, 30000);
+            const QString chu = r.seen.isEmpty() ? QString() : r.last().text;
+            if (chu.startsWith(QStringLiteral("Đã thêm phiếu")) && d.laDaLuu())
+                out << "luu phieunhap ok " << d.phieu()->PHIEUNXID.get().toString() << '\n';
+            else
+                out << "luu phieunhap tuchoi " << dongDau(chu) << '\n';
+        }
+        out.flush();
+    }
+    return 0;
+}
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    if (argc > 1 && qstrncmp(argv[1], "--nut-", 6) == 0)
+        return con(QByteArray(argv[1]));
+    QTEST_SET_MAIN_SOURCE_PATH
+    CumMayChu cum;
+    g_cum = &cum;
+    QString loi;
+    bool coTheChay = false;
+    QElapsedTimer t;
+    t.start();
+    if (!cum.tao(3, &loi, &coTheChay)) {
+        fprintf(stderr, "%s: %s\n", coTheChay ? "FAIL" : "SKIP", qPrintable(loi));
+        return coTheChay ? 1 : 0;
+    }
+    qInfo("cluster of 3 started in %lld ms", t.elapsed());
+    qputenv("QELVO_TEST_DB_HOST", cum.nut(0).host().toUtf8());
+    qputenv("QELVO_TEST_DB_PORT", QByteArray::number(cum.nut(0).cong()));
+    qputenv("QELVO_TEST_DB_USER", "thu");
+    qputenv("QELVO_TEST_DB_PASS", cum.nut(0).matKhau().toUtf8());
+    return TestSupport::chayBoKiemThu<tst_cum>(QStringLiteral("tst_cum"), argc, argv);
+}
+
+#include "tst_cum.moc"

@@ -1,0 +1,86 @@
+#ifndef MAYCHURIENG_H
+#define MAYCHURIENG_H
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <memory>
+#include <vector>
+
+namespace TestSupport {
+
+// A child that dies with this process, whatever ends it.
+class TienTrinhCon : public QProcess
+{
+protected:
+    void setupChildProcess() override;
+};
+
+// A private server of one test executable alone, on a free loopback port, with a test user
+// 'thu' of all rights; the test stops, starts and pauses it. A node of a private cluster
+// (CumMayChu) is one with more options, and a joining node starts from an empty folder.
+class MayChuRieng
+{
+public:
+    ~MayChuRieng() { dung(); }
+
+    bool tao(QString *loi);
+    bool chay(QString *loi = nullptr);
+    // kill -9, as a crash or a pulled plug.
+    void giet();
+    // SIGSTOP, and back only once the server has stopped (the signal is not synchronous).
+    bool tamDung();
+    void tiepTuc();
+    void dung() { giet(); }
+
+    QString host() const { return QStringLiteral("127.0.0.1"); }
+    int cong() const { return m_cong; }
+    QString matKhau() const { return m_matKhau; }
+    // The first column of the first row of sql, run as the server's own administrator.
+    QString hoi(const QString &sql, QString *loi = nullptr) const;
+
+    // A free TCP port on loopback.
+    static int congTrong();
+
+private:
+    friend class CumMayChu;
+    QString duLieu() const { return m_thuMuc.path() + QStringLiteral("/du_lieu"); }
+    QString socket() const { return m_thuMuc.path() + QStringLiteral("/s.sock"); }
+    bool lenh(const QString &sql, QString *loi, QString *ra = nullptr) const;
+    // chay() in two steps: the process started, then the server answering.
+    bool batDau(QString *loi);
+    bool choTraLoi(QString *loi);
+
+    QTemporaryDir m_thuMuc{QStringLiteral("/tmp/qelvo-maychu.XXXXXX")};
+    TienTrinhCon m_p;
+    int m_cong = 0;
+    bool m_dung = false;
+    QString m_matKhau;
+    QStringList m_themThamSo;        // the node options of a cluster
+    QProcessEnvironment m_moiTruong = QProcessEnvironment::systemEnvironment();
+    bool m_caiDat = true;            // false: a joining node, its data comes from the cluster
+    int m_choGiay = 30;
+};
+
+// A cluster (Galera) of private servers on loopback, one machine: the first node founds
+// it, the others join one after another and copy its data.
+class CumMayChu
+{
+public:
+    // False with *loi when it could not start; *coTheChay false when this machine has no
+    // cluster provider.
+    bool tao(int soNut, QString *loi, bool *coTheChay);
+    MayChuRieng &nut(int i) { return *m_nut.at(size_t(i)); }
+    int soNut() const { return int(m_nut.size()); }
+
+private:
+    bool choDongBo(MayChuRieng &m, int soNut, QString *loi);
+    QTemporaryDir m_thuMuc{QStringLiteral("/tmp/qelvo-cum.XXXXXX")};
+    std::vector<std::unique_ptr<MayChuRieng>> m_nut;
+};
+
+} // namespace TestSupport
+
+#endif
