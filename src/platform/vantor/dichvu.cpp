@@ -435,8 +435,8 @@ bool GhiLoTon::ghi(const QVector<DongTon> &lo, LoiNhap *loi)
     q->bindValue(1, lo.last().dong);
     if (!q->exec())
         return loiCsdl(0, q->lastError(), loi);
-    // The batch's bad rows: the earliest is told; rows before it are still written, so that
-    // a later fault cannot hide an earlier one.
+    // The batch's bad rows: the earliest is told. The rows before it are still written, as the
+    // server may refuse one of them, an earlier fault.
     QVector<QByteArray> khoa;
     khoa.reserve(lo.size());
     int dauLoi = lo.size();
