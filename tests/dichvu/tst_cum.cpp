@@ -55,13 +55,15 @@ QSqlDatabase moNut(int i)
 }
 
 // A child instance of this program on node i.
-QProcess *chayCon(QObject *cha, const QString &cheDo, int i, const QString &tep = QString())
+QProcess *chayCon(QObject *cha, const QString &cheDo, int i, const QString &tep = QString(),
+                  const QString &tepKhac = QString())
 {
     auto *p = new QProcess(cha);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QELVO_TEST_DB_PORT"), QString::number(g_cum->nut(i).cong()));
     env.insert(QStringLiteral("QELVO_CON_CSDL"), CsdlThu::hienTai()->ten());
     env.insert(QStringLiteral("QELVO_CON_TEP"), tep);
+    env.insert(QStringLiteral("QELVO_CON_TEP_KHAC"), tepKhac);
     env.insert(QStringLiteral("QELVO_CON_NUT"), QString::number(i));
     p->setProcessEnvironment(env);
     p->start(QCoreApplication::applicationFilePath(), {cheDo});
@@ -193,8 +195,10 @@ void tst_cum::luuHaiNut()
 void tst_cum::nhapTonKhoHaiNut()
 {
     const QString a = soTon(QStringLiteral("NA"), 600, 3), b = soTon(QStringLiteral("NB"), 600, 4);
-    const QStringList ra = doiCon({chayCon(this, QStringLiteral("--nut-nhap"), 0, a),
-                                   chayCon(this, QStringLiteral("--nut-nhap"), 1, b)});
+    for (const QString &tep : {a, b})
+        QFile::remove(tep + QStringLiteral(".dang-nhap"));
+    const QStringList ra = doiCon({chayCon(this, QStringLiteral("--nut-nhap"), 0, a, b),
+                                   chayCon(this, QStringLiteral("--nut-nhap"), 1, b, a)});
     QList<int> lan;
     for (const QString &dong : ra) {
         if (!dong.startsWith(QStringLiteral("nhap ")))
@@ -214,15 +218,18 @@ void tst_cum::nhapTonKhoHaiNut()
                  QStringLiteral("1200/4200"));
         db.close();
     }
-    QFile::remove(a);
-    QFile::remove(b);
+    for (const QString &tep : {a, b}) {
+        QFile::remove(tep);
+        QFile::remove(tep + QStringLiteral(".dang-nhap"));
+    }
 }
 
 // Child modes, on the node of QELVO_TEST_DB_PORT and the database QELVO_CON_CSDL:
 //   --nut-luu   saves kSoLan ordinary requests and kSoLan goods receipts, alternately, and
 //               prints "luu <kind> ok <id>" or "luu <kind> tuchoi <message>" for each;
-//   --nut-nhap  imports the workbook QELVO_CON_TEP, resting at its first row so that the
-//               other import runs at the same time; prints "nhap ok <attempts>" or
+//   --nut-nhap  imports the workbook QELVO_CON_TEP; at its first row it says so (a file
+//               beside the workbook) and waits for the import of QELVO_CON_TEP_KHAC to be
+//               there too, so that both run at once; prints "nhap ok <attempts>" or
 //               "nhap loi <message>".
 static int con(const QByteArray &cheDo)
 {
@@ -239,9 +246,15 @@ static int con(const QByteArray &cheDo)
     QTextStream out(stdout);
     if (cheDo == "--nut-nhap") {
         int lan = 0;
-        const KetQuaNhapTonKho kq = DichVu::nhapTonKho(qEnvironmentVariable("QELVO_CON_TEP"), [&](int xong, int) {
-            if (xong == 1 && ++lan == 1)
-                QThread::msleep(1500);
+        const QString tep = qEnvironmentVariable("QELVO_CON_TEP");
+        const QString khac = qEnvironmentVariable("QELVO_CON_TEP_KHAC") + QStringLiteral(".dang-nhap");
+        const KetQuaNhapTonKho kq = DichVu::nhapTonKho(tep, [&](int xong, int) {
+            if (xong == 1 && ++lan == 1) {
+                QFile(tep + QStringLiteral(".dang-nhap")).open(QIODevice::WriteOnly);
+                for (int i = 0; i < 600 && !QFile::exists(khac); ++i)
+                    QThread::msleep(50);
+                QThread::msleep(300);
+            }
             return true;
         });
         out << (kq.ok ? QStringLiteral("nhap ok %1").arg(lan) : QStringLiteral("nhap loi ") + kq.loi) << '\n';
