@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QSqlError>
 #include <QSqlField>
+#include <QSqlIndex>
 #include <QSqlDriver>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
@@ -372,6 +373,54 @@ void docLocLuoi(QSqlTableModel *model, const QString &loc)
         model->select();
 }
 
+namespace {
+
+// False, with the reason in *loi, when a stored row with a pending change is no longer
+// stored: Qt's update of a row someone else removed matches nothing and still counts as
+// written. The rows found are locked until the save ends, so none goes before it writes.
+bool dongSuaConDo(QSqlTableModel *m, QString *loi)
+{
+    const QSqlRecord khoa = m->primaryKey();
+    if (khoa.isEmpty())
+        return true;
+    QSqlDriver *dr = m->database().driver();
+    QStringList dk;
+    for (int i = 0; i < khoa.count(); ++i)
+        dk << dr->escapeIdentifier(khoa.fieldName(i), QSqlDriver::FieldName) + QStringLiteral(" = ?");
+    QSqlQuery q(m->database());
+    q.prepare(QStringLiteral("SELECT 1 FROM %1 WHERE %2 FOR UPDATE")
+                  .arg(dr->escapeIdentifier(m->tableName(), QSqlDriver::TableName), dk.join(QStringLiteral(" AND "))));
+    for (int r = 0; r < m->rowCount(); ++r) {
+        const QString dau = m->QSqlTableModel::headerData(r, Qt::Vertical, Qt::DisplayRole).toString();
+        if (dau == QLatin1String("*") || dau == QLatin1String("!"))
+            continue;
+        bool sua = false;
+        for (int c = 0; c < m->columnCount() && !sua; ++c)
+            sua = m->isDirty(oLuoi(m, r, c));
+        if (!sua)
+            continue;
+        const QSqlRecord dong = m->QSqlTableModel::record(r);
+        QStringList ma;
+        for (int i = 0; i < khoa.count(); ++i) {
+            q.bindValue(i, dong.value(khoa.fieldName(i)));
+            ma << dong.value(khoa.fieldName(i)).toString();
+        }
+        if (!q.exec()) {
+            *loi = loiCsdl(q.lastError());
+            return false;
+        }
+        if (!q.next()) {
+            *loi = QStringLiteral("vì dòng %1 không còn nữa: người khác đã xóa dòng này sau khi bạn mở. "
+                                  "Hãy mở lại để xem các dòng hiện có.")
+                       .arg(ma.join(QStringLiteral(", ")));
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
 bool luuLuoi(const QList<QSqlTableModel *> &models, QString *loi, const GhiTruocLuoi &truoc)
 {
     QList<AnhChupLuoi> anh;
@@ -393,6 +442,16 @@ bool luuLuoi(const QList<QSqlTableModel *> &models, QString *loi, const GhiTruoc
     if (truoc && !truoc(&loiTruoc)) {
         gd.huy();
         return that(loiTruoc);
+    }
+    // Before any write, so the grids keep every edit as it stands, the lost row's too.
+    for (QSqlTableModel *m : models) {
+        QString mat;
+        if (!dongSuaConDo(m, &mat)) {
+            gd.huy();
+            if (loi)
+                *loi = mat;
+            return false;
+        }
     }
     for (int i = 0; i < models.size(); ++i) {
         QSqlTableModel *m = models.at(i);

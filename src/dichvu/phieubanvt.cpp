@@ -67,21 +67,26 @@ PhieuBanVT::PhieuBanVT() : m_query(QSqlDatabase::database(QLatin1String(QSqlData
 
 PhieuBanVT::~PhieuBanVT() = default;
 
-bool PhieuBanVT::update(const QString &key)
+void PhieuBanVT::boCotKhongGhi()
 {
     HDID.unset();
     NGAY_XUAT_HOA_DON.unset();
     DA_CHI_HH.unset();
     PHIEU_DX_CHI_HH.unset();
+    HOAN_TAT.unset();
+    NGAY_HOAN_TAT.unset();
+    DA_XUAT_KHO.unset();
+}
+
+bool PhieuBanVT::update(const QString &key)
+{
+    boCotKhongGhi();
     return DQModel::update(key);
 }
 
 bool PhieuBanVT::update(const DQWhere &where)
 {
-    HDID.unset();
-    NGAY_XUAT_HOA_DON.unset();
-    DA_CHI_HH.unset();
-    PHIEU_DX_CHI_HH.unset();
+    boCotKhongGhi();
     return DQModel::update(where);
 }
 

@@ -88,21 +88,26 @@ void PhieuSC::chuanBi(const QString &sql)
 
 PhieuSC::~PhieuSC() = default;
 
-bool PhieuSC::update(const QString &key)
+void PhieuSC::boCotKhongGhi()
 {
     HDID.unset();
     NGAY_XUAT_HOA_DON.unset();
     DA_CHI_HH.unset();
     PHIEU_DX_CHI_HH.unset();
+    HOAN_TAT.unset();
+    NGAY_HOAN_TAT.unset();
+    DA_XUAT_KHO.unset();
+}
+
+bool PhieuSC::update(const QString &key)
+{
+    boCotKhongGhi();
     return DQModel::update(key);
 }
 
 bool PhieuSC::update(const DQWhere &where)
 {
-    HDID.unset();
-    NGAY_XUAT_HOA_DON.unset();
-    DA_CHI_HH.unset();
-    PHIEU_DX_CHI_HH.unset();
+    boCotKhongGhi();
     return DQModel::update(where);
 }
 

@@ -23,7 +23,8 @@ public:
     PhieuSC &operator=(const PhieuSC &) = delete;
 
     // HDID and NGAY_XUAT_HOA_DON belong to the invoice triggers, DA_CHI_HH and PHIEU_DX_CHI_HH to
-    // the commission triggers: an update never writes them.
+    // the commission triggers, HOAN_TAT, NGAY_HOAN_TAT and DA_XUAT_KHO to setHoanTat and
+    // setDaNhapKho: an update never writes them, so a stale editor cannot put them back.
     bool update(const QString &key) override;
     bool update(const DQWhere &where) override;
 
@@ -97,6 +98,8 @@ public:
     static void inPhieuQuyetToan(const QString &maPhieu);
 
 private:
+    // Unsets the columns that update leaves to their own statements.
+    void boCotKhongGhi();
     // Clears the member query, follows the default connection and prepares sql.
     void chuanBi(const QString &sql);
     // Runs the prepared m_query; the no-row and error lines go to the debug output.

@@ -41,6 +41,18 @@ PKHDNDuTru::~PKHDNDuTru()
     delete m_chiTiet;
 }
 
+bool PKHDNDuTru::update(const QString &key)
+{
+    IS_HOAN_TAT.unset();
+    return DQModel::update(key);
+}
+
+bool PKHDNDuTru::update(const DQWhere &where)
+{
+    IS_HOAN_TAT.unset();
+    return DQModel::update(where);
+}
+
 int PKHDNDuTru::themDong()
 {
     using C = DndtVTPTModel;

@@ -22,6 +22,11 @@ public:
     PKHDNDuTru(const PKHDNDuTru &) = delete;
     PKHDNDuTru &operator=(const PKHDNDuTru &) = delete;
 
+    // IS_HOAN_TAT belongs to the receipt that closes the request (PHKNhapXuat::
+    // setHoanTatDeNghiDuTru): an update never writes it, so a stale editor cannot reopen it.
+    bool update(const QString &key) override;
+    bool update(const DQWhere &where) override;
+
     DQField<QString> PHKDNDUTRUID;
     DQField<QString> USERNAME;
     DQField<QString> MAUDONHANGID;

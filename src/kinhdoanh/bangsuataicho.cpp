@@ -8,6 +8,7 @@
 
 namespace {
 const char *const cotDuyet = "IS_DA_DUYET";
+const char *const cotPhienBan = "PHIEN_BAN";
 } // namespace
 
 BangSuaTaiCho::BangSuaTaiCho(QObject *parent, const QSqlDatabase &db) : QSqlTableModel(parent, db) {}
@@ -29,7 +30,7 @@ bool BangSuaTaiCho::suaDuoc(const QModelIndex &index) const
     const QString cot = record().fieldName(index.column());
     if (primaryKey().contains(cot))
         return false;
-    if (laKhachHang() && (cot == QLatin1String(cotDuyet) || daDuyet(index.row())))
+    if (laKhachHang() && (cot == QLatin1String(cotDuyet) || cot == QLatin1String(cotPhienBan) || daDuyet(index.row())))
         return false;
     return true;
 }
@@ -66,7 +67,19 @@ bool BangSuaTaiCho::updateRowInTable(int row, const QSqlRecord &values)
             return false;
         }
     }
-    return QSqlTableModel::updateRowInTable(row, values);
+    if (!QSqlTableModel::updateRowInTable(row, values))
+        return false;
+    if (!laKhachHang())
+        return true;
+    // An edit in place is a save of the customer: a dialog that read it before is refused.
+    QSqlQuery q(database());
+    q.prepare(QStringLiteral("UPDATE KHACH_HANG SET PHIEN_BAN = PHIEN_BAN + 1 WHERE KHID = ?"));
+    q.addBindValue(record(row).value(QStringLiteral("KHID")));
+    if (!q.exec()) {
+        setLastError(q.lastError());
+        return false;
+    }
+    return true;
 }
 
 bool BangSuaTaiCho::submit()

@@ -44,8 +44,9 @@ void DialogNhaCC::on_pushButtonUpdate_clicked()
         return void(baoLoi(this, QStringLiteral("Error"), QStringLiteral("Nhập thiếu thông tin, bạn hãy kiểm tra lại ")));
     ganNhaCungCap(*ui, m_banGhi);
     if (m_capNhat) {
-        if (!m_banGhi.update(DQWhere(QStringLiteral("NCCID"), QStringLiteral("="), m_banGhi.NCCID.get())))
-            return void(baoLoi(this, tr("Error"), tr("Lỗi cập nhật nhà cung cấp")));
+        // By key: a supplier someone else deleted meanwhile matches no row, which is a failure.
+        if (!m_banGhi.update(m_banGhi.NCCID.get().toString()))
+            return void(baoLoi(this, tr("Error"), chuLoi(tr("Lỗi cập nhật nhà cung cấp"), m_banGhi.thongBaoLoi)));
         accept();
         return;
     }

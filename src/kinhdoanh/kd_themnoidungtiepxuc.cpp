@@ -63,8 +63,7 @@ bool kd_themNoiDungTiepXuc::themMoi()
     if (!nd.insert())
         return false;
     KhachHang kh;
-    kh.NGAY_TIEP_XUC_GAN_NHAT = ui->dateEdit->date();
-    if (!kh.update(m_khid)) {
+    if (!kh.ghiNgayTiepXuc(m_khid, ui->dateEdit->date())) {
         nd.thongBaoLoi = kh.thongBaoLoi;
         return false;
     }

@@ -44,7 +44,11 @@ DQ_DANG_KY_MODEL(KhachHang, "KHACH_HANG",
     DQ_COT(IS_DA_DUYET)
     DQ_COT(SO_CMND)
     DQ_COT(NGAY_CAP_CMND)
-    DQ_COT(NOI_CAP_CMND))
+    DQ_COT(NOI_CAP_CMND)
+    DQ_COT(PHIEN_BAN, DQ_PHIEN_BAN))
+
+const QString KhachHang::CHU_NGUOI_KHAC_SUA =
+    QStringLiteral("Thông tin khách hàng đã được người khác sửa sau khi bạn mở. Hãy mở lại khách hàng.");
 
 KhachHang::KhachHang() { setPrimaryKeyName(QStringLiteral("KHID")); }
 KhachHang::~KhachHang() = default;
@@ -128,6 +132,21 @@ void KhachHang::setTenNguoiLienHe(const QString &ten)
 void KhachHang::setDiaChiChiTiet(const QString &diaChi)
 {
     DIA_CHI_CHI_TIET = diaChi;
+}
+
+bool KhachHang::ghiNgayTiepXuc(const QString &khid, const QDate &ngay)
+{
+    clean();
+    NGAY_TIEP_XUC_GAN_NHAT = ngay;
+    if (!update(DQWhere(primaryKeyName(), QStringLiteral("="), khid)))
+        return false;
+    QSqlQuery q(QSqlDatabase::database());
+    q.prepare(QStringLiteral("SELECT 1 FROM KHACH_HANG WHERE KHID = ?"));
+    q.addBindValue(khid);
+    if (q.exec() && q.next())
+        return true;
+    thongBaoLoi = QStringLiteral("Không tìm thấy khách hàng %1").arg(khid);
+    return false;
 }
 
 bool KhachHang::datDuyet(const QString &khid, bool daDuyet)
@@ -302,6 +321,8 @@ bool luuKhachHang(KhachHang &kh, bool moi, QSqlTableModel *nhuCau, QString *thon
         if (!kh.themMoi())
             return thatBai(chuLoi(QStringLiteral("Không thể lưu thông tin khách hàng mới "), kh.thongBaoLoi));
     } else if (!kh.update(khidCu)) {
+        if (kh.biNguoiKhacSua())
+            return thatBai(KhachHang::CHU_NGUOI_KHAC_SUA);
         return thatBai(chuLoi(QStringLiteral("Không thể cập nhật thông tin khách hàng "), kh.thongBaoLoi));
     }
     if (nhuCau) {

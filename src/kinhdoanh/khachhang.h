@@ -51,6 +51,11 @@ public:
     // is drawn ("KH" + six digits); one that is already stored is replaced by a fresh code
     // and the insert tried once more.
     bool themMoi();
+    // Only NGAY_TIEP_XUC_GAN_NHAT of that customer, as a contact sets it: it neither checks nor
+    // bumps the version, since no customer dialog writes that column.
+    bool ghiNgayTiepXuc(const QString &khid, const QDate &ngay);
+    // The refusal of a save over a customer someone else saved since it was read.
+    static const QString CHU_NGUOI_KHAC_SUA;
 
     DQField<QString> KHID;
     DQForeignKey<NhomKhachHang> NHOMKHID;
@@ -79,6 +84,8 @@ public:
     DQField<QString> DIA_CHI;
     DQField<QString> DIA_CHI_CHI_TIET;
     DQField<QString> TEN_NGUOI_LIEN_HE;
+    // Edit counter checked by every update by key.
+    DQField<int> PHIEN_BAN;
 
     QString tenQh;
     QString tenTp;

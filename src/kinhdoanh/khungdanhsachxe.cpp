@@ -41,6 +41,10 @@ KhungDanhSachXe::KhungDanhSachXe(const QString &tieuDe, const QString &bang, QWi
     QSettings s(QStringLiteral("Qelvo"), QStringLiteral("Qelvo"));
     h->restoreGeometry(s.value(QLatin1String(khoaGeoDanhSachXe)).toByteArray());
     h->restoreState(s.value(QLatin1String(khoaStateDanhSachXe)).toByteArray());
+    // The customer's edit counter is no one's to read (also under a state saved before it).
+    const int phienBan = m_model->fieldIndex(QStringLiteral("PHIEN_BAN"));
+    if (phienBan >= 0)
+        ui->treeView->setColumnHidden(phienBan, true);
     connect(m_taoBaoGia, &QAction::triggered, this, &KhungDanhSachXe::mo_formBaoGia);
 }
 

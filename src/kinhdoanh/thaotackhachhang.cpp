@@ -89,8 +89,8 @@ bool taoBaoGia(QWidget *parent, KhachHang *kh)
     }
     if (!moBaoGiaMoi(parent, tiepXuc.TIEPXUCID.get().toString(), kh))
         return false;
-    kh->NGAY_TIEP_XUC_GAN_NHAT.set(QDate::currentDate());
-    kh->update(khid);
+    // Only the contact date: the customer's other columns were read before the quotation.
+    kh->ghiNgayTiepXuc(khid, QDate::currentDate());
     return true;
 }
 

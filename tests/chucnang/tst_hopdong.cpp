@@ -83,6 +83,7 @@ private slots:
     void baoHiem_data();
     void baoHiem();
     void luuHopDong1();
+    void haiHopDongCungLuc();
     void phuCapKhac_data();
     void phuCapKhac();
     void tenCongTy();
@@ -236,6 +237,46 @@ void tst_hopdong::luuHopDong1()
     h.thuTu = 4;
     QVERIFY(h.themMoi(QStringLiteral("12")));
     QCOMPARE(dongNhanVien(QStringLiteral("NV000101")), nv2);
+}
+
+// Two contract dialogs opened together for one employee both offer the first contract; the
+// second to save draws the next order and number, and the first contract stays as stored.
+void tst_hopdong::haiHopDongCungLuc()
+{
+    QVERIFY(themNhanVien("NV000101", "Nguyễn Văn An"));
+    DialogHopDong a(QStringLiteral("NV000101"));
+    DialogHopDong b(QStringLiteral("NV000101"));
+    for (DialogHopDong *d : {&a, &b}) {
+        d->show();
+        QCOMPARE(w<QComboBox>(d, "comboBoxIdex")->currentText(), QStringLiteral("Hợp đồng 1"));
+        QVERIFY(datText(d, "lineEditTienToHD", "12"));
+        QCOMPARE(w<QLineEdit>(d, "lineEditSoHD")->text(), QStringLiteral("12/HĐLĐ1/KĐ"));
+    }
+    w<QSpinBox>(&a, "spinBoxLuong")->setValue(8000000);
+    w<QSpinBox>(&b, "spinBoxLuong")->setValue(9000000);
+    DialogResponder r;
+    QVERIFY(bam(&a, "pushButtonLuu"));
+    QVERIFY(bam(&b, "pushButtonLuu"));
+    QCOMPARE(r.seen.size(), 0);
+    QCOMPARE(w<QLineEdit>(&b, "lineEditSoHD")->text(), QStringLiteral("12/HĐLĐ2/KĐ"));
+    QCOMPARE(w<QComboBox>(&b, "comboBoxIdex")->currentText(), QStringLiteral("Hợp đồng 2"));
+    QCOMPARE(w<QLineEdit>(&a, "lineEditSoHD")->text(), QStringLiteral("12/HĐLĐ1/KĐ"));
+
+    QSqlQuery q;
+    QVERIFY(q.exec(QStringLiteral("SELECT HOPDONGID, THU_TU_HOP_DONG, LUONG_CO_BAN FROM HOP_DONG ORDER BY HOPDONGID")));
+    QStringList ds;
+    while (q.next())
+        ds << QStringLiteral("%1 %2 %3").arg(q.value(0).toString(), q.value(1).toString(), q.value(2).toString());
+    QCOMPARE(ds, QStringList({QStringLiteral("12/HĐLĐ1/KĐ 1 8000000"), QStringLiteral("12/HĐLĐ2/KĐ 2 9000000")}));
+    const QVariantList nv = dongNhanVien(QStringLiteral("NV000101"));
+    QCOMPARE(nv.value(4).toInt(), 2);
+    QCOMPARE(nv.value(5).toString(), QStringLiteral("12/HĐLĐ2/KĐ"));
+
+    // Pressed again, the second dialog stores that contract once more: refused, nothing added.
+    QVERIFY(bam(&b, "pushButtonLuu"));
+    QVERIFY(r.waitFor(1));
+    QCOMPARE(r.last().title, QStringLiteral("Lỗi tạo hợp đồng"));
+    QCOMPARE(giaTri(QStringLiteral("SELECT COUNT(*) FROM HOP_DONG")).toInt(), 2);
 }
 
 void tst_hopdong::phuCapKhac_data()

@@ -14,6 +14,7 @@
 #include "dialogtraso.h"
 #include "formnghiluu.h"
 #include "formnhanvien.h"
+#include "nhanvien.h"
 #include "qdateeditex.h"
 
 #include <QAction>
@@ -113,6 +114,7 @@ private slots:
     void hoSo_ngayKhongCo();
     void hoSo_hopDong();
     void hoSo_maCoNhayDon();
+    void hoSo_haiNguoiSua();
     void moHoSo();
     void moHoSo_khongQuyen();
     void cmnd();
@@ -341,6 +343,54 @@ void tst_hosonhanvien::hoSo_hopDong()
     QCOMPARE(d.hopDongModel()->index(0, 1).data().toString(), QStringLiteral("HD-CU"));
     QCOMPARE(cotNhanVien("ID_HOP_DONG_HT", "NV000004").toString(), QStringLiteral("HD-CU"));
     QCOMPARE(giaTri(QStringLiteral("SELECT COUNT(*) FROM HOP_DONG WHERE HOPDONGID = ?"), {soHd}).toInt(), 0);
+}
+
+// Two files of one employee: the first saves a phone; the second's address change is refused
+// with the message, keeps its input and stores nothing. Any other write of those columns
+// since the file was read refuses it too, a change of case alone included.
+void tst_hosonhanvien::hoSo_haiNguoiSua()
+{
+    QVERIFY(themNhanVien("NV000020", "Trần Thị Bình"));
+    DialogNhanVien a(QStringLiteral("NV000020"));
+    DialogNhanVien b(QStringLiteral("NV000020"));
+    a.show();
+    b.show();
+    QVERIFY(datText(&a, "lineEditDienThoai", QStringLiteral("0912 345 678")));
+    QVERIFY(bam(&a, "pushButtonTaoHS"));
+    QCOMPARE(a.result(), int(QDialog::Accepted));
+
+    DialogResponder r;
+    QVERIFY(datText(&b, "lineEditNoiO", QStringLiteral("45 Trần Phú")));
+    QVERIFY(bam(&b, "pushButtonTaoHS"));
+    QVERIFY(r.waitFor(1));
+    QCOMPARE(r.last().text, NhanVien::CHU_NGUOI_KHAC_SUA);
+    QVERIFY(b.isVisible());
+    QCOMPARE(w<QLineEdit>(&b, "lineEditNoiO")->text(), QStringLiteral("45 Trần Phú"));
+    QCOMPARE(cotNhanVien("TEL", "NV000020").toString(), QStringLiteral("0912 345 678"));
+    QCOMPARE(cotNhanVien("DIA_CHI_LD", "NV000020").toString(), QStringLiteral("12 Lê Lợi"));
+
+    DialogNhanVien c(QStringLiteral("NV000020"));
+    c.show();
+    QVERIFY(chay(QStringLiteral("UPDATE NHAN_VIEN SET HO_VA_TEN = 'trần thị bình' WHERE NHANVIENID = 'NV000020'")));
+    QVERIFY(datText(&c, "lineEditNoiO", QStringLiteral("45 Trần Phú")));
+    QVERIFY(bam(&c, "pushButtonTaoHS"));
+    QVERIFY(r.waitFor(2));
+    QCOMPARE(r.last().text, NhanVien::CHU_NGUOI_KHAC_SUA);
+    QCOMPARE(cotNhanVien("DIA_CHI_LD", "NV000020").toString(), QStringLiteral("12 Lê Lợi"));
+
+    // Read again, the file saves, and saves once more over its own save.
+    DialogNhanVien d(QStringLiteral("NV000020"));
+    d.show();
+    QVERIFY(datText(&d, "lineEditNoiO", QStringLiteral("45 Trần Phú")));
+    QTest::keyClick(w<QLineEdit>(&d, "lineEditNoiO"), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(cotNhanVien("DIA_CHI_LD", "NV000020").toString(), QStringLiteral("45 Trần Phú"));
+    QVERIFY(datText(&d, "lineEditDanToc", QStringLiteral("Kinh")));
+    QVERIFY(bam(&d, "pushButtonTaoHS"));
+    QCOMPARE(d.result(), int(QDialog::Accepted));
+    QCOMPARE(r.seen.size(), 2);
+    QCOMPARE(cotNhanVien("DAN_TOC", "NV000020").toString(), QStringLiteral("Kinh"));
+    QCOMPARE(cotNhanVien("HO_VA_TEN", "NV000020").toString(), QStringLiteral("trần thị bình"));
+    QCOMPARE(cotNhanVien("TEL", "NV000020").toString(), QStringLiteral("0912 345 678"));
 }
 
 void tst_hosonhanvien::hoSo_maCoNhayDon()

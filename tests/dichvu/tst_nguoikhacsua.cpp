@@ -10,6 +10,7 @@
 #include "dv_pdndutru.h"
 #include "dv_phieubanvt.h"
 #include "dv_phieudxhoahong.h"
+#include "dv_phieunhap.h"
 #include "dv_phieusc.h"
 #include "dv_phieuxuat.h"
 #include "dv_xuattamnokhach.h"
@@ -27,6 +28,7 @@
 #include "pkhdnthongthuong.h"
 
 #include <QAbstractProxyModel>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlTableModel>
@@ -192,6 +194,8 @@ private slots:
     void xuatTamLaLuuPhieu();
     void banGhi_data();
     void banGhi();
+    void dauTrangThai_data();
+    void dauTrangThai();
 };
 
 void tst_nguoikhacsua::initTestCase()
@@ -451,6 +455,94 @@ void tst_nguoikhacsua::banGhi()
     QVERIFY(toi->tangPhienBan());
     QCOMPARE(giaTri(QStringLiteral("SELECT PHIEN_BAN FROM %1 WHERE %2 = ?").arg(bang, khoa), {id}).toInt(), 3);
     QCOMPARE(info->value(toi.get(), QStringLiteral("PHIEN_BAN")).toInt(), 3);
+}
+
+void tst_nguoikhacsua::dauTrangThai_data()
+{
+    QTest::addColumn<QString>("phieu");
+    QTest::addColumn<QString>("dau");
+    QTest::newRow("sua chua, hoan tat") << QStringLiteral("sua chua") << QStringLiteral("hoan tat");
+    QTest::newRow("sua chua, phieu xuat") << QStringLiteral("sua chua") << QStringLiteral("phieu xuat");
+    QTest::newRow("ban phu tung, hoan tat") << QStringLiteral("ban phu tung") << QStringLiteral("hoan tat");
+    QTest::newRow("ban phu tung, phieu xuat") << QStringLiteral("ban phu tung") << QStringLiteral("phieu xuat");
+    QTest::newRow("du tru, phieu nhap") << QStringLiteral("du tru") << QStringLiteral("phieu nhap");
+}
+
+// A status mark made while another editor has the document open (the completion, its issue
+// slip, the receipt that closes a request) stays when that editor saves the header later.
+void tst_nguoikhacsua::dauTrangThai()
+{
+    QFETCH(QString, phieu);
+    QFETCH(QString, dau);
+    const MauPhieu m = mauPhieu(phieu);
+    const QString id = maMoi();
+    m.tao(id);
+    const QString kho = Common::thamSo.khoHienTai.get().toString();
+    QVERIFY(chay(QStringLiteral("INSERT IGNORE INTO KHO (KHOID, TEN) VALUES (?, 'Kho chính')"), {kho}));
+    QVERIFY(chay(QStringLiteral("INSERT IGNORE INTO DC_DANH_MUC_VTPT (VTPTID, TEN_VTPT, TEN_DVT) "
+                                "VALUES ('PT-DAU', 'Lọc gió', 'Cái')")));
+    QVERIFY(chay(QStringLiteral("INSERT IGNORE INTO TON_KHO (VTPTID, KHOID, SL_TON_HT) VALUES ('PT-DAU', ?, 50)"), {kho}));
+    if (phieu == QLatin1String("sua chua")) {
+        QVERIFY(chay(QStringLiteral("UPDATE PHIEU_SUA_CHUA SET KHID = 'KH009001' WHERE PHIEUSUACHUAID = ?"), {id}));
+        if (dau == QLatin1String("phieu xuat"))
+            QVERIFY(chay(QStringLiteral("INSERT INTO PHIEU_SUA_CHUA_VTPT_GC (PHIEUSUACHUAID, VTPTID, TEN_VTPT, SL_YEU_CAU, "
+                                        "IS_TAM_XUAT, IS_NO_KHACH) VALUES (?, 'PT-DAU', 'Lọc gió', 1, true, false)"),
+                         {id}));
+    } else if (phieu == QLatin1String("ban phu tung")) {
+        QVERIFY(chay(QStringLiteral("UPDATE PHIEU_BAN_VT SET KHID = 'KH009001' WHERE PHIEUBANVTID = ?"), {id}));
+        if (dau == QLatin1String("phieu xuat"))
+            QVERIFY(chay(QStringLiteral("INSERT INTO PHIEU_BAN_VT_CHI_TIET (PHIEUBANVTID, VTPTID, TEN_VTPT, SL_YEU_CAU, "
+                                        "IS_TAM_XUAT, IS_NO_KHACH) VALUES (?, 'PT-DAU', 'Lọc gió', 1, true, false)"),
+                         {id}));
+    } else {
+        QVERIFY(chay(QStringLiteral("INSERT INTO PHK_DN_DU_TRU_CHI_TIET (PHKDNDUTRUID, VTPTID, SO_LUONG, VAT, DON_GIA) "
+                                    "VALUES (?, 'PT-DAU', 2, 10, 1000)"),
+                     {id}));
+    }
+    const QString cotDau = phieu == QLatin1String("du tru")
+        ? QStringLiteral("IS_HOAN_TAT")
+        : QStringLiteral("CONCAT_WS('|', HOAN_TAT, IFNULL(NGAY_HOAN_TAT, '-'), DA_XUAT_KHO)");
+    const QString truoc = giaTriCot(m, cotDau, id);
+    std::unique_ptr<QWidget> a(m.mo(id));
+
+    if (dau == QLatin1String("hoan tat")) {
+        std::unique_ptr<QWidget> b(m.mo(id));
+        DialogResponder r;
+        if (phieu == QLatin1String("sua chua")) {
+            r.then([](QWidget *w) { qobject_cast<QInputDialog *>(w)->accept(); });
+            QVERIFY(bam(b.get(), QStringLiteral("pushButtonHoanTat")));
+        } else {
+            r.thenPressText(QStringLiteral("Có!"));
+            QVERIFY(bam(b.get(), QStringLiteral("pushButtonHoanThanh")));
+        }
+        QVERIFY(r.waitFor(1));
+        QCOMPARE(r.seen.size(), 1);
+    } else {
+        std::unique_ptr<QDialog> d;
+        QLineEdit *so = nullptr;
+        if (dau == QLatin1String("phieu xuat")) {
+            d.reset(new DV_PhieuXuat(QString()));
+            so = tim<QLineEdit>(d.get(), QStringLiteral("lineEditSoPhieuDN"));
+            so->setText(giaTriCot(m, QStringLiteral("SOPHIEUID"), id));
+        } else {
+            d.reset(new DV_PhieuNhap(QString()));
+            so = tim<QLineEdit>(d.get(), QStringLiteral("lineEditSoPhieuDNNhap"));
+            so->setText(id);
+        }
+        QTest::keyClick(so, Qt::Key_Return);
+        DialogResponder r;
+        QVERIFY(bam(d.get(), QStringLiteral("pushButtonUpdate")));
+        QVERIFY(r.waitFor(1));
+        QVERIFY2(r.last().text.startsWith(QStringLiteral("Đã thêm phiếu ")), qPrintable(r.last().text));
+    }
+    const QString sau = giaTriCot(m, cotDau, id);
+    QVERIFY2(sau != truoc, qPrintable(sau));
+
+    QVERIFY(datText(a.get(), m.oSua, QStringLiteral("Người thứ nhất")));
+    const QString luu = luuVaDoc(a.get(), m, m.baoThanhCong);
+    QVERIFY2(!luu.contains(DQModel::CHU_NGUOI_KHAC_SUA), qPrintable(luu));
+    QCOMPARE(giaTriCot(m, m.cot, id), QStringLiteral("Người thứ nhất"));
+    QCOMPARE(giaTriCot(m, cotDau, id), sau);
 }
 
 QELVO_TEST_MAIN(tst_nguoikhacsua)

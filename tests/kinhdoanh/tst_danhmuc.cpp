@@ -80,6 +80,8 @@ private slots:
     void maDanhMuc();
     void mauDanhMuc_data();
     void mauDanhMuc();
+    void dongDaBiXoa_data();
+    void dongDaBiXoa();
     void themBiTuChoi();
     void maDaBiLayRutLai();
     void luuLuoiKhoiPhuc();
@@ -319,6 +321,59 @@ void tst_danhmuc::mauDanhMuc()
     QCOMPARE(d->result(), int(QDialog::Accepted));
     QCOMPARE(cot(QStringLiteral("SELECT %1 FROM %2 ORDER BY %1").arg(tenCot, bang)),
              QStringList({QStringLiteral("Hai"), QStringLiteral("Một đã sửa")}));
+}
+
+void tst_danhmuc::dongDaBiXoa_data()
+{
+    mauDanhMuc_data();
+}
+
+// A row the first user deletes, edited in the second user's grid: OK says the row is gone,
+// stores nothing and keeps the dialog open with the edit; the deletion stands.
+void tst_danhmuc::dongDaBiXoa()
+{
+    QFETCH(TaoDanhMuc, taoDialog);
+    QFETCH(QString, bang);
+    QFETCH(int, cotTen);
+    QVERIFY(chay(QStringLiteral("DELETE FROM %1").arg(bang)));
+    DialogResponder r;
+    std::unique_ptr<DanhMucDialog> a(taoDialog());
+    a->show();
+    for (const QString &ten : {QStringLiteral("Một"), QStringLiteral("Hai")}) {
+        QVERIFY(datText(a.get(), QStringLiteral("lineEdit"), ten));
+        QVERIFY(bam(a.get(), QStringLiteral("pushButton")));
+    }
+    std::unique_ptr<DanhMucDialog> b(taoDialog());
+    b->show();
+    const auto dongCo = [cotTen](DanhMucDialog *d, const QString &ten) {
+        QAbstractItemModel *vm = d->findChild<QTableView *>(QStringLiteral("tableView"))->model();
+        for (int i = 0; i < vm->rowCount(); ++i)
+            if (vm->index(i, cotTen).data().toString() == ten)
+                return i;
+        return -1;
+    };
+    const QString tenCot = a->model()->record().fieldName(cotTen);
+    a->findChild<QCheckBox *>(QStringLiteral("checkBoxChoPhepSua"))->click();
+    QVERIFY(dongCo(a.get(), QStringLiteral("Hai")) >= 0);
+    bamXoaDong(a.get(), dongCo(a.get(), QStringLiteral("Hai")));
+    QCOMPARE(cot(QStringLiteral("SELECT %1 FROM %2").arg(tenCot, bang)), QStringList{QStringLiteral("Một")});
+
+    b->findChild<QCheckBox *>(QStringLiteral("checkBoxChoPhepSua"))->click();
+    QAbstractItemModel *vm = b->findChild<QTableView *>(QStringLiteral("tableView"))->model();
+    const int hai = dongCo(b.get(), QStringLiteral("Hai"));
+    QVERIFY(hai >= 0);
+    QVERIFY(vm->setData(vm->index(hai, cotTen), QStringLiteral("Hai đã sửa")));
+    r.seen.clear();
+    bamOk(b.get());
+    QVERIFY(r.waitFor(1));
+    QCOMPARE(r.last().title, QStringLiteral("Lỗi"));
+    QVERIFY2(r.last().text.startsWith(QStringLiteral("Không lưu được vì dòng "))
+                 && r.last().text.contains(QStringLiteral("không còn nữa: người khác đã xóa dòng này")),
+             qPrintable(r.last().text));
+    QVERIFY(b->isVisible());
+    QCOMPARE(b->result(), 0);
+    QCOMPARE(cot(QStringLiteral("SELECT %1 FROM %2").arg(tenCot, bang)), QStringList{QStringLiteral("Một")});
+    QCOMPARE(vm->index(hai, cotTen).data().toString(), QStringLiteral("Hai đã sửa"));
 }
 
 // A name typed decomposed (letters plus combining marks) is stored composed, whether it is

@@ -146,6 +146,7 @@ void tst_dathangxe::suaTaiCho_data()
     QTest::newRow("khóa") << "KH000001" << "KHID" << false;
     QTest::newRow("cờ duyệt") << "KH000001" << "IS_DA_DUYET" << false;
     QTest::newRow("đã duyệt") << "KH000002" << "TEN" << false;
+    QTest::newRow("phiên bản") << "KH000001" << "PHIEN_BAN" << false;
 }
 
 void tst_dathangxe::suaTaiCho()
@@ -164,6 +165,9 @@ void tst_dathangxe::suaTaiCho()
     QVERIFY(o.isValid());
     const QString hoi = QStringLiteral("SELECT ") + cot + QStringLiteral(" FROM KHACH_HANG WHERE KHID = ?");
     const QString cu = giaTri(hoi, {khoa}).toString();
+    const QString hoiPhienBan = QStringLiteral("SELECT PHIEN_BAN FROM KHACH_HANG WHERE KHID = ?");
+    const int phienBan = giaTri(hoiPhienBan, {khoa}).toInt();
+    QVERIFY(cay->isColumnHidden(qobject_cast<QSqlTableModel *>(m)->fieldIndex(QStringLiteral("PHIEN_BAN"))));
     QCOMPARE(bool(m->flags(o) & Qt::ItemIsEditable), duoc);
     cay->setCurrentIndex(o);
     cay->edit(o);
@@ -175,6 +179,8 @@ void tst_dathangxe::suaTaiCho()
         QVERIFY(!m->setData(o, QStringLiteral("1")));
     cay->setCurrentIndex(m->index((o.row() + 1) % m->rowCount(), 1));   // moving on stores the row
     QCOMPARE(giaTri(hoi, {khoa}).toString(), duoc ? QStringLiteral("Tên mới") : cu);
+    // A stored edit counts as a save of the customer: a dialog opened before is refused.
+    QCOMPARE(giaTri(hoiPhienBan, {khoa}).toInt(), phienBan + (duoc ? 1 : 0));
     QVERIFY(chay(QStringLiteral("UPDATE KHACH_HANG SET TEN = 'Công ty Vận tải Minh Phát' WHERE KHID = 'KH000001'")));
 }
 

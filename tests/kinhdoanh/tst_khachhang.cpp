@@ -13,6 +13,7 @@
 #include <QSqlQuery>
 #include <QTextEdit>
 #include <QTreeView>
+#include <memory>
 
 using namespace TestSupport;
 
@@ -89,6 +90,8 @@ private slots:
     void dvThemMoiRoiCapNhat();
 
     void tiepXucDoiNgayGanNhat();
+    void haiNguoiSua_data();
+    void haiNguoiSua();
 };
 
 void tst_khachhang::initTestCase()
@@ -493,6 +496,82 @@ void tst_khachhang::tiepXucDoiNgayGanNhat()
     QVERIFY(r.waitFor(2));
     QVERIFY(r.last().text.startsWith(QStringLiteral("Lỗi cập nhật ")));
     QVERIFY(mat.result() != QDialog::Accepted);
+}
+
+void tst_khachhang::haiNguoiSua_data()
+{
+    QTest::addColumn<bool>("kinhDoanh");
+    QTest::addColumn<QString>("oA");
+    QTest::addColumn<QString>("cotA");
+    QTest::addColumn<QString>("oB");
+    QTest::addColumn<QString>("cotB");
+    QTest::newRow("kinh doanh") << true << "lineEditDienThoai" << "DIEN_THOAI" << "lineEditTenKh" << "TEN";
+    QTest::newRow("dich vu") << false << "lineEditFax" << "FAX" << "lineEditMst" << "MST";
+}
+
+// Two dialogs on one customer: the first saves; the second is refused with the message, keeps
+// its input and stores nothing; opened again it saves. A contact in between refuses no one.
+void tst_khachhang::haiNguoiSua()
+{
+    QFETCH(bool, kinhDoanh);
+    QFETCH(QString, oA);
+    QFETCH(QString, cotA);
+    QFETCH(QString, oB);
+    QFETCH(QString, cotB);
+    const QString khid = kinhDoanh ? QStringLiteral("HAI-KD") : QStringLiteral("HAI-DV");
+    taoKhachHang(khid, QStringLiteral("Công ty TNHH Vận tải Phú Thành"));
+    QVERIFY(chay(QStringLiteral("UPDATE KHACH_HANG SET DIEN_THOAI = '0283 111', FAX = '0283 222', MST = '0312' "
+                                "WHERE KHID = ?"),
+                 {khid}));
+    const auto mo = [&]() -> QDialog * {
+        if (kinhDoanh)
+            return new kd_ThemKhachHang(khid);
+        return new DV_ThemKhachHang(khid);
+    };
+    // The texts of the boxes the save showed.
+    const auto luu = [&](QDialog *d) {
+        DialogResponder r;
+        if (kinhDoanh)
+            bamOk(d);
+        else
+            bam(d, QStringLiteral("pushButton_Update"));
+        r.waitFor(1, 300);
+        QStringList ds;
+        for (const DialogResponder::Seen &x : qAsConst(r.seen))
+            ds << x.text;
+        return ds.join(QLatin1Char('\n'));
+    };
+    const QString cuA = cot(cotA, khid).toString();
+    const QString cuB = cot(cotB, khid).toString();
+    std::unique_ptr<QDialog> a(mo());
+    std::unique_ptr<QDialog> b(mo());
+    a->show();
+    b->show();
+    KhachHang tiepXuc;
+    QVERIFY(tiepXuc.ghiNgayTiepXuc(khid, QDate(2025, 7, 1)));
+
+    QVERIFY(datText(a.get(), oA, QStringLiteral("Thứ nhất")));
+    const QString daLuu = luu(a.get());
+    QVERIFY2(!daLuu.contains(KhachHang::CHU_NGUOI_KHAC_SUA), qPrintable(daLuu));
+    QCOMPARE(cot(cotA, khid).toString(), QStringLiteral("Thứ nhất"));
+
+    QVERIFY(datText(b.get(), oB, QStringLiteral("Thứ hai")));
+    QCOMPARE(luu(b.get()), KhachHang::CHU_NGUOI_KHAC_SUA);
+    QVERIFY(b->isVisible());
+    QVERIFY(b->result() != QDialog::Accepted);
+    QCOMPARE(tim<QLineEdit>(b.get(), oB)->text(), QStringLiteral("Thứ hai"));
+    QCOMPARE(cot(cotA, khid).toString(), QStringLiteral("Thứ nhất"));
+    QCOMPARE(cot(cotB, khid).toString(), cuB);
+    QVERIFY(cuA != QStringLiteral("Thứ nhất"));
+    QCOMPARE(cot(QStringLiteral("NGAY_TIEP_XUC_GAN_NHAT"), khid).toDate(), QDate(2025, 7, 1));
+
+    b.reset(mo());
+    b->show();
+    QCOMPARE(tim<QLineEdit>(b.get(), oA)->text(), QStringLiteral("Thứ nhất"));
+    QVERIFY(datText(b.get(), oB, QStringLiteral("Thứ hai")));
+    QVERIFY(!luu(b.get()).contains(KhachHang::CHU_NGUOI_KHAC_SUA));
+    QCOMPARE(cot(cotB, khid).toString(), QStringLiteral("Thứ hai"));
+    QCOMPARE(cot(cotA, khid).toString(), QStringLiteral("Thứ nhất"));
 }
 
 QELVO_TEST_MAIN(tst_khachhang)

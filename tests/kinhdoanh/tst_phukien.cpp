@@ -406,8 +406,22 @@ void tst_phukien::nhaCungCapTuChiTiet()
     QCOMPARE(dong(QStringLiteral("SELECT SO_DIEN_THOAI, MST, TEN_NLH, MAU_SO FROM NHA_CUNG_CAP")),
              QStringList{"02433556677|0101234567|Trần Thị Lan|01GTKT0/001"});
 
+    // Deleted by someone else while the dialog is open: the update says so and closes nothing.
+    {
+        DialogNhaCC d(ma, nullptr);
+        QVERIFY(chay(QStringLiteral("DELETE FROM NHA_CUNG_CAP WHERE NCCID = ?"), {ma}));
+        datText(&d, QStringLiteral("lineEditSoDienThoai"), QStringLiteral("02400000000"));
+        QVERIFY(bam(&d, QStringLiteral("pushButtonUpdate")));
+        QVERIFY(r.waitFor(4));
+        QVERIFY2(r.last().text.startsWith(QStringLiteral("Lỗi cập nhật nhà cung cấp\n"))
+                     && r.last().text.contains(ma),
+                 qPrintable(r.last().text));
+        QVERIFY(d.result() != QDialog::Accepted);
+        QCOMPARE(giaTri(QStringLiteral("SELECT COUNT(*) FROM NHA_CUNG_CAP")).toInt(), 0);
+    }
+
     DialogNhaCC thieu(QStringLiteral("NCC999999"), nullptr);
-    QVERIFY(r.waitFor(4));
+    QVERIFY(r.waitFor(5));
     QVERIFY2(r.last().text.startsWith(QStringLiteral("Không thể load thông tin nhà cung cấp ")), qPrintable(r.last().text));
     QVERIFY(!tim<QPushButton>(&thieu, QStringLiteral("pushButtonUpdate"))->isEnabled());
 }

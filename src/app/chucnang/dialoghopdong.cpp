@@ -71,6 +71,7 @@ DialogHopDong::DialogHopDong(QString nhanVienId, QWidget *parent)
 
     // Row sttHd: no contract offers the first, after the third "-"; above that nothing.
     ui->comboBoxIdex->setCurrentIndex(nhanVien->sttHd < ui->comboBoxIdex->count() ? nhanVien->sttHd : -1);
+    hopDong->sttDaDoc = nhanVien->sttHd;
     ui->doubleSpinBoxNguoiSuDLD->setValue(Common::thamSo.phanTramBhCongTy);
     ui->doubleSpinBoxNLD->setValue(Common::thamSo.phanTramBhNguoiLaoDong);
 }
@@ -203,6 +204,10 @@ void DialogHopDong::on_pushButtonLuu_clicked()
         return;
     }
     qDebug() << "Them thanh cong";
+    // The order and number drawn at the save; pressing again stores this contract once more.
+    ui->comboBoxIdex->setCurrentIndex(hopDong->thuTu - 1);
+    ui->lineEditSoHD->setText(hopDong->soHopDong);
+    hopDong->sttDaDoc = -1;
     ui->pushButtonXemHD->show();
 }
 

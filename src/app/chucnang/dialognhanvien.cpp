@@ -239,6 +239,9 @@ bool DialogNhanVien::luu()
 {
     if (m_nhanVien->update())
         return true;
+    // The input stays for the user to compare with the file opened again.
+    if (m_nhanVien->biNguoiKhacSua())
+        return baoLoi(this, QStringLiteral("Hồ sơ đã thay đổi"), NhanVien::CHU_NGUOI_KHAC_SUA);
     QMessageBox hop(this);
     hop.setText(QStringLiteral("Khong the tiep tuc, xin hay thu lai!"));
     hop.exec();

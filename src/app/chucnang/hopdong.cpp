@@ -48,6 +48,27 @@ bool HopDong::themMoi(QString hopDongId)
         qDebug() << "Khong tao duoc hop dong" << gd.loi();
         return false;
     }
+    // Two contracts for one employee wait for each other here, so the second reads the first's order.
+    query.clear();
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("select STT_HD from NHAN_VIEN where NHANVIENID = ? for update"));
+    query.addBindValue(nhanVienId);
+    if (!query.exec()) {
+        qDebug() << "Khong khoa duoc nhan vien" << query.lastError().text();
+        return false;
+    }
+    if (query.next() && sttDaDoc >= 0 && thuTu == sttDaDoc + 1) {
+        const int moi = qMin(query.value(0).toInt() + 1, 4);
+        if (moi != thuTu) {
+            // The order's suffix of the form's combo ("/HĐLĐ2/KĐ"; none for order 4).
+            const auto duoi = [](int n) { return n <= 3 ? QStringLiteral("/HĐLĐ%1/KĐ").arg(n) : QString(); };
+            if (hopDongId.endsWith(duoi(thuTu))) {
+                hopDongId.chop(duoi(thuTu).size());
+                hopDongId += duoi(moi);
+            }
+            thuTu = moi;
+        }
+    }
     query.clear();
     query.setForwardOnly(true);
     if (!query.prepare(QStringLiteral(
@@ -137,6 +158,7 @@ bool HopDong::themMoi(QString hopDongId)
         qDebug() << "Khong tao duoc hop dong" << gd.loi();
         return false;
     }
+    soHopDong = hopDongId;
     return true;
 }
 

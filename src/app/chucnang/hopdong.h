@@ -16,6 +16,10 @@ public:
 
     // Inserts the record as contract hopDongId; an order of 1 to 3 also makes it the
     // employee's current contract. One transaction: false when any statement fails.
+    // The employee's row is locked first; when thuTu is the order that follows sttDaDoc
+    // (the one offered when the form was filled), it is drawn again from the stored STT_HD,
+    // so two contracts made at once get 1 and 2, and "/HĐLĐn/" of the number follows it.
+    // soHopDong holds the number stored.
     bool themMoi(QString hopDongId);
     // Deletes the contract and makes the employee's newest remaining one current (or clears
     // the current contract). One transaction: false when any statement fails.
@@ -71,6 +75,8 @@ public:
     QString loaiHopDong;
     qint64 phuCapKhac = 0;
     int thuTu = 0;
+    int sttDaDoc = -1;              // the employee's STT_HD the order was offered from; -1 none
+    QString soHopDong;              // the number the last themMoi stored
     qint64 luongCoBan = 0;
     int soThang = 0;
     qint64 tongPhuCap = 0;

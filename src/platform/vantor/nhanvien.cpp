@@ -109,6 +109,9 @@ QVariant khoaHoacNull(int id)
 
 } // namespace
 
+const QString NhanVien::CHU_NGUOI_KHAC_SUA =
+    QStringLiteral("Hồ sơ nhân viên đã được người khác sửa sau khi bạn mở. Hãy mở lại hồ sơ.");
+
 NhanVien::NhanVien() : query(QSqlDatabase::database()) {}
 
 bool NhanVien::layThongTin(const QString &id)
@@ -129,10 +132,13 @@ bool NhanVien::layThongTin(const QString &id)
         return false;
     }
     nhanVienId = id;
+    m_daDoc.clear();
     const QList<Cot> &ds = cacCot();
     for (int i = 0; i < ds.size(); ++i) {
         const Cot &c = ds.at(i);
         const QVariant v = query.value(i);
+        if (c.ghi)
+            m_daDoc << v;
         switch (c.kieu) {
         case Chu:
             this->*c.chu = v.toString();
@@ -225,6 +231,7 @@ bool NhanVien::capNhatQuyDinhLuong(const QString &id)
 
 bool NhanVien::update()
 {
+    m_nguoiKhacSua = false;
     query.clear();
     query.prepare(QStringLiteral("SELECT 1 FROM NHAN_VIEN WHERE NHANVIENID = ?"));
     query.addBindValue(nhanVienId);
@@ -237,11 +244,15 @@ bool NhanVien::update()
         return false;
     }
     QStringList gan;
+    QStringList nhuCu;
     QVariantList giaTri;
     for (const Cot &c : cacCot()) {
         if (!c.ghi)
             continue;
         gan << QLatin1String(c.ten) + QStringLiteral(" = ?");
+        // Text compared byte for byte: the collation would take a change of case for none.
+        nhuCu << (c.kieu == Chu ? QStringLiteral("BINARY %1 <=> BINARY ?") : QStringLiteral("%1 <=> ?"))
+                     .arg(QLatin1String(c.ten));
         switch (c.kieu) {
         case Chu:
             giaTri << this->*c.chu;
@@ -260,16 +271,29 @@ bool NhanVien::update()
             break;
         }
     }
+    const bool kiem = m_daDoc.size() == giaTri.size();
     query.clear();
-    query.prepare(QStringLiteral("UPDATE NHAN_VIEN SET %1 WHERE NHANVIENID = ?").arg(gan.join(QLatin1Char(','))));
+    query.prepare(QStringLiteral("UPDATE NHAN_VIEN SET %1 WHERE NHANVIENID = ?%2")
+                      .arg(gan.join(QLatin1Char(',')),
+                           kiem ? QStringLiteral(" AND ") + nhuCu.join(QStringLiteral(" AND ")) : QString()));
     for (const QVariant &v : qAsConst(giaTri))
         query.addBindValue(v);
     query.addBindValue(nhanVienId);
+    if (kiem)
+        for (const QVariant &v : qAsConst(m_daDoc))
+            query.addBindValue(v);
     if (!query.exec()) {
         loi = loiCsdl(query.lastError());
         qWarning() << "Khong cap nhat duoc nhan vien" << nhanVienId << loi;
         return false;
     }
+    // The connection counts matched rows: none means another save changed these columns.
+    if (kiem && query.numRowsAffected() == 0) {
+        m_nguoiKhacSua = true;
+        loi = CHU_NGUOI_KHAC_SUA;
+        return false;
+    }
+    m_daDoc = giaTri;
     return true;
 }
 

@@ -22,8 +22,12 @@ public:
     // Loads the row of nhanVienId (name, identity card, education, ...).
     bool layTenNhanVien();
     // Stores the personal data (person, identity card, address, education, family, area)
-    // of nhanVienId; false with loi set when it fails or no such employee exists.
+    // of nhanVienId; false with loi set when it fails or no such employee exists. After
+    // layThongTin it writes only while those columns still hold what it read (or last
+    // wrote): else nothing is stored, biNguoiKhacSua() and loi is CHU_NGUOI_KHAC_SUA.
     bool update();
+    bool biNguoiKhacSua() const { return m_nguoiKhacSua; }
+    static const QString CHU_NGUOI_KHAC_SUA;
 
     // The birth date for display: "dd/MM/yyyy", or the year alone when only it is known.
     QString getNgaySinh() const;
@@ -162,6 +166,10 @@ public:
 
     QSqlQuery query;
     QString loi;                    // the last failure
+
+private:
+    QVariantList m_daDoc;           // the columns update() writes, as read or last written
+    bool m_nguoiKhacSua = false;
 };
 
 #endif
