@@ -22,6 +22,8 @@ DV_PhieuDXHoaHong::DV_PhieuDXHoaHong(const QString &key, QWidget *parent)
       m_phieu(new PhieuDXChiHoaHong)
 {
     ui->setupUi(this);
+    // The rate follows the tax code as it is typed, whichever comes first.
+    connect(ui->lineEditMst, &QLineEdit::textChanged, this, &DV_PhieuDXHoaHong::tinhThue);
     qDebug().noquote() << "Ma phieu " << key;
     if (!key.isEmpty()) {
         m_daLuu = true;
@@ -141,10 +143,13 @@ void DV_PhieuDXHoaHong::nhanDulieu(QVariant maPhieu)
     gioiHanSoTien();
 }
 
-void DV_PhieuDXHoaHong::on_spinBoxSoTienCHi_valueChanged(int p)
+void DV_PhieuDXHoaHong::on_spinBoxSoTienCHi_valueChanged(int) { tinhThue(); }
+
+void DV_PhieuDXHoaHong::tinhThue()
 {
+    const int p = ui->spinBoxSoTienCHi->value();
     ui->spinBoxThueTNCN->setValue(
-        static_cast<int>(PhieuDXChiHoaHong::thueTNCN(p, !ui->lineEditMst->text().isEmpty())));
+        static_cast<int>(PhieuDXChiHoaHong::thueTNCN(p, !ui->lineEditMst->text().trimmed().isEmpty())));
     ui->spinBoxHoaHongConLai->setValue(p - ui->spinBoxThueTNCN->value());
 }
 
@@ -158,6 +163,8 @@ void DV_PhieuDXHoaHong::on_pushButtonUpdate_clicked()
     // Disabled after a failed load: that key is not stored, so nothing is written.
     if (!ui->pushButtonUpdate->isEnabled())
         return;
+    // The stored tax is the one of the amount and tax code being stored.
+    tinhThue();
     PhieuDXChiHoaHong *p = m_phieu;
     p->KHACH_HANG = ui->lineEditTenNguoiNhan->text();
     p->DIA_CHI = ui->lineEditDiaChi->text();

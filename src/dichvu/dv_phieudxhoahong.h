@@ -37,6 +37,8 @@ protected:
 
 private:
     void napPhieu();
+    // Tax and amount left from the amount and the tax code as they stand.
+    void tinhThue();
     void moTim(QWidget *cha);
     // Non-administrators propose at most the slip's possible commission.
     void gioiHanSoTien();

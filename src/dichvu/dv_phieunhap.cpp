@@ -230,6 +230,8 @@ void DV_PhieuNhap::on_pushButtonUpdate_clicked()
     KhungPhieuNhap::ghiDau(ui, m_phieu, m_kho, m_nghiepVu);
     if (m_daLuu) {
         luuPhieuKho(this, m_phieu, true, {});
+        // A failed save puts removed lines back and marks them again without a dataChanged.
+        setTongTien();
         return;
     }
     if (!KhungPhieuNhap::coDong(this, m))

@@ -181,6 +181,8 @@ void DV_PhieuNhapThongThuong::on_pushButtonUpdate_clicked()
     // This receipt confirms nothing: a save that worked shows no message.
     if (m_daLuu) {
         luuPhieuKho(this, m_phieu, true, {}, {}, false);
+        // A failed save puts removed lines back and marks them again without a dataChanged.
+        setTongTien();
         return;
     }
     if (!KhungPhieuNhap::coDong(this, m))
@@ -222,6 +224,7 @@ void DV_PhieuNhapThongThuong::on_actionXoa_triggered()
     const QModelIndex o = m_proxy->mapToSource(ui->tableView->currentIndex());
     if (o.isValid())
         m_phieu->modelChiTiet()->removeRows(o.row(), 1);
+    setTongTien();
 }
 
 void DV_PhieuNhapThongThuong::customMenuTableRequested(QPoint pos)

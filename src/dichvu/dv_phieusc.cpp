@@ -288,6 +288,10 @@ void DV_PhieuSC::datTab()
     modelTabVts->setTable(QStringLiteral("PHIEU_SUA_CHUA_VT_DS"));
     modelTabCldDong->setTable(QStringLiteral("PHIEU_SUA_CHUA_CLD_DONG_SON"));
     modelTabCldSon->setTable(QStringLiteral("PHIEU_SUA_CHUA_CLD_DONG_SON"));
+    // Labour, body and paint lines in the order they were entered.
+    for (QSqlTableModel *m : std::initializer_list<QSqlTableModel *>{modelTabCld, modelTabVtd, modelTabVts,
+                                                                     modelTabCldDong, modelTabCldSon})
+        GiaDong::theoThuTuNhap(m, QStringLiteral("THU_TU"));
 }
 
 void DV_PhieuSC::locTab(bool chon)

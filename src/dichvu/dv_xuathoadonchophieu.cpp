@@ -230,11 +230,14 @@ void DV_XuatHoaDonChoPhieu::on_pushButtonUpdate_clicked()
     }
     QString loi;
     if (!h->luu(m_dong, m_daLuu, &loi)) {
+        // The lines put back after the failure, removals too, say no dataChanged of their own.
+        tinhTongTien();
         baoLoi(loi);
         return;
     }
     locChiTiet();
     m_dong->select();
+    tinhTongTien();
     m_daLuu = true;
     ui->pushButtonUpdate->setText(QStringLiteral("Cập nhật"));
 }

@@ -21,20 +21,21 @@
 namespace {
 
 // Part and material lines of an order (8: true for a part line), one row per part and table,
-// with stock in the warehouse and on no slip line of the order yet.
+// with stock in the warehouse and on no slip line of the order yet. A part on several lines shows
+// their sum; the stock join matches one row per part and warehouse.
 const char *const SQL_SC =
-    "SELECT l.VTPTID, MAX(l.TEN_VTPT) AS TEN_VTPT, MAX(l.TEN_DVT) AS TEN_DVT, MAX(l.SL_YEU_CAU) AS SL_YEU_CAU, "
+    "SELECT l.VTPTID, MAX(l.TEN_VTPT) AS TEN_VTPT, MAX(l.TEN_DVT) AS TEN_DVT, SUM(l.SL_YEU_CAU) AS SL_YEU_CAU, "
     "MAX(t.VI_TRI_KHO) AS VI_TRI_KHO, MAX(l.IS_TAM_XUAT) AS IS_TAM_XUAT, MAX(l.IS_NO_KHACH) AS IS_NO_KHACH, "
     "MAX(t.SL_TON_HT) AS SL_TON_HT, true FROM PHIEU_SUA_CHUA_VTPT_GC l JOIN TON_KHO t ON t.VTPTID = l.VTPTID "
     "WHERE t.KHOID = :kho1 AND l.PHIEUSUACHUAID = :p1 AND l.VTPTID NOT IN (SELECT c.VTPTID FROM "
     "PHK_NHAP_XUAT_CHI_TIET c WHERE c.PHIEUSUACHUAID = :p2 AND c.VTPTID IS NOT NULL) GROUP BY l.VTPTID UNION "
-    "SELECT l.VTPTID, MAX(l.TEN_VTPT), MAX(l.TEN_DVT), MAX(l.SO_LUONG), MAX(t.VI_TRI_KHO), MAX(l.IS_TAM_XUAT), "
+    "SELECT l.VTPTID, MAX(l.TEN_VTPT), MAX(l.TEN_DVT), SUM(l.SO_LUONG), MAX(t.VI_TRI_KHO), MAX(l.IS_TAM_XUAT), "
     "MAX(l.IS_NO_KHACH), MAX(t.SL_TON_HT), false FROM PHIEU_SUA_CHUA_VT_DS l JOIN TON_KHO t ON t.VTPTID = l.VTPTID "
     "WHERE t.KHOID = :kho2 AND l.PHIEUSUACHUAID = :p3 AND l.VTPTID NOT IN (SELECT c.VTPTID FROM "
     "PHK_NHAP_XUAT_CHI_TIET c WHERE c.PHIEUSUACHUAID = :p4 AND c.VTPTID IS NOT NULL) GROUP BY l.VTPTID";
 
 const char *const SQL_BAN =
-    "SELECT l.VTPTID, MAX(l.TEN_VTPT) AS TEN_VTPT, MAX(l.TEN_DVT) AS TEN_DVT, MAX(l.SL_YEU_CAU) AS SL_YEU_CAU, "
+    "SELECT l.VTPTID, MAX(l.TEN_VTPT) AS TEN_VTPT, MAX(l.TEN_DVT) AS TEN_DVT, SUM(l.SL_YEU_CAU) AS SL_YEU_CAU, "
     "MAX(t.VI_TRI_KHO) AS VI_TRI_KHO, MAX(l.IS_TAM_XUAT) AS IS_TAM_XUAT, MAX(l.IS_NO_KHACH) AS IS_NO_KHACH, "
     "MAX(t.SL_TON_HT) AS SL_TON_HT FROM PHIEU_BAN_VT_CHI_TIET l JOIN TON_KHO t ON t.VTPTID = l.VTPTID "
     "WHERE t.KHOID = :kho1 AND l.PHIEUBANVTID = :p1 AND l.VTPTID NOT IN (SELECT c.VTPTID FROM "

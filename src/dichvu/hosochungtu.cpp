@@ -11,6 +11,7 @@
 #include <QSignalBlocker>
 #include <QSqlDatabase>
 #include <QSqlDriver>
+#include <QSet>
 #include <QSqlQueryModel>
 
 HoSoChungTu::HoSoChungTu(const QString &mau, const QString &dieuKienGoc, const QStringList &cotTim,
@@ -121,13 +122,23 @@ bool HoSoChungTu::coQuyenHoaDon(QWidget *parent)
     return Common::kiemTraQuyen(QUYEN_ADKT, QStringLiteral("hóa đơn (xuất hóa đơn)"), parent);
 }
 
-double HoSoChungTu::tong(int cot) const
+double HoSoChungTu::tong(int cot) const { return tong(cot, -1); }
+
+double HoSoChungTu::tong(int cot, int cotKhoa) const
 {
     while (m_model->canFetchMore())
         m_model->fetchMore();
     double t = 0;
-    for (int r = 0; r < m_model->rowCount(); ++r)
+    QSet<QString> daCong;
+    for (int r = 0; r < m_model->rowCount(); ++r) {
+        if (cotKhoa >= 0) {
+            const QString khoa = m_model->index(r, cotKhoa).data().toString();
+            if (daCong.contains(khoa))
+                continue;
+            daCong.insert(khoa);
+        }
         t += m_model->index(r, cot).data().toDouble();
+    }
     return t;
 }
 

@@ -58,6 +58,8 @@ public:
     // The sum of a column over every row of the list, not only those fetched so far; an
     // unreadable cell counts 0.
     double tong(int cot) const;
+    // The same, each value of cotKhoa counted once: a document's total shown on each of its lines.
+    double tong(int cot, int cotKhoa) const;
 
 protected:
     void datTieuDe(const QStringList &tieuDe);

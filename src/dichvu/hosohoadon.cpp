@@ -83,7 +83,8 @@ void HoSoHoaDon::on_refresh_clicked()
 
 void HoSoHoaDon::tinhTongTien()
 {
-    m_tong->setValue(m_luoi.tong(6));
+    // Each invoice once, though each of its lines shows its total.
+    m_tong->setValue(m_luoi.tong(6, 0));
 }
 
 void HoSoHoaDon::customMenuRequested(QPoint pos)

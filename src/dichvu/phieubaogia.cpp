@@ -95,6 +95,10 @@ PhieuBaoGia::PhieuBaoGia()
     ganBang(modelVtDong, QStringLiteral("PHIEU_BAO_GIA_VT_DS"));
     ganBang(modelCldSon, QStringLiteral("PHIEU_BAO_GIA_CLD_DONG_SON"));
     ganBang(modelVtSon, QStringLiteral("PHIEU_BAO_GIA_VT_DS"));
+    // Labour, body and paint lines in the order they were entered.
+    for (QSqlTableModel *m :
+         std::initializer_list<QSqlTableModel *>{modelCld, modelCldDong, modelVtDong, modelCldSon, modelVtSon})
+        GiaDong::theoThuTuNhap(m, QStringLiteral("THU_TU"));
 }
 
 PhieuBaoGia::~PhieuBaoGia()

@@ -52,22 +52,23 @@ DQ_DANG_KY_MODEL(PHKNhapXuat, "PHK_NHAP_XUAT",
 namespace {
 
 // A repair order's part lines, then its material lines, one row per part: temporarily issued
-// or not, with stock in the warehouse and on no slip line of the order yet.
+// or not, with stock in the warehouse and on no slip line of the order yet. A part on several
+// lines brings their sum; the stock join matches one row per part and warehouse.
 const char *const SQL_NGUON_SC =
-    "SELECT l.VTPTID, MAX(l.TEN_VTPT), MAX(l.TEN_DVT), MAX(l.SL_YEU_CAU), MAX(t.SL_TON_HT), "
+    "SELECT l.VTPTID, MAX(l.TEN_VTPT), MAX(l.TEN_DVT), SUM(l.SL_YEU_CAU), MAX(t.SL_TON_HT), "
     "MAX(l.IS_TAM_XUAT) AS IS_TAM_XUAT, MAX(l.IS_NO_KHACH), 0 "
     "FROM PHIEU_SUA_CHUA_VTPT_GC l JOIN TON_KHO t ON t.VTPTID = l.VTPTID AND t.KHOID = :kho1 "
     "WHERE l.PHIEUSUACHUAID = :phieu1 AND l.VTPTID NOT IN (SELECT c.VTPTID FROM PHK_NHAP_XUAT_CHI_TIET c "
     "WHERE c.PHIEUSUACHUAID = :phieu2 AND c.VTPTID IS NOT NULL) GROUP BY l.VTPTID "
     "UNION ALL "
-    "SELECT l.VTPTID, MAX(l.TEN_VTPT), MAX(l.TEN_DVT), MAX(l.SO_LUONG), MAX(t.SL_TON_HT), "
+    "SELECT l.VTPTID, MAX(l.TEN_VTPT), MAX(l.TEN_DVT), SUM(l.SO_LUONG), MAX(t.SL_TON_HT), "
     "MAX(l.IS_TAM_XUAT) AS IS_TAM_XUAT, MAX(l.IS_NO_KHACH), 1 "
     "FROM PHIEU_SUA_CHUA_VT_DS l JOIN TON_KHO t ON t.VTPTID = l.VTPTID AND t.KHOID = :kho2 "
     "WHERE l.PHIEUSUACHUAID = :phieu3 AND l.VTPTID NOT IN (SELECT c.VTPTID FROM PHK_NHAP_XUAT_CHI_TIET c "
     "WHERE c.PHIEUSUACHUAID = :phieu4 AND c.VTPTID IS NOT NULL) GROUP BY l.VTPTID";
 
 const char *const SQL_NGUON_BAN =
-    "SELECT l.VTPTID, MAX(l.TEN_VTPT), MAX(l.TEN_DVT), MAX(l.SL_YEU_CAU), MAX(t.SL_TON_HT), "
+    "SELECT l.VTPTID, MAX(l.TEN_VTPT), MAX(l.TEN_DVT), SUM(l.SL_YEU_CAU), MAX(t.SL_TON_HT), "
     "MAX(l.IS_TAM_XUAT) AS IS_TAM_XUAT "
     "FROM PHIEU_BAN_VT_CHI_TIET l JOIN TON_KHO t ON t.VTPTID = l.VTPTID AND t.KHOID = :kho1 "
     "WHERE l.PHIEUBANVTID = :phieu1 AND l.VTPTID NOT IN (SELECT c.VTPTID FROM PHK_NHAP_XUAT_CHI_TIET c "
@@ -258,7 +259,7 @@ bool PHKNhapXuat::kiemTraTonXuat(QString *loi)
 {
     QSqlQuery q(QSqlDatabase::database());
     q.prepare(QStringLiteral(
-        "SELECT (SELECT IFNULL(SUM(SL_TON_HT), 0) FROM TON_KHO WHERE VTPTID = ? AND KHOID = ?) + "
+        "SELECT (SELECT IFNULL(SUM(SL_TON_HT), 0) FROM TON_KHO WHERE VTPTID = ? AND KHOID = ?), "
         "(SELECT IFNULL(SUM(ROUND(SO_LUONG, 4)), 0) FROM PHK_NHAP_XUAT_CHI_TIET WHERE PHKNXCTID = ? AND VTPTID = ? "
         "AND KHOID = ? AND NOT IFNULL(IS_PHIEU_NHAP, FALSE))"));
     const int soDong = m_chiTiet->rowCount();
@@ -280,12 +281,20 @@ bool PHKNhapXuat::kiemTraTonXuat(QString *loi)
                 *loi = chuLoiCsdl(QStringLiteral("Không đọc được tồn kho của %1: ").arg(vtpt), q.lastError());
             return false;
         }
-        const double ton = lamTronSoLuong(q.value(0).toDouble());
+        // The stored line already took its quantity out of the stock, so it may hold both.
+        const double tonKho = lamTronSoLuong(q.value(0).toDouble());
+        const double daGiu = lamTronSoLuong(q.value(1).toDouble());
+        const double ton = lamTronSoLuong(tonKho + daGiu);
         if (soLuong > ton) {
-            if (loi)
-                *loi = QStringLiteral("Phụ tùng %1 (%2) chỉ còn tồn %3, không thể xuất số lượng %4.")
-                           .arg(vtpt, dong.value(QStringLiteral("TEN_VTPT")).toString(), QString::number(ton),
-                                QString::number(soLuong));
+            if (loi) {
+                const QString giu = daGiu > 0 ? QStringLiteral(" (dòng đã xuất %1, tối đa %2)")
+                                                    .arg(QString::number(daGiu), QString::number(qMax(0.0, ton)))
+                                              : QString();
+                *loi = QStringLiteral("Phụ tùng %1 (%2) chỉ còn tồn %3, chỉ có thể xuất thêm %4%5, "
+                                      "không thể xuất số lượng %6.")
+                           .arg(vtpt, dong.value(QStringLiteral("TEN_VTPT")).toString(), QString::number(tonKho),
+                                QString::number(qMax(0.0, tonKho)), giu, QString::number(soLuong));
+            }
             return false;
         }
         const QModelIndex o = m_chiTiet->index(r, PHKNhapXuatModel::cTonHienTai);

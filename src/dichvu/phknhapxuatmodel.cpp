@@ -56,7 +56,8 @@ double PHKNhapXuatModel::tinhTongTien() const
     double tong = 0;
     const int soDong = rowCount();
     for (int r = 0; r < soDong; ++r)
-        tong += QSqlTableModel::data(oLuoi(this, r, cThanhTien), Qt::EditRole).toDouble();
+        if (!GiaDong::laDongXoa(this, r))
+            tong += QSqlTableModel::data(oLuoi(this, r, cThanhTien), Qt::EditRole).toDouble();
     return tong;
 }
 

@@ -62,25 +62,26 @@ const char *const SQL_PHIEU_MO =
     "SELECT PHIEUSUACHUAID, SOPHIEUID, BIEN_SO, 1, PHIEUSUACHUAID FROM PHIEU_SUA_CHUA "
     "WHERE HOAN_TAT = false AND (SOPHIEUID LIKE ? OR BIEN_SO LIKE ?)";
 
+// A part on several lines asks for their sum: the stock join gives one row per part and warehouse,
+// and the order's issue flag is read apart so that no slip line multiplies the lines.
 const char *const SQL_VTPT_BAN =
-    "SELECT l.VTPTID, MAX(l.TEN_VTPT) AS TEN_VTPT, MAX(l.TEN_DVT) AS TEN_DVT, MAX(l.SL_YEU_CAU) AS SL_YEU_CAU, "
+    "SELECT l.VTPTID, MAX(l.TEN_VTPT) AS TEN_VTPT, MAX(l.TEN_DVT) AS TEN_DVT, SUM(l.SL_YEU_CAU) AS SL_YEU_CAU, "
     "MAX(t.SL_TON_HT) AS SL_TON_HT, MAX(l.IS_TAM_XUAT) AS IS_TAM_XUAT "
     "FROM PHIEU_BAN_VT_CHI_TIET l LEFT JOIN DC_DANH_MUC_VTPT d ON d.VTPTID = l.VTPTID "
     "LEFT JOIN TON_KHO t ON t.VTPTID = l.VTPTID "
     "WHERE t.KHOID = ? AND l.PHIEUBANVTID = ? GROUP BY l.VTPTID";
 
 const char *const SQL_VTPT_SC =
-    "SELECT l.VTPTID, MAX(l.TEN_VTPT) AS TEN_VTPT, MAX(l.TEN_DVT) AS TEN_DVT, MAX(l.SL_YEU_CAU) AS SL_YEU_CAU, "
-    "MAX(t.SL_TON_HT) AS SL_TON_HT, MAX(l.IS_TAM_XUAT) AS IS_TAM_XUAT, MAX(n.IS_SU_DUNG) AS IS_SU_DUNG, TRUE "
+    "SELECT l.VTPTID, MAX(l.TEN_VTPT) AS TEN_VTPT, MAX(l.TEN_DVT) AS TEN_DVT, SUM(l.SL_YEU_CAU) AS SL_YEU_CAU, "
+    "MAX(t.SL_TON_HT) AS SL_TON_HT, MAX(l.IS_TAM_XUAT) AS IS_TAM_XUAT, "
+    "(SELECT MAX(n.IS_SU_DUNG) FROM PHK_NHAP_XUAT_CHI_TIET n WHERE n.PHIEUSUACHUAID = ?) AS IS_SU_DUNG, TRUE "
     "FROM PHIEU_SUA_CHUA_VTPT_GC l LEFT JOIN DC_DANH_MUC_VTPT d ON d.VTPTID = l.VTPTID "
-    "LEFT JOIN PHK_NHAP_XUAT_CHI_TIET n ON n.PHIEUSUACHUAID = l.PHIEUSUACHUAID "
     "LEFT JOIN TON_KHO t ON t.VTPTID = l.VTPTID "
     "WHERE t.KHOID = ? AND l.PHIEUSUACHUAID = ? GROUP BY l.VTPTID "
     "UNION ALL "
-    "SELECT l.VTPTID, MAX(l.TEN_VTPT), MAX(l.TEN_DVT), MAX(l.SO_LUONG), MAX(t.SL_TON_HT), MAX(l.IS_TAM_XUAT), "
-    "MAX(n.IS_SU_DUNG), FALSE "
+    "SELECT l.VTPTID, MAX(l.TEN_VTPT), MAX(l.TEN_DVT), SUM(l.SO_LUONG), MAX(t.SL_TON_HT), MAX(l.IS_TAM_XUAT), "
+    "(SELECT MAX(n.IS_SU_DUNG) FROM PHK_NHAP_XUAT_CHI_TIET n WHERE n.PHIEUSUACHUAID = ?), FALSE "
     "FROM PHIEU_SUA_CHUA_VT_DS l LEFT JOIN DC_DANH_MUC_VTPT d ON d.VTPTID = l.VTPTID "
-    "LEFT JOIN PHK_NHAP_XUAT_CHI_TIET n ON n.PHIEUSUACHUAID = l.PHIEUSUACHUAID "
     "LEFT JOIN TON_KHO t ON t.VTPTID = l.VTPTID "
     "WHERE t.KHOID = ? AND l.PHIEUSUACHUAID = ? GROUP BY l.VTPTID";
 
@@ -192,7 +193,7 @@ bool PKHDNThongThuong::lietKeVtptCuaPhieu(QSqlQueryModel *model, const QString &
 {
     const QString kho = Common::thamSo.khoHienTai.get().toString();
     if (laPhieuSC)
-        return chayVao(model, QLatin1String(SQL_VTPT_SC), {kho, idPhieu, kho, idPhieu});
+        return chayVao(model, QLatin1String(SQL_VTPT_SC), {idPhieu, kho, idPhieu, idPhieu, kho, idPhieu});
     return chayVao(model, QLatin1String(SQL_VTPT_BAN), {kho, idPhieu});
 }
 

@@ -300,6 +300,21 @@ void HDDNGB::themChiTietTuBaoGia(BangBaoGia *q)
         for (int j = 0; j < q->modelHienThi->columnCount(); ++j)
             if (QStandardItem *o = q->modelHienThi->item(i, j))
                 modelHienThi->setItem(i, j, o->clone());
+    // The prices are the proposal's own, as its save stores them and a reopened proposal shows
+    // them (vehicle and body together), not the ones typed in the quotation.
+    for (int i = 0; i < modelHienThi->rowCount(); ++i) {
+        const QString model = modelHienThi->index(i, 1).data().toString();
+        const QString mau = modelHienThi->index(i, 5).data().toString();
+        for (const auto &dong : qAsConst(listHDDNGBChiTiet)) {
+            if (dong->modelXeId() != model || chuoi(dong->DONGTHUNGID.get()) != mau)
+                continue;
+            modelHienThi->setItem(i, 9, new QStandardItem(soNguyen(dong->DON_GIA.get().toLongLong()
+                                                                   + dong->GIA_THUNG_THAY_DOI.get().toLongLong())));
+            modelHienThi->setItem(i, 10, new QStandardItem(soNguyen(dong->THANH_TIEN.get().toLongLong()
+                                                                    + dong->THANH_TIEN_THUNG.get().toLongLong())));
+            break;
+        }
+    }
 
     QSqlTableModel *nguon = q->modelPhuKien;
     for (int i = 0; i < nguon->rowCount(); ++i) {

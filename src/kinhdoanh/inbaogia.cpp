@@ -1,9 +1,11 @@
 #include "inbaogia.h"
 
 #include "reportengine.h"
+#include "taikhoan.h"
 
 #include <QCoreApplication>
 #include <QPair>
+#include <QSqlQuery>
 #include <QVector>
 
 namespace {
@@ -20,11 +22,33 @@ void xemTruoc(const QString &tenMau, const QVector<QPair<QString, QString>> &bie
     delete engine;
 }
 
+// The salesperson of the quotation as its closing line names them: the name it holds, and the
+// telephone of their account when it has one.
+QString lienHeNguoiBaoGia(const QString &baoGiaId)
+{
+    QSqlQuery q;
+    q.prepare(QStringLiteral("SELECT USERNAME, TEN_NGUOI_BAO_GIA FROM BANG_BAO_GIA WHERE BAOGIAID = ?"));
+    q.addBindValue(baoGiaId);
+    if (!q.exec() || !q.next())
+        return QString();
+    QString ten = q.value(1).toString().trimmed();
+    TaiKhoan tk;
+    QString dienThoai;
+    if (tk.layThongTinTK(q.value(0).toString())) {
+        dienThoai = tk.tel.trimmed();
+        if (ten.isEmpty())
+            ten = tk.tenNV;
+    }
+    return dienThoai.isEmpty() ? ten : ten + QStringLiteral(", điện thoại ") + dienThoai;
+}
+
 } // namespace
 
 void inBangBaoGia(const QString &baoGiaId)
 {
-    xemTruoc(QStringLiteral("kd_bang_bao_gia.lrxml"), {{QStringLiteral("baogiaid"), baoGiaId}});
+    xemTruoc(QStringLiteral("kd_bang_bao_gia.lrxml"),
+             {{QStringLiteral("baogiaid"), baoGiaId},
+              {QStringLiteral("lienHeNguoiBaoGia"), lienHeNguoiBaoGia(baoGiaId)}});
 }
 
 void inBangBaoGiaChiTietDongThung(const QString &baoGiaId, const QString &modelXeId)

@@ -189,6 +189,18 @@ void tst_denghitt::chonPhieu()
     // Part lines grouped by part, then the material lines; no part without a stock row.
     QCOMPARE(cot(d.modelVtpt(), 0), QStringList({QStringLiteral("LOC-01"), QStringLiteral("LOC-01")}));
     QCOMPARE(cot(d.modelVtpt(), 7), QStringList({QStringLiteral("1"), QStringLiteral("0")}));
+    // A part on two lines asks for both, however many slip lines name the order.
+    QCOMPARE(cot(d.modelVtpt(), 3), QStringList({QStringLiteral("3"), QStringLiteral("3")}));
+    const QString px = maMoi();
+    QVERIFY(chay(QStringLiteral("INSERT INTO PHK_NHAP_XUAT (PHIEUNXID, SOPHIEUID) VALUES (?, 'PN.DT')"), {px}));
+    for (int i = 0; i < 2; ++i)
+        QVERIFY(chay(QStringLiteral("INSERT INTO PHK_NHAP_XUAT_CHI_TIET (PHIEUNXID, PHIEUSUACHUAID, KHOID, VTPTID, SO_LUONG, "
+                                    "IS_PHIEU_NHAP, IS_SU_DUNG) VALUES (?, ?, ?, 'LOC-02', 0, true, true)"),
+                     {px, sc, KHO}));
+    d.on_tableViewDsPhieu_doubleClicked(d.modelPhieu()->index(r, 1));
+    QCOMPARE(cot(d.modelVtpt(), 3), QStringList({QStringLiteral("3"), QStringLiteral("3")}));
+    QCOMPARE(cot(d.modelVtpt(), 6), QStringList({QStringLiteral("1"), QStringLiteral("1")}));
+    QVERIFY(chay(QStringLiteral("DELETE FROM PHK_NHAP_XUAT WHERE PHIEUNXID = ?"), {px}));
 
     QSignalSpy gui(&d, &DV_ChonPhieuDeNghiTT::senData);
     // A search afterwards does not change which slip the picks describe.

@@ -27,6 +27,7 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QSqlError>
+#include <QUuid>
 
 using namespace TestSupport;
 
@@ -88,6 +89,7 @@ private slots:
     void phieuMoi();
     void luuVaCapNhat();
     void luuLoiRoiLuuLai();
+    void thuTuCongLd();
     void chonDongVaPhim();
     void taiLoiKhongLuu();
     void xemChuaLuu();
@@ -274,6 +276,44 @@ void tst_dvbaogia::luuLoiRoiLuuLai()
     QCOMPARE(dem(QStringLiteral("PHIEU_BAO_GIA_CONG_LD"), id), 1LL);
     QCOMPARE(giaTri(QStringLiteral("SELECT SOPHIEUID FROM PHIEU_BAO_GIA WHERE PHIEUBAOGIAID = ?"), {id}).toString(),
              chu(&d, "lineEditSoPhieu"));
+}
+
+// Labour lines come back on screen and on the quotation sheet in the order they were entered,
+// whatever their keys say.
+void tst_dvbaogia::thuTuCongLd()
+{
+    DV_BaoGia d(QString(), nullptr);
+    const QString id = d.layIdPhieu();
+    d.loadTuMaKhachHang(QStringLiteral("KH000101"));
+    const QStringList ten = {QStringLiteral("Thay dầu động cơ"), QStringLiteral("Sửa phanh"),
+                             QStringLiteral("Kiểm tra điện")};
+    QStringList khoa;
+    for (int i = 0; i < ten.size(); ++i)
+        khoa << QUuid::createUuid().toString(QUuid::WithoutBraces);
+    std::sort(khoa.begin(), khoa.end(), std::greater<QString>());
+    TabCldModelBG *cld = d.phieuBaoGia()->modelCld;
+    QAbstractItemModel *v = tim<QTableView>(&d, QStringLiteral("tableViewCld"))->model();
+    for (int i = 0; i < ten.size(); ++i) {
+        QVERIFY(bam(&d, QStringLiteral("toolButtonThemCongLd")));
+        const int r = cld->rowCount() - 1;
+        cld->QSqlTableModel::setData(cld->index(r, 1), khoa.at(i));
+        QVERIFY(v->setData(v->index(r, 4), ten.at(i)));
+    }
+    const QStringList thongBao = luu(d);
+    QVERIFY2(thongBao.value(0).startsWith(QStringLiteral("Thông tin: Đã thêm phiếu BG.")), qPrintable(thongBao.join('\n')));
+    QCOMPARE(dem(QStringLiteral("PHIEU_BAO_GIA_CONG_LD"), id), 3LL);
+    QCOMPARE(cotCuaMoHinh(cld, 4), ten);
+    DV_BaoGia lai(id, nullptr);
+    QCOMPARE(cotCuaMoHinh(lai.phieuBaoGia()->modelCld, 4), ten);
+    QTemporaryDir thuMuc;
+    LimeReport::ReportEngine::datThuMucThu(thuMuc.path());
+    tim<QAction>(&lai, QStringLiteral("actionPhieu_bao_gia"))->trigger();
+    LimeReport::ReportEngine::datThuMucThu(QString());
+    const BanIn in = docBanIn(thuMuc.path(), QStringLiteral("001_dv_phieu_bao_gia_no_id"));
+    QVERIFY(in.co);
+    QVERIFY2(in.loi.isEmpty(), qPrintable(in.loi));
+    QString sai;
+    QVERIFY2(theoThuTu(in.vanBan, ten, &sai), qPrintable(sai + QStringLiteral("\n") + in.vanBan));
 }
 
 void tst_dvbaogia::chonDongVaPhim()

@@ -447,6 +447,17 @@ void tst_hoadon::thanhToanNhanh()
                                                    "HOA_DON_XUAT_CHI_TIET WHERE HOADONXUATID = 'HD-TT'")).toString().split(QLatin1Char(','));
     DV_HoSoXuatHoaDon chua(nullptr);
     QTableView *v = tim<QTableView>(&chua, QStringLiteral("tableViewHoSo"));
+    // "Tổng" counts each invoice once, though each of its lines shows its total.
+    const QString tongChuaThu = QStringLiteral(
+        "SELECT SUM(TONG_TIEN) FROM HOA_DON_XUAT h WHERE EXISTS (SELECT 1 FROM HOA_DON_XUAT_CHI_TIET c "
+        "WHERE c.HOADONXUATID = h.HOADONXUATID AND NOT c.DA_THANH_TOAN)");
+    QCOMPARE(hop(&chua, "doubleSpinBoxTong")->value(), giaTri(tongChuaThu).toDouble());
+    QVERIFY(datText(&chua, QStringLiteral("lineEdit"), QStringLiteral("0007001")));
+    QVERIFY(bam(&chua, QStringLiteral("search")));
+    QCOMPARE(chua.modelHoSo()->rowCount(), 2);
+    QCOMPARE(chua.modelHoSo()->index(1, 6).data().toDouble(), 4400000.0);
+    QCOMPARE(hop(&chua, "doubleSpinBoxTong")->value(), 4400000.0);
+    QVERIFY(bam(&chua, QStringLiteral("refresh")));
     // Cells alone are no selection to pay.
     const int r1 = dongCua(chua.modelHoSo(), dong.at(0));
     const int r2 = dongCua(chua.modelHoSo(), dong.at(1));
@@ -484,7 +495,7 @@ void tst_hoadon::thanhToanNhanh()
     QCOMPARE(dongCua(chua.modelHoSo(), dong.at(0)), -1);
     DV_HoSoHoaDonDaThuTien da(nullptr);
     QCOMPARE(da.modelHoSo()->rowCount(), 2);
-    QCOMPARE(hop(&da, "doubleSpinBoxTong")->value(), 8800000.0);
+    QCOMPARE(hop(&da, "doubleSpinBoxTong")->value(), 4400000.0);
 }
 
 void tst_hoadon::thanhToanHong()
@@ -525,9 +536,10 @@ void tst_hoadon::hoSoTongVaTim()
     for (int i = 0; i < 300; ++i)
         taoDong(QStringLiteral("HD-NHIEU"), QStringLiteral("SC-DAU"), 1, 1.1, false, QStringLiteral("SCN.%1").arg(i, 4, 10, QLatin1Char('0')));
     QVERIFY(QSqlDatabase::database().commit());
-    // The box shows whole đồng.
-    const double tong = std::round(giaTri(QStringLiteral("SELECT SUM(h.TONG_TIEN) FROM HOA_DON_XUAT_CHI_TIET c LEFT JOIN HOA_DON_XUAT h "
-                                              "ON h.HOADONXUATID = c.HOADONXUATID WHERE NOT c.DA_THANH_TOAN")).toDouble());
+    // The box shows whole đồng, each invoice once.
+    const double tong = std::round(giaTri(QStringLiteral("SELECT SUM(h.TONG_TIEN) FROM HOA_DON_XUAT h WHERE EXISTS (SELECT 1 "
+                                              "FROM HOA_DON_XUAT_CHI_TIET c WHERE c.HOADONXUATID = h.HOADONXUATID "
+                                              "AND NOT c.DA_THANH_TOAN)")).toDouble());
     DV_HoSoXuatHoaDon hs(nullptr);
     QVERIFY(hs.modelHoSo()->rowCount() > 300);
     QCOMPARE(hop(&hs, "doubleSpinBoxTong")->value(), tong);
@@ -538,7 +550,7 @@ void tst_hoadon::hoSoTongVaTim()
         QVERIFY(datText(&hs, QStringLiteral("lineEdit"), t.first));
         QVERIFY(bam(&hs, QStringLiteral("search")));
         QCOMPARE(hs.modelHoSo()->rowCount(), t.second);
-        QCOMPARE(hop(&hs, "doubleSpinBoxTong")->value(), 1000.0 * t.second);
+        QCOMPARE(hop(&hs, "doubleSpinBoxTong")->value(), t.second > 0 ? 1000.0 : 0.0);
     }
     QVERIFY(bam(&hs, QStringLiteral("refresh")));
     QVERIFY(tim<QLineEdit>(&hs, QStringLiteral("lineEdit"))->text().isEmpty());

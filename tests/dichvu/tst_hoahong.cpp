@@ -103,6 +103,7 @@ private slots:
     void hoSo();
     void hoSoPhieu();
     void nguoiDeXuatDayDu();
+    void thueSauMst();
 };
 
 void tst_hoahong::initTestCase()
@@ -156,6 +157,32 @@ void tst_hoahong::thue()
     hop(&d, "spinBoxSoTienCHi")->setValue(1500000);
     QCOMPARE(hop(&d, "spinBoxThueTNCN")->value(), 0);
     QCOMPARE(hop(&d, "spinBoxHoaHongConLai")->value(), 1500000);
+}
+
+// The tax code typed after the amount sets the rate at once, and the save stores that tax.
+void tst_hoahong::thueSauMst()
+{
+    QVERIFY(dangNhap(true));
+    init();
+    QVERIFY(chay(QStringLiteral("DELETE FROM PHIEU_DX_CHI_HOA_HONG")));
+    DV_PhieuDXHoaHong d(QString(), nullptr);
+    hop(&d, "spinBoxSoTienCHi")->setValue(2500005);
+    QCOMPARE(hop(&d, "spinBoxThueTNCN")->value(), 500001);
+    auto *mst = tim<QLineEdit>(&d, QStringLiteral("lineEditMst"));
+    QTest::keyClicks(mst, QStringLiteral("8012345678"));
+    QCOMPARE(hop(&d, "spinBoxThueTNCN")->value(), 250001);
+    QCOMPARE(hop(&d, "spinBoxHoaHongConLai")->value(), 2250004);
+    DialogResponder r;
+    QVERIFY(bam(&d, QStringLiteral("pushButtonUpdate")));
+    QVERIFY(r.seen.isEmpty());
+    const QString thue = QStringLiteral("SELECT CONCAT(IFNULL(MST_CANHAN, ''), ':', THUE_TNCN) FROM PHIEU_DX_CHI_HOA_HONG");
+    QCOMPARE(giaTri(thue).toString(), QStringLiteral("8012345678:250001"));
+    // Cleared again, the rate without a code comes back.
+    mst->selectAll();
+    QTest::keyClick(mst, Qt::Key_Delete);
+    QCOMPARE(hop(&d, "spinBoxThueTNCN")->value(), 500001);
+    QVERIFY(bam(&d, QStringLiteral("pushButtonUpdate")));
+    QCOMPARE(giaTri(thue).toString(), QStringLiteral(":500001"));
 }
 
 void tst_hoahong::gioiHanSoTien()

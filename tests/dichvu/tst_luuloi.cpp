@@ -16,6 +16,7 @@
 #include "dv_xuathoadonchophieu.h"
 #include "hddngb.h"
 #include "hddngbchitiet.h"
+#include "hoadonxuat.h"
 #include "hoadonxuatctmodel.h"
 #include "kd_hddngb.h"
 #include "kd_formbaogia.h"
@@ -370,6 +371,8 @@ private slots:
     void baoGiaBan();
     void deNghiGiaBan_data();
     void deNghiGiaBan();
+    void xoaDongLuuLai_data();
+    void xoaDongLuuLai();
 };
 
 void tst_luuloi::initTestCase()
@@ -773,6 +776,68 @@ void tst_luuloi::deNghiGiaBan()
     QCOMPARE(giaTri(QStringLiteral("SELECT COUNT(*) FROM HD_DNGB_CHI_TIET_DONG_THUNG WHERE IDCHITIETXE = ?"),
                     {ma + QStringLiteral("-QX900")}).toInt(),
              2);
+}
+
+void tst_luuloi::xoaDongLuuLai_data()
+{
+    QTest::addColumn<int>("loai");
+    for (const char *ten : {"phieu nhap", "phieu nhap thong thuong", "hoa don"})
+        for (int i = 0; i < dsLoai().size(); ++i)
+            if (qstrcmp(dsLoai().at(i).ten, ten) == 0)
+                QTest::newRow(ten) << i;
+}
+
+// A stored document with one line removed through the row menu: its total box counts the
+// live rows before the save, after a refused save and after the retry, which stores it.
+void tst_luuloi::xoaDongLuuLai()
+{
+    QFETCH(int, loai);
+    const LoaiPhieu &l = dsLoai().at(loai);
+    const bool hoaDon = qstrcmp(l.bangDau, "HOA_DON_XUAT") == 0;
+    std::unique_ptr<QDialog> d(l.mo(QString()));
+    l.themDong(d.get(), 0);
+    l.themDong(d.get(), 1);
+    bamLuu(d.get());
+    const QString id = l.id(d.get());
+    QCOMPARE(demDong(l, id), 2LL);
+    if (l.moLai)
+        d.reset(l.mo(id));
+    QSqlTableModel *m = l.luoi(d.get());
+    QCOMPARE(m->rowCount(), 2);
+    // The form's live rows, VAT added on an invoice.
+    const auto tongSong = [&] {
+        const int c = m->record().indexOf(QStringLiteral("THANH_TIEN"));
+        qlonglong t = 0;
+        for (int r = 0; r < m->rowCount(); ++r)
+            if (m->headerData(r, Qt::Vertical).toString() != QLatin1String("!"))
+                t += qRound64(m->index(r, c).data(Qt::EditRole).toDouble());
+        return hoaDon ? HoaDonXuat::tinhTien(t, 10).tongTien : t;
+    };
+    const qlonglong haiDong = tongSong();
+    QVERIFY(bamMenuDong(d.get(), QStringLiteral("tableView"), 0));
+    const qlonglong motDong = tongSong();
+    QVERIFY(motDong > 0 && motDong < haiDong);
+    QCOMPARE(l.tong(d.get()), motDong);
+    {
+        LoiMayChu loi(l.bangDong, "DELETE");
+        QVERIFY(loi.ok());
+        const QList<DialogResponder::Seen> seen = bamLuu(d.get());
+        QVERIFY2(noiDung(seen).contains(QLatin1String("may chu tu choi")), qPrintable(noiDung(seen)));
+    }
+    QCOMPARE(demDong(l, id), 2LL);
+    QCOMPARE(tongSong(), motDong);
+    QCOMPARE(l.tong(d.get()), motDong);
+    const QList<DialogResponder::Seen> seen = bamLuu(d.get());
+    QVERIFY2(!noiDung(seen).contains(QStringLiteral("Lỗi")), qPrintable(noiDung(seen)));
+    QCOMPARE(demDong(l, id), 1LL);
+    QCOMPARE(m->rowCount(), 1);
+    QCOMPARE(l.tong(d.get()), motDong);
+    QCOMPARE(dau(l, QStringLiteral("TONG_TIEN"), id).toLongLong(), motDong);
+    const qlonglong dongLuu = giaTri(QStringLiteral("SELECT SUM(THANH_TIEN) FROM %1 WHERE %2 = ?")
+                                         .arg(QLatin1String(l.bangDong), QLatin1String(l.khoa)),
+                                     {id})
+                                  .toLongLong();
+    QCOMPARE(hoaDon ? HoaDonXuat::tinhTien(dongLuu, 10).tongTien : dongLuu, motDong);
 }
 
 QELVO_TEST_MAIN(tst_luuloi)

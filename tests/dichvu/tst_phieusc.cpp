@@ -119,6 +119,7 @@ private slots:
     void giaCong();
     void luuPhieuMoi();
     void luuLoiRoiLuuLai();
+    void thuTuCongLd();
     void bienSoKhongCo();
     void inBonMau_data();
     void inBonMau();
@@ -178,13 +179,13 @@ void tst_phieusc::cotBang_data()
            "DON_GIA_BAN,DON_GIA_DL,PHIEUSUACHUAVTPTGCID";
     QTest::newRow("cld") << "PHIEU_SUA_CHUA_CONG_LD"
         << "PHIEUSUACHUAID,PHIEUSUACHUACONGLDID,MASCID,CONGLAODONGID,TEN_CONG_LD,TEN_DVT,DON_GIA,SO_LUONG,VAT,"
-           "TOSUACHUAID,GIAM,THANH_TIEN,SO_TIEN_GIAM,TEN_KTV,GIA_VON,THANH_TIEN_DOI_TAC,TEN_DOI_TAC";
+           "TOSUACHUAID,GIAM,THANH_TIEN,SO_TIEN_GIAM,TEN_KTV,GIA_VON,THANH_TIEN_DOI_TAC,TEN_DOI_TAC,THU_TU";
     QTest::newRow("clddongson") << "PHIEU_SUA_CHUA_CLD_DONG_SON"
         << "PHIEUSUACHUACLDDONGSONID,NHOM,PHIEUSUACHUAID,MASCID,TOSUACHUAID,DINHMUCDONGSONID,DIEN_GIAI,TEN_DVT,"
-           "SO_LUONG,SO_CONG,DON_GIA,VAT,GIAM,THANH_TIEN,GIA_VON,SO_TIEN_GIAM,THANH_TIEN_DOI_TAC,TEN_DOI_TAC,IS_DONG";
+           "SO_LUONG,SO_CONG,DON_GIA,VAT,GIAM,THANH_TIEN,GIA_VON,SO_TIEN_GIAM,THANH_TIEN_DOI_TAC,TEN_DOI_TAC,IS_DONG,THU_TU";
     QTest::newRow("vtds") << "PHIEU_SUA_CHUA_VT_DS"
         << "PHIEUSUACHUAVTDSID,NHOM,PHIEUSUACHUAID,DVTID,VTPTID,TEN_VTPT,TEN_DVT,SO_LUONG,VI_TRI_KHO,IS_TAM_XUAT,"
-           "IS_NO_KHACH,NGAY_TAM_XUAT,SL_TON,DON_GIA,VAT,THANH_TIEN,GIA_VON,IS_VT_DONG,SL_THUC_XUAT,GIAM_GIA";
+           "IS_NO_KHACH,NGAY_TAM_XUAT,SL_TON,DON_GIA,VAT,THANH_TIEN,GIA_VON,IS_VT_DONG,SL_THUC_XUAT,GIAM_GIA,THU_TU";
     QTest::newRow("nhapxuat") << "PHK_NHAP_XUAT"
         << "PHIEUNXID,USERNAME,KHOID,NGHIEPVUID,SOPHIEUID,CHUYEN_KHO_MA,NGUOI_DAI_DIEN,GHI_CHU,NGAY_PHIEU,NGAYNX,"
            "DA_DONG_KY,DA_EXPORT,IS_HOAN_TAT,IS_PHIEU_NHAP,SU_DUNG,TEN_NCC,DIA_CHI_NCC,DIEN_THOAI_NCC,FAX_NCC,MST_NCC,"
@@ -456,6 +457,47 @@ void tst_phieusc::luuLoiRoiLuuLai()
         QCOMPARE(dem(QLatin1String(b), id), 1LL);
     QCOMPARE(dem(QStringLiteral("PHIEU_SUA_CHUA_VT_DS"), id), 2LL);
     QCOMPARE(dem(QStringLiteral("PHIEU_SUA_CHUA_CLD_DONG_SON"), id), 2LL);
+}
+
+// Labour lines come back on screen and on the estimate in the order they were entered,
+// whatever their keys say.
+void tst_phieusc::thuTuCongLd()
+{
+    DV_PhieuSC d(QString(), nullptr);
+    const QString id = idCuaDialog(d);
+    QVERIFY(datText(&d, QStringLiteral("lineEditTenKh"), QStringLiteral("Công ty Vận tải Hòa Bình")));
+    const QStringList ten = {QStringLiteral("Thay dầu động cơ"), QStringLiteral("Sửa phanh"),
+                             QStringLiteral("Kiểm tra điện")};
+    QStringList khoa = {maMoi(), maMoi(), maMoi()};
+    std::sort(khoa.begin(), khoa.end(), std::greater<QString>());
+    QSqlTableModel *cld = luoi(&d, "tableViewCld");
+    QAbstractItemModel *v = tim<QTableView>(&d, QStringLiteral("tableViewCld"))->model();
+    for (int i = 0; i < ten.size(); ++i) {
+        QVERIFY(bam(&d, QStringLiteral("toolButtonThemCongLd")));
+        const int r = cld->rowCount() - 1;
+        cld->QSqlTableModel::setData(cld->index(r, 1), khoa.at(i));
+        QVERIFY(v->setData(v->index(r, 4), ten.at(i)));
+    }
+    DialogResponder r;
+    QVERIFY(bam(&d, QStringLiteral("pushButtonUpdate")));
+    QVERIFY(r.waitFor(1));
+    QCOMPARE(r.last().title, QStringLiteral("Thông tin"));
+    QCOMPARE(dem(QStringLiteral("PHIEU_SUA_CHUA_CONG_LD"), id), 3LL);
+    QCOMPARE(cotCuaMoHinh(cld, 4), ten);
+    DV_PhieuSC lai(id, nullptr);
+    QCOMPARE(cotCuaMoHinh(luoi(&lai, "tableViewCld"), 4), ten);
+    // The order column stays hidden like the other keys.
+    QSqlTableModel *cldLai = luoi(&lai, "tableViewCld");
+    QVERIFY(tim<QTableView>(&lai, QStringLiteral("tableViewCld"))->isColumnHidden(cldLai->fieldIndex(QStringLiteral("THU_TU"))));
+    QTemporaryDir thuMuc;
+    LimeReport::ReportEngine::datThuMucThu(thuMuc.path());
+    PhieuSC::inDuToanSC(id);
+    LimeReport::ReportEngine::datThuMucThu(QString());
+    const BanIn in = docBanIn(thuMuc.path(), QStringLiteral("001_dv_bang_du_toan_sua_chua"));
+    QVERIFY(in.co);
+    QVERIFY2(in.loi.isEmpty(), qPrintable(in.loi));
+    QString sai;
+    QVERIFY2(theoThuTu(in.vanBan, ten, &sai), qPrintable(sai + QStringLiteral("\n") + in.vanBan));
 }
 
 void tst_phieusc::bienSoKhongCo()

@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQueryModel>
+#include <QTableView>
 #include <QUuid>
 
 using namespace TestSupport;
@@ -87,6 +88,8 @@ private slots:
     void soLuongNhap();
     void tonKhoTheoDong();
     void xuatTuPhieuSC();
+    void motVtptHaiDong_data();
+    void motVtptHaiDong();
     void loiDongKhongLuuGi();
     void suaSoLuongDaLuu();
     void xuatQuaTon();
@@ -240,6 +243,72 @@ void tst_phieuxuat::xuatTuPhieuSC()
     QCOMPARE(d2.phieu()->modelChiTiet()->rowCount(), 0);
 }
 
+void tst_phieuxuat::motVtptHaiDong_data()
+{
+    QTest::addColumn<bool>("suaChua");
+    QTest::newRow("lệnh sửa chữa") << true;
+    QTest::newRow("phiếu bán vật tư") << false;
+}
+
+// A part on two lines of a document leaves the warehouse with both lines' quantity, once.
+void tst_phieuxuat::motVtptHaiDong()
+{
+    QFETCH(bool, suaChua);
+    const QString vtpt = suaChua ? QStringLiteral("HD-SC") : QStringLiteral("HD-PB");
+    taoVtpt(vtpt, 100, 5);
+    QString id;
+    if (suaChua) {
+        id = taoPhieuSC(QStringLiteral("SC.000906"), {{vtpt, 2, false}, {vtpt, 2, false}});
+    } else {
+        id = maMoi();
+        QVERIFY(chay(QStringLiteral("INSERT INTO PHIEU_BAN_VT (PHIEUBANVTID, SOPHIEUID, KHID, HOAN_TAT, DA_XUAT_KHO) "
+                                    "VALUES (?, 'PB.000906', 'KH000301', false, false)"),
+                     {id}));
+        for (int i = 0; i < 2; ++i)
+            QVERIFY(chay(QStringLiteral("INSERT INTO PHIEU_BAN_VT_CHI_TIET (PHIEUBANVTID, VTPTID, TEN_VTPT, SL_YEU_CAU) "
+                                        "VALUES (?, ?, 'Má phanh trước', 2)"),
+                         {id, vtpt}));
+    }
+    {
+        // "Tạm xuất - nợ phụ tùng" shows one row of 4; a click on its box marks both lines.
+        DV_XuatTamNoKhach t;
+        t.show();
+        t.nhanMaPhieu(id);
+        QCOMPARE(t.model()->rowCount(), 1);
+        QCOMPARE(t.model()->index(0, 3).data().toDouble(), 4.0);
+        auto *v = tim<QTableView>(&t, QStringLiteral("tableView"));
+        const QRect o = v->visualRect(t.model()->index(0, 5));
+        QVERIFY(o.isValid());
+        QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, o.center());
+        QCOMPARE(giaTri(QStringLiteral("SELECT SUM(IS_TAM_XUAT) FROM %1 WHERE %2 = ?")
+                            .arg(suaChua ? QStringLiteral("PHIEU_SUA_CHUA_VTPT_GC") : QStringLiteral("PHIEU_BAN_VT_CHI_TIET"),
+                                 suaChua ? QStringLiteral("PHIEUSUACHUAID") : QStringLiteral("PHIEUBANVTID")),
+                        {id})
+                     .toInt(),
+                 2);
+    }
+    DV_PhieuXuat d{QString()};
+    auto *so = tim<QLineEdit>(&d, QStringLiteral("lineEditSoPhieuDN"));
+    so->setText(suaChua ? QStringLiteral("SC.000906") : QStringLiteral("PB.000906"));
+    QTest::keyClick(so, Qt::Key_Return);
+    PHKNhapXuatModel *m = d.phieu()->modelChiTiet();
+    QCOMPARE(m->rowCount(), 1);
+    QCOMPARE(m->index(0, C::cSoLuong).data().toDouble(), 4.0);
+    DialogResponder r;
+    QVERIFY(bam(&d, QStringLiteral("pushButtonUpdate")));
+    QVERIFY(r.waitFor(1));
+    QCOMPARE(r.last().title, QStringLiteral("Thông tin"));
+    QCOMPARE(ton(vtpt), 1.0);
+    QCOMPARE(giaTri(QStringLiteral("SELECT CONCAT(COUNT(*), ':', SUM(SO_LUONG)) FROM PHK_NHAP_XUAT_CHI_TIET WHERE VTPTID = ?"),
+                    {vtpt})
+                 .toString(),
+             QStringLiteral("1:4"));
+    // Nothing is left to issue.
+    DV_PhieuXuat d2{QString()};
+    d2.nhanMaPhieuDN(id);
+    QCOMPARE(d2.phieu()->modelChiTiet()->rowCount(), 0);
+}
+
 void tst_phieuxuat::loiDongKhongLuuGi()
 {
     taoVtpt(QStringLiteral("PX-L"), 100, 4);
@@ -341,14 +410,15 @@ void tst_phieuxuat::xuatQuaTon()
     PHKNhapXuatModel *m = d.phieu()->modelChiTiet();
     QVERIFY(m->setData(m->index(0, C::cSoLuong), 1000.0));
     {
-        // The stock plus what the line already holds is the most it may take.
+        // The stock plus what the line already holds is the most it may take; the refusal says
+        // what the stock view shows and how much more can leave.
         DialogResponder r;
         QVERIFY(bam(&d, QStringLiteral("pushButtonUpdate")));
         QVERIFY(r.waitFor(1));
         QCOMPARE(r.seen.size(), 1);
         QCOMPARE(r.last().title, QStringLiteral("Không đủ tồn kho"));
-        for (const QString &t : {QStringLiteral("PX-Q"), QStringLiteral(" 31,"), QStringLiteral(" 1000.")})
-            QVERIFY2(r.last().text.contains(t), qPrintable(r.last().text));
+        QCOMPARE(r.last().text, QStringLiteral("Phụ tùng PX-Q (Má phanh trước) chỉ còn tồn 29, chỉ có thể xuất thêm 29 "
+                                               "(dòng đã xuất 2, tối đa 31), không thể xuất số lượng 1000."));
     }
     QCOMPARE(ton(QStringLiteral("PX-Q")), 29.0);
     QCOMPARE(giaTri(QStringLiteral("SELECT SO_LUONG FROM PHK_NHAP_XUAT_CHI_TIET WHERE PHIEUNXID = ?"), {px}).toDouble(), 2.0);

@@ -410,8 +410,14 @@ void tst_baogia::huyGiaoDichTraLaiTrangThai()
 
 void tst_baogia::inBaoGia()
 {
-    QVERIFY(chay(QStringLiteral("INSERT INTO BANG_BAO_GIA (BAOGIAID, KHID, NGAY_BAO_GIA, TEN_NGUOI_BAO_GIA) VALUES "
-                                "('BG000020', 'KH000001', '2025-12-03', 'Nguyễn Văn Bán')")));
+    // The salesperson's account has a telephone; the stored payment texts carry their label, or not.
+    QVERIFY(dangNhapVoiQuyen(QStringLiteral("nv-bg20"), {}, QStringLiteral("Nguyễn Văn Bán")));
+    QVERIFY(chay(QStringLiteral("UPDATE TAI_KHOAN SET TEL = '0903 111 222' WHERE USERNAME = 'nv-bg20'")));
+    QVERIFY(chay(QStringLiteral("INSERT INTO BANG_BAO_GIA (BAOGIAID, KHID, NGAY_BAO_GIA, TEN_NGUOI_BAO_GIA, USERNAME, "
+                                "NOI_DUNG_THANH_TOAN_TM, NOI_DUNG_THANH_TOAN_NH) VALUES "
+                                "('BG000020', 'KH000001', '2025-12-03', 'Nguyễn Văn Bán', 'nv-bg20', "
+                                "'đặt cọc 10% khi ký', 'Thanh toán qua ngân hàng: khách hàng trả trước 30%'), "
+                                "('BG000021', 'KH000001', '2025-12-03', 'Quản trị hệ thống', 'khong-co-tk', NULL, NULL)")));
     themDongLuu(QStringLiteral("BG000020"), QStringLiteral("QL350"), QStringLiteral("TK-A"), 1, 2);
     QVERIFY(chay(QStringLiteral("INSERT INTO MAU_DONG_THUNG_BAO_GIA_CHI_TIET (CHITIETTHUNGID, BAOGIAID, MODELXEID, "
                                 "DONGTHUNGID, TEN, TEN_QUY_CACH, IS_THAYDOI) VALUES "
@@ -424,18 +430,30 @@ void tst_baogia::inBaoGia()
 
     inBangBaoGia(QStringLiteral("BG000020"));
     inBangBaoGiaChiTietDongThung(QStringLiteral("BG000020"), QStringLiteral("QL350"));
+    inBangBaoGia(QStringLiteral("BG000021"));
     LimeReport::ReportEngine::datThuMucThu(QString());
 
     const QJsonObject bangGia = docJson(thuMuc.filePath(QStringLiteral("001_kd_bang_bao_gia.json")));
     QCOMPARE(bangGia.value(QStringLiteral("error")).toString(), QString());
-    QCOMPARE(tenBien(bangGia), QStringList{QStringLiteral("baogiaid=BG000020")});
+    QCOMPARE(tenBien(bangGia), (QStringList{QStringLiteral("baogiaid=BG000020"),
+                                            QStringLiteral("lienHeNguoiBaoGia=Nguyễn Văn Bán, điện thoại 0903 111 222")}));
     QVERIFY(bangGia.value(QStringLiteral("template")).toString().endsWith(QLatin1String("/reports/kd_bang_bao_gia.lrxml")));
     QFile txt(thuMuc.filePath(QStringLiteral("001_kd_bang_bao_gia.txt")));
     QVERIFY(txt.open(QIODevice::ReadOnly));
     const QString vanBan = QString::fromUtf8(txt.readAll());
     for (const char *c : {"BẢNG BÁO GIÁ", "Công ty Vận tải Phú Lộc", "QL350", "1.403.600.000", "Camera lùi",
-                          "1.409.200.000", "CÔNG TY TNHH Ô TÔ QELVO", "Nguyễn Văn Bán"})
+                          "1.409.200.000", "CÔNG TY TNHH Ô TÔ QELVO", "Nguyễn Văn Bán",
+                          "- Thanh toán tiền mặt: đặt cọc 10% khi ký", "- Thanh toán qua ngân hàng: khách hàng trả trước 30%",
+                          "nhân viên kinh doanh Nguyễn Văn Bán, điện thoại 0903 111 222."})
         QVERIFY2(vanBan.contains(QString::fromUtf8(c)), c);
+    QCOMPARE(vanBan.count(QStringLiteral("Thanh toán qua ngân hàng")), 1);
+    // No account telephone: the closing line names the salesperson only.
+    const BanIn khongSo = docBanIn(thuMuc.path(), QStringLiteral("003_kd_bang_bao_gia"));
+    QVERIFY2(khongSo.co && khongSo.loi.isEmpty(), qPrintable(khongSo.loi));
+    for (const QString &c : {QStringLiteral("nhân viên kinh doanh Quản trị hệ thống."),
+                             QStringLiteral("- Thanh toán tiền mặt:"), QStringLiteral("- Thanh toán qua ngân hàng:")})
+        QVERIFY2(khongSo.vanBan.contains(c), qPrintable(c + QStringLiteral("\n") + khongSo.vanBan));
+    QVERIFY(!khongSo.vanBan.contains(QStringLiteral("điện thoại .")));
 
     const QJsonObject thung = docJson(thuMuc.filePath(QStringLiteral("002_kd_bang_bao_gia_ct_dong_thung.json")));
     QCOMPARE(thung.value(QStringLiteral("error")).toString(), QString());

@@ -184,9 +184,13 @@ void tst_denghigiaban::chuyenTuBaoGia()
 
     QCOMPARE(dn.modelHienThi->rowCount(), bg.modelHienThi->rowCount());
     QCOMPARE(dn.modelHienThi->columnCount(), bg.modelHienThi->columnCount());
+    // The quotation's texts, with the proposal's own prices (vehicle and body) as they are stored.
+    const QStringList gia = {QStringLiteral("770000000"), QStringLiteral("385000000"), QStringLiteral("110000000")};
+    const QStringList tien = {QStringLiteral("1540000000"), QStringLiteral("385000000"), QStringLiteral("110000000")};
     for (int r = 0; r < bg.modelHienThi->rowCount(); ++r)
         for (int c = 0; c < bg.modelHienThi->columnCount(); ++c)
-            QCOMPARE(dn.modelHienThi->index(r, c).data().toString(), bg.modelHienThi->index(r, c).data().toString());
+            QCOMPARE(dn.modelHienThi->index(r, c).data().toString(),
+                     c == 9 ? gia.at(r) : c == 10 ? tien.at(r) : bg.modelHienThi->index(r, c).data().toString());
 
     QCOMPARE(dn.modelPhuKien->rowCount(), 1);
     const QSqlRecord pk = dn.modelPhuKien->record(0);

@@ -18,6 +18,7 @@
 #include <QColor>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDoubleSpinBox>
 #include <QMenu>
 #include <QRegularExpression>
 #include <QPushButton>
@@ -169,6 +170,41 @@ void taoBaoGiaMotDong(const QString &ma, const QString &mau = QStringLiteral("TK
                  {ma, mau, ma, mau}));
 }
 
+// The first grid line's price and amount of the proposal window.
+QList<qlonglong> giaDongDau(QWidget *w)
+{
+    const QAbstractItemModel *m = w->findChild<QTableView *>(QStringLiteral("tableViewChiTietHang"))->model();
+    return {chuSo(m->index(0, 9).data().toString()), chuSo(m->index(0, 10).data().toString())};
+}
+
+// "Chuyển thành hợp đồng" on the reopened quotation d, then "Tạo đề nghị"; both windows close
+// with "Không". The proposal's number, and its first line's figures before and after its save.
+QString chuyenVaTaoDeNghi(QWidget *d, QList<qlonglong> *truoc, QList<qlonglong> *sau)
+{
+    QString soHd;
+    DialogResponder r;
+    r.then([&](QWidget *w) {
+        soHd = w->findChild<QLineEdit *>(QStringLiteral("lineEditSoHD"))->text();
+        *truoc = giaDongDau(w);
+        bam(w, QStringLiteral("pushButton_capNhat"));
+    });
+    r.then([&](QWidget *box) {
+        static_cast<QMessageBox *>(box)->done(QMessageBox::Ok);
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->inherits("KD_HDDNGB") && w->isVisible()) {
+                *sau = giaDongDau(w);
+                QTimer::singleShot(0, w, [w]() { w->close(); });
+            }
+    });
+    r.thenPressText(QStringLiteral("Không"));   // the proposal's close question
+    r.thenPressText(QStringLiteral("Không"));   // the quotation's
+    bam(d, QStringLiteral("pushButtonChuyenThanhHopDong"));
+    r.waitFor(4);
+    if (r.seen.size() < 2 || r.seen.at(1).title != QStringLiteral("Hoàn thành tiến trình"))
+        return QString();
+    return soHd;
+}
+
 } // namespace
 
 class tst_formbaogia : public QObject
@@ -183,6 +219,7 @@ private slots:
     void luuHaiDongMotPhuKien();
     void maDaCoNguoiLay();
     void xeKhongThung();
+    void giaGoTaySangDeNghi();
     void boThungKhiLuu_data();
     void boThungKhiLuu();
     void moLaiGiuTiepXuc();
@@ -470,29 +507,10 @@ void tst_formbaogia::xeKhongThung()
     d = new kd_FormBaogia(ma);
     d->setAttribute(Qt::WA_DeleteOnClose);
     d->show();
-    QString soHd;
-    qlonglong giaDeNghi = 0;
-    {
-        DialogResponder r;
-        r.then([&](QWidget *w) {
-            soHd = w->findChild<QLineEdit *>(QStringLiteral("lineEditSoHD"))->text();
-            auto *bang = w->findChild<QTableView *>(QStringLiteral("tableViewChiTietHang"));
-            giaDeNghi = chuSo(bang->model()->index(0, 10).data().toString());
-            bam(w, QStringLiteral("pushButton_capNhat"));
-        });
-        r.then([](QWidget *box) {
-            static_cast<QMessageBox *>(box)->done(QMessageBox::Ok);
-            for (QWidget *w : QApplication::topLevelWidgets())
-                if (w->inherits("KD_HDDNGB") && w->isVisible())
-                    QTimer::singleShot(0, w, [w]() { w->close(); });
-        });
-        r.thenPressText(QStringLiteral("Không"));   // the proposal's close question
-        r.thenPressText(QStringLiteral("Không"));   // the quotation's
-        QVERIFY(bam(d, QStringLiteral("pushButtonChuyenThanhHopDong")));
-        QVERIFY(r.waitFor(4));
-        QCOMPARE(r.seen.at(1).title, QStringLiteral("Hoàn thành tiến trình"));
-    }
-    QCOMPARE(giaDeNghi, 616000000LL);
+    QList<qlonglong> truoc, sau;
+    const QString soHd = chuyenVaTaoDeNghi(d, &truoc, &sau);
+    QVERIFY(!soHd.isEmpty());
+    QCOMPARE(truoc.value(1), 616000000LL);
     QCOMPARE(dong(QStringLiteral("SELECT DON_GIA, THANH_TIEN, COALESCE(GIA_THUNG_THAY_DOI, 0), "
                                  "COALESCE(THANH_TIEN_THUNG, 0) FROM HD_DNGB_CHI_TIET WHERE DENGHIGIABANID = ?"), {soHd}),
              QStringList{QStringLiteral("616000000|616000000|0|0")});
@@ -509,6 +527,58 @@ void tst_formbaogia::xeKhongThung()
     const BanIn dn = docBanIn(thu.path(), QStringLiteral("003_kd_de_nghi_gia_ban"));
     QVERIFY2(dn.co && dn.loi.isEmpty(), qPrintable(dn.loi));
     QVERIFY2(!dn.vanBan.contains(QStringLiteral("MB-QL190")) && !dn.vanBan.contains(QStringLiteral("658.350.000")),
+             qPrintable(dn.vanBan));
+}
+
+// A price typed in the quotation stays there: the proposal prices the line from the model's
+// list price, and its grid, its stored line, its total and its print agree from the start.
+void tst_formbaogia::giaGoTaySangDeNghi()
+{
+    KhachHang kh;
+    QVERIFY(kh.loadByKhid(QStringLiteral("KHT001")));
+    auto *d = new kd_FormBaogia(QStringLiteral("TXT001"), &kh);
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    d->show();
+    const QString ma = chu(d, "lineEditSoBaoGia");
+    {
+        DialogResponder r;
+        r.then([](QWidget *w) {
+            chonO(w, "comboBoxLoaiXe", QStringLiteral("Xe tải nhẹ"));
+            chonO(w, "comboBoxMauSon", QStringLiteral("Trắng"));
+            chonO(w, "comboBoxModel", QStringLiteral("QL350"));
+            chonO(w, "comboBoxLoaiThung", QStringLiteral("Xe cơ sở (không thùng)"));
+            tim<QSpinBox>(w, QStringLiteral("soLuongSpinbox"))->setValue(3);
+            tim<QDoubleSpinBox>(w, QStringLiteral("donGiadoubleSpinBox"))->setValue(456789123);
+            bam(w, QStringLiteral("pushButton_them"));
+        });
+        QVERIFY(bam(d, QStringLiteral("toolButton")));
+        QVERIFY(r.waitFor(1));
+    }
+    QCOMPARE(luuBaoGia(d).title, QStringLiteral("Đã lưu"));
+    QCOMPARE(dong(QStringLiteral("SELECT DON_GIA, THANH_TIEN FROM BANG_BAO_GIA_CHI_TIET WHERE BAOGIAID = ?"), {ma}),
+             QStringList{QStringLiteral("456789123|1370367369")});
+    dongKhongLuu(d);
+    d = new kd_FormBaogia(ma);
+    d->setAttribute(Qt::WA_DeleteOnClose);
+    d->show();
+    QList<qlonglong> luoiTruoc, luoiSau;
+    const QString soHd = chuyenVaTaoDeNghi(d, &luoiTruoc, &luoiSau);
+    QVERIFY(!soHd.isEmpty());
+    const QList<qlonglong> daLuu{616000000, 1848000000};
+    QCOMPARE(luoiTruoc, daLuu);
+    QCOMPARE(luoiSau, daLuu);
+    QCOMPARE(dong(QStringLiteral("SELECT DON_GIA, THANH_TIEN FROM HD_DNGB_CHI_TIET WHERE DENGHIGIABANID = ?"), {soHd}),
+             QStringList{QStringLiteral("616000000|1848000000")});
+    QCOMPARE(giaTri(QStringLiteral("SELECT TONG FROM HD_DNGB WHERE DENGHIGIABANID = ?"), {soHd}).toLongLong(),
+             1848000000LL);
+    QTemporaryDir thu;
+    LimeReport::ReportEngine::datThuMucThu(thu.path());
+    inDeNghiGiaBan(soHd, QString());
+    LimeReport::ReportEngine::datThuMucThu(QString());
+    const BanIn dn = docBanIn(thu.path(), QStringLiteral("001_kd_de_nghi_gia_ban"));
+    QVERIFY2(dn.co && dn.loi.isEmpty(), qPrintable(dn.loi));
+    QVERIFY2(dn.vanBan.contains(QStringLiteral("616.000.000")) && dn.vanBan.contains(QStringLiteral("1.848.000.000"))
+                 && !dn.vanBan.contains(QStringLiteral("456.789.123")),
              qPrintable(dn.vanBan));
 }
 

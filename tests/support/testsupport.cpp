@@ -161,6 +161,21 @@ BanIn docBanIn(const QString &thuMuc, const QString &tep)
     return b;
 }
 
+bool theoThuTu(const QString &van, const QStringList &chu, QString *sai)
+{
+    int truoc = -1;
+    for (const QString &t : chu) {
+        const int o = van.indexOf(t, truoc + 1);
+        if (o < 0) {
+            if (sai)
+                *sai = t;
+            return false;
+        }
+        truoc = o;
+    }
+    return true;
+}
+
 QStringList chuChongNhau(const BanIn &b)
 {
     QStringList ra;

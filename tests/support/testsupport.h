@@ -92,6 +92,8 @@ struct BanIn
 BanIn docBanIn(const QString &thuMuc, const QString &tep);
 // Texts of one page whose rectangles overlap (more than touching), one "page N: a | b" each.
 QStringList chuChongNhau(const BanIn &b);
+// Whether the texts stand in van in this order; *sai gets the first that does not.
+bool theoThuTu(const QString &van, const QStringList &chu, QString *sai = nullptr);
 
 // Creates (or reuses) an account in a group granting exactly these codes, then logs it in.
 bool dangNhapVoiQuyen(const QString &user, const QStringList &codes,
