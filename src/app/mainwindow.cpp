@@ -215,7 +215,7 @@ void MainWindow::on_actionNgay_phep_triggered()
 
 void MainWindow::on_actionB_o_tr_triggered()
 {
-    // Timesheets of the current period from a workbook, every row, days to 25.
+    // Timesheets of the current period from a workbook, every row and every day.
     QFileDialog hop(this);
     hop.setFileMode(QFileDialog::ExistingFile);
     hop.setNameFilter(QStringLiteral("Excel (*.xlsx)"));
@@ -225,7 +225,8 @@ void MainWindow::on_actionB_o_tr_triggered()
     bool ok = false;
     {
         TienTrinh t(QStringLiteral("Nhập bảng công"), this);
-        ok = chamCong.importChamCongTuExcel(hop.selectedFiles().first(), Common::kyHienTai, 0, 25, t.baoCao());
+        ok = chamCong.importChamCongTuExcel(hop.selectedFiles().first(), Common::kyHienTai, 0,
+                                            ChamCong::CA_THANG, t.baoCao());
     }
     if (!ok)
         hopChu(this, QMessageBox::Warning, QStringLiteral("Bảo trì"), chamCong.ketQuaNhap(false));

@@ -33,7 +33,8 @@ int main(int argc, char *argv[])
     QCommandLineParser p;
     p.setApplicationDescription(QStringLiteral(
         "Creates or upgrades the Qelvo database, the administrator account and connect.conf.\n"
-        "The server password may also come from the environment variable QELVO_DB_PASS."));
+        "The server password may also come from the environment variable QELVO_DB_PASS, the\n"
+        "administrator's from QELVO_ADMIN_PASS or standard input (--admin-password-stdin)."));
     p.addHelpOption();
     const QCommandLineOption host({QStringLiteral("host")}, QStringLiteral("Server host[:port]."), QStringLiteral("host"), QStringLiteral("127.0.0.1"));
     const QCommandLineOption user({QStringLiteral("user")}, QStringLiteral("Server user."), QStringLiteral("user"));
@@ -42,10 +43,11 @@ int main(int argc, char *argv[])
     const QCommandLineOption dbDir({QStringLiteral("db-dir")}, QStringLiteral("Folder with schema/, seed/ and demo/."), QStringLiteral("dir"));
     const QCommandLineOption demo({QStringLiteral("demo")}, QStringLiteral("Also load the demo data."));
     const QCommandLineOption admin({QStringLiteral("admin-user")}, QStringLiteral("Administrator account."), QStringLiteral("name"), QStringLiteral("admin"));
-    const QCommandLineOption adminPass({QStringLiteral("admin-password")}, QStringLiteral("Administrator password (generated and printed when missing)."), QStringLiteral("password"));
+    const QCommandLineOption adminPass({QStringLiteral("admin-password")}, QStringLiteral("Administrator password; other users see it in the process list, so prefer QELVO_ADMIN_PASS or --admin-password-stdin (generated and printed when none is given)."), QStringLiteral("password"));
+    const QCommandLineOption adminPassStdin({QStringLiteral("admin-password-stdin")}, QStringLiteral("Read the administrator password from the first line of standard input."));
     const QCommandLineOption conf({QStringLiteral("write-conf")}, QStringLiteral("Write connect.conf to this path."), QStringLiteral("path"));
     const QCommandLineOption stock({QStringLiteral("import-stock")}, QStringLiteral("Import stock figures from a workbook (layout in README)."), QStringLiteral("file.xlsx"));
-    p.addOptions({host, user, pass, dbName, dbDir, demo, admin, adminPass, conf, stock});
+    p.addOptions({host, user, pass, dbName, dbDir, demo, admin, adminPass, adminPassStdin, conf, stock});
     p.process(app);
 
     if (!p.isSet(user)) {
@@ -54,6 +56,27 @@ int main(int argc, char *argv[])
     }
     const QString password = p.isSet(pass) ? p.value(pass) : qEnvironmentVariable("QELVO_DB_PASS");
     const QString name = p.value(dbName);
+
+    // The administrator's password: standard input, the option, else QELVO_ADMIN_PASS; one is
+    // generated when none is given.
+    if (p.isSet(adminPassStdin) && p.isSet(adminPass)) {
+        err << "qelvo-setup: give --admin-password or --admin-password-stdin, not both\n";
+        return 2;
+    }
+    QString adminPassword;
+    if (p.isSet(adminPassStdin))
+        adminPassword = QTextStream(stdin).readLine();
+    else if (p.isSet(adminPass))
+        adminPassword = p.value(adminPass);
+    else
+        adminPassword = qEnvironmentVariable("QELVO_ADMIN_PASS");
+    const bool givenPass = p.isSet(adminPassStdin) || p.isSet(adminPass) || !adminPassword.isEmpty();
+    if (givenPass && adminPassword.isEmpty()) {
+        err << "qelvo-setup: the administrator password is empty\n";
+        return 2;
+    }
+    if (!givenPass)
+        adminPassword = matKhauNgauNhien();
 
     QString loi;
     bool khongToi = false;
@@ -73,8 +96,6 @@ int main(int argc, char *argv[])
     }
     out << "Database " << name << " is up to date.\n";
 
-    const bool givenPass = p.isSet(adminPass);
-    const QString adminPassword = givenPass ? p.value(adminPass) : matKhauNgauNhien();
     bool existed = false;
     if (!c.taoQuanTri(p.value(admin), adminPassword, givenPass, &existed)) {
         err << "qelvo-setup: " << c.loi() << "\n";

@@ -9,9 +9,11 @@
 #include "dialogchitietchamcongnv.h"
 #include "dialogxemngaynghiconlai.h"
 #include "formchamcong.h"
+#include "phieuluong.h"
 #include "xlsxdocument.h"
 
 #include <QAction>
+#include <QBrush>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -175,6 +177,7 @@ private slots:
     void goMaChinh();
     void goMaSai_data();
     void goMaSai();
+    void goLeTayTraGioLe();
     void keTiepVaHetDanhSach();
     void khoaChiAdmin();
     void xuLyTho();
@@ -185,6 +188,7 @@ private slots:
     void soCongXuatNhap();
     void nhapDungODongSai();
     void nhapTrungNhanVien();
+    void nhapCuoiThang();
     void nhapBoQuaDaKhoa();
     void ngayNghi_data();
     void ngayNghi();
@@ -363,6 +367,12 @@ void tst_chamcong::goMaChinh()
     QCOMPARE(tim<QDoubleSpinBox>(&d, "doubleSpinBoxNghiPhep")->value(), 3.0);
     QCOMPARE(tim<QLineEdit>(&d, "lineEditTongNgayCong")->text(), QStringLiteral("24.5"));
     QCOMPARE(tim<QDoubleSpinBox>(&d, "doubleSpinBoxNgayNghiConLai")->value(), 2.0 + 2 + 1);
+    // Overtime shows its decimals: half an hour is 0.0625 of a day.
+    QVERIFY(luoi->model()->setData(luoi->model()->index(6, 1), "X+0,5", Qt::EditRole));
+    QCOMPARE(tim<QDoubleSpinBox>(&d, "ngNgayThuong")->value(), 0.5625);
+    QCOMPARE(tim<QDoubleSpinBox>(&d, "ngTong")->value(), 1.5625);
+    QCOMPARE(tim<QDoubleSpinBox>(&d, "ngTongKhongChiuThue")->value(), 1.28125);
+    QVERIFY(luoi->model()->setData(luoi->model()->index(6, 1), "X+", Qt::EditRole));
     // The day label is stored as typed and recomputes nothing.
     QSignalSpy doi(luoi->model(), SIGNAL(thayDoiHeSo(int)));
     QVERIFY(luoi->model()->setData(luoi->model()->index(4, 0), " ngày 5 ", Qt::EditRole));
@@ -436,6 +446,70 @@ void tst_chamcong::goMaSai()
     QVERIFY(r.waitFor(1));
     QVERIFY2(r.last().text.contains(loi), qPrintable(r.last().text));
     QCOMPARE(tim<QLineEdit>(&d, "lineEditNgayCong")->text(), truoc);
+}
+
+// "L+8" typed on a day no default holiday covers (4 March, in the grid; 5 March, in the
+// workbook) makes it a holiday: 8 hours go to NGOAI_GIO_LE and are paid at 300 %.
+void tst_chamcong::goLeTayTraGioLe()
+{
+    QVERIFY(themNV("NV1", 1));
+    QVERIFY(themNV("NV2", 1));
+    QVERIFY(chay("UPDATE NHAN_VIEN SET LUONG_THOI_GIAN = 26000000"));   // 1,000,000 a day
+    ChamCong tho(kThang3);
+    tho.tuCham();
+    tho.nhanVienId = "NV1";
+    tho.tinhCong();
+    QVERIFY(tho.commit());
+    FormChamCong f;
+    DialogChiTietChamCongNV d(hangCua(f.danhSach(), "NV1"), kThang3);
+    d.setDanhSach(f.danhSach());
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    auto *luoi = tim<QTableView>(&d, "tableViewNgay");
+    const auto go = [&](int hang, const QString &chu) {
+        QVERIFY(nhapDupO(luoi, luoi->model()->index(hang, 1)));
+        auto *o = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        QVERIFY(o);
+        o->setText(chu);
+        QPointer<QLineEdit> dangSua = o;
+        QTest::keyClick(o, Qt::Key_Return);
+        QTRY_VERIFY(!dangSua);
+    };
+    // A mistaken "L" typed over again is an ordinary day once more.
+    go(5, QStringLiteral("l"));
+    QCOMPARE(d.chamCongHienTai()->dsNgay.at(5).value("L").toInt(), 1);
+    QCOMPARE(luoi->model()->index(5, 0).data(Qt::BackgroundRole).value<QBrush>().color(), QColor(102, 153, 255));
+    go(5, QStringLiteral("X"));
+    QCOMPARE(d.chamCongHienTai()->dsNgay.at(5).value("L").toInt(), 0);
+    go(3, QStringLiteral("L+8"));
+    QCOMPARE(tim<QDoubleSpinBox>(&d, "ngLe")->value(), 1.0);
+    QCOMPARE(tim<QDoubleSpinBox>(&d, "ngNgayThuong")->value(), 0.0);
+    QVERIFY(bam(&d, "pushButtonUpAndClose"));
+    QCOMPARE(cot("NGOAI_GIO_LE", "NV1").toDouble(), 1.0);
+    QCOMPARE(cot("NGOAI_GIO_NGAY_THUONG", "NV1").toDouble(), 0.0);
+    QCOMPARE(cot("SO_NGAY_LE_TET", "NV1").toDouble(), 1.0);
+
+    QTemporaryDir thuMuc;
+    const QString tep = thuMuc.filePath("le.xlsx");
+    QVERIFY(taoSoCong(tep, {{"NV2", "X", "X", "X", "X", "L+8"}}));
+    ChamCong c(kThang3);
+    QVERIFY2(c.importChamCongTuExcel(tep, kThang3, 0, ChamCong::CA_THANG), qPrintable(c.loi));
+    QCOMPARE(cot("NGOAI_GIO_LE", "NV2").toDouble(), 1.0);
+    QCOMPARE(cot("NGOAI_GIO_NGAY_THUONG", "NV2").toDouble(), 0.0);
+
+    for (const char *nv : {"NV1", "NV2"}) {
+        PhieuLuong p;
+        QVERIFY2(p.layThongTinChamCong(nv, kThang3), qPrintable(p.loi));
+        p.tuTinh();
+        QCOMPARE(p.ngTongLuong, 3000000.0);
+        QCOMPARE(p.ngSoNgayKhongTinhThue, 2.0);
+    }
+
+    // A fixed holiday of the default month stays one whatever is typed over it.
+    ChamCong thang4(202604);
+    thang4.tuCham();
+    thang4.datMaChinh(29, QStringLiteral("X"));
+    QCOMPARE(thang4.dsNgay.at(29).value("L").toInt(), 1);
 }
 
 void tst_chamcong::keTiepVaHetDanhSach()
@@ -824,6 +898,42 @@ void tst_chamcong::nhapTrungNhanVien()
              qPrintable(r.last().text));
     QVERIFY(!r.last().text.contains(QStringLiteral("Duplicate")));
     QCOMPARE(demCong(kThang3), 0);
+}
+
+// The form's import reads every day of the month: codes on days 28-31 are kept, and a
+// leaver's empty days stay empty, in a new timesheet and over a stored one.
+void tst_chamcong::nhapCuoiThang()
+{
+    QVERIFY(themNV("NV1", 1));
+    QVERIFY(themNV("NV2", 1));
+    QVERIFY(luuThang3("NV2"));
+    QStringList du{"NV1"}, nghi{"NV2"};
+    for (int d = 1; d <= 31; ++d) {
+        const bool chuNhat = QDate(2026, 3, d).dayOfWeek() == 7;
+        du << (chuNhat ? QString() : d == 30 ? QStringLiteral("P") : d == 31 ? QStringLiteral("X+4") : QStringLiteral("X"));
+        nghi << (chuNhat || d > 14 ? QString() : QStringLiteral("X"));
+    }
+    QTemporaryDir thuMuc;
+    const QString tep = thuMuc.filePath("cuoithang.xlsx");
+    QVERIFY(taoSoCong(tep, {du, nghi}));
+    QVERIFY(dangNhapChamCong("truongphong", {QUYEN_XEM_TINH_LUONG}, {1}));
+    FormChamCong f;
+    DialogResponder r;
+    r.then(chonTep(tep));
+    QVERIFY(bam(&f, "pushButtonExcelImport"));
+    QVERIFY(r.waitFor(2));
+    QCOMPARE(r.last().text, QStringLiteral("Đã nhập 2 bảng công; 0 bảng công đã khóa được giữ nguyên."));
+    QCOMPARE(cot("NGAY_CONG", "NV1").toDouble(), 25.0);
+    QCOMPARE(cot("SO_NGAY_NGHI_PHEP", "NV1").toDouble(), 1.0);
+    QCOMPARE(cot("NGOAI_GIO_NGAY_THUONG", "NV1").toDouble(), 0.5);
+    QCOMPARE(cot("TONG_SO_NGAY_CONG", "NV1").toDouble(), 26.0);
+    QCOMPARE(cot("NGAY_CONG", "NV2").toDouble(), 12.0);
+    QCOMPARE(cot("SO_NGAY_NGHI_PHEP", "NV2").toDouble(), 0.0);
+    QCOMPARE(cot("TONG_SO_NGAY_CONG", "NV2").toDouble(), 12.0);
+    ChamCong d(kThang3);
+    QVERIFY(d.layThongTin("NV2", kThang3));
+    for (int ngay = 15; ngay <= 31; ++ngay)
+        QCOMPARE(d.dsNgay.at(ngay - 1).value("CONGCHINH").toString(), QString());
 }
 
 void tst_chamcong::nhapBoQuaDaKhoa()

@@ -808,7 +808,7 @@ void tst_dsnhanvien::nhapTangLuong()
 
 void tst_dsnhanvien::baoTriBangCong()
 {
-    // "Bảo trì": timesheets of the current period from a workbook, days to 25.
+    // "Bảo trì": timesheets of the current period from a workbook, every day of the month.
     QVERIFY(them(QStringLiteral("NV1"), QStringLiteral("Một"), 901, false));
     Common::kyHienTai = 202604;
     const QString tep = m_tmp.filePath(QStringLiteral("baotri.xlsx"));
@@ -837,10 +837,10 @@ void tst_dsnhanvien::baoTriBangCong()
     ChamCong c(202604);
     QVERIFY(c.layThongTin(QStringLiteral("NV1"), 202604));
     c.tinhCong();
-    // Days 26 to 30 keep the default month: Sunday, three working days and 30 April.
-    QCOMPARE(c.soNgayNghiPhep, 25.f);
-    QCOMPARE(c.ngayCong, 3.f);
-    QCOMPARE(c.soNgayLeTet, 1.f);
+    // Every day of the month is read, 26 to 30 April too.
+    QCOMPARE(c.soNgayNghiPhep, 30.f);
+    QCOMPARE(c.ngayCong, 0.f);
+    QCOMPARE(c.soNgayLeTet, 0.f);
     QVERIFY(chay(QStringLiteral("DELETE FROM CHAMCONG")));
 }
 

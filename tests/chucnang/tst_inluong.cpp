@@ -163,6 +163,7 @@ private slots:
     void inAn();
     void xacNhanMotMayIn();
     void danhSachChamCong();
+    void traLuongTk();
 
 private:
     QTemporaryDir m_tmp;
@@ -457,6 +458,61 @@ void tst_inluong::danhSachChamCong()
         QCOMPARE(mau, mong);
         QCOMPARE(p.index(r, 0).data().toString(), QStringLiteral("d%1").arg(r));
     }
+}
+
+// The bank list, printed and exported from the payroll form, is a transfer order: a negative
+// or nil transfer and an employee without an account stay off it and out of its total.
+void tst_inluong::traLuongTk()
+{
+    const int ky = 202605;
+    // code, account, DUOC_LANH, TIEN_MAT
+    const QList<QVariantList> phieu = {
+        {"NV5", "0071000NV5", 5000000, 0},          // listed
+        {"NV6", "0071000NV6", -822655, 0},          // owes the company
+        {"NV7", QVariant(QVariant::String), 3000000, 0},   // no account
+        {"NV8", "  ", 2500000, 0},                  // a blank account
+        {"NV9", "0071000NV9", 4000000, 4000000},    // all in cash
+        {"NVA", "0071000NVA", 7000000, 1000000},    // listed for 6,000,000
+    };
+    for (const QVariantList &p : phieu) {
+        QVERIFY(chay(QStringLiteral("INSERT INTO NHAN_VIEN (NHANVIENID, HO_VA_TEN, PHONGBANID, CHUCVUID, "
+                                    "SO_TAI_KHOAN_NGAN_HANG, TEN_NGAN_HANG) VALUES (?, ?, 1, 1, ?, 'Vietcombank')"),
+                     {p.at(0), QStringLiteral("Tên ") + p.at(0).toString(), p.at(1)}));
+        QVERIFY(chay(QStringLiteral("INSERT INTO PHIEU_LUONG (NHANVIENID, KYID, DUOC_LANH, TIEN_MAT) VALUES (?, ?, ?, ?)"),
+                     {p.at(0), ky, p.at(2), p.at(3)}));
+    }
+    Common::kyHienTai = ky;
+    const QString thuMuc = m_tmp.filePath(QStringLiteral("tratk"));
+    QVERIFY(QDir().mkpath(thuMuc));
+    LimeReport::ReportEngine::datThuMucThu(thuMuc);
+    InLuong::bam(3, QString(), 1);
+    LimeReport::ReportEngine::datThuMucThu(QString());
+    const QList<QJsonObject> ra = banIn(thuMuc);
+    QCOMPARE(ra.size(), 1);
+    QVERIFY2(ra.first().value(QStringLiteral("error")).toString().isEmpty(),
+             qPrintable(ra.first().value("error").toString()));
+    const QString text = ra.first().value(QStringLiteral("text")).toString();
+    for (const char *co : {"Tên NV5", "Tên NVA", "6.000.000", "Tổng cộng (2 người)", "11.000.000"})
+        QVERIFY2(text.contains(QString::fromUtf8(co)), qPrintable(QString::fromUtf8(co) + " not in:\n" + text));
+    for (const char *khong : {"Tên NV6", "Tên NV7", "Tên NV8", "Tên NV9", "822"})
+        QVERIFY2(!text.contains(QLatin1String(khong)), khong);
+
+    FormQuanLyLuong f;
+    DialogResponder r;
+    const QString tep = m_tmp.filePath(QStringLiteral("tra_tk.xlsx"));
+    r.then(luuTep(tep));
+    hanhDong(&f, QStringLiteral("In"), QStringLiteral("Export"))->trigger();
+    QVERIFY(r.waitFor(1));
+    const QJsonArray dong = docBang(tep);
+    QCOMPARE(dong.size(), 2 + 3);
+    QCOMPARE(dong.at(2).toArray().at(1).toString(), QStringLiteral("NV5"));
+    QCOMPARE(dong.at(3).toArray().at(1).toString(), QStringLiteral("NVA"));
+    QCOMPARE(dong.at(3).toArray().at(cotSo("F")).toDouble(), 6000000.0);
+    QCOMPARE(dong.last().toArray().at(cotSo("F")).toDouble(), 11000000.0);
+
+    Common::kyHienTai = kThang3;
+    QVERIFY(chay(QStringLiteral("DELETE FROM PHIEU_LUONG WHERE KYID = ?"), {ky}));
+    QVERIFY(chay(QStringLiteral("DELETE FROM NHAN_VIEN WHERE NHANVIENID IN ('NV5','NV6','NV7','NV8','NV9','NVA')")));
 }
 
 QELVO_TEST_MAIN(tst_inluong)

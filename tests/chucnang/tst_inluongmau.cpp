@@ -135,8 +135,9 @@ void tst_inluongmau::vuaO()
     }
     QVERIFY2(tran.isEmpty(), qPrintable(tran.join(QLatin1Char('\n'))));
     // The long fields are among those checked; the first area's company heads every print.
+    // The demo staff have no account, so the transfer list holds the long employee only.
     if (nguon == 3) {
-        for (const char *s : {"9704366812345678901", "NV000007", "Tôn Nữ Hoàng Thị Khánh Ngọc"})
+        for (const char *s : {"9704366812345678901", "NV900001", "Tôn Nữ Hoàng Thị Khánh Ngọc"})
             QVERIFY2(tatCa.contains(QString::fromUtf8(s)), s);
     }
     if (nguon == 8)

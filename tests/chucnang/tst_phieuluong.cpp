@@ -138,6 +138,7 @@ private slots:
     void chiTietCoTru();
     void chiTietGhi();
     void chiTietGhiChiODaDoi();
+    void chiTietGhiTinhTheoCongThuc();
     void chiTietTinhLaiKhongLuu();
     void chiTietLoiCapNhat();
     void quyDinhLuong();
@@ -408,8 +409,8 @@ void tst_phieuluong::chiTietCoTru()
 }
 
 // "Ghi" stores the boxes the user changed: a reduction sets the flag, a day count typed with a
-// comma survives; the float amounts the boxes show truncated, a negative difference and an
-// amount past 999,999,999 keep their stored values.
+// comma survives; the float amounts the boxes show truncated and a negative difference keep
+// their stored values, and an amount past 999,999,999 moves only by what the typed days change.
 void tst_phieuluong::chiTietGhi()
 {
     phieuThang3();
@@ -431,7 +432,8 @@ void tst_phieuluong::chiTietGhi()
     QCOMPARE(cotPhieu("NG_LUONG").toDouble(), 1234.75);
     QCOMPARE(cotPhieu("TNB_NGAY_THUONG").toDouble(), 99.9);
     QCOMPARE(cotPhieu("CHENH_LECH").toLongLong(), -200000LL);
-    QCOMPARE(cotPhieu("TONG_THU_NHAP").toLongLong(), 1500000000LL);
+    QCOMPARE(cotPhieu("LUONG_THUC_TE").toLongLong(), 12235294LL);   // 12,000,000 x 26 / 25.5
+    QCOMPARE(cotPhieu("TONG_THU_NHAP").toLongLong(), 1500000000LL + 235294);
     QCOMPARE(cotPhieu("NGAY_CONG_QUY_DINH").toDouble(), 25.5);
     QCOMPARE(cotPhieu("GHI_CHU_PHIEU").toString(), QStringLiteral("Trừ làm hỏng hàng"));
 
@@ -471,6 +473,43 @@ void tst_phieuluong::chiTietGhiChiODaDoi()
     QCOMPARE(cotPhieu("NGAY_CONG_QUY_DINH").toDouble(), 26.125);
     QCOMPARE(cotPhieu("NG_LUONG").toDouble(), 43269.23);
     QCOMPARE(cotPhieu("TONG_SO_NGAY_CONG").toDouble(), 25.5);
+}
+
+// "Ghi" without "Tính lại": the typed deduction and allowance are stored, and the figures that
+// depend on them follow the formula, so the stored payslip agrees with it.
+void tst_phieuluong::chiTietGhiTinhTheoCongThuc()
+{
+    phieuThang3();
+    QCOMPARE(cotPhieu("DUOC_LANH").toLongLong(), 10800000LL);
+    QPointer<DialogChiTietLuongNhanVien> d = moChiTiet();
+    const auto go = [&d](const char *o, const char *chu) {
+        auto *hop = tim<QDoubleSpinBox>(d, QLatin1String(o));
+        hop->setFocus();
+        hop->selectAll();
+        QTest::keyClicks(hop, chu);
+    };
+    go("spinBoxTruyThuKhac", "5000");
+    QVERIFY(bam(d, "pushButtonGhi"));
+    QTRY_VERIFY(d.isNull());
+    QCOMPARE(cotPhieu("CKGT_TTK").toLongLong(), 5000LL);
+    QCOMPARE(cotPhieu("DUOC_LANH").toLongLong(), 10795000LL);
+
+    d = moChiTiet();
+    go("spinBoxKhacPC", "1000000");
+    QVERIFY(bam(d, "pushButtonGhi"));
+    QTRY_VERIFY(d.isNull());
+    QCOMPARE(cotPhieu("PC_KHAC").toLongLong(), 1000000LL);
+    QCOMPARE(cotPhieu("PC_CONG").toLongLong(), 1000000LL);
+    QCOMPARE(cotPhieu("TONG_THU_NHAP").toLongLong(), 13000000LL);
+    QCOMPARE(cotPhieu("TNCN_10_PHAN_TRAM").toLongLong(), 1300000LL);
+    QCOMPARE(cotPhieu("CKGT_TTK").toLongLong(), 5000LL);
+    QCOMPARE(cotPhieu("DUOC_LANH").toLongLong(), 13000000LL - 1300000 - 5000);
+    // The stored payslip is its own formula's result.
+    PhieuLuong p;
+    QVERIFY(p.layThongTin(QStringLiteral("NV1"), kThang3));
+    const QVariantList luu = p.giaTriDong();
+    p.tuTinh();
+    QCOMPARE(p.giaTriDong(), luu);
 }
 
 // "Tính lại" brings the derived amounts up to date on screen only; closing stores nothing.

@@ -210,42 +210,61 @@ void tst_tamung::dialogTamUng()
     d->close();
 }
 
-// The list and total follow the period; "Xóa" removes the chosen advance only.
+// The list and total follow the period; each row says its kind and the label totals the
+// ordinary and the first-instalment advances apart; "Xóa" removes the chosen advance only.
 void tst_tamung::danhSachTamUng()
 {
-    QVERIFY(chay(QStringLiteral("INSERT INTO TAM_UNG (NHANVIENID, KYID, NGAY_TAM_UNG, NOI_DUNG, SO_TIEN) VALUES "
-                                "('NV1', 202603, '2026-03-02', 'a', 1000000), ('NV1', 202603, '2026-03-09', 'b', 500000), "
-                                "('NV2', 202604, '2026-04-02', 'c', 700000)")));
+    QVERIFY(chay(QStringLiteral("INSERT INTO TAM_UNG (NHANVIENID, KYID, NGAY_TAM_UNG, NOI_DUNG, SO_TIEN, LA_DOT_1) VALUES "
+                                "('NV1', 202603, '2026-03-02', 'a', 1000000, 0), ('NV1', 202603, '2026-03-09', 'b', 500000, 0), "
+                                "('NV2', 202604, '2026-04-02', 'c', 700000, 0), "
+                                "('NV2', 202603, '2026-03-15', 'Tạm ứng đợt 1', 2000000, 1)")));
+    const auto nhanCua = [](const QString &truoc, const char *tong, const char *thuong, const char *dot1) {
+        return truoc + QStringLiteral(": <b>%1</b> (tạm ứng thường: <b>%2</b>; tạm ứng đợt 1: <b>%3</b>)")
+                           .arg(QLatin1String(tong), QLatin1String(thuong), QLatin1String(dot1));
+    };
     Common::kyHienTai = 202604;
     FormTamUng f;
     auto *nhan = tim<QLabel>(&f, "label");
     auto *v = tim<QTableView>(&f, "tableView");
-    QCOMPARE(nhan->text(), QStringLiteral("Tổng số tiền tạm ứng trong kỳ: <b>700,000</b>"));
+    QCOMPARE(nhan->text(), nhanCua(QStringLiteral("Tổng số tiền tạm ứng trong kỳ"), "700,000", "700,000", "0"));
     QCOMPARE(v->model()->rowCount(), 1);
     QCOMPARE(v->model()->headerData(4, Qt::Horizontal).toString(), QStringLiteral("Nôi dung"));
+    QCOMPARE(v->model()->headerData(7, Qt::Horizontal).toString(), QStringLiteral("Loại tạm ứng"));
     QVERIFY(v->isColumnHidden(6));
+    QVERIFY(!v->isColumnHidden(7));
 
     chonKy(&f, "comboBox", 202603);
-    QCOMPARE(nhan->text(), QStringLiteral("Tổng số tiền tạm ứng trong kỳ Tháng 3/2026: <b>1,500,000</b>"));
-    QCOMPARE(v->model()->rowCount(), 2);
-    QCOMPARE(v->model()->index(0, 2).data().toString(), QStringLiteral("Nguyễn Văn An"));
+    QCOMPARE(nhan->text(),
+             nhanCua(QStringLiteral("Tổng số tiền tạm ứng trong kỳ Tháng 3/2026"), "3,500,000", "1,500,000", "2,000,000"));
+    QCOMPARE(v->model()->rowCount(), 3);
+    QStringList loai;
+    for (int r = 0; r < 3; ++r)
+        loai << v->model()->index(r, 1).data().toString() + QLatin1Char(' ') + v->model()->index(r, 7).data().toString();
+    loai.sort();
+    QCOMPARE(loai, QStringList({"NV1 Thường", "NV1 Thường", "NV2 Đợt 1"}));
+    QVERIFY(!v->isColumnHidden(7));
 
-    const QString conLai = v->model()->index(1, 3).data().toString();
-    menuDong(&f, 0, QStringLiteral("Xóa"));
+    int hang = -1;
+    for (int r = 0; r < 3; ++r)
+        if (v->model()->index(r, 4).data().toString() == QStringLiteral("a"))
+            hang = r;
+    QVERIFY(hang >= 0);
+    QCOMPARE(v->model()->index(hang, 2).data().toString(), QStringLiteral("Nguyễn Văn An"));
+    menuDong(&f, hang, QStringLiteral("Xóa"));
     QCOMPARE(so("SELECT COUNT(*) FROM TAM_UNG WHERE NHANVIENID = 'NV1'"), 1LL);
-    QCOMPARE(v->model()->rowCount(), 1);
-    QCOMPARE(v->model()->index(0, 3).data().toString(), conLai);
-    QCOMPARE(nhan->text(), QStringLiteral("Tổng số tiền tạm ứng trong Tháng 3/2026: <b>%1</b>").arg(conLai));
+    QCOMPARE(v->model()->rowCount(), 2);
+    QCOMPARE(nhan->text(), nhanCua(QStringLiteral("Tổng số tiền tạm ứng trong Tháng 3/2026"), "2,500,000", "500,000",
+                                   "2,000,000"));
 
     // "Không chấp nhận" and "Duyệt" change nothing.
     menuDong(&f, 0, QStringLiteral("Duyệt"));
     menuDong(&f, 0, QStringLiteral("Không chấp nhận"));
-    QCOMPARE(so("SELECT COUNT(*) FROM TAM_UNG"), 2LL);
+    QCOMPARE(so("SELECT COUNT(*) FROM TAM_UNG"), 3LL);
 
     // A period without advances: empty list, empty total.
     chonKy(&f, "comboBox", 202605);
     QCOMPARE(v->model()->rowCount(), 0);
-    QCOMPARE(nhan->text(), QStringLiteral("Tổng số tiền tạm ứng trong kỳ Tháng 5/2026: <b></b>"));
+    QCOMPARE(nhan->text(), nhanCua(QStringLiteral("Tổng số tiền tạm ứng trong kỳ Tháng 5/2026"), "", "0", "0"));
 }
 
 // Sheet "TAMUNG" rows 8-10 import behind a progress dialog; one bad row imports nothing.
@@ -270,7 +289,7 @@ void tst_tamung::nhapTamUng()
     QCOMPARE(tienTrinh.toiDa, 4);
     // The imported advances show at once, with the period's total.
     QCOMPARE(tim<QTableView>(&f, "tableView")->model()->rowCount(), 3);
-    QVERIFY2(tim<QLabel>(&f, "label")->text().endsWith(QStringLiteral("<b>3,800,000</b>")),
+    QVERIFY2(tim<QLabel>(&f, "label")->text().contains(QStringLiteral(": <b>3,800,000</b> (")),
              qPrintable(tim<QLabel>(&f, "label")->text()));
     QCOMPARE(giaTri("SELECT GROUP_CONCAT(CONCAT_WS('|', NHANVIENID, KYID, NGAY_TAM_UNG, NOI_DUNG, SO_TIEN, LA_DOT_1) "
                     "ORDER BY TAMUNGID SEPARATOR ';') FROM TAM_UNG").toString(),
@@ -313,7 +332,7 @@ void tst_tamung::nhapTamUng()
 }
 
 // The bonus form opens on its first department with list and total; "Tất cả" covers the period;
-// one employee's bonus or the whole period can be deleted.
+// one bonus row or the whole period can be deleted.
 void tst_tamung::thuong()
 {
     QVERIFY(chay(QStringLiteral("INSERT INTO THUONG (NHANVIENID, KYID, GHI_CHU, SO_TIEN) VALUES "
@@ -357,6 +376,22 @@ void tst_tamung::thuong()
     QVERIFY(bam(&f, "pushButtonLamMoi"));
     QCOMPARE(v->model()->rowCount(), 3);
     QCOMPARE(tong->value(), 1550000.0);
+
+    // One of an employee's two bonuses: only the chosen row goes; its key stays hidden.
+    QVERIFY(v->isColumnHidden(4));
+    QVERIFY(!v->isColumnHidden(3));
+    int hang = -1;
+    for (int i = 0; i < v->model()->rowCount(); ++i)
+        if (v->model()->index(i, 2).data().toString() == QStringLiteral("Doanh số"))
+            hang = i;
+    QVERIFY(hang >= 0);
+    menuDong(&f, hang, QStringLiteral("Xoa"));
+    QCOMPARE(giaTri("SELECT GROUP_CONCAT(GHI_CHU) FROM THUONG WHERE KYID = 202603 AND NHANVIENID = 'NV1'").toString(),
+             QStringLiteral("KPI"));
+    QCOMPARE(so("SELECT COUNT(*) FROM THUONG WHERE KYID = 202603"), 2LL);
+    QCOMPARE(v->model()->rowCount(), 2);
+    QVERIFY(v->isColumnHidden(4));
+    QCOMPARE(tong->value(), 1300000.0);
 
     QVERIFY(bam(&f, "pushButtonXoaHet"));
     QCOMPARE(so("SELECT COUNT(*) FROM THUONG WHERE KYID = 202603"), 0LL);
@@ -448,7 +483,9 @@ void tst_tamung::thuongLeVaDot1()
     }
     FormTamUng f;
     QCOMPARE(tim<QTableView>(&f, "tableView")->model()->rowCount(), 3);
-    QCOMPARE(tim<QLabel>(&f, "label")->text(), QStringLiteral("Tổng số tiền tạm ứng trong kỳ: <b>6,900,000</b>"));
+    QCOMPARE(tim<QLabel>(&f, "label")->text(),
+             QStringLiteral("Tổng số tiền tạm ứng trong kỳ: <b>6,900,000</b> (tạm ứng thường: <b>700,000</b>; "
+                            "tạm ứng đợt 1: <b>6,200,000</b>)"));
 }
 
 // "Thêm" twice gives two "C" keys under the combo's period; "Xóa" removes the chosen row.

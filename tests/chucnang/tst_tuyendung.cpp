@@ -1,14 +1,19 @@
 #include "testsupport.h"
 
+#include "chamcong.h"
 #include "dialogbaotri.h"
+#include "dichvu.h"
 #include "dialognhanvienhieuung.h"
 #include "formdanhsachtuyen.h"
 #include "dialogtuyennhanhnv.h"
 #include "formnhanvienduoctuyen.h"
 #include "formtuyennhanvien.h"
+#include "hopdong.h"
 #include "hoso.h"
 #include "nhanvien.h"
 #include "nhanvientablefreeze.h"
+#include "phieuluong.h"
+#include "xlsxcellrange.h"
 #include "xlsxdocument.h"
 
 #include <QAction>
@@ -87,6 +92,7 @@ private slots:
     void danhSachDuocTuyen();
     void importNgaySinh();
     void importLuong();
+    void nhapTrangHong();
     void bangCotDau();
     void hieuUng();
 };
@@ -549,6 +555,99 @@ void tst_tuyendung::importLuong()
     QVERIFY(!nv.importLuongCoBan(tep, [](int, int) { return false; }));
     QCOMPARE(giaTri(QStringLiteral("SELECT LUONG_CO_BAN FROM NHAN_VIEN WHERE NHANVIENID = 'NV000002'")).toLongLong(),
              8500000LL);
+}
+
+// Every workbook import refuses a sheet whose row elements run past the last row a sheet
+// has, naming the sheet and the row; the base-salary import refuses a row written twice.
+void tst_tuyendung::nhapTrangHong()
+{
+    QVERIFY(chay(QStringLiteral("INSERT INTO NHAN_VIEN (NHANVIENID, HO_VA_TEN, LUONG_CO_BAN) VALUES ('NV000001', 'An', 1)")));
+    QTemporaryDir dir;
+    // A workbook whose sheet ten holds a code, then more row elements than a sheet has rows.
+    const auto quaDai = [&](const QString &ten) {
+        const QString tep = dir.filePath(ten + QStringLiteral(".xlsx"));
+        if (QFile::exists(tep))
+            return tep;
+        QXlsx::Document doc;
+        if (ten != QLatin1String("Sheet1"))
+            doc.addSheet(ten);
+        doc.write(1, 2, QStringLiteral("NV000001"));
+        const QString phan = ten == QLatin1String("Sheet1") ? QStringLiteral("xl/worksheets/sheet1.xml")
+                                                            : QStringLiteral("xl/worksheets/sheet2.xml");
+        const bool ok = doc.saveAs(tep)
+                        && doiPhanSoTinh(tep, phan, QStringLiteral("(?=</sheetData>)"), QStringLiteral("<row/>"),
+                                         QXlsx::CellRange::soHangToiDa);
+        return ok ? tep : QString();
+    };
+    struct Ca
+    {
+        const char *nhap;
+        QString sheet;
+        std::function<QString(const QString &)> chay;
+    };
+    const QList<Ca> cacCa = {
+        {"hợp đồng", QStringLiteral("2016"), [](const QString &t) { HopDong h; return h.importHopDong(t) ? QString() : h.loi; }},
+        {"tăng lương", QStringLiteral("TANG"), [](const QString &t) { NhanVien n; return n.importTangLuong(t, 97) ? QString() : n.loi; }},
+        {"ngày sinh", QStringLiteral("Sheet1"), [](const QString &t) { NhanVien n; return n.importNgaySinhVaNgayVaoLam(t) ? QString() : n.loi; }},
+        {"lương cơ bản", QStringLiteral("Sheet1"), [](const QString &t) { NhanVien n; return n.importLuongCoBan(t) ? QString() : n.loi; }},
+        {"tạm ứng", QStringLiteral("TAMUNG"), [](const QString &t) { PhieuLuong p; return p.importTamUng(t, 202603, 34) ? QString() : p.loi; }},
+        {"thưởng", QStringLiteral("THUONGKK"), [](const QString &t) { PhieuLuong p; return p.ImportThuong(t, 202603, 34) ? QString() : p.loi; }},
+        // The row-at-a-time imports say the same.
+        {"chấm công", QStringLiteral("Sheet1"), [](const QString &t) {
+             ChamCong c(202603);
+             return c.importChamCongTuExcel(t, 202603, 0, ChamCong::CA_THANG) ? QString() : c.loi;
+         }},
+        {"tồn kho", QStringLiteral("Sheet1"), [](const QString &t) {
+             const KetQuaNhapTonKho kq = DichVu::nhapTonKho(t);
+             return kq.ok ? QString() : kq.loi;
+         }},
+    };
+    for (const Ca &ca : cacCa) {
+        const QString tep = quaDai(ca.sheet);
+        QVERIFY(!tep.isEmpty());
+        const QString loi = ca.chay(tep);
+        QVERIFY2(loi.contains(QStringLiteral("Trang tính %1 có số hàng sai: hàng 1048577 nằm ngoài các hàng 1 đến "
+                                             "1048576 của một trang tính").arg(ca.sheet)),
+                 qPrintable(QString::fromUtf8(ca.nhap) + QStringLiteral(": ") + loi));
+        QVERIFY(!loi.contains(QLatin1String("xl/worksheets")));
+    }
+    QCOMPARE(giaTri(QStringLiteral("SELECT (SELECT COUNT(*) FROM HOP_DONG) + (SELECT COUNT(*) FROM TAM_UNG) + "
+                                   "(SELECT COUNT(*) FROM THUONG) + (SELECT COUNT(*) FROM CHAMCONG)")).toInt(), 0);
+
+    // The same employee's row 2 twice: 7,000,003, then 9,999,999.
+    const QString lap = dir.filePath(QStringLiteral("lap.xlsx"));
+    {
+        QXlsx::Document doc;
+        doc.write(1, 1, QStringLiteral("Mã NV"));
+        doc.write(2, 1, QStringLiteral("NV000001"));
+        doc.write(2, 3, 7000003);
+        doc.write(3, 1, QStringLiteral("NV000001"));
+        doc.write(3, 3, 9999999);
+        QVERIFY(doc.saveAs(lap));
+    }
+    QVERIFY(doiPhanSoTinh(lap, QStringLiteral("xl/worksheets/sheet1.xml"), QStringLiteral(R"((<row r="|<c r="[A-Z]+)3")"),
+                          QStringLiteral(R"(\g<1>2")")));
+    DialogBaoTri d;
+    d.show();
+    DialogResponder r;
+    QString thongBao;
+    r.then([&](QWidget *w) {
+        w->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(lap);
+        w->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Open)->click();
+    });
+    const auto traLoi = [&](QWidget *w) {
+        if (auto *mb = qobject_cast<QMessageBox *>(w)) {
+            thongBao = mb->text();
+            mb->accept();
+        }   // the progress dialog closes by itself
+    };
+    r.then(traLoi);
+    r.then(traLoi);
+    QVERIFY(bam(&d, QStringLiteral("pushButton")));
+    QTRY_VERIFY(!thongBao.isEmpty());
+    QVERIFY2(thongBao.contains(QStringLiteral("Trang tính Sheet1 có số hàng sai: hàng 2 được ghi hai lần")),
+             qPrintable(thongBao));
+    QCOMPARE(giaTri(QStringLiteral("SELECT LUONG_CO_BAN FROM NHAN_VIEN WHERE NHANVIENID = 'NV000001'")).toLongLong(), 1LL);
 }
 
 // The frozen first column follows a model set after construction and scrolls with the table.

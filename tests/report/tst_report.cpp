@@ -255,6 +255,10 @@ void TstReport::chiChoSelect_data()
     QTest::newRow("get_lock") << "SELECT GET_LOCK('qelvo.thu', 0) AS X" << "hàm GET_LOCK không được dùng";
     QTest::newRow("release_lock thuong") << "select release_lock ('qelvo.thu')" << "hàm RELEASE_LOCK không được dùng";
     QTest::newRow("release_all_locks chu thich") << "SELECT Release_All_Locks/**/()" << "hàm RELEASE_ALL_LOCKS không được dùng";
+    QTest::newRow("get_lock nhay nguoc") << "SELECT `GET_LOCK`('qelvo.nhap_ton_kho',0) AS A" << "hàm GET_LOCK không được dùng";
+    QTest::newRow("release_lock nhay nguoc") << "SELECT `release_lock` ('qelvo.nhap_ton_kho')" << "hàm RELEASE_LOCK không được dùng";
+    QTest::newRow("release_all_locks nhay nguoc") << "SELECT `Release_All_Locks`/**/()" << "hàm RELEASE_ALL_LOCKS không được dùng";
+    QTest::newRow("get_lock nhay kep") << "SELECT \"GET_LOCK\"('k', 0) AS A" << "hàm GET_LOCK không được dùng";
     QTest::newRow("gan bien") << "SELECT @dem := COUNT(*) FROM SP_THU" << "phép gán biến := không được dùng";
     QTest::newRow("gan bien sau chuoi") << "SELECT 'a' AS A, @x:=1 AS B" << "phép gán biến := không được dùng";
 }
@@ -287,6 +291,7 @@ void TstReport::tuKhoaTrongChuoi_data()
     QTest::newRow("chuoi") << "SELECT 'GET_LOCK(1) := RELEASE_LOCK()' AS A" << "GET_LOCK(1) := RELEASE_LOCK()";
     QTest::newRow("nhay kep") << "SELECT \"@a:=1\" AS A" << "@a:=1";
     QTest::newRow("ten cot") << "SELECT 1 AS A, 2 AS `get_lock(`" << "1";
+    QTest::newRow("ten cot get_lock") << "SELECT 1 AS A, 2 AS `GET_LOCK`" << "1";
     QTest::newRow("chu thich gach") << "SELECT 'x' AS A -- GET_LOCK('k', 0) :=\n" << "x";
     QTest::newRow("chu thich thang") << "SELECT 'y' AS A # RELEASE_ALL_LOCKS()" << "y";
     QTest::newRow("chu thich khoi") << "SELECT 'z' /* @v := GET_LOCK('k',1) */ AS A" << "z";

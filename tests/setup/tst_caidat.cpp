@@ -132,6 +132,37 @@ void TstCaiDat::congCuCaiDat()
     QVERIFY(!QString::fromUtf8(p.readAllStandardOutput()).contains("password:"));
     QVERIFY(tk.dangNhap("admin", adminPass));
 
+    // The administrator's password from QELVO_ADMIN_PASS, standard input or the option; never
+    // printed. Both the option and standard input, or an empty line, are refused.
+    struct Cach
+    {
+        QStringList them;
+        const char *bien, *vao, *matKhau;
+        int ma;
+    };
+    for (const Cach &ca : {Cach{{}, "Mk-tu-bien-1", nullptr, "Mk-tu-bien-1", 0},
+                           Cach{{"--admin-password-stdin"}, "Mk-bi-bo-qua", "Mk-tu-stdin-2\n", "Mk-tu-stdin-2", 0},
+                           Cach{{"--admin-password", "Mk-tuy-chon-3"}, nullptr, nullptr, "Mk-tuy-chon-3", 0},
+                           Cach{{"--admin-password", "x", "--admin-password-stdin"}, nullptr, "y\n", "Mk-tuy-chon-3", 2},
+                           Cach{{"--admin-password-stdin"}, nullptr, "\n", "Mk-tuy-chon-3", 2}}) {
+        QProcess q;
+        QProcessEnvironment e = env;
+        e.remove("QELVO_ADMIN_PASS");
+        if (ca.bien)
+            e.insert("QELVO_ADMIN_PASS", QString::fromUtf8(ca.bien));
+        q.setProcessEnvironment(e);
+        q.start(QStringLiteral(QELVO_SETUP_TOOL), args + ca.them);
+        QVERIFY(q.waitForStarted());
+        if (ca.vao)
+            q.write(ca.vao);
+        q.closeWriteChannel();
+        QVERIFY(q.waitForFinished(120000));
+        const QString ra = QString::fromUtf8(q.readAllStandardOutput() + q.readAllStandardError());
+        QVERIFY2(q.exitCode() == ca.ma, qPrintable(ra));
+        QVERIFY2(!ra.contains(QLatin1String("Mk-")), qPrintable(ra));
+        QVERIFY2(tk.dangNhap("admin", QString::fromUtf8(ca.matKhau)), ca.matKhau);
+    }
+
     // A wrong server password fails with a message, not a crash.
     QProcess bad;
     env.insert("QELVO_DB_PASS", "sai-mat-khau");

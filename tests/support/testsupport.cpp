@@ -194,9 +194,15 @@ QStringList chuChongNhau(const BanIn &b)
 
 bool doiChiSoChuoi(const QString &tep, const QString &phan, const QString &o, const QString &chiSo)
 {
+    return doiPhanSoTinh(tep, phan, QStringLiteral("(<c r=\"%1\"[^>]*t=\"s\"[^>]*>\\s*<v>)[^<]*").arg(o),
+                         QStringLiteral("\\g<1>") + chiSo);
+}
+
+bool doiPhanSoTinh(const QString &tep, const QString &phan, const QString &mau, const QString &thay, int lap)
+{
     static const char *const kDoi = R"PY(
 import re, sys, zipfile, shutil
-tep, phan, o, so = sys.argv[1:5]
+tep, phan, mau, thay, lap = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4], int(sys.argv[5])
 src = zipfile.ZipFile(tep)
 tam = tep + '.tmp'
 z = zipfile.ZipFile(tam, 'w', zipfile.ZIP_DEFLATED)
@@ -204,19 +210,19 @@ doi = 0
 for i in src.infolist():
     data = src.read(i.filename)
     if i.filename == phan:
-        mau = re.compile(rb'(<c r="' + o.encode() + rb'"[^>]*t="s"[^>]*>\s*<v>)[^<]*')
-        data, doi = mau.subn(lambda m: m.group(1) + so.encode(), data)
+        data, doi = re.subn(mau.encode(), (thay * lap).encode(), data)
     z.writestr(i, data)
 z.close()
 src.close()
-if doi != 1:
-    sys.exit('cell not found')
+if doi == 0:
+    sys.exit('nothing matches')
 shutil.move(tam, tep)
 )PY";
     QProcess p;
-    p.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QLatin1String(kDoi), tep, phan, o, chiSo});
-    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
-        qWarning("doiChiSoChuoi: %s", p.readAllStandardError().constData());
+    p.start(QStringLiteral("/usr/bin/python3"),
+            {QStringLiteral("-c"), QLatin1String(kDoi), tep, phan, mau, thay, QString::number(lap)});
+    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+        qWarning("doiPhanSoTinh: %s", p.readAllStandardError().constData());
         return false;
     }
     return true;

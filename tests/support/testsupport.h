@@ -69,6 +69,9 @@ qlonglong demTrangThai(const QString &name);
 // Rewrites the shared-string index of the text cell o (e.g. "B7") in the workbook part phan
 // (e.g. "xl/worksheets/sheet1.xml"), as a damaged workbook holds it; uses the system python.
 bool doiChiSoChuoi(const QString &tep, const QString &phan, const QString &o, const QString &chiSo);
+// Replaces in the workbook part phan every match of the regular expression mau by thay (with
+// its \g<1> groups) written lap times over; false when nothing matches. Uses the system python.
+bool doiPhanSoTinh(const QString &tep, const QString &phan, const QString &mau, const QString &thay, int lap = 1);
 
 // The display texts of one column of a model, row by row.
 QStringList cotCuaMoHinh(const QAbstractItemModel *m, int cot);

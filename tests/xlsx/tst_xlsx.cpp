@@ -653,15 +653,29 @@ void TstXlsx::trangPhinh_data()
     QTest::addColumn<qint64>("gioiHan");
     QTest::addColumn<bool>("doc");
     QTest::addColumn<bool>("docDong");
+    QTest::addColumn<QString>("loi");   // what a refusal says, by the sheet's name
     // Empty cells (no value, no formula, the default style) are not kept.
     QTest::newRow("o rong") << QStringLiteral(R"(<row r="%d"><c r="A%d"/><c r="XFD%d" s="0"/><c r="B%d"><v></v></c></row>)")
-                            << 20000 << Document::defaultPartLimit << true << true;
+                            << 20000 << Document::defaultPartLimit << true << true << QString();
     // A part that inflates past the limit fails the read, whatever it holds.
     QTest::newRow("qua gioi han") << QStringLiteral(R"(<row r="%d"><c r="A%d"><v>1</v></c></row>)") << 40000
-                                  << qint64(512 * 1024) << false << false;
+                                  << qint64(512 * 1024) << false << false << QStringLiteral("lớn hơn giới hạn");
     // A row after a later one: the whole document takes it, the row reader refuses it.
     QTest::newRow("hang lui") << QStringLiteral(R"(<row r="2"><c r="C2" s="0"/></row>)") << 1
-                              << Document::defaultPartLimit << true << false;
+                              << Document::defaultPartLimit << true << false
+                              << QStringLiteral("Trang tính Sheet1 có số hàng sai: hàng 2 đứng sau hàng 3");
+    // A row written twice, rows past the last one a sheet has, a cell address without a row:
+    // both readers refuse the sheet.
+    QTest::newRow("hang lap") << QStringLiteral(R"(<row r="3"><c r="D3"><v>9</v></c></row>)") << 1
+                              << Document::defaultPartLimit << false << false
+                              << QStringLiteral("Trang tính Sheet1 có số hàng sai: hàng 3 được ghi hai lần");
+    QTest::newRow("qua so hang") << QStringLiteral("<row/>") << CellRange::soHangToiDa - 2 << Document::defaultPartLimit
+                                 << false << false
+                                 << QStringLiteral("Trang tính Sheet1 có số hàng sai: hàng 1048577 nằm ngoài các hàng 1 "
+                                                   "đến 1048576 của một trang tính");
+    QTest::newRow("dia chi sai") << QStringLiteral(R"(<row r="%d"><c r="A0"><v>1</v></c></row>)") << 1
+                                 << Document::defaultPartLimit << false << false
+                                 << QStringLiteral("Trang tính Sheet1 có địa chỉ ô sai: A0");
 }
 
 void TstXlsx::trangPhinh()
@@ -671,6 +685,7 @@ void TstXlsx::trangPhinh()
     QFETCH(qint64, gioiHan);
     QFETCH(bool, doc);
     QFETCH(bool, docDong);
+    QFETCH(QString, loi);
     const QString tot = m_tmp.filePath(QStringLiteral("mot_trang.xlsx"));
     {
         Document d;
@@ -687,20 +702,21 @@ void TstXlsx::trangPhinh()
         QCOMPARE(d.dimension().toString(), QStringLiteral("C3"));
         QCOMPARE(d.read(3, 3).toString(), QStringLiteral("giu"));
     } else {
-        QVERIFY2(d.lastError().contains(QStringLiteral("lớn hơn giới hạn")), qPrintable(d.lastError()));
+        QVERIFY2(d.lastError().contains(loi), qPrintable(d.lastError()));
         QVERIFY(!d.dimension().isValid());
     }
     RowReader rr(tep, gioiHan);
     QMap<QString, QVariant> o;
-    QString loi;
-    QCOMPARE(docTungDong(rr, &o, &loi), docDong);
+    QString loiDong;
+    QCOMPARE(docTungDong(rr, &o, &loiDong), docDong);
     if (docDong) {
         QCOMPARE(o.keys(), QStringList({QStringLiteral("Sheet1!C3")}));
         QCOMPARE(o.first().toString(), QStringLiteral("giu"));
     } else {
-        QVERIFY2(loi.contains(gioiHan < Document::defaultPartLimit ? QStringLiteral("lớn hơn giới hạn")
-                                                                   : QStringLiteral("số hàng sai")),
-                 qPrintable(loi));
+        QVERIFY2(loiDong.contains(loi), qPrintable(loiDong));
+        // A fault in the cells names the sheet, not its part of the package.
+        if (gioiHan == Document::defaultPartLimit)
+            QVERIFY(!loiDong.contains(QLatin1String("xl/worksheets")) && !d.lastError().contains(QLatin1String("xl/")));
     }
 }
 

@@ -87,9 +87,11 @@ bool ChamCongAbtractModel::setData(const QModelIndex &index, const QVariant &val
         return false;
     }
     if (index.column() == 1) {
-        o.insert(khoa, chinh);
+        chamCong->datMaChinh(index.row(), chinh);
         if (coCong)
             o.insert(QStringLiteral("NG"), ng);
+        // The day's kind may have changed, and its colour with it.
+        emit dataChanged(this->index(index.row(), 0), this->index(index.row(), columnCount() - 1));
     } else {
         o.insert(khoa, ng);
     }

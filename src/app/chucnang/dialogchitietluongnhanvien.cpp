@@ -198,6 +198,10 @@ void DialogChiTietLuongNhanVien::ganDuLieuPhieuLuong()
 
 void DialogChiTietLuongNhanVien::on_pushButtonGhi_clicked()
 {
+    // The figures that depend on what was typed follow it; what was typed stays as typed.
+    const DauVaoLuong truoc = phieuLuong->dauVao();
+    ganDuLieuPhieuLuong();
+    phieuLuong->tinhLaiTheo(truoc);
     ganDuLieuPhieuLuong();
     if (!phieuLuong->update()) {
         QMessageBox::warning(this, QStringLiteral("Lỗi cập nhật"),

@@ -370,7 +370,7 @@ void FormChamCong::on_pushButtonExcelImport_clicked()
     }
     m_chamCong->soNgayQuyDinh = float(ui->doubleSpinBoxNgayCongQuiDinh->value());
     const int ky = kyChon(ui->comboBoxKy->currentIndex());
-    if (!m_chamCong->importChamCongTuExcel(hop.selectedFiles().first(), ky, 0, 27))
+    if (!m_chamCong->importChamCongTuExcel(hop.selectedFiles().first(), ky, 0, ChamCong::CA_THANG))
         hopChu(this, QMessageBox::Warning, QStringLiteral("Import từ excel"), m_chamCong->ketQuaNhap(false));
     else
         hopChu(this, QMessageBox::Information, QStringLiteral("Import từ excel"), m_chamCong->ketQuaNhap(true));

@@ -32,6 +32,8 @@ FormTamUng::FormTamUng(QWidget *parent)
                                 QStringLiteral("Số tiền"), QStringLiteral("Nôi dung"), QStringLiteral("Ngày tạm ứng")};
     for (int c = 0; c < tieuDe.size(); ++c)
         m_ds->setHeaderData(c, Qt::Horizontal, tieuDe.at(c));
+    // The payslip deducts the two kinds in two columns: the list says which is which.
+    m_ds->setHeaderData(7, Qt::Horizontal, QStringLiteral("Loại tạm ứng"));
     ui->tableView->setModel(m_ds);
     ui->tableView->hideColumn(6);
     hienTong(Common::kyHienTai, QStringLiteral("Tổng số tiền tạm ứng trong kỳ"));
@@ -47,9 +49,10 @@ FormTamUng::~FormTamUng()
 
 void FormTamUng::hienTong(int kyId, const QString &truoc)
 {
-    QString tong;
-    if (TamUng::tongTrongKy(kyId, &tong))
-        ui->label->setText(truoc + QStringLiteral(": <b>") + tong + QStringLiteral("</b>"));
+    QString tong, thuong, dot1;
+    if (TamUng::tongTrongKy(kyId, &tong, &thuong, &dot1))
+        ui->label->setText(truoc + QStringLiteral(": <b>") + tong + QStringLiteral("</b> (tạm ứng thường: <b>") + thuong
+                           + QStringLiteral("</b>; tạm ứng đợt 1: <b>") + dot1 + QStringLiteral("</b>)"));
 }
 
 void FormTamUng::on_comboBox_currentIndexChanged(int row)

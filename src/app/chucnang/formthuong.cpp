@@ -4,6 +4,7 @@
 
 #include "common.h"
 #include "danhsachky.h"
+#include "luoidanhmuc.h"
 #include "phieuluong.h"
 #include "tientrinh.h"
 
@@ -19,7 +20,7 @@
 namespace {
 
 const char *const kDanhSachThuong =
-    "select NHAN_VIEN.NHANVIENID,HO_VA_TEN,THUONG.GHI_CHU,SO_TIEN from THUONG left join NHAN_VIEN on "
+    "select NHAN_VIEN.NHANVIENID,HO_VA_TEN,THUONG.GHI_CHU,SO_TIEN,THUONG.THUONGID from THUONG left join NHAN_VIEN on "
     "NHAN_VIEN.NHANVIENID = THUONG.NHANVIENID where THUONG.KYID = ?";
 const char *const kTong =
     "select sum(SO_TIEN) as st from THUONG left join NHAN_VIEN on NHAN_VIEN.NHANVIENID = THUONG.NHANVIENID "
@@ -77,6 +78,7 @@ void FormThuong::lamMoiTongTien()
         binds << Common::kyDangChon(ui->comboBoxPhongBan, m_phongBan);
     }
     DanhSachKy::chay(m_ds, ds, binds);
+    anCotTuDanh(ui->tableView);
     QSqlQuery q;
     q.prepare(tong);
     for (const QVariant &v : qAsConst(binds))
@@ -104,8 +106,12 @@ void FormThuong::xoaItemThuong()
     PhieuLuong phieu;
     const QModelIndex i = ui->tableView->currentIndex();
     const QString ma = i.isValid() ? m_ds->index(i.row(), 0).data().toString() : QString();
+    // Only the row chosen, by its key: an employee may have several bonuses in the period.
+    const int cotKhoa = m_ds->record().indexOf(QStringLiteral("THUONGID"));
+    if (!i.isValid() || cotKhoa < 0)
+        return;
     // The total is read again with the list, so it never contradicts it.
-    if (phieu.xoaPhieuThuong(kyDangChon(), ma))
+    if (phieu.xoaPhieuThuong(kyDangChon(), ma, m_ds->index(i.row(), cotKhoa).data()))
         lamMoiTongTien();
 }
 

@@ -16,6 +16,7 @@
 #include <QJsonDocument>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QVector>
 #include <cmath>
 
 namespace {
@@ -169,11 +170,14 @@ QJsonObject ChamCong::taoNgay(const QDate &ngay)
     return o;
 }
 
-void ChamCong::tuCham()
+namespace {
+
+// The days of the month starting at ngayDau that the default month codes "L".
+QVector<bool> ngayLeMacDinh(const QDate &ngayDau)
 {
-    dsNgay.clear();
-    if (!m_ngayDau.isValid())
-        return;
+    QVector<bool> le;
+    if (!ngayDau.isValid())
+        return le;
     const auto laLe = [](const QDate &d) {
         return (d.month() == 1 && d.day() == 1) || (d.month() == 4 && d.day() == 30)
                || (d.month() == 5 && d.day() == 1) || (d.month() == 9 && d.day() == 2);
@@ -181,26 +185,58 @@ void ChamCong::tuCham()
     // A fixed holiday on a Sunday moves to the next working day that is no holiday itself,
     // also into this month (30 April on a Sunday gives 2 May).
     int hoan = 0;
-    for (QDate d = m_ngayDau.addDays(-1);; d = d.addDays(-1)) {
+    for (QDate d = ngayDau.addDays(-1);; d = d.addDays(-1)) {
         const bool chuNhat = d.dayOfWeek() == 7;
         if (laLe(d) && chuNhat)
             ++hoan;
         else if (!laLe(d) && !chuNhat)
             break;
     }
-    for (QDate d = m_ngayDau; d.month() == m_ngayDau.month(); d = d.addDays(1)) {
-        QJsonObject o = taoNgay(d);
+    for (QDate d = ngayDau; d.month() == ngayDau.month(); d = d.addDays(1)) {
         const bool chuNhat = d.dayOfWeek() == 7;
+        bool laNgayLe = false;
         if (laLe(d) && chuNhat) {
             ++hoan;
         } else if (laLe(d) || (!chuNhat && hoan > 0)) {
             if (!laLe(d))
                 --hoan;
+            laNgayLe = true;
+        }
+        le.append(laNgayLe);
+    }
+    return le;
+}
+
+} // namespace
+
+void ChamCong::tuCham()
+{
+    dsNgay.clear();
+    const QVector<bool> le = ngayLeMacDinh(m_ngayDau);
+    for (int i = 0; i < le.size(); ++i) {
+        QJsonObject o = taoNgay(m_ngayDau.addDays(i));
+        if (le.at(i)) {
             o.insert(kChinh, QStringLiteral("L"));
             o.insert(kL, 1);
         }
         dsNgay.append(o);
     }
+}
+
+void ChamCong::datMaChinh(int i, const QString &chinh)
+{
+    QJsonObject &ngay = dsNgay[i];
+    ngay.insert(kChinh, chinh);
+    bool coL = false;
+    for (const QString &p : chinh.split(QLatin1Char('/')))
+        coL = coL || p.trimmed().toUpper() == kL;
+    // A Tết day (2) keeps its kind; a day typed "L" by hand goes back when retyped, a
+    // default holiday stays one.
+    const int loai = ngay.value(kL).toInt();
+    if (coL && loai == 0)
+        ngay.insert(kL, 1);
+    else if (!coL && loai == 1 && !ngayLeMacDinh(m_ngayDau).value(i))
+        ngay.insert(kL, 0);
 }
 
 bool ChamCong::tachO(const QString &o, QString *chinh, QString *ng)
@@ -671,9 +707,8 @@ bool ChamCong::importChamCongTuExcel(const QString &file, int kyId, int dongCuoi
                 return sai(QStringLiteral("ngày %1: mã công \"%2\" không hợp lệ").arg(d).arg(chinh));
             if (!laNgoaiGioHopLe(ng))
                 return sai(QStringLiteral("ngày %1: ngoài giờ \"%2\" không hợp lệ").arg(d).arg(ng));
-            QJsonObject &ngay = dsNgay[d - 1];
-            ngay.insert(kChinh, chinh);
-            ngay.insert(kNg, ng);
+            datMaChinh(d - 1, chinh);
+            dsNgay[d - 1].insert(kNg, ng);
         }
         tinhCong();
         nhanVienId = ma;

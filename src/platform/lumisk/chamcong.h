@@ -28,6 +28,9 @@ public:
     void tuCham();
     // The totals and the remaining leave from the day cells.
     void tinhCong();
+    // Sets day i's main code; a code with an "L" part makes the day a holiday, so that its
+    // overtime is paid at the holiday rate (docs/payroll.md §3).
+    void datMaChinh(int i, const QString &chinh);
     // The leave balances and the seniority the employee carries into the period.
     bool layThongTinNgayNghi(const QString &nhanVienId);
     // Loads the stored timesheet; false (the object unchanged) when there is none.
@@ -50,6 +53,8 @@ public:
     // changed. soDong: timesheets stored; soDongKhoa: locked ones left alone.
     bool importChamCongTuExcel(const QString &file, int kyId, int dongCuoi, int ngayCuoi,
                                const TienDo &tienDo = TienDo());
+    // The ngayCuoi that reads every day of the period's month.
+    static constexpr int CA_THANG = 31;
     // The closing message of an import: success with its counts, or the failure.
     QString ketQuaNhap(bool ok) const;
     // The period's day cells and totals of one department (99999: all) in the same layout.

@@ -348,9 +348,12 @@ bool PhieuLuong::exportTraLuongTk(int kyId, const QString &file, const TienDo &t
     b.cot = {{QStringLiteral("Mã NV"), Chu}, {QStringLiteral("Họ và tên"), Chu},
              {QStringLiteral("Số tài khoản"), Chu}, {QStringLiteral("Ngân hàng"), Chu},
              {QStringLiteral("Số tiền"), Tien}};
+    // A transfer order: only payslips with an account and something to transfer.
     b.sql = QStringLiteral("SELECT p.NHANVIENID, n.HO_VA_TEN, n.SO_TAI_KHOAN_NGAN_HANG, n.TEN_NGAN_HANG,"
                            " p.DUOC_LANH - p.TIEN_MAT")
-            + QLatin1String(kTu) + QStringLiteral("WHERE p.KYID = ? ORDER BY p.NHANVIENID");
+            + QLatin1String(kTu)
+            + QStringLiteral("WHERE p.KYID = ? AND TRIM(COALESCE(n.SO_TAI_KHOAN_NGAN_HANG, '')) <> ''"
+                             " AND p.DUOC_LANH - p.TIEN_MAT > 0 ORDER BY p.NHANVIENID");
     return xuatBang(b, kyId, dienGiaiKy(kyId), file, tienDo, &loi, &soDong);
 }
 

@@ -141,8 +141,11 @@ bool PhieuLuong::ImportThuong(const QString &fileName, int kyId, int dongCuoi, c
                      docDong, tienDo, &loi, &soDong);
 }
 
-bool PhieuLuong::xoaPhieuThuong(int kyId, const QString &nhanVienId)
+bool PhieuLuong::xoaPhieuThuong(int kyId, const QString &nhanVienId, const QVariant &thuongId)
 {
+    if (thuongId.isValid())
+        return chayXoa(QStringLiteral("DELETE FROM THUONG WHERE KYID = ? AND NHANVIENID = ? AND THUONGID = ?"),
+                       {kyId, nhanVienId, thuongId}, &loi);
     return chayXoa(QStringLiteral("DELETE FROM THUONG WHERE KYID = ? AND NHANVIENID = ?"), {kyId, nhanVienId},
                    &loi);
 }
@@ -677,6 +680,54 @@ void PhieuLuong::tuTinh()
 void PhieuLuong::tuTinh(const ThamSoLuong &ts)
 {
     ganKetQua(tinhPhieuLuong(dauVao(), ts));
+}
+
+namespace {
+
+template <class T>
+T doiTheo(T daCo, T truoc, T sau)
+{
+    return daCo == truoc ? sau : daCo + (sau - truoc);
+}
+
+} // namespace
+
+void PhieuLuong::tinhLaiTheo(const DauVaoLuong &truoc)
+{
+    const ThamSoLuong ts = ThamSoLuong::tu(Common::thamSo);
+    const KetQuaLuong cu = tinhPhieuLuong(truoc, ts);
+    const KetQuaLuong moi = tinhPhieuLuong(dauVao(), ts);
+    // The computed figures and the members ganKetQua puts them in.
+    static const struct
+    {
+        qint64 KetQuaLuong::*kq;
+        qint64 PhieuLuong::*m;
+    } tien[] = {{&KetQuaLuong::luongThucTe, &PhieuLuong::luongThucTe},
+                {&KetQuaLuong::baoHiem, &PhieuLuong::truBaoHiem},
+                {&KetQuaLuong::pcCong, &PhieuLuong::pcTong},
+                {&KetQuaLuong::ngLuongKhongThue, &PhieuLuong::ngLuongKhongTinhThue},
+                {&KetQuaLuong::tongThuNhap, &PhieuLuong::tongThuNhap},
+                {&KetQuaLuong::thuNhapChiuThue, &PhieuLuong::thuNhapChiuThue},
+                {&KetQuaLuong::giamTruGiaCanh, &PhieuLuong::giamTruGiaCanh},
+                {&KetQuaLuong::thuNhapTinhThue, &PhieuLuong::thuNhapTinhThue},
+                {&KetQuaLuong::thuePhaiDong, &PhieuLuong::thuePhaiDong},
+                {&KetQuaLuong::thueTamTinh, &PhieuLuong::thueTamTinh},
+                {&KetQuaLuong::duocLanh, &PhieuLuong::duocLanh}};
+    static const struct
+    {
+        double KetQuaLuong::*kq;
+        double PhieuLuong::*m;
+    } so[] = {{&KetQuaLuong::ngSoNgay, &PhieuLuong::ngSoNgay},
+              {&KetQuaLuong::ngLuong, &PhieuLuong::ngTongLuong},
+              {&KetQuaLuong::ngSoNgayKhongThue, &PhieuLuong::ngSoNgayKhongTinhThue},
+              {&KetQuaLuong::tienTrucNgayThuong, &PhieuLuong::trucNgayThuong},
+              {&KetQuaLuong::tienTrucChuNhat, &PhieuLuong::trucChuNhat},
+              {&KetQuaLuong::tienTrucLe, &PhieuLuong::trucLe}};
+    for (const auto &c : tien)
+        this->*c.m = doiTheo(this->*c.m, cu.*c.kq, moi.*c.kq);
+    for (const auto &c : so)
+        this->*c.m = doiTheo(this->*c.m, cu.*c.kq, moi.*c.kq);
+    pcBaoHiem = truBaoHiem;
 }
 
 bool PhieuLuong::themMoi()

@@ -160,8 +160,9 @@ public:
     bool exportDanhSachGao(int kyId, const QString &file, const QString &dienGiai,
                            const TienDo &tienDo = TienDo());
 
-    // Every bonus of the employee in the period.
-    bool xoaPhieuThuong(int kyId, const QString &nhanVienId);
+    // The bonus row thuongId of the employee in the period; without a key, every bonus of
+    // the employee in the period.
+    bool xoaPhieuThuong(int kyId, const QString &nhanVienId, const QVariant &thuongId = QVariant());
     bool xoaTatCaThuongTrongKy(int kyId);
 
     // The inputs of the payslip of the employee in the period: salary rules, contract,
@@ -177,6 +178,10 @@ public:
     void tuTinh();
     // The same with the parameters taken once for a run of many payslips.
     void tuTinh(const ThamSoLuong &ts);
+    // After edits of the inputs (truoc: the inputs before them), each computed figure moves by
+    // what the edits change in it by the formula; the figures they do not reach keep their
+    // values.
+    void tinhLaiTheo(const DauVaoLuong &truoc);
     // The row themMoi would insert, key first.
     QVariantList giaTriDong() const;
     // Inserts rows of giaTriDong() as one multi-row INSERT in one transaction; all or none

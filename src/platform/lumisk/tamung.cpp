@@ -53,21 +53,27 @@ bool TamUng::xoa(int tamUngId)
 
 QString TamUng::sqlDanhSach()
 {
-    return QStringLiteral("select KYID,TAM_UNG.NHANVIENID,HO_VA_TEN,FORMAT(SO_TIEN,0),NOI_DUNG,NGAY_TAM_UNG,TAMUNGID "
+    return QStringLiteral("select KYID,TAM_UNG.NHANVIENID,HO_VA_TEN,FORMAT(SO_TIEN,0),NOI_DUNG,NGAY_TAM_UNG,TAMUNGID,"
+                          "IF(LA_DOT_1, 'Đợt 1', 'Thường') "
                           "from TAM_UNG left join NHAN_VIEN on NHAN_VIEN.NHANVIENID = TAM_UNG.NHANVIENID "
                           "where KYID = ?");
 }
 
-bool TamUng::tongTrongKy(int kyId, QString *tong)
+bool TamUng::tongTrongKy(int kyId, QString *tong, QString *thuong, QString *dot1)
 {
     QSqlQuery q;
-    q.prepare(QStringLiteral("select FORMAT(sum(SO_TIEN),0) from TAM_UNG where KYID = ?"));
+    q.prepare(QStringLiteral("select FORMAT(sum(SO_TIEN),0), FORMAT(COALESCE(sum(IF(LA_DOT_1, 0, SO_TIEN)), 0),0), "
+                             "FORMAT(COALESCE(sum(IF(LA_DOT_1, SO_TIEN, 0)), 0),0) from TAM_UNG where KYID = ?"));
     q.addBindValue(kyId);
     if (!q.exec() || !q.next()) {
         qWarning() << "Khong lay duoc tong tam ung:" << q.lastError().text();
         return false;
     }
     *tong = q.value(0).toString();
+    if (thuong)
+        *thuong = q.value(1).toString();
+    if (dot1)
+        *dot1 = q.value(2).toString();
     return true;
 }
 

@@ -23,10 +23,11 @@ public:
     bool xoa(int tamUngId);
 
     // The period's advances, KYID bound: KYID, code, name, amount with separators, note,
-    // date, and the key (hidden by the lists).
+    // date, the key (hidden by the lists) and the kind ("Đợt 1" or "Thường").
     static QString sqlDanhSach();
-    // The period's total with separators ("" when it has none); false when the statement fails.
-    static bool tongTrongKy(int kyId, QString *tong);
+    // The period's total with separators ("" when it has none), and apart the ordinary and the
+    // first-instalment advances ("0" when none); false when the statement fails.
+    static bool tongTrongKy(int kyId, QString *tong, QString *thuong = nullptr, QString *dot1 = nullptr);
 
     // The first instalment of one employee.
     struct Dot1

@@ -23,6 +23,14 @@ bool batDauChuThich(QChar c)
     return c.isNull() || c.unicode() <= 0x20 || c.unicode() == 0x7f;
 }
 
+// Functions whose named locks would outlive the report on the shared connection.
+const QStringList &hamCam()
+{
+    static const QStringList h{QStringLiteral("GET_LOCK"), QStringLiteral("RELEASE_LOCK"),
+                               QStringLiteral("RELEASE_ALL_LOCKS")};
+    return h;
+}
+
 // One reading of sql as the server lexes it, with backslash escapes in quoted texts or
 // without them (sql_mode NO_BACKSLASH_ESCAPES). Fills cauLenh when given; khung receives the
 // statement with literals blanked and every comment turned into a space, for keyword checks.
@@ -68,7 +76,13 @@ bool quet(const QString &sql, bool gachNguoc, QString *cauLenh, QStringList *ten
             if (daHet)
                 return baoLoi(QStringLiteral("chỉ được một câu lệnh SELECT"));
             ghi(chuoi);
-            khung->append(c == QLatin1Char('`') ? QStringLiteral(" id ") : QStringLiteral(" '' "));
+            // The server takes a quoted name before "(" for the function of that name (a
+            // double-quoted one too under ANSI_QUOTES): a refused one stays visible.
+            const QString ten = sql.mid(i + 1, j - i - 1).replace(QString(2, c), QString(c));
+            if (c != QLatin1Char('\'') && hamCam().contains(ten, Qt::CaseInsensitive))
+                khung->append(QLatin1Char(' ') + ten + QLatin1Char(' '));
+            else
+                khung->append(c == QLatin1Char('`') ? QStringLiteral(" id ") : QStringLiteral(" '' "));
             i = j + 1;
             continue;
         }
@@ -128,7 +142,7 @@ bool quet(const QString &sql, bool gachNguoc, QString *cauLenh, QStringList *ten
     if (into.match(*khung).hasMatch())
         return baoLoi(QStringLiteral("SELECT ... INTO không được phép"));
     // Named locks and session variables would outlive the report on the shared connection.
-    static const QRegularExpression khoa(QStringLiteral("\\b(GET_LOCK|RELEASE_LOCK|RELEASE_ALL_LOCKS)\\s*\\("),
+    static const QRegularExpression khoa(QStringLiteral("\\b(%1)\\s*\\(").arg(hamCam().join(QLatin1Char('|'))),
                                          QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch m = khoa.match(*khung);
     if (m.hasMatch())

@@ -429,20 +429,53 @@ struct ODoc
     CongThuc ct;
 };
 
+// A row number that a sheet cannot hold, or that does not follow the rows before it.
+QString loiSoHang(const QString &tenTrang, const QString &chiTiet)
+{
+    return tr("Trang tính %1 có số hàng sai: %2").arg(tenTrang, chiTiet);
+}
+
+QString loiHaiLan(const QString &tenTrang, int hang)
+{
+    return loiSoHang(tenTrang, tr("hàng %1 được ghi hai lần").arg(hang));
+}
+
+QString loiHangNgoai(const QString &tenTrang, const QString &so)
+{
+    return loiSoHang(tenTrang, tr("hàng %1 nằm ngoài các hàng 1 đến %2 của một trang tính")
+                                   .arg(so)
+                                   .arg(CellRange::soHangToiDa));
+}
+
+// The number of the <row> element r stands on: its "r", else the row after truoc; false with
+// *loi when no sheet has that row.
+bool soHangCua(const QXmlStreamReader &r, const QString &tenTrang, int truoc, int *hang, QString *loi)
+{
+    const QStringRef so = r.attributes().value(QLatin1String("r"));
+    bool ok = true;
+    *hang = so.isNull() ? truoc + 1 : so.trimmed().toInt(&ok);
+    if (ok && *hang >= 1 && *hang <= CellRange::soHangToiDa)
+        return true;
+    *loi = loiHangNgoai(tenTrang, so.isNull() ? QString::number(qint64(truoc) + 1) : so.toString());
+    return false;
+}
+
 // Reads the <c> element r stands on, to its end, in row hang after column cotTruoc; false
 // with *loi for a bad address, a shared-string index outside the table or a bad number.
-bool docO(QXmlStreamReader &r, const QString &phan, const QString &tenTrang, const QVector<QString> &chuoi,
-          bool date1904, int hang, int cotTruoc, ODoc *o, QString *loi)
+bool docO(QXmlStreamReader &r, const QString &tenTrang, const QVector<QString> &chuoi, bool date1904, int hang,
+          int cotTruoc, ODoc *o, QString *loi)
 {
     const QXmlStreamAttributes a = r.attributes();
     int hr = hang, cc = cotTruoc + 1;
     const QStringRef ref = a.value(QLatin1String("r"));
-    if (!ref.isNull() && !CellRange::docThamChieu(ref.constData(), ref.size(), &hr, &cc)) {
-        *loi = tr("Phần %1 của sổ tính có địa chỉ ô sai: %2").arg(phan, ref.toString());
+    if ((!ref.isNull() && !CellRange::docThamChieu(ref.constData(), ref.size(), &hr, &cc))
+        || cc > CellRange::soCotToiDa) {
+        *loi = tr("Trang tính %1 có địa chỉ ô sai: %2").arg(tenTrang, ref.toString());
         return false;
     }
-    if (hr < 1 || hr > CellRange::soHangToiDa || cc > CellRange::soCotToiDa) {
-        *loi = tr("Phần %1 của sổ tính có số hàng sai").arg(phan);
+    if (hr < 1 || hr > CellRange::soHangToiDa) {
+        *loi = ref.isNull() ? loiHangNgoai(tenTrang, QString::number(hr))
+                            : tr("Trang tính %1 có địa chỉ ô sai: %2").arg(tenTrang, ref.toString());
         return false;
     }
     o->hang = hr;
@@ -506,7 +539,7 @@ bool docO(QXmlStreamReader &r, const QString &phan, const QString &tenTrang, con
         bool ok = false;
         const double so = v.toDouble(&ok);
         if (!ok) {
-            *loi = tr("Phần %1 của sổ tính có số sai ở ô %2").arg(phan, CellRange::thamChieu(hr, cc));
+            *loi = tr("Trang tính %1 có số sai ở ô %2").arg(tenTrang, CellRange::thamChieu(hr, cc));
             return false;
         }
         o->giaTri = so;
@@ -514,22 +547,29 @@ bool docO(QXmlStreamReader &r, const QString &phan, const QString &tenTrang, con
     return true;
 }
 
-bool docTrang(QXmlStreamReader &r, const QString &phan, const QVector<QString> &chuoi,
-              const QVector<int> &kieuTuXf, bool date1904, Trang *t, QString *loi)
+bool docTrang(QXmlStreamReader &r, const QVector<QString> &chuoi, const QVector<int> &kieuTuXf, bool date1904,
+              Trang *t, QString *loi)
 {
     int hangTruoc = 0;
     int hang = 0, cotTruoc = 0;
+    // Rows may come out of order, but a row written twice would let one hide the other.
+    std::vector<bool> daCo(size_t(CellRange::soHangToiDa) + 1);
     ODoc o;
     while (!r.atEnd()) {
         if (r.readNext() != QXmlStreamReader::StartElement)
             continue;
         if (laTen(r, "row")) {
-            const QStringRef so = r.attributes().value(QLatin1String("r"));
-            hang = so.isNull() ? hangTruoc + 1 : so.toInt();
+            if (!soHangCua(r, t->ten, hangTruoc, &hang, loi))
+                return false;
+            if (daCo[size_t(hang)]) {
+                *loi = loiHaiLan(t->ten, hang);
+                return false;
+            }
+            daCo[size_t(hang)] = true;
             hangTruoc = hang;
             cotTruoc = 0;
         } else if (laTen(r, "c")) {
-            if (!docO(r, phan, t->ten, chuoi, date1904, hang, cotTruoc, &o, loi))
+            if (!docO(r, t->ten, chuoi, date1904, hang, cotTruoc, &o, loi))
                 return false;
             cotTruoc = o.cot;
             const int kieu = kieuTuXf.value(o.xf, 0);
@@ -690,7 +730,7 @@ bool DocumentPrivate::docGoi(const QString &tep, qint64 gioiHan, SoTinh *sach, Q
         t.ten = tg.ten;
         if (!goi.doc(tg.phan,
                      [&](QXmlStreamReader &r) {
-                         return docTrang(r, tg.phan, m.chuoi, kieuTuXf, m.date1904, &t, loi);
+                         return docTrang(r, m.chuoi, kieuTuXf, m.date1904, &t, loi);
                      },
                      loi))
             return false;
@@ -839,7 +879,6 @@ bool RowReader::readRow()
     if (d->xong || !d->phan)
         return false;
     QXmlStreamReader &r = d->phan->r;
-    const QString &phan = d->m.trang.at(d->trang).phan;
     const QString &ten = d->m.trang.at(d->trang).ten;
     ODoc od;
     while (!r.atEnd()) {
@@ -852,10 +891,14 @@ bool RowReader::readRow()
             r.skipCurrentElement();
             continue;
         }
-        const QStringRef so = r.attributes().value(QLatin1String("r"));
-        const int hang = so.isNull() ? d->hang + 1 : so.toInt();
-        if (hang <= d->hang || hang > CellRange::soHangToiDa)
-            return d->hongDoc(tr("Phần %1 của sổ tính có số hàng sai").arg(phan));
+        int hang = 0;
+        QString loi;
+        if (!soHangCua(r, ten, d->hang, &hang, &loi))
+            return d->hongDoc(loi);
+        if (hang == d->hang)
+            return d->hongDoc(loiHaiLan(ten, hang));
+        if (hang < d->hang)
+            return d->hongDoc(loiSoHang(ten, tr("hàng %1 đứng sau hàng %2").arg(hang).arg(d->hang)));
         d->hang = hang;
         d->o.clear();
         int cotTruoc = 0;
@@ -870,11 +913,12 @@ bool RowReader::readRow()
                 r.skipCurrentElement();
                 continue;
             }
-            QString loi;
-            if (!docO(r, phan, ten, d->m.chuoi, d->m.date1904, hang, cotTruoc, &od, &loi))
+            if (!docO(r, ten, d->m.chuoi, d->m.date1904, hang, cotTruoc, &od, &loi))
                 return d->hongDoc(loi);
             if (od.hang != hang)
-                return d->hongDoc(tr("Phần %1 của sổ tính có số hàng sai").arg(phan));
+                return d->hongDoc(loiSoHang(ten, tr("ô %1 nằm trong hàng %2")
+                                                     .arg(CellRange::thamChieu(od.hang, od.cot))
+                                                     .arg(hang)));
             theoThuTu = theoThuTu && od.cot > cotTruoc;
             cotTruoc = od.cot;
             const bool coKieu = od.xf > 0 && od.xf < d->m.xfs.size() && d->m.xfs.at(od.xf).isValid();

@@ -23,7 +23,8 @@ class DocumentPrivate;
 // the formula text when the file stores none (hasFormula() tells a formula from a text).
 //
 // Reading streams each part of the file as it inflates and keeps only cells that hold a
-// value, a formula or a format; a part that inflates past the stated limit fails the read.
+// value, a formula or a format; a part that inflates past the stated limit fails the read, and
+// so does a sheet with a row past the last a sheet has or a row written twice.
 class Document : public QObject
 {
     Q_OBJECT
