@@ -197,6 +197,7 @@ public:
     void ganKetQua(const KetQuaLuong &kq);
 
     QString loi;     // why the last operation failed
+    bool hetGioKhoa = false;   // themNhieu waited out a row lock held elsewhere (1205)
     int soDong = 0;  // rows stored by the last import
 
     QString nhanVienId;
