@@ -1,5 +1,6 @@
 #include "nhanvien.h"
 #include "baoloi.h"
+#include "config_sqlconnect.h"
 
 #include "common.h"
 
@@ -116,11 +117,10 @@ bool NhanVien::layThongTin(const QString &id)
     QStringList ten;
     for (const Cot &c : cacCot())
         ten << QLatin1String(c.ten);
-    query.clear();
-    query.prepare(QStringLiteral("SELECT %1 FROM NHAN_VIEN WHERE NHANVIENID = ?").arg(ten.join(QLatin1Char(','))));
-    query.addBindValue(id);
-    if (!query.exec()) {
-        loi = loiCsdl(query.lastError());
+    // A connection lost since the last statement is opened again first, as everywhere in HR.
+    if (!config_sqlconnect::chayLai(QSqlDatabase::database(), &query,
+                                    QStringLiteral("SELECT %1 FROM NHAN_VIEN WHERE NHANVIENID = ?").arg(ten.join(QLatin1Char(','))),
+                                    {id}, &loi)) {
         qWarning() << "Khong doc duoc nhan vien" << id << loi;
         return false;
     }
@@ -225,13 +225,9 @@ bool NhanVien::capNhatQuyDinhLuong(const QString &id)
 
 bool NhanVien::update()
 {
-    query.clear();
-    query.prepare(QStringLiteral("SELECT 1 FROM NHAN_VIEN WHERE NHANVIENID = ?"));
-    query.addBindValue(nhanVienId);
-    if (!query.exec()) {
-        loi = loiCsdl(query.lastError());
+    if (!config_sqlconnect::chayLai(QSqlDatabase::database(), &query,
+                                    QStringLiteral("SELECT 1 FROM NHAN_VIEN WHERE NHANVIENID = ?"), {nhanVienId}, &loi))
         return false;
-    }
     if (!query.next()) {
         loi = QStringLiteral("Không có nhân viên %1").arg(nhanVienId);
         return false;
@@ -260,13 +256,11 @@ bool NhanVien::update()
             break;
         }
     }
-    query.clear();
-    query.prepare(QStringLiteral("UPDATE NHAN_VIEN SET %1 WHERE NHANVIENID = ?").arg(gan.join(QLatin1Char(','))));
-    for (const QVariant &v : qAsConst(giaTri))
-        query.addBindValue(v);
-    query.addBindValue(nhanVienId);
-    if (!query.exec()) {
-        loi = loiCsdl(query.lastError());
+    // The same values set twice are the same row: the write may be repeated after a reconnect.
+    giaTri << nhanVienId;
+    if (!config_sqlconnect::chayLai(QSqlDatabase::database(), &query,
+                                    QStringLiteral("UPDATE NHAN_VIEN SET %1 WHERE NHANVIENID = ?").arg(gan.join(QLatin1Char(','))),
+                                    giaTri, &loi)) {
         qWarning() << "Khong cap nhat duoc nhan vien" << nhanVienId << loi;
         return false;
     }
