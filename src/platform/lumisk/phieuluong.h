@@ -180,7 +180,8 @@ public:
     // The row themMoi would insert, key first.
     QVariantList giaTriDong() const;
     // Inserts rows of giaTriDong() as one multi-row INSERT in one transaction; all or none
-    // (loi set). The statement for each number of rows is prepared once per object.
+    // (loi set). The statement for each number of rows is prepared once per object and opening
+    // of the connection.
     bool themNhieu(const QVector<QVariantList> &dong);
     // Inserts the payslip; false when it fails or one is already stored.
     bool themMoi();
