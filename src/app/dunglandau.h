@@ -14,8 +14,12 @@
 // write first, and the building of that part when the window is first polished.
 class DungLanDau
 {
+    // First: building the labels below already sends the window events that suKien reads.
+    bool m_daDung = false;
+    QMainWindow *const m_w;
+
 public:
-    explicit DungLanDau(QMainWindow *w) : phu(new QLabel(w)), chinh(new QLabel(w)), m_w(w)
+    explicit DungLanDau(QMainWindow *w) : m_w(w), phu(new QLabel(w)), chinh(new QLabel(w))
     {
         Common::NAM_HIEN_TAI = QDate::currentDate().year();
         chinh->setText(QStringLiteral("Bạn chưa đăng nhập"));
@@ -47,10 +51,6 @@ public:
 
     QLabel *const phu;
     QLabel *const chinh;
-
-private:
-    QMainWindow *m_w;
-    bool m_daDung = false;
 };
 
 #endif

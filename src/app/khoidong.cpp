@@ -77,14 +77,13 @@ bool KhoiDong::batDau()
 
 void KhoiDong::ketNoi()
 {
-    if (m_daThuKetNoi || !m_login)
+    // Until it works: the next OK tries again, the server may have started since.
+    if (m_daKetNoi || !m_login)
         return;
-    m_daThuKetNoi = true;
     m_daKetNoi = m_ketNoi->connectsql();
-    if (!m_daKetNoi) {
-        m_login->hienNutCaiDatSql(true);
+    m_login->hienNutCaiDatSql(!m_daKetNoi);
+    if (!m_daKetNoi)
         return;
-    }
     m_dq->open(m_ketNoi->db);   // not tested at start; forms report their own failures
     QMainWindow *w = m_cuaSo;
     if (auto *c = qobject_cast<CuaSoChinh *>(w))

@@ -29,20 +29,19 @@ public:
     // Maps the event loop's result to the program's exit code and releases everything.
     int ketThuc(int ketQuaVongLap);
 
-    // Both open the connection first if it was not tried yet.
+    // Both open the connection first while it is not open.
     bool daKetNoi();
     DQConnection *ketNoiDQ();
     QMainWindow *cuaSoChinh() const { return m_cuaSo; }
     login *hopDangNhap() const { return m_login.data(); }
 
 private:
-    // Once: opens the connection and the DQConnection on it, then ties the login to the main
-    // window, or shows the login's settings button when there is no connection.
+    // Until it succeeds: opens the connection and the DQConnection on it, then ties the login
+    // to the main window; while there is no connection the login shows its settings button.
     void ketNoi();
     void giaiPhong();
 
     QString m_ten;
-    bool m_daThuKetNoi = false;
     bool m_daKetNoi = false;
     config_sqlconnect *m_ketNoi = nullptr;
     DQConnection *m_dq = nullptr;

@@ -340,16 +340,14 @@ void DV_PhieuBanVT::on_pushButtonHoanThanh_clicked()
     hoi.exec();
     if (hoi.clickedButton() != co)
         return;
-    if (phieu->NGAY_HOAN_TAT.get().isNull()) {
-        if (!phieu->setHoanTat(true, true)) {
-            QMessageBox loiHop(QMessageBox::Warning, QStringLiteral("Lỗi"),
-                               QStringLiteral("Không thể cập nhật trạng thái hoàn tất"), QMessageBox::NoButton, this);
-            loiHop.addButton(QStringLiteral("Kiểm tra lỗi ") + phieu->thongBaoLoi, QMessageBox::AcceptRole);
-            loiHop.exec();
-            return;
-        }
-    } else if (!phieu->setHoanTat(true, false)) {
-        qDebug() << "Lỗi cập nhật trạng thái hoàn tất " << phieu->thongBaoLoi;
+    // A completion that already has its day keeps it; either failure says why.
+    if (!phieu->setHoanTat(true, phieu->NGAY_HOAN_TAT.get().isNull())) {
+        QMessageBox loiHop(QMessageBox::Warning, QStringLiteral("Lỗi"),
+                           chuLoi(QStringLiteral("Không thể cập nhật trạng thái hoàn tất"), phieu->thongBaoLoi),
+                           QMessageBox::NoButton, this);
+        loiHop.setTextFormat(Qt::PlainText);
+        loiHop.addButton(QStringLiteral("Kiểm tra lỗi ") + phieu->thongBaoLoi, QMessageBox::AcceptRole);
+        loiHop.exec();
         return;
     }
     datTrangThai(true);

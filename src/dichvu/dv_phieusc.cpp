@@ -732,9 +732,9 @@ void DV_PhieuSC::on_pushButtonHoanTat_clicked()
         break;
     }
     if (!phieuSC->setHoanTat(layIdPhieu(), true, true, gio)) {
-        QMessageBox::warning(this, QStringLiteral("Lỗi cập nhật"),
-                             QStringLiteral("Không thể cập nhật được trạng thái hoàn tất, bạn hãy thử lại sau"),
-                             QMessageBox::Ok);
+        hopChu(this, QMessageBox::Warning, QStringLiteral("Lỗi cập nhật"),
+               chuLoi(QStringLiteral("Không thể cập nhật được trạng thái hoàn tất, bạn hãy thử lại sau"),
+                      phieuSC->thongBaoLoi));
         return;
     }
     phieuSC->HOAN_TAT = true;

@@ -1,4 +1,5 @@
 #include "phieubanvt.h"
+#include "config_sqlconnect.h"
 #include "baoloi.h"
 
 #include "common.h"
@@ -110,7 +111,8 @@ bool PhieuBanVT::chayCapNhat(const char *tenHam, const QString &khongDong)
         thongBaoLoi = khongDong;
         return false;
     }
-    thongBaoLoi = loiCsdl(m_query.lastError());
+    // The reason, and the connection opened again when it was lost, so that a retry works.
+    thongBaoLoi = config_sqlconnect::chuSauLoi(QSqlDatabase::database(), m_query.lastError(), m_query.lastQuery());
     qDebug().noquote() << QStringLiteral("Loi truy van PhieuBanVT::%1 ").arg(QLatin1String(tenHam))
                        << m_query.lastError().text();
     return false;
@@ -161,10 +163,7 @@ bool PhieuBanVT::setHoanTat(bool hoanTat, bool capNhatNgay)
     }
     m_query.bindValue(QStringLiteral(":is_hoanTat"), hoanTat);
     m_query.bindValue(QStringLiteral(":uuid"), khoa);
-    const bool ok = chayCapNhat("setHoanTat", QStringLiteral("Khong co cot nao duoc cap nhat uuid") + khoa);
-    if (!ok)
-        thongBaoLoi = loiCsdl(m_query.lastError());
-    return ok;
+    return chayCapNhat("setHoanTat", QStringLiteral("Khong co cot nao duoc cap nhat uuid") + khoa);
 }
 
 bool PhieuBanVT::kiemTraXoaVtpt(const QString &vtptId)

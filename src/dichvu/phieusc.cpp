@@ -1,4 +1,5 @@
 #include "phieusc.h"
+#include "config_sqlconnect.h"
 #include "baoloi.h"
 
 #include "common.h"
@@ -120,7 +121,8 @@ bool PhieuSC::chayCapNhat(const char *tenHam, const QString &khongDong)
         thongBaoLoi = khongDong;
         return false;
     }
-    thongBaoLoi = loiCsdl(m_query.lastError());
+    // The reason, and the connection opened again when it was lost, so that a retry works.
+    thongBaoLoi = config_sqlconnect::chuSauLoi(QSqlDatabase::database(), m_query.lastError(), m_query.lastQuery());
     qDebug().noquote() << QStringLiteral("Loi truy van PhieuSC::%1 ").arg(QLatin1String(tenHam))
                        << m_query.lastError().text();
     return false;

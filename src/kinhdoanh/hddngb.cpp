@@ -362,10 +362,12 @@ bool HDDNGB::tinhTongDeNghi()
     query.bindValue(QStringLiteral(":ma"), chuoi(DENGHIGIABANID.get()));
     if (!query.exec()) {
         qDebug() << "Khong the thuc hien truy van: " << query.lastError().text();
+        thongBaoLoi = loiCsdl(query.lastError());
         return false;
     }
     if (!query.next()) {
         qDebug() << "Khong co ke qua tra ve ";
+        thongBaoLoi = QStringLiteral("Không tìm thấy đề nghị giá bán %1.").arg(chuoi(DENGHIGIABANID.get()));
         return false;
     }
     const qint64 tong = query.value(QStringLiteral("tongDeNghiHD")).toLongLong();

@@ -332,8 +332,8 @@ bool kd_FormBaogia::capNhatBaoGia()
         bg->ketThucLuu(false);
     };
     if (!gd.moDau()) {
-        QMessageBox::warning(this, QStringLiteral("Không thể commit stransacton"),
-                             QStringLiteral("Không thể hoàn thành được thao tác, xin thử lại sau"));
+        hopChu(this, QMessageBox::Warning, QStringLiteral("Không thể commit stransacton"),
+               chuLoi(QStringLiteral("Không thể hoàn thành được thao tác, xin thử lại sau"), gd.loi()));
         return false;
     }
 
@@ -386,9 +386,10 @@ bool kd_FormBaogia::capNhatBaoGia()
     }
     qDebug() << "Trang thai stransaction true";
     if (!gd.xacNhan()) {
+        const QString loi = gd.loi();
         huy();
-        QMessageBox::warning(this, QStringLiteral("Không thể commit stransacton"),
-                             QStringLiteral("Không thể hoàn thành được thao tác, xin thử lại sau"));
+        hopChu(this, QMessageBox::Warning, QStringLiteral("Không thể commit stransacton"),
+               chuLoi(QStringLiteral("Không thể hoàn thành được thao tác, xin thử lại sau"), loi));
         return false;
     }
     bg->ketThucLuu(true);

@@ -436,7 +436,7 @@ bool KD_HDDNGB::capNhatDeNghi()
     };
     if (!gd.moDau()) {
         qWarning() << "Khong mo duoc giao dich" << gd.loi();
-        return thatBai();
+        return thatBai(gd.loi());
     }
 
     if (!m_daLuu) {
@@ -467,22 +467,24 @@ bool KD_HDDNGB::capNhatDeNghi()
     }
 
     if (!d->modelHoaHong->submitAll()) {
-        if (!m_daLuu)
+        if (!m_daLuu) {
             hopChu(this, QMessageBox::Warning, QStringLiteral("Không thể thêm thông tin môi giới"),
                    chuLoiCsdl(QStringLiteral("Không thể cập nhật thông tin môi giới cho hợp đồng này "), d->modelHoaHong->lastError()),
                    QMessageBox::Ok);
-        return thatBai();
+            return thatBai();
+        }
+        return thatBai(loiCsdl(d->modelHoaHong->lastError()));
     }
     d->modelHoaHong->setFilter(locHoaHong(ma));
     d->modelHoaHong->select();
 
     if (!d->tinhTongDeNghi() || !d->update(ma))
-        return thatBai();
+        return thatBai(d->thongBaoLoi);
     for (const auto &dong : qAsConst(d->listHDDNGBChiTiet))
         dong->setTrangThai(4);
     if (!gd.xacNhan()) {
         qWarning() << "Khong commit duoc" << gd.loi();
-        return thatBai();
+        return thatBai(gd.loi());
     }
     d->ketThucLuu(true);
     m_daLuu = true;

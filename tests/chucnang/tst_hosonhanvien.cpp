@@ -255,7 +255,9 @@ void tst_hosonhanvien::hoSo_ctrlS()
     QVERIFY(datText(&d, "lineEditHoTen", QStringLiteral("Không lưu")));
     QTest::keyClick(ten, Qt::Key_S, Qt::ControlModifier);
     QVERIFY(r.waitFor(1));
-    QCOMPARE(r.last().text, QStringLiteral("Khong the tiep tuc, xin hay thu lai!"));
+    // The Part's text first, then why.
+    QVERIFY2(r.last().text.startsWith(QStringLiteral("Khong the tiep tuc, xin hay thu lai!\n")), qPrintable(r.last().text));
+    QVERIFY2(r.last().text.contains(QStringLiteral("tu choi")), qPrintable(r.last().text));
     QCOMPARE(xong.size(), 2);
     QVERIFY(d.isVisible());
     QCOMPARE(ten->text(), QStringLiteral("Không lưu"));

@@ -306,7 +306,9 @@ void tst_inluong::phieuGao()
     QCOMPARE(m->headerData(3, Qt::Horizontal).toString(), QStringLiteral("Giá trị phiếu gạo"));
     QCOMPARE(DialogPhieuGao(kThang4).danhSach()->rowCount(), 1);
 
+    // Only the file dialogs count: the export's progress dialog closes by itself.
     DialogResponder r;
+    r.boQuaLop("QProgressDialog");
     const QString tep = m_tmp.filePath(QStringLiteral("gao.xlsx"));
     r.then(luuTep(tep));
     QVERIFY(bam(&d, "pushButtonExportPGExportPG"));

@@ -545,7 +545,9 @@ void tst_phieuluong::chiTietLoiCapNhat()
     QVERIFY(bam(d, "pushButtonGhi"));
     QVERIFY(r.waitFor(1));
     QCOMPARE(r.last().title, QStringLiteral("Lỗi cập nhật"));
-    QCOMPARE(r.last().text, QStringLiteral("Không thể cập nhật thông tin tính lương, xin thử lại sau"));
+    // The Part's text, then why.
+    QCOMPARE(r.last().text, QStringLiteral("Không thể cập nhật thông tin tính lương, xin thử lại sau\n"
+                                           "Không có phiếu lương của NV1 kỳ 202603"));
     QVERIFY(!d.isNull() && d->isVisible());
     QCOMPARE(tim<QDoubleSpinBox>(d, "spinBoxKhacPC")->value(), 300000.0);
     QCOMPARE(giaTri("SELECT COUNT(*) FROM PHIEU_LUONG").toInt(), 0);

@@ -224,7 +224,8 @@ void tst_quanlyluong::tinhLaiLoiGiuPhieuCu()
     QVERIFY(bam(&f, "pushButtonTinhLaiLuong"));
     QVERIFY(r.waitFor(2));
     QCOMPARE(r.last().title, QStringLiteral("Lỗi không thể thêm mới"));
-    QCOMPARE(r.last().text, QStringLiteral("Lỗi không thể thêm dữ liệu cho nhân viên Tên A2"));
+    QVERIFY2(r.last().text.startsWith(QStringLiteral("Lỗi không thể thêm dữ liệu cho nhân viên Tên A2\n")), qPrintable(r.last().text));
+    QVERIFY2(r.last().text.contains(QStringLiteral("thu")), qPrintable(r.last().text));
     QCOMPARE(soPhieu(kThang3), 1);
 }
 
@@ -320,7 +321,8 @@ void tst_quanlyluong::loHongGiuPhieuTruoc()
     QVERIFY(bam(&f, "pushButtonTinhLaiLuong"));
     QVERIFY(r.waitFor(1));
     QCOMPARE(r.last().title, QStringLiteral("Lỗi không thể thêm mới"));
-    QCOMPARE(r.last().text, QStringLiteral("Lỗi không thể thêm dữ liệu cho nhân viên Tên ") + hong);
+    QVERIFY2(r.last().text.startsWith(QStringLiteral("Lỗi không thể thêm dữ liệu cho nhân viên Tên ") + hong + QLatin1Char('\n')),
+             qPrintable(r.last().text));
     QCOMPARE(soPhieu(kThang3), 149);
     QCOMPARE(tim<QProgressBar>(&f, "progressBar")->value(), 149);
     QStringList truoc;

@@ -407,7 +407,9 @@ void tst_hoahong::phimVaNapHong()
         QLineEdit *so = tim<QLineEdit>(&d, QStringLiteral("lineEditSoPhieuScPhieuBan"));
         so->setFocus();
         QTRY_VERIFY(so->hasFocus());
+        // The finder is what is awaited, not the form under it.
         DialogResponder r;
+        r.boQua(&d);
         QTest::keyClick(&d, Qt::Key_F, Qt::ControlModifier);
         QVERIFY(r.waitFor(1));
         QCOMPARE(r.last().className, QStringLiteral("TimPhieuDaCoHD"));

@@ -1,4 +1,3 @@
-#include "testsupport.h"
 #include "maychurieng.h"
 
 #include "common.h"
@@ -12,7 +11,7 @@
 #include <QFile>
 #include <QPushButton>
 #include <QSqlTableModel>
-#include <QThread>
+#include <QTemporaryDir>
 
 using namespace TestSupport;
 using D = PKHDNThongThuong;
@@ -20,14 +19,6 @@ using D = PKHDNThongThuong;
 namespace {
 
 const QString KHO = QStringLiteral("KT1");
-
-MayChuRieng *g_mayChu = nullptr;
-
-// Keeps a paused server from outliving a failed check.
-struct TiepTucKhiRa
-{
-    ~TiepTucKhiRa() { g_mayChu->tiepTuc(); }
-};
 
 QString taoPhieuSC(const QString &so)
 {
@@ -73,9 +64,9 @@ void tst_maychu::initTestCase()
 
 void tst_maychu::cleanup()
 {
-    g_mayChu->tiepTuc();
-    if (g_mayChu->cong() && QTest::currentTestFailed())
-        g_mayChu->chay();
+    mayChuRieng()->tiepTuc();
+    if (mayChuRieng()->cong() && QTest::currentTestFailed())
+        mayChuRieng()->chay();
 }
 
 void tst_maychu::khoiDongLai_data()
@@ -123,7 +114,7 @@ void tst_maychu::khoiDongLai()
     QScopedPointer<DV_DeNghiTT> d(moPhieu());
     QCOMPARE(d->phieu()->modelChiTiet()->rowCount(), 1);
 
-    g_mayChu->giet();
+    mayChuRieng()->giet();
     if (luuKhiTat) {
         // Both connections meet a server that is not there and stay closed.
         DialogResponder r;
@@ -133,14 +124,14 @@ void tst_maychu::khoiDongLai()
         QVERIFY(common::getIndex(QStringLiteral("PHK_DN_THONG_THUONG"), QStringLiteral("MSC."), QStringLiteral("SOPHIEUID")).isEmpty());
         QVERIFY2(common::lastError().contains(QStringLiteral("Không kết nối được máy chủ cơ sở dữ liệu")), qPrintable(common::lastError()));
         QVERIFY(!QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false).isOpen());
-        QVERIFY(g_mayChu->chay());
+        QVERIFY(mayChuRieng()->chay());
         // The failed form's grid is restored from the server it could not reach; the user
         // opens the request again (a stored one is read on the closed connection, which
         // opens it again first).
         d.reset(moPhieu());
         QCOMPARE(d->phieu()->modelChiTiet()->rowCount(), 1);
     } else {
-        QVERIFY(g_mayChu->chay());
+        QVERIFY(mayChuRieng()->chay());
     }
 
     DialogResponder r;
@@ -189,7 +180,7 @@ void tst_maychu::khongTraLoi()
     QVERIFY(themDong(d, so, sc));
     {
         TiepTucKhiRa tiep;
-        QVERIFY(g_mayChu->tamDung());
+        QVERIFY(mayChuRieng()->tamDung());
         DialogResponder r;
         QElapsedTimer t;
         t.start();
@@ -215,21 +206,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QTEST_SET_MAIN_SOURCE_PATH
-    MayChuRieng mayChu;
-    g_mayChu = &mayChu;
-    QString loi;
-    if (!mayChu.tao(&loi)) {
-        fprintf(stderr, "FAIL: no private server: %s\n", qPrintable(loi));
-        return 1;
-    }
-    // The fixture's database lives on the private server.
-    qputenv("QELVO_TEST_DB_HOST", mayChu.host().toUtf8());
-    qputenv("QELVO_TEST_DB_PORT", QByteArray::number(mayChu.cong()));
-    qputenv("QELVO_TEST_DB_USER", "thu");
-    qputenv("QELVO_TEST_DB_PASS", mayChu.matKhau().toUtf8());
-    const int rc = TestSupport::chayBoKiemThu<tst_maychu>(QStringLiteral("tst_maychu"), argc, argv);
-    mayChu.dung();
-    return rc;
+    return MayChuRieng::chayBoKiemThu<tst_maychu>(QStringLiteral("tst_maychu"), argc, argv);
 }
 
 #include "tst_maychu.moc"

@@ -693,6 +693,7 @@ void tst_phieusc::hoanTatTuForm_data()
     QTest::newRow("truoc ngay nhan") << "nokhach" << "01/05/2024 09:59" << "Lỗi" << "0|-";
     QTest::newRow("sua dau chua luu") << "nokhach:dau" << "" << "Chưa lưu phiếu" << "0|-";
     QTest::newRow("dong chua luu") << "nokhach:dong" << "" << "Chưa lưu phiếu" << "0|-";
+    QTest::newRow("may chu tu choi") << "nokhach:tuchoi" << "01/05/2024 10:00" << "Lỗi cập nhật" << "0|-";
 }
 
 void tst_phieusc::hoanTatTuForm()
@@ -730,8 +731,20 @@ void tst_phieusc::hoanTatTuForm()
             hop->reject();
         }
     });
+    const bool tuChoi = ghi.endsWith(QLatin1String(":tuchoi"));
+    if (tuChoi)
+        QVERIFY(chay(QStringLiteral("CREATE TRIGGER tu_choi_hoan_tat BEFORE UPDATE ON PHIEU_SUA_CHUA FOR EACH ROW "
+                                    "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'khong hoan tat'")));
     QVERIFY(bam(&d, QStringLiteral("pushButtonHoanTat")));
     QVERIFY(r.waitFor(1));
+    if (tuChoi) {
+        QVERIFY(r.waitFor(2));
+        QVERIFY(chay(QStringLiteral("DROP TRIGGER tu_choi_hoan_tat")));
+        // The Part's text, then why.
+        QVERIFY2(r.last().text.startsWith(QStringLiteral("Không thể cập nhật được trạng thái hoàn tất, bạn hãy thử lại sau\n")),
+                 qPrintable(r.last().text));
+        QVERIFY2(r.last().text.contains(QStringLiteral("khong hoan tat")), qPrintable(r.last().text));
+    }
     QCOMPARE(hoanTatCua(id), ketQua);
     const bool xong = ketQua.startsWith(QLatin1Char('1'));
     if (xong) {

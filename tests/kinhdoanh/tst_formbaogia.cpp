@@ -1,5 +1,7 @@
 #include "testsupport.h"
 
+#include "config_sqlconnect.h"
+
 #include "bangbaogia.h"
 #include "common.h"
 #include "constants.h"
@@ -378,6 +380,23 @@ void tst_formbaogia::luuHaiDongMotPhuKien()
              QStringList{QStringLiteral("nv-ban|Nguyễn Văn Bán|45 ngày")});
     QCOMPARE(giaTri(QStringLiteral("SELECT COUNT(*) FROM BANG_BAO_GIA_CHI_TIET")).toInt(), 2);
     QCOMPARE(giaTri(QStringLiteral("SELECT COUNT(*) FROM BANG_BAO_GIA_CHI_TIET_PHU_KIEN_DINH_KEM")).toInt(), 1);
+
+    // No server to be had: the save says why after its own text.
+    QSqlDatabase db = QSqlDatabase::database();
+    const int cong = db.port();
+    db.close();
+    db.setPort(1);
+    {
+        DialogResponder r;
+        QVERIFY(bam(&d, QStringLiteral("pushButton_capNhat")));
+        QVERIFY(r.waitFor(1));
+        QCOMPARE(r.last().title, QStringLiteral("Không thể commit stransacton"));
+        QVERIFY2(r.last().text.startsWith(QStringLiteral("Không thể hoàn thành được thao tác, xin thử lại sau\n")),
+                 qPrintable(r.last().text));
+        QVERIFY2(r.last().text.contains(QStringLiteral("Không kết nối được máy chủ cơ sở dữ liệu")), qPrintable(r.last().text));
+    }
+    db.setPort(cong);
+    QVERIFY(config_sqlconnect::moKetNoi(db));
     dongKhongLuu(&d);
 }
 

@@ -405,6 +405,23 @@ void tst_hopdongmuaban::hoaHongLoiThuLai()
     QCOMPARE(dem("HD_DNGB_CHI_TIET_DINH_KEM"), 1);
     QCOMPARE(dem("HD_DNGB_HOA_HONG"), 1);
     QCOMPARE(giaTri(QStringLiteral("SELECT TONG FROM HD_DNGB")).toLongLong(), 662000000LL);
+
+    // Stored now: a new commission row that is refused gives the one message, with why.
+    QVERIFY(chay(QStringLiteral("CREATE TRIGGER tu_choi_hoa_hong BEFORE INSERT ON HD_DNGB_HOA_HONG FOR EACH ROW "
+                                "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'hoa hong bi tu choi'")));
+    themHoaHong(d.deNghi(), QStringLiteral("Thêm sau"));
+    {
+        DialogResponder r;
+        bam(&d, QStringLiteral("pushButton_capNhat"));
+        QVERIFY(r.waitFor(1));
+        QTest::qWait(50);
+        QCOMPARE(r.seen.size(), 1);
+        QCOMPARE(r.last().title, QStringLiteral("Lỗi cập nhật báo giá"));
+        QVERIFY2(r.last().text.startsWith(QStringLiteral("Lỗi cập nhật báo giá xin bạn hãy thử lại\n")), qPrintable(r.last().text));
+        QVERIFY2(r.last().text.contains(QStringLiteral("hoa hong bi tu choi")), qPrintable(r.last().text));
+    }
+    QVERIFY(chay(QStringLiteral("DROP TRIGGER tu_choi_hoa_hong")));
+    QCOMPARE(dem("HD_DNGB_HOA_HONG"), 1);
     dongCuaSo(&d, QStringLiteral("Không"));
 }
 

@@ -595,6 +595,16 @@ void TstReport::mauHong()
     QVERIFY(!js.contains(QStringLiteral("pdf")));
     QVERIFY(!e.printToPDF(m_tam.filePath(QStringLiteral("hong.pdf"))));
     QVERIFY(!QFile::exists(m_tam.filePath(QStringLiteral("hong.pdf"))));
+    // A failed export over an earlier file of that name leaves it as it was, and nothing beside it.
+    QTemporaryDir thuMuc;
+    const QString cu = thuMuc.filePath(QStringLiteral("co_san.pdf"));
+    QFile f(cu);
+    QVERIFY(f.open(QIODevice::WriteOnly) && f.write("%PDF ban truoc") > 0);
+    f.close();
+    QVERIFY(!e.printToPDF(cu));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("%PDF ban truoc"));
+    QCOMPARE(QDir(thuMuc.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"co_san.pdf"});
 }
 
 void TstReport::tiengVietTrongPdf()

@@ -17,6 +17,20 @@
 namespace TestSupport {
 
 namespace {
+MayChuRieng *g_mayChu = nullptr;
+}
+
+MayChuRieng *mayChuRieng()
+{
+    return g_mayChu;
+}
+
+void datMayChuRieng(MayChuRieng *m)
+{
+    g_mayChu = m;
+}
+
+namespace {
 
 bool baoLoi(QString *loi, const QString &text)
 {

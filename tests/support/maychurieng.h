@@ -44,6 +44,11 @@ public:
     // A free TCP port on loopback.
     static int congTrong();
 
+    // Points the fixture (QELVO_TEST_DB_*) at this server, then runs the test object T on a
+    // fresh database of its own; main() of such an executable.
+    template <class T>
+    static int chayBoKiemThu(const QString &baseName, int argc, char *argv[]);
+
 private:
     friend class CumMayChu;
     QString duLieu() const { return m_thuMuc.path() + QStringLiteral("/du_lieu"); }
@@ -81,6 +86,40 @@ private:
     std::vector<std::unique_ptr<MayChuRieng>> m_nut;
 };
 
+// The server of the running executable (set by chayBoKiemThu).
+MayChuRieng *mayChuRieng();
+void datMayChuRieng(MayChuRieng *m);
+
+// Keeps a paused server from outliving a failed check.
+struct TiepTucKhiRa
+{
+    ~TiepTucKhiRa() { mayChuRieng()->tiepTuc(); }
+};
+
 } // namespace TestSupport
+
+#include "testsupport.h"
+
+template <class T>
+int TestSupport::MayChuRieng::chayBoKiemThu(const QString &baseName, int argc, char *argv[])
+{
+    MayChuRieng mayChu;
+    datMayChuRieng(&mayChu);
+    QString loi;
+    if (!mayChu.tao(&loi)) {
+        fprintf(stderr, "FAIL: no private server: %s\n", qPrintable(loi));
+        return 1;
+    }
+    // The fixture's database lives on the private server.
+    qputenv("QELVO_TEST_DB_HOST", mayChu.host().toUtf8());
+    qputenv("QELVO_TEST_DB_PORT", QByteArray::number(mayChu.cong()));
+    qputenv("QELVO_TEST_DB_USER", "thu");
+    qputenv("QELVO_TEST_DB_PASS", mayChu.matKhau().toUtf8());
+    const int rc = TestSupport::chayBoKiemThu<T>(baseName, argc, argv);
+    mayChu.dung();
+    datMayChuRieng(nullptr);
+    return rc;
+}
+
 
 #endif

@@ -326,11 +326,21 @@ void DialogResponder::thenPressText(const QString &buttonText)
 
 void DialogResponder::poll()
 {
+    const auto boQuaDuoc = [this](QWidget *x) {
+        if (m_boQua.contains(x))
+            return true;
+        for (const QByteArray &lop : qAsConst(m_boQuaLop))
+            if (x->inherits(lop.constData()))
+                return true;
+        return false;
+    };
     QWidget *w = QApplication::activeModalWidget();
+    if (w && boQuaDuoc(w))
+        return;
     if (!w) {
         // Message boxes without a parent may not be active under offscreen yet.
         for (QWidget *top : QApplication::topLevelWidgets())
-            if (top->isVisible() && top->isModal()) {
+            if (top->isVisible() && top->isModal() && !boQuaDuoc(top)) {
                 w = top;
                 break;
             }
@@ -371,6 +381,16 @@ void DialogResponder::poll()
             guard->close();
         }
     });
+}
+
+void DialogResponder::boQua(QWidget *w)
+{
+    m_boQua.append(w);
+}
+
+void DialogResponder::boQuaLop(const char *className)
+{
+    m_boQuaLop.append(className);
 }
 
 bool DialogResponder::waitFor(int count, int ms)

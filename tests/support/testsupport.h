@@ -128,6 +128,11 @@ public:
     void thenPress(QMessageBox::StandardButton b);
     void thenPressText(const QString &buttonText);
 
+    // Windows it neither records nor answers: one open before (a modal form whose dialog is
+    // awaited), or every dialog of a class (a progress dialog that closes by itself).
+    void boQua(QWidget *w);
+    void boQuaLop(const char *className);
+
     bool waitFor(int count, int ms = 5000);
     QList<Seen> seen;
     Seen last() const { return seen.isEmpty() ? Seen() : seen.last(); }
@@ -137,6 +142,8 @@ private:
     QTimer m_timer;
     QList<Handler> m_queue;
     QList<QPointer<QWidget>> m_handled;
+    QList<QPointer<QWidget>> m_boQua;
+    QList<QByteArray> m_boQuaLop;
 };
 
 template <class T>

@@ -1,4 +1,5 @@
 #include "dialogchitietluongnhanvien.h"
+#include "baoloi.h"
 #include "ui_dialogchitietluongnhanvien.h"
 
 #include "common.h"
@@ -204,8 +205,8 @@ void DialogChiTietLuongNhanVien::on_pushButtonGhi_clicked()
     phieuLuong->tinhLaiTheo(truoc);
     ganDuLieuPhieuLuong();
     if (!phieuLuong->update()) {
-        QMessageBox::warning(this, QStringLiteral("Lỗi cập nhật"),
-                             QStringLiteral("Không thể cập nhật thông tin tính lương, xin thử lại sau"));
+        hopChu(this, QMessageBox::Warning, QStringLiteral("Lỗi cập nhật"),
+               chuLoi(QStringLiteral("Không thể cập nhật thông tin tính lương, xin thử lại sau"), phieuLuong->loi));
         return;
     }
     done(0);

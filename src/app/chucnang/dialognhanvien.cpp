@@ -3,6 +3,7 @@
 
 #include "baoloi.h"
 #include "common.h"
+#include "config_sqlconnect.h"
 #include "dialoghopdong.h"
 #include "dialogquyetdinhnhansu.h"
 #include "hopdong.h"
@@ -70,6 +71,9 @@ DialogNhanVien::DialogNhanVien(QString nhanVienId, QWidget *parent)
       m_khuVuc(new QSqlTableModel(nullptr, QSqlDatabase::database()))
 {
     ui->setupUi(this);
+    // A connection lost while the program sat idle is opened again before the reads below.
+    QString loi;
+    const bool coKetNoi = config_sqlconnect::thuKetNoi(QSqlDatabase::database(), &loi);
 
     m_khuVuc->setTable(QStringLiteral("CUM_KHU_VUC"));
     m_khuVuc->select();
@@ -112,8 +116,13 @@ DialogNhanVien::DialogNhanVien(QString nhanVienId, QWidget *parent)
     for (QTableView *v : {ui->tableViewHopDong, ui->tableViewQuyetDinh, ui->tableViewQHGiaDinh})
         thuGon(v);
 
-    m_nhanVien->layThongTin(m_nhanVienId);
+    m_daNap = coKetNoi && m_nhanVien->layThongTin(m_nhanVienId);
     setWindowTitle(QStringLiteral("Thông tin chi tiết: ") + m_nhanVienId);
+    if (!m_daNap)
+        hopChu(this, QMessageBox::Warning, QStringLiteral("Thông tin chi tiết"),
+               chuLoi(QStringLiteral("Không đọc được hồ sơ của nhân viên %1; hồ sơ chưa sửa được. Hãy đóng và mở lại.")
+                          .arg(m_nhanVienId),
+                      coKetNoi ? m_nhanVien->loi : loi));
     ui->groupBoxGd->hide();
     ui->groupBoxHoKhau->hide();
     ui->lineEditLoaiHinh->hide();
@@ -237,14 +246,20 @@ void DialogNhanVien::layTuForm()
 
 bool DialogNhanVien::luu()
 {
+    // A file that was never read would store its blank fields over the employee.
+    if (!m_daNap) {
+        hopChu(this, QMessageBox::NoIcon, QString(),
+               chuLoi(QStringLiteral("Khong the tiep tuc, xin hay thu lai!"),
+                      QStringLiteral("Hồ sơ chưa đọc được từ máy chủ. Hãy đóng và mở lại hồ sơ.")));
+        return false;
+    }
     if (m_nhanVien->update())
         return true;
     // The input stays for the user to compare with the file opened again.
     if (m_nhanVien->biNguoiKhacSua())
         return baoLoi(this, QStringLiteral("Hồ sơ đã thay đổi"), NhanVien::CHU_NGUOI_KHAC_SUA);
-    QMessageBox hop(this);
-    hop.setText(QStringLiteral("Khong the tiep tuc, xin hay thu lai!"));
-    hop.exec();
+    hopChu(this, QMessageBox::NoIcon, QString(),
+           chuLoi(QStringLiteral("Khong the tiep tuc, xin hay thu lai!"), m_nhanVien->loi));
     return false;
 }
 

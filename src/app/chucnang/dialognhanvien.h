@@ -66,6 +66,7 @@ private:
     QSqlQuery m_queryQuanHuyen;
     QSqlQueryModel *m_tinhThanh;
     QString m_nhanVienId;
+    bool m_daNap = false;   // the employee was read: the file may be saved
     QJsonArray m_dsGiaDinh;
     QSqlQueryModel *m_hopDong;
     QSqlQueryModel *m_quyetDinh;

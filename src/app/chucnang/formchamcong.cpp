@@ -4,6 +4,7 @@
 
 #include "chamcong.h"
 #include "common.h"
+#include "config_sqlconnect.h"
 #include "constants.h"
 #include "dialogchitietchamcongnv.h"
 #include "dialogxemngaynghiconlai.h"
@@ -114,6 +115,9 @@ FormChamCong::FormChamCong(QWidget *parent)
     : QWidget(parent), ui(new Ui::FormChamCong), m_homNay(QDate::currentDate())
 {
     ui->setupUi(this);
+    m_henAn.setSingleShot(true);
+    m_henAn.setInterval(5000);
+    connect(&m_henAn, &QTimer::timeout, this, &FormChamCong::resetProcessbar);
     connect(ui->checkBoxTheoPhong, &QCheckBox::toggled, ui->comboBoxPhongBan, &QWidget::setEnabled);
     connect(ui->checkBox, &QCheckBox::toggled, ui->doubleSpinBoxNgayCongQuiDinh, &QWidget::setEnabled);
     m_ky = new QSqlQueryModel(this);
@@ -236,19 +240,32 @@ void FormChamCong::napDanhSach(int hangKy)
 {
     if (!m_coPhongBan)
         return;
-    // Prepared once; every load binds its two ids again.
-    if (!m_daChuanBi)
-        m_daChuanBi = m_dsQuery.prepare(kDanhSachChamCong);
-    m_dsQuery.bindValue(QStringLiteral(":kyid"), kyChon(hangKy));
-    m_dsQuery.bindValue(QStringLiteral(":phongbanid"), phongBanChon());
+    m_giaTriDs = {kyChon(hangKy), phongBanChon()};
     chayDanhSach();
 }
 
 void FormChamCong::chayDanhSach()
 {
-    if (!m_dsQuery.exec()) {
-        qWarning() << "danh sach cham cong:" << m_dsQuery.lastError().text();
-        m_daChuanBi = false;   // prepared again by the next load (a new connection, say)
+    // Prepared once for each opening of the connection; every load binds its two ids again.
+    const QSqlDatabase db = QSqlDatabase::database();
+    config_sqlconnect::damBaoKetNoi(db);
+    bool ok = m_daChuanBi && m_dauDs == DQConnection::dauKetNoi(db);
+    if (ok) {
+        for (int i = 0; i < m_giaTriDs.size(); ++i)
+            m_dsQuery.bindValue(i, m_giaTriDs.at(i));
+        ok = m_dsQuery.exec();
+    }
+    if (!ok) {
+        QString loi;
+        m_daChuanBi = config_sqlconnect::chayLai(db, &m_dsQuery, kDanhSachChamCong, m_giaTriDs, &loi);
+        m_dauDs = DQConnection::dauKetNoi(db);
+        if (!m_daChuanBi) {
+            // No rows of an earlier read stay on show.
+            m_danhSach->setQuery(QSqlQuery());
+            hopChu(this, QMessageBox::Warning, QStringLiteral("Danh sách chấm công"),
+                   chuLoi(QStringLiteral("Không đọc được danh sách chấm công."), loi));
+            return;
+        }
     }
     m_danhSach->setQuery(m_dsQuery);
     doRongCot();
@@ -314,6 +331,7 @@ void FormChamCong::on_pushButtonlamMoi_clicked()
 }
 void FormChamCong::on_pushButtonXuLyTho_clicked()
 {
+    m_henAn.stop();
     ui->progressBar->show();
     const int ky = kyChon(ui->comboBoxKy->currentIndex());
     m_chamCong->setKyid(ky);
@@ -342,7 +360,7 @@ void FormChamCong::on_pushButtonXuLyTho_clicked()
         }
         ui->progressBar->setValue(++xong);
     }
-    QTimer::singleShot(5000, this, &FormChamCong::resetProcessbar);
+    m_henAn.start();
     on_pushButtonlamMoi_clicked();
 }
 
@@ -360,6 +378,7 @@ void FormChamCong::on_pushButtonExcelImport_clicked()
         baoDaChot();
         return;
     }
+    m_henAn.stop();
     ui->progressBar->show();
     QFileDialog hop(this);
     hop.setFileMode(QFileDialog::ExistingFile);
@@ -382,6 +401,7 @@ void FormChamCong::on_pushButtonExportChiTiet_clicked()
                                                      QStringLiteral("Excel (*.xlsx)"));
     if (tep.trimmed().isEmpty())
         return;
+    m_henAn.stop();
     ui->progressBar->show();
     const int d = quyenXemTinhLuong ? 99999 : phongBanChon();
     if (!m_chamCong->exportChiTietCong(kyChon(ui->comboBoxKy->currentIndex()), tep, d))
@@ -471,7 +491,7 @@ void FormChamCong::xoaCong()
 
 void FormChamCong::ketThucTienTrinh()
 {
-    QTimer::singleShot(5000, this, &FormChamCong::resetProcessbar);
+    m_henAn.start();
 }
 
 void FormChamCong::resetProcessbar()
@@ -483,6 +503,7 @@ void FormChamCong::resetProcessbar()
 void FormChamCong::on_pushButtonSetKyHieu_clicked()
 {
     m_chamCong->setKyid(kyChon(ui->comboBoxKy->currentIndex()));
+    m_henAn.stop();
     ui->progressBar->show();
     ui->progressBar->setMaximum(m_danhSach->rowCount());
     for (int r = 0; r < m_danhSach->rowCount(); ++r)

@@ -1,10 +1,12 @@
 #ifndef FORMCHAMCONG_H
 #define FORMCHAMCONG_H
 
+#include "dqconnection.h"
 #include "phieuluong.h"
 
 #include <QDate>
 #include <QSqlQuery>
+#include <QTimer>
 #include <QWidget>
 
 namespace Ui { class FormChamCong; }
@@ -85,13 +87,17 @@ private:
     QAction *m_xoa;
     int hangKyDaChon = -1;
     bool m_coPhongBan = false;   // the department combo is being filled: loads may run
-    bool m_daChuanBi = false;    // m_dsQuery is prepared
+    bool m_daChuanBi = false;    // m_dsQuery is prepared on the opening m_dauDs
+    DQConnection::DauKetNoi m_dauDs;
+    QVariantList m_giaTriDs;     // the period and department of the list
     bool m_doRongCho = false;    // a load waits for its column sizing
     bool quyenXemTinhLuong = false;
     int thangKy = 0;
     int namKy = 0;
     QDate m_homNay;
     PhieuLuong m_phieuLuong;   // the two prints
+    // Hides the bar 5 s after a run; a new run stops it, so an earlier run never hides or zeroes it.
+    QTimer m_henAn;
 };
 
 #endif

@@ -28,6 +28,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSqlQuery>
 #include <QSqlQueryModel>
 
 FormNhanVien::FormNhanVien(QWidget *parent)
@@ -82,8 +83,7 @@ FormNhanVien::FormNhanVien(QWidget *parent)
     apDungQuyen();
 
     const QVariant pb = ui->comboBoxPhongBan->currentData();
-    chay(true, m_truyVan.theoPhongBan(pb, true, false));
-    chay(false, m_truyVan.theoPhongBan(pb, false, false, 50));
+    chayHai(m_truyVan.theoPhongBan(pb, true, false), m_truyVan.theoPhongBan(pb, false, false, 50));
     TruyVanNhanVien::caiDatBang(ui->tableViewChuaHD, m_chuaHD);
     TruyVanNhanVien::caiDatBang(ui->tableView, m_coHD);
     ui->tableView->hideColumn(26);
@@ -125,23 +125,37 @@ void FormNhanVien::apDungQuyen()
     ui->lineEdit->setEnabled(ui->checkBoxtatca->isEnabled());
 }
 
-void FormNhanVien::chay(bool coHopDong, const TruyVanNhanVien::Lenh &lenh)
+bool FormNhanVien::chay(bool coHopDong, const TruyVanNhanVien::Lenh &lenh)
 {
     (coHopDong ? m_lenhCoHD : m_lenhChuaHD) = lenh;
-    m_truyVan.chay(coHopDong ? m_coHD : m_chuaHD, lenh, coHopDong);
+    QString loi;
+    if (m_truyVan.chay(coHopDong ? m_coHD : m_chuaHD, lenh, coHopDong, &loi))
+        return true;
+    hopChu(this, QMessageBox::Warning, QStringLiteral("Danh sách nhân viên"),
+           chuLoi(QStringLiteral("Không đọc được danh sách nhân viên."), loi));
+    return false;
+}
+
+void FormNhanVien::chayHai(const TruyVanNhanVien::Lenh &coHD, const TruyVanNhanVien::Lenh &chuaHD)
+{
+    // One message for the pair: the second list would only meet the same failure.
+    if (chay(true, coHD)) {
+        chay(false, chuaHD);
+    } else {
+        m_lenhChuaHD = chuaHD;
+        m_chuaHD->setQuery(QSqlQuery());
+    }
 }
 
 void FormNhanVien::napTheoPhongBan(int gioiHanChuaHD)
 {
     const QVariant pb = ui->comboBoxPhongBan->currentData();
-    chay(true, m_truyVan.theoPhongBan(pb, true, false));
-    chay(false, m_truyVan.theoPhongBan(pb, false, false, gioiHanChuaHD));
+    chayHai(m_truyVan.theoPhongBan(pb, true, false), m_truyVan.theoPhongBan(pb, false, false, gioiHanChuaHD));
 }
 
 void FormNhanVien::napTatCa()
 {
-    chay(true, m_truyVan.theoPhongBan(QVariant(), true, true));
-    chay(false, m_truyVan.theoPhongBan(QVariant(), false, true));
+    chayHai(m_truyVan.theoPhongBan(QVariant(), true, true), m_truyVan.theoPhongBan(QVariant(), false, true));
 }
 
 void FormNhanVien::on_comboBoxPhongBan_currentIndexChanged(int)
@@ -203,8 +217,7 @@ void FormNhanVien::moFormXoaThongTin()
         return;
     }
     // Both lists run their current statements again.
-    chay(true, m_lenhCoHD);
-    chay(false, m_lenhChuaHD);
+    chayHai(m_lenhCoHD, m_lenhChuaHD);
 }
 
 void FormNhanVien::moFormDoiChucVuPhongBan()

@@ -55,7 +55,9 @@ private:
     void apDungQuyen();
     void napTheoPhongBan(int gioiHanChuaHD);
     void napTatCa();
-    void chay(bool coHopDong, const TruyVanNhanVien::Lenh &lenh);
+    // Runs a list's statement; a failure is shown, with why.
+    bool chay(bool coHopDong, const TruyVanNhanVien::Lenh &lenh);
+    void chayHai(const TruyVanNhanVien::Lenh &coHD, const TruyVanNhanVien::Lenh &chuaHD);
     QString xinTenTep(const QString &loc);
     void baoKetQua(const QString &tieuDe, bool ok, const QString &thanhCong);
 

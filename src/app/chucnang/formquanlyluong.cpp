@@ -31,6 +31,9 @@ FormQuanLyLuong::FormQuanLyLuong(QWidget *parent)
       m_ds(new QSqlQueryModel), m_proxy(new CustomProxyModel(this))
 {
     ui->setupUi(this);
+    m_henAn.setSingleShot(true);
+    m_henAn.setInterval(5000);
+    connect(&m_henAn, &QTimer::timeout, this, &FormQuanLyLuong::resetProcessbar);
     ui->progressBar->hide();
 
     m_menu = new QMenu(this);
@@ -159,24 +162,28 @@ void FormQuanLyLuong::on_pushButtonTinhLaiLuong_clicked()
     QVector<QuanLyLuong::ChamCongCanTinh> ds;
     QString loi;
     if (!QuanLyLuong::chuaTinhLuong(ky, &ds, &loi)) {
-        qDebug() << "Khong tim thay nhan vien chua duoc tinh luong!" << loi;
+        hopChu(this, QMessageBox::Warning, QStringLiteral("Lỗi không thể thêm mới"),
+               chuLoi(QStringLiteral("Không đọc được bảng chấm công của kỳ."), loi));
         return;
     }
+    m_henAn.stop();
     ui->progressBar->show();
     ui->progressBar->setMaximum(ds.size());
     ui->progressBar->setValue(0);
     int hong = -1;
     if (!QuanLyLuong::tinhPhieuThieu(&m_phieu, ds, ky, [this](int daLuu) { ui->progressBar->setValue(daLuu); }, &hong)) {
         qDebug() << m_phieu.loi;
-        hopChu(this, QMessageBox::Warning, QStringLiteral("Lỗi không thể thêm mới"),
-               QStringLiteral("Lỗi không thể thêm dữ liệu cho nhân viên ") + ds.value(hong).hoVaTen);
+        // No employee is named when the failure is not one employee's.
+        const QString chu = hong < 0 ? QStringLiteral("Lỗi không thể thêm dữ liệu")
+                                     : QStringLiteral("Lỗi không thể thêm dữ liệu cho nhân viên ") + ds.value(hong).hoVaTen;
+        hopChu(this, QMessageBox::Warning, QStringLiteral("Lỗi không thể thêm mới"), chuLoi(chu, m_phieu.loi));
     }
     ketThucTienTrinh();
 }
 
 void FormQuanLyLuong::ketThucTienTrinh()
 {
-    QTimer::singleShot(5000, this, &FormQuanLyLuong::resetProcessbar);
+    m_henAn.start();
 }
 
 void FormQuanLyLuong::resetProcessbar()
@@ -281,6 +288,7 @@ void FormQuanLyLuong::on_toolButtonImportKK_clicked()
     QString tep;
     if (!TienTrinh::chonTep(this, &tep))
         return;
+    m_henAn.stop();
     ui->progressBar->show();
     ui->progressBar->setValue(0);
     const bool ok = m_phieu.ImportThuong(tep, kyId(), 34, tienDoThanh());
@@ -346,6 +354,7 @@ void FormQuanLyLuong::xuatExcel(const QString &boLoc,
     const QString tep = QFileDialog::getSaveFileName(this, QStringLiteral("Save File"), QStringLiteral("/"), boLoc);
     if (tep.isEmpty())
         return;
+    m_henAn.stop();
     ui->progressBar->show();
     ui->progressBar->setValue(0);
     const bool ok = xuat(tep, tienDoThanh());

@@ -5,6 +5,7 @@
 
 #include <QModelIndex>
 #include <QVariant>
+#include <QTimer>
 #include <QWidget>
 
 #include <functional>
@@ -77,6 +78,8 @@ private:
     QMenu *m_menuCom;
     QMenu *m_menuChiTietBh;
     QMenu *m_menuTraLuongTk;
+    // Hides the bar 5 s after a run; a new run stops it, so an earlier run never hides or zeroes it.
+    QTimer m_henAn;
 };
 
 #endif

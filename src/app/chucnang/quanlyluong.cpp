@@ -2,6 +2,7 @@
 #include "baoloi.h"
 
 #include "common.h"
+#include "config_sqlconnect.h"
 #include "cotluong.h"
 #include "phieuluong.h"
 #include "thamso.h"
@@ -91,17 +92,15 @@ bool chamCongCua(const QString &nhanVienId, int kyId, ChamCongCanTinh *dong, QSt
 
 bool chuaTinhLuong(int kyId, QVector<ChamCongCanTinh> *ds, QString *loi)
 {
+    // The first read of a run: it finds a connection lost since and opens it again.
     QSqlQuery q;
     q.setForwardOnly(true);
-    q.prepare(QLatin1String(kTuChamCong)
-              + QStringLiteral("where CHAMCONG.NHANVIENID not in (select NHANVIENID from PHIEU_LUONG where KYID = :kyid) "
-                               "and CHAMCONG.KYID = :kyid1"));
-    q.bindValue(QStringLiteral(":kyid"), kyId);
-    q.bindValue(QStringLiteral(":kyid1"), kyId);
-    if (!q.exec()) {
-        *loi = loiCsdl(q.lastError());
+    if (!config_sqlconnect::chayLai(QSqlDatabase::database(), &q,
+                                    QLatin1String(kTuChamCong)
+                                        + QStringLiteral("where CHAMCONG.NHANVIENID not in (select NHANVIENID from "
+                                                         "PHIEU_LUONG where KYID = :kyid) and CHAMCONG.KYID = :kyid1"),
+                                    {kyId, kyId}, loi))
         return false;
-    }
     ds->clear();
     while (q.next())
         ds->append(docDong(q));
@@ -142,10 +141,8 @@ bool tinhPhieuThieu(PhieuLuong *p, const QVector<ChamCongCanTinh> &ds, int kyId,
     if (ds.isEmpty())
         return true;
     QHash<QString, ChamCongLuong> dauVao;
-    if (!PhieuLuong::docChamCongChuaTinh(kyId, &dauVao, &p->loi)) {
-        *hong = 0;
-        return false;
-    }
+    if (!PhieuLuong::docChamCongChuaTinh(kyId, &dauVao, &p->loi))
+        return false;   // no employee's fault: none is named
     const ThamSoLuong ts = ThamSoLuong::tu(Common::thamSo);
     int soLuu = 0;
     QVector<QVariantList> lo;
@@ -168,6 +165,10 @@ bool tinhPhieuThieu(PhieuLuong *p, const QVector<ChamCongCanTinh> &ds, int kyId,
             soLuu += lo.size();
             if (!lo.isEmpty())
                 daLuu(soLuu);
+        } else if (p->hetGioKhoa) {
+            // A row locked elsewhere: one at a time would wait for it again, row by row.
+            p->loi = chuLoi(QStringLiteral("Có phiếu lương của kỳ này đang được ghi ở nơi khác. Hãy thử lại sau."), p->loi);
+            return false;
         } else {
             // One at a time, to keep those before the failing one and name it.
             for (int k = 0; k < lo.size(); ++k) {

@@ -52,6 +52,7 @@ bool tinh(PhieuLuong *p, const ChamCongCanTinh &dong, int kyId);
 // batches of soMoiLo, each one INSERT in one transaction; a failed batch is stored again one
 // payslip at a time. daLuu gets the number stored so far. On a failure the payslips before
 // the failing one stay, *hong is its index in ds, and false is returned (p->loi says why).
+// A batch that waited out a row lock held elsewhere is not stored again: *hong stays -1.
 bool tinhPhieuThieu(PhieuLuong *p, const QVector<ChamCongCanTinh> &ds, int kyId, const std::function<void(int)> &daLuu,
                     int *hong, int soMoiLo = 100);
 // Deletes the period's payslips of the department's current members.

@@ -1,4 +1,5 @@
 #include "truyvannhanvien.h"
+#include "config_sqlconnect.h"
 
 #include "dqwhere.h"
 #include "nhanvien.h"
@@ -60,14 +61,10 @@ TruyVanNhanVien::Lenh TruyVanNhanVien::timKiem(int timTheo, const QString &text)
     return l;
 }
 
-void TruyVanNhanVien::chay(QSqlQueryModel *model, const Lenh &lenh, bool luoiCoHopDong) const
+bool TruyVanNhanVien::chay(QSqlQueryModel *model, const Lenh &lenh, bool luoiCoHopDong, QString *loi) const
 {
     QSqlQuery q;
-    q.prepare(lenh.sql);
-    for (const QVariant &v : lenh.giaTri)
-        q.addBindValue(v);
-    if (!q.exec())
-        qWarning() << "danh sach nhan vien:" << q.lastError().text();
+    const bool ok = config_sqlconnect::chayLai(QSqlDatabase::database(), &q, lenh.sql, lenh.giaTri, loi);
     // A failing statement leaves the grid empty.
     model->setQuery(q);
 
@@ -86,6 +83,7 @@ void TruyVanNhanVien::chay(QSqlQueryModel *model, const Lenh &lenh, bool luoiCoH
     }
     for (int c = 0; c < tieuDe.size(); ++c)
         model->setHeaderData(c, Qt::Horizontal, tieuDe.at(c), Qt::EditRole);
+    return ok;
 }
 
 void TruyVanNhanVien::caiDatBang(QTableView *view, QSqlQueryModel *model)

@@ -34,8 +34,10 @@ public:
     // Every active employee whose chosen field holds the text, any department and contract.
     Lenh timKiem(int timTheo, const QString &text) const;
 
-    // Runs the statement into the model and sets the header texts of the grid it fills.
-    void chay(QSqlQueryModel *model, const Lenh &lenh, bool luoiCoHopDong) const;
+    // Runs the statement into the model and sets the header texts of the grid it fills; a
+    // connection lost since the last statement is opened again first. False (*loi: why) when
+    // it fails.
+    bool chay(QSqlQueryModel *model, const Lenh &lenh, bool luoiCoHopDong, QString *loi = nullptr) const;
     // Column of the employee code.
     int cotMaNhanVien() const { return m_kieu == DanhSach ? 1 : 0; }
     // Column of the seniority.

@@ -14,7 +14,7 @@ struct KhoCauLenh
 {
     QString tenKetNoi;
     bool daMo = false;
-    const void *handle = nullptr;
+    DQConnection::DauKetNoi dau;
     QHash<QString, QSqlQuery> rong;
     QHash<QPair<const void *, quint64>, QSqlQuery> theoMat;
     void xoa()
@@ -27,6 +27,7 @@ struct KhoCauLenh
 const int kToiDa = 256;
 
 DQConnection::XuLyLoi g_xuLyLoi = nullptr;
+quint64 g_lanQuen = 0;
 DQConnection::MoLai g_moLai = nullptr;
 
 KhoCauLenh *kho()
@@ -144,7 +145,8 @@ void dqnoibo::xoaKho()
 {
     KhoCauLenh *k = kho();
     k->xoa();
-    k->handle = nullptr;
+    k->dau = DQConnection::DauKetNoi();
+    ++g_lanQuen;
 }
 
 dqnoibo::CauLenh::CauLenh(const QString &sql) : m_sql(sql) {}
@@ -157,7 +159,7 @@ dqnoibo::CauLenh::~CauLenh()
         return;
     m_q.finish();
     KhoCauLenh *k = kho();
-    if (k->rong.size() + k->theoMat.size() >= kToiDa || handleCua(m_q.driver()) != k->handle)
+    if (k->rong.size() + k->theoMat.size() >= kToiDa || DQConnection::dauKetNoi(m_db) != k->dau)
         return;
     if (m_lop) {
         const QPair<const void *, quint64> khoa(m_lop, m_mat);
@@ -182,10 +184,10 @@ bool dqnoibo::CauLenh::chuanBi(QString *loi)
     }
     m_db = db;
     KhoCauLenh *k = kho();
-    const void *h = handleCua(db.driver());
-    if (h != k->handle) {
+    const DQConnection::DauKetNoi d = DQConnection::dauKetNoi(db);
+    if (d != k->dau) {
         k->xoa();
-        k->handle = h;
+        k->dau = d;
     }
     if (m_lop) {
         auto it = k->theoMat.find(qMakePair(m_lop, m_mat));
@@ -292,6 +294,14 @@ void DQConnection::datMoLai(MoLai f)
 void DQConnection::quenCauLenh()
 {
     dqnoibo::xoaKho();
+}
+
+DQConnection::DauKetNoi DQConnection::dauKetNoi(const QSqlDatabase &db)
+{
+    DauKetNoi d;
+    d.handle = handleCua(db.driver());
+    d.lan = g_lanQuen;
+    return d;
 }
 
 QString DQConnection::ghiChuMoLai()

@@ -35,6 +35,18 @@ public:
     // The line added to a failure text when the handler opened the connection again.
     static QString ghiChuMoLai();
 
+    // Which opening of a connection a prepared statement belongs to: the client handle, and
+    // how many times the layer forgot its statements (a handle opened again may get the old
+    // address). A statement kept anywhere is dropped once this changes, as the layer's are.
+    struct DauKetNoi
+    {
+        const void *handle = nullptr;
+        quint64 lan = 0;
+        bool operator==(const DauKetNoi &o) const { return handle == o.handle && lan == o.lan; }
+        bool operator!=(const DauKetNoi &o) const { return !(*this == o); }
+    };
+    static DauKetNoi dauKetNoi(const QSqlDatabase &db);
+
 private:
     QString m_loi;
 };

@@ -1,4 +1,5 @@
 #include "danhsachky.h"
+#include "config_sqlconnect.h"
 
 #include <QDebug>
 #include <QSqlError>
@@ -7,32 +8,32 @@
 
 namespace DanhSachKy {
 
+namespace {
+const char kLenh[] = "danhSachKy_lenh";
+const char kGiaTri[] = "danhSachKy_giaTri";
+}
+
 bool chay(QSqlQueryModel *model, const QString &sql, const QVariantList &binds)
 {
+    // Kept with the model, also when it fails, so that a refresh runs it again.
+    model->setProperty(kLenh, sql);
+    model->setProperty(kGiaTri, binds);
     QSqlQuery q;
-    q.prepare(sql);
-    for (const QVariant &v : binds)
-        q.addBindValue(v);
-    if (!q.exec()) {
-        qWarning() << "Loi doc danh sach:" << q.lastError().text();
-        model->setQuery(QSqlQuery());
-        return false;
-    }
+    QString loi;
+    const bool ok = config_sqlconnect::chayLai(QSqlDatabase::database(), &q, sql, binds, &loi);
+    if (!ok)
+        qWarning().noquote() << "Loi doc danh sach:" << loi;
     model->setQuery(q);
-    return true;
+    return ok;
 }
 
 bool chayLai(QSqlQueryModel *model)
 {
-    QSqlQuery q = model->query();
-    if (q.lastQuery().isEmpty())
+    // Prepared again: a statement kept from an earlier opening of the connection is gone.
+    const QString sql = model->property(kLenh).toString();
+    if (sql.isEmpty())
         return false;
-    if (!q.exec()) {
-        qWarning() << "Loi doc lai danh sach:" << q.lastError().text();
-        return false;
-    }
-    model->setQuery(q);
-    return true;
+    return chay(model, sql, model->property(kGiaTri).toList());
 }
 
 } // namespace DanhSachKy

@@ -2,7 +2,9 @@
 #include "baoloi.h"
 
 #include "common.h"
+#include "config_sqlconnect.h"
 #include "docso.h"
+#include "dqconnection.h"
 #include "giaodich.h"
 #include "nhapsheet.h"
 #include "thamso.h"
@@ -85,8 +87,9 @@ bool chayXoa(const QString &sql, const QVariantList &binds, QString *loi)
 struct PhieuLuong::LenhDaSoan
 {
     QString tenKetNoi;
-    const QSqlDriver *driver = nullptr;
+    DQConnection::DauKetNoi dau;
     QHash<QString, QSqlQuery> ds;
+    QSqlQuery hong;   // the last statement that did not prepare: never kept
 };
 
 PhieuLuong::PhieuLuong() = default;
@@ -368,7 +371,8 @@ void ganCot(PhieuLuong &p, const CotPhieu &c, const QVariant &v)
 
 bool baoLoiSql(const QSqlQuery &q, const char *viec, QString *loi)
 {
-    *loi = loiCsdl(q.lastError());
+    // A lost connection is opened again (outside a transaction), so that a retry works.
+    *loi = config_sqlconnect::chuSauLoi(QSqlDatabase::database(), q.lastError(), q.lastQuery());
     qWarning() << viec << *loi;
     return false;
 }
@@ -420,15 +424,21 @@ bool chenPhieu(const PhieuLuong &p, QSqlQuery &q, QString *loi)
 QSqlQuery &PhieuLuong::lenh(const QString &sql)
 {
     QSqlDatabase db = QSqlDatabase::database();
-    if (!m_lenh || m_lenh->tenKetNoi != db.connectionName() || m_lenh->driver != db.driver()) {
+    // Statements of an earlier opening of the connection are gone with it.
+    const DQConnection::DauKetNoi dau = DQConnection::dauKetNoi(db);
+    if (!m_lenh || m_lenh->tenKetNoi != db.connectionName() || m_lenh->dau != dau) {
         m_lenh.reset(new LenhDaSoan);
         m_lenh->tenKetNoi = db.connectionName();
-        m_lenh->driver = db.driver();
+        m_lenh->dau = dau;
     }
     auto it = m_lenh->ds.find(sql);
     if (it == m_lenh->ds.end()) {
-        it = m_lenh->ds.insert(sql, QSqlQuery(db));
-        it->prepare(sql);
+        QSqlQuery q(db);
+        if (!q.prepare(sql)) {
+            m_lenh->hong = q;
+            return m_lenh->hong;
+        }
+        it = m_lenh->ds.insert(sql, q);
     }
     return *it;
 }
@@ -747,6 +757,7 @@ QVariantList PhieuLuong::giaTriDong() const
 
 bool PhieuLuong::themNhieu(const QVector<QVariantList> &dong)
 {
+    hetGioKhoa = false;
     if (dong.isEmpty())
         return true;
     GiaoDich gd;
@@ -759,8 +770,10 @@ bool PhieuLuong::themNhieu(const QVector<QVariantList> &dong)
     for (const QVariantList &d : dong)
         for (const QVariant &v : d)
             q.bindValue(i++, v);
-    if (!q.exec())
+    if (!q.exec()) {
+        hetGioKhoa = q.lastError().nativeErrorCode() == QLatin1String("1205");
         return baoLoiSql(q, "Loi them phieu luong:", &loi);
+    }
     if (!gd.xacNhan()) {
         loi = gd.loi();
         return false;

@@ -185,7 +185,8 @@ public:
     // The row themMoi would insert, key first.
     QVariantList giaTriDong() const;
     // Inserts rows of giaTriDong() as one multi-row INSERT in one transaction; all or none
-    // (loi set). The statement for each number of rows is prepared once per object.
+    // (loi set). The statement for each number of rows is prepared once per object and opening
+    // of the connection.
     bool themNhieu(const QVector<QVariantList> &dong);
     // Inserts the payslip; false when it fails or one is already stored.
     bool themMoi();
@@ -202,6 +203,7 @@ public:
     void ganKetQua(const KetQuaLuong &kq);
 
     QString loi;     // why the last operation failed
+    bool hetGioKhoa = false;   // themNhieu waited out a row lock held elsewhere (1205)
     int soDong = 0;  // rows stored by the last import
 
     QString nhanVienId;

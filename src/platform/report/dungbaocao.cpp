@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QSaveFile>
 #include <QSet>
 #include <algorithm>
 #include <cmath>
@@ -254,13 +255,33 @@ bool TaiLieuIn::veLen(QPagedPaintDevice *thietBi, qreal dpi, QString *loi) const
     return ve.ketThuc(loi);
 }
 
-std::unique_ptr<QPdfWriter> TaiLieuIn::taoPdf(const QString &tenTep, const QString &ten)
+TepPdf::TepPdf(const QString &tenTep, const QString &ten) : m_ten(tenTep), m_tep(new QSaveFile(tenTep))
 {
-    std::unique_ptr<QPdfWriter> w(new QPdfWriter(tenTep));
-    w->setResolution(int(kDpi));
-    w->setCreator(QStringLiteral("Qelvo"));
-    w->setTitle(ten);
-    return w;
+    if (!m_tep->open(QIODevice::WriteOnly))
+        return;
+    m_may.reset(new QPdfWriter(m_tep.get()));
+    m_may->setResolution(int(kDpi));
+    m_may->setCreator(QStringLiteral("Qelvo"));
+    m_may->setTitle(ten);
+}
+
+// Not finished: the partial file goes, the earlier one stays.
+TepPdf::~TepPdf()
+{
+    m_may.reset();
+    if (m_tep->isOpen())
+        m_tep->cancelWriting();
+}
+
+bool TepPdf::xong(QString *loi)
+{
+    m_may.reset();
+    if (m_tep->isOpen() && m_tep->commit())
+        return true;
+    *loi = QStringLiteral("Không ghi được tệp PDF %1").arg(m_ten);
+    if (!m_tep->errorString().isEmpty())
+        *loi += QStringLiteral(": ") + m_tep->errorString();
+    return false;
 }
 
 qreal TaiLieuIn::dpiBoCuc()
@@ -270,15 +291,15 @@ qreal TaiLieuIn::dpiBoCuc()
 
 bool TaiLieuIn::xuatPdf(const QString &tenTep, QString *loi) const
 {
-    std::unique_ptr<QPdfWriter> w = taoPdf(tenTep, ten);
+    TepPdf tep(tenTep, ten);
     QString l;
-    if (!veLen(w.get(), kDpi, &l)) {
-        *loi = l == QLatin1String("Không mở được thiết bị in")
+    if (!tep.may() || !veLen(tep.may(), kDpi, &l)) {
+        *loi = !tep.may() || l == QLatin1String("Không mở được thiết bị in")
                    ? QStringLiteral("Không ghi được tệp PDF %1").arg(tenTep)
                    : l;
         return false;
     }
-    return true;
+    return tep.xong(loi);
 }
 
 bool TaiLieuIn::in(QPrinter *mayIn, QString *loi) const

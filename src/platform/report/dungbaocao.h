@@ -12,6 +12,7 @@ class QPainter;
 class QPrinter;
 class QPagedPaintDevice;
 class QPdfWriter;
+class QSaveFile;
 
 namespace LimeReport {
 
@@ -60,6 +61,24 @@ private:
     int m_so = 0;
 };
 
+// A PDF file being written, set up as every export writes it. It goes beside the file of that
+// name and takes its place only at xong(): a failure part way leaves an earlier file as it was.
+class TepPdf
+{
+public:
+    TepPdf(const QString &tenTep, const QString &ten);
+    ~TepPdf();
+    // Null when the file cannot be made.
+    QPdfWriter *may() const { return m_may.get(); }
+    // Once every page is painted and the painter ended: puts the file in place.
+    bool xong(QString *loi);
+
+private:
+    QString m_ten;
+    std::unique_ptr<QSaveFile> m_tep;
+    std::unique_ptr<QPdfWriter> m_may;
+};
+
 // A rendered report: its pages, ready to paint on any device.
 class TaiLieuIn
 {
@@ -73,8 +92,6 @@ public:
     void veTrang(QPainter *p, int i, qreal dpi) const;
     bool xuatPdf(const QString &tenTep, QString *loi) const;
     bool in(QPrinter *mayIn, QString *loi) const;
-    // Makes a PDF writer set up as xuatPdf uses it.
-    static std::unique_ptr<QPdfWriter> taoPdf(const QString &tenTep, const QString &ten);
     // The resolution pages are laid out at.
     static qreal dpiBoCuc();
 

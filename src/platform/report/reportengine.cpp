@@ -417,19 +417,24 @@ bool ReportEngine::printToPDF(const QString &fileName)
         d->loi = d->loiNap;
         return false;
     }
+    // Half a document never replaces a file of that name.
+    TepPdf tep(fileName, d->mau.ten);
+    if (!tep.may()) {
+        d->loi = QStringLiteral("Không ghi được tệp PDF %1").arg(fileName);
+        return false;
+    }
     bool ok;
     bool coTrang;
     {
-        std::unique_ptr<QPdfWriter> w = TaiLieuIn::taoPdf(fileName, d->mau.ten);
-        VeTungTrang ve(w.get(), TaiLieuIn::dpiBoCuc());
+        VeTungTrang ve(tep.may(), TaiLieuIn::dpiBoCuc());
         QString l;
         ok = veTungTrang(ve) && ve.ketThuc(&l);
         if (!l.isEmpty())
             d->loi = l;
         coTrang = ve.soTrang() > 0;
     }
-    if (!ok && coTrang)
-        QFile::remove(fileName);   // no half-written document
+    if (ok && coTrang)
+        ok = tep.xong(&d->loi);
     if (d->loi == QLatin1String("Không mở được thiết bị in"))
         d->loi = QStringLiteral("Không ghi được tệp PDF %1").arg(fileName);
     return ok;

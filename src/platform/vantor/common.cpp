@@ -114,11 +114,22 @@ QString Common::truyVanKy(int nam)
         .arg(nam).arg(nam + 1).arg(nam - 1);
 }
 
+namespace {
+// The combos below are the first reads of most HR forms: a connection lost since the last
+// statement is opened again by them.
+void napMoHinh(QSqlQueryModel *model, const QString &sql, const char *viec)
+{
+    QSqlQuery q;
+    QString loi;
+    if (!config_sqlconnect::chayLai(QSqlDatabase::database(), &q, sql, {}, &loi))
+        qWarning().noquote() << viec << loi;
+    model->setQuery(q);
+}
+} // namespace
+
 void Common::napDanhSachKy(QComboBox *combo, QSqlQueryModel *model, int kyId)
 {
-    model->setQuery(truyVanKy(NAM_HIEN_TAI), QSqlDatabase::database());
-    if (model->lastError().isValid())
-        qWarning() << "napDanhSachKy:" << model->lastError().text();
+    napMoHinh(model, truyVanKy(NAM_HIEN_TAI), "napDanhSachKy:");
     combo->setModel(model);
     // Setting the column builds the combo's popup: only when it is not the first already.
     if (combo->modelColumn() != 0)
@@ -136,9 +147,7 @@ QVariant Common::kyDangChon(const QComboBox *combo, const QSqlQueryModel *model,
 
 void Common::napTatCaPhongBan(QComboBox *combo, QSqlQueryModel *model)
 {
-    model->setQuery(QStringLiteral("select TEN_PHONG_BAN,PHONGBANID from PHONG_BAN"), QSqlDatabase::database());
-    if (model->lastError().isValid())
-        qWarning() << "napTatCaPhongBan:" << model->lastError().text();
+    napMoHinh(model, QStringLiteral("select TEN_PHONG_BAN,PHONGBANID from PHONG_BAN"), "napTatCaPhongBan:");
     combo->setModel(model);
     combo->setModelColumn(0);
 }
@@ -159,8 +168,12 @@ void Common::themPBTheoQuyen(QComboBox *combo, int kind)
     // Filled in one go, so the first item becomes current and is reported once.
     QList<QPair<int, QString>> muc;
     QSqlQuery q;
-    if (!q.exec(QStringLiteral("SELECT PHONGBANID, TEN_PHONG_BAN FROM PHONG_BAN ORDER BY PHONGBANID")))
-        qWarning() << "themPBTheoQuyen:" << q.lastError().text();
+    q.setForwardOnly(true);
+    QString loi;
+    if (!config_sqlconnect::chayLai(QSqlDatabase::database(), &q,
+                                    QStringLiteral("SELECT PHONGBANID, TEN_PHONG_BAN FROM PHONG_BAN ORDER BY PHONGBANID"),
+                                    {}, &loi))
+        qWarning().noquote() << "themPBTheoQuyen:" << loi;
     while (q.next()) {
         const int id = q.value(0).toInt();
         if (duocXem.contains(id))

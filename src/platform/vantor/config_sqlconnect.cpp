@@ -252,6 +252,38 @@ bool config_sqlconnect::moKhiCan(QSqlDatabase &db)
     return db.isOpen();
 }
 
+bool config_sqlconnect::chayLai(QSqlDatabase db, QSqlQuery *q, const QString &sql, const QVariantList &giaTri,
+                                QString *loi)
+{
+    const KetQuaMoLai truoc = damBaoKetNoi(db);
+    const bool motChieu = q->isForwardOnly();
+    for (int lan = 0;; ++lan) {
+        *q = QSqlQuery(db);
+        q->setForwardOnly(motChieu);
+        if (db.isOpen() && q->prepare(sql)) {
+            for (int i = 0; i < giaTri.size(); ++i)
+                q->bindValue(i, giaTri.at(i));
+            if (q->exec())
+                return true;
+        }
+        const QSqlError e = db.isOpen() ? q->lastError() : db.lastError();
+        const KetQuaMoLai kq = db.isOpen() ? xuLyMatKetNoi(db, e, sql) : truoc;
+        if (kq == KetQuaMoLai::DaMoLai && lan == 0)
+            continue;
+        qWarning().noquote() << "Loi cau lenh:" << e.text() << "|" << sql;
+        if (loi)
+            *loi = chuLoiCsdl(QString(), e, ghiChu(kq));
+        return false;
+    }
+}
+
+bool config_sqlconnect::thuKetNoi(QSqlDatabase db, QString *loi)
+{
+    QSqlQuery q;
+    q.setForwardOnly(true);
+    return chayLai(db, &q, QStringLiteral("SELECT 1"), {}, loi);
+}
+
 bool config_sqlconnect::moKetNoi(QSqlDatabase &db, QString *loi)
 {
     // A server that accepts and never answers must not hold the caller for ever.
@@ -261,6 +293,8 @@ bool config_sqlconnect::moKetNoi(QSqlDatabase &db, QString *loi)
                              .arg(g_thoiHanDocGhi));
     DQConnection::datXuLyLoi(&config_sqlconnect::chuSauLoi);
     DQConnection::datMoLai(&config_sqlconnect::moKhiCan);
+    // A new opening: statements kept for the last one are dropped.
+    DQConnection::quenCauLenh();
     if (!db.open()) {
         if (loi)
             *loi = db.lastError().text();

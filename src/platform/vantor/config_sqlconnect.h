@@ -3,6 +3,9 @@
 
 #include <QObject>
 #include <QSqlDatabase>
+#include <QVariantList>
+
+class QSqlQuery;
 
 // Connection settings (connect.conf) and the one place where connections are opened.
 class config_sqlconnect : public QObject
@@ -54,6 +57,15 @@ public:
     static KetQuaMoLai damBaoKetNoi(QSqlDatabase db);
     // The same; true when db is open afterwards.
     static bool moKhiCan(QSqlDatabase &db);
+    // A statement that is safe to repeat (a read, or a write of the same values) on db, q
+    // prepared afresh on it: the connection made sure of first, and the statement run once
+    // more when it met a lost connection that was then opened again. False with *loi (why,
+    // what to do and the server's text, as chuSauLoi gives them) when it still fails.
+    static bool chayLai(QSqlDatabase db, QSqlQuery *q, const QString &sql, const QVariantList &giaTri,
+                        QString *loi);
+    // Before a form's first reads: one light statement finds a connection lost while the
+    // program sat idle and opens it again. False (*loi as above) when the server cannot be had.
+    static bool thuKetNoi(QSqlDatabase db, QString *loi);
 
     // Reads the settings file; a value that does not decrypt (or is missing) reads as empty.
     // thoiHanDoc, when given: the optional "thoi_han_doc" seconds, 0 when unset.

@@ -1,5 +1,6 @@
 #include "nhanvien.h"
 #include "baoloi.h"
+#include "config_sqlconnect.h"
 
 #include "common.h"
 
@@ -119,11 +120,10 @@ bool NhanVien::layThongTin(const QString &id)
     QStringList ten;
     for (const Cot &c : cacCot())
         ten << QLatin1String(c.ten);
-    query.clear();
-    query.prepare(QStringLiteral("SELECT %1 FROM NHAN_VIEN WHERE NHANVIENID = ?").arg(ten.join(QLatin1Char(','))));
-    query.addBindValue(id);
-    if (!query.exec()) {
-        loi = loiCsdl(query.lastError());
+    // A connection lost since the last statement is opened again first, as everywhere in HR.
+    if (!config_sqlconnect::chayLai(QSqlDatabase::database(), &query,
+                                    QStringLiteral("SELECT %1 FROM NHAN_VIEN WHERE NHANVIENID = ?").arg(ten.join(QLatin1Char(','))),
+                                    {id}, &loi)) {
         qWarning() << "Khong doc duoc nhan vien" << id << loi;
         return false;
     }
@@ -232,13 +232,9 @@ bool NhanVien::capNhatQuyDinhLuong(const QString &id)
 bool NhanVien::update()
 {
     m_nguoiKhacSua = false;
-    query.clear();
-    query.prepare(QStringLiteral("SELECT 1 FROM NHAN_VIEN WHERE NHANVIENID = ?"));
-    query.addBindValue(nhanVienId);
-    if (!query.exec()) {
-        loi = loiCsdl(query.lastError());
+    if (!config_sqlconnect::chayLai(QSqlDatabase::database(), &query,
+                                    QStringLiteral("SELECT 1 FROM NHAN_VIEN WHERE NHANVIENID = ?"), {nhanVienId}, &loi))
         return false;
-    }
     if (!query.next()) {
         loi = QStringLiteral("Không có nhân viên %1").arg(nhanVienId);
         return false;
@@ -272,18 +268,15 @@ bool NhanVien::update()
         }
     }
     const bool kiem = m_daDoc.size() == giaTri.size();
-    query.clear();
-    query.prepare(QStringLiteral("UPDATE NHAN_VIEN SET %1 WHERE NHANVIENID = ?%2")
-                      .arg(gan.join(QLatin1Char(',')),
-                           kiem ? QStringLiteral(" AND ") + nhuCu.join(QStringLiteral(" AND ")) : QString()));
-    for (const QVariant &v : qAsConst(giaTri))
-        query.addBindValue(v);
-    query.addBindValue(nhanVienId);
+    QVariantList thamSo = giaTri;
+    thamSo << nhanVienId;
     if (kiem)
-        for (const QVariant &v : qAsConst(m_daDoc))
-            query.addBindValue(v);
-    if (!query.exec()) {
-        loi = loiCsdl(query.lastError());
+        thamSo << m_daDoc;
+    if (!config_sqlconnect::chayLai(QSqlDatabase::database(), &query,
+                                    QStringLiteral("UPDATE NHAN_VIEN SET %1 WHERE NHANVIENID = ?%2")
+                                        .arg(gan.join(QLatin1Char(',')),
+                                             kiem ? QStringLiteral(" AND ") + nhuCu.join(QStringLiteral(" AND ")) : QString()),
+                                    thamSo, &loi)) {
         qWarning() << "Khong cap nhat duoc nhan vien" << nhanVienId << loi;
         return false;
     }

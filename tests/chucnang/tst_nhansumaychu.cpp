@@ -1,0 +1,300 @@
+// HR and payroll on a server that stops, restarts or holds a lock: the login, the employee
+// file and list, the payroll run and the timesheet list go on without a restart of the program.
+#include "maychurieng.h"
+
+#include "chamcong.h"
+#include "common.h"
+#include "config_sqlconnect.h"
+#include "constants.h"
+#include "dialognhanvien.h"
+#include "formchamcong.h"
+#include "formnhanvien.h"
+#include "formquanlyluong.h"
+#include "khoidong.h"
+#include "login.h"
+#include "mainwindow.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QSqlQueryModel>
+#include <QTableView>
+
+using namespace TestSupport;
+
+namespace {
+
+const int kThang3 = 202603;
+
+bool themNV(const QString &id, int phong)
+{
+    return chay(QStringLiteral("INSERT INTO NHAN_VIEN (NHANVIENID, HO_VA_TEN, PHONGBANID, CHUCVUID, CUMKHUVUCID, "
+                               "NGAY_VAO_LAM, LUONG_CO_BAN, LUONG_THOI_GIAN) VALUES (?, ?, ?, 1, 1, '2020-01-01', "
+                               "5000000, 8000000)"),
+                {id, QStringLiteral("Tên ") + id, phong});
+}
+
+bool themCong(const QString &nv)
+{
+    ChamCong c(kThang3);
+    c.tuCham();
+    c.nhanVienId = nv;
+    c.tinhCong();
+    return c.commit();
+}
+
+QStringList cotMa(const QAbstractItemModel *m, int cot)
+{
+    QStringList ds = cotCuaMoHinh(m, cot);
+    ds.sort();
+    return ds;
+}
+
+// The default connection dies with the server: killed, then started again.
+void khoiDongLai()
+{
+    mayChuRieng()->giet();
+    QVERIFY(mayChuRieng()->chay());
+}
+
+} // namespace
+
+class tst_nhansumaychu : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void dangNhapKhiMayChuLenSau();
+    void hoSoSauKhoiDongLai();
+    void tinhLuongSauKhoiDongLai();
+    void loGapDongBiKhoa();
+};
+
+void tst_nhansumaychu::initTestCase()
+{
+    QVERIFY(chay(QStringLiteral("INSERT INTO PHONG_BAN (PHONGBANID, TEN_PHONG_BAN) VALUES (1, 'Phòng A')")));
+    QVERIFY(chay(QStringLiteral("INSERT INTO CHUC_VU (CHUCVUID, TEN_CHUC_VU) VALUES (1, 'Kế toán')")));
+    QVERIFY(chay(QStringLiteral("INSERT INTO CUM_KHU_VUC (CUMKHUVUCID, TEN_GIAM_DOC, TEN_CHUC_VU, DIA_CHI_CONG_TY) "
+                                "VALUES (1, 'Giám đốc', 'Giám đốc', 'Biên Hòa')")));
+    Common::NAM_HIEN_TAI = 2026;
+}
+
+void tst_nhansumaychu::init()
+{
+    Common::kyHienTai = kThang3;
+    Common::kyHienTai_thang = 3;
+    Common::kyHienTai_nam = 2026;
+    for (const char *t : {"PHIEU_LUONG", "CHAMCONG", "NHAN_VIEN"})
+        QVERIFY(chay(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t))));
+    // Every right the forms below ask for, and department 1 for timekeeping and payroll.
+    const QStringList quyen{QUYEN_XEM_CHI_TIET_NV, QUYEN_TIM_VA_XEM, QUYEN_XEM_TINH_LUONG};
+    QVERIFY(dangNhapVoiQuyen(QStringLiteral("nhansu"), quyen, QStringLiteral("Phạm Nhân Sự")));
+    QJsonObject doc{{"danhSach", QJsonObject{{"1", "pb"}}}, {"chamCong", QJsonObject{{"1", "pb"}}},
+                    {"tinhLuong", QJsonObject{{"1", "pb"}}}};
+    for (const QString &c : quyen)
+        doc.insert(c, true);
+    QVERIFY(chay(QStringLiteral("UPDATE NHOM_QUYEN SET COQUYEN = ? WHERE NHOMQUYENID IN "
+                                "(SELECT NHOMQUYENID FROM THUOC_NHOM WHERE USERNAME = 'nhansu')"),
+                 {QString::fromUtf8(QJsonDocument(doc).toJson())}));
+    QVERIFY(Common::napQuyen(QStringLiteral("nhansu")));
+}
+
+void tst_nhansumaychu::cleanup()
+{
+    mayChuRieng()->tiepTuc();
+    QVERIFY(mayChuRieng()->chay());
+    QString loi;
+    QVERIFY2(config_sqlconnect::thuKetNoi(QSqlDatabase::database(), &loi), qPrintable(loi));
+}
+
+// With the server down the login gives its one warning; once the server is up, the same
+// dialog logs in and the main window opens.
+void tst_nhansumaychu::dangNhapKhiMayChuLenSau()
+{
+    QTemporaryDir thuMuc;
+    const QString cu = QDir::currentPath();
+    QDir::setCurrent(thuMuc.path());
+    const MayChu m = CsdlThu::hienTai()->mayChu();
+    QVERIFY(config_sqlconnect().luuCauHinh(QStringLiteral("connect.conf"), m.ip(), m.user, m.pass,
+                                           CsdlThu::hienTai()->ten()));
+    Common::xoaNguoiDung();
+    mayChuRieng()->giet();
+    {
+        KhoiDong k(QStringLiteral("nhansu"));
+        QVERIFY(k.batDau());
+        QVERIFY(!k.daKetNoi());
+        login *dlg = k.hopDangNhap();
+        datText(dlg, QStringLiteral("user"), QStringLiteral("nhansu"));
+        datText(dlg, QStringLiteral("password"), QStringLiteral("matkhau-thu"));
+        QPushButton *ok = tim<QDialogButtonBox>(dlg, QStringLiteral("buttonBox"))->button(QDialogButtonBox::Ok);
+        DialogResponder r;
+        ok->click();
+        QVERIFY(r.waitFor(1));
+        QCOMPARE(r.last().text, QStringLiteral("Sai tên or mật khâu, hoặc kiểm tra lại đường truyền mạng"));
+        QVERIFY(!k.cuaSoChinh()->isVisible());
+
+        QVERIFY(mayChuRieng()->chay());
+        ok->click();
+        QVERIFY(k.daKetNoi());
+        QVERIFY(!dlg->isVisible());
+        QVERIFY(k.cuaSoChinh()->isVisible());
+        QCOMPARE(k.cuaSoChinh()->windowTitle(), QStringLiteral("Nhân Sự"));
+        QCOMPARE(r.seen.size(), 1);
+        QCOMPARE(k.ketThuc(0), 0);
+    }
+    QDir::setCurrent(cu);
+    // The program's connection went with the login: the fixture's comes back for what follows.
+    QVERIFY(CsdlThu::hienTai()->ketNoiKhac(QLatin1String(QSqlDatabase::defaultConnection)).isOpen());
+    init();
+}
+
+// The employee file and the list after a restart read and store again at the first try;
+// while the server is down they say so, and a file that could not be read stores nothing.
+void tst_nhansumaychu::hoSoSauKhoiDongLai()
+{
+    QVERIFY(themNV("NV1", 1));
+    {
+        FormNhanVien ds;
+        QCOMPARE(cotMa(ds.findChild<QTableView *>("tableViewChuaHD")->model(), 1), QStringList{"NV1"});
+    }
+
+    // Opened before, saved after the restart.
+    {
+        DialogNhanVien d(QStringLiteral("NV1"));
+        d.show();
+        QCOMPARE(tim<QLineEdit>(&d, "lineEditHoTen")->text(), QStringLiteral("Tên NV1"));
+        khoiDongLai();
+        QVERIFY(datText(&d, "lineEditHoTen", QStringLiteral("Nguyễn Văn Một")));
+        DialogResponder r;
+        QVERIFY(bam(&d, "pushButtonTaoHS"));
+        QVERIFY2(r.seen.isEmpty(), qPrintable(r.last().text));
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+    }
+    QCOMPARE(giaTri("SELECT HO_VA_TEN FROM NHAN_VIEN WHERE NHANVIENID = 'NV1'").toString(),
+             QStringLiteral("Nguyễn Văn Một"));
+
+    // Server down: the list and the file say why; the blank file refuses to store.
+    mayChuRieng()->giet();
+    {
+        DialogResponder r;
+        FormNhanVien ds;
+        QVERIFY(r.waitFor(1));
+        QVERIFY2(r.last().text.startsWith(QStringLiteral("Không đọc được danh sách nhân viên.\n")), qPrintable(r.last().text));
+        QVERIFY2(r.last().text.contains(QStringLiteral("Không kết nối được máy chủ cơ sở dữ liệu")), qPrintable(r.last().text));
+        QCOMPARE(r.seen.size(), 1);
+        DialogNhanVien d(QStringLiteral("NV1"));
+        QVERIFY(r.waitFor(2));
+        QVERIFY2(r.last().text.contains(QStringLiteral("Không đọc được hồ sơ của nhân viên NV1")), qPrintable(r.last().text));
+        QVERIFY(tim<QLineEdit>(&d, "lineEditHoTen")->text().isEmpty());
+        QVERIFY(mayChuRieng()->chay());
+        d.show();
+        QTest::keyClick(tim<QLineEdit>(&d, "lineEditHoTen"), Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(r.waitFor(3));
+        QVERIFY2(r.last().text.startsWith(QStringLiteral("Khong the tiep tuc, xin hay thu lai!\n")), qPrintable(r.last().text));
+        QVERIFY(d.result() != int(QDialog::Accepted));
+    }
+    QVERIFY(config_sqlconnect::thuKetNoi(QSqlDatabase::database(), nullptr));   // the test's own read
+    QCOMPARE(giaTri("SELECT HO_VA_TEN FROM NHAN_VIEN WHERE NHANVIENID = 'NV1'").toString(),
+             QStringLiteral("Nguyễn Văn Một"));
+
+    // Restarted while nothing was open: the list and the file reopened hold the data.
+    khoiDongLai();
+    DialogResponder r;
+    FormNhanVien ds;
+    QCOMPARE(cotMa(ds.findChild<QTableView *>("tableViewChuaHD")->model(), 1), QStringList{"NV1"});
+    khoiDongLai();
+    DialogNhanVien d(QStringLiteral("NV1"));
+    QCOMPARE(tim<QLineEdit>(&d, "lineEditHoTen")->text(), QStringLiteral("Nguyễn Văn Một"));
+    QVERIFY2(r.seen.isEmpty(), qPrintable(r.last().text));
+}
+
+// A run after a restart stores its payslips and names nobody, with the statements of the run
+// before it gone; the bar of the second run is not hidden by the first run's timer; the
+// timesheet list refreshed after a restart shows the rows as they are now.
+void tst_nhansumaychu::tinhLuongSauKhoiDongLai()
+{
+    QVERIFY(themNV("A1", 1) && themCong("A1"));
+    FormQuanLyLuong f;
+    f.show();
+    DialogResponder r;
+    QVERIFY(bam(&f, "pushButtonTinhLaiLuong"));
+    QVERIFY2(r.seen.isEmpty(), qPrintable(r.last().text));
+    QElapsedTimer t;
+    t.start();
+    QCOMPARE(giaTri("SELECT COUNT(*) FROM PHIEU_LUONG WHERE NHANVIENID = 'A1'").toInt(), 1);
+
+    QVERIFY(themNV("A2", 1) && themCong("A2"));
+    khoiDongLai();
+    QVERIFY(bam(&f, "pushButtonTinhLaiLuong"));
+    QVERIFY2(r.seen.isEmpty(), qPrintable(r.last().text));
+    QCOMPARE(giaTri("SELECT COUNT(*) FROM PHIEU_LUONG WHERE NHANVIENID = 'A2' AND KYID = ?", {kThang3}).toInt(), 1);
+    auto *thanh = tim<QProgressBar>(&f, "progressBar");
+    QTest::qWait(int(qMax<qint64>(0, 5300 - t.elapsed())));
+    QVERIFY(thanh->isVisible());
+    QCOMPARE(thanh->value(), 1);
+
+    // The timesheet list, refreshed after a restart, shows what is stored now.
+    FormChamCong cc;
+    QCOMPARE(cotMa(cc.danhSach(), 1), QStringList({"A1", "A2"}));
+    khoiDongLai();
+    {
+        // Another user's change, on a connection of its own.
+        QSqlDatabase khac = CsdlThu::hienTai()->ketNoiKhac(QStringLiteral("khac"));
+        QSqlQuery q(khac);
+        QVERIFY(q.exec(QStringLiteral("DELETE FROM PHIEU_LUONG WHERE NHANVIENID = 'A2'")));
+        QVERIFY(q.exec(QStringLiteral("DELETE FROM CHAMCONG WHERE NHANVIENID = 'A2'")));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("khac"));
+    QVERIFY(bam(&cc, "pushButtonlamMoi"));
+    QVERIFY2(r.seen.isEmpty(), qPrintable(r.last().text));
+    QCOMPARE(cotMa(cc.danhSach(), 1), QStringList{"A1"});
+    // Down: the list says why and keeps no rows of before.
+    mayChuRieng()->giet();
+    QVERIFY(bam(&cc, "pushButtonlamMoi"));
+    QVERIFY(r.waitFor(1));
+    QVERIFY2(r.last().text.startsWith(QStringLiteral("Không đọc được danh sách chấm công.\n")), qPrintable(r.last().text));
+    QCOMPARE(cc.danhSach()->rowCount(), 0);
+}
+
+// A batch that meets a payslip row locked by another user waits once and names nobody.
+void tst_nhansumaychu::loGapDongBiKhoa()
+{
+    for (const char *nv : {"B1", "B2", "B3"})
+        QVERIFY(themNV(QLatin1String(nv), 1) && themCong(QLatin1String(nv)));
+    QSqlDatabase khac = CsdlThu::hienTai()->ketNoiKhac(QStringLiteral("khoa"));
+    QSqlQuery k(khac);
+    QVERIFY(k.exec(QStringLiteral("START TRANSACTION")));
+    QVERIFY(k.exec(QStringLiteral("INSERT INTO PHIEU_LUONG (NHANVIENID, KYID) VALUES ('B3', %1)").arg(kThang3)));
+    QVERIFY(chay(QStringLiteral("SET SESSION innodb_lock_wait_timeout = 1")));
+
+    FormQuanLyLuong f;
+    DialogResponder r;
+    QVERIFY(bam(&f, "pushButtonTinhLaiLuong"));
+    QVERIFY(r.waitFor(1));
+    QCOMPARE(r.last().title, QStringLiteral("Lỗi không thể thêm mới"));
+    QVERIFY2(r.last().text.startsWith(QStringLiteral("Lỗi không thể thêm dữ liệu\n")), qPrintable(r.last().text));
+    QVERIFY2(r.last().text.contains(QStringLiteral("đang được ghi ở nơi khác")), qPrintable(r.last().text));
+    // Nothing redone one by one: the two free payslips were not stored either.
+    QVERIFY(k.exec(QStringLiteral("ROLLBACK")));
+    QCOMPARE(giaTri("SELECT COUNT(*) FROM PHIEU_LUONG").toInt(), 0);
+    QVERIFY(chay(QStringLiteral("SET SESSION innodb_lock_wait_timeout = DEFAULT")));
+    k = QSqlQuery();
+    khac.close();
+}
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QTEST_SET_MAIN_SOURCE_PATH
+    return MayChuRieng::chayBoKiemThu<tst_nhansumaychu>(QStringLiteral("tst_nhansumaychu"), argc, argv);
+}
+
+#include "tst_nhansumaychu.moc"
