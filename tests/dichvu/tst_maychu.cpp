@@ -1,4 +1,5 @@
 #include "testsupport.h"
+#include "maychurieng.h"
 
 #include "common.h"
 #include "config_sqlconnect.h"
@@ -12,18 +13,7 @@
 #include <QPushButton>
 #include <QSqlTableModel>
 #include <QTemporaryDir>
-
-#include <QProcess>
 #include <QThread>
-
-#include <arpa/inet.h>
-#include <csignal>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <pwd.h>
-#include <sys/prctl.h>
-#include <sys/types.h>
-#include <unistd.h>
 
 using namespace TestSupport;
 using D = PKHDNThongThuong;
@@ -31,143 +21,6 @@ using D = PKHDNThongThuong;
 namespace {
 
 const QString KHO = QStringLiteral("KT1");
-
-// A child that dies with this process, whatever ends it.
-class TienTrinhCon : public QProcess
-{
-protected:
-    void setupChildProcess() override { prctl(PR_SET_PDEATHSIG, SIGKILL); }
-};
-
-// A private server of this executable alone, which the tests stop, start and pause.
-class MayChuRieng
-{
-public:
-    ~MayChuRieng() { dung(); }
-
-    bool tao(QString *loi)
-    {
-        if (!m_thuMuc.isValid())
-            return baoLoi(loi, QStringLiteral("no temporary folder"));
-        m_cong = congTrong();
-        if (m_cong <= 0)
-            return baoLoi(loi, QStringLiteral("no free port"));
-        QProcess cai;
-        cai.start(QStringLiteral("mariadb-install-db"),
-                  QStringList{QStringLiteral("--no-defaults"), QStringLiteral("--datadir=") + duLieu(),
-                              QStringLiteral("--auth-root-authentication-method=socket"),
-                              QStringLiteral("--skip-test-db")}
-                      + nguoiChay());
-        if (!cai.waitForFinished(120000) || cai.exitCode() != 0)
-            return baoLoi(loi, QStringLiteral("mariadb-install-db: ") + QString::fromLocal8Bit(cai.readAllStandardError()));
-        if (!chay(loi))
-            return false;
-        m_matKhau = QStringLiteral("thu-%1").arg(getpid());
-        return lenh(QStringLiteral("CREATE USER 'thu'@'127.0.0.1' IDENTIFIED BY '%1'; "
-                                   "GRANT ALL ON *.* TO 'thu'@'127.0.0.1';").arg(m_matKhau), loi);
-    }
-
-    bool chay(QString *loi = nullptr)
-    {
-        if (m_p.state() != QProcess::NotRunning)
-            return true;
-        m_p.setProcessChannelMode(QProcess::MergedChannels);
-        m_p.start(QStringLiteral("mariadbd"),
-                  QStringList{QStringLiteral("--no-defaults"), QStringLiteral("--datadir=") + duLieu(),
-                              QStringLiteral("--socket=") + socket(), QStringLiteral("--port=%1").arg(m_cong),
-                              QStringLiteral("--bind-address=127.0.0.1"), QStringLiteral("--skip-name-resolve"),
-                              QStringLiteral("--character-set-server=utf8mb4"),
-                              QStringLiteral("--collation-server=utf8mb4_unicode_ci"),
-                              QStringLiteral("--innodb-buffer-pool-size=64M"),
-                              QStringLiteral("--log-bin-trust-function-creators=1"),
-                              QStringLiteral("--log-error=") + duLieu() + QStringLiteral("/loi.log")}
-                      + nguoiChay());
-        if (!m_p.waitForStarted(10000))
-            return baoLoi(loi, QStringLiteral("mariadbd did not start"));
-        for (int i = 0; i < 300; ++i) {
-            if (lenh(QStringLiteral("SELECT 1"), nullptr))
-                return true;
-            QThread::msleep(100);
-        }
-        return baoLoi(loi, QStringLiteral("mariadbd did not answer"));
-    }
-
-    // kill -9, as a crash or a pulled plug.
-    void giet()
-    {
-        tiepTuc();
-        if (m_p.state() != QProcess::NotRunning) {
-            m_p.kill();
-            m_p.waitForFinished(30000);
-        }
-    }
-    // SIGSTOP, and back only once the server has stopped (the signal is not synchronous).
-    bool tamDung()
-    {
-        if (m_p.state() != QProcess::Running)
-            return false;
-        ::kill(pid_t(m_p.processId()), SIGSTOP);
-        m_dung = true;
-        QFile stat(QStringLiteral("/proc/%1/stat").arg(m_p.processId()));
-        for (int i = 0; i < 500; ++i) {
-            stat.open(QIODevice::ReadOnly);
-            const QByteArray s = stat.readAll();
-            stat.close();
-            const int ngoac = s.lastIndexOf(')');
-            if (ngoac > 0 && s.mid(ngoac + 2, 1) == "T")
-                return true;
-            QThread::msleep(10);
-        }
-        return false;
-    }
-    void tiepTuc() { if (m_dung) { ::kill(pid_t(m_p.processId()), SIGCONT); m_dung = false; } }
-    void dung() { giet(); }
-
-    QString host() const { return QStringLiteral("127.0.0.1"); }
-    int cong() const { return m_cong; }
-    QString matKhau() const { return m_matKhau; }
-
-private:
-    static bool baoLoi(QString *loi, const QString &text)
-    {
-        if (loi)
-            *loi = text;
-        return false;
-    }
-    static int congTrong()
-    {
-        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t n = sizeof a;
-        const bool ok = fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr *>(&a), sizeof a) == 0
-                        && ::getsockname(fd, reinterpret_cast<sockaddr *>(&a), &n) == 0;
-        if (fd >= 0)
-            ::close(fd);
-        return ok ? ntohs(a.sin_port) : -1;
-    }
-    static QStringList nguoiChay() { return getuid() == 0 ? QStringList{QStringLiteral("--user=root")} : QStringList{}; }
-    QString duLieu() const { return m_thuMuc.path() + QStringLiteral("/du_lieu"); }
-    QString socket() const { return m_thuMuc.path() + QStringLiteral("/s.sock"); }
-
-    bool lenh(const QString &sql, QString *loi)
-    {
-        QProcess c;
-        c.start(QStringLiteral("mariadb"), {QStringLiteral("--no-defaults"), QStringLiteral("--socket=") + socket(),
-                                            QStringLiteral("-u"), QString::fromLocal8Bit(getpwuid(getuid())->pw_name),
-                                            QStringLiteral("-e"), sql});
-        if (!c.waitForFinished(30000) || c.exitCode() != 0)
-            return baoLoi(loi, QString::fromLocal8Bit(c.readAllStandardError()));
-        return true;
-    }
-
-    QTemporaryDir m_thuMuc{QStringLiteral("/tmp/qelvo-maychu.XXXXXX")};
-    TienTrinhCon m_p;
-    int m_cong = 0;
-    bool m_dung = false;
-    QString m_matKhau;
-};
 
 MayChuRieng *g_mayChu = nullptr;
 
@@ -211,6 +64,7 @@ private slots:
 
 void tst_maychu::initTestCase()
 {
+    g_mayChu = MayChuRieng::hienTai();
     QVERIFY(dangNhapVoiQuyen(QStringLiteral("thukho"), {QUYEN_003}, QStringLiteral("Lê Thủ Kho")));
     Common::thamSo.khoHienTai.set(KHO);
     QVERIFY(chay(QStringLiteral("INSERT INTO KHO (KHOID, TEN) VALUES (?, 'Kho chính')"), {KHO}));
@@ -359,25 +213,6 @@ void tst_maychu::khongTraLoi()
     QCOMPARE(soDong(lai.phieu()->PHKDNTTID.get().toString()), 1);
 }
 
-int main(int argc, char *argv[])
-{
-    QApplication app(argc, argv);
-    QTEST_SET_MAIN_SOURCE_PATH
-    MayChuRieng mayChu;
-    g_mayChu = &mayChu;
-    QString loi;
-    if (!mayChu.tao(&loi)) {
-        fprintf(stderr, "FAIL: no private server: %s\n", qPrintable(loi));
-        return 1;
-    }
-    // The fixture's database lives on the private server.
-    qputenv("QELVO_TEST_DB_HOST", mayChu.host().toUtf8());
-    qputenv("QELVO_TEST_DB_PORT", QByteArray::number(mayChu.cong()));
-    qputenv("QELVO_TEST_DB_USER", "thu");
-    qputenv("QELVO_TEST_DB_PASS", mayChu.matKhau().toUtf8());
-    const int rc = TestSupport::chayBoKiemThu<tst_maychu>(QStringLiteral("tst_maychu"), argc, argv);
-    mayChu.dung();
-    return rc;
-}
+QELVO_TEST_MAIN_MAY_CHU_RIENG(tst_maychu)
 
 #include "tst_maychu.moc"
