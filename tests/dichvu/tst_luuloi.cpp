@@ -1,4 +1,5 @@
 #include "testsupport.h"
+#include "maychurieng.h"
 
 #include "bangbaogia.h"
 #include "bangbaogiachitiet.h"
@@ -32,6 +33,7 @@
 #include <QAbstractProxyModel>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -366,6 +368,9 @@ private slots:
     void danhDauNguon_data();
     void danhDauNguon();
     void matKetNoi();
+    void dongDaLuuMatMayChu_data();
+    void dongDaLuuMatMayChu();
+    void xungDotKhoa();
     void baoGiaBan_data();
     void baoGiaBan();
     void deNghiGiaBan_data();
@@ -567,6 +572,131 @@ void tst_luuloi::matKetNoi()
     const QString id = l.id(d.get());
     QCOMPARE(dau(l, QStringLiteral("COUNT(*)"), id).toInt(), 0);
     luuDuoc(l, d.get(), demDong(l) + 2, l.tong(d.get()));
+}
+
+namespace {
+
+// The view row (in the form's grid) whose line is not of that part.
+int dongKhac(QWidget *d, const char *view, const LoaiPhieu &l, const QString &vtpt)
+{
+    QAbstractItemModel *v = tim<QTableView>(d, QLatin1String(view))->model();
+    QSqlTableModel *m = l.luoi(static_cast<QDialog *>(d));
+    const int c = m->record().indexOf(QLatin1String(l.cotMa));
+    for (int r = 0; r < v->rowCount(); ++r)
+        if (v->index(r, c).data(Qt::EditRole).toString() != vtpt)
+            return r;
+    return -1;
+}
+
+const char *luoiXoa(int loai) { return loai == 1 ? "tableViewDs" : "tableViewVTPTGC"; }
+
+// A document of that kind stored with soDong lines, opened again for edits; its key in *id.
+std::unique_ptr<QDialog> phieuDaLuu(const LoaiPhieu &l, int soDong, QString *id)
+{
+    std::unique_ptr<QDialog> d(l.mo(QString()));
+    for (int i = 0; i < soDong; ++i)
+        l.themDong(d.get(), i);
+    bamLuu(d.get());
+    *id = l.id(d.get());
+    if (demDong(l, *id) != soDong)
+        return nullptr;
+    return std::unique_ptr<QDialog>(l.mo(*id));
+}
+
+} // namespace
+
+void tst_luuloi::dongDaLuuMatMayChu_data()
+{
+    QTest::addColumn<int>("loai");
+    for (int i : {0, 1, 3})
+        QTest::newRow(dsLoai().at(i).ten) << i;
+}
+
+// A stored document, one stored line edited and the other removed from the row menu, saved
+// with the server down: the grid keeps its columns and both rows as the user left them; with
+// the server started again the next save stores exactly the form's line.
+void tst_luuloi::dongDaLuuMatMayChu()
+{
+    QFETCH(int, loai);
+    const LoaiPhieu &l = dsLoai().at(loai);
+    QString id;
+    const std::unique_ptr<QDialog> d = phieuDaLuu(l, 2, &id);
+    QVERIFY(d);
+    QSqlTableModel *m = l.luoi(d.get());
+    QCOMPARE(m->rowCount(), 2);
+    const int cotMa = m->record().indexOf(QLatin1String(l.cotMa));
+    const int cot = m->columnCount();
+    const QString moi = QLatin1String(VTPT_LUU[2]);
+    int sua = 0;
+    while (m->index(sua, cotMa).data().toString() != QLatin1String(VTPT_LUU[0]))
+        ++sua;
+    QVERIFY(m->setData(m->index(sua, cotMa), moi));
+    QVERIFY(bamMenuDong(d.get(), QLatin1String(luoiXoa(loai)), dongKhac(d.get(), luoiXoa(loai), l, moi)));
+    QCOMPARE(m->headerData(1 - sua, Qt::Vertical).toString(), QStringLiteral("!"));
+
+    MayChuRieng::hienTai()->giet();
+    const QString thu = noiDung(bamLuu(d.get()));
+    QVERIFY2(thu.contains(QStringLiteral("kết nối")), qPrintable(thu));
+    QCOMPARE(m->columnCount(), cot);
+    QCOMPARE(m->rowCount(), 2);
+    QCOMPARE(m->index(sua, cotMa).data().toString(), moi);
+    QCOMPARE(m->headerData(1 - sua, Qt::Vertical).toString(), QStringLiteral("!"));
+
+    QVERIFY(MayChuRieng::hienTai()->chay());
+    const QString lai = noiDung(bamLuu(d.get()));
+    QVERIFY2(!lai.contains(QStringLiteral("Lỗi")), qPrintable(lai));
+    QCOMPARE(maDongDaLuu(l, id), QStringList{moi});
+    QCOMPARE(maDongTrenForm(l, m), QStringList{moi});
+    QString sai;
+    QVERIFY2(chiDongCuaPhieu(m, l, id, &sai), qPrintable(sai));
+}
+
+// Another session holds the stored line of a reserve request and then asks for the request's
+// header, which the save holds: the server ends the save's transaction to break the deadlock.
+// The save runs again by itself, without a message, and stores once.
+void tst_luuloi::xungDotKhoa()
+{
+    const LoaiPhieu &l = dsLoai().at(1);
+    QString id;
+    const std::unique_ptr<QDialog> d = phieuDaLuu(l, 1, &id);
+    QVERIFY(d);
+    QSqlTableModel *m = l.luoi(d.get());
+    QVERIFY(m->setData(m->index(0, m->record().indexOf(QLatin1String(l.cotMa))), QLatin1String(VTPT_LUU[3])));
+    const int tonCu = giaTri(QStringLiteral("SELECT SUM(SL_TON_HT) FROM TON_KHO")).toInt();
+    const qlonglong soLanCu = giaTri(QStringLiteral("SELECT VARIABLE_VALUE FROM information_schema.GLOBAL_STATUS "
+                                                    "WHERE VARIABLE_NAME = 'INNODB_DEADLOCKS'")).toLongLong();
+
+    // The other session does more work first, so that the save is the one the server ends.
+    const MayChu may = CsdlThu::hienTai()->mayChu();
+    QProcess khac;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("MYSQL_PWD"), may.pass);
+    khac.setProcessEnvironment(env);
+    khac.start(QStringLiteral("mariadb"),
+               {QStringLiteral("--no-defaults"), QStringLiteral("-h"), may.host, QStringLiteral("-P"),
+                QString::number(may.port), QStringLiteral("-u"), may.user, CsdlThu::hienTai()->ten(), QStringLiteral("-e"),
+                QStringLiteral("START TRANSACTION; UPDATE TON_KHO SET SL_TON_HT = SL_TON_HT + 1; "
+                               "UPDATE DC_DANH_MUC_VTPT SET TEN_VTPT = CONCAT(TEN_VTPT, '.'); "
+                               "UPDATE PHK_DN_DU_TRU_CHI_TIET SET GHI_CHU = 'giu' WHERE PHKDNDUTRUID = '%1'; "
+                               "SELECT SLEEP(1.5) AS giu_dong; "
+                               "UPDATE PHK_DN_DU_TRU SET LY_DO = 'giu' WHERE PHKDNDUTRUID = '%1'; "
+                               "DO SLEEP(0.3); ROLLBACK;")
+                    .arg(id)});
+    QVERIFY(khac.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(giaTri(QStringLiteral("SELECT COUNT(*) FROM information_schema.PROCESSLIST "
+                                                   "WHERE INFO LIKE 'SELECT SLEEP(1.5)%'")).toInt() == 1,
+                             10000);
+    const QList<DialogResponder::Seen> seen = bamLuu(d.get());
+    QVERIFY(khac.waitForFinished(20000));
+    // The other session's statements all ran: the save was the one ended.
+    QVERIFY2(khac.exitCode() == 0, khac.readAllStandardError().constData());
+    QVERIFY(giaTri(QStringLiteral("SELECT VARIABLE_VALUE FROM information_schema.GLOBAL_STATUS "
+                                  "WHERE VARIABLE_NAME = 'INNODB_DEADLOCKS'")).toLongLong() > soLanCu);
+    QVERIFY2(!noiDung(seen).contains(QStringLiteral("Lỗi")), qPrintable(noiDung(seen)));
+    QCOMPARE(maDongDaLuu(l, id), QStringList{QLatin1String(VTPT_LUU[3])});
+    QCOMPARE(dau(l, QStringLiteral("COUNT(*)"), id).toInt(), 1);
+    QVERIFY(dau(l, QStringLiteral("LY_DO"), id).toString() != QStringLiteral("giu"));
+    QCOMPARE(giaTri(QStringLiteral("SELECT SUM(SL_TON_HT) FROM TON_KHO")).toInt(), tonCu);
 }
 
 namespace {
@@ -775,5 +905,6 @@ void tst_luuloi::deNghiGiaBan()
              2);
 }
 
-QELVO_TEST_MAIN(tst_luuloi)
+// A server of its own, which a test stops and starts.
+QELVO_TEST_MAIN_MAY_CHU_RIENG(tst_luuloi)
 #include "tst_luuloi.moc"

@@ -6,6 +6,7 @@
 #include <QDebug>
 #include <QHash>
 #include <QSqlError>
+#include <QSqlQuery>
 
 namespace {
 // Open guards per connection name (one GUI thread).
@@ -60,6 +61,7 @@ bool GiaoDich::xacNhan()
         return false;
     }
     if (!m_db.commit()) {
+        m_xungDotKhiXacNhan = m_db.lastError().nativeErrorCode() == QLatin1String("1213");
         m_loi = loiCsdl(m_db.lastError());
         qWarning() << "commit:" << m_loi;
         huy();
@@ -89,6 +91,17 @@ void GiaoDich::dong(bool daXacNhan)
     int &n = soGiaoDichMo()[m_db.connectionName()];
     if (--n <= 0)
         soGiaoDichMo().remove(m_db.connectionName());
+}
+
+bool GiaoDich::biHuyDoXungDot()
+{
+    if (m_xungDotKhiXacNhan)
+        return true;
+    if (!m_mo || !m_db.isOpen())
+        return false;
+    // A failed statement leaves the transaction open, a deadlock ends it.
+    QSqlQuery q(m_db);
+    return q.exec(QStringLiteral("SELECT @@in_transaction")) && q.next() && q.value(0).toInt() == 0;
 }
 
 bool GiaoDich::coGiaoDich(const QString &tenKetNoi)
