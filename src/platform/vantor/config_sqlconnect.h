@@ -27,8 +27,13 @@ public:
                                  const QString &user, const QString &pass,
                                  const QString &tenCsdl, QString *loi = nullptr);
     // Prepares an already added connection the same way before it opens: connect, read
-    // and write timeouts, then the session settings.
+    // and write timeouts, then the session settings (utf8mb4, STRICT_TRANS_TABLES added to the
+    // server's sql_mode).
     static bool moKetNoi(QSqlDatabase &db, QString *loi = nullptr);
+
+    // The largest packet the server takes from the connection (its max_allowed_packet, in
+    // bytes); 0 when it cannot be read.
+    static qint64 goiToiDa(const QSqlDatabase &db);
 
     // Timeouts in seconds of every connection opened from now on (connect about 10 s; read
     // and write 60 s, or connect.conf's Default/thoi_han_doc). Tests shorten them; 0 is the
