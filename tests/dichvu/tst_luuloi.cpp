@@ -32,6 +32,7 @@
 
 #include <QAbstractProxyModel>
 #include <QDoubleSpinBox>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -370,6 +371,7 @@ private slots:
     void matKetNoi();
     void dongDaLuuMatMayChu_data();
     void dongDaLuuMatMayChu();
+    void xungDotKhoa_data();
     void xungDotKhoa();
     void baoGiaBan_data();
     void baoGiaBan();
@@ -651,20 +653,33 @@ void tst_luuloi::dongDaLuuMatMayChu()
     QVERIFY2(chiDongCuaPhieu(m, l, id, &sai), qPrintable(sai));
 }
 
-// Another session holds the stored line of a reserve request and then asks for the request's
-// header, which the save holds: the server ends the save's transaction to break the deadlock.
-// The save runs again by itself, without a message, and stores once.
+void tst_luuloi::xungDotKhoa_data()
+{
+    QTest::addColumn<bool>("beTac");
+    QTest::newRow("deadlock, the save ended") << true;
+    QTest::newRow("lock wait timeout") << false;
+}
+
+// Another session holds the stored line of a reserve request. When it then asks for the
+// request's header, which the save holds, the server ends the save's transaction to break the
+// deadlock: the save runs again by itself, without a message, and stores once. When it only
+// holds the line past the lock wait, the save says at once that another user holds the goods,
+// stores nothing and keeps the edit.
 void tst_luuloi::xungDotKhoa()
 {
+    QFETCH(bool, beTac);
     const LoaiPhieu &l = dsLoai().at(1);
     QString id;
     const std::unique_ptr<QDialog> d = phieuDaLuu(l, 1, &id);
     QVERIFY(d);
     QSqlTableModel *m = l.luoi(d.get());
-    QVERIFY(m->setData(m->index(0, m->record().indexOf(QLatin1String(l.cotMa))), QLatin1String(VTPT_LUU[3])));
+    const int cotMa = m->record().indexOf(QLatin1String(l.cotMa));
+    QVERIFY(m->setData(m->index(0, cotMa), QLatin1String(VTPT_LUU[3])));
     const int tonCu = giaTri(QStringLiteral("SELECT SUM(SL_TON_HT) FROM TON_KHO")).toInt();
-    const qlonglong soLanCu = giaTri(QStringLiteral("SELECT VARIABLE_VALUE FROM information_schema.GLOBAL_STATUS "
-                                                    "WHERE VARIABLE_NAME = 'INNODB_DEADLOCKS'")).toLongLong();
+    const QString demBeTac = QStringLiteral("SELECT VARIABLE_VALUE FROM information_schema.GLOBAL_STATUS "
+                                            "WHERE VARIABLE_NAME = 'INNODB_DEADLOCKS'");
+    const qlonglong soLanCu = giaTri(demBeTac).toLongLong();
+    QVERIFY(chay(QStringLiteral("SET SESSION innodb_lock_wait_timeout = %1").arg(beTac ? 20 : 1)));
 
     // The other session does more work first, so that the save is the one the server ends.
     const MayChu may = CsdlThu::hienTai()->mayChu();
@@ -672,31 +687,46 @@ void tst_luuloi::xungDotKhoa()
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("MYSQL_PWD"), may.pass);
     khac.setProcessEnvironment(env);
+    const QString giu = beTac ? QStringLiteral("SELECT SLEEP(1.5) AS giu_dong; "
+                                               "UPDATE PHK_DN_DU_TRU SET LY_DO = 'giu' WHERE PHKDNDUTRUID = '%1'; "
+                                               "DO SLEEP(0.3); ROLLBACK;")
+                              : QStringLiteral("SELECT SLEEP(3) AS giu_dong; ROLLBACK;");
     khac.start(QStringLiteral("mariadb"),
                {QStringLiteral("--no-defaults"), QStringLiteral("-h"), may.host, QStringLiteral("-P"),
                 QString::number(may.port), QStringLiteral("-u"), may.user, CsdlThu::hienTai()->ten(), QStringLiteral("-e"),
-                QStringLiteral("START TRANSACTION; UPDATE TON_KHO SET SL_TON_HT = SL_TON_HT + 1; "
-                               "UPDATE DC_DANH_MUC_VTPT SET TEN_VTPT = CONCAT(TEN_VTPT, '.'); "
-                               "UPDATE PHK_DN_DU_TRU_CHI_TIET SET GHI_CHU = 'giu' WHERE PHKDNDUTRUID = '%1'; "
-                               "SELECT SLEEP(1.5) AS giu_dong; "
-                               "UPDATE PHK_DN_DU_TRU SET LY_DO = 'giu' WHERE PHKDNDUTRUID = '%1'; "
-                               "DO SLEEP(0.3); ROLLBACK;")
+                (QStringLiteral("START TRANSACTION; UPDATE TON_KHO SET SL_TON_HT = SL_TON_HT + 1; "
+                                "UPDATE DC_DANH_MUC_VTPT SET TEN_VTPT = CONCAT(TEN_VTPT, '.'); "
+                                "UPDATE PHK_DN_DU_TRU_CHI_TIET SET GHI_CHU = 'giu' WHERE PHKDNDUTRUID = '%1'; ")
+                 + giu)
                     .arg(id)});
     QVERIFY(khac.waitForStarted());
     QTRY_VERIFY_WITH_TIMEOUT(giaTri(QStringLiteral("SELECT COUNT(*) FROM information_schema.PROCESSLIST "
-                                                   "WHERE INFO LIKE 'SELECT SLEEP(1.5)%'")).toInt() == 1,
+                                                   "WHERE INFO LIKE 'SELECT SLEEP(%'")).toInt() == 1,
                              10000);
+    QElapsedTimer t;
+    t.start();
     const QList<DialogResponder::Seen> seen = bamLuu(d.get());
+    const qint64 ms = t.elapsed();
     QVERIFY(khac.waitForFinished(20000));
+    QVERIFY(chay(QStringLiteral("SET SESSION innodb_lock_wait_timeout = DEFAULT")));
     // The other session's statements all ran: the save was the one ended.
     QVERIFY2(khac.exitCode() == 0, khac.readAllStandardError().constData());
-    QVERIFY(giaTri(QStringLiteral("SELECT VARIABLE_VALUE FROM information_schema.GLOBAL_STATUS "
-                                  "WHERE VARIABLE_NAME = 'INNODB_DEADLOCKS'")).toLongLong() > soLanCu);
-    QVERIFY2(!noiDung(seen).contains(QStringLiteral("Lỗi")), qPrintable(noiDung(seen)));
-    QCOMPARE(maDongDaLuu(l, id), QStringList{QLatin1String(VTPT_LUU[3])});
+    QCOMPARE(giaTri(QStringLiteral("SELECT SUM(SL_TON_HT) FROM TON_KHO")).toInt(), tonCu);
     QCOMPARE(dau(l, QStringLiteral("COUNT(*)"), id).toInt(), 1);
     QVERIFY(dau(l, QStringLiteral("LY_DO"), id).toString() != QStringLiteral("giu"));
-    QCOMPARE(giaTri(QStringLiteral("SELECT SUM(SL_TON_HT) FROM TON_KHO")).toInt(), tonCu);
+    if (beTac) {
+        QVERIFY(giaTri(demBeTac).toLongLong() > soLanCu);
+        QVERIFY2(!noiDung(seen).contains(QStringLiteral("Lỗi")), qPrintable(noiDung(seen)));
+        QCOMPARE(maDongDaLuu(l, id), QStringList{QLatin1String(VTPT_LUU[3])});
+    } else {
+        // One wait, not one per attempt.
+        QVERIFY2(ms < 2800, qPrintable(QString::number(ms)));
+        QCOMPARE(seen.size(), 1);
+        QVERIFY2(seen.first().text.contains(QStringLiteral("Một người dùng khác đang giữ cùng hàng hóa này")),
+                 qPrintable(seen.first().text));
+        QCOMPARE(maDongDaLuu(l, id), QStringList{QLatin1String(VTPT_LUU[0])});
+        QCOMPARE(m->index(0, cotMa).data().toString(), QLatin1String(VTPT_LUU[3]));
+    }
 }
 
 namespace {
