@@ -487,8 +487,8 @@ bool luuLuoiMotLan(const QList<QSqlTableModel *> &models, QString *loi, const Gh
         anh << AnhChupLuoi(m);
     }
     GiaoDich gd(models.isEmpty() ? QSqlDatabase::database() : models.first()->database());
-    auto that = [&](const QString &text) {
-        *xungDot = gd.biHuyDoXungDot();
+    auto that = [&](const QString &text, const QSqlError &e = QSqlError()) {
+        *xungDot = gd.biHuyDoXungDot(e);
         gd.huy();
         for (AnhChupLuoi &a : anh)
             a.khoiPhuc();
@@ -503,7 +503,7 @@ bool luuLuoiMotLan(const QList<QSqlTableModel *> &models, QString *loi, const Gh
     for (int i = 0; i < models.size(); ++i) {
         QSqlTableModel *m = models.at(i);
         if (!guiLuoi(m, &anh[i]))
-            return that(loiCsdl(m->lastError()));
+            return that(loiCsdl(m->lastError()), m->lastError());
     }
     if (!gd.xacNhan())
         return that(gd.loi());

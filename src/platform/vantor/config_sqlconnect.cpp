@@ -88,6 +88,13 @@ QHash<QString, QString> &loiCuKhiMo()
     return h;
 }
 
+// The server's code of the last failure reported on each connection.
+QHash<QString, QString> &maLoiCuoiCuaKetNoi()
+{
+    static QHash<QString, QString> h;
+    return h;
+}
+
 // max_allowed_packet of each connection's session, read when it opened.
 QHash<QString, qint64> &goiToiDaCuaKetNoi()
 {
@@ -206,7 +213,10 @@ bool config_sqlconnect::laMatKetNoi(const QSqlError &e)
 config_sqlconnect::KetQuaMoLai config_sqlconnect::xuLyMatKetNoi(QSqlDatabase db, const QSqlError &e,
                                                                   const QString &cauLenh)
 {
-    if (!db.isValid() || !laMatKetNoi(e))
+    if (!db.isValid())
+        return KetQuaMoLai::KhongCan;
+    maLoiCuoiCuaKetNoi().insert(db.connectionName(), e.nativeErrorCode());
+    if (!laMatKetNoi(e))
         return KetQuaMoLai::KhongCan;
     qWarning().noquote() << "Mat ket noi co so du lieu:" << e.text() << "| cau lenh:" << cauLenh;
     // Inside a transaction the server has dropped the caller's work: the caller must fail,
@@ -295,6 +305,16 @@ bool config_sqlconnect::moKetNoi(QSqlDatabase &db, QString *loi)
     goiToiDaCuaKetNoi().insert(db.connectionName(), q.next() ? q.value(0).toLongLong() : 0);
     loiCuKhiMo().insert(db.connectionName(), dauLoi(db.lastError()));
     return true;
+}
+
+QString config_sqlconnect::maLoiCuoi(const QSqlDatabase &db)
+{
+    return maLoiCuoiCuaKetNoi().value(db.connectionName());
+}
+
+void config_sqlconnect::xoaMaLoiCuoi(const QSqlDatabase &db)
+{
+    maLoiCuoiCuaKetNoi().remove(db.connectionName());
 }
 
 qint64 config_sqlconnect::goiToiDa(const QSqlDatabase &db)

@@ -54,6 +54,10 @@ public:
     // The same, and the failure text of the message (chuLoiCsdl without a caller's text).
     static QString chuSauLoi(QSqlDatabase db, const QSqlError &e, const QString &cauLenh);
     static QString ghiChu(KetQuaMoLai k);
+    // The server's code of the last failure that went through xuLyMatKetNoi on db (every
+    // record's failure does), empty when none since xoaMaLoiCuoi().
+    static QString maLoiCuoi(const QSqlDatabase &db);
+    static void xoaMaLoiCuoi(const QSqlDatabase &db);
     // Before a statement outside a transaction: opens db again when it is closed or its last
     // error is a failed or lost connection.
     static KetQuaMoLai damBaoKetNoi(QSqlDatabase db);

@@ -48,6 +48,7 @@ bool GiaoDich::moDau()
         return false;
     }
     m_mo = true;
+    config_sqlconnect::xoaMaLoiCuoi(m_db);
     ++soGiaoDichMo()[m_db.connectionName()];
     dqMoGiaoDich(m_db.connectionName());
     m_loi.clear();
@@ -93,11 +94,17 @@ void GiaoDich::dong(bool daXacNhan)
         soGiaoDichMo().remove(m_db.connectionName());
 }
 
-bool GiaoDich::biHuyDoXungDot()
+bool GiaoDich::biHuyDoXungDot(const QSqlError &loi)
 {
     if (m_xungDotKhiXacNhan)
         return true;
     if (!m_mo || !m_db.isOpen())
+        return false;
+    const QString ma = loi.nativeErrorCode().isEmpty() ? config_sqlconnect::maLoiCuoi(m_db) : loi.nativeErrorCode();
+    if (ma == QLatin1String("1213"))
+        return true;
+    // A lost or silent server is not asked again.
+    if (config_sqlconnect::laMatKetNoi(QSqlError(QString(), QString(), QSqlError::UnknownError, ma)))
         return false;
     // A failed statement leaves the transaction open, a deadlock ends it.
     QSqlQuery q(m_db);
