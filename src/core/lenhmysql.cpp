@@ -10,7 +10,11 @@
 
 #include <mysql.h>
 
+#include <dlfcn.h>
+#include <link.h>
+
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace {
@@ -21,10 +25,42 @@ QSqlError loiLenh(const char *viec, MYSQL_STMT *st)
                      QSqlError::StatementError, QString::number(mysql_stmt_errno(st)));
 }
 
+// Qt's MySQL plugin calls the client library this program links (libmariadb): the plugin's
+// own lookup of a client function finds the very function this program calls. A plugin built
+// on another client library (MySQL's libmysqlclient) names its handle "MYSQL*" as well, for a
+// structure of its own; so does one linked into Qt itself, which no loaded plugin shows.
+bool motThuVienMay()
+{
+    static const bool mot = [] {
+        std::string tep;
+        dl_iterate_phdr(
+            [](dl_phdr_info *info, size_t, void *p) {
+                if (info->dlpi_name && std::strstr(info->dlpi_name, "/sqldrivers/libqsqlmysql")) {
+                    *static_cast<std::string *>(p) = info->dlpi_name;
+                    return 1;
+                }
+                return 0;
+            },
+            &tep);
+        if (tep.empty())
+            return false;
+        void *h = dlopen(tep.c_str(), RTLD_LAZY | RTLD_NOLOAD);
+        if (!h)
+            return false;
+        // Looked up as the plugin's own symbols are: in it and the libraries it needs.
+        void *f = dlsym(h, "mysql_stmt_bind_param");
+        void *g = dlsym(h, "mysql_get_client_info");
+        dlclose(h);
+        return f && f == reinterpret_cast<void *>(&mysql_stmt_bind_param) && g
+               && g == reinterpret_cast<void *>(&mysql_get_client_info);
+    }();
+    return mot;
+}
+
 MYSQL *ketNoiMySql(const QSqlDatabase &db)
 {
     const QVariant h = db.driver() ? db.driver()->handle() : QVariant();
-    if (!h.isValid() || qstrcmp(h.typeName(), "MYSQL*") != 0)
+    if (!h.isValid() || qstrcmp(h.typeName(), "MYSQL*") != 0 || !motThuVienMay())
         return nullptr;
     return *static_cast<MYSQL *const *>(h.constData());
 }

@@ -9,12 +9,14 @@ class QSqlError;
 class QString;
 class QVariant;
 
-// Statements of many bound values run through the MySQL client library of the connection
-// itself. QSqlQuery parses the text for names and keeps a name and an index list for every
-// bound value, which for a multi-row INSERT of thousands of values costs more than sending it.
-// The values go as Qt's MySQL driver sends them, and a failure is reported as it reports one.
+// Statements of many bound values run through the client library of the connection itself.
+// QSqlQuery parses the text for names and keeps a name and an index list for every bound value,
+// which for a multi-row INSERT of thousands of values costs more than sending it. The values go
+// as Qt's MySQL driver sends them, and a failure is reported as it reports one.
 
-// The connection is held by the MySQL client library (Qt's MySQL driver).
+// The connection is Qt's MySQL driver's, and that driver's plugin runs on libmariadb, the
+// client library this program is built with (checked at run time: the plugin's client
+// functions are this program's). Otherwise the handle is not ours to use: go through QSqlQuery.
 bool laKetNoiMySql(const QSqlDatabase &db);
 
 // lenh with its positional values, on a connection of laKetNoiMySql(); false with *loi set.
@@ -24,8 +26,8 @@ bool chayLenhMySql(const QSqlDatabase &db, const QString &lenh, const QVector<co
 enum class KetQuaLenh { Xong, Loi, KhongCo };
 
 // soDong rows of the one-row INSERT lenh (soCot placeholders) sent together as one array of
-// values, where the server takes arrays (MariaDB): the server neither parses nor describes a
-// placeholder per value. o(row, column) is the value, or nullptr for the column's default.
+// values (libmariadb's bulk execution), on a connection of laKetNoiMySql() to a MariaDB server,
+// the only one that takes arrays: the server neither parses nor describes a placeholder per value. o(row, column) is the value, or nullptr for the column's default.
 // KhongCo (nothing sent) where the server takes no arrays or a column's values are of
 // different kinds: the caller then sends rows of values.
 KetQuaLenh chenMangMySql(const QSqlDatabase &db, const QString &lenh, int soDong, int soCot,

@@ -1,13 +1,16 @@
 #include "luoidanhmuc.h"
 
 #include "baoloi.h"
+#include "config_sqlconnect.h"
 #include "giaodich.h"
 #include "lenhmysql.h"
 #include "sqlrelationaltablemodel.h"
 
 #include <QAbstractProxyModel>
+#include <QHash>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QRandomGenerator>
 #include <QMenu>
 #include <QSqlError>
 #include <QSqlField>
@@ -20,6 +23,7 @@
 #include <QSqlTableModel>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <QThread>
 
 struct AnhChupLuoi::TheoDoi
 {
@@ -58,9 +62,61 @@ struct MoLuoi : QSqlTableModel
     static CauLenh cauLenh() { return &MoLuoi::selectStatement; }
 };
 
-// One multi-row INSERT stays well below the server's 65,535 placeholders and its packet size.
+// A failed select() leaves a model without rows and columns, and every later read fails with
+// "Unable to find table", until the table is set again. The read is tried as a query of its
+// own first; false (the model untouched) when the connection is closed or lost on it.
+bool docDuoc(QSqlTableModel *m, QSqlError *loi)
+{
+    QSqlDatabase db = m->database();
+    if (!db.isOpen()) {
+        *loi = QSqlError(QStringLiteral("QMYSQL: Unable to execute query"), QStringLiteral("Chưa kết nối cơ sở dữ liệu"),
+                         QSqlError::ConnectionError);
+        return false;
+    }
+    const QString lenh = (m->*MoLuoi::cauLenh())();
+    if (lenh.isEmpty())
+        return true;
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (q.exec(lenh + QStringLiteral(" LIMIT 0")))
+        return true;
+    // Anything but a lost connection is select()'s to report.
+    if (!config_sqlconnect::laMatKetNoi(q.lastError()) && q.lastError().type() != QSqlError::ConnectionError)
+        return true;
+    *loi = q.lastError();
+    return false;
+}
+
+// select() that leaves the model as it was, with the error, when the server cannot be read.
+bool docLaiGiuLuoi(QSqlTableModel *m)
+{
+    QSqlError loi;
+    if (!docDuoc(m, &loi)) {
+        (m->*MoLuoi::datLoi())(loi);
+        return false;
+    }
+    return m->select();
+}
+
+// Restores whose re-read met no server: redone before the model's next snapshot.
+QHash<QSqlTableModel *, std::shared_ptr<AnhChupLuoi>> &khoiPhucCho()
+{
+    static QHash<QSqlTableModel *, std::shared_ptr<AnhChupLuoi>> h;
+    return h;
+}
+
+// One multi-row INSERT stays well below the server's 65,535 placeholders, and its values
+// below the packet the server takes (max_allowed_packet), each with the bytes that frame it.
 const int kSoOChenToiDa = 30000;
-const qint64 kCoChenToiDa = 4 * 1024 * 1024;
+const qint64 kPhuTroiO = 12;
+
+qint64 coChenToiDa(const QSqlDatabase &db)
+{
+    const qint64 goi = config_sqlconnect::goiToiDa(db);
+    if (goi <= 0)
+        return 4 * 1024 * 1024;
+    return qMax<qint64>(goi - goi / 8 - 4096, 16 * 1024);
+}
 
 qint64 coGiaTri(const QVariant &v)
 {
@@ -124,20 +180,24 @@ bool chenLoat(QSqlTableModel *m, QList<QSqlRecord> &dong)
     for (int k = 0; k < cot.size(); ++k)
         dauLenh += (k ? QStringLiteral(", ") : QString()) + tenSql(drv, dau.fieldName(cot.at(k)), QSqlDriver::FieldName);
     dauLenh += QStringLiteral(") VALUES ");
+    const qint64 coToiDa = coChenToiDa(m->database());
+    const int nc = cot.size();
     for (int tu = 0; tu < dong.size();) {
         // The rows of this statement: as many as the limits allow, one at least.
         int den = tu;
         int soO = 0;
         qint64 co = 0;
         do {
-            for (const QVariant &v : qAsConst(hang.at(den).giaTri)) {
-                ++soO;
-                co += coGiaTri(v);
-            }
+            qint64 coDong = 0;
+            for (const QVariant &v : qAsConst(hang.at(den).giaTri))
+                coDong += coGiaTri(v) + kPhuTroiO;
+            if (den > tu && (soO + nc > kSoOChenToiDa || co + coDong > coToiDa))
+                break;
+            soO += hang.at(den).giaTri.size();
+            co += coDong;
             ++den;
-        } while (den < dong.size() && soO + cot.size() <= kSoOChenToiDa && co < kCoChenToiDa);
+        } while (den < dong.size());
         // The chunk's values by row and column; nullptr where a row writes nothing.
-        const int nc = cot.size();
         QVector<const QVariant *> bang((den - tu) * nc, nullptr);
         for (int i = tu; i < den; ++i) {
             const Hang &h = hang.at(i);
@@ -205,13 +265,20 @@ bool guiLuoi(QSqlTableModel *model, AnhChupLuoi *anh)
     if (model->editStrategy() != QSqlTableModel::OnManualSubmit || qobject_cast<QSqlRelationalTableModel *>(model)
         || !laKetNoiMySql(model->database()))
         return model->submitAll();
+    // Its rows are not yet those of the form: the next snapshot reads and replays them first.
+    if (khoiPhucCho().contains(model)) {
+        (model->*MoLuoi::datLoi())(QSqlError(QStringLiteral("QMYSQL: Unable to execute query"),
+                                             QStringLiteral("Lưới chưa đọc lại được từ máy chủ"),
+                                             QSqlError::ConnectionError));
+        return false;
+    }
     // Nothing pending: only the read that ends a submission, which a grid holding what it last
     // read under its filter and order does not need.
     if (!model->isDirty()) {
         const QSqlQuery &q = model->query();
         if (q.isActive() && !model->lastError().isValid() && q.lastQuery() == (model->*MoLuoi::cauLenh())())
             return true;
-        return model->select();
+        return docLaiGiuLuoi(model);
     }
     const int soDong = model->rowCount();
     const int soCot = model->columnCount();
@@ -268,12 +335,14 @@ bool guiLuoi(QSqlTableModel *model, AnhChupLuoi *anh)
     if (!chenLoat(model, moi))
         return false;
     // Read again, as submitAll() does under manual submit: keys and defaults the server gave.
-    return model->select();
+    return docLaiGiuLuoi(model);
 }
 
 AnhChupLuoi::AnhChupLuoi(QSqlTableModel *model)
     : m_model(model), m_loc(model->filter()), m_theoDoi(std::make_shared<TheoDoi>())
 {
+    lamLaiKhoiPhuc(model);
+    m_loc = model->filter();
     TheoDoi *t = m_theoDoi.get();
     t->ketNoi = QObject::connect(model, &QAbstractItemModel::modelReset, [t] { t->daDocLai = true; });
     const auto suaLuoi = [t] { t->daSua = true; };
@@ -325,15 +394,46 @@ AnhChupLuoi::AnhChupLuoi(QSqlTableModel *model)
 
 void AnhChupLuoi::khoiPhuc()
 {
+    // Waiting for an earlier restore, the model was not written since: it stays as it is.
+    if (khoiPhucCho().contains(m_model))
+        return;
+    if (phucHoi(false))
+        return;
+    QSqlTableModel *m = m_model;
+    khoiPhucCho().insert(m, std::make_shared<AnhChupLuoi>(*this));
+    QObject::connect(m, &QObject::destroyed, [m] { khoiPhucCho().remove(m); });
+}
+
+bool AnhChupLuoi::lamLaiKhoiPhuc(QSqlTableModel *model)
+{
+    const auto it = khoiPhucCho().constFind(model);
+    if (it == khoiPhucCho().constEnd())
+        return true;
+    const std::shared_ptr<AnhChupLuoi> anh = it.value();
+    if (!anh->phucHoi(true))
+        return false;
+    khoiPhucCho().remove(model);
+    return true;
+}
+
+bool AnhChupLuoi::phucHoi(bool docLai)
+{
     // revertAll() drops the new rows; the rows of the last select() stay, and so do the grid's
     // columns when the server is gone. It cannot unmark a written edit or removal of a stored
     // row, nor undo a re-read inside the failed transaction: then the model is read again, and
     // only under the filter it had at the snapshot, which keeps it to its own document.
     m_model->revertAll();
-    if (m_theoDoi->daDocLai || m_suaDongCu || m_model->rowCount() != m_soDongCu || m_model->filter() != m_loc) {
-        if (m_model->filter() != m_loc)
-            m_model->setFilter(m_loc);
-        m_model->select();
+    if (docLai || m_theoDoi->daDocLai || m_suaDongCu || m_model->rowCount() != m_soDongCu || m_model->filter() != m_loc) {
+        QSqlError loi;
+        if (docDuoc(m_model, &loi)) {
+            if (m_model->filter() != m_loc)
+                m_model->setFilter(m_loc);
+            m_model->select();
+        } else if (docLai || m_theoDoi->daDocLai || m_model->rowCount() != m_soDongCu) {
+            // The rows shown are those the failed save wrote, not those read before it.
+            return false;
+        }
+        // Else the rows read before the save are still there: the replay restores the grid.
     }
     m_theoDoi->daDocLai = false;
     m_theoDoi->daSua = true;
@@ -356,6 +456,7 @@ void AnhChupLuoi::khoiPhuc()
         if (d.kieu == Dong::Xoa)
             m_model->removeRows(d.dong, 1);
     }
+    return true;
 }
 
 void datLocLuoi(QSqlTableModel *model, const QString &loc)
@@ -419,51 +520,72 @@ bool dongSuaConDo(QSqlTableModel *m, QString *loi)
     return true;
 }
 
-} // namespace
+// Attempts of a save whose transaction the server rolls back to end a deadlock.
+const int kSoLanLuu = 4;
 
-bool luuLuoi(const QList<QSqlTableModel *> &models, QString *loi, const GhiTruocLuoi &truoc)
+// One attempt of luuLuoi; *xungDot when the server rolled the transaction back by itself.
+bool luuLuoiMotLan(const QList<QSqlTableModel *> &models, QString *loi, const GhiTruocLuoi &truoc, bool *xungDot)
 {
     QList<AnhChupLuoi> anh;
     for (QSqlTableModel *m : models) {
         ghiVanBanDungHop(m);
         anh << AnhChupLuoi(m);
     }
-    auto that = [&](const QString &text) {
+    GiaoDich gd(models.isEmpty() ? QSqlDatabase::database() : models.first()->database());
+    auto that = [&](const QString &text, const QSqlError &e = QSqlError()) {
+        *xungDot = gd.biHuyDoXungDot(e);
+        gd.huy();
         for (AnhChupLuoi &a : anh)
             a.khoiPhuc();
-        if (loi)
-            *loi = text;
+        *loi = text;
         return false;
     };
-    GiaoDich gd(models.isEmpty() ? QSqlDatabase::database() : models.first()->database());
     if (!gd.moDau())
         return that(gd.loi());
     QString loiTruoc;
-    if (truoc && !truoc(&loiTruoc)) {
-        gd.huy();
+    if (truoc && !truoc(&loiTruoc))
         return that(loiTruoc);
-    }
     // Before any write, so the grids keep every edit as it stands, the lost row's too.
     for (QSqlTableModel *m : models) {
         QString mat;
-        if (!dongSuaConDo(m, &mat)) {
-            gd.huy();
-            if (loi)
-                *loi = mat;
-            return false;
-        }
+        if (!dongSuaConDo(m, &mat))
+            return that(mat);
     }
     for (int i = 0; i < models.size(); ++i) {
         QSqlTableModel *m = models.at(i);
-        if (!guiLuoi(m, &anh[i])) {
-            const QString text = loiCsdl(m->lastError());
-            gd.huy();
-            return that(text);
-        }
+        if (!guiLuoi(m, &anh[i]))
+            return that(loiCsdl(m->lastError()), m->lastError());
     }
     if (!gd.xacNhan())
         return that(gd.loi());
     return true;
+}
+
+} // namespace
+
+bool luuLuoi(const QList<QSqlTableModel *> &models, QString *loi, const GhiTruocLuoi &truoc)
+{
+    for (int lan = 1;; ++lan) {
+        bool xungDot = false;
+        QString text;
+        if (luuLuoiMotLan(models, &text, truoc, &xungDot))
+            return true;
+        if (!xungDot || lan == kSoLanLuu) {
+            if (xungDot) {
+                const QString lyDo = loiCsdl(QSqlError(QString(), QString(), QSqlError::TransactionError,
+                                                       QStringLiteral("1213")));
+                if (!text.contains(lyDo))
+                    text = chuLoi(text, lyDo);
+            }
+            if (loi)
+                *loi = text;
+            return false;
+        }
+        // Every row is pending again as before the save: it runs once more after a short,
+        // uneven pause, so that two clients that met do not meet again.
+        qWarning().noquote() << "Luu lai sau xung dot khoa, lan" << lan << ":" << text;
+        QThread::msleep(static_cast<unsigned long>(40 * lan + QRandomGenerator::global()->bounded(60)));
+    }
 }
 
 bool luuLuoiHoacBaoLoi(QWidget *parent, const QList<QSqlTableModel *> &models)

@@ -30,7 +30,9 @@ public:
     explicit AnhChupLuoi(QSqlTableModel *model);
     // Drops the pending state and replays the snapshot on the rows read before the save. The
     // model is read again (under the filter it had at the snapshot) only when that cannot undo
-    // the failed save: a read row was changed or removed, or it was re-read since.
+    // the failed save: a read row was changed or removed, or it was re-read since. Without a
+    // server the grid keeps its columns and rows; where only a read can put its pending rows
+    // back, the read and the replay are redone before its next snapshot or save.
     void khoiPhuc();
     // The filter khoiPhuc() reads the model under, for a document that took a new code
     // since the snapshot.
@@ -38,6 +40,10 @@ public:
 
 private:
     friend bool guiLuoi(QSqlTableModel *model, AnhChupLuoi *anh);
+    // The restore left for the model, redone; false while the server cannot be read.
+    static bool lamLaiKhoiPhuc(QSqlTableModel *model);
+    // false when a read is needed and the server cannot be read (docLai: read in any case).
+    bool phucHoi(bool docLai);
     struct Dong
     {
         enum Kieu { Them, Sua, Xoa } kieu;

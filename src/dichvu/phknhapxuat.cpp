@@ -310,6 +310,8 @@ bool PHKNhapXuat::luu(bool daLuu, const DanhDauNguon &danhDauNguon, QString *loi
     const QVariant soCu = SOPHIEUID.get();
     GiaDong::KhoiPhuc giu;
     const bool ok = luuLuoi({m_chiTiet}, loi, [&](QString *l) {
+        // Each attempt of the save starts afresh.
+        buoc = KhongLoi;
         if (!ghiDau(daLuu)) {
             buoc = LoiDau;
             if (l)

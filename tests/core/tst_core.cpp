@@ -1,6 +1,8 @@
 #include "testsupport.h"
+#include "maychurieng.h"
 
 #include "lamtron.h"
+#include "lenhmysql.h"
 #include "luoidanhmuc.h"
 #include "qdateeditex.h"
 #include "qsqlrmodel.h"
@@ -63,6 +65,7 @@ private slots:
     void luuLuoiKieu();
     void docLocLuoiMotLan_data();
     void docLocLuoiMotLan();
+    void thuVienMay();
 };
 
 void TstCore::initTestCase()
@@ -524,9 +527,10 @@ void TstCore::luuLuoiThuTu()
     themDongThu(&m, 6, QStringLiteral("B"), QStringLiteral("b mới"), 7);
     QString loi;
     QVERIFY2(luuLuoi({&m}, &loi), qPrintable(loi));
-    const QStringList luu{QStringLiteral("1 A a2 1"),    QStringLiteral("3 C c 3"),      QStringLiteral("4 B2 giữa 9"),
-                          QStringLiteral("5 D Phụ tùng 5"), QStringLiteral("6 E e null"), QStringLiteral("7 B b mới 7")};
-    QCOMPARE(dongDaLuu(), luu);
+    // In key order, whatever step the server's keys take.
+    QCOMPARE(dongDaLuu(false), (QStringList{QStringLiteral("A a2 1"), QStringLiteral("C c 3"),
+                                            QStringLiteral("B2 giữa 9"), QStringLiteral("D Phụ tùng 5"),
+                                            QStringLiteral("E e null"), QStringLiteral("B b mới 7")}));
     QVERIFY(!m.isDirty());
     QCOMPARE(m.rowCount(), 6);
     QStringList doc;
@@ -535,32 +539,37 @@ void TstCore::luuLuoiThuTu()
                                                   m.index(r, 2).data().toString(),
                                                   m.index(r, 3).data().isNull() ? QStringLiteral("null")
                                                                                 : m.index(r, 3).data().toString());
-    QCOMPARE(doc, luu);
+    QCOMPARE(doc, dongDaLuu());
 }
 
 void TstCore::luuLuoiLoi_data()
 {
     QTest::addColumn<QVariant>("maGiua");
     QTest::addColumn<QVariant>("maCuoi");
+    QTest::addColumn<QVariant>("slGiua");  // a text among numbers: rows of values, not an array
     QTest::addColumn<QString>("chu");
-    QTest::newRow("a stored code") << QVariant(QStringLiteral("C")) << QVariant(QStringLiteral("F"))
+    QTest::newRow("a stored code") << QVariant(QStringLiteral("C")) << QVariant(QStringLiteral("F")) << QVariant(8)
                                    << QStringLiteral("Duplicate entry 'C'");
-    QTest::newRow("no code") << QVariant(QStringLiteral("E")) << QVariant(QVariant::String)
+    QTest::newRow("no code") << QVariant(QStringLiteral("E")) << QVariant(QVariant::String) << QVariant(8)
                              << QStringLiteral("cannot be null");
+    QTest::newRow("no code, rows of values") << QVariant(QStringLiteral("E")) << QVariant(QVariant::String)
+                                             << QVariant(QStringLiteral("8")) << QStringLiteral("cannot be null");
 }
 
 // A line among new ones that the server refuses: nothing of the save stays, the driver's text
 // is the reason, and the grid keeps every pending line for the retry, which writes them all.
+// The server's own sql_mode is empty: the session is strict all the same, on either path.
 void TstCore::luuLuoiLoi()
 {
     QFETCH(QVariant, maGiua);
     QFETCH(QVariant, maCuoi);
+    QFETCH(QVariant, slGiua);
     QFETCH(QString, chu);
     QSqlTableModel m;
     napDongThu(&m);
     QVERIFY(m.setData(m.index(0, 2), QStringLiteral("a2")));
-    themDongThu(&m, 3, QStringLiteral("D"), QStringLiteral("d"));
-    themDongThu(&m, 4, maGiua, QStringLiteral("giữa"), 8);
+    themDongThu(&m, 3, QStringLiteral("D"), QStringLiteral("d"), 5);
+    themDongThu(&m, 4, maGiua, QStringLiteral("giữa"), slGiua);
     themDongThu(&m, 5, maCuoi, QStringLiteral("cuối"));
     const QStringList truoc = dongDaLuu();
     QString loi;
@@ -583,7 +592,8 @@ void TstCore::luuLuoiLoi()
                                             QStringLiteral("H cuối 5")}));
 }
 
-// More new lines than one statement carries (long names): every line is stored, in order.
+// More new lines than one statement carries (long names; the server takes packets of 1 MiB):
+// every line is stored, in order.
 void TstCore::luuLuoiDongLon()
 {
     QSqlTableModel m;
@@ -593,7 +603,8 @@ void TstCore::luuLuoiDongLon()
         themDongThu(&m, 3 + i, QStringLiteral("L%1").arg(i), QString(100000, QLatin1Char('a' + i % 26)), i);
     QString loi;
     QVERIFY2(luuLuoi({&m}, &loi), qPrintable(loi));
-    QSqlQuery q(QStringLiteral("SELECT MA, CHAR_LENGTH(TEN), LEFT(TEN, 1), SL FROM TST_DONG WHERE ID > 3 ORDER BY ID"));
+    QSqlQuery q(QStringLiteral("SELECT MA, CHAR_LENGTH(TEN), LEFT(TEN, 1), SL FROM TST_DONG "
+                               "WHERE MA NOT IN ('A', 'B', 'C') ORDER BY ID"));
     int i = 0;
     for (; q.next(); ++i) {
         QCOMPARE(q.value(0).toString(), QStringLiteral("L%1").arg(i));
@@ -616,7 +627,7 @@ void TstCore::luuLuoiSuaTrongGhiTruoc()
     themDongThu(&m, 4, QStringLiteral("E"), QStringLiteral("e"), 4);
     QString loi;
     QVERIFY2(luuLuoi({&m}, &loi, [&m](QString *) { return m.setData(m.index(3, 3), 8); }), qPrintable(loi));
-    QCOMPARE(dongDaLuu().mid(3), QStringList({QStringLiteral("4 D d 8"), QStringLiteral("5 E e 4")}));
+    QCOMPARE(dongDaLuu(false).mid(3), QStringList({QStringLiteral("D d 8"), QStringLiteral("E e 4")}));
 }
 
 namespace {
@@ -649,6 +660,9 @@ void TstCore::luuLuoiKieu_data()
 void TstCore::luuLuoiKieu()
 {
     QFETCH(bool, tron);
+    // An old installation's server: no mode of its own; the program's session adds the strict one.
+    QCOMPARE(giaTri(QStringLiteral("SELECT @@GLOBAL.sql_mode")).toString(), QString());
+    QCOMPARE(giaTri(QStringLiteral("SELECT @@SESSION.sql_mode")).toString(), QStringLiteral("STRICT_TRANS_TABLES"));
     const QVariant bo; // not written: the column's default
     QVector<QVariantList> dong{
         {1, 5u, qlonglong(1) << 40, 0.1, true, QStringLiteral("Phụ tùng \U0001F69A"), QDate(2026, 12, 16),
@@ -733,5 +747,22 @@ void TstCore::docLocLuoiMotLan()
     QCOMPARE(m.rowCount(), soDong);
 }
 
-QELVO_TEST_MAIN(TstCore)
+// Debian's Qt MySQL plugin runs on libmariadb, as the program does: the grids' arrays are used;
+// a connection of another driver never hands its handle over.
+void TstCore::thuVienMay()
+{
+    QVERIFY(laKetNoiMySql(QSqlDatabase::database()));
+    if (QSqlDatabase::isDriverAvailable(QStringLiteral("QSQLITE"))) {
+        QSqlDatabase khac = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("khac"));
+        khac.setDatabaseName(QStringLiteral(":memory:"));
+        QVERIFY(khac.open());
+        QVERIFY(!laKetNoiMySql(khac));
+    }
+}
+
+// A server of its own: an old installation's (no sql_mode), packets of 1 MiB, and keys that
+// step by 3 as on a three-node cluster.
+QELVO_TEST_MAIN_MAY_CHU_RIENG(TstCore, QStringLiteral("--sql-mode="), QStringLiteral("--max-allowed-packet=1M"),
+                              QStringLiteral("--auto-increment-increment=3"),
+                              QStringLiteral("--auto-increment-offset=2"))
 #include "tst_core.moc"

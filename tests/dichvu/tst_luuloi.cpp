@@ -1,4 +1,5 @@
 #include "testsupport.h"
+#include "maychurieng.h"
 
 #include "bangbaogia.h"
 #include "bangbaogiachitiet.h"
@@ -32,7 +33,9 @@
 
 #include <QAbstractProxyModel>
 #include <QDoubleSpinBox>
+#include <QElapsedTimer>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -367,6 +370,10 @@ private slots:
     void danhDauNguon_data();
     void danhDauNguon();
     void matKetNoi();
+    void dongDaLuuMatMayChu_data();
+    void dongDaLuuMatMayChu();
+    void xungDotKhoa_data();
+    void xungDotKhoa();
     void baoGiaBan_data();
     void baoGiaBan();
     void deNghiGiaBan_data();
@@ -570,6 +577,159 @@ void tst_luuloi::matKetNoi()
     const QString id = l.id(d.get());
     QCOMPARE(dau(l, QStringLiteral("COUNT(*)"), id).toInt(), 0);
     luuDuoc(l, d.get(), demDong(l) + 2, l.tong(d.get()));
+}
+
+namespace {
+
+// The view row (in the form's grid) whose line is not of that part.
+int dongKhac(QWidget *d, const char *view, const LoaiPhieu &l, const QString &vtpt)
+{
+    QAbstractItemModel *v = tim<QTableView>(d, QLatin1String(view))->model();
+    QSqlTableModel *m = l.luoi(static_cast<QDialog *>(d));
+    const int c = m->record().indexOf(QLatin1String(l.cotMa));
+    for (int r = 0; r < v->rowCount(); ++r)
+        if (v->index(r, c).data(Qt::EditRole).toString() != vtpt)
+            return r;
+    return -1;
+}
+
+const char *luoiXoa(int loai) { return loai == 1 ? "tableViewDs" : "tableViewVTPTGC"; }
+
+// A document of that kind stored with soDong lines, opened again for edits; its key in *id.
+std::unique_ptr<QDialog> phieuDaLuu(const LoaiPhieu &l, int soDong, QString *id)
+{
+    std::unique_ptr<QDialog> d(l.mo(QString()));
+    for (int i = 0; i < soDong; ++i)
+        l.themDong(d.get(), i);
+    bamLuu(d.get());
+    *id = l.id(d.get());
+    if (demDong(l, *id) != soDong)
+        return nullptr;
+    return std::unique_ptr<QDialog>(l.mo(*id));
+}
+
+} // namespace
+
+void tst_luuloi::dongDaLuuMatMayChu_data()
+{
+    QTest::addColumn<int>("loai");
+    for (int i : {0, 1, 3})
+        QTest::newRow(dsLoai().at(i).ten) << i;
+}
+
+// A stored document, one stored line edited and the other removed from the row menu, saved
+// with the server down: the grid keeps its columns and both rows as the user left them; with
+// the server started again the next save stores exactly the form's line.
+void tst_luuloi::dongDaLuuMatMayChu()
+{
+    QFETCH(int, loai);
+    const LoaiPhieu &l = dsLoai().at(loai);
+    QString id;
+    const std::unique_ptr<QDialog> d = phieuDaLuu(l, 2, &id);
+    QVERIFY(d);
+    QSqlTableModel *m = l.luoi(d.get());
+    QCOMPARE(m->rowCount(), 2);
+    const int cotMa = m->record().indexOf(QLatin1String(l.cotMa));
+    const int cot = m->columnCount();
+    const QString moi = QLatin1String(VTPT_LUU[2]);
+    int sua = 0;
+    while (m->index(sua, cotMa).data().toString() != QLatin1String(VTPT_LUU[0]))
+        ++sua;
+    QVERIFY(m->setData(m->index(sua, cotMa), moi));
+    QVERIFY(bamMenuDong(d.get(), QLatin1String(luoiXoa(loai)), dongKhac(d.get(), luoiXoa(loai), l, moi)));
+    QCOMPARE(m->headerData(1 - sua, Qt::Vertical).toString(), QStringLiteral("!"));
+
+    MayChuRieng::hienTai()->giet();
+    const QString thu = noiDung(bamLuu(d.get()));
+    QVERIFY2(thu.contains(QStringLiteral("kết nối")), qPrintable(thu));
+    QCOMPARE(m->columnCount(), cot);
+    QCOMPARE(m->rowCount(), 2);
+    QCOMPARE(m->index(sua, cotMa).data().toString(), moi);
+    QCOMPARE(m->headerData(1 - sua, Qt::Vertical).toString(), QStringLiteral("!"));
+
+    QVERIFY(MayChuRieng::hienTai()->chay());
+    const QString lai = noiDung(bamLuu(d.get()));
+    QVERIFY2(!lai.contains(QStringLiteral("Lỗi")), qPrintable(lai));
+    QCOMPARE(maDongDaLuu(l, id), QStringList{moi});
+    QCOMPARE(maDongTrenForm(l, m), QStringList{moi});
+    QString sai;
+    QVERIFY2(chiDongCuaPhieu(m, l, id, &sai), qPrintable(sai));
+}
+
+void tst_luuloi::xungDotKhoa_data()
+{
+    QTest::addColumn<bool>("beTac");
+    QTest::newRow("deadlock, the save ended") << true;
+    QTest::newRow("lock wait timeout") << false;
+}
+
+// Another session holds the stored line of a reserve request. When it then asks for the
+// request's header, which the save holds, the server ends the save's transaction to break the
+// deadlock: the save runs again by itself, without a message, and stores once. When it only
+// holds the line past the lock wait, the save says at once that another user holds the goods,
+// stores nothing and keeps the edit.
+void tst_luuloi::xungDotKhoa()
+{
+    QFETCH(bool, beTac);
+    const LoaiPhieu &l = dsLoai().at(1);
+    QString id;
+    const std::unique_ptr<QDialog> d = phieuDaLuu(l, 1, &id);
+    QVERIFY(d);
+    QSqlTableModel *m = l.luoi(d.get());
+    const int cotMa = m->record().indexOf(QLatin1String(l.cotMa));
+    QVERIFY(m->setData(m->index(0, cotMa), QLatin1String(VTPT_LUU[3])));
+    const int tonCu = giaTri(QStringLiteral("SELECT SUM(SL_TON_HT) FROM TON_KHO")).toInt();
+    const QString demBeTac = QStringLiteral("SELECT VARIABLE_VALUE FROM information_schema.GLOBAL_STATUS "
+                                            "WHERE VARIABLE_NAME = 'INNODB_DEADLOCKS'");
+    const qlonglong soLanCu = giaTri(demBeTac).toLongLong();
+    QVERIFY(chay(QStringLiteral("SET SESSION innodb_lock_wait_timeout = %1").arg(beTac ? 20 : 1)));
+
+    // The other session does more work first, so that the save is the one the server ends.
+    const MayChu may = CsdlThu::hienTai()->mayChu();
+    QProcess khac;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("MYSQL_PWD"), may.pass);
+    khac.setProcessEnvironment(env);
+    const QString giu = beTac ? QStringLiteral("SELECT SLEEP(1.5) AS giu_dong; "
+                                               "UPDATE PHK_DN_DU_TRU SET LY_DO = 'giu' WHERE PHKDNDUTRUID = '%1'; "
+                                               "DO SLEEP(0.3); ROLLBACK;")
+                              : QStringLiteral("SELECT SLEEP(3) AS giu_dong; ROLLBACK;");
+    khac.start(QStringLiteral("mariadb"),
+               {QStringLiteral("--no-defaults"), QStringLiteral("-h"), may.host, QStringLiteral("-P"),
+                QString::number(may.port), QStringLiteral("-u"), may.user, CsdlThu::hienTai()->ten(), QStringLiteral("-e"),
+                (QStringLiteral("START TRANSACTION; UPDATE TON_KHO SET SL_TON_HT = SL_TON_HT + 1; "
+                                "UPDATE DC_DANH_MUC_VTPT SET TEN_VTPT = CONCAT(TEN_VTPT, '.'); "
+                                "UPDATE PHK_DN_DU_TRU_CHI_TIET SET GHI_CHU = 'giu' WHERE PHKDNDUTRUID = '%1'; ")
+                 + giu)
+                    .arg(id)});
+    QVERIFY(khac.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(giaTri(QStringLiteral("SELECT COUNT(*) FROM information_schema.PROCESSLIST "
+                                                   "WHERE INFO LIKE 'SELECT SLEEP(%'")).toInt() == 1,
+                             10000);
+    QElapsedTimer t;
+    t.start();
+    const QList<DialogResponder::Seen> seen = bamLuu(d.get());
+    const qint64 ms = t.elapsed();
+    QVERIFY(khac.waitForFinished(20000));
+    QVERIFY(chay(QStringLiteral("SET SESSION innodb_lock_wait_timeout = DEFAULT")));
+    // The other session's statements all ran: the save was the one ended.
+    QVERIFY2(khac.exitCode() == 0, khac.readAllStandardError().constData());
+    QCOMPARE(giaTri(QStringLiteral("SELECT SUM(SL_TON_HT) FROM TON_KHO")).toInt(), tonCu);
+    QCOMPARE(dau(l, QStringLiteral("COUNT(*)"), id).toInt(), 1);
+    QVERIFY(dau(l, QStringLiteral("LY_DO"), id).toString() != QStringLiteral("giu"));
+    if (beTac) {
+        QVERIFY(giaTri(demBeTac).toLongLong() > soLanCu);
+        QVERIFY2(!noiDung(seen).contains(QStringLiteral("Lỗi")), qPrintable(noiDung(seen)));
+        QCOMPARE(maDongDaLuu(l, id), QStringList{QLatin1String(VTPT_LUU[3])});
+    } else {
+        // One wait, not one per attempt.
+        QVERIFY2(ms < 2800, qPrintable(QString::number(ms)));
+        QCOMPARE(seen.size(), 1);
+        QVERIFY2(seen.first().text.contains(QStringLiteral("Một người dùng khác đang giữ cùng hàng hóa này")),
+                 qPrintable(seen.first().text));
+        QCOMPARE(maDongDaLuu(l, id), QStringList{QLatin1String(VTPT_LUU[0])});
+        QCOMPARE(m->index(0, cotMa).data().toString(), QLatin1String(VTPT_LUU[3]));
+    }
 }
 
 namespace {
@@ -841,4 +1001,7 @@ void tst_luuloi::xoaDongLuuLai()
 }
 
 QELVO_TEST_MAIN(tst_luuloi)
+
+// A server of its own, which a test stops and starts.
+QELVO_TEST_MAIN_MAY_CHU_RIENG(tst_luuloi)
 #include "tst_luuloi.moc"

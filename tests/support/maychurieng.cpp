@@ -30,6 +30,11 @@ void datMayChuRieng(MayChuRieng *m)
     g_mayChu = m;
 }
 
+MayChuRieng *MayChuRieng::hienTai()
+{
+    return g_mayChu;
+}
+
 namespace {
 
 bool baoLoi(QString *loi, const QString &text)
@@ -58,6 +63,7 @@ bool MayChuRieng::tao(QString *loi)
     QProcess cai;
     cai.start(QStringLiteral("mariadb-install-db"),
               QStringList{QStringLiteral("--no-defaults"), QStringLiteral("--datadir=") + duLieu(),
+                          QStringLiteral("--tmpdir=") + m_thuMuc.path(),
                           QStringLiteral("--auth-root-authentication-method=socket"), QStringLiteral("--skip-test-db")}
                   + nguoiChay());
     if (!cai.waitForFinished(120000) || cai.exitCode() != 0)
@@ -84,6 +90,7 @@ bool MayChuRieng::batDau(QString *loi)
     m_p.setProcessEnvironment(m_moiTruong);
     m_p.start(QStringLiteral("mariadbd"),
               QStringList{QStringLiteral("--no-defaults"), QStringLiteral("--datadir=") + duLieu(),
+                          QStringLiteral("--tmpdir=") + m_thuMuc.path(),
                           QStringLiteral("--socket=") + socket(), QStringLiteral("--port=%1").arg(m_cong),
                           QStringLiteral("--bind-address=127.0.0.1"), QStringLiteral("--skip-name-resolve"),
                           QStringLiteral("--character-set-server=utf8mb4"),

@@ -24,6 +24,8 @@ protected:
 class MayChuRieng
 {
 public:
+    // thamSo: more server options (sql_mode, packet size, key steps …).
+    explicit MayChuRieng(const QStringList &thamSo = {}) : m_themThamSo(thamSo) {}
     ~MayChuRieng() { dung(); }
 
     bool tao(QString *loi);
@@ -46,8 +48,11 @@ public:
 
     // Points the fixture (QELVO_TEST_DB_*) at this server, then runs the test object T on a
     // fresh database of its own; main() of such an executable.
+    // thamSo: more options of the server, as for the constructor.
     template <class T>
-    static int chayBoKiemThu(const QString &baseName, int argc, char *argv[]);
+    static int chayBoKiemThu(const QString &baseName, int argc, char *argv[], const QStringList &thamSo = {});
+    // The server of the running executable.
+    static MayChuRieng *hienTai();
 
 private:
     friend class CumMayChu;
@@ -101,9 +106,10 @@ struct TiepTucKhiRa
 #include "testsupport.h"
 
 template <class T>
-int TestSupport::MayChuRieng::chayBoKiemThu(const QString &baseName, int argc, char *argv[])
+int TestSupport::MayChuRieng::chayBoKiemThu(const QString &baseName, int argc, char *argv[],
+                                             const QStringList &thamSo)
 {
-    MayChuRieng mayChu;
+    MayChuRieng mayChu(thamSo);
     datMayChuRieng(&mayChu);
     QString loi;
     if (!mayChu.tao(&loi)) {
@@ -121,5 +127,15 @@ int TestSupport::MayChuRieng::chayBoKiemThu(const QString &baseName, int argc, c
     return rc;
 }
 
+
+// main() of a test executable whose database lives on a private server of its own.
+#define QELVO_TEST_MAIN_MAY_CHU_RIENG(TestClass, ...)                                                    \
+    int main(int argc, char *argv[])                                                                    \
+    {                                                                                                   \
+        QApplication app(argc, argv);                                                                   \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                      \
+        return TestSupport::MayChuRieng::chayBoKiemThu<TestClass>(QStringLiteral(#TestClass), argc, argv, \
+                                                                  QStringList{__VA_ARGS__});            \
+    }
 
 #endif

@@ -57,6 +57,12 @@ QString lyDoLoi(const QSqlError &err)
         return m.hasMatch() ? QStringLiteral("Mã đã tồn tại: %1.").arg(m.captured(1))
                             : QStringLiteral("Mã đã tồn tại.");
     }
+    // A deadlock ends the save; a lock wait times out while another save still holds the rows.
+    if (ma == QLatin1String("1213"))
+        return QStringLiteral("Một người dùng khác đang lưu cùng hàng hóa vào lúc này. Hãy lưu lại.");
+    if (ma == QLatin1String("1205"))
+        return QStringLiteral("Một người dùng khác đang giữ cùng hàng hóa này (phiếu của họ chưa lưu xong). "
+                              "Hãy đợi một lát rồi lưu lại.");
     if (ma == QLatin1String("1451") || ma == QLatin1String("1217"))
         return QStringLiteral("Không thể xóa hoặc sửa: dữ liệu đang được dùng ở nơi khác.");
     if (config_sqlconnect::laMatKetNoi(err) || err.type() == QSqlError::ConnectionError)

@@ -88,6 +88,20 @@ QHash<QString, QString> &loiCuKhiMo()
     return h;
 }
 
+// The server's code of the last failure reported on each connection.
+QHash<QString, QString> &maLoiCuoiCuaKetNoi()
+{
+    static QHash<QString, QString> h;
+    return h;
+}
+
+// max_allowed_packet of each connection's session, read when it opened.
+QHash<QString, qint64> &goiToiDaCuaKetNoi()
+{
+    static QHash<QString, qint64> h;
+    return h;
+}
+
 QString dauLoi(const QSqlError &e)
 {
     return e.nativeErrorCode() + QLatin1Char('|') + e.text();
@@ -199,7 +213,10 @@ bool config_sqlconnect::laMatKetNoi(const QSqlError &e)
 config_sqlconnect::KetQuaMoLai config_sqlconnect::xuLyMatKetNoi(QSqlDatabase db, const QSqlError &e,
                                                                   const QString &cauLenh)
 {
-    if (!db.isValid() || !laMatKetNoi(e))
+    if (!db.isValid())
+        return KetQuaMoLai::KhongCan;
+    maLoiCuoiCuaKetNoi().insert(db.connectionName(), e.nativeErrorCode());
+    if (!laMatKetNoi(e))
         return KetQuaMoLai::KhongCan;
     qWarning().noquote() << "Mat ket noi co so du lieu:" << e.text() << "| cau lenh:" << cauLenh;
     // Inside a transaction the server has dropped the caller's work: the caller must fail,
@@ -302,15 +319,49 @@ bool config_sqlconnect::moKetNoi(QSqlDatabase &db, QString *loi)
         return false;
     }
     QSqlQuery q(db);
-    if (!q.exec(QStringLiteral("SET NAMES utf8mb4 COLLATE utf8mb4_unicode_ci"))) {
-        if (loi)
-            *loi = q.lastError().text();
-        qWarning() << "SET NAMES:" << q.lastError().text();
-        db.close();
-        return false;
+    // Every session refuses what does not fit a column (a NULL code, a text too long) on every
+    // insert path, whatever the server's own mode; its other flags stay.
+    const char *const lenh[] = {
+        "SET NAMES utf8mb4 COLLATE utf8mb4_unicode_ci",
+        "SET SESSION sql_mode = IF(FIND_IN_SET('STRICT_TRANS_TABLES', @@SESSION.sql_mode), @@SESSION.sql_mode, "
+        "CONCAT_WS(',', NULLIF(@@SESSION.sql_mode, ''), 'STRICT_TRANS_TABLES'))",
+        "SELECT @@SESSION.max_allowed_packet",
+    };
+    for (const char *l : lenh) {
+        if (!q.exec(QLatin1String(l))) {
+            if (loi)
+                *loi = q.lastError().text();
+            qWarning() << "Thiet lap phien:" << q.lastError().text();
+            db.close();
+            return false;
+        }
     }
+    goiToiDaCuaKetNoi().insert(db.connectionName(), q.next() ? q.value(0).toLongLong() : 0);
     loiCuKhiMo().insert(db.connectionName(), dauLoi(db.lastError()));
     return true;
+}
+
+QString config_sqlconnect::maLoiCuoi(const QSqlDatabase &db)
+{
+    return maLoiCuoiCuaKetNoi().value(db.connectionName());
+}
+
+void config_sqlconnect::xoaMaLoiCuoi(const QSqlDatabase &db)
+{
+    maLoiCuoiCuaKetNoi().remove(db.connectionName());
+}
+
+qint64 config_sqlconnect::goiToiDa(const QSqlDatabase &db)
+{
+    const auto it = goiToiDaCuaKetNoi().constFind(db.connectionName());
+    if (it != goiToiDaCuaKetNoi().constEnd() && it.value() > 0)
+        return it.value();
+    // A connection opened elsewhere: asked once.
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("SELECT @@SESSION.max_allowed_packet")) || !q.next())
+        return 0;
+    goiToiDaCuaKetNoi().insert(db.connectionName(), q.value(0).toLongLong());
+    return q.value(0).toLongLong();
 }
 
 QSqlDatabase config_sqlconnect::moKetNoi(const QString &tenKetNoi, const QString &ip,

@@ -30,8 +30,13 @@ public:
                                  const QString &user, const QString &pass,
                                  const QString &tenCsdl, QString *loi = nullptr);
     // Prepares an already added connection the same way before it opens: connect, read
-    // and write timeouts, then the session settings.
+    // and write timeouts, then the session settings (utf8mb4, STRICT_TRANS_TABLES added to the
+    // server's sql_mode).
     static bool moKetNoi(QSqlDatabase &db, QString *loi = nullptr);
+
+    // The largest packet the server takes from the connection (its max_allowed_packet, in
+    // bytes); 0 when it cannot be read.
+    static qint64 goiToiDa(const QSqlDatabase &db);
 
     // Timeouts in seconds of every connection opened from now on (connect about 10 s; read
     // and write 60 s, or connect.conf's Default/thoi_han_doc). Tests shorten them; 0 is the
@@ -52,6 +57,10 @@ public:
     // The same, and the failure text of the message (chuLoiCsdl without a caller's text).
     static QString chuSauLoi(QSqlDatabase db, const QSqlError &e, const QString &cauLenh);
     static QString ghiChu(KetQuaMoLai k);
+    // The server's code of the last failure that went through xuLyMatKetNoi on db (every
+    // record's failure does), empty when none since xoaMaLoiCuoi().
+    static QString maLoiCuoi(const QSqlDatabase &db);
+    static void xoaMaLoiCuoi(const QSqlDatabase &db);
     // Before a statement outside a transaction: opens db again when it is closed or its last
     // error is a failed or lost connection.
     static KetQuaMoLai damBaoKetNoi(QSqlDatabase db);

@@ -6,6 +6,7 @@
 #include <QDebug>
 #include <QHash>
 #include <QSqlError>
+#include <QSqlQuery>
 
 namespace {
 // Open guards per connection name (one GUI thread).
@@ -47,6 +48,7 @@ bool GiaoDich::moDau()
         return false;
     }
     m_mo = true;
+    config_sqlconnect::xoaMaLoiCuoi(m_db);
     ++soGiaoDichMo()[m_db.connectionName()];
     dqMoGiaoDich(m_db.connectionName());
     m_loi.clear();
@@ -60,6 +62,7 @@ bool GiaoDich::xacNhan()
         return false;
     }
     if (!m_db.commit()) {
+        m_xungDotKhiXacNhan = m_db.lastError().nativeErrorCode() == QLatin1String("1213");
         m_loi = loiCsdl(m_db.lastError());
         qWarning() << "commit:" << m_loi;
         huy();
@@ -89,6 +92,23 @@ void GiaoDich::dong(bool daXacNhan)
     int &n = soGiaoDichMo()[m_db.connectionName()];
     if (--n <= 0)
         soGiaoDichMo().remove(m_db.connectionName());
+}
+
+bool GiaoDich::biHuyDoXungDot(const QSqlError &loi)
+{
+    if (m_xungDotKhiXacNhan)
+        return true;
+    if (!m_mo || !m_db.isOpen())
+        return false;
+    const QString ma = loi.nativeErrorCode().isEmpty() ? config_sqlconnect::maLoiCuoi(m_db) : loi.nativeErrorCode();
+    if (ma == QLatin1String("1213"))
+        return true;
+    // A lost or silent server is not asked again.
+    if (config_sqlconnect::laMatKetNoi(QSqlError(QString(), QString(), QSqlError::UnknownError, ma)))
+        return false;
+    // A failed statement leaves the transaction open, a deadlock ends it.
+    QSqlQuery q(m_db);
+    return q.exec(QStringLiteral("SELECT @@in_transaction")) && q.next() && q.value(0).toInt() == 0;
 }
 
 bool GiaoDich::coGiaoDich(const QString &tenKetNoi)

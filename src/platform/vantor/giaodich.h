@@ -2,6 +2,7 @@
 #define GIAODICH_H
 
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QString>
 
 // One database transaction: opened by moDau(), rolled back in the destructor unless
@@ -24,6 +25,12 @@ public:
     void huy();
 
     bool dangMo() const { return m_mo; }
+    // After a failed statement inside the transaction (before huy()), or a failed commit: the
+    // server rolled the whole transaction back by itself, as it does to the victim of a
+    // deadlock (1213) or of a cluster's conflict. Nothing of it stays; the work may run again.
+    // loi: the statement's error, when the caller has it (else the last one reported on the
+    // connection); a lost connection is not asked.
+    bool biHuyDoXungDot(const QSqlError &loi = QSqlError());
     // True while a guard holds a transaction open on that connection.
     static bool coGiaoDich(const QString &tenKetNoi);
     QString loi() const { return m_loi; }
@@ -33,6 +40,7 @@ private:
     void dong(bool daXacNhan);
     QSqlDatabase m_db;
     bool m_mo = false;
+    bool m_xungDotKhiXacNhan = false;
     QString m_loi;
 };
 
