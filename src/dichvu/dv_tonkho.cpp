@@ -4,6 +4,7 @@
 #include "common.h"
 #include "inphieu.h"
 #include "qabstractfilterproxymodel.h"
+#include "cotluoi.h"
 
 #include <QHeaderView>
 #include <QSignalBlocker>
@@ -68,7 +69,7 @@ DV_TonKho::DV_TonKho(QWidget *parent)
     // Shown once its rows are there, the view lays its columns out once, not for an empty
     // list first and again for the rows.
     ui->tableViewTonKho->setModel(m_tonKho.model());
-    ui->tableViewTonKho->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    datCheDoCot(ui->tableViewTonKho->horizontalHeader(), 1, QHeaderView::Stretch);
 }
 
 DV_TonKho::~DV_TonKho()

@@ -54,6 +54,16 @@ public:
     static KetQuaMoLai damBaoKetNoi(QSqlDatabase db);
     // The same; true when db is open afterwards.
     static bool moKhiCan(QSqlDatabase &db);
+    // Before a form reads: damBaoKetNoi, then one round trip to the server, so that a server
+    // restarted or gone since the last statement is met here. A lost connection is opened
+    // again; false (with the failure text of the message in *loi) when the server cannot be
+    // reached or does not answer.
+    static bool kiemTraKetNoi(QSqlDatabase db, QString *loi = nullptr);
+
+    // Tells whoever shows the connection's state (the main windows' status bar) each time the
+    // default connection is found answering or not.
+    static config_sqlconnect *trangThai();
+    static void baoTrangThai(bool coKetNoi);
 
     // Reads the settings file; a value that does not decrypt (or is missing) reads as empty.
     // thoiHanDoc, when given: the optional "thoi_han_doc" seconds, 0 when unset.
@@ -66,6 +76,9 @@ public:
 
     static QString tepCauHinh();   // "connect.conf"
     static QString tepKhoa();      // the key file of the stored values
+
+signals:
+    void trangThaiKetNoi(bool coKetNoi);
 };
 
 #endif
