@@ -102,6 +102,13 @@ void DV_TonKho::on_pushButton_clicked() { on_lineEdit_returnPressed(); }
 
 void DV_TonKho::on_buttonrefresh_clicked()
 {
+    // Warehouses the form could not read when it opened (the server away) are read now.
+    if (m_kho->rowCount() == 0) {
+        const QSignalBlocker chan(ui->comboBoxListKho);
+        m_kho->setQuery(QStringLiteral("SELECT * FROM KHO"), QSqlDatabase::database());
+        ui->comboBoxListKho->setCurrentIndex(
+            Common::findIndex(m_kho, Common::thamSo.khoHienTai.get(), QStringLiteral("KHOID")));
+    }
     m_tonKho.chay(dieuKien(khoDangChon(), QString()));
     ui->lineEdit->setText(QString());
 }

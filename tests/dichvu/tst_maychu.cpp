@@ -7,6 +7,11 @@
 #include "dichvumain.h"
 #include "dichvumainkv.h"
 #include "dv_denghitt.h"
+#include "dv_hosobanvt.h"
+#include "dv_hososuachua.h"
+#include "dv_hosoxuatkho.h"
+#include "dv_tonkho.h"
+#include "qadvancedtableview.h"
 #include "kinhdoanhmainwindow.h"
 #include "mainwindow.h"
 #include "pkhdnthongthuong.h"
@@ -15,6 +20,7 @@
 #include <QAction>
 #include <QDateEdit>
 #include <QElapsedTimer>
+#include <QHeaderView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTableView>
@@ -330,6 +336,8 @@ private slots:
     void khongTraLoi();
     void moDanhSach_data();
     void moDanhSach();
+    void soDangKy_data();
+    void soDangKy();
 };
 
 void tst_maychu::initTestCase()
@@ -482,6 +490,16 @@ void tst_maychu::khongTraLoi()
     QCOMPARE(soDong(lai.phieu()->PHKDNTTID.get().toString()), 1);
 }
 
+void napDuLieuMau()
+{
+    static bool daNap = false;
+    if (daNap)
+        return;
+    CaiDatCsdl c(QSqlDatabase::database());
+    QVERIFY2(c.apDung(CaiDatCsdl::thuMucMacDinh(), true), qPrintable(c.loi()));
+    daNap = true;
+}
+
 void tst_maychu::moDanhSach_data()
 {
     QTest::addColumn<QString>("cuaSo");
@@ -495,12 +513,7 @@ void tst_maychu::moDanhSach_data()
 void tst_maychu::moDanhSach()
 {
     QFETCH(QString, cuaSo);
-    static bool daNap = false;
-    if (!daNap) {
-        CaiDatCsdl c(QSqlDatabase::database());
-        QVERIFY2(c.apDung(CaiDatCsdl::thuMucMacDinh(), true), qPrintable(c.loi()));
-        daNap = true;
-    }
+    napDuLieuMau();
     QVERIFY(dangNhapVoiQuyen(QStringLiteral("tatca"), tatCaMaQuyen(), QStringLiteral("Quản Trị Viên")));
     // Short limits, so that a silent server costs a second, not a minute.
     config_sqlconnect::datThoiHan(1, 1);
@@ -558,6 +571,127 @@ void tst_maychu::moDanhSach()
     moHet(QStringLiteral("resumed"), true);
     config_sqlconnect::datThoiHan(0, 0);
     QVERIFY2(loi.isEmpty(), qPrintable(loi.join(QLatin1Char('\n'))));
+}
+
+void tst_maychu::soDangKy_data()
+{
+    QTest::addColumn<int>("loai");
+    QTest::addColumn<QString>("luoi");
+    QTest::addColumn<QString>("lamMoi");
+    QTest::newRow("repair orders") << 0 << "tableViewHoSo" << "refresh";
+    QTest::newRow("parts sales") << 1 << "tableViewHoSo" << "refresh";
+    QTest::newRow("issue slips") << 2 << "tableViewHoSo" << "refresh";
+    QTest::newRow("stock") << 3 << "tableViewTonKho" << "buttonrefresh";
+}
+
+// A register built while the server is away, and one left open across a restart and a pause:
+// a message each time, its columns, captions and hidden key kept, and its rows back with
+// "Refresh" or the next search once the server answers.
+void tst_maychu::soDangKy()
+{
+    QFETCH(int, loai);
+    QFETCH(QString, luoi);
+    QFETCH(QString, lamMoi);
+    napDuLieuMau();
+    QVERIFY(dangNhapVoiQuyen(QStringLiteral("tatca"), tatCaMaQuyen(), QStringLiteral("Quản Trị Viên")));
+    Common::thamSo.khoHienTai.set(giaTri(QStringLiteral("SELECT KHOID FROM TON_KHO GROUP BY KHOID ORDER BY COUNT(*) DESC")));
+    config_sqlconnect::datThoiHan(1, 1);
+    auto tao = [loai]() -> QWidget * {
+        switch (loai) {
+        case 0: return new DV_HoSoSuaChua;
+        case 1: return new DV_HoSoBanVt;
+        case 2: return new DV_HoSoXuatKho;
+        default: return new DV_TonKho;
+        }
+    };
+    struct Anh
+    {
+        int cot, dong, an;
+        QStringList tieuDe;
+    };
+    auto chup = [](QWidget *f, const QString &ten) {
+        QTableView *v = tim<QAdvancedTableView>(f, ten)->view();
+        Anh a{v->model()->columnCount(), v->model()->rowCount(), 0, {}};
+        for (int c = 0; c < v->horizontalHeader()->count(); ++c) {
+            a.an += v->isColumnHidden(c) ? 1 : 0;
+            if (!v->isColumnHidden(c))
+                a.tieuDe << v->model()->headerData(c, Qt::Horizontal).toString();
+        }
+        return a;
+    };
+    auto bamVaDoi = [](QWidget *f, const QString &nut) {
+        DialogResponder r;
+        bam(f, nut);
+        r.waitFor(1, 300);
+        return r.seen.isEmpty() ? QString() : r.last().text;
+    };
+    // As on any day.
+    QScopedPointer<QWidget> f(tao());
+    f->show();
+    const Anh dau = chup(f.data(), luoi);
+    QVERIFY(dau.cot > 3);
+    QVERIFY(dau.dong > 0);
+
+    TiepTucKhiRa tiep;
+    g_mayChu->giet();
+    QString chu = bamVaDoi(f.data(), lamMoi);
+    QVERIFY2(chu.contains(QStringLiteral("Không kết nối được máy chủ cơ sở dữ liệu")), qPrintable(chu));
+    Anh a = chup(f.data(), luoi);
+    QCOMPARE(a.cot, dau.cot);
+    QCOMPARE(a.dong, 0);
+    QCOMPARE(a.an, dau.an);
+    QCOMPARE(a.tieuDe, dau.tieuDe);
+
+    // Built while the server is away: the same columns and captions, no rows, and a message.
+    QScopedPointer<QWidget> moi;
+    {
+        DialogResponder r;
+        moi.reset(tao());
+        moi->show();
+        QVERIFY(r.waitFor(1, 2000));
+        QVERIFY2(r.seen.first().text.contains(QStringLiteral("kết nối")), qPrintable(r.seen.first().text));
+    }
+    a = chup(moi.data(), luoi);
+    QCOMPARE(a.dong, 0);
+    QCOMPARE(a.tieuDe, dau.tieuDe);
+
+    QVERIFY(g_mayChu->chay());
+    for (QWidget *w : {f.data(), moi.data()}) {
+        chu = bamVaDoi(w, lamMoi);
+        QVERIFY2(chu.isEmpty(), qPrintable(chu));
+        a = chup(w, luoi);
+        QCOMPARE(a.cot, dau.cot);
+        QCOMPARE(a.dong, dau.dong);
+        QCOMPARE(a.an, dau.an);
+        QCOMPARE(a.tieuDe, dau.tieuDe);
+    }
+
+    // Searched while the server is silent, then again once it answers.
+    QVERIFY(g_mayChu->tamDung());
+    QLineEdit *o = tim<QLineEdit>(f.data(), QStringLiteral("lineEdit"));
+    {
+        DialogResponder r;
+        QElapsedTimer t;
+        t.start();
+        o->setFocus();
+        QTest::keyClick(o, Qt::Key_Return);
+        QVERIFY(r.waitFor(1, 10000));
+        QVERIFY2(t.elapsed() < 8000, qPrintable(QString::number(t.elapsed())));
+        QVERIFY2(r.last().text.contains(QStringLiteral("Máy chủ cơ sở dữ liệu không trả lời")), qPrintable(r.last().text));
+    }
+    QCOMPARE(chup(f.data(), luoi).tieuDe, dau.tieuDe);
+    g_mayChu->tiepTuc();
+    QTest::qWait(3100);   // past the spared repeat of the silent reopen
+    {
+        DialogResponder r;
+        QTest::keyClick(o, Qt::Key_Return);
+        QTest::qWait(100);
+        QVERIFY2(r.seen.isEmpty(), qPrintable(r.last().text));
+    }
+    a = chup(f.data(), luoi);
+    QCOMPARE(a.dong, dau.dong);
+    QCOMPARE(a.an, dau.an);
+    config_sqlconnect::datThoiHan(0, 0);
 }
 
 int main(int argc, char *argv[])

@@ -100,6 +100,7 @@ config_sqlconnect::KetQuaMoLai moLaiNgay(QSqlDatabase db)
     if (it != hong.constEnd() && it->luc.isValid() && it->luc.elapsed() < kGiuLanMoHongMs)
         return it->ketQua;
     DQConnection::quenCauLenh();
+    emit config_sqlconnect::trangThai()->truocKhiDong(db.connectionName());
     db.close();
     QString loi;
     const bool macDinh = db.connectionName() == QLatin1String(QSqlDatabase::defaultConnection);

@@ -79,6 +79,9 @@ public:
 
 signals:
     void trangThaiKetNoi(bool coKetNoi);
+    // Just before a lost connection is closed to be opened again: the results of its prepared
+    // statements die with it, so a model still showing one must let it go now.
+    void truocKhiDong(const QString &tenKetNoi);
 };
 
 #endif
