@@ -323,6 +323,16 @@ KetQuaMo moHanhDong(QMainWindow *w, QAction *a)
     return kq;
 }
 
+// The dealership's demo documents, before any test draws a number of its own.
+bool napDuLieuMau()
+{
+    CaiDatCsdl c(QSqlDatabase::database());
+    if (c.apDung(CaiDatCsdl::thuMucMacDinh(), true))
+        return true;
+    qWarning().noquote() << c.loi();
+    return false;
+}
+
 } // namespace
 
 class tst_maychu : public QObject
@@ -342,6 +352,7 @@ private slots:
 
 void tst_maychu::initTestCase()
 {
+    QVERIFY(napDuLieuMau());
     QVERIFY(dangNhapVoiQuyen(QStringLiteral("thukho"), {QUYEN_003}, QStringLiteral("Lê Thủ Kho")));
     Common::thamSo.khoHienTai.set(KHO);
     QVERIFY(chay(QStringLiteral("INSERT INTO KHO (KHOID, TEN) VALUES (?, 'Kho chính')"), {KHO}));
@@ -490,16 +501,6 @@ void tst_maychu::khongTraLoi()
     QCOMPARE(soDong(lai.phieu()->PHKDNTTID.get().toString()), 1);
 }
 
-void napDuLieuMau()
-{
-    static bool daNap = false;
-    if (daNap)
-        return;
-    CaiDatCsdl c(QSqlDatabase::database());
-    QVERIFY2(c.apDung(CaiDatCsdl::thuMucMacDinh(), true), qPrintable(c.loi()));
-    daNap = true;
-}
-
 void tst_maychu::moDanhSach_data()
 {
     QTest::addColumn<QString>("cuaSo");
@@ -513,7 +514,6 @@ void tst_maychu::moDanhSach_data()
 void tst_maychu::moDanhSach()
 {
     QFETCH(QString, cuaSo);
-    napDuLieuMau();
     QVERIFY(dangNhapVoiQuyen(QStringLiteral("tatca"), tatCaMaQuyen(), QStringLiteral("Quản Trị Viên")));
     // Short limits, so that a silent server costs a second, not a minute.
     config_sqlconnect::datThoiHan(1, 1);
@@ -592,7 +592,6 @@ void tst_maychu::soDangKy()
     QFETCH(int, loai);
     QFETCH(QString, luoi);
     QFETCH(QString, lamMoi);
-    napDuLieuMau();
     QVERIFY(dangNhapVoiQuyen(QStringLiteral("tatca"), tatCaMaQuyen(), QStringLiteral("Quản Trị Viên")));
     Common::thamSo.khoHienTai.set(giaTri(QStringLiteral("SELECT KHOID FROM TON_KHO GROUP BY KHOID ORDER BY COUNT(*) DESC")));
     config_sqlconnect::datThoiHan(1, 1);
