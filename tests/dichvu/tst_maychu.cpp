@@ -21,7 +21,9 @@
 #include <QDateEdit>
 #include <QElapsedTimer>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMdiArea>
+#include <QStatusBar>
 #include <QMdiSubWindow>
 #include <QTableView>
 #include <QTreeView>
@@ -270,6 +272,14 @@ int dongLuoi(QWidget *w)
         n = qMax(n, v->model()->rowCount());
     }
     return n;
+}
+
+QString thanhTrangThai(QMainWindow *w)
+{
+    QString t;
+    for (QLabel *l : w->statusBar()->findChildren<QLabel *>())
+        t += l->text();
+    return t;
 }
 
 // One action triggered as a user would: what it said and what it showed.
@@ -561,8 +571,13 @@ void tst_maychu::moDanhSach()
         TiepTucKhiRa tiep;
         g_mayChu->giet();
         moHet(QStringLiteral("stopped"), false);
+        // The service and sales windows' status bar says how the connection was found.
+        if (cuaSo != QLatin1String("nhansu"))
+            QVERIFY2(thanhTrangThai(w.get()).startsWith(QStringLiteral("Mất kết nối. ")), qPrintable(thanhTrangThai(w.get())));
         QVERIFY(g_mayChu->chay());
         moHet(QStringLiteral("started"), true);
+        if (cuaSo != QLatin1String("nhansu"))
+            QVERIFY2(thanhTrangThai(w.get()).startsWith(QStringLiteral("Đã kết nối. ")), qPrintable(thanhTrangThai(w.get())));
         QVERIFY(g_mayChu->tamDung());
         moHet(QStringLiteral("paused"), false);
         g_mayChu->tiepTuc();
