@@ -1,6 +1,8 @@
 #ifndef ABOUT_H
 #define ABOUT_H
 
+#include "mocuaso.h"
+
 #include <QWidget>
 
 namespace Ui { class about; }
@@ -19,5 +21,9 @@ private slots:
 private:
     Ui::about *ui;
 };
+
+// Opens whatever the server's state: it is where a connection is put right.
+template <>
+constexpr bool MoCuaSo::canCsdl<about> = false;
 
 #endif

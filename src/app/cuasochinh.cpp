@@ -1,6 +1,7 @@
 #include "cuasochinh.h"
 
 #include "common.h"
+#include "config_sqlconnect.h"
 #include "dialog_setting.h"
 #include "dialogdoimatkhau.h"
 #include "danhmucmasc.h"
@@ -73,6 +74,11 @@ static void napTaiNguyen()
 CuaSoChinh::CuaSoChinh(QWidget *parent) : QMainWindow(parent), m_dung(this)
 {
     napTaiNguyen();
+    // Once the user is in, the status bar follows what the connection was last found to be.
+    connect(config_sqlconnect::trangThai(), &config_sqlconnect::trangThaiKetNoi, this, [this](bool coKetNoi) {
+        if (!m_dung.phu->text().isEmpty())
+            m_dung.phu->setText(coKetNoi ? QStringLiteral("Đã kết nối. ") : QStringLiteral("Mất kết nối. "));
+    });
 }
 
 CuaSoChinh::~CuaSoChinh() = default;
@@ -180,7 +186,8 @@ void CuaSoChinh::moTienDoHopDong() { MoCuaSo::cuaSoCon(m_mdi, m_tienDoHopDong, t
 // sub-window, and the next use shows it again.
 void CuaSoChinh::moPhanBoXe()
 {
-    MoCuaSo::cuaSoCon(m_mdi, m_phanBoXe, this)->setAttribute(Qt::WA_DeleteOnClose, false);
+    if (auto *w = MoCuaSo::cuaSoCon(m_mdi, m_phanBoXe, this))
+        w->setAttribute(Qt::WA_DeleteOnClose, false);
 }
 
 void CuaSoChinh::hienDaDangNhap()
@@ -257,6 +264,8 @@ void CuaSoChinh::on_actionChi_tiet_thung_triggered() { MoCuaSo::hopThoai<KD_ChiT
 void CuaSoChinh::on_actionQuy_cach_triggered() { MoCuaSo::hopThoai<KD_QuyCach>(this); }
 void CuaSoChinh::on_actionMau_Chi_Tiet_Thung_triggered()
 {
+    if (!MoCuaSo::sanSangCho<KD_MauDongThung>())
+        return;
     auto *d = new KD_MauDongThung(this);
     d->setWindowFlags(Qt::Window);
     d->setAttribute(Qt::WA_DeleteOnClose);

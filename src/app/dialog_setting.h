@@ -1,6 +1,8 @@
 #ifndef DIALOG_SETTING_H
 #define DIALOG_SETTING_H
 
+#include "mocuaso.h"
+
 #include <QDialog>
 
 namespace Ui { class Dialog_setting; }
@@ -34,5 +36,9 @@ private:
     Ui::Dialog_setting *ui;
     config_sqlconnect *m_cfg;
 };
+
+// Opens whatever the server's state: it is where a connection is put right.
+template <>
+constexpr bool MoCuaSo::canCsdl<Dialog_setting> = false;
 
 #endif

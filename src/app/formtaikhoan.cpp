@@ -9,6 +9,7 @@
 #include "formphanquyen.h"
 #include "mocuaso.h"
 #include "taikhoan.h"
+#include "cotluoi.h"
 
 #include <QHeaderView>
 #include <QMenu>
@@ -53,7 +54,7 @@ FormTaiKhoan::FormTaiKhoan(QWidget *parent)
     ui->tableViewTaiKhoan->hideColumn(BangTaiKhoan::COT_MAT_KHAU);
     ui->tableViewTaiKhoan->hideColumn(4);
     ngang->setSectionResizeMode(QHeaderView::ResizeToContents);
-    ngang->setSectionResizeMode(2, QHeaderView::Stretch);
+    datCheDoCot(ngang, 2, QHeaderView::Stretch);
 }
 
 FormTaiKhoan::~FormTaiKhoan()
@@ -100,7 +101,8 @@ void FormTaiKhoan::on_pushButtonThemTaiKHoan_clicked()
 void FormTaiKhoan::on_toolButtonThemtk_clicked()
 {
     auto *d = MoCuaSo::hopThoaiKhongChan<DialogThemTK>(this);
-    connect(d, &QDialog::accepted, m_model, &QSqlTableModel::select);
+    if (d)
+        connect(d, &QDialog::accepted, m_model, &QSqlTableModel::select);
 }
 
 void FormTaiKhoan::on_tableViewTaiKhoan_doubleClicked(const QModelIndex &index)

@@ -4,6 +4,7 @@
 
 #include "customproxymodel.h"
 #include "dqwhere.h"
+#include "cotluoi.h"
 
 #include <QDebug>
 #include <QHeaderView>
@@ -168,12 +169,12 @@ void BaseFind::setHeader(int column, const QString &title)
 
 void BaseFind::setResizeToContents(int column)
 {
-    ui->tableViewDs->horizontalHeader()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    datCheDoCot(ui->tableViewDs->horizontalHeader(), column, QHeaderView::ResizeToContents);
 }
 
 void BaseFind::setStretch(int column)
 {
-    ui->tableViewDs->horizontalHeader()->setSectionResizeMode(column, QHeaderView::Stretch);
+    datCheDoCot(ui->tableViewDs->horizontalHeader(), column, QHeaderView::Stretch);
 }
 
 void BaseFind::hideColumn(int column)

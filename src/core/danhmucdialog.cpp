@@ -3,9 +3,11 @@
 
 #include "baoloi.h"
 #include "common.h"
+#include "config_sqlconnect.h"
 #include "customproxymodel.h"
 #include "dqmodel.h"
 #include "luoidanhmuc.h"
+#include "cotluoi.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -72,10 +74,8 @@ DanhMucDialog::DanhMucDialog(const CauHinhDanhMuc &cauHinh, DQModel *banGhi, QWi
     connect(ui->checkBoxChoPhepSua, &QCheckBox::clicked, ui->tableView, &QWidget::setEnabled);
 
     m_model = new QSqlTableModel(this, QSqlDatabase::database());
-    m_model->setTable(m_banGhi->tableName());
     m_model->setEditStrategy(QSqlTableModel::OnManualSubmit);
-    if (!m_model->select())
-        qWarning() << "DanhMucDialog:" << m_banGhi->tableName() << m_model->lastError().text();
+    docBang();
 
     m_proxy = new CustomProxyModel(this);
     m_proxy->setSourceModel(m_model);
@@ -88,14 +88,34 @@ DanhMucDialog::DanhMucDialog(const CauHinhDanhMuc &cauHinh, DQModel *banGhi, QWi
 
 DanhMucDialog::~DanhMucDialog() = default;
 
+bool DanhMucDialog::docBang()
+{
+    QSqlDatabase db = m_model->database();
+    config_sqlconnect::damBaoKetNoi(db);
+    for (int lan = 0;; ++lan) {
+        // The table's columns are read with it: a table set while the server was away has none.
+        m_model->setTable(m_banGhi->tableName());
+        if (m_model->select())
+            return true;
+        QSqlError e = m_model->lastError();
+        if (!config_sqlconnect::laMatKetNoi(e) && (config_sqlconnect::laMatKetNoi(db.lastError()) || !db.isOpen()))
+            e = db.lastError();
+        const auto kq = config_sqlconnect::xuLyMatKetNoi(db, e, m_banGhi->tableName());
+        if (kq == config_sqlconnect::KetQuaMoLai::DaMoLai && lan == 0)
+            continue;
+        hopChu(parentWidget(), QMessageBox::Warning, m_ch.tieuDe,
+               chuLoiCsdl(QStringLiteral("Không đọc được danh mục."), e, config_sqlconnect::ghiChu(kq)));
+        return false;
+    }
+}
+
 void DanhMucDialog::datLuoi()
 {
     QHeaderView *h = ui->tableView->horizontalHeader();
     if (m_ch.tatCaTheoNoiDung)
         h->setSectionResizeMode(QHeaderView::ResizeToContents);
     for (auto it = m_ch.coCot.cbegin(); it != m_ch.coCot.cend(); ++it)
-        if (it.key() < m_model->columnCount())
-            h->setSectionResizeMode(it.key(), it.value());
+        datCheDoCot(h, it.key(), it.value());
     for (int c : qAsConst(m_ch.cotAn))
         ui->tableView->setColumnHidden(c, true);
     for (int c : qAsConst(m_ch.cotKhoa))

@@ -98,6 +98,9 @@ public slots:
     void xoa();
 
 private:
+    // Reads the table (its columns too), once more after a lost connection was opened again;
+    // a failure is shown.
+    bool docBang();
     void datLuoi();
     QVariant khoaMoi();
     bool themDong(const QVariant &khoa, const QString &ten);

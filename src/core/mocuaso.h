@@ -1,6 +1,10 @@
 #ifndef MOCUASO_H
 #define MOCUASO_H
 
+#include "baoloi.h"
+#include "config_sqlconnect.h"
+
+#include <QApplication>
 #include <QDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -10,6 +14,30 @@
 // The ways a main window opens a form.
 namespace MoCuaSo {
 
+// Forms that read the database are built only once the server answers; a form that needs no
+// database (the connection settings, say) sets this false for its class.
+template <class T>
+constexpr bool canCsdl = true;
+
+// The default connection answers (opened again when it was lost); otherwise the user is told
+// why, and the form is not built.
+inline bool sanSang()
+{
+    QString loi;
+    if (config_sqlconnect::kiemTraKetNoi(QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false),
+                                         &loi))
+        return true;
+    hopChu(QApplication::activeWindow(), QMessageBox::Warning, QStringLiteral("Kết nối cơ sở dữ liệu"),
+           chuLoi(QStringLiteral("Chưa mở được cửa sổ này: không đọc được cơ sở dữ liệu."), loi));
+    return false;
+}
+
+template <class T>
+bool sanSangCho()
+{
+    return !canCsdl<T> || sanSang();
+}
+
 // A register or list: at most one per main window, built on first use, destroyed when its
 // sub-window closes (the guarded pointer then reads null). Every use shows its sub-window
 // maximised and active, also after the user restored or minimised it.
@@ -18,6 +46,8 @@ T *cuaSoCon(QMdiArea *mdi, QPointer<T> &p, Args &&... args)
 {
     QMdiSubWindow *khung = nullptr;
     if (!p) {
+        if (!sanSangCho<T>())
+            return nullptr;
         p = new T(std::forward<Args>(args)...);
         p->setAttribute(Qt::WA_DeleteOnClose);
         khung = mdi->addSubWindow(p);
@@ -37,6 +67,8 @@ T *cuaSoCon(QMdiArea *mdi, QPointer<T> &p, Args &&... args)
 template <class T, class... Args>
 int hopThoai(Args &&... args)
 {
+    if (!sanSangCho<T>())
+        return QDialog::Rejected;
     T *d = new T(std::forward<Args>(args)...);
     d->setAttribute(Qt::WA_DeleteOnClose);
     d->setAttribute(Qt::WA_QuitOnClose, false);
@@ -47,6 +79,8 @@ int hopThoai(Args &&... args)
 template <class T, class... Args>
 T *cuaSoRieng(Args &&... args)
 {
+    if (!sanSangCho<T>())
+        return nullptr;
     QPointer<T> w = new T(std::forward<Args>(args)...);
     w->setAttribute(Qt::WA_DeleteOnClose);
     w->show();
@@ -57,6 +91,8 @@ T *cuaSoRieng(Args &&... args)
 template <class T, class... Args>
 T *hopThoaiKhongChan(Args &&... args)
 {
+    if (!sanSangCho<T>())
+        return nullptr;
     T *d = new T(std::forward<Args>(args)...);
     d->setAttribute(Qt::WA_DeleteOnClose);
     d->show();
@@ -67,6 +103,8 @@ T *hopThoaiKhongChan(Args &&... args)
 template <class T, class... Args>
 int hopThoaiXoaSau(Args &&... args)
 {
+    if (!sanSangCho<T>())
+        return QDialog::Rejected;
     T *d = new T(std::forward<Args>(args)...);
     const int rc = d->exec();
     delete d;

@@ -4,6 +4,7 @@
 #include "checkboxdelegate.h"
 #include "comboboxchomasc.h"
 #include "luoidanhmuc.h"
+#include "cotluoi.h"
 
 #include <QHeaderView>
 #include <QSqlTableModel>
@@ -41,7 +42,7 @@ DanhMucMaSc::DanhMucMaSc(QWidget *parent) : QWidget(parent), ui(new Ui::DanhMucM
     v->hideColumn(TINH_TRANG);
     v->horizontalHeader()->setStyleSheet(QStringLiteral("QHeaderView::section { background-color:#b3b3ff }"));
     v->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    v->horizontalHeader()->setSectionResizeMode(MA_SC_TEN, QHeaderView::Stretch);
+    datCheDoCot(v->horizontalHeader(), MA_SC_TEN, QHeaderView::Stretch);
 }
 
 DanhMucMaSc::~DanhMucMaSc()

@@ -23,6 +23,7 @@
 #include "tongtienphieu.h"
 #include "luoidanhmuc.h"
 #include "tieudedong.h"
+#include "cotluoi.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -203,12 +204,12 @@ void DV_BaoGia::caiLuoi()
         anCotTuDanh(v);
         QHeaderView *h = v->horizontalHeader();
         if (k.gian < model(i)->columnCount())
-            h->setSectionResizeMode(k.gian, QHeaderView::Stretch);
+            datCheDoCot(h, k.gian, QHeaderView::Stretch);
         // Widths from the header and the first lines: every edit re-measures these columns.
         h->setResizeContentsPrecision(30);
         for (int c : k.vua)
             if (c < model(i)->columnCount())
-                h->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+                datCheDoCot(h, c, QHeaderView::ResizeToContents);
         v->verticalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(v->verticalHeader(), &QWidget::customContextMenuRequested, this, menuSlot[i]);
         connect(actionXoa.at(i), &QAction::triggered, this, xoaSlot[i]);

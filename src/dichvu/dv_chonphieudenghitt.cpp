@@ -6,6 +6,7 @@
 #include "phieubanvt.h"
 #include "phieusc.h"
 #include "pkhdnthongthuong.h"
+#include "cotluoi.h"
 
 #include <QHeaderView>
 #include <QMessageBox>
@@ -36,8 +37,8 @@ void DV_ChonPhieuDeNghiTT::datCotDsPhieu()
         m_dsPhieu->setHeaderData(c, Qt::Horizontal, tieuDe.at(c));
     for (int c : {0, 3, 4})
         ui->tableViewDsPhieu->hideColumn(c);
-    ui->tableViewDsPhieu->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
-    ui->tableViewDsPhieu->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
+    datCheDoCot(ui->tableViewDsPhieu->horizontalHeader(), 1, QHeaderView::Stretch);
+    datCheDoCot(ui->tableViewDsPhieu->horizontalHeader(), 2, QHeaderView::ResizeToContents);
 }
 
 void DV_ChonPhieuDeNghiTT::on_pushButton_clicked()
@@ -97,8 +98,8 @@ void DV_ChonPhieuDeNghiTT::on_tableViewDsPhieu_doubleClicked(const QModelIndex &
         m_dsVtpt->setHeaderData(c, Qt::Horizontal, tieuDe.at(c));
     QHeaderView *h = ui->tableViewDsVtptTrongPhieu->horizontalHeader();
     for (int c : {0, 2, 3, 4})
-        h->setSectionResizeMode(c, QHeaderView::ResizeToContents);
-    h->setSectionResizeMode(1, QHeaderView::Stretch);
+        datCheDoCot(h, c, QHeaderView::ResizeToContents);
+    datCheDoCot(h, 1, QHeaderView::Stretch);
     for (int c : {5, 6, 7})
         ui->tableViewDsVtptTrongPhieu->hideColumn(c);
 }

@@ -7,6 +7,7 @@
 #include "giadong.h"
 #include "luoidanhmuc.h"
 #include "pkhdnthongthuong.h"
+#include "cotluoi.h"
 
 #include <QDebug>
 #include <QHeaderView>
@@ -57,9 +58,9 @@ DV_DeNghiTT::DV_DeNghiTT(const QString &id, QWidget *parent)
     for (const auto &t : tieuDe)
         m->setHeaderData(t.first, Qt::Horizontal, t.second);
     QHeaderView *h = ui->tableView->horizontalHeader();
-    h->setSectionResizeMode(PKHDNThongThuong::cTen, QHeaderView::Stretch);
+    datCheDoCot(h, PKHDNThongThuong::cTen, QHeaderView::Stretch);
     for (int c : {1, 5, 7, 8, 9, 10, 11})
-        h->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+        datCheDoCot(h, c, QHeaderView::ResizeToContents);
     for (int c : {0, 2, 3, 4, 12, 13, 14, 15, 16, 17})
         ui->tableView->hideColumn(c);
     ui->tableView->verticalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);

@@ -6,6 +6,7 @@
 #include "dqwhere.h"
 #include "dv_phieubanvt.h"
 #include "qabstractfilterproxymodel.h"
+#include "cotluoi.h"
 
 #include <QDebug>
 #include <QHeaderView>
@@ -44,7 +45,7 @@ DV_HoSoBanVt::DV_HoSoBanVt(QWidget *parent)
     // The total's width from the header and the first rows, once per read of the list, then
     // left to the user: sized to its contents at every layout, it was measured again each time.
     ui->tableViewHoSo->horizontalHeader()->setResizeContentsPrecision(30);
-    ui->tableViewHoSo->horizontalHeader()->setSectionResizeMode(4, QHeaderView::Stretch);
+    datCheDoCot(ui->tableViewHoSo->horizontalHeader(), 4, QHeaderView::Stretch);
     m_hoSo.datSauKhiDoc([this] { ui->tableViewHoSo->view()->resizeColumnToContents(7); });
     ui->tableViewHoSo->view()->resizeColumnToContents(7);
     TinhTong();

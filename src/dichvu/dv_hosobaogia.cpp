@@ -5,6 +5,7 @@
 #include "dqwhere.h"
 #include "dv_baogia.h"
 #include "qabstractfilterproxymodel.h"
+#include "cotluoi.h"
 
 #include <QDebug>
 #include <QHeaderView>
@@ -43,9 +44,9 @@ DV_HoSoBaoGia::DV_HoSoBaoGia(QWidget *parent)
 
     ui->tableViewHoSo->hideColumn(0);
     ui->tableViewHoSo->setColumnWidth(3, 90);
-    ui->tableViewHoSo->horizontalHeader()->setSectionResizeMode(4, QHeaderView::Stretch);
+    datCheDoCot(ui->tableViewHoSo->horizontalHeader(), 4, QHeaderView::Stretch);
     ui->tableViewHoSo->setColumnWidth(6, 110);
-    ui->tableViewHoSo->horizontalHeader()->setSectionResizeMode(7, QHeaderView::ResizeToContents);
+    datCheDoCot(ui->tableViewHoSo->horizontalHeader(), 7, QHeaderView::ResizeToContents);
     TinhTong();
 }
 

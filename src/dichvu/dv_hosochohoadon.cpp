@@ -1,5 +1,6 @@
 #include "dv_hosochohoadon.h"
 #include "ui_dv_hosochohoadon.h"
+#include "cotluoi.h"
 
 #include <QHeaderView>
 #include <QMenu>
@@ -19,7 +20,7 @@ DV_HoSoChoHoaDon::DV_HoSoChoHoaDon(QWidget *parent)
         l.first->canPhieu(laBan);
         l.first->ganVao(l.second, HoSoDichVu::tieuDePhieu(laBan), false);
         HoSoDichVu::coCot(l.second, laBan ? 4 : 5);
-        l.second->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Interactive);
+        datCheDoCot(l.second->horizontalHeader(), 3, QHeaderView::Interactive);
         l.second->setColumnWidth(3, 110);
         l.second->verticalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(l.second->verticalHeader(), &QWidget::customContextMenuRequested, this,

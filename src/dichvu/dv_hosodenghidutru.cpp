@@ -5,6 +5,7 @@
 #include "customproxymodel.h"
 #include "dv_pdndutru.h"
 #include "hosodichvu.h"
+#include "cotluoi.h"
 
 #include <QHeaderView>
 #include <QMenu>
@@ -37,8 +38,8 @@ DV_HoSoDeNghiDuTru::DV_HoSoDeNghiDuTru(QWidget *parent)
                   false);
     QHeaderView *h = ui->tableViewHoSo->horizontalHeader();
     for (int c : {1, 2, 4})
-        h->setSectionResizeMode(c, QHeaderView::ResizeToContents);
-    h->setSectionResizeMode(3, QHeaderView::Stretch);
+        datCheDoCot(h, c, QHeaderView::ResizeToContents);
+    datCheDoCot(h, 3, QHeaderView::Stretch);
     m_menu = new QMenu(this);
     m_menu->addAction(ui->actionXoa);
 }

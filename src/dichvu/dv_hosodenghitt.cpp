@@ -4,6 +4,7 @@
 
 #include "customproxymodel.h"
 #include "dv_denghitt.h"
+#include "cotluoi.h"
 
 #include <QHeaderView>
 #include <QSqlQueryModel>
@@ -23,7 +24,7 @@ DV_HoSoDeNghiTT::DV_HoSoDeNghiTT(QWidget *parent)
         p->mapAlign[c] = Qt::AlignCenter;
     m_luoi.ganVao(ui->tableViewHoSo, {QStringLiteral("Số phiếu"), QStringLiteral("Ngày lập")});
     for (int c : {1, 2})
-        ui->tableViewHoSo->horizontalHeader()->setSectionResizeMode(c, QHeaderView::Stretch);
+        datCheDoCot(ui->tableViewHoSo->horizontalHeader(), c, QHeaderView::Stretch);
     // Sorted as the statement orders, highest number first, until a caption is clicked.
     ui->tableViewHoSo->horizontalHeader()->setSortIndicator(1, Qt::DescendingOrder);
     ui->tableViewHoSo->setSortingEnabled(true);

@@ -4,6 +4,7 @@
 
 #include "customproxymodel.h"
 #include "dv_phieudxhoahong.h"
+#include "cotluoi.h"
 
 #include <QHeaderView>
 #include <QSqlQueryModel>
@@ -27,10 +28,10 @@ DV_HoSoDeXuatHoaHong::DV_HoSoDeXuatHoaHong(QWidget *parent)
     m_luoi.model()->setHeaderData(0, Qt::Horizontal, QStringLiteral("Phiếu đề xuất hoa hồng id"));
     QHeaderView *h = ui->tableViewHoSo->horizontalHeader();
     for (int c : {1, 2, 4, 5})
-        h->setSectionResizeMode(c, QHeaderView::ResizeToContents);
-    h->setSectionResizeMode(3, QHeaderView::Stretch);
+        datCheDoCot(h, c, QHeaderView::ResizeToContents);
+    datCheDoCot(h, 3, QHeaderView::Stretch);
     for (int c : {6, 7}) {
-        h->setSectionResizeMode(c, QHeaderView::Fixed);
+        datCheDoCot(h, c, QHeaderView::Fixed);
         ui->tableViewHoSo->setColumnWidth(c, 110);
     }
 }

@@ -7,6 +7,7 @@
 #include "dv_phieunhap.h"
 #include "dv_phieunhapthongthuong.h"
 #include "qabstractfilterproxymodel.h"
+#include "cotluoi.h"
 
 #include <QHeaderView>
 #include <QSqlQueryModel>
@@ -42,11 +43,11 @@ DV_HoSoNhapKho::DV_HoSoNhapKho(QWidget *parent)
     ui->tableViewHoSo->setStyleSheet(QStringLiteral("QHeaderView::section { background-color:#b3b3ff }"));
     ui->tableViewHoSo->hideColumn(0);
     QHeaderView *h = ui->tableViewHoSo->horizontalHeader();
-    h->setSectionResizeMode(2, QHeaderView::ResizeToContents);
-    h->setSectionResizeMode(3, QHeaderView::Stretch);
+    datCheDoCot(h, 2, QHeaderView::ResizeToContents);
+    datCheDoCot(h, 3, QHeaderView::Stretch);
     ui->tableViewHoSo->setColumnWidth(1, 130);
-    h->setSectionResizeMode(5, QHeaderView::ResizeToContents);
-    h->setSectionResizeMode(6, QHeaderView::ResizeToContents);
+    datCheDoCot(h, 5, QHeaderView::ResizeToContents);
+    datCheDoCot(h, 6, QHeaderView::ResizeToContents);
 }
 
 DV_HoSoNhapKho::~DV_HoSoNhapKho()

@@ -3,6 +3,7 @@
 
 #include "common.h"
 #include "customproxymodel.h"
+#include "cotluoi.h"
 
 #include <QDate>
 #include <QDebug>
@@ -237,7 +238,7 @@ void DV_HoSoNoKhach::xemChiTiet(QTableView *view, const QModelIndex &index)
     proxy.mapAlign[2] = Qt::AlignCenter;
     proxy.setSourceModel(&model);
     bangNo->setModel(&proxy);
-    bangNo->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    datCheDoCot(bangNo->horizontalHeader(), 1, QHeaderView::Stretch);
     if (QScreen *man = QGuiApplication::primaryScreen())
         hop.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, hop.sizeHint(), man->availableGeometry()));
     hop.exec();

@@ -4,6 +4,7 @@
 
 #include "dv_phieusc.h"
 #include "qabstractfilterproxymodel.h"
+#include "cotluoi.h"
 
 #include <QColor>
 #include <QHeaderView>
@@ -38,7 +39,7 @@ DV_HoSoSuaChua::DV_HoSoSuaChua(QWidget *parent)
     ui->tableViewHoSo->setColumnWidth(4, 90);
     ui->tableViewHoSo->setColumnWidth(6, 180);
     ui->tableViewHoSo->setColumnWidth(7, 110);
-    ui->tableViewHoSo->horizontalHeader()->setSectionResizeMode(5, QHeaderView::Stretch);
+    datCheDoCot(ui->tableViewHoSo->horizontalHeader(), 5, QHeaderView::Stretch);
     TinhTong();
 }
 

@@ -4,6 +4,7 @@
 #include "customproxymodel.h"
 #include "dqwhere.h"
 #include "dv_vtpt.h"
+#include "cotluoi.h"
 
 #include <QDebug>
 #include <QHeaderView>
@@ -67,10 +68,10 @@ void DV_HoSoVtpt::chayLai()
     m_hang->setHeaderData(3, Qt::Horizontal, QStringLiteral("Giá bán"));
     QHeaderView *h = ui->tableViewHoSo->horizontalHeader();
     if (m_hang->columnCount() == 4) {
-        h->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-        h->setSectionResizeMode(1, QHeaderView::Stretch);
-        h->setSectionResizeMode(2, QHeaderView::ResizeToContents);
-        h->setSectionResizeMode(3, QHeaderView::ResizeToContents);
+        datCheDoCot(h, 0, QHeaderView::ResizeToContents);
+        datCheDoCot(h, 1, QHeaderView::Stretch);
+        datCheDoCot(h, 2, QHeaderView::ResizeToContents);
+        datCheDoCot(h, 3, QHeaderView::ResizeToContents);
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "customproxymodel.h"
 #include "dv_xuathoadonchophieu.h"
+#include "cotluoi.h"
 
 #include <QDate>
 #include <QDebug>
@@ -30,7 +31,7 @@ DV_HoSoXeHoanTat::DV_HoSoXeHoanTat(QWidget *parent)
                                    QStringLiteral("Cố vấn"), QStringLiteral("Tổng tiền")});
         HoSoDichVu::coCot(l.second, laBan ? 4 : 5);
         if (laBan)
-            l.second->horizontalHeader()->setSectionResizeMode(8, QHeaderView::Interactive);
+            datCheDoCot(l.second->horizontalHeader(), 8, QHeaderView::Interactive);
     }
     const QDate homNay = QDate::currentDate();
     ui->ngaykt_sc->setDate(homNay);

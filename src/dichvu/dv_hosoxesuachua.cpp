@@ -2,6 +2,7 @@
 
 #include "customproxymodel.h"
 #include "dv_xesuachua.h"
+#include "cotluoi.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -54,9 +55,9 @@ DV_HoSoXeSuaChua::DV_HoSoXeSuaChua(QWidget *parent)
         QStringLiteral("QHeaderView::section { background-color:#b3b3ff }"));
     QHeaderView *h = tableViewHoSo->horizontalHeader();
     for (int c : {0, 3})
-        h->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+        datCheDoCot(h, c, QHeaderView::ResizeToContents);
     for (int c : {1, 2})
-        h->setSectionResizeMode(c, QHeaderView::Stretch);
+        datCheDoCot(h, c, QHeaderView::Stretch);
     QMetaObject::connectSlotsByName(this);
 }
 

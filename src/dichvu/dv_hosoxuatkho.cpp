@@ -5,6 +5,7 @@
 #include "dv_phieuxuat.h"
 #include "inphieu.h"
 #include "qabstractfilterproxymodel.h"
+#include "cotluoi.h"
 
 #include <QHeaderView>
 #include <QSqlQueryModel>
@@ -40,8 +41,8 @@ DV_HoSoXuatKho::DV_HoSoXuatKho(QWidget *parent)
     ui->tableViewHoSo->hideColumn(0);
     QHeaderView *h = ui->tableViewHoSo->horizontalHeader();
     for (int c : {1, 2, 3, 5, 6})
-        h->setSectionResizeMode(c, QHeaderView::ResizeToContents);
-    h->setSectionResizeMode(4, QHeaderView::Stretch);
+        datCheDoCot(h, c, QHeaderView::ResizeToContents);
+    datCheDoCot(h, 4, QHeaderView::Stretch);
 }
 
 DV_HoSoXuatKho::~DV_HoSoXuatKho()

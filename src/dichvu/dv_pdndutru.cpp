@@ -10,6 +10,7 @@
 #include "pkhdndutru.h"
 #include "timnhacungcap.h"
 #include "timvtpt.h"
+#include "cotluoi.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -39,9 +40,9 @@ DV_PDNDuTru::DV_PDNDuTru(const QString &id, QWidget *parent)
     for (int c : {0, 1, 11, 12, 13, 14, 15, int(DndtVTPTModel::cGiam)})
         ui->tableViewDs->hideColumn(c);
     anCotTuDanh(ui->tableViewDs);
-    ui->tableViewDs->horizontalHeader()->setSectionResizeMode(DndtVTPTModel::cTen, QHeaderView::Stretch);
+    datCheDoCot(ui->tableViewDs->horizontalHeader(), DndtVTPTModel::cTen, QHeaderView::Stretch);
     for (int c : {2, 4, 5, 6, 7, 8, 9, 10})
-        ui->tableViewDs->horizontalHeader()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+        datCheDoCot(ui->tableViewDs->horizontalHeader(), c, QHeaderView::ResizeToContents);
 
     if (!id.isEmpty()) {
         loadTheoMaPhieu(id);

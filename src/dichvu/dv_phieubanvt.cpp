@@ -18,6 +18,7 @@
 #include "timvtpt.h"
 #include "tongtienphieu.h"
 #include "tieudedong.h"
+#include "cotluoi.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -139,9 +140,9 @@ void DV_PhieuBanVT::khoiTao()
         v->hideColumn(c);
     anCotTuDanh(v);
     QHeaderView *h = v->horizontalHeader();
-    h->setSectionResizeMode(2, QHeaderView::Stretch);
+    datCheDoCot(h, 2, QHeaderView::Stretch);
     for (int c : {3, 4, 9, 10, 11})
-        h->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+        datCheDoCot(h, c, QHeaderView::ResizeToContents);
 
     v->verticalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(v->verticalHeader(), &QWidget::customContextMenuRequested, this, &DV_PhieuBanVT::customMenuVtptRequested);

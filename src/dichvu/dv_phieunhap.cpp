@@ -18,6 +18,7 @@
 #include "timvtptnhapxuat.h"
 #include "vtpt.h"
 #include "tieudedong.h"
+#include "cotluoi.h"
 
 #include <QDebug>
 #include <QHeaderView>
@@ -58,7 +59,7 @@ DV_PhieuNhap::DV_PhieuNhap(const QString &id, QWidget *parent)
     const QList<int> hien = {C::cVtpt, C::cViTri, C::cTen, C::cDvt, C::cSoLuong, C::cVat, C::cDonGia, C::cThanhTien};
     for (int c = 0; c < m->columnCount(); ++c)
         ui->tableView->setColumnHidden(c, !hien.contains(c));
-    ui->tableView->horizontalHeader()->setSectionResizeMode(C::cTen, QHeaderView::Stretch);
+    datCheDoCot(ui->tableView->horizontalHeader(), C::cTen, QHeaderView::Stretch);
 
     if (!id.isEmpty()) {
         loadTheoMaPhieu(id);

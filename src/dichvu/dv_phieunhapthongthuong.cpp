@@ -14,6 +14,7 @@
 #include "timnhacungcap.h"
 #include "timphieudenghithongthuong.h"
 #include "tieudedong.h"
+#include "cotluoi.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -95,7 +96,7 @@ void DV_PhieuNhapThongThuong::ganLuoi()
         m->setHeaderData(t.first, Qt::Horizontal, t.second);
     for (int c = 0; c < m->columnCount(); ++c)
         ui->tableView->setColumnHidden(c, !(c == C::cVtpt || (c >= 8 && c <= C::cThanhTien) || c == C::cSlDeNghi));
-    ui->tableView->horizontalHeader()->setSectionResizeMode(C::cTen, QHeaderView::Stretch);
+    datCheDoCot(ui->tableView->horizontalHeader(), C::cTen, QHeaderView::Stretch);
     connect(m, &QAbstractItemModel::dataChanged, this, &DV_PhieuNhapThongThuong::setTongTien);
 }
 

@@ -24,6 +24,7 @@
 #include "tongtienphieu.h"
 #include "vtpt.h"
 #include "tieudedong.h"
+#include "cotluoi.h"
 
 #include <QDebug>
 #include <QHeaderView>
@@ -267,11 +268,11 @@ void DV_PhieuSC::ganLuoi(QTableView *view, CustomProxyModel *proxy, QSqlTableMod
     for (int c : an)
         view->hideColumn(c);
     anCotTuDanh(view);
-    view->horizontalHeader()->setSectionResizeMode(gian, QHeaderView::Stretch);
+    datCheDoCot(view->horizontalHeader(), gian, QHeaderView::Stretch);
     // Widths from the header and the first lines: every edit re-measures these columns.
     view->horizontalHeader()->setResizeContentsPrecision(30);
     for (int c : vuaNoiDung)
-        view->horizontalHeader()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+        datCheDoCot(view->horizontalHeader(), c, QHeaderView::ResizeToContents);
 }
 
 QList<QSqlTableModel *> DV_PhieuSC::thuTuLuu() const

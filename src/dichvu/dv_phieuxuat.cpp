@@ -16,6 +16,7 @@
 #include "timphieudenghixuatkho.h"
 #include "timvtpt.h"
 #include "luoidanhmuc.h"
+#include "cotluoi.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -102,8 +103,8 @@ DV_PhieuXuat::DV_PhieuXuat(QString id, QWidget *parent)
         ui->tableView->setColumnHidden(c, !hien.contains(c));
     for (int c : hien)
         if (c != C::cTen)
-            ui->tableView->horizontalHeader()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
-    ui->tableView->horizontalHeader()->setSectionResizeMode(C::cTen, QHeaderView::Stretch);
+            datCheDoCot(ui->tableView->horizontalHeader(), c, QHeaderView::ResizeToContents);
+    datCheDoCot(ui->tableView->horizontalHeader(), C::cTen, QHeaderView::Stretch);
     connect(m, &QAbstractItemModel::dataChanged, this, &DV_PhieuXuat::setTongTien);
 }
 

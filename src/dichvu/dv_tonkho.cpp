@@ -4,6 +4,7 @@
 #include "common.h"
 #include "inphieu.h"
 #include "qabstractfilterproxymodel.h"
+#include "cotluoi.h"
 
 #include <QHeaderView>
 #include <QSignalBlocker>
@@ -68,7 +69,7 @@ DV_TonKho::DV_TonKho(QWidget *parent)
     // Shown once its rows are there, the view lays its columns out once, not for an empty
     // list first and again for the rows.
     ui->tableViewTonKho->setModel(m_tonKho.model());
-    ui->tableViewTonKho->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    datCheDoCot(ui->tableViewTonKho->horizontalHeader(), 1, QHeaderView::Stretch);
 }
 
 DV_TonKho::~DV_TonKho()
@@ -101,6 +102,13 @@ void DV_TonKho::on_pushButton_clicked() { on_lineEdit_returnPressed(); }
 
 void DV_TonKho::on_buttonrefresh_clicked()
 {
+    // Warehouses the form could not read when it opened (the server away) are read now.
+    if (m_kho->rowCount() == 0) {
+        const QSignalBlocker chan(ui->comboBoxListKho);
+        m_kho->setQuery(QStringLiteral("SELECT * FROM KHO"), QSqlDatabase::database());
+        ui->comboBoxListKho->setCurrentIndex(
+            Common::findIndex(m_kho, Common::thamSo.khoHienTai.get(), QStringLiteral("KHOID")));
+    }
     m_tonKho.chay(dieuKien(khoDangChon(), QString()));
     ui->lineEdit->setText(QString());
 }

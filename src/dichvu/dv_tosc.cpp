@@ -3,6 +3,7 @@
 
 #include "baoloi.h"
 #include "toscmodel.h"
+#include "cotluoi.h"
 
 #include <QHeaderView>
 
@@ -24,7 +25,7 @@ DV_ToSC::DV_ToSC(QWidget *parent) : QWidget(parent), ui(new Ui::DV_ToSC), m_mode
     v->setModel(m_model);
     v->horizontalHeader()->setStyleSheet(QStringLiteral("QHeaderView::section { background-color:#b3b3ff }"));
     v->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    v->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    datCheDoCot(v->horizontalHeader(), 1, QHeaderView::Stretch);
 }
 
 DV_ToSC::~DV_ToSC()

@@ -7,6 +7,7 @@
 #include "luoidanhmuc.h"
 #include "timkhachhang.h"
 #include "xesc.h"
+#include "cotluoi.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -62,8 +63,7 @@ DV_XeSuaChua::DV_XeSuaChua(const QString &bienSo, QWidget *parent)
     const char *const tieuDe[] = {"Ngày giờ nhận", "Ngày giờ giao", "Số phiếu", "Số km mới", "Yêu cầu khách hàng"};
     for (int c = 0; c < 5; ++c) {
         m_lichSu->setHeaderData(c, Qt::Horizontal, QString::fromUtf8(tieuDe[c]));
-        ui->tableViewLichSuSC->horizontalHeader()->setSectionResizeMode(
-            c, c == 4 ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
+        datCheDoCot(ui->tableViewLichSuSC->horizontalHeader(), c, c == 4 ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
     }
 
     if (!m_xe->load(DQWhere(m_xe->primaryKeyName(), QStringLiteral("="), bienSo))) {

@@ -14,6 +14,7 @@
 #include "timkhachhang.h"
 #include "timphieuxuathoadon.h"
 #include "luoidanhmuc.h"
+#include "cotluoi.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -76,7 +77,7 @@ DV_XuatHoaDonChoPhieu::DV_XuatHoaDonChoPhieu(const QString &id, QWidget *parent)
     for (int c : {0, 2, 3, 4, 9, 10, 11, 12, 13, 14})
         ui->tableView->hideColumn(c);
     anCotTuDanh(ui->tableView);
-    ui->tableView->horizontalHeader()->setSectionResizeMode(HoaDonXuatCTModel::cMoTa, QHeaderView::Stretch);
+    datCheDoCot(ui->tableView->horizontalHeader(), HoaDonXuatCTModel::cMoTa, QHeaderView::Stretch);
 
     ui->dateEditNgayTrenHD->setDate(QDate::currentDate());
     connect(m_dong, &QAbstractItemModel::dataChanged, this, &DV_XuatHoaDonChoPhieu::tinhTongTien);

@@ -9,6 +9,7 @@
 #include "phieubanvt.h"
 #include "phieusc.h"
 #include "timphieuxuattamno.h"
+#include "cotluoi.h"
 
 #include <QDebug>
 #include <QHeaderView>
@@ -76,7 +77,7 @@ void DV_XuatTamNoKhach::datTieuDeCot()
         m_model->setHeaderData(c, Qt::Horizontal, tieuDe.at(c), Qt::EditRole);
     // The part-or-material flag of an order's lines is for the code only.
     ui->tableView->setColumnHidden(cLaVtpt, true);
-    ui->tableView->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    datCheDoCot(ui->tableView->horizontalHeader(), 1, QHeaderView::Stretch);
 }
 
 template <class P>

@@ -1,9 +1,11 @@
 #include "hosochungtu.h"
+#include "baoloi.h"
 #include "common.h"
 #include "constants.h"
 
 #include "dqwhere.h"
 
+#include <QApplication>
 #include <QDebug>
 #include <QDialog>
 #include <QIcon>
@@ -22,7 +24,7 @@ HoSoChungTu::HoSoChungTu(const QString &mau, const QString &dieuKienGoc, const Q
 
 HoSoChungTu::HoSoChungTu(const QString &mau, const DQWhere &dieuKienGoc, const QStringList &cotTim,
                          const QStringList &tieuDe, int cotDauTieuDe)
-    : m_model(new QSqlQueryModel(nullptr)), m_mauGoc(mau), m_mauHienTai(mau), m_truyVan(mau), m_goc(dieuKienGoc), m_cotTim(cotTim),
+    : m_model(new MoHinhDanhSach(cotDauTieuDe + tieuDe.size())), m_mauGoc(mau), m_mauHienTai(mau), m_truyVan(mau), m_goc(dieuKienGoc), m_cotTim(cotTim),
       m_tieuDe(tieuDe), m_cotDau(cotDauTieuDe)
 {
 }
@@ -82,11 +84,13 @@ bool HoSoChungTu::chay(const DQWhere &dk, const QString &mau)
     QString loi;
     if (!dk.toSql(QSqlDatabase::database().driver(), &sqlDk, &binds, &loi)) {
         qWarning() << "HoSoChungTu:" << loi;
-        m_model->clear();
+        m_model->boDong();
         return false;
     }
     const bool ok = m_truyVan.chay(m_model, sqlDk, binds);
     datTieuDe();
+    if (!ok)
+        baoLoiDoc();
     if (m_sauKhiDoc)
         m_sauKhiDoc();
     return ok;
@@ -95,9 +99,9 @@ bool HoSoChungTu::chay(const DQWhere &dk, const QString &mau)
 bool HoSoChungTu::chayLai()
 {
     const bool ok = m_truyVan.chayLai(m_model);
-    if (!ok)
-        m_model->clear();
     datTieuDe();
+    if (!ok)
+        baoLoiDoc();
     if (m_sauKhiDoc)
         m_sauKhiDoc();
     return ok;
@@ -142,9 +146,16 @@ double HoSoChungTu::tong(int cot, int cotKhoa) const
     return t;
 }
 
+void HoSoChungTu::baoLoiDoc() const
+{
+    hopChu(QApplication::activeWindow(), QMessageBox::Warning, QStringLiteral("Danh sách"),
+           chuLoi(QStringLiteral("Không đọc được danh sách."), m_truyVan.loi()));
+}
+
 void HoSoChungTu::datTieuDe(const QStringList &tieuDe)
 {
     m_tieuDe = tieuDe;
+    m_model->datSoCotToiThieu(m_cotDau + tieuDe.size());
     datTieuDe();
 }
 

@@ -10,12 +10,13 @@
 
 class QDialog;
 class QIcon;
-class QSqlQueryModel;
 class QWidget;
 
 // The list behind a document register: one statement whose WHERE is "%1", a base condition
 // every query keeps, the columns a search matches and the captions of columns 1 onwards.
 // The last query is kept, so the list is read again as it stood after a document closes.
+// A read that fails leaves the list without rows but with its columns and captions, and says
+// why; the next search or refresh reads it again.
 class HoSoChungTu
 {
 public:
@@ -27,7 +28,7 @@ public:
     HoSoChungTu(const HoSoChungTu &) = delete;
     HoSoChungTu &operator=(const HoSoChungTu &) = delete;
 
-    QSqlQueryModel *model() const { return m_model; }
+    MoHinhDanhSach *model() const { return m_model; }
     const TruyVanDanhSach &truyVan() const { return m_truyVan; }
 
     // Plate, customer name and number: what the open-document registers search.
@@ -66,8 +67,9 @@ protected:
 
 private:
     void datTieuDe();
+    void baoLoiDoc() const;
 
-    QSqlQueryModel *m_model;
+    MoHinhDanhSach *m_model;
     QString m_mauGoc;
     QString m_mauHienTai;
     TruyVanDanhSach m_truyVan;

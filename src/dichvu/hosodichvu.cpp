@@ -6,6 +6,7 @@
 #include "luoidanhmuc.h"
 #include "phieubanvt.h"
 #include "phieusc.h"
+#include "cotluoi.h"
 
 #include <QHeaderView>
 #include <QDateTime>
@@ -36,7 +37,7 @@ void HoSoDichVu::coCot(QTableView *view, int cotGian)
 {
     QHeaderView *h = view->horizontalHeader();
     for (int c = 1; c < h->count(); ++c)
-        h->setSectionResizeMode(c, c == cotGian ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
+        datCheDoCot(h, c, c == cotGian ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
 }
 
 QStringList HoSoDichVu::tieuDePhieu(bool laBan)

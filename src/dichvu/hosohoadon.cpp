@@ -3,6 +3,7 @@
 #include "customproxymodel.h"
 #include "dv_xuathoadonchophieu.h"
 #include "thanhtoannhanh.h"
+#include "cotluoi.h"
 
 #include <QAction>
 #include <QDoubleSpinBox>
@@ -43,8 +44,8 @@ void HoSoHoaDon::khoiTao(QLineEdit *timKiem, QTableView *view, QDoubleSpinBox *t
     view->hideColumn(1);
     QHeaderView *h = view->horizontalHeader();
     for (int c : {2, 3, 5, 6})
-        h->setSectionResizeMode(c, QHeaderView::ResizeToContents);
-    h->setSectionResizeMode(4, QHeaderView::Stretch);
+        datCheDoCot(h, c, QHeaderView::ResizeToContents);
+    datCheDoCot(h, 4, QHeaderView::Stretch);
 
     m_menu = new QMenu(view);
     m_menu->addAction(thanhToan);

@@ -4,6 +4,7 @@
 #include "common.h"
 #include "customproxymodel.h"
 #include "dqwhere.h"
+#include "cotluoi.h"
 
 #include <QHeaderView>
 #include <QSqlError>
@@ -67,8 +68,8 @@ TimPhieuXuatHoaDon::TimPhieuXuatHoaDon(QWidget *parent) : QDialog(parent), ui(ne
     ui->tableViewTimKiem->hideColumn(0);
     QHeaderView *h = ui->tableViewTimKiem->horizontalHeader();
     for (int c : {1, 2, 3, 5})
-        h->setSectionResizeMode(c, QHeaderView::ResizeToContents);
-    h->setSectionResizeMode(4, QHeaderView::Stretch);
+        datCheDoCot(h, c, QHeaderView::ResizeToContents);
+    datCheDoCot(h, 4, QHeaderView::Stretch);
 }
 
 TimPhieuXuatHoaDon::~TimPhieuXuatHoaDon()

@@ -5,6 +5,7 @@
 #include "customproxymodel.h"
 #include "danhmucquanhuyenchitiet.h"
 #include "luoidanhmuc.h"
+#include "cotluoi.h"
 
 #include <QMenu>
 #include <QSqlError>
@@ -28,10 +29,10 @@ DanhMucQuanHuyen::DanhMucQuanHuyen(QWidget *parent) : QDialog(parent), ui(new Ui
     m_proxy->mapAlign[3] = int(Qt::AlignRight | Qt::AlignVCenter);
     ui->tableView->setModel(m_proxy);
     QHeaderView *h = ui->tableView->horizontalHeader();
-    h->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-    h->setSectionResizeMode(1, QHeaderView::ResizeToContents);
-    h->setSectionResizeMode(2, QHeaderView::Stretch);
-    h->setSectionResizeMode(3, QHeaderView::ResizeToContents);
+    datCheDoCot(h, 0, QHeaderView::ResizeToContents);
+    datCheDoCot(h, 1, QHeaderView::ResizeToContents);
+    datCheDoCot(h, 2, QHeaderView::Stretch);
+    datCheDoCot(h, 3, QHeaderView::ResizeToContents);
     m_model->setHeaderData(0, Qt::Horizontal, QStringLiteral("Mã"), Qt::EditRole);
     m_model->setHeaderData(1, Qt::Horizontal, QStringLiteral("Mã tp"), Qt::EditRole);
     m_model->setHeaderData(2, Qt::Horizontal, QStringLiteral("Tên"), Qt::EditRole);

@@ -3,6 +3,7 @@
 
 #include "baoloi.h"
 #include "common.h"
+#include "cotluoi.h"
 
 #include <QMessageBox>
 #include <QSqlError>
@@ -31,9 +32,9 @@ void DanhMucThanhPho::datLuoi()
     m_model->setHeaderData(1, Qt::Horizontal, QStringLiteral("Tên thành phố"), Qt::EditRole);
     m_model->setHeaderData(2, Qt::Horizontal, QStringLiteral("Kiểu"), Qt::EditRole);
     QHeaderView *h = ui->tableViewThanhpho->horizontalHeader();
-    h->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-    h->setSectionResizeMode(1, QHeaderView::Stretch);
-    h->setSectionResizeMode(2, QHeaderView::ResizeToContents);
+    datCheDoCot(h, 0, QHeaderView::ResizeToContents);
+    datCheDoCot(h, 1, QHeaderView::Stretch);
+    datCheDoCot(h, 2, QHeaderView::ResizeToContents);
 }
 
 void DanhMucThanhPho::on_pushButtonLuu_clicked()

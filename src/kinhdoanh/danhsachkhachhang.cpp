@@ -1,51 +1,85 @@
 #include "danhsachkhachhang.h"
 #include "baoloi.h"
+#include "config_sqlconnect.h"
 
 #include <QSqlError>
 #include <QSqlQueryModel>
 #include <QDebug>
 
+MoHinhDanhSach::MoHinhDanhSach(int soCotToiThieu, QObject *parent) : QSqlQueryModel(parent), m_soCot(soCotToiThieu)
+{
+    connect(config_sqlconnect::trangThai(), &config_sqlconnect::truocKhiDong, this, [this](const QString &ten) {
+        if (ten == QLatin1String(QSqlDatabase::defaultConnection) && query().isActive())
+            boDong();
+    });
+}
+
+int MoHinhDanhSach::columnCount(const QModelIndex &parent) const
+{
+    if (parent.isValid())
+        return 0;
+    const int n = QSqlQueryModel::columnCount(parent);
+    return n > 0 ? n : m_soCot;
+}
+
+void MoHinhDanhSach::boDong()
+{
+    m_soCot = qMax(m_soCot, QSqlQueryModel::columnCount());
+    setQuery(QSqlQuery());
+}
+
 bool TruyVanDanhSach::chay(const QString &dieuKien, const QVariantList &giaTri)
 {
     m_dieuKien = dieuKien;
     m_giaTri = giaTri;
-    m_query = QSqlQuery(QSqlDatabase::database());
-    if (!m_query.prepare(cauLenh())) {
-        m_loi = loiCsdl(m_query.lastError());
-        return false;
-    }
-    for (const QVariant &v : giaTri)
-        m_query.addBindValue(v);
     return chayLai();
 }
 
 bool TruyVanDanhSach::chayLai()
 {
-    if (!m_query.exec()) {
-        m_loi = loiCsdl(m_query.lastError());
-        qWarning().noquote() << m_loi << m_query.lastQuery();
+    QSqlDatabase db = QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false);
+    config_sqlconnect::damBaoKetNoi(db);
+    for (int lan = 0;; ++lan) {
+        // Prepared again each time: a statement of a connection opened again since is dead.
+        m_query = QSqlQuery(db);
+        bool ok = m_query.prepare(cauLenh());
+        if (ok) {
+            for (const QVariant &v : qAsConst(m_giaTri))
+                m_query.addBindValue(v);
+            ok = m_query.exec();
+        }
+        if (ok) {
+            m_loi.clear();
+            return true;
+        }
+        const QSqlError e = m_query.lastError().isValid() ? m_query.lastError() : db.lastError();
+        const auto kq = config_sqlconnect::xuLyMatKetNoi(db, e, cauLenh());
+        if (kq == config_sqlconnect::KetQuaMoLai::DaMoLai && lan == 0)
+            continue;
+        m_loi = chuLoiCsdl(QString(), e, config_sqlconnect::ghiChu(kq));
+        qWarning().noquote() << m_loi << cauLenh();
         return false;
     }
-    m_loi.clear();
-    return true;
 }
 
 bool TruyVanDanhSach::chay(QSqlQueryModel *model, const QString &dieuKien, const QVariantList &giaTri)
 {
-    if (chay(dieuKien, giaTri)) {
-        model->setQuery(m_query);
-        return true;
-    }
-    model->clear();
-    return false;
+    m_dieuKien = dieuKien;
+    m_giaTri = giaTri;
+    return chayLai(model);
 }
 
 bool TruyVanDanhSach::chayLai(QSqlQueryModel *model)
 {
-    if (!chayLai())
-        return false;
-    model->setQuery(m_query);
-    return true;
+    if (chayLai()) {
+        model->setQuery(m_query);
+        return true;
+    }
+    if (auto *m = dynamic_cast<MoHinhDanhSach *>(model))
+        m->boDong();
+    else
+        model->clear();
+    return false;
 }
 
 namespace DanhSachKhachHang {

@@ -2,10 +2,25 @@
 #define DANHSACHKHACHHANG_H
 
 #include <QSqlQuery>
+#include <QSqlQueryModel>
 #include <QString>
 #include <QVariantList>
 
-class QSqlQueryModel;
+// A list's model that keeps its columns when a read fails: no rows, and the columns of the
+// last read (at least soCotToiThieu), so the view keeps its captions, sizes and hidden keys.
+class MoHinhDanhSach : public QSqlQueryModel
+{
+public:
+    // Its rows go when the default connection is closed to be opened again.
+    explicit MoHinhDanhSach(int soCotToiThieu = 0, QObject *parent = nullptr);
+    void datSoCotToiThieu(int n) { m_soCot = qMax(m_soCot, n); }
+    int columnCount(const QModelIndex &parent = QModelIndex()) const override;
+    // No rows; the columns stay.
+    void boDong();
+
+private:
+    int m_soCot;
+};
 
 // One list statement with a %1 placeholder for its condition. The last condition and its
 // bound values are kept, so that a refresh runs exactly the same query again.
@@ -14,12 +29,16 @@ class TruyVanDanhSach
 public:
     explicit TruyVanDanhSach(const QString &mau = QString()) : m_mau(mau) {}
 
+    // The connection is made sure of first, and a read that meets a connection lost since
+    // (a server restarted) runs once more on the connection opened again.
     bool chay(const QString &dieuKien, const QVariantList &giaTri = {});
     bool chayLai();
-    // As above, then shows the result in the model; a failed run leaves it empty.
+    // As above, then shows the result in the model; a failed run leaves it without rows
+    // (a MoHinhDanhSach keeps its columns).
     bool chay(QSqlQueryModel *model, const QString &dieuKien, const QVariantList &giaTri = {});
     bool chayLai(QSqlQueryModel *model);
     const QSqlQuery &query() const { return m_query; }
+    // Why the last run failed, with what became of the connection.
     QString loi() const { return m_loi; }
     QString cauLenh() const { return m_mau.arg(m_dieuKien); }
 

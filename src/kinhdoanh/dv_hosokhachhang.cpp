@@ -6,6 +6,7 @@
 #include "dv_themkhachhang.h"
 #include "khachhang.h"
 #include "thaotackhachhang.h"
+#include "cotluoi.h"
 
 #include <QCloseEvent>
 #include <QHeaderView>
@@ -38,8 +39,8 @@ DV_HoSoKhachHang::DV_HoSoKhachHang(QWidget *parent)
     ui->tableView->setDefaultFilterType(2, 4);
     m_model->setHeaderData(0, Qt::Horizontal, QStringLiteral("Mã khách hàng"));
     m_model->setHeaderData(1, Qt::Horizontal, QStringLiteral("Tên khách hàng"));
-    ui->tableView->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-    ui->tableView->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    datCheDoCot(ui->tableView->horizontalHeader(), 0, QHeaderView::ResizeToContents);
+    datCheDoCot(ui->tableView->horizontalHeader(), 1, QHeaderView::Stretch);
     ui->tableView->hideColumn(2);
 }
 

@@ -9,6 +9,7 @@
 #include "customproxymodel.h"
 #include "phukienbaogia.h"
 #include "sqlrelationaltablemodel.h"
+#include "cotluoi.h"
 
 #include <QDebug>
 #include <QHeaderView>
@@ -58,7 +59,7 @@ KD_BangBaoGiaKemPhuKien::KD_BangBaoGiaKemPhuKien(BangBaoGia *bangBaoGia, QWidget
         ui->treeViewPhuKienOption->setColumnHidden(c, c != cotTen);
     if (cotTen >= 0) {
         m_modelPhuKienOption->setHeaderData(cotTen, Qt::Horizontal, tr("Tên gọi"));
-        ui->treeViewPhuKienOption->header()->setSectionResizeMode(cotTen, QHeaderView::Stretch);
+        datCheDoCot(ui->treeViewPhuKienOption->header(), cotTen, QHeaderView::Stretch);
     }
 
     ui->comboBoxModelXe->setModel(m_bangBaoGia->modelHienThi);

@@ -7,6 +7,7 @@
 #include "hddngb.h"
 #include "phukiendenghi.h"
 #include "luoidanhmuc.h"
+#include "cotluoi.h"
 
 #include <QDebug>
 #include <QHeaderView>
@@ -53,9 +54,9 @@ KD_HDDGBChiTietDinhKem::KD_HDDGBChiTietDinhKem(HDDNGB *hddngb, QWidget *parent)
     bang->setModel(m_proxyPhuKien);
     anCotTuDanh(bang);
     for (int c : {3, 11})
-        bang->horizontalHeader()->setSectionResizeMode(c, QHeaderView::Stretch);
+        datCheDoCot(bang->horizontalHeader(), c, QHeaderView::Stretch);
     for (int c : {1, 4, 5, 6, 7, 9, 10})
-        bang->horizontalHeader()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+        datCheDoCot(bang->horizontalHeader(), c, QHeaderView::ResizeToContents);
     for (int c : {0, 2, 7, 8, 9, 12, 13, 14, 15, 16, 17})
         bang->setColumnHidden(c, true);
     bang->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -16,6 +16,7 @@
 #include "kd_hddngbchonxe.h"
 #include "khachhang.h"
 #include "luoixe.h"
+#include "cotluoi.h"
 
 #include <QCloseEvent>
 #include <QDebug>
@@ -183,9 +184,9 @@ void KD_HDDNGB::khoiTaoGiaoDien()
         ui->tableViewPhuKienDNGB->hideColumn(c);
     QHeaderView *hpk = ui->tableViewPhuKienDNGB->horizontalHeader();
     for (int c : {1, 7})
-        hpk->setSectionResizeMode(c, QHeaderView::ResizeToContents);
+        datCheDoCot(hpk, c, QHeaderView::ResizeToContents);
     for (int c : {3, 11})
-        hpk->setSectionResizeMode(c, QHeaderView::Stretch);
+        datCheDoCot(hpk, c, QHeaderView::Stretch);
 
     proxyChiTiet = LuoiXe::proxyDongXe(m_deNghi->modelHienThi, nullptr);
     ui->tableViewChiTietHang->setModel(proxyChiTiet);
@@ -193,7 +194,7 @@ void KD_HDDNGB::khoiTaoGiaoDien()
         ui->tableViewChiTietHang->hideColumn(c);
     QHeaderView *hct = ui->tableViewChiTietHang->horizontalHeader();
     for (int c = 0; c < hct->count(); ++c)
-        hct->setSectionResizeMode(c, (c == 4 || c == 5) ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
+        datCheDoCot(hct, c, (c == 4 || c == 5) ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
 
     ui->tableViewChiTietHang->verticalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(ui->tableViewChiTietHang->verticalHeader(), &QWidget::customContextMenuRequested, this,

@@ -5,6 +5,7 @@
 #include "cutomhosobaogiaproxy.h"
 #include "hosotheoquyen.h"
 #include "kd_formbaogia.h"
+#include "cotluoi.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -82,7 +83,7 @@ KD_HoSoBaoGia::KD_HoSoBaoGia(QWidget *parent) : QWidget(parent)
     tableView->setModel(m_proxy);
     h->setFixedHeight(40);
     for (int c = 0; c < 7; ++c)
-        h->setSectionResizeMode(c, c == 2 ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
+        datCheDoCot(h, c, c == 2 ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
 }
 
 KD_HoSoBaoGia::~KD_HoSoBaoGia()

@@ -7,6 +7,7 @@
 #include "hosotheoquyen.h"
 #include "kd_formhopdong.h"
 #include "kd_hddngb.h"
+#include "cotluoi.h"
 
 #include <QCloseEvent>
 #include <QDebug>
@@ -51,7 +52,7 @@ KD_HoSoHopDongMuaBan::KD_HoSoHopDongMuaBan(QWidget *parent) : QWidget(parent), u
     ui->tableView->setModel(m_proxy);
     h->setFixedHeight(40);
     for (int c = 0; c < 7; ++c)
-        h->setSectionResizeMode(c, c == 2 ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
+        datCheDoCot(h, c, c == 2 ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
 }
 
 KD_HoSoHopDongMuaBan::~KD_HoSoHopDongMuaBan()

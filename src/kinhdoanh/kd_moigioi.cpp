@@ -5,6 +5,7 @@
 #include "customproxymodel.h"
 #include "kd_capnhatupdatemoigioi.h"
 #include "luoidanhmuc.h"
+#include "cotluoi.h"
 
 #include <QMenu>
 #include <QSqlError>
@@ -40,8 +41,8 @@ KD_MoiGioi::KD_MoiGioi(QWidget *parent) : QDialog(parent), ui(new Ui::KD_MoiGioi
     khoaCotMa(ui->tableView, 0);
     QHeaderView *h = ui->tableView->horizontalHeader();
     for (int c = 0; c <= 5; ++c)
-        h->setSectionResizeMode(c, QHeaderView::ResizeToContents);
-    h->setSectionResizeMode(6, QHeaderView::Stretch);
+        datCheDoCot(h, c, QHeaderView::ResizeToContents);
+    datCheDoCot(h, 6, QHeaderView::Stretch);
     ui->tableView->setStyleSheet(QStringLiteral("QHeaderView::section { background-color:#b3b3ff }"));
 
     m_menu = ganMenuDong(ui->tableView, QStringLiteral("Xóa"), this);

@@ -19,7 +19,7 @@ KD_QuanTriTiepXucKH::KD_QuanTriTiepXucKH(QWidget *parent)
     : QDialog(parent), ui(new Ui::KD_QuanTriTiepXucKH), m_truyVan(DanhSachKhachHang::cauLenhQuanTri())
 {
     ui->setupUi(this);
-    m_model = new QSqlQueryModel;
+    m_model = new MoHinhDanhSach;
     m_truyVan.chay(m_model, QStringLiteral("1"));
     m_proxy = new CustomProxyModel;
     m_proxy->mapText.insert(3, true);

@@ -8,6 +8,7 @@
 #include "khachhang.h"
 #include "qabstractfilterproxymodel.h"
 #include "thaotackhachhang.h"
+#include "cotluoi.h"
 
 #include <QCloseEvent>
 #include <QHeaderView>
@@ -63,7 +64,7 @@ KD_TiepXucKhachHang::KD_TiepXucKhachHang(QWidget *parent)
     // each layout is what made opening it slow.
     h->setResizeContentsPrecision(30);
     for (int c = 0; c < m_model->columnCount(); ++c)
-        h->setSectionResizeMode(c, c == 2 ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
+        datCheDoCot(h, c, c == 2 ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
     ui->tableView->hideColumn(0);
     ui->tableView->hideColumn(10);
     ui->tableView->showColumn(2);

@@ -1,5 +1,6 @@
 #include "luoichitietthung.h"
 #include "baoloi.h"
+#include "cotluoi.h"
 
 #include <QDebug>
 #include <QHeaderView>
@@ -105,6 +106,6 @@ void LuoiChiTietThung::caiLuoi(QTableView *view, const CotLuoiThung &cot)
     const int n = m ? m->columnCount() : 0;
     for (int c = 0; c < n; ++c)
         view->setColumnHidden(c, c != cot.tenChiTiet && c != cot.tenQuyCach);
-    view->horizontalHeader()->setSectionResizeMode(cot.tenChiTiet, QHeaderView::Stretch);
-    view->horizontalHeader()->setSectionResizeMode(cot.tenQuyCach, QHeaderView::Stretch);
+    datCheDoCot(view->horizontalHeader(), cot.tenChiTiet, QHeaderView::Stretch);
+    datCheDoCot(view->horizontalHeader(), cot.tenQuyCach, QHeaderView::Stretch);
 }

@@ -112,7 +112,7 @@ void tst_nhansumaychu::cleanup()
     mayChuRieng()->tiepTuc();
     QVERIFY(mayChuRieng()->chay());
     QString loi;
-    QVERIFY2(config_sqlconnect::thuKetNoi(QSqlDatabase::database(), &loi), qPrintable(loi));
+    QVERIFY2(config_sqlconnect::kiemTraKetNoi(QSqlDatabase::database(), &loi), qPrintable(loi));
 }
 
 // With the server down the login gives its one warning; once the server is up, the same
@@ -201,7 +201,7 @@ void tst_nhansumaychu::hoSoSauKhoiDongLai()
         QVERIFY2(r.last().text.startsWith(QStringLiteral("Khong the tiep tuc, xin hay thu lai!\n")), qPrintable(r.last().text));
         QVERIFY(d.result() != int(QDialog::Accepted));
     }
-    QVERIFY(config_sqlconnect::thuKetNoi(QSqlDatabase::database(), nullptr));   // the test's own read
+    QVERIFY(config_sqlconnect::kiemTraKetNoi(QSqlDatabase::database(), nullptr));   // the test's own read
     QCOMPARE(giaTri("SELECT HO_VA_TEN FROM NHAN_VIEN WHERE NHANVIENID = 'NV1'").toString(),
              QStringLiteral("Nguyễn Văn Một"));
 

@@ -1,13 +1,32 @@
 #include "maychurieng.h"
 
+#include "caidatcsdl.h"
 #include "common.h"
 #include "config_sqlconnect.h"
 #include "constants.h"
+#include "dichvumain.h"
+#include "dichvumainkv.h"
 #include "dv_denghitt.h"
+#include "dv_hosobanvt.h"
+#include "dv_hososuachua.h"
+#include "dv_hosoxuatkho.h"
+#include "dv_tonkho.h"
+#include "qadvancedtableview.h"
+#include "kinhdoanhmainwindow.h"
+#include "mainwindow.h"
 #include "pkhdnthongthuong.h"
+#include "quanlykhomaintl.h"
 
+#include <QAction>
 #include <QDateEdit>
 #include <QElapsedTimer>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMdiArea>
+#include <QStatusBar>
+#include <QMdiSubWindow>
+#include <QTableView>
+#include <QTreeView>
 #include <QFile>
 #include <QPushButton>
 #include <QSqlTableModel>
@@ -39,6 +58,134 @@ int soDong(const QString &id)
     return giaTri(QStringLiteral("SELECT COUNT(*) FROM PHK_DN_THONG_THUONG_CHI_TIET WHERE PHKDNTTID = ?"), {id}).toInt();
 }
 
+std::unique_ptr<QMainWindow> taoCuaSoChinh(const QString &ten)
+{
+    if (ten == QLatin1String("dichvu"))
+        return std::make_unique<DichVuMain>();
+    if (ten == QLatin1String("dichvu-kv"))
+        return std::make_unique<DichVuMainKV>();
+    if (ten == QLatin1String("kinhdoanh"))
+        return std::make_unique<KinhDoanhMainWindow>();
+    if (ten == QLatin1String("nhansu"))
+        return std::make_unique<MainWindow>();
+    return std::make_unique<QuanLyKhoMainTL>();
+}
+
+// Actions that open no list, register or catalogue: settings, password, imports, prints,
+// the report designer, the about boxes, and new documents.
+bool khongMoDanhSach(const QString &ten)
+{
+    static const QStringList bo{
+        "actionC_i_t_SQL", "actionSQL", "actionS_a_m_u_b_o_c_o", "actionImport_dich_vu", "actionImport_hop_dong",
+        "actionB_o_tr", "action_i_m_t_kh_u", "actionDan_nhap", "actionAbout", "actionAbout_Qt", "actionQuan_ly_NKH",
+        "actionMo_form_bao_tri", "actionPhi_u_SC", "actionB_o_gi", "actionPhi_u_B_n_VT", "actionPhi_u_xu_t",
+        "action_ngh_d_tr", "action_ngh_TT", "actionPhi_u_nh_p", "actionT_m_n_khach_hang", "actionT_m_ng_t_1"};
+    return bo.contains(ten);
+}
+
+struct DemNoi : QObject
+{
+    bool noi(const QMetaMethod &m) const { return isSignalConnected(m); }
+};
+
+// The actions of a window that open a list, a register or a catalogue, whether a menu, a
+// tool bar or a panel shows them or not.
+QList<QAction *> hanhDongDanhSach(QMainWindow *w)
+{
+    QList<QAction *> cac;
+    const QMetaMethod kichHoat = QMetaMethod::fromSignal(&QAction::triggered);
+    for (QAction *a : w->findChildren<QAction *>()) {
+        if (a->objectName().isEmpty() || a->menu() || a->isSeparator() || !a->isEnabled()
+            || khongMoDanhSach(a->objectName()))
+            continue;
+        // Connected actions only: a slot bound by name or in code.
+        if (static_cast<DemNoi *>(static_cast<QObject *>(a))->noi(kichHoat))
+            cac << a;
+    }
+    return cac;
+}
+
+// The rows of the grids of a form: the most any one of them shows, -1 without a grid.
+int dongLuoi(QWidget *w)
+{
+    int n = -1;
+    for (QAbstractItemView *v : w->findChildren<QAbstractItemView *>()) {
+        if (!v->model() || (!qobject_cast<QTableView *>(v) && !qobject_cast<QTreeView *>(v)))
+            continue;
+        n = qMax(n, v->model()->rowCount());
+    }
+    return n;
+}
+
+QString thanhTrangThai(QMainWindow *w)
+{
+    QString t;
+    for (QLabel *l : w->statusBar()->findChildren<QLabel *>())
+        t += l->text();
+    return t;
+}
+
+// One action triggered as a user would: what it said and what it showed.
+struct KetQuaMo
+{
+    QStringList thongBao;   // texts of the message boxes
+    bool moRa = false;      // a sub-window, a window or a dialog came up
+    int dong = -1;          // the most rows of its grids
+};
+
+KetQuaMo moHanhDong(QMainWindow *w, QAction *a)
+{
+    KetQuaMo kq;
+    QMdiArea *mdi = w->findChild<QMdiArea *>();
+    const QList<QWidget *> truoc = QApplication::topLevelWidgets();
+    DialogResponder r;
+    // Message boxes are answered; any other dialog is looked at, then closed.
+    for (int i = 0; i < 12; ++i)
+        r.then([&kq](QWidget *d) {
+            if (auto *mb = qobject_cast<QMessageBox *>(d)) {
+                kq.thongBao << mb->text();
+                mb->done(QMessageBox::Ok);
+                return;
+            }
+            kq.moRa = true;
+            kq.dong = qMax(kq.dong, dongLuoi(d));
+            if (auto *dl = qobject_cast<QDialog *>(d))
+                dl->reject();
+            else
+                d->close();
+        });
+    a->trigger();
+    QTest::qWait(30);
+    if (mdi)
+        for (QMdiSubWindow *s : mdi->subWindowList()) {
+            kq.moRa = true;
+            kq.dong = qMax(kq.dong, dongLuoi(s->widget()));
+        }
+    for (QWidget *t : QApplication::topLevelWidgets())
+        if (!truoc.contains(t) && t->isVisible() && !qobject_cast<QMessageBox *>(t)) {
+            kq.moRa = true;
+            kq.dong = qMax(kq.dong, dongLuoi(t));
+        }
+    // What stays open is closed, so that the next opening builds the form again.
+    if (mdi)
+        mdi->closeAllSubWindows();
+    for (QWidget *t : QApplication::topLevelWidgets())
+        if (!truoc.contains(t) && t->isVisible())
+            t->close();
+    QTest::qWait(10);
+    return kq;
+}
+
+// The dealership's demo documents, before any test draws a number of its own.
+bool napDuLieuMau()
+{
+    CaiDatCsdl c(QSqlDatabase::database());
+    if (c.apDung(CaiDatCsdl::thuMucMacDinh(), true))
+        return true;
+    qWarning().noquote() << c.loi();
+    return false;
+}
+
 } // namespace
 
 class tst_maychu : public QObject
@@ -50,10 +197,15 @@ private slots:
     void khoiDongLai_data();
     void khoiDongLai();
     void khongTraLoi();
+    void moDanhSach_data();
+    void moDanhSach();
+    void soDangKy_data();
+    void soDangKy();
 };
 
 void tst_maychu::initTestCase()
 {
+    QVERIFY(napDuLieuMau());
     QVERIFY(dangNhapVoiQuyen(QStringLiteral("thukho"), {QUYEN_003}, QStringLiteral("Lê Thủ Kho")));
     Common::thamSo.khoHienTai.set(KHO);
     QVERIFY(chay(QStringLiteral("INSERT INTO KHO (KHOID, TEN) VALUES (?, 'Kho chính')"), {KHO}));
@@ -200,6 +352,203 @@ void tst_maychu::khongTraLoi()
     QTest::qWait(100);
     QVERIFY2(r.seen.isEmpty(), qPrintable(r.last().text));
     QCOMPARE(soDong(lai.phieu()->PHKDNTTID.get().toString()), 1);
+}
+
+void tst_maychu::moDanhSach_data()
+{
+    QTest::addColumn<QString>("cuaSo");
+    for (const char *w : {"tonghop", "dichvu", "dichvu-kv", "kinhdoanh", "nhansu"})
+        QTest::newRow(w) << QString::fromLatin1(w);
+}
+
+// Every list, register and catalogue of a main window, opened with the server stopped, after
+// it started, paused and resumed: a message and no crash while it is away or silent, its rows
+// once it answers.
+void tst_maychu::moDanhSach()
+{
+    QFETCH(QString, cuaSo);
+    QVERIFY(dangNhapVoiQuyen(QStringLiteral("tatca"), tatCaMaQuyen(), QStringLiteral("Quản Trị Viên")));
+    // Short limits, so that a silent server costs a second, not a minute.
+    config_sqlconnect::datThoiHan(1, 1);
+    QSqlDatabase db = QSqlDatabase::database();
+    db.close();
+    QVERIFY(config_sqlconnect::moKetNoi(db));
+
+    std::unique_ptr<QMainWindow> w = taoCuaSoChinh(cuaSo);
+    w->resize(1280, 800);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    QMetaObject::invokeMethod(w.get(), "capnhatPhanQuyen", Q_ARG(QString, QStringLiteral("tatca")));
+    // First as on any day: the actions that open something, and the rows each shows.
+    QList<QAction *> cac;
+    QHash<QAction *, int> dongDau;
+    for (QAction *a : hanhDongDanhSach(w.get())) {
+        const KetQuaMo kq = moHanhDong(w.get(), a);
+        QVERIFY2(kq.thongBao.isEmpty(), qPrintable(a->objectName() + QLatin1Char(' ') + kq.thongBao.join(QLatin1Char('/'))));
+        if (kq.moRa) {
+            cac << a;
+            dongDau.insert(a, kq.dong);
+        }
+    }
+    QVERIFY(cac.size() > 3);
+
+    QStringList loi;
+    auto moHet = [&](const QString &luc, bool coMayChu) {
+        for (QAction *a : qAsConst(cac)) {
+            const KetQuaMo kq = moHanhDong(w.get(), a);
+            const QString ten = QStringLiteral("%1 %2 (%3)").arg(luc, a->objectName(), a->text());
+            if (!coMayChu) {
+                if (kq.thongBao.isEmpty())
+                    loi << ten + QStringLiteral(": no message");
+                else if (!kq.thongBao.first().contains(QStringLiteral("kết nối"))
+                         && !kq.thongBao.first().contains(QStringLiteral("không trả lời")))
+                    loi << ten + QStringLiteral(": ") + kq.thongBao.first();
+            } else if (!kq.thongBao.isEmpty()) {
+                loi << ten + QStringLiteral(": ") + kq.thongBao.join(QStringLiteral(" / "));
+            } else if (!kq.moRa || kq.dong != dongDau.value(a)) {
+                loi << ten + QStringLiteral(": %1 rows, %2 before").arg(kq.dong).arg(dongDau.value(a));
+            }
+        }
+    };
+    {
+        TiepTucKhiRa tiep;
+        g_mayChu->giet();
+        moHet(QStringLiteral("stopped"), false);
+        // The service and sales windows' status bar says how the connection was found.
+        if (cuaSo != QLatin1String("nhansu"))
+            QVERIFY2(thanhTrangThai(w.get()).startsWith(QStringLiteral("Mất kết nối. ")), qPrintable(thanhTrangThai(w.get())));
+        QVERIFY(g_mayChu->chay());
+        moHet(QStringLiteral("started"), true);
+        if (cuaSo != QLatin1String("nhansu"))
+            QVERIFY2(thanhTrangThai(w.get()).startsWith(QStringLiteral("Đã kết nối. ")), qPrintable(thanhTrangThai(w.get())));
+        QVERIFY(g_mayChu->tamDung());
+        moHet(QStringLiteral("paused"), false);
+        g_mayChu->tiepTuc();
+    }
+    QTest::qWait(3100);   // past the spared repeat of the silent reopen
+    moHet(QStringLiteral("resumed"), true);
+    config_sqlconnect::datThoiHan(0, 0);
+    QVERIFY2(loi.isEmpty(), qPrintable(loi.join(QLatin1Char('\n'))));
+}
+
+void tst_maychu::soDangKy_data()
+{
+    QTest::addColumn<int>("loai");
+    QTest::addColumn<QString>("luoi");
+    QTest::addColumn<QString>("lamMoi");
+    QTest::newRow("repair orders") << 0 << "tableViewHoSo" << "refresh";
+    QTest::newRow("parts sales") << 1 << "tableViewHoSo" << "refresh";
+    QTest::newRow("issue slips") << 2 << "tableViewHoSo" << "refresh";
+    QTest::newRow("stock") << 3 << "tableViewTonKho" << "buttonrefresh";
+}
+
+// A register built while the server is away, and one left open across a restart and a pause:
+// a message each time, its columns, captions and hidden key kept, and its rows back with
+// "Refresh" or the next search once the server answers.
+void tst_maychu::soDangKy()
+{
+    QFETCH(int, loai);
+    QFETCH(QString, luoi);
+    QFETCH(QString, lamMoi);
+    QVERIFY(dangNhapVoiQuyen(QStringLiteral("tatca"), tatCaMaQuyen(), QStringLiteral("Quản Trị Viên")));
+    Common::thamSo.khoHienTai.set(giaTri(QStringLiteral("SELECT KHOID FROM TON_KHO GROUP BY KHOID ORDER BY COUNT(*) DESC")));
+    config_sqlconnect::datThoiHan(1, 1);
+    auto tao = [loai]() -> QWidget * {
+        switch (loai) {
+        case 0: return new DV_HoSoSuaChua;
+        case 1: return new DV_HoSoBanVt;
+        case 2: return new DV_HoSoXuatKho;
+        default: return new DV_TonKho;
+        }
+    };
+    struct Anh
+    {
+        int cot, dong, an;
+        QStringList tieuDe;
+    };
+    auto chup = [](QWidget *f, const QString &ten) {
+        QTableView *v = tim<QAdvancedTableView>(f, ten)->view();
+        Anh a{v->model()->columnCount(), v->model()->rowCount(), 0, {}};
+        for (int c = 0; c < v->horizontalHeader()->count(); ++c) {
+            a.an += v->isColumnHidden(c) ? 1 : 0;
+            if (!v->isColumnHidden(c))
+                a.tieuDe << v->model()->headerData(c, Qt::Horizontal).toString();
+        }
+        return a;
+    };
+    auto bamVaDoi = [](QWidget *f, const QString &nut) {
+        DialogResponder r;
+        bam(f, nut);
+        r.waitFor(1, 300);
+        return r.seen.isEmpty() ? QString() : r.last().text;
+    };
+    // As on any day.
+    QScopedPointer<QWidget> f(tao());
+    f->show();
+    const Anh dau = chup(f.data(), luoi);
+    QVERIFY(dau.cot > 3);
+    QVERIFY(dau.dong > 0);
+
+    TiepTucKhiRa tiep;
+    g_mayChu->giet();
+    QString chu = bamVaDoi(f.data(), lamMoi);
+    QVERIFY2(chu.contains(QStringLiteral("Không kết nối được máy chủ cơ sở dữ liệu")), qPrintable(chu));
+    Anh a = chup(f.data(), luoi);
+    QCOMPARE(a.cot, dau.cot);
+    QCOMPARE(a.dong, 0);
+    QCOMPARE(a.an, dau.an);
+    QCOMPARE(a.tieuDe, dau.tieuDe);
+
+    // Built while the server is away: the same columns and captions, no rows, and a message.
+    QScopedPointer<QWidget> moi;
+    {
+        DialogResponder r;
+        moi.reset(tao());
+        moi->show();
+        QVERIFY(r.waitFor(1, 2000));
+        QVERIFY2(r.seen.first().text.contains(QStringLiteral("kết nối")), qPrintable(r.seen.first().text));
+    }
+    a = chup(moi.data(), luoi);
+    QCOMPARE(a.dong, 0);
+    QCOMPARE(a.tieuDe, dau.tieuDe);
+
+    QVERIFY(g_mayChu->chay());
+    for (QWidget *w : {f.data(), moi.data()}) {
+        chu = bamVaDoi(w, lamMoi);
+        QVERIFY2(chu.isEmpty(), qPrintable(chu));
+        a = chup(w, luoi);
+        QCOMPARE(a.cot, dau.cot);
+        QCOMPARE(a.dong, dau.dong);
+        QCOMPARE(a.an, dau.an);
+        QCOMPARE(a.tieuDe, dau.tieuDe);
+    }
+
+    // Searched while the server is silent, then again once it answers.
+    QVERIFY(g_mayChu->tamDung());
+    QLineEdit *o = tim<QLineEdit>(f.data(), QStringLiteral("lineEdit"));
+    {
+        DialogResponder r;
+        QElapsedTimer t;
+        t.start();
+        o->setFocus();
+        QTest::keyClick(o, Qt::Key_Return);
+        QVERIFY(r.waitFor(1, 10000));
+        QVERIFY2(t.elapsed() < 8000, qPrintable(QString::number(t.elapsed())));
+        QVERIFY2(r.last().text.contains(QStringLiteral("Máy chủ cơ sở dữ liệu không trả lời")), qPrintable(r.last().text));
+    }
+    QCOMPARE(chup(f.data(), luoi).tieuDe, dau.tieuDe);
+    g_mayChu->tiepTuc();
+    QTest::qWait(3100);   // past the spared repeat of the silent reopen
+    {
+        DialogResponder r;
+        QTest::keyClick(o, Qt::Key_Return);
+        QTest::qWait(100);
+        QVERIFY2(r.seen.isEmpty(), qPrintable(r.last().text));
+    }
+    a = chup(f.data(), luoi);
+    QCOMPARE(a.dong, dau.dong);
+    QCOMPARE(a.an, dau.an);
+    config_sqlconnect::datThoiHan(0, 0);
 }
 
 int main(int argc, char *argv[])

@@ -73,7 +73,7 @@ DialogNhanVien::DialogNhanVien(QString nhanVienId, QWidget *parent)
     ui->setupUi(this);
     // A connection lost while the program sat idle is opened again before the reads below.
     QString loi;
-    const bool coKetNoi = config_sqlconnect::thuKetNoi(QSqlDatabase::database(), &loi);
+    const bool coKetNoi = config_sqlconnect::kiemTraKetNoi(QSqlDatabase::database(), &loi);
 
     m_khuVuc->setTable(QStringLiteral("CUM_KHU_VUC"));
     m_khuVuc->select();

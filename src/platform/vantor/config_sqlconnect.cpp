@@ -114,13 +114,17 @@ config_sqlconnect::KetQuaMoLai moLaiNgay(QSqlDatabase db)
     if (it != hong.constEnd() && it->luc.isValid() && it->luc.elapsed() < kGiuLanMoHongMs)
         return it->ketQua;
     DQConnection::quenCauLenh();
+    emit config_sqlconnect::trangThai()->truocKhiDong(db.connectionName());
     db.close();
     QString loi;
+    const bool macDinh = db.connectionName() == QLatin1String(QSqlDatabase::defaultConnection);
     if (config_sqlconnect::moKetNoi(db, &loi)) {
         hong.remove(db.connectionName());
         qWarning().noquote() << "Da mo lai ket noi" << db.connectionName();
         return config_sqlconnect::KetQuaMoLai::DaMoLai;
     }
+    if (macDinh)
+        config_sqlconnect::baoTrangThai(false);
     // Refused or unknown host: the server is not there. Accepted and then nothing within the
     // time limit: the server is there and does not answer.
     const QSqlError e = db.lastError();
@@ -294,13 +298,6 @@ bool config_sqlconnect::chayLai(QSqlDatabase db, QSqlQuery *q, const QString &sq
     }
 }
 
-bool config_sqlconnect::thuKetNoi(QSqlDatabase db, QString *loi)
-{
-    QSqlQuery q;
-    q.setForwardOnly(true);
-    return chayLai(db, &q, QStringLiteral("SELECT 1"), {}, loi);
-}
-
 bool config_sqlconnect::moKetNoi(QSqlDatabase &db, QString *loi)
 {
     // A server that accepts and never answers must not hold the caller for ever.
@@ -338,6 +335,8 @@ bool config_sqlconnect::moKetNoi(QSqlDatabase &db, QString *loi)
     }
     goiToiDaCuaKetNoi().insert(db.connectionName(), q.next() ? q.value(0).toLongLong() : 0);
     loiCuKhiMo().insert(db.connectionName(), dauLoi(db.lastError()));
+    if (db.connectionName() == QLatin1String(QSqlDatabase::defaultConnection))
+        baoTrangThai(true);
     return true;
 }
 
@@ -362,6 +361,51 @@ qint64 config_sqlconnect::goiToiDa(const QSqlDatabase &db)
         return 0;
     goiToiDaCuaKetNoi().insert(db.connectionName(), q.value(0).toLongLong());
     return q.value(0).toLongLong();
+}
+
+bool config_sqlconnect::kiemTraKetNoi(QSqlDatabase db, QString *loi)
+{
+    if (!db.isValid()) {
+        if (loi)
+            *loi = QStringLiteral("Chưa kết nối cơ sở dữ liệu");
+        return false;
+    }
+    // Inside a transaction the caller's own statements will say how the connection stands.
+    if (GiaoDich::coGiaoDich(db.connectionName()))
+        return true;
+    KetQuaMoLai kq = damBaoKetNoi(db);
+    QSqlError e = db.lastError();
+    if (db.isOpen()) {
+        QSqlQuery q(db);
+        if (q.exec(QStringLiteral("DO 1")))
+            return true;
+        e = q.lastError();
+        kq = xuLyMatKetNoi(db, e, QStringLiteral("DO 1"));
+        if (kq == KetQuaMoLai::DaMoLai)
+            return true;
+        if (kq == KetQuaMoLai::KhongCan && !laMatKetNoi(e)) {
+            // Answered, with a refusal: the connection itself is there.
+            return true;
+        }
+    }
+    if (kq == KetQuaMoLai::KhongCan)
+        kq = KetQuaMoLai::KhongKetNoiDuoc;
+    if (loi)
+        *loi = chuLoiCsdl(QString(), e, ghiChu(kq));
+    if (db.connectionName() == QLatin1String(QSqlDatabase::defaultConnection))
+        baoTrangThai(false);
+    return false;
+}
+
+config_sqlconnect *config_sqlconnect::trangThai()
+{
+    static config_sqlconnect *t = new config_sqlconnect;
+    return t;
+}
+
+void config_sqlconnect::baoTrangThai(bool coKetNoi)
+{
+    emit trangThai()->trangThaiKetNoi(coKetNoi);
 }
 
 QSqlDatabase config_sqlconnect::moKetNoi(const QString &tenKetNoi, const QString &ip,

@@ -72,9 +72,16 @@ public:
     // what to do and the server's text, as chuSauLoi gives them) when it still fails.
     static bool chayLai(QSqlDatabase db, QSqlQuery *q, const QString &sql, const QVariantList &giaTri,
                         QString *loi);
-    // Before a form's first reads: one light statement finds a connection lost while the
-    // program sat idle and opens it again. False (*loi as above) when the server cannot be had.
-    static bool thuKetNoi(QSqlDatabase db, QString *loi);
+    // Before a form reads: damBaoKetNoi, then one round trip to the server, so that a server
+    // restarted or gone since the last statement is met here. A lost connection is opened
+    // again; false (with the failure text of the message in *loi) when the server cannot be
+    // reached or does not answer.
+    static bool kiemTraKetNoi(QSqlDatabase db, QString *loi = nullptr);
+
+    // Tells whoever shows the connection's state (the main windows' status bar) each time the
+    // default connection is found answering or not.
+    static config_sqlconnect *trangThai();
+    static void baoTrangThai(bool coKetNoi);
 
     // Reads the settings file; a value that does not decrypt (or is missing) reads as empty.
     // thoiHanDoc, when given: the optional "thoi_han_doc" seconds, 0 when unset.
@@ -87,6 +94,12 @@ public:
 
     static QString tepCauHinh();   // "connect.conf"
     static QString tepKhoa();      // the key file of the stored values
+
+signals:
+    void trangThaiKetNoi(bool coKetNoi);
+    // Just before a lost connection is closed to be opened again: the results of its prepared
+    // statements die with it, so a model still showing one must let it go now.
+    void truocKhiDong(const QString &tenKetNoi);
 };
 
 #endif
