@@ -182,7 +182,8 @@ void tst_dathangxe::suaTaiCho_duyetSauKhiMo()
 {
     // Approved by someone else after the list was read: the write is refused.
     KD_HoSoDatHangThung w;
-    QAbstractItemModel *m = w.cay()->model();
+    // The table under the list's display proxy.
+    QAbstractItemModel *m = qobject_cast<QAbstractProxyModel *>(w.cay()->model())->sourceModel();
     const QModelIndex o = oCua(m, QStringLiteral("KH000001"), QStringLiteral("TEN"));
     QVERIFY(chay(QStringLiteral("UPDATE KHACH_HANG SET IS_DA_DUYET = TRUE WHERE KHID = 'KH000001'")));
     QVERIFY(m->setData(o, QStringLiteral("Đổi tên")));

@@ -1,6 +1,7 @@
 #include "formtamung.h"
 #include "baoloi.h"
 #include "ui_formtamung.h"
+#include "customproxymodel.h"
 
 #include "common.h"
 #include "danhsachky.h"
@@ -32,7 +33,7 @@ FormTamUng::FormTamUng(QWidget *parent)
                                 QStringLiteral("Số tiền"), QStringLiteral("Nôi dung"), QStringLiteral("Ngày tạm ứng")};
     for (int c = 0; c < tieuDe.size(); ++c)
         m_ds->setHeaderData(c, Qt::Horizontal, tieuDe.at(c));
-    ui->tableView->setModel(m_ds);
+    ui->tableView->setModel(CustomProxyModel::chiNgay(m_ds, this));
     ui->tableView->hideColumn(6);
     hienTong(Common::kyHienTai, QStringLiteral("Tổng số tiền tạm ứng trong kỳ"));
     ui->tableView->resizeColumnsToContents();
