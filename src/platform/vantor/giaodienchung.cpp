@@ -41,8 +41,31 @@ void caiDatGiaoDienChung()
     }
 }
 
+namespace {
+
+QtMessageHandler g_xuLyTruoc = nullptr;
+
+// Qt writes its "No matching signal" note as a plain warning; it follows the rule of its
+// category as its other slot-name notes do.
+void locNhatKy(QtMsgType loai, const QMessageLogContext &ngu, const QString &chu)
+{
+    static const QLoggingCategory khe("qt.core.qmetaobject.connectslotsbyname");
+    if (loai == QtWarningMsg && chu.startsWith(QLatin1String("QMetaObject::connectSlotsByName: No matching signal"))
+        && !khe.isWarningEnabled())
+        return;
+    if (g_xuLyTruoc)
+        g_xuLyTruoc(loai, ngu, chu);
+}
+
+} // namespace
+
 void tatNhatKyGoLoi()
 {
     QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false\n"
                                                     "qt.core.qmetaobject.connectslotsbyname=false"));
+    static bool daCai = false;
+    if (!daCai) {
+        daCai = true;
+        g_xuLyTruoc = qInstallMessageHandler(locNhatKy);
+    }
 }
