@@ -11,6 +11,8 @@ PORT="${QELVO_DB_PORT:-3406}"
 # Unix sockets allow about 100 bytes, so the socket lives in /tmp.
 SOCK="${QELVO_DB_SOCKET:-/tmp/qelvo-db-$PORT.sock}"
 PIDFILE="$DATA/mariadbd.pid"
+# The socket the server of this data folder was started with, for stop.
+SOCKFILE="$DATA/mariadbd.socket"
 LOG="$DATA/mariadbd.log"
 
 ME="$(id -un)"
@@ -51,6 +53,7 @@ cmd_start() {
     --pid-file="$PIDFILE" --log-error="$LOG" "${USER_OPT[@]}" \
     --innodb-buffer-pool-size=256M --max-connections=500 \
     --log-bin-trust-function-creators=1 &
+  printf '%s\n' "$SOCK" >"$SOCKFILE"
   for _ in $(seq 1 150); do
     if client -e 'SELECT 1' >/dev/null 2>&1; then return 0; fi
     sleep 0.2
@@ -64,8 +67,12 @@ cmd_stop() {
     local pid; pid="$(cat "$PIDFILE")"
     kill "$pid"
     for _ in $(seq 1 150); do kill -0 "$pid" 2>/dev/null || break; sleep 0.2; done
+    # Only the socket of the server just stopped; another port's server keeps its own.
+    if [ -f "$SOCKFILE" ]; then
+      rm -f "$(cat "$SOCKFILE")"
+      rm -f "$SOCKFILE"
+    fi
   fi
-  rm -f "$SOCK"
 }
 
 cmd_status() {

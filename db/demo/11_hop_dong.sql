@@ -17,6 +17,16 @@ INSERT INTO HD_DNGB (DENGHIGIABANID, BAOGIAID, KHID, NGUOITAO_USERNAME, TEN_NGUO
    'Kho lạnh khu công nghiệp Trà Nóc, quận Bình Thủy, Cần Thơ', 'Nguồn vay từ ngân hàng', NULL,
    'Ba tỷ tám trăm bốn mươi lăm triệu hai trăm nghìn đồng');
 
+-- Its contract terms as the contract form's save writes them: the seller from the parameter
+-- row, the authorised representative and the contract dates.
+UPDATE HD_DNGB h CROSS JOIN (SELECT * FROM THAM_SO LIMIT 1) t
+SET h.A_NAME = t.TEN_BEN_BAN, h.A_ADDRESS = t.DIA_CHI_BEN_BAN, h.A_TEL = t.DIEN_THOAI_BEN_BAN,
+    h.A_MST = t.MST_BEN_BAN, h.A_ACCOUNT_BANK_NO = t.SO_TAI_KHOAN_BEN_BAN,
+    h.A_ACCOUNT_BANK_NAME = t.TEN_TAI_KHOAN_BEN_BAN, h.A_REPRE_NAME = 'Nguyễn Văn Hùng',
+    h.A_REPRE_OFFICE = 'Trưởng phòng kinh doanh', h.A_REPRE_NUMBER = 'Kèm theo giấy ủy quyền số: UQ-01/2024',
+    h.CONTRACT_DATE_CREATE = '2025-11-10', h.CONTRACT_DATE_SIGN = '2025-11-10'
+WHERE h.DENGHIGIABANID = 'HD000001';
+
 INSERT INTO HD_DNGB_CHI_TIET (MODELXEID, DENGHIGIABANID, MAUSONID, LOAITHUNGID, LOAIXEID, DONGTHUNGID,
                               NAM_SAN_XUAT_XE, TONG_TRONG_TAI, SO_LUONG, DON_GIA, VAT, THANH_TIEN,
                               TRONG_TAI_HH_DU_KIEN, GIA_BAN, KICH_THUOC_LOT_LONG_THUNG, SO_CHO_NGOI,

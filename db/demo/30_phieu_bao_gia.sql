@@ -1,8 +1,8 @@
 -- One open workshop quotation for the demo fleet customer's truck.
-INSERT INTO PHIEU_BAO_GIA (PHIEUBAOGIAID, SOPHIEUID, USERNAME, KHID, TEN_LOAI_CV, TONG_TIEN, LOI_NHUAN,
+INSERT INTO PHIEU_BAO_GIA (PHIEUBAOGIAID, SOPHIEUID, USERNAME, KHID, LOAICONGVIECID, TEN_LOAI_CV, TONG_TIEN, LOI_NHUAN,
   YEU_CAU_KH, NGAY_BAO_GIA, HOA_HONG_THUC_CHI, HOA_HONG_CO_THE, CO_CHI_HH, HOAN_TAT, TINH_TRANG, BIEN_SO,
   TEN_KH, DIEN_THOAI_KH, TEN_NLH, DIEN_THOAI_NLH, SO_KM_MOI, TEN_CVDV, LUU_Y) VALUES
-  ('6f1c2a7e-3b5d-4c8e-9a10-2d4e6f8a0b1c', 'BG.000001', 'admin', 'KH000001', 'Bảo dưỡng định kỳ', 9427000, 1470455,
+  ('6f1c2a7e-3b5d-4c8e-9a10-2d4e6f8a0b1c', 'BG.000001', 'admin', 'KH000001', 'BDDK', 'Bảo dưỡng định kỳ', 9427000, 1470455,
    'Xe nóng máy khi leo dốc, kiểm tra hệ thống làm mát', '2026-12-14', 0, 0, FALSE, FALSE, TRUE, '29C-458.21',
    'Công ty CP Vận tải Thăng Long', '024 3875 2210', 'Nguyễn Văn Hải', '0912 345 679', 86420, 'Cố vấn dịch vụ',
    'Báo giá có hiệu lực 7 ngày.');

@@ -1,4 +1,4 @@
-#include "dinhdangcot.h"
+#include "giaodienchung.h"
 #include "khoidong.h"
 
 #include <QApplication>
@@ -7,8 +7,9 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    tatNhatKyGoLoi();
     // Widgets take the default locale when they are built.
-    datLocaleChuongTrinh();
+    caiDatGiaoDienChung();
     if (!KhoiDong::napBanDichQt())
         QTextStream(stderr) << "qelvo: the Vietnamese texts of Qt's dialogs could not be loaded\n";
 

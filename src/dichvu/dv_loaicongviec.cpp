@@ -20,8 +20,7 @@ CauHinhDanhMuc DV_LoaiCongViec::cauHinh()
     c.cotTenDonVi = QStringLiteral("TEN_DVT");
     c.tieuDeLoiThem = QStringLiteral("Lỗi thêm mới");
     c.chuLoiThem = QStringLiteral("Không thể thêm loại công việc ");
-    // KHONG_XUAT_HOA_DON (column 5) keeps its column name.
-    c.tieuDeCot = {{0, QStringLiteral("Mã")}, {1, QStringLiteral("Mô tả")}};
+    c.tieuDeCot = {{0, QStringLiteral("Mã")}, {1, QStringLiteral("Mô tả")}, {5, QStringLiteral("Không xuất hóa đơn")}};
     c.cotAn = {2, 3, 4};
     c.cotKhoa = {0};
     c.coCot = {{0, QHeaderView::ResizeToContents}, {1, QHeaderView::Stretch}};

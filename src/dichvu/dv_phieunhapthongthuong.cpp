@@ -87,7 +87,8 @@ void DV_PhieuNhapThongThuong::ganLuoi()
     PHKNhapXuatModel *m = m_phieu->modelChiTiet();
     m_proxy->setSourceModel(m);
     const QList<QPair<int, QString>> tieuDe = {
-        {C::cVtpt, QStringLiteral("Mã phụ tùng")},   {C::cViTri, QStringLiteral("Vị trí kho")},
+        {C::cVtpt, QStringLiteral("Mã phụ tùng")},   {8, QStringLiteral("Ghi chú")},
+        {C::cViTri, QStringLiteral("Vị trí kho")},
         {C::cTen, QStringLiteral("Tên phụ tùng")},   {C::cDvt, QStringLiteral("Đơn vị tính")},
         {C::cSoLuong, QStringLiteral("Số lượng")},   {C::cVat, QStringLiteral("VAT")},
         {C::cDonGia, QStringLiteral("Đơn giá")},     {C::cThanhTien, QStringLiteral("Thành tiền")},

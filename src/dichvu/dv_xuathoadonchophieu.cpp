@@ -78,6 +78,9 @@ DV_XuatHoaDonChoPhieu::DV_XuatHoaDonChoPhieu(const QString &id, QWidget *parent)
         ui->tableView->hideColumn(c);
     anCotTuDanh(ui->tableView);
     datCheDoCot(ui->tableView->horizontalHeader(), HoaDonXuatCTModel::cMoTa, QHeaderView::Stretch);
+    // Figures whole, however large.
+    for (int c : {HoaDonXuatCTModel::cSoLuong, HoaDonXuatCTModel::cDonGia, HoaDonXuatCTModel::cThanhTien})
+        datCheDoCot(ui->tableView->horizontalHeader(), c, QHeaderView::ResizeToContents);
 
     ui->dateEditNgayTrenHD->setDate(QDate::currentDate());
     connect(m_dong, &QAbstractItemModel::dataChanged, this, &DV_XuatHoaDonChoPhieu::tinhTongTien);

@@ -31,6 +31,7 @@ QVariant HoaDonXuatCTModel::headerData(int section, Qt::Orientation orientation,
 {
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole) {
         switch (section) {
+        case cHinhThuc: return QStringLiteral("Hình thức TT");
         case cMoTa: return QStringLiteral("Mô tả");
         case cSoLuong: return QStringLiteral("Số lượng");
         case cDonGia: return QStringLiteral("Đơn giá");

@@ -67,6 +67,8 @@ KD_BangBaoGiaKemPhuKien::KD_BangBaoGiaKemPhuKien(BangBaoGia *bangBaoGia, QWidget
     ui->comboBoxModelXe->setCurrentIndex(m_bangBaoGia->modelHienThi->rowCount() > 0 ? 0 : -1);
 
     appst::readSettings(ui->tableViewChiTiet, BBANGBAOGIAPHUKIENGEOSTATE, FBANGBAOGIAPHUKIENSTATE);
+    // DVTID is a key; the unit's name stands beside it.
+    ui->tableViewChiTiet->setColumnHidden(5, true);
 }
 
 KD_BangBaoGiaKemPhuKien::~KD_BangBaoGiaKemPhuKien() = default;

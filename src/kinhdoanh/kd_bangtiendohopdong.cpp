@@ -1,6 +1,8 @@
 #include "kd_bangtiendohopdong.h"
 #include "ui_kd_bangtiendohopdong.h"
 
+#include "customproxymodel.h"
+
 #include "kd_formtiendohopdong.h"
 
 #include <QSqlQueryModel>
@@ -10,7 +12,7 @@ KD_BangTienDoHopDong::KD_BangTienDoHopDong(QWidget *parent) : QWidget(parent), u
     ui->setupUi(this);
     m_model = new QSqlQueryModel;
     m_model->setQuery(QStringLiteral("select * from HOP_DONG_MUA_XE"), QSqlDatabase::database());
-    ui->treeView->setModel(m_model);
+    ui->treeView->setModel(CustomProxyModel::chiNgay(m_model, this));
 }
 
 KD_BangTienDoHopDong::~KD_BangTienDoHopDong()

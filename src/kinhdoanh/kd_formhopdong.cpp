@@ -21,6 +21,19 @@
 #include <QStandardItemModel>
 
 namespace {
+
+// A contract date not yet given: the box shows nothing and the row keeps NULL.
+const QDate CHUA_CO_NGAY(1900, 1, 1);
+
+void datNgay(QDateEdit *o, const QDate &d)
+{
+    o->setDate(d.isValid() ? d : CHUA_CO_NGAY);
+}
+
+QVariant ngayCua(const QDateEdit *o)
+{
+    return o->date() == CHUA_CO_NGAY ? QVariant(QVariant::Date) : QVariant(o->date());
+}
 QString docSo(qint64 x)
 {
     return Common::docso(quint64(qMax<qint64>(0, x)));
@@ -33,6 +46,10 @@ KD_FormHopDong::KD_FormHopDong(const QString &deNghiGiaBanId, QWidget *parent)
     ui->setupUi(this);
     setWindowFlags(Qt::Window);
     m_deNghi = new HDDNGB(deNghiGiaBanId);
+    for (QDateEdit *o : {ui->dateEditNgayTaoHD, ui->dateEditKyHD}) {
+        o->setMinimumDate(CHUA_CO_NGAY);
+        o->setSpecialValueText(QStringLiteral(" "));
+    }
 
     // Never the password column: only what the combo and the save read.
     modelNguoiDaiDien = new QSqlQueryModel;
@@ -138,8 +155,8 @@ void KD_FormHopDong::loadHopDong()
     ui->doubleSpinBoxd3->setValue(d->THIRD_INSTALLMENT_PAYMENT.get().toDouble());
     ui->textEdit->setPlainText(chuoi(d->CONTENT_BILLING.get()));
     hienBenMua();
-    ui->dateEditKyHD->setDate(d->CONTRACT_DATE_SIGN.get().toDate());
-    ui->dateEditNgayTaoHD->setDate(d->CONTRACT_DATE_CREATE.get().toDate());
+    datNgay(ui->dateEditKyHD, d->CONTRACT_DATE_SIGN.get().toDate());
+    datNgay(ui->dateEditNgayTaoHD, d->CONTRACT_DATE_CREATE.get().toDate());
 }
 
 QString KD_FormHopDong::soTien(qint64 x)
@@ -196,8 +213,8 @@ void KD_FormHopDong::on_toolButtonMoRong_clicked()
     // It opens with the dates as typed here and gives them back on OK.
     d->datNgayHopDong(ui->dateEditNgayTaoHD->date(), ui->dateEditKyHD->date());
     connect(d, &KD_HDFastFill::ngayHopDong, this, [this](const QDate &ngayTao, const QDate &ngayKy) {
-        ui->dateEditNgayTaoHD->setDate(ngayTao);
-        ui->dateEditKyHD->setDate(ngayKy);
+        datNgay(ui->dateEditNgayTaoHD, ngayTao);
+        datNgay(ui->dateEditKyHD, ngayKy);
     });
     // What the quick fill took shows in the form at once.
     if (d->exec() == QDialog::Accepted)
@@ -227,8 +244,8 @@ bool KD_FormHopDong::luuHopDong()
     d->THIRD_INSTALLMENT_PAYMENT.set(qint64(ui->doubleSpinBoxd3->value()));
     qDebug() << ui->textEdit->toPlainText();
     d->CONTENT_BILLING.set(ui->textEdit->document()->toPlainText());
-    d->CONTRACT_DATE_CREATE.set(ui->dateEditNgayTaoHD->date());
-    d->CONTRACT_DATE_SIGN.set(ui->dateEditKyHD->date());
+    d->CONTRACT_DATE_CREATE.set(ngayCua(ui->dateEditNgayTaoHD));
+    d->CONTRACT_DATE_SIGN.set(ngayCua(ui->dateEditKyHD));
     const QString mauGiaoXe = chuoi(d->IS_TIEN_MAC.get().toBool() ? ts.mauGiaoXeTienMat.get() : ts.mauGiaoXeVay.get());
     d->TIME_GIAO_XE.set(mauGiaoXe.arg(chuoi(d->THOI_GIAN_GIAO_XE_DU_KIEN.get())));
     d->IS_TIEN_MAC.set(d->IS_TIEN_MAC.get());

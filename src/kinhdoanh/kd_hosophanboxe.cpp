@@ -1,6 +1,8 @@
 #include "kd_hosophanboxe.h"
 #include "ui_kd_hosophanboxe.h"
 
+#include "customproxymodel.h"
+
 #include <QSqlQueryModel>
 
 KD_HoSoPhanBoXe::KD_HoSoPhanBoXe(QWidget *parent) : QDialog(parent), ui(new Ui_KD_HoSoPhanBoXe)
@@ -8,7 +10,7 @@ KD_HoSoPhanBoXe::KD_HoSoPhanBoXe(QWidget *parent) : QDialog(parent), ui(new Ui_K
     ui->setupUi(this);
     m_model = new QSqlQueryModel;
     m_model->setQuery(QStringLiteral("select * from CHI_TIET_GIAO_XE"), QSqlDatabase::database());
-    ui->treeView->setModel(m_model);
+    ui->treeView->setModel(CustomProxyModel::chiNgay(m_model, this));
 }
 
 KD_HoSoPhanBoXe::~KD_HoSoPhanBoXe()

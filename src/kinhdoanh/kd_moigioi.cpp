@@ -24,10 +24,11 @@ KD_MoiGioi::KD_MoiGioi(QWidget *parent) : QDialog(parent), ui(new Ui::KD_MoiGioi
     m_model->setEditStrategy(QSqlTableModel::OnManualSubmit);
     if (!m_model->select())
         qWarning() << "KD_MoiGioi:" << m_model->lastError().text();
-    // Labels by column name: the commission columns after them show their own names.
+    // Labels by column name.
     const QList<QPair<const char *, const char *>> tieuDe = {
         {"HOAHONGCHOMOIGIOIID", "Mã"}, {"TEN", "Tên"}, {"DIA_CHI", "Địa chỉ"}, {"TEL", "Điện thoại"},
-        {"SO_CMND", "Số CMND"}, {"NOI_CAP", "Nơi cấp"}, {"NGAY_CAP", "Ngày cấp"}};
+        {"SO_CMND", "Số CMND"}, {"NOI_CAP", "Nơi cấp"}, {"NGAY_CAP", "Ngày cấp"},
+        {"SO_TIEN", "Số tiền"}, {"NGAY_CHI", "Ngày chi"}, {"TI_LE", "Tỉ lệ"}};
     for (const auto &t : tieuDe)
         m_model->setHeaderData(m_model->fieldIndex(QLatin1String(t.first)), Qt::Horizontal,
                                QString::fromUtf8(t.second), Qt::EditRole);

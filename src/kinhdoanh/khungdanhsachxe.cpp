@@ -1,6 +1,8 @@
 #include "khungdanhsachxe.h"
 #include "ui_khungdanhsachxe.h"
 
+#include "customproxymodel.h"
+
 #include "bangsuataicho.h"
 
 #include <QCloseEvent>
@@ -32,7 +34,7 @@ KhungDanhSachXe::KhungDanhSachXe(const QString &tieuDe, const QString &bang, QWi
     connect(h, &QWidget::customContextMenuRequested, this, &KhungDanhSachXe::customMenuRequested);
 
     m_model->select();
-    ui->treeView->setModel(m_model);
+    ui->treeView->setModel(CustomProxyModel::chiNgay(m_model, this));
     const char *const tieuDeCot[] = {"Ngày tiếp xúc", "Tên khách hàng", "Tỉnh/Thành", "Nguồn khách", "Mục đích",
                                      "Nhu cầu xe",    "Nhu cầu thùng",  "NV theo dõi", "Trạng thái"};
     for (int c = 0; c < 9; ++c)

@@ -6,6 +6,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTextStream>
 #include <sodium.h>
 
@@ -90,11 +91,15 @@ int main(int argc, char *argv[])
     QSqlDatabase db = QSqlDatabase::database();
     CaiDatCsdl c(db);
     const QString dir = p.isSet(dbDir) ? p.value(dbDir) : CaiDatCsdl::thuMucMacDinh();
+    // A database without tables is being created now.
+    QSqlQuery bang(db);
+    const bool moi = bang.exec(QStringLiteral("SELECT COUNT(*) FROM information_schema.TABLES WHERE TABLE_SCHEMA = DATABASE()"))
+                     && bang.next() && bang.value(0).toInt() == 0;
     if (!c.apDung(dir, p.isSet(demo))) {
         err << "qelvo-setup: " << c.loi() << "\n";
         return 1;
     }
-    out << "Database " << name << " is up to date.\n";
+    out << "Database " << name << (moi ? " was created.\n" : " is up to date.\n");
 
     bool existed = false;
     if (!c.taoQuanTri(p.value(admin), adminPassword, givenPass, &existed)) {

@@ -4,12 +4,18 @@
 #include "common.h"
 #include "constants.h"
 #include "dichvumain.h"
+#include "dichvumainkv.h"
+#include "giaodienchung.h"
+#include "kinhdoanhmainwindow.h"
+#include "mainwindow.h"
 #include "qadvancedtableview.h"
 #include "quanlykhomaintl.h"
 #include "bangbaogia.h"
 #include "dv_pdndutru.h"
 #include "dv_phieusc.h"
 #include "dv_xuattamnokhach.h"
+#include "formquanlyhocthuviec.h"
+#include "formquanlyquyetdinh.h"
 #include "kd_formbaogia.h"
 #include "khachhang.h"
 #include "timconglaodong.h"
@@ -27,7 +33,14 @@
 #include <QStandardItemModel>
 #include <QTabWidget>
 
+#include <QAbstractSpinBox>
 #include <QAction>
+#include <QCalendarWidget>
+#include <QDateEdit>
+#include <QToolButton>
+#include <QDoubleSpinBox>
+#include <QSpinBox>
+#include <QStyledItemDelegate>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -86,6 +99,79 @@ QStringList loiTieuDe(QWidget *w)
     return loi;
 }
 
+// Spin boxes that hold no money, or whose form shows the figures bare.
+bool khongPhaiHopTien(const QAbstractSpinBox *b)
+{
+    static const QRegularExpression ten(QStringLiteral(
+        "Km|NamS|namS|SoCho|soCho|hoiGianBaoHanh|TaiTrong|trongTai|^spinBoxTienMacTru$|^doubleSpinBoxTongTienScd$"));
+    if (ten.match(b->objectName()).hasMatch())
+        return true;
+    // The income-tax group of the payroll settings keeps its integers bare.
+    static const QRegularExpression thue(QStringLiteral("^spinBox(_\\d+)?$"));
+    return b->window()->inherits("ThamSoDialog") && thue.match(b->objectName()).hasMatch();
+}
+
+// Money boxes of w whose figures of four or more digits come without separators: as loaded,
+// and holding 1234567.
+QStringList loiHopTien(QWidget *w)
+{
+    static const QRegularExpression tron(QStringLiteral("\\d{4,}"));
+    QStringList loi;
+    for (QAbstractSpinBox *b : w->findChildren<QAbstractSpinBox *>()) {
+        auto *d = qobject_cast<QDoubleSpinBox *>(b);
+        auto *n = qobject_cast<QSpinBox *>(b);
+        if ((!d && !n) || khongPhaiHopTien(b) || (d ? d->maximum() : n->maximum()) < 1234567)
+            continue;
+        if (tron.match(b->text()).hasMatch())
+            loi << QStringLiteral("%1: \"%2\"").arg(b->objectName(), b->text());
+        QSignalBlocker chan(b);
+        const double cu = d ? d->value() : n->value();
+        d ? d->setValue(1234567) : n->setValue(1234567);
+        if (tron.match(b->text()).hasMatch())
+            loi << QStringLiteral("%1: \"%2\"").arg(b->objectName(), b->text());
+        d ? d->setValue(cu) : n->setValue(int(cu));
+    }
+    return loi;
+}
+
+// Cells of the shown grids of w that show a raw date ("2026-11-16", "2026-12-16T12:18:43").
+QStringList loiNgay(QWidget *w)
+{
+    static const QRegularExpression tho(QStringLiteral("^\\d{4}-\\d{1,2}-\\d{1,2}"));
+    QStringList loi;
+    for (QAbstractItemView *v : w->findChildren<QAbstractItemView *>()) {
+        const QAbstractItemModel *m = v->model();
+        if (!v->isVisible() || !m)
+            continue;
+        for (int r = 0; r < qMin(m->rowCount(), 20); ++r)
+            for (int c = 0; c < m->columnCount(); ++c) {
+                // As the cell paints it.
+                const QModelIndex o = m->index(r, c);
+                const auto *ve = qobject_cast<const QStyledItemDelegate *>(v->itemDelegate(o));
+                const QString t = ve ? ve->displayText(o.data(), v->locale()) : o.data().toString();
+                if (tho.match(t).hasMatch()) {
+                    loi << QStringLiteral("%1 (%2, %3): \"%4\"").arg(v->objectName()).arg(r).arg(c).arg(t);
+                    break;
+                }
+            }
+    }
+    return loi;
+}
+
+std::unique_ptr<QMainWindow> taoCuaSoChinh(const QString &ten)
+{
+    if (ten == QLatin1String("DichVuMainKV"))
+        return std::make_unique<DichVuMainKV>();
+    if (ten == QLatin1String("KinhDoanhMainWindow"))
+        return std::make_unique<KinhDoanhMainWindow>();
+    if (ten == QLatin1String("MainWindow")) {
+        auto w = std::make_unique<MainWindow>();
+        w->capnhatPhanQuyen(Common::currentUserName);
+        return w;
+    }
+    return taoCuaSoGd(ten);
+}
+
 } // namespace
 
 #define KIEM_TIEU_DE(w)                                                       \
@@ -104,14 +190,18 @@ private slots:
     void cotNoiBoTimKiem_data();
     void cotNoiBoTimKiem();
     void cotNoiBoPhieu();
+    void moiForm();
+    void lichTiengViet();
+    void tenDuCho();
 };
 
 void TstGiaoDien::initTestCase()
 {
     // The registers are looked at with the dealership's demo documents in them.
+    caiDatGiaoDienChung();
     CaiDatCsdl c(QSqlDatabase::database());
     QVERIFY2(c.apDung(CaiDatCsdl::thuMucMacDinh(), true), qPrintable(c.loi()));
-    QVERIFY(dangNhapVoiQuyen(QStringLiteral("gd-admin"), {QUYEN_001, QUYEN_ADKT}));
+    QVERIFY(dangNhapVoiQuyen(QStringLiteral("gd-admin"), tatCaMaQuyen()));
 }
 
 void TstGiaoDien::tieuDeSoDangKy_data()
@@ -281,6 +371,85 @@ void TstGiaoDien::cotNoiBoPhieu()
                                                 QStringLiteral("LX01"), QStringLiteral("MS01"), QStringLiteral("6")));
         QTest::qWait(10);
         KIEM_TIEU_DE(&bg);
+    }
+}
+
+void TstGiaoDien::moiForm()
+{
+    // Every form the five main windows open, and the documents their registers and lists open:
+    // money boxes with separators, captions a user can read, dates as dd/MM/yyyy.
+    QSet<QString> daXem;
+    QStringList loi;
+    // Grids and captions whose Parts name the headers by the column names.
+    const QStringList lopTenCot = {QStringLiteral("FormTaiKhoan"), QStringLiteral("FormThuong"),
+                                   QStringLiteral("FormTuyenNhanVien"), QStringLiteral("KD_ModelXe")};
+    static const QStringList tenCotCuaPhan = {QStringLiteral("DC__NHOMDMPTID"), QStringLiteral("QUY_CACH"),
+                                              QStringLiteral("MAC_DINH"), QStringLiteral("SOPHIEUID"),
+                                              QStringLiteral("BaoGiaID")};
+    for (const char *ten : {"QuanLyKhoMainTL", "DichVuMain", "DichVuMainKV", "KinhDoanhMainWindow", "MainWindow"}) {
+        std::unique_ptr<QMainWindow> w = taoCuaSoChinh(QLatin1String(ten));
+        w->resize(1280, 1024);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        moMoiForm(w.get(), [&](QWidget *f, const QString &noi) {
+            QStringList tieuDe = loiTieuDe(f);
+            if (lopTenCot.contains(QString::fromLatin1(f->metaObject()->className())))
+                tieuDe.clear();
+            tieuDe.erase(std::remove_if(tieuDe.begin(), tieuDe.end(), [](const QString &l) {
+                             return std::any_of(tenCotCuaPhan.begin(), tenCotCuaPhan.end(), [&l](const QString &t) {
+                                 return l.endsWith(QStringLiteral(": \"") + t + QLatin1Char('"'));
+                             });
+                         }), tieuDe.end());
+            for (const QString &l : loiHopTien(f) + tieuDe + loiNgay(f))
+                loi << noi + QStringLiteral(": ") + l;
+        }, &daXem);
+    }
+    QStringList cac = daXem.values();
+    cac.sort();
+    qInfo().noquote() << cac.size() << "forms:" << cac.join(QLatin1Char(' '));
+    QVERIFY2(daXem.size() > 80, qPrintable(QString::number(daXem.size())));
+    for (const QString &l : loi)
+        qWarning().noquote() << l;
+    QVERIFY2(loi.isEmpty(), qPrintable(QStringLiteral("%1 faults, listed above").arg(loi.size())));
+}
+
+void TstGiaoDien::lichTiengViet()
+{
+    // A date edit's calendar names the month in Vietnamese, whatever the system's locale; the
+    // box keeps its own format.
+    FormQuanLyHocThuViec f;
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    auto *o = tim<QDateEdit>(&f, QStringLiteral("dateEditDenNgay"));
+    QVERIFY(o && o->calendarPopup());
+    // A click on the arrow opens it.
+    QTest::mouseClick(o, Qt::LeftButton, {}, QPoint(o->width() - 6, o->height() / 2));
+    QCalendarWidget *lich = o->calendarWidget();
+    QTRY_VERIFY(lich->isVisible());
+    auto *thang = lich->findChild<QToolButton *>(QStringLiteral("qt_calendar_monthbutton"));
+    QVERIFY(thang);
+    const QLocale vi(QLocale::Vietnamese, QLocale::Vietnam);
+    QCOMPARE(thang->text(), vi.standaloneMonthName(o->date().month()));
+    QVERIFY(thang->text() != QLocale(QLocale::English).standaloneMonthName(o->date().month()));
+    QCOMPARE(o->text(), o->date().toString(o->displayFormat()));
+    QCOMPARE(QLocale().decimalPoint(), QLatin1Char('.'));
+    QTest::keyClick(lich, Qt::Key_Escape);
+}
+
+void TstGiaoDien::tenDuCho()
+{
+    // "Quyết định" shows its employees' names whole.
+    QMainWindow w;
+    w.resize(1280, 1024);
+    auto *f = new FormQuanLyQuyetDinh;
+    w.setCentralWidget(f);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    auto *v = tim<QTableView>(f, QStringLiteral("tableViewNhanVien"));
+    QVERIFY(v->model()->rowCount() > 0);
+    for (int r = 0; r < v->model()->rowCount(); ++r) {
+        const QString ten = v->model()->index(r, 1).data().toString();
+        QVERIFY2(v->fontMetrics().horizontalAdvance(ten) + 6 <= v->columnWidth(1), qPrintable(ten));
     }
 }
 

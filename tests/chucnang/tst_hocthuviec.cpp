@@ -522,7 +522,7 @@ void tst_hocthuviec::danhSach()
     QCOMPARE(m->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Số HĐ"));
     QCOMPARE(m->headerData(10, Qt::Horizontal).toString(), QStringLiteral("Mức lương thử việc"));
     QCOMPARE(m->headerData(16, Qt::Horizontal).toString(), QStringLiteral("Ghi chú"));
-    QCOMPARE(m->headerData(17, Qt::Horizontal).toString(), QStringLiteral("LA_THU_VIEC"));
+    QCOMPARE(m->headerData(17, Qt::Horizontal).toString(), QStringLiteral("Thử việc"));
 
     // A start after the end lists nothing; the dates search as soon as editing ends.
     auto *tu = w<QDateEdit>(&f, "dateEditTuNgay");

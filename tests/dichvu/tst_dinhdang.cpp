@@ -56,7 +56,7 @@ void tst_dinhdang::luoiVaHop()
     QCOMPARE(o("Số CMND"), QStringLiteral("186543210"));
     QCOMPARE(o("Điện thoại"), QStringLiteral("0912345678"));
     QCOMPARE(o("Ngày cấp"), QStringLiteral("15/12/2026"));
-    QCOMPARE(o("SO_TIEN"), QStringLiteral("5,874,000"));
+    QCOMPARE(o("Số tiền"), QStringLiteral("5,874,000"));
 
     // A money box reads like the grid; a typed "2.5" is two and a half.
     DV_Vtpt vt(QString(), nullptr);

@@ -108,6 +108,7 @@ private slots:
     void timPhieu();
     void timPhieuGioiHanVaChon();
     void chonPhieuVaTong();
+    void soTienDuCho();
     void luuHoaDon();
     void khongTinhTienVaMoLai();
     void dauHoaDonTrenPhieu();
@@ -240,6 +241,23 @@ void tst_hoadon::timPhieuGioiHanVaChon()
     QCOMPARE(gui.first().at(0).toString(), QStringLiteral("SC-CHON"));
     QCOMPARE(gui.first().at(1).toDouble(), 700000.0);
     QCOMPARE(d.result(), int(QDialog::Accepted));
+}
+
+void tst_hoadon::soTienDuCho()
+{
+    // A line of 200,000,000 shows its figures whole at 1280x1024.
+    taoPhieu(false, QStringLiteral("SC-DAI"), QStringLiteral("SC.000900"), QStringLiteral("51C-99999"), 220000000);
+    DV_XuatHoaDonChoPhieu f(QString(), nullptr);
+    f.resize(1280, 1024);
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    f.nhanMaXuatHoaDon(QStringLiteral("SC-DAI"), 200000000);
+    QTest::qWait(20);
+    QTableView *v = tim<QTableView>(&f, QStringLiteral("tableView"));
+    QCOMPARE(v->model()->rowCount(), 1);
+    const QString chu = v->model()->index(0, HoaDonXuatCTModel::cThanhTien).data().toString();
+    QVERIFY2(chu.startsWith(QStringLiteral("200,000,000")), qPrintable(chu));
+    QVERIFY2(v->fontMetrics().horizontalAdvance(chu) + 6 <= v->columnWidth(HoaDonXuatCTModel::cThanhTien), qPrintable(chu));
 }
 
 void tst_hoadon::chonPhieuVaTong()

@@ -46,11 +46,13 @@ std::unique_ptr<KhungDanhSachXe> taoDanhSach(const QString &lop)
 
 QModelIndex oCua(QAbstractItemModel *m, const QString &khoa, const QString &cot)
 {
-    QSqlTableModel *t = qobject_cast<QSqlTableModel *>(m);
+    // The cell of the list's display proxy, or of the table itself.
+    auto *p = qobject_cast<QAbstractProxyModel *>(m);
+    QSqlTableModel *t = qobject_cast<QSqlTableModel *>(p ? p->sourceModel() : m);
     const int c = t->fieldIndex(cot);
     for (int r = 0; r < t->rowCount(); ++r)
         if (t->record(r).value(0).toString() == khoa)
-            return t->index(r, c);
+            return p ? p->mapFromSource(t->index(r, c)) : t->index(r, c);
     return {};
 }
 
@@ -188,7 +190,8 @@ void tst_dathangxe::suaTaiCho_duyetSauKhiMo()
 {
     // Approved by someone else after the list was read: the write is refused.
     KD_HoSoDatHangThung w;
-    QAbstractItemModel *m = w.cay()->model();
+    // The table under the list's display proxy.
+    QAbstractItemModel *m = qobject_cast<QAbstractProxyModel *>(w.cay()->model())->sourceModel();
     const QModelIndex o = oCua(m, QStringLiteral("KH000001"), QStringLiteral("TEN"));
     QVERIFY(chay(QStringLiteral("UPDATE KHACH_HANG SET IS_DA_DUYET = TRUE WHERE KHID = 'KH000001'")));
     QVERIFY(m->setData(o, QStringLiteral("Đổi tên")));

@@ -185,6 +185,7 @@ private slots:
     void noiDungThanhToan();
     void dieuKhoanHopDong();
     void dienNhanhGiuNgay();
+    void ngayHopDongTrong();
     void dongDeNghiSauHopDong();
     void hopDongDaiInRo();
     void hopDongKhongCo();
@@ -643,6 +644,33 @@ void tst_hopdongmuaban::dieuKhoanHopDong()
                                Common::thamSo.tenBenBan.get().toString(), QStringLiteral("Trần Giám Đốc"),
                                QStringLiteral("Công ty CP Long Thành"), QStringLiteral("250.000.000")})
         QVERIFY2(van.contains(can), qPrintable(can + QStringLiteral(" / ") + van));
+}
+
+// A proposal without contract dates shows them empty and keeps them NULL when saved; a date
+// typed in is stored.
+void tst_hopdongmuaban::ngayHopDongTrong()
+{
+    QVERIFY(chay(QStringLiteral("INSERT INTO HD_DNGB (DENGHIGIABANID, TEN_KHACH_HANG, NGUOITAO_USERNAME) VALUES "
+                                "('HDT300', 'Công ty Vận tải Phú Mỹ', 'nv-ban')")));
+    const QString dk = QStringLiteral("SELECT IFNULL(CONTRACT_DATE_CREATE, 'NULL'), IFNULL(CONTRACT_DATE_SIGN, 'NULL') "
+                                      "FROM HD_DNGB WHERE DENGHIGIABANID = 'HDT300'");
+    for (int lan = 0; lan < 2; ++lan) {
+        KD_FormHopDong f(QStringLiteral("HDT300"));
+        f.show();
+        auto *tao = tim<QDateEdit>(&f, QStringLiteral("dateEditNgayTaoHD"));
+        auto *ky = tim<QDateEdit>(&f, QStringLiteral("dateEditKyHD"));
+        QCOMPARE(tao->text().trimmed(), QString());
+        QCOMPARE(ky->text().trimmed(), QString());
+        if (lan == 1)
+            ky->setDate(QDate(2026, 12, 21));
+        DialogResponder r;
+        QVERIFY(bam(&f, QStringLiteral("pushButton_insertUpdater")));
+        QVERIFY(r.waitFor(1));
+        QCOMPARE(r.last().title, QStringLiteral("Hoàn thành tiến trình"));
+        QCOMPARE(dong(dk), QStringList{lan == 0 ? QStringLiteral("NULL|NULL") : QStringLiteral("NULL|2026-12-21")});
+    }
+    KD_FormHopDong f(QStringLiteral("HDT300"));
+    QCOMPARE(tim<QDateEdit>(&f, QStringLiteral("dateEditKyHD"))->text(), QStringLiteral("21/12/2026"));
 }
 
 // A contract with long texts and three instalments, printed for the buyer: no two texts run

@@ -526,7 +526,7 @@ void tst_phukien::moiGioiThemLietKeXoa()
         auto *view = tim<QTableView>(&c, QStringLiteral("tableView"));
         QVERIFY(!view->isEnabled());
         QCOMPARE(view->model()->headerData(4, Qt::Horizontal).toString(), QStringLiteral("Số CMND"));
-        QCOMPARE(view->model()->headerData(7, Qt::Horizontal).toString(), QStringLiteral("SO_TIEN"));
+        QCOMPARE(view->model()->headerData(7, Qt::Horizontal).toString(), QStringLiteral("Số tiền"));
         r.then([](QWidget *w) {
             datText(w, QStringLiteral("lineEditTen"), QStringLiteral("Lê Văn Tâm"));
             tim<QTextEdit>(w, QStringLiteral("textEditDiaCHi"))->setPlainText(QStringLiteral("12 Lê Lợi\nTP Vinh, Nghệ An"));

@@ -6,6 +6,8 @@
 #include "common.h"
 #include "formchamcong.h"
 #include "formnhanvien.h"
+#include "indenghigiaban.h"
+#include "reportengine.h"
 #include "taikhoan.h"
 
 #include <QComboBox>
@@ -61,6 +63,7 @@ private slots:
     void batBien_data();
     void batBien();
     void quanTriThayPhongBan();
+    void inHopDongMau();
 };
 
 void tst_demo::initTestCase()
@@ -84,6 +87,9 @@ void tst_demo::batBien_data()
            "OR DON_GIA <> ROUND((GIA_BAN + IFNULL(GIA_BAN_THUNG, 0)) * (1 + VAT / 100))";
     QTest::newRow("quotation accessories") << "BANG_BAO_GIA_CHI_TIET_PHU_KIEN_DINH_KEM"
         << "SELECT GROUP_CONCAT(BAOGIAID) FROM BANG_BAO_GIA_CHI_TIET_PHU_KIEN_DINH_KEM WHERE THANH_TIEN <> SO_LUONG * GIA_BAN";
+    QTest::newRow("service quotation kind of work") << "PHIEU_BAO_GIA"
+        << "SELECT GROUP_CONCAT(p.SOPHIEUID) FROM PHIEU_BAO_GIA p LEFT JOIN LOAI_CONG_VIEC l "
+           "ON l.LOAICONGVIECID = p.LOAICONGVIECID WHERE NOT (l.TEN_LOAI <=> p.TEN_LOAI_CV)";
     QTest::newRow("proposal total") << "HD_DNGB"
         << "SELECT GROUP_CONCAT(p.DENGHIGIABANID) FROM HD_DNGB p WHERE p.TONG <> "
            "(SELECT COALESCE(SUM(THANH_TIEN), 0) + COALESCE(SUM(THANH_TIEN_THUNG), 0) FROM HD_DNGB_CHI_TIET c "
@@ -165,6 +171,22 @@ void tst_demo::batBien()
     QSqlQuery q;
     QVERIFY2(q.exec(sai) && q.next(), qPrintable(q.lastError().text()));
     QVERIFY2(q.value(0).isNull(), qPrintable(q.value(0).toString()));
+}
+
+// The demo contract prints its seller and its date, as a saved contract does.
+void tst_demo::inHopDongMau()
+{
+    QTemporaryDir thu;
+    LimeReport::ReportEngine::datThuMucThu(thu.path());
+    inHopDong(QStringLiteral("HD000001"));
+    LimeReport::ReportEngine::datThuMucThu(QString());
+    const BanIn b = docBanIn(thu.path(), QStringLiteral("001_kd_hop_dong"));
+    QVERIFY2(b.co && b.loi.isEmpty(), qPrintable(b.loi));
+    const QString tenBan = giaTri(QStringLiteral("SELECT TEN_BEN_BAN FROM THAM_SO")).toString();
+    QVERIFY(!tenBan.isEmpty());
+    for (const QString &chu : {tenBan, QStringLiteral("Hôm nay, ngày 10/11/2025"), QStringLiteral("Nguyễn Văn Hùng"),
+                               giaTri(QStringLiteral("SELECT MST_BEN_BAN FROM THAM_SO")).toString()})
+        QVERIFY2(b.vanBan.contains(chu), qPrintable(chu + QStringLiteral(" không có trong: ") + b.vanBan));
 }
 
 // The setup tool's administrator has every department in the staff and timekeeping lists, so

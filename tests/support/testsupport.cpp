@@ -1,6 +1,11 @@
 #include "testsupport.h"
 
 #include <QHeaderView>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QRegularExpression>
+#include <typeinfo>
 #include <QPushButton>
 #include <QMenu>
 #include <QTableView>
@@ -461,6 +466,161 @@ bool nhapDupO(QAbstractItemView *view, const QModelIndex &cell)
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, o.center());
     QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, o.center());
     return true;
+}
+
+} // namespace TestSupport
+
+namespace TestSupport {
+namespace {
+
+// The C++ type: catalogues share one meta-object.
+QString tenLop(const QWidget *w)
+{
+    const QString lop = QString::fromLatin1(w->metaObject()->className());
+    const QString kieu = QString::fromLatin1(typeid(*w).name());
+    return kieu.contains(lop) && kieu.size() <= lop.size() + 4 ? lop : lop + QLatin1Char('/') + kieu;
+}
+
+// The widgets a gesture left open: new visible top-levels and new sub-windows' forms.
+QList<QWidget *> moiMo(const QSet<QWidget *> &truoc, QMdiArea *mdi)
+{
+    QList<QWidget *> ra;
+    for (QWidget *t : QApplication::topLevelWidgets())
+        if (t->isVisible() && !truoc.contains(t) && !qobject_cast<QMenu *>(t) && t->isWindow()
+            && !t->inherits("QMainWindow") && !t->inherits("QTipLabel"))
+            ra << t;
+    if (mdi)
+        for (QMdiSubWindow *k : mdi->subWindowList())
+            if (k->widget() && !truoc.contains(k->widget()))
+                ra << k->widget();
+    return ra;
+}
+
+QSet<QWidget *> dangMo(QMdiArea *mdi)
+{
+    QSet<QWidget *> s;
+    for (QWidget *t : QApplication::topLevelWidgets())
+        if (t->isVisible())
+            s.insert(t);
+    if (mdi)
+        for (QMdiSubWindow *k : mdi->subWindowList())
+            s.insert(k->widget());
+    return s;
+}
+
+// While a gesture runs, each modal dialog it opens is looked at and closed.
+class XemHopThoai : public QObject
+{
+public:
+    XemHopThoai(std::function<void(QWidget *)> xem) : m_xem(std::move(xem))
+    {
+        connect(&m_dh, &QTimer::timeout, this, &XemHopThoai::xet);
+        m_dh.start(30);
+    }
+
+private:
+    void xet()
+    {
+        QWidget *d = QApplication::activeModalWidget();
+        if (!d)
+            for (QWidget *t : QApplication::topLevelWidgets())
+                if (t->isVisible() && t->isModal())
+                    d = t;
+        if (!d || m_da.contains(d))
+            return;
+        m_da << d;
+        QPointer<QWidget> g(d);
+        QTimer::singleShot(0, d, [this, g] {
+            if (!g)
+                return;
+            if (!qobject_cast<QMessageBox *>(g.data()))
+                m_xem(g);
+            if (!g)
+                return;
+            if (auto *h = qobject_cast<QDialog *>(g.data()))
+                h->reject();
+            else
+                g->close();
+        });
+    }
+    std::function<void(QWidget *)> m_xem;
+    QTimer m_dh;
+    QList<QPointer<QWidget>> m_da;
+};
+
+void dongLai(QWidget *f)
+{
+    if (auto *k = qobject_cast<QMdiSubWindow *>(f->parentWidget()))
+        k->close();
+    else if (auto *h = qobject_cast<QDialog *>(f))
+        h->reject();
+    else
+        f->close();
+}
+
+} // namespace
+
+void moMoiForm(QMainWindow *w, const KiemForm &kiem, QSet<QString> *daXem, const QStringList &boQua)
+{
+    QMdiArea *mdi = w->findChild<QMdiArea *>();
+    auto xem = [&](QWidget *f, const QString &noi) {
+        if (daXem->contains(tenLop(f)))
+            return;
+        daXem->insert(tenLop(f));
+        if (f->isWindow())
+            f->resize(1280, 1024);
+        f->show();
+        QTest::qWait(20);
+        kiem(f, noi);
+    };
+    const QList<QAction *> cac = w->findChildren<QAction *>(QRegularExpression(QStringLiteral("^action")));
+    for (QAction *a : cac) {
+        if (boQua.contains(a->objectName()) || a->menu() || !a->isEnabled())
+            continue;
+        const QString ten = a->objectName();
+        const QSet<QWidget *> truoc = dangMo(mdi);
+        QList<QWidget *> moi;
+        {
+            XemHopThoai h([&](QWidget *d) { xem(d, ten + QLatin1Char('/') + tenLop(d)); });
+            a->trigger();
+            QTest::qWait(20);
+            moi = moiMo(truoc, mdi);
+        }
+        for (QWidget *f : moi) {
+            QPointer<QWidget> g(f);
+            const QString noi = ten + QLatin1Char('/') + tenLop(f);
+            const bool moiLop = !daXem->contains(tenLop(f));
+            xem(f, noi);
+            // A register or list: the document of its first row.
+            if (moiLop && g) {
+                QTableView *luoi = nullptr;
+                for (QTableView *v : f->findChildren<QTableView *>())
+                    if (v->isVisible() && v->model() && v->model()->rowCount() > 0
+                        && (!luoi || v->width() * v->height() > luoi->width() * luoi->height()))
+                        luoi = v;
+                if (luoi) {
+                    const QSet<QWidget *> truoc2 = dangMo(mdi);
+                    QList<QWidget *> moi2;
+                    {
+                        XemHopThoai h([&](QWidget *d) { xem(d, noi + QLatin1Char('/') + tenLop(d)); });
+                        int c = 0;
+                        while (c < luoi->model()->columnCount() - 1 && luoi->isColumnHidden(c))
+                            ++c;
+                        nhapDupO(luoi, luoi->model()->index(0, c));
+                        QTest::qWait(20);
+                        moi2 = moiMo(truoc2, mdi);
+                    }
+                    for (QWidget *d : moi2) {
+                        xem(d, noi + QLatin1Char('/') + tenLop(d));
+                        dongLai(d);
+                    }
+                }
+            }
+            if (g)
+                dongLai(g);
+        }
+        QTest::qWait(10);
+    }
 }
 
 } // namespace TestSupport

@@ -11,6 +11,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QRectF>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -19,6 +20,7 @@
 #include <QVariant>
 #include <functional>
 
+class QMainWindow;
 class QTableView;
 
 namespace TestSupport {
@@ -168,6 +170,14 @@ void bamPhaiDauDong(QTableView *view, int row);
 // Double-clicks the cell of a view as a user does: pressed first, then double-clicked at the
 // centre of its rectangle. False when the cell is not shown.
 bool nhapDupO(QAbstractItemView *view, const QModelIndex &cell);
+
+// Opens, one after the other, every form that an action of the main window opens (its MDI
+// sub-window, a window of its own or a modal dialog), and every document that a register or
+// list so opened opens on a double-click of its first row. kiem looks at each form at 1280x1024
+// before it is closed; noi says "action/Class" (a register's document "action/Class/Class").
+// A class already in *daXem is not looked at again; actions named in boQua are not triggered.
+using KiemForm = std::function<void(QWidget *form, const QString &noi)>;
+void moMoiForm(QMainWindow *w, const KiemForm &kiem, QSet<QString> *daXem, const QStringList &boQua = {});
 
 } // namespace TestSupport
 

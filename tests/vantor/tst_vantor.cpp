@@ -9,10 +9,12 @@
 #include "caidatcsdl.h"
 #include "giaodich.h"
 #include "dichvu.h"
+#include "giaodienchung.h"
 #include "xlsxdocument.h"
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLoggingCategory>
 #include <QProcess>
 #include <QSet>
 #include <QSqlQuery>
@@ -27,10 +29,21 @@ using namespace TestSupport;
 
 static int g_soHangSo = 0;
 
+// A form whose slot names match no signal, as some designer forms have.
+class SlotKhongTinHieu : public QObject
+{
+    Q_OBJECT
+public slots:
+    void on_toolButtonKhongCo_clicked() {}
+};
+
+static QStringList g_nhatKy;
+
 class TstVantor : public QObject
 {
     Q_OBJECT
 private slots:
+    void nhatKyGoLoi();
     void hangSo_data();
     void hangSo();
     void connectConf();
@@ -911,6 +924,23 @@ int main(int argc, char *argv[])
     }
     QApplication app(argc, argv);
     return TestSupport::chayBoKiemThu<TstVantor>(QStringLiteral("vantor"), argc, argv);
+}
+
+void TstVantor::nhatKyGoLoi()
+{
+    // Debug lines and the slot-name notes stay off the terminal; warnings still show.
+    g_nhatKy.clear();
+    const QtMessageHandler cu = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &m) {
+        g_nhatKy << m;
+    });
+    tatNhatKyGoLoi();
+    SlotKhongTinHieu o;
+    QMetaObject::connectSlotsByName(&o);
+    qDebug() << "kiem tra go loi";
+    qWarning() << "canh bao that";
+    qInstallMessageHandler(cu);
+    QLoggingCategory::setFilterRules(QString());
+    QVERIFY2(g_nhatKy == QStringList{QStringLiteral("canh bao that")}, qPrintable(g_nhatKy.join(QLatin1Char('|'))));
 }
 
 #include "tst_vantor.moc"

@@ -1,5 +1,6 @@
 #include "dialognhanvien.h"
 #include "ui_dialognhanvien.h"
+#include "customproxymodel.h"
 
 #include "baoloi.h"
 #include "common.h"
@@ -110,7 +111,7 @@ DialogNhanVien::DialogNhanVien(QString nhanVienId, QWidget *parent)
     if (m_tinhThanh->lastError().isValid())
         qWarning() << "DialogNhanVien:" << m_tinhThanh->lastError().text();
     ui->comboBoxDiaChiNVTP->setModel(m_tinhThanh);
-    ui->tableViewHopDong->setModel(m_hopDong);
+    ui->tableViewHopDong->setModel(CustomProxyModel::chiNgay(m_hopDong, this));
     ui->tableViewHopDong->hideColumn(0);
     ui->tableViewQuyetDinh->setModel(m_quyetDinh);
     for (QTableView *v : {ui->tableViewHopDong, ui->tableViewQuyetDinh, ui->tableViewQHGiaDinh})

@@ -1,5 +1,6 @@
 #include "formquanlyhocthuviec.h"
 #include "ui_formquanlyhocthuviec.h"
+#include "customproxymodel.h"
 
 #include "danhsachtheodieukien.h"
 #include "dqwhere.h"
@@ -28,7 +29,7 @@ FormQuanLyHocThuViec::FormQuanLyHocThuViec(QWidget *parent)
     ui->dateEditDenNgay->setDate(QDate::currentDate());
     ui->dateEditTuNgay->setDate(ui->dateEditDenNgay->date().addDays(-60));
     timTheoNgay();
-    ui->tableView->setModel(model);
+    ui->tableView->setModel(CustomProxyModel::chiNgay(model, this));
     ui->tableView->verticalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(ui->tableView->verticalHeader(), &QWidget::customContextMenuRequested, this,
             &FormQuanLyHocThuViec::customMenuRequestedBHXH);
@@ -48,7 +49,8 @@ FormQuanLyHocThuViec::FormQuanLyHocThuViec(QWidget *parent)
         QStringLiteral("Trình độ"), QStringLiteral("Ngày sinh"), QStringLiteral("Số CMND"), QStringLiteral("Ngày cấp"),
         QStringLiteral("Nơi cấp"), QStringLiteral("Địa chỉ"), QStringLiteral("Mức lương thử việc"),
         QStringLiteral("Lương net"), QStringLiteral("Học việc từ"), QStringLiteral("Học việc đến"),
-        QStringLiteral("Thử việc từ"), QStringLiteral("Thử việc đến"), QStringLiteral("Ghi chú")};
+        QStringLiteral("Thử việc từ"), QStringLiteral("Thử việc đến"), QStringLiteral("Ghi chú"),
+        QStringLiteral("Thử việc")};
     for (int i = 0; i < tieuDe.size(); ++i)
         model->setHeaderData(i, Qt::Horizontal, tieuDe.at(i), Qt::EditRole);
     ui->tableView->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);

@@ -1,5 +1,6 @@
 #include "formquanlyhopdong.h"
 #include "ui_formquanlyhopdong.h"
+#include "customproxymodel.h"
 
 #include "danhsachtheodieukien.h"
 #include "dialogquyetdinhnhansu.h"
@@ -26,7 +27,7 @@ FormQuanLyHopDong::FormQuanLyHopDong(QWidget *parent)
     ui->dateEditDen->setDate(QDate::currentDate().addMonths(1));
     ui->dateEditTu->setDate(ui->dateEditDen->date().addDays(-2));
     chay(DQWhere());
-    ui->tableView->setModel(model);
+    ui->tableView->setModel(CustomProxyModel::chiNgay(model, this));
 
     actionThanhLy = new QAction(QStringLiteral("Thanh ly"), this);
     actionXoaHopDong = new QAction(QStringLiteral("Xóa hợp đồng"), this);

@@ -1,6 +1,8 @@
 #include "formquanlyquyetdinh.h"
 #include "ui_formquanlyquyetdinh.h"
 
+#include "customproxymodel.h"
+
 #include "dialogchucvuphongban.h"
 #include "dialogquydinhluong.h"
 #include "dqwhere.h"
@@ -8,6 +10,7 @@
 #include "quyetdinh.h"
 
 #include <QDebug>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QMessageBox>
 #include <QSqlError>
@@ -36,8 +39,14 @@ FormQuanLyQuyetDinh::FormQuanLyQuyetDinh(QWidget *parent)
     m_nhanVien->setQuery(QLatin1String(kNhanVien));
     if (m_nhanVien->lastError().isValid())
         qWarning() << "FormQuanLyQuyetDinh:" << m_nhanVien->lastError().text();
-    ui->tableViewNhanVien->setModel(m_nhanVien);
-    ui->tableViewQuyetDinh->setModel(m_quyetDinh);
+    const QStringList tieuDe = {QStringLiteral("Mã NV"), QStringLiteral("Họ và tên"),
+                                QStringLiteral("Quyết định gần nhất"), QStringLiteral("Ngày đưa quyết định")};
+    for (int c = 0; c < tieuDe.size(); ++c)
+        m_nhanVien->setHeaderData(c, Qt::Horizontal, tieuDe.at(c));
+    ui->tableViewNhanVien->setModel(CustomProxyModel::chiNgay(m_nhanVien, this));
+    // Whole names and dates.
+    ui->tableViewNhanVien->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    ui->tableViewQuyetDinh->setModel(CustomProxyModel::chiNgay(m_quyetDinh, this));
     ui->dateEditNgayCoHL->setDate(QDate::currentDate());
     connect(ui->tableViewNhanVien->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex &index) { chonNhanVien(index); });

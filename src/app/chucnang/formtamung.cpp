@@ -1,6 +1,7 @@
 #include "formtamung.h"
 #include "baoloi.h"
 #include "ui_formtamung.h"
+#include "customproxymodel.h"
 
 #include "common.h"
 #include "danhsachky.h"
@@ -34,7 +35,7 @@ FormTamUng::FormTamUng(QWidget *parent)
         m_ds->setHeaderData(c, Qt::Horizontal, tieuDe.at(c));
     // The payslip deducts the two kinds in two columns: the list says which is which.
     m_ds->setHeaderData(7, Qt::Horizontal, QStringLiteral("Loại tạm ứng"));
-    ui->tableView->setModel(m_ds);
+    ui->tableView->setModel(CustomProxyModel::chiNgay(m_ds, this));
     ui->tableView->hideColumn(6);
     hienTong(Common::kyHienTai, QStringLiteral("Tổng số tiền tạm ứng trong kỳ"));
     ui->tableView->resizeColumnsToContents();

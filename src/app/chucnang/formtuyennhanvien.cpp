@@ -1,5 +1,6 @@
 #include "formtuyennhanvien.h"
 #include "ui_formtuyennhanvien.h"
+#include "customproxymodel.h"
 
 #include "dialogchucvu.h"
 #include "dialogquyetdinhnhansu.h"
@@ -80,7 +81,7 @@ FormTuyenNhanVien::FormTuyenNhanVien(QWidget *parent)
     m_modelHoSo->setTable(QStringLiteral("HO_SO"));
     m_modelHoSo->setEditStrategy(QSqlTableModel::OnManualSubmit);
     locHoSo(kyDangChon());
-    ui->tableViewHoso->setModel(m_modelHoSo);
+    ui->tableViewHoso->setModel(CustomProxyModel::chiNgay(m_modelHoSo, this));
     ui->tableViewHoso->hideColumn(1);
     ui->tableViewHoso->hideColumn(2);
 }

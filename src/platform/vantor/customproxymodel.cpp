@@ -11,3 +11,11 @@ QVariant CustomProxyModel::data(const QModelIndex &index, int role) const
 {
     return apDungDinhDang(sourceModel(), index.column(), role, QIdentityProxyModel::data(index, role));
 }
+
+CustomProxyModel *CustomProxyModel::chiNgay(QAbstractItemModel *nguon, QObject *cha)
+{
+    auto *p = new CustomProxyModel(cha);
+    p->setIsAutoDetectNumber(false);
+    p->setSourceModel(nguon);
+    return p;
+}

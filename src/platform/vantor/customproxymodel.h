@@ -14,6 +14,10 @@ public:
     explicit CustomProxyModel(QObject *parent = nullptr);
 
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+
+    // A proxy over nguon, owned by cha, that shows dates as "dd/MM/yyyy" ("dd/MM/yyyy HH:mm"
+    // with a time) and every other value as the source gives it.
+    static CustomProxyModel *chiNgay(QAbstractItemModel *nguon, QObject *cha);
 };
 
 #endif

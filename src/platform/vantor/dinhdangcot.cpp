@@ -117,6 +117,20 @@ QVariant DinhDangCot::apDungDinhDang(const QAbstractItemModel *nguon, int column
         return v.toDate().toString(DINH_DANG_NGAY);
     if (v.userType() == QMetaType::QDateTime)
         return v.toDateTime().toString(DINH_DANG_NGAY_GIO);
+    if (v.userType() == QMetaType::QString) {
+        // Dates kept as text ("2023-4-7") or sent as text ("2026-12-16T12:18:43.000").
+        static const QRegularExpression ngay(QStringLiteral("^(\\d{4})-(\\d{1,2})-(\\d{1,2})"
+                                                            "(?:[T ](\\d{2}):(\\d{2})(?::\\d{2}(?:\\.\\d+)?)?)?$"));
+        const QRegularExpressionMatch m = ngay.match(v.toString());
+        if (m.hasMatch()) {
+            const QDate d(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+            if (d.isValid()) {
+                if (m.captured(4).isEmpty())
+                    return d.toString(DINH_DANG_NGAY);
+                return QDateTime(d, QTime(m.captured(4).toInt(), m.captured(5).toInt())).toString(DINH_DANG_NGAY_GIO);
+            }
+        }
+    }
     if (!format || (it == mapText.constEnd() && laCotMa(nguon, column)))
         return v;
 

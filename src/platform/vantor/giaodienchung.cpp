@@ -1,0 +1,71 @@
+#include "giaodienchung.h"
+
+#include "dinhdangcot.h"
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QEvent>
+#include <QLoggingCategory>
+
+namespace {
+
+class BoLocGiaoDien : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() != QEvent::Polish)
+            return false;
+        if (auto *lich = qobject_cast<QCalendarWidget *>(o)) {
+            // Month and day names in Vietnamese; the date boxes keep their explicit formats.
+            static const QLocale vi(QLocale::Vietnamese, QLocale::Vietnam);
+            if (lich->locale() != vi)
+                lich->setLocale(vi);
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void caiDatGiaoDienChung()
+{
+    datLocaleChuongTrinh();
+    static BoLocGiaoDien *boLoc = nullptr;
+    if (!boLoc && qApp) {
+        boLoc = new BoLocGiaoDien(qApp);
+        qApp->installEventFilter(boLoc);
+    }
+}
+
+namespace {
+
+QtMessageHandler g_xuLyTruoc = nullptr;
+
+// Qt writes its "No matching signal" note as a plain warning; it follows the rule of its
+// category as its other slot-name notes do.
+void locNhatKy(QtMsgType loai, const QMessageLogContext &ngu, const QString &chu)
+{
+    static const QLoggingCategory khe("qt.core.qmetaobject.connectslotsbyname");
+    if (loai == QtWarningMsg && chu.startsWith(QLatin1String("QMetaObject::connectSlotsByName: No matching signal"))
+        && !khe.isWarningEnabled())
+        return;
+    if (g_xuLyTruoc)
+        g_xuLyTruoc(loai, ngu, chu);
+}
+
+} // namespace
+
+void tatNhatKyGoLoi()
+{
+    QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false\n"
+                                                    "qt.core.qmetaobject.connectslotsbyname=false"));
+    static bool daCai = false;
+    if (!daCai) {
+        daCai = true;
+        g_xuLyTruoc = qInstallMessageHandler(locNhatKy);
+    }
+}
