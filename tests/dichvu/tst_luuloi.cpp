@@ -1000,8 +1000,7 @@ void tst_luuloi::xoaDongLuuLai()
     QCOMPARE(hoaDon ? HoaDonXuat::tinhTien(dongLuu, 10).tongTien : dongLuu, motDong);
 }
 
-QELVO_TEST_MAIN(tst_luuloi)
-
 // A server of its own, which a test stops and starts.
 QELVO_TEST_MAIN_MAY_CHU_RIENG(tst_luuloi)
+
 #include "tst_luuloi.moc"

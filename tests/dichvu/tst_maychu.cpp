@@ -412,18 +412,18 @@ void tst_maychu::moDanhSach()
     };
     {
         TiepTucKhiRa tiep;
-        g_mayChu->giet();
+        mayChuRieng()->giet();
         moHet(QStringLiteral("stopped"), false);
         // The service and sales windows' status bar says how the connection was found.
         if (cuaSo != QLatin1String("nhansu"))
             QVERIFY2(thanhTrangThai(w.get()).startsWith(QStringLiteral("Mất kết nối. ")), qPrintable(thanhTrangThai(w.get())));
-        QVERIFY(g_mayChu->chay());
+        QVERIFY(mayChuRieng()->chay());
         moHet(QStringLiteral("started"), true);
         if (cuaSo != QLatin1String("nhansu"))
             QVERIFY2(thanhTrangThai(w.get()).startsWith(QStringLiteral("Đã kết nối. ")), qPrintable(thanhTrangThai(w.get())));
-        QVERIFY(g_mayChu->tamDung());
+        QVERIFY(mayChuRieng()->tamDung());
         moHet(QStringLiteral("paused"), false);
-        g_mayChu->tiepTuc();
+        mayChuRieng()->tiepTuc();
     }
     QTest::qWait(3100);   // past the spared repeat of the silent reopen
     moHet(QStringLiteral("resumed"), true);
@@ -490,7 +490,7 @@ void tst_maychu::soDangKy()
     QVERIFY(dau.dong > 0);
 
     TiepTucKhiRa tiep;
-    g_mayChu->giet();
+    mayChuRieng()->giet();
     QString chu = bamVaDoi(f.data(), lamMoi);
     QVERIFY2(chu.contains(QStringLiteral("Không kết nối được máy chủ cơ sở dữ liệu")), qPrintable(chu));
     Anh a = chup(f.data(), luoi);
@@ -512,7 +512,7 @@ void tst_maychu::soDangKy()
     QCOMPARE(a.dong, 0);
     QCOMPARE(a.tieuDe, dau.tieuDe);
 
-    QVERIFY(g_mayChu->chay());
+    QVERIFY(mayChuRieng()->chay());
     for (QWidget *w : {f.data(), moi.data()}) {
         chu = bamVaDoi(w, lamMoi);
         QVERIFY2(chu.isEmpty(), qPrintable(chu));
@@ -524,7 +524,7 @@ void tst_maychu::soDangKy()
     }
 
     // Searched while the server is silent, then again once it answers.
-    QVERIFY(g_mayChu->tamDung());
+    QVERIFY(mayChuRieng()->tamDung());
     QLineEdit *o = tim<QLineEdit>(f.data(), QStringLiteral("lineEdit"));
     {
         DialogResponder r;
@@ -537,7 +537,7 @@ void tst_maychu::soDangKy()
         QVERIFY2(r.last().text.contains(QStringLiteral("Máy chủ cơ sở dữ liệu không trả lời")), qPrintable(r.last().text));
     }
     QCOMPARE(chup(f.data(), luoi).tieuDe, dau.tieuDe);
-    g_mayChu->tiepTuc();
+    mayChuRieng()->tiepTuc();
     QTest::qWait(3100);   // past the spared repeat of the silent reopen
     {
         DialogResponder r;
