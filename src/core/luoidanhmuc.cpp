@@ -479,7 +479,7 @@ namespace {
 // False, with the reason in *loi, when a stored row with a pending change is no longer
 // stored: Qt's update of a row someone else removed matches nothing and still counts as
 // written. The rows found are locked until the save ends, so none goes before it writes.
-bool dongSuaConDo(QSqlTableModel *m, QString *loi)
+bool dongSuaConDo(QSqlTableModel *m, QString *loi, QSqlError *loiCsdlGap)
 {
     const QSqlRecord khoa = m->primaryKey();
     if (khoa.isEmpty())
@@ -508,6 +508,7 @@ bool dongSuaConDo(QSqlTableModel *m, QString *loi)
         }
         if (!q.exec()) {
             *loi = loiCsdl(q.lastError());
+            *loiCsdlGap = q.lastError();
             return false;
         }
         if (!q.next()) {
@@ -548,8 +549,16 @@ bool luuLuoiMotLan(const QList<QSqlTableModel *> &models, QString *loi, const Gh
     // Before any write, so the grids keep every edit as it stands, the lost row's too.
     for (QSqlTableModel *m : models) {
         QString mat;
-        if (!dongSuaConDo(m, &mat))
-            return that(mat);
+        QSqlError e;
+        if (!dongSuaConDo(m, &mat, &e)) {
+            // A failed read goes as any failure (a deadlock runs the save again).
+            if (e.isValid())
+                return that(mat, e);
+            // A row gone, nothing written yet: the grids stay as they are, its edit too.
+            gd.huy();
+            *loi = mat;
+            return false;
+        }
     }
     for (int i = 0; i < models.size(); ++i) {
         QSqlTableModel *m = models.at(i);

@@ -169,7 +169,10 @@ void tst_dathangxe::suaTaiCho()
     const QString cu = giaTri(hoi, {khoa}).toString();
     const QString hoiPhienBan = QStringLiteral("SELECT PHIEN_BAN FROM KHACH_HANG WHERE KHID = ?");
     const int phienBan = giaTri(hoiPhienBan, {khoa}).toInt();
-    QVERIFY(cay->isColumnHidden(qobject_cast<QSqlTableModel *>(m)->fieldIndex(QStringLiteral("PHIEN_BAN"))));
+    auto *proxy = qobject_cast<QAbstractProxyModel *>(m);
+    const auto *bang = qobject_cast<QSqlTableModel *>(proxy ? proxy->sourceModel() : m);
+    QVERIFY(bang);
+    QVERIFY(cay->isColumnHidden(bang->fieldIndex(QStringLiteral("PHIEN_BAN"))));
     QCOMPARE(bool(m->flags(o) & Qt::ItemIsEditable), duoc);
     cay->setCurrentIndex(o);
     cay->edit(o);
