@@ -1,10 +1,12 @@
 // Saves a service quotation of 200 part lines with the dialog's save button, until its
 // confirmation appears, against the same result written bare in one transaction: a number
-// drawn as the dialog draws it (common::getIndex), then the header and the lines, each table in
-// one multi-row INSERT of bound values. The rows the bare side writes are those the dialog
-// stored in its first run, with a new key and number. Each run writes a new quotation; the
-// sides take turns, the first alternating. Prints both median times and the median of the
-// pair ratios (goal: the dialog at most 1.3 times the bare batch).
+// drawn as the dialog draws it (common::getIndex), then the header and the lines, each table's
+// rows as one array of values through the client library, and the lines read again. The rows
+// the bare side writes are those the dialog stored in its first run, with a new key and number.
+// Each run writes a new quotation; the sides take turns, the first alternating. Prints both
+// median times and the median of the pair ratios (goal: the dialog at most 1.3 times that
+// bare), then the ratio to a bare that sends each table as one multi-row INSERT through
+// QSqlQuery.
 //
 // Run against a private server, with the settings the tests use:
 //   export QELVO_DB_DATA=$(mktemp -d) QELVO_DB_PORT=27400
@@ -37,7 +39,7 @@
 
 namespace {
 
-const int kDong = 200;
+const int kDong = Bench::co(200, 5);
 
 QString vtpt(int i) { return QStringLiteral("BG%1").arg(i, 4, 10, QLatin1Char('0')); }
 
@@ -56,7 +58,10 @@ bool taoDuLieu()
 
 using Mau = Bench::PhieuMau;
 
-bool bare(const Mau &m) { return Bench::ghiPhieu(m, QStringLiteral("PHIEUBAOGIAID"), QStringLiteral("BG.")); }
+bool bare(const Mau &m, bool quaQSqlQuery = false)
+{
+    return Bench::ghiPhieu(m, QStringLiteral("PHIEUBAOGIAID"), QStringLiteral("BG."), quaQSqlQuery);
+}
 
 } // namespace
 
@@ -73,7 +78,7 @@ int main(int argc, char *argv[])
     int rc = 1;
     if (TestSupport::dangNhapVoiQuyen(QStringLiteral("bench.cvdv"), {QUYEN_001}) && taoDuLieu()) {
         Common::thamSo.vat.set(10.0);
-        QVector<double> hopThoai, tran;
+        QVector<double> hopThoai, tran, tranQ;
         Mau mau;
         bool ok = true;
         const auto motHopThoai = [&] {
@@ -93,17 +98,22 @@ int main(int argc, char *argv[])
         for (int lan = 0; lan < soLan && ok; ++lan) {
             QElapsedTimer t;
             const auto motTho = [&] {
-                t.restart();
-                ok = ok && bare(mau);
-                tran << t.nsecsElapsed() / 1e6;
+                for (int k = 0; k < 2; ++k) {
+                    const bool q = (k == 0) == (lan % 2 == 0);
+                    t.restart();
+                    ok = ok && bare(mau, q);
+                    (q ? tranQ : tran) << t.nsecsElapsed() / 1e6;
+                }
             };
             // The first run of the dialog gives the rows the bare side writes.
             Bench::luotCap(lan, motHopThoai, motTho);
         }
         if (ok) {
-            printf("service quotation of %d part lines, %d runs a side, medians   dialog %.1f ms   bare %.1f ms\n", kDong,
+            printf("service quotation of %d part lines, %d runs a side, medians   dialog %.1f ms   array-bind bare %.1f ms\n", kDong,
                    soLan, Bench::trungVi(hopThoai), Bench::trungVi(tran));
-            Bench::inMucTieu("save, dialog / bare", Bench::tyLeTrungVi(hopThoai, tran), 1.3);
+            Bench::inMucTieu("save, dialog / array-bind bare", Bench::tyLeTrungVi(hopThoai, tran), 1.3);
+            printf("%-34s ratio %6.2f  (QSqlQuery multi-row INSERT bare, %.1f ms median)\n", "save, dialog / QSqlQuery bare",
+                   Bench::tyLeTrungVi(hopThoai, tranQ), Bench::trungVi(tranQ));
             rc = 0;
         } else {
             fprintf(stderr, "save failed\n");
