@@ -310,9 +310,10 @@ inline int docLai(const BangMau &m, const QString &cotKhoa, const QString &id)
     q.addBindValue(id);
     if (!q.exec())
         return -1;
+    const int soCot = q.record().count();
     int n = 0;
     while (q.next()) {
-        for (int c = 0; c < q.record().count(); ++c)
+        for (int c = 0; c < soCot; ++c)
             q.value(c);
         ++n;
     }
