@@ -37,7 +37,7 @@
 namespace {
 
 const int kSoKhach = Bench::co(100000, 2000);
-const int kSoNguoi = 20;
+const int kSoNguoi = Bench::co(20, 4);
 
 QString nguoi(int i) { return QStringLiteral("bench.nv%1").arg(i % kSoNguoi, 2, 10, QLatin1Char('0')); }
 
