@@ -1,10 +1,14 @@
 // Saves a service quotation of 200 part lines with the dialog's save button, until its
 // confirmation appears, against the same result written bare in one transaction: a number
-// drawn as the dialog draws it (common::getIndex), then the header and the lines, each table in
-// one multi-row INSERT of bound values. The rows the bare side writes are those the dialog
-// stored in its first run, with a new key and number. Each run writes a new quotation; the
-// sides take turns, the first alternating. Prints both median times and the median of the
-// pair ratios (goal: the dialog at most 1.3 times the bare batch).
+// drawn as the dialog draws it (common::getIndex), then the header and the lines, each table's
+// rows as one array of values through the client library, and the lines read again. The rows
+// the bare side writes are those the dialog stored in its first run, with a new key and number.
+// Each run writes a new quotation; the sides take turns, the first alternating. Prints both
+// median times and the median of the pair ratios (goal: the dialog at most 1.3 times that
+// bare), then the ratio to a bare that sends each table as one multi-row INSERT through
+// QSqlQuery. Then the cost of picking a part line as the grid grows: the median pick over lines
+// 591-600 against lines 1-10 of a new quotation (goal: at most 1.5, a pick that does not grow
+// with the grid).
 //
 // Run against a private server, with the settings the tests use:
 //   export QELVO_DB_DATA=$(mktemp -d) QELVO_DB_PORT=27400
@@ -37,14 +41,16 @@
 
 namespace {
 
-const int kDong = 200;
+const int kDong = Bench::co(200, 5);
+// Picks of the pick-cost figure: the last ten against the first ten.
+const int kChon = Bench::co(600, 20);
 
 QString vtpt(int i) { return QStringLiteral("BG%1").arg(i, 4, 10, QLatin1Char('0')); }
 
 bool taoDuLieu()
 {
     QStringList v;
-    for (int i = 0; i < kDong; ++i)
+    for (int i = 0; i < qMax(kDong, kChon); ++i)
         v << QStringLiteral("('%1', 'Má phanh %2', 'Bộ', 'BO', %3, %4)").arg(vtpt(i)).arg(i).arg(100000 + i * 10).arg(80000 + i * 10);
     QSqlQuery q;
     if (q.exec(QStringLiteral("INSERT INTO DC_DANH_MUC_VTPT (VTPTID, TEN_VTPT, TEN_DVT, DVTID, DON_GIA_BAN, DON_GIA_DL) VALUES ")
@@ -56,7 +62,30 @@ bool taoDuLieu()
 
 using Mau = Bench::PhieuMau;
 
-bool bare(const Mau &m) { return Bench::ghiPhieu(m, QStringLiteral("PHIEUBAOGIAID"), QStringLiteral("BG.")); }
+// The median ms of one pick over the first ten lines and over the last ten of kChon, picked
+// into a new quotation as the part search hands them over.
+void giaChon(double *dau, double *cuoi)
+{
+    DV_BaoGia d(QString(), nullptr);
+    QVector<double> a, b;
+    QElapsedTimer t;
+    for (int i = 0; i < kChon; ++i) {
+        t.start();
+        d.nhanDuLieuVtptID(vtpt(i));
+        const double ms = t.nsecsElapsed() / 1e6;
+        if (i < 10)
+            a << ms;
+        else if (i >= kChon - 10)
+            b << ms;
+    }
+    *dau = Bench::trungVi(a);
+    *cuoi = Bench::trungVi(b);
+}
+
+bool bare(const Mau &m, bool quaQSqlQuery = false)
+{
+    return Bench::ghiPhieu(m, QStringLiteral("PHIEUBAOGIAID"), QStringLiteral("BG."), quaQSqlQuery);
+}
 
 } // namespace
 
@@ -73,7 +102,7 @@ int main(int argc, char *argv[])
     int rc = 1;
     if (TestSupport::dangNhapVoiQuyen(QStringLiteral("bench.cvdv"), {QUYEN_001}) && taoDuLieu()) {
         Common::thamSo.vat.set(10.0);
-        QVector<double> hopThoai, tran;
+        QVector<double> hopThoai, tran, tranQ;
         Mau mau;
         bool ok = true;
         const auto motHopThoai = [&] {
@@ -93,17 +122,28 @@ int main(int argc, char *argv[])
         for (int lan = 0; lan < soLan && ok; ++lan) {
             QElapsedTimer t;
             const auto motTho = [&] {
-                t.restart();
-                ok = ok && bare(mau);
-                tran << t.nsecsElapsed() / 1e6;
+                for (int k = 0; k < 2; ++k) {
+                    const bool q = (k == 0) == (lan % 2 == 0);
+                    t.restart();
+                    ok = ok && bare(mau, q);
+                    (q ? tranQ : tran) << t.nsecsElapsed() / 1e6;
+                }
             };
             // The first run of the dialog gives the rows the bare side writes.
             Bench::luotCap(lan, motHopThoai, motTho);
         }
         if (ok) {
-            printf("service quotation of %d part lines, %d runs a side, medians   dialog %.1f ms   bare %.1f ms\n", kDong,
+            printf("service quotation of %d part lines, %d runs a side, medians   dialog %.1f ms   array-bind bare %.1f ms\n", kDong,
                    soLan, Bench::trungVi(hopThoai), Bench::trungVi(tran));
-            Bench::inMucTieu("save, dialog / bare", Bench::tyLeTrungVi(hopThoai, tran), 1.3);
+            Bench::inMucTieu("save, dialog / array-bind bare", Bench::tyLeTrungVi(hopThoai, tran), 1.3);
+            printf("%-34s ratio %6.2f  (QSqlQuery multi-row INSERT bare, %.1f ms median)\n", "save, dialog / QSqlQuery bare",
+                   Bench::tyLeTrungVi(hopThoai, tranQ), Bench::trungVi(tranQ));
+            // The cost of a pick should not grow with the lines already in the grid.
+            QVector<double> dau(1), cuoi(1);
+            giaChon(&dau[0], &cuoi[0]);
+            printf("pick of a part line: %.3f ms over lines 1-10, %.3f ms over lines %d-%d (medians)\n", dau.at(0),
+                   cuoi.at(0), kChon - 9, kChon);
+            Bench::inMucTieu("pick, last ten / first ten", Bench::tyLeTrungVi(cuoi, dau), 1.5);
             rc = 0;
         } else {
             fprintf(stderr, "save failed\n");

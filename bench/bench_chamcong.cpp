@@ -1,7 +1,8 @@
 // Imports a timesheet workbook of 500 employees x 31 days into one period through
 // ChamCong::importChamCongTuExcel, and reads the same workbook with our reader, computes the
-// same totals (ChamCong::tinhCong, the one totals function) and runs the same inserts through
-// bare QSqlQuery (one transaction each). The sides take turns, the first alternating; prints
+// same totals (ChamCong::tinhCong, the one totals function) and stores the same rows through
+// bare QSqlQuery in multi-row INSERTs of 100 rows (one transaction each); both sides must leave
+// the same timesheets. The sides take turns, the first alternating; prints
 // the median time of each side, the median of the pair ratios and how often the progress was
 // reported per second. Goal: ratio at most 1.5, about 20 reports a second at most.
 //
@@ -71,7 +72,24 @@ bool xoaCong()
     return q.exec(QStringLiteral("DELETE FROM CHAMCONG"));
 }
 
-// Our reader, the same totals and the same INSERT, bound by hand: no checks.
+// The stored timesheets as one line: their count and sums of their totals.
+QString dauVet()
+{
+    QSqlQuery q;
+    if (!q.exec(QStringLiteral("SELECT COUNT(*), SUM(TONG_SO_NGAY_CONG), SUM(TONG_NGOAI_GIO), SUM(SO_NGAY_NGHI_PHEP), "
+                               "SUM(TONG_NGAY_KHONG_HUONG_CONG) FROM CHAMCONG"))
+        || !q.next())
+        return QString();
+    QStringList v;
+    for (int c = 0; c < 5; ++c)
+        v << q.value(c).toString();
+    return v.join(QLatin1Char(' '));
+}
+
+const int kLo = 100;
+
+// Our reader, the same totals and the same rows, bound by hand in multi-row INSERTs of kLo rows:
+// no checks.
 bool nhapTho(const QString &tep, int soNV)
 {
     QXlsx::Document doc(tep);
@@ -88,10 +106,15 @@ bool nhapTho(const QString &tep, int soNV)
     QSqlDatabase db = QSqlDatabase::database();
     db.transaction();
     ChamCong tong(kKy);
-    QSqlQuery q;
-    q.prepare(QStringLiteral("INSERT INTO CHAMCONG (KYID, NHANVIENID, DA_CHAM, %1) VALUES (?, ?, 0%2)")
-                  .arg(cot.join(QLatin1Char(',')), QString(QStringLiteral(", ?")).repeated(cot.size())));
+    const QString dong = QStringLiteral("(?, ?, 0%1),").arg(QString(QStringLiteral(", ?")).repeated(cot.size()));
+    const QString dau = QStringLiteral("INSERT INTO CHAMCONG (KYID, NHANVIENID, DA_CHAM, %1) VALUES ").arg(cot.join(QLatin1Char(',')));
+    QSqlQuery q, qLo;
+    qLo.prepare(dau + dong.repeated(kLo).chopped(1));
+    int trongLo = 0;
     for (int r = 3; r < soNV + 3; ++r) {
+        if (trongLo == 0 && soNV + 3 - r < kLo)
+            q.prepare(dau + dong.repeated(soNV + 3 - r).chopped(1));
+        QSqlQuery &lo = soNV + 3 - r + trongLo >= kLo ? qLo : q;
         QJsonArray ngay;
         tong.dsNgay.clear();
         for (int d = 1; d <= 31; ++d) {
@@ -104,8 +127,8 @@ bool nhapTho(const QString &tep, int soNV)
             tong.dsNgay.append(n);
         }
         tong.tinhCong();
-        q.addBindValue(kKy);
-        q.addBindValue(doc.read(r, 1).toString());
+        lo.addBindValue(kKy);
+        lo.addBindValue(doc.read(r, 1).toString());
         for (float v : {tong.soNgayHuongComTrua, tong.tongSoNgayCong, tong.ngayCong, tong.soNgayLeTet,
                         tong.soNgayNghiPhep, tong.soNgayNghiBu, tong.soNgayCongTac, tong.soNgayCheDo, tong.nghiOm,
                         tong.huongCheDoBH, tong.viecRieng, tong.khongPhep, tong.lamThemNeuNghiBu,
@@ -113,13 +136,16 @@ bool nhapTho(const QString &tep, int soNV)
                         tong.tongNgoaiGio, tong.ngChiuThue, tong.trucNoiBoNgayThuong, tong.trucNoiBoChuNhat,
                         tong.trucNoiBoLe, tong.soNgayQuyDinh, tong.mNgayNghiCuaThang, tong.ngayNghiCuaThang,
                         tong.mNgayNghiChuyenNamTruoc, tong.mNgayNghiTheoTN})
-            q.addBindValue(double(v));
-        q.addBindValue(QString::fromUtf8(QJsonDocument(ngay).toJson(QJsonDocument::Compact)));
-        q.addBindValue(true);
-        q.addBindValue(7);
-        q.addBindValue(QString());
-        if (!q.exec()) {
-            fprintf(stderr, "insert: %s\n", qPrintable(q.lastError().text()));
+            lo.addBindValue(double(v));
+        lo.addBindValue(QString::fromUtf8(QJsonDocument(ngay).toJson(QJsonDocument::Compact)));
+        lo.addBindValue(true);
+        lo.addBindValue(7);
+        lo.addBindValue(QString());
+        if (++trongLo < kLo && r < soNV + 2)
+            continue;
+        trongLo = 0;
+        if (!lo.exec()) {
+            fprintf(stderr, "insert: %s\n", qPrintable(lo.lastError().text()));
             return false;
         }
     }
@@ -144,6 +170,7 @@ int main(int argc, char *argv[])
         QVector<double> tot, tho;
         double baoCaoMoiGiay = 0;
         bool ok = true;
+        QString vet[2];
         const auto motBen = [&](bool sanPham) {
             ok = ok && xoaCong();
             QElapsedTimer t;
@@ -163,16 +190,21 @@ int main(int argc, char *argv[])
                 ok = ok && nhapTho(tep, soNV);
                 tho << t.nsecsElapsed() / 1e6;
             }
+            vet[sanPham ? 0 : 1] = dauVet();
         };
         for (int lan = 0; lan < soLan && ok; ++lan) {
             motBen(lan % 2 == 0);
             motBen(lan % 2 != 0);
+            if (ok && vet[0] != vet[1]) {
+                fprintf(stderr, "the timesheets differ: import %s, bare %s\n", qPrintable(vet[0]), qPrintable(vet[1]));
+                ok = false;
+            }
         }
         if (ok) {
             printf("%d employees x 31 days, %d runs a side\n", soNV, soLan);
             printf("importChamCongTuExcel           %8.1f ms median  (at most %.1f progress reports a second)\n",
                    Bench::trungVi(tot), baoCaoMoiGiay);
-            printf("reader + totals + bare QSqlQuery %7.1f ms median\n", Bench::trungVi(tho));
+            printf("reader + totals + batched bare   %7.1f ms median\n", Bench::trungVi(tho));
             Bench::inMucTieu("import / bare", Bench::tyLeTrungVi(tot, tho), 1.5);
             rc = 0;
         }

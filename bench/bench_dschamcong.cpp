@@ -122,7 +122,7 @@ int main(int argc, char *argv[])
     Common::kyHienTai_thang = 3;
     Common::kyHienTai_nam = 2026;
     Common::NAM_HIEN_TAI = 2026;
-    const QList<int> coSo = {2000, 20000};
+    const QList<int> coSo = {Bench::co(2000, 5), Bench::co(20000, 8)};
     int rc = 1;
     QSqlQuery cv;
     if (!cv.exec(QStringLiteral("INSERT INTO CHUC_VU (CHUCVUID, TEN_CHUC_VU) VALUES (1, 'Thợ máy')"))
@@ -166,6 +166,10 @@ int main(int argc, char *argv[])
                    kichThuocDs.height(), Bench::trungVi(tho), demForm, demTho);
             Bench::inMucTieu(k == 0 ? "form / plain view, 2,000" : "form / plain view, 20,000",
                              Bench::tyLeTrungVi(form, tho), 1.5);
+            if (demForm != demTho || demForm != coSo.at(k)) {
+                fprintf(stderr, "the sides listed different rows\n");
+                rc = 1;
+            }
         }
     }
     csdl.xoa();

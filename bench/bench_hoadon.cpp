@@ -32,9 +32,9 @@
 
 namespace {
 
-const int kHoaDon = 50000;
-const int kDong = 100000;
-const int kLan = 5;
+const int kHoaDon = Bench::co(50000, 1000);
+const int kDong = Bench::co(100000, 2000);
+const int kLan = Bench::co(5, 1);
 const int kLo = 1000;
 // Matches the customers of one invoice in ten.
 const char *const kTim = "Bến Thành 7";

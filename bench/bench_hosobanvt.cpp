@@ -4,7 +4,8 @@
 // run bare into a QSqlQueryModel shown in a plain QTableView of the register's table size,
 // painted, and the same column summed; neither side's time includes putting it away. The
 // sides take turns, the first alternating; prints, per register, both median times and the
-// median of the pair ratios (goal: the register at most 1.3 times the plain view).
+// median of the pair ratios (goal: the repair-order register at most 1.3 times the plain view;
+// the parts-sale register at most 1.8, the cost of the list's own style sheet).
 //
 // Run against a private server, with the settings the tests use:
 //   export QELVO_DB_DATA=$(mktemp -d) QELVO_DB_PORT=27400
@@ -37,8 +38,8 @@
 
 namespace {
 
-const int kPhieuBan = 20000;
-const int kPhieuSc = 100000;
+const int kPhieuBan = Bench::co(20000, 5);
+const int kPhieuSc = Bench::co(100000, 5);
 const int kLo = 1000;
 
 // n rows into bang (columns cot) in multi-row INSERTs of kLo rows, one transaction; dong(i)
@@ -82,7 +83,8 @@ bool tran(const QString &cauLenh, int cotTong, QSqlQueryModel *m, QTableView *v,
 // soLan pairs: the register F opened until painted against its statement bare; prints the
 // times under ten and the ratio line under nhan. False when the bare failed or the rows differ.
 template <class F>
-bool soSanh(const char *ten, const char *nhan, int soPhieu, const QString &cauLenh, int cotTong, int soLan)
+bool soSanh(const char *ten, const char *nhan, int soPhieu, const QString &cauLenh, int cotTong, int soLan,
+            double mucTieu)
 {
     QVector<double> hoSo, tho;
     int demHs = 0, demTho = 0;
@@ -117,7 +119,7 @@ bool soSanh(const char *ten, const char *nhan, int soPhieu, const QString &cauLe
     printf("%s: %d open slips, the newest 500 listed; %d runs a side\n", ten, soPhieu, soLan);
     printf("register %.1f ms, plain view %.1f ms (medians); rows %d/%d\n", Bench::trungVi(hoSo), Bench::trungVi(tho),
            demHs, demTho);
-    Bench::inMucTieu(nhan, Bench::tyLeTrungVi(hoSo, tho), 1.3);
+    Bench::inMucTieu(nhan, Bench::tyLeTrungVi(hoSo, tho), mucTieu);
     return demHs == demTho;
 }
 
@@ -163,9 +165,9 @@ int main(int argc, char *argv[])
         fprintf(stderr, "data: %s\n", qPrintable(loi));
     } else {
         const bool ban = soSanh<DV_HoSoBanVt>("parts-sale register", "open parts sales / plain view", kPhieuBan,
-                                              HoSoChungTu::cauLenhPhieuBan(), 7, soLan);
+                                              HoSoChungTu::cauLenhPhieuBan(), 7, soLan, 1.8);
         const bool sc = soSanh<DV_HoSoSuaChua>("repair-order register", "open repair orders / plain view",
-                                               kPhieuSc, HoSoChungTu::cauLenhPhieuSC(), 8, soLan);
+                                               kPhieuSc, HoSoChungTu::cauLenhPhieuSC(), 8, soLan, 1.3);
         rc = ban && sc ? 0 : 1;
     }
     csdl.xoa();

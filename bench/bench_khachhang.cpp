@@ -36,8 +36,8 @@
 
 namespace {
 
-const int kSoKhach = 100000;
-const int kSoNguoi = 20;
+const int kSoKhach = Bench::co(100000, 2000);
+const int kSoNguoi = Bench::co(20, 4);
 
 QString nguoi(int i) { return QStringLiteral("bench.nv%1").arg(i % kSoNguoi, 2, 10, QLatin1Char('0')); }
 
@@ -120,7 +120,7 @@ double ms(const std::function<bool()> &f)
 void soSanh(const char *ten, const std::function<bool()> &danhSach, const std::function<bool()> &tho, bool *ok)
 {
     QVector<double> a, b;
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < Bench::co(5, 1); ++i) {
         if (i % 2 == 0) {
             a << ms(danhSach);
             b << ms(tho);

@@ -57,7 +57,7 @@ DQ_DANG_KY_MODEL(BenchXe, "BENCH_XE",
 
 namespace {
 
-const int kSoDong = 10000;
+const int kSoDong = Bench::co(10000, 500);
 const char *const kCot = "XEID, TEN, SO_KHUNG, SO_MAY, NAM_SX, GIA, TY_LE, NGAY_BAN, DA_BAN, GHI_CHU";
 
 // What hand-written code keeps of one row.
@@ -197,7 +197,7 @@ struct SoSanh
 };
 
 // n pairs; the side that goes first alternates.
-SoSanh soSanh(const std::function<bool()> &layer, const std::function<bool()> &raw, bool inGiaoDich = false, int n = 5)
+SoSanh soSanh(const std::function<bool()> &layer, const std::function<bool()> &raw, bool inGiaoDich = false, int n = Bench::co(5, 1))
 {
     SoSanh s;
     for (int i = 0; i < n; ++i) {

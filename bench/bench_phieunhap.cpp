@@ -1,11 +1,12 @@
 // Saves a goods receipt of 200 lines with the receipt dialog's save button, until its
 // confirmation appears (the lines picked as the user picks them, each quantity typed), against
 // the same result written bare in one transaction: a number drawn as the dialog draws it
-// (common::getIndex), then the header and the lines, each table in one multi-row INSERT of
-// bound values. The rows the bare side writes are those the dialog stored in its first run,
-// with a new key and number. Each run writes a new receipt; the sides take turns, the first
-// alternating. Prints both median times and the median of the pair ratios (goal: the dialog at
-// most 1.3 times the bare side).
+// (common::getIndex), then the header and the lines, each table's rows as one array of values
+// through the client library, and the lines read again. The rows the bare side writes are
+// those the dialog stored in its first run, with a new key and number. Each run writes a new
+// receipt; the sides take turns, the first alternating. Prints both median times and the
+// median of the pair ratios (goal: the dialog at most 1.3 times the bare side), then the ratio
+// to a bare that sends each table as one multi-row INSERT through QSqlQuery.
 //
 // Run against a private server, with the settings the tests use:
 //   export QELVO_DB_DATA=$(mktemp -d) QELVO_DB_PORT=27400
@@ -39,7 +40,7 @@
 
 namespace {
 
-const int kDong = 200;
+const int kDong = Bench::co(200, 5);
 
 QString vtpt(int i) { return QStringLiteral("VT%1").arg(i, 4, 10, QLatin1Char('0')); }
 
@@ -71,7 +72,10 @@ bool docMau(const QString &id, Mau *m)
 }
 
 // The same header and lines, bare.
-bool bare(const Mau &m) { return Bench::ghiPhieu(m, QStringLiteral("PHIEUNXID"), QStringLiteral("PN.")); }
+bool bare(const Mau &m, bool quaQSqlQuery = false)
+{
+    return Bench::ghiPhieu(m, QStringLiteral("PHIEUNXID"), QStringLiteral("PN."), quaQSqlQuery);
+}
 
 } // namespace
 
@@ -90,7 +94,7 @@ int main(int argc, char *argv[])
     if (TestSupport::dangNhapVoiQuyen(QStringLiteral("bench.kho"), {QUYEN_003}) && taoDuLieu(&loi)) {
         Common::thamSo.khoHienTai.set(QStringLiteral("KB1"));
         Common::thamSo.vat.set(10.0);
-        QVector<double> hopThoai, tran;
+        QVector<double> hopThoai, tran, tranQ;
         Mau mau;
         bool ok = true;
         const auto motHopThoai = [&] {
@@ -111,17 +115,22 @@ int main(int argc, char *argv[])
         for (int lan = 0; lan < soLan && ok; ++lan) {
             QElapsedTimer t;
             const auto motTho = [&] {
-                t.restart();
-                ok = ok && bare(mau);
-                tran << t.nsecsElapsed() / 1e6;
+                for (int k = 0; k < 2; ++k) {
+                    const bool q = (k == 0) == (lan % 2 == 0);
+                    t.restart();
+                    ok = ok && bare(mau, q);
+                    (q ? tranQ : tran) << t.nsecsElapsed() / 1e6;
+                }
             };
             // The first run of the dialog gives the rows the bare side writes.
             Bench::luotCap(lan, motHopThoai, motTho);
         }
         if (ok) {
-            printf("goods receipt of %d lines, %d runs a side, medians   dialog %.1f ms   bare %.1f ms\n", kDong, soLan,
+            printf("goods receipt of %d lines, %d runs a side, medians   dialog %.1f ms   array-bind bare %.1f ms\n", kDong, soLan,
                    Bench::trungVi(hopThoai), Bench::trungVi(tran));
-            Bench::inMucTieu("save, dialog / bare", Bench::tyLeTrungVi(hopThoai, tran), 1.3);
+            Bench::inMucTieu("save, dialog / array-bind bare", Bench::tyLeTrungVi(hopThoai, tran), 1.3);
+            printf("%-34s ratio %6.2f  (QSqlQuery multi-row INSERT bare, %.1f ms median)\n", "save, dialog / QSqlQuery bare",
+                   Bench::tyLeTrungVi(hopThoai, tranQ), Bench::trungVi(tranQ));
             rc = 0;
         } else {
             fprintf(stderr, "save failed\n");

@@ -1,10 +1,12 @@
 // Saves a repair order of 200 lines (100 parts, 50 labour, 50 body materials) with the
 // dialog's save button, until its confirmation appears, against the same result written bare
 // in one transaction: a number drawn as the dialog draws it (common::getIndex), then the header
-// and the lines, each table in one multi-row INSERT of bound values. The rows the bare side
-// writes are those the dialog stored in its first run, with new keys and number. Prints both
-// median times and the median of the pair ratios (goal: the dialog at most 1.3 times the bare
-// side). Each run writes a new order; the sides take turns, the first alternating.
+// and the lines, each table's rows as one array of values through the client library, and the
+// lines read again. The rows the bare side writes are those the dialog stored in its first
+// run, with new keys and number. Prints both median times and the median of the pair ratios
+// (goal: the dialog at most 1.3 times the bare side), then the ratio to a bare that sends each
+// table as one multi-row INSERT through QSqlQuery. Each run writes a new order; the sides take
+// turns, the first alternating.
 //
 // Run against a private server, with the settings the tests use:
 //   export QELVO_DB_DATA=$(mktemp -d) QELVO_DB_PORT=27400
@@ -34,10 +36,10 @@
 
 namespace {
 
-const int kPhuTung = 100;
-const int kCong = 50;
-const int kVatTu = 50;
-const int kLan = 7;
+const int kPhuTung = Bench::co(100, 3);
+const int kCong = Bench::co(50, 2);
+const int kVatTu = Bench::co(50, 2);
+const int kLan = Bench::co(7, 1);
 
 QString maMoi() { return QUuid::createUuid().toString(QUuid::WithoutBraces); }
 
@@ -104,7 +106,7 @@ int main(int argc, char *argv[])
         return 1;
     int rc = 1;
     if (TestSupport::dangNhapVoiQuyen(QStringLiteral("bench.sc"), {QStringLiteral("001")}) && Common::napThamSo()) {
-        QVector<double> hopThoai, tran;
+        QVector<double> hopThoai, tran, tranQ;
         Bench::PhieuMau mau;
         bool ok = true;
         const auto motHopThoai = [&] {
@@ -122,9 +124,12 @@ int main(int argc, char *argv[])
         for (int lan = 0; lan < kLan && ok; ++lan) {
             QElapsedTimer t;
             const auto motTho = [&] {
-                t.restart();
-                ok = ok && Bench::ghiPhieu(mau, QStringLiteral("PHIEUSUACHUAID"), QStringLiteral("SC."));
-                tran << t.nsecsElapsed() / 1e6;
+                for (int k = 0; k < 2; ++k) {
+                    const bool q = (k == 0) == (lan % 2 == 0);
+                    t.restart();
+                    ok = ok && Bench::ghiPhieu(mau, QStringLiteral("PHIEUSUACHUAID"), QStringLiteral("SC."), q);
+                    (q ? tranQ : tran) << t.nsecsElapsed() / 1e6;
+                }
             };
             // The first run of the dialog gives the rows the bare side writes.
             Bench::luotCap(lan, motHopThoai, motTho);
@@ -132,9 +137,11 @@ int main(int argc, char *argv[])
         if (!ok) {
             fprintf(stderr, "save failed: %s\n", qPrintable(loi));
         } else {
-            printf("repair order of %d lines, %d runs a side, medians   dialog %.1f ms   bare %.1f ms\n",
+            printf("repair order of %d lines, %d runs a side, medians   dialog %.1f ms   array-bind bare %.1f ms\n",
                    kPhuTung + kCong + kVatTu, kLan, Bench::trungVi(hopThoai), Bench::trungVi(tran));
-            Bench::inMucTieu("save, dialog / bare", Bench::tyLeTrungVi(hopThoai, tran), 1.3);
+            Bench::inMucTieu("save, dialog / array-bind bare", Bench::tyLeTrungVi(hopThoai, tran), 1.3);
+            printf("%-34s ratio %6.2f  (QSqlQuery multi-row INSERT bare, %.1f ms median)\n", "save, dialog / QSqlQuery bare",
+                   Bench::tyLeTrungVi(hopThoai, tranQ), Bench::trungVi(tranQ));
             rc = 0;
         }
     }

@@ -256,7 +256,7 @@ int main(int argc, char *argv[])
     if (!Bench::taoCsdl(csdl, "bench_report"))
         return 1;
     const int soDong = qEnvironmentVariableIsSet("BENCH_ROWS") ? qEnvironmentVariableIntValue("BENCH_ROWS") : 50000;
-    const int soLan = qMax(3, qEnvironmentVariableIntValue("BENCH_RUNS"));
+    const int soLan = qEnvironmentVariableIsSet("BENCH_RUNS") ? qMax(1, qEnvironmentVariableIntValue("BENCH_RUNS")) : 3;
     QSqlQuery q;
     q.exec(QStringLiteral("CREATE TABLE BENCH_DONG (SO INT PRIMARY KEY, TEN VARCHAR(200), SO_TIEN BIGINT, NGAY DATE)"));
     // Every seventh name wraps onto a second line.

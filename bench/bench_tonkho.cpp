@@ -37,10 +37,10 @@
 
 namespace {
 
-const int kVtpt = 50000;
+const int kVtpt = Bench::co(50000, 1000);
 // The first two pairs carry the process's first uses (fonts, style pixmaps, the heap growing
 // for a window of each size); of 5 pairs they would decide the median.
-const int kLan = 11;
+const int kLan = Bench::co(11, 1);
 const int kLo = 1000;
 const char *const kKho = "KB1";
 // Matches one part name in ten.

@@ -195,9 +195,11 @@ int main(int argc, char *argv[])
         fprintf(stderr, "usage: bench_xlsx [rows] [runs]\n");
         return 2;
     }
-    if (!QFile::exists(QStringLiteral("/usr/bin/python3"))) {
-        fprintf(stderr, "no /usr/bin/python3 (python3-openpyxl, scripts/deps.sh)\n");
-        return 1;
+    // Without openpyxl there is nothing to compare with: 77, which the test run counts as skipped.
+    if (QProcess::execute(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QStringLiteral("import openpyxl")})
+        != 0) {
+        fprintf(stderr, "no openpyxl for /usr/bin/python3 (python3-openpyxl, scripts/deps.sh)\n");
+        return 77;
     }
     const int soOMongDoi = soHang * kCot;
     QTemporaryDir tmp;

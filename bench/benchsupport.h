@@ -26,11 +26,22 @@
 #include <QWidget>
 #include <QString>
 #include <QVector>
+#include <QSqlDriver>
 #include <algorithm>
 #include <cstdio>
+#include <vector>
+
+#include <mysql.h>
 
 // What the benchmarks share.
 namespace Bench {
+
+// A size: lon, or nho under QELVO_BENCH_NHO=1, the smallest size at which the test run checks
+// that the benchmark still runs and its sides agree.
+inline int co(int lon, int nho)
+{
+    return qEnvironmentVariableIntValue("QELVO_BENCH_NHO") == 1 ? nho : lon;
+}
 
 // The median of the runs' times.
 inline double trungVi(QVector<double> v)
@@ -147,8 +158,7 @@ inline bool docBang(const QString &bang, const QString &cotKhoa, const QVariant 
 }
 
 // The rows of m again in one multi-row INSERT of bound values through QSqlQuery, with the
-// columns of doi set to its values. (The program's grids send new rows as one array of values
-// through the client library, which QSqlQuery cannot.)
+// columns of doi set to its values.
 inline bool ghiBang(const BangMau &m, const QHash<QString, QVariant> &doi)
 {
     const QString dong = QLatin1Char('(') + QString(QStringLiteral("?,")).repeated(m.cot.size()).chopped(1)
@@ -170,6 +180,144 @@ inline bool ghiBang(const BangMau &m, const QHash<QString, QVariant> &doi)
         return true;
     fprintf(stderr, "%s: %s\n", qPrintable(m.bang), qPrintable(q.lastError().text()));
     return false;
+}
+
+// The value of row r, column c of m as a bare side writes it: a new key, a value of doi or
+// the stored one.
+inline QVariant giaTriBang(const BangMau &m, const QHash<QString, QVariant> &doi, int r, int c)
+{
+    if (m.khoaMoi.contains(m.cot.at(c)))
+        return QUuid::createUuid().toString(QUuid::WithoutBraces);
+    const auto it = doi.constFind(m.cot.at(c));
+    return it != doi.constEnd() ? *it : m.dong.at(r).at(c);
+}
+
+// The client library's connection under the default connection (Qt's MySQL driver).
+inline MYSQL *ketNoiMySql()
+{
+    const QSqlDatabase db = QSqlDatabase::database();
+    const QVariant h = db.driver() ? db.driver()->handle() : QVariant();
+    if (!h.isValid() || qstrcmp(h.typeName(), "MYSQL*") != 0)
+        return nullptr;
+    return *static_cast<MYSQL *const *>(h.constData());
+}
+
+// The rows of m again in one INSERT of one row of placeholders, sent with every column's
+// values as one array (MariaDB's array bind, through the client library, column-wise), with
+// the columns of doi set to its values.
+inline bool ghiBangMang(const BangMau &m, const QHash<QString, QVariant> &doi)
+{
+    MYSQL *my = ketNoiMySql();
+    const int n = m.dong.size(), soCot = m.cot.size();
+    if (!my || n == 0)
+        return false;
+    // A column's values: integers, reals, times or text, by its first value that is not null.
+    struct Cot
+    {
+        enum_field_types kieu = MYSQL_TYPE_STRING;
+        std::vector<long long> so;
+        std::vector<double> thuc;
+        std::vector<MYSQL_TIME> gio;
+        std::vector<QByteArray> chu;
+        std::vector<void *> tro;   // times and texts go as an array of pointers
+        std::vector<unsigned long> dai;
+        std::vector<char> chiBao;
+    };
+    std::vector<Cot> cot(soCot);
+    std::vector<MYSQL_BIND> bind(soCot);
+    for (int c = 0; c < soCot; ++c) {
+        Cot &k = cot[c];
+        QVector<QVariant> v(n);
+        int loai = QMetaType::UnknownType;
+        for (int r = 0; r < n; ++r) {
+            v[r] = giaTriBang(m, doi, r, c);
+            if (loai == QMetaType::UnknownType && !v.at(r).isNull())
+                loai = v.at(r).userType();
+        }
+        switch (loai) {
+        case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
+        case QMetaType::Bool: k.kieu = MYSQL_TYPE_LONGLONG; k.so.resize(n); break;
+        case QMetaType::Double: k.kieu = MYSQL_TYPE_DOUBLE; k.thuc.resize(n); break;
+        case QMetaType::QDate: k.kieu = MYSQL_TYPE_DATE; k.gio.resize(n); k.tro.resize(n); break;
+        case QMetaType::QDateTime: k.kieu = MYSQL_TYPE_DATETIME; k.gio.resize(n); k.tro.resize(n); break;
+        default: k.chu.resize(n); k.tro.resize(n); k.dai.resize(n); break;
+        }
+        k.chiBao.assign(n, STMT_INDICATOR_NONE);
+        for (int r = 0; r < n; ++r) {
+            const QVariant &x = v.at(r);
+            if (x.isNull()) {
+                k.chiBao[r] = STMT_INDICATOR_NULL;
+                continue;
+            }
+            if (!k.so.empty()) {
+                k.so[r] = x.toLongLong();
+            } else if (!k.thuc.empty()) {
+                k.thuc[r] = x.toDouble();
+            } else if (!k.gio.empty()) {
+                const QDateTime t = x.toDateTime();
+                MYSQL_TIME &g = k.gio[r];
+                g = MYSQL_TIME();
+                g.year = unsigned(t.date().year());
+                g.month = unsigned(t.date().month());
+                g.day = unsigned(t.date().day());
+                g.hour = unsigned(t.time().hour());
+                g.minute = unsigned(t.time().minute());
+                g.second = unsigned(t.time().second());
+                g.second_part = unsigned(t.time().msec()) * 1000;
+                g.time_type = k.kieu == MYSQL_TYPE_DATE ? MYSQL_TIMESTAMP_DATE : MYSQL_TIMESTAMP_DATETIME;
+                k.tro[r] = &g;
+            } else {
+                k.chu[r] = x.userType() == QMetaType::QByteArray ? x.toByteArray() : x.toString().toUtf8();
+                k.tro[r] = k.chu[r].data();
+                k.dai[r] = static_cast<unsigned long>(k.chu[r].size());
+            }
+        }
+        MYSQL_BIND &b = bind[c];
+        b = MYSQL_BIND();
+        b.buffer_type = k.kieu;
+        b.u.indicator = k.chiBao.data();
+        if (!k.so.empty())
+            b.buffer = k.so.data();
+        else if (!k.thuc.empty())
+            b.buffer = k.thuc.data();
+        else
+            b.buffer = k.tro.data();
+        b.length = k.dai.empty() ? nullptr : k.dai.data();
+    }
+    const QByteArray lenh = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                .arg(m.bang, m.cot.join(QLatin1Char(',')),
+                                     QString(QStringLiteral("?,")).repeated(soCot).chopped(1))
+                                .toUtf8();
+    MYSQL_STMT *st = mysql_stmt_init(my);
+    unsigned int soMang = static_cast<unsigned int>(n);
+    const bool ok = st && !mysql_stmt_prepare(st, lenh.constData(), static_cast<unsigned long>(lenh.size()))
+                    && !mysql_stmt_attr_set(st, STMT_ATTR_ARRAY_SIZE, &soMang) && !mysql_stmt_bind_param(st, bind.data())
+                    && !mysql_stmt_execute(st);
+    if (!ok)
+        fprintf(stderr, "%s: %s\n", qPrintable(m.bang), st ? mysql_stmt_error(st) : "no statement");
+    if (st)
+        mysql_stmt_close(st);
+    return ok;
+}
+
+// The rows of the table of m whose cotKhoa is id, all read, as the program reads a grid
+// again after its save; their count.
+inline int docLai(const BangMau &m, const QString &cotKhoa, const QString &id)
+{
+    QSqlQuery q;
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT * FROM %1 WHERE %2 = ?").arg(m.bang, cotKhoa));
+    q.addBindValue(id);
+    if (!q.exec())
+        return -1;
+    const int soCot = q.record().count();
+    int n = 0;
+    while (q.next()) {
+        for (int c = 0; c < soCot; ++c)
+            q.value(c);
+        ++n;
+    }
+    return n;
 }
 
 // A stored document to be written again bare: its header row and the lines of each grid.
@@ -200,20 +348,32 @@ inline bool docPhieu(const QString &bangDau, const QString &cotKhoa, const QStri
 }
 
 // The document of m again in one transaction, under a new key in cotKhoa and a number drawn as
-// the program draws it for a new document of that prefix.
-inline bool ghiPhieu(const PhieuMau &m, const QString &cotKhoa, const QString &tienTo)
+// the program draws it for a new document of that prefix: each table's rows as one array of
+// values through the client library, committed, then each line table read again, as the
+// program does; false unless every line table holds as many rows as m has. With quaQSqlQuery, each table in one
+// multi-row INSERT of bound values through QSqlQuery instead, with no reading again.
+inline bool ghiPhieu(const PhieuMau &m, const QString &cotKhoa, const QString &tienTo, bool quaQSqlQuery = false)
 {
     const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
     GiaoDich gd;
     if (!gd.moDau())
         return false;
     const QString so = common::getIndex(m.dau.bang, tienTo, QStringLiteral("SOPHIEUID"), false);
-    if (so.isEmpty() || !ghiBang(m.dau, {{cotKhoa, id}, {QStringLiteral("SOPHIEUID"), so}}))
+    const auto ghi = quaQSqlQuery ? ghiBang : ghiBangMang;
+    if (so.isEmpty() || !ghi(m.dau, {{cotKhoa, id}, {QStringLiteral("SOPHIEUID"), so}}))
         return false;
     for (const BangMau &b : m.dong)
-        if (!ghiBang(b, {{cotKhoa, id}}))
+        if (!ghi(b, {{cotKhoa, id}}))
             return false;
-    return gd.xacNhan();
+    if (!gd.xacNhan())
+        return false;
+    if (!quaQSqlQuery)
+        for (const BangMau &b : m.dong)
+            if (docLai(b, cotKhoa, id) != b.dong.size()) {
+                fprintf(stderr, "%s: the bare side stored another count of lines\n", qPrintable(b.bang));
+                return false;
+            }
+    return true;
 }
 
 // The size of the first table of a shown form; the bare side's plain view is given it, so that

@@ -88,6 +88,7 @@ private slots:
     void tinhLaiMotPhieu();
     void tinhLaiLoiGiuPhieuCu();
     void phieuThieuTheoLoNhuTungPhieu();
+    void loHongGiuPhieuTruoc_data();
     void loHongGiuPhieuTruoc();
     void xoaMotVaXoaPhongBan();
     void chiTietKhiNhapDup();
@@ -304,15 +305,25 @@ void tst_quanlyluong::phieuThieuTheoLoNhuTungPhieu()
     QVERIFY(r.seen.isEmpty());
 }
 
+void tst_quanlyluong::loHongGiuPhieuTruoc_data()
+{
+    QTest::addColumn<int>("soNV");
+    QTest::addColumn<int>("viTriHong");
+    QTest::newRow("the only batch") << 230 << 149;
+    QTest::newRow("the second batch, the first stored") << 1150 << 1100;
+}
+
 void tst_quanlyluong::loHongGiuPhieuTruoc()
 {
-    // Three batches; the second fails on one payslip, which the run names.
-    QVERIFY(themNhieuNV(230));
+    // A batch fails on one payslip, which the run names.
+    QFETCH(int, soNV);
+    QFETCH(int, viTriHong);
+    QVERIFY(themNhieuNV(soNV));
     QVector<QuanLyLuong::ChamCongCanTinh> ds;
     QString loi;
     QVERIFY(QuanLyLuong::chuaTinhLuong(kThang3, &ds, &loi));
-    QCOMPARE(ds.size(), 230);
-    const QString hong = ds.at(149).nhanVienId;
+    QCOMPARE(ds.size(), soNV);
+    const QString hong = ds.at(viTriHong).nhanVienId;
     QVERIFY(chay(QStringLiteral("CREATE TRIGGER TR_THU BEFORE INSERT ON PHIEU_LUONG FOR EACH ROW "
                                 "IF NEW.NHANVIENID = '%1' THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'thu'; END IF")
                      .arg(hong)));
@@ -323,10 +334,10 @@ void tst_quanlyluong::loHongGiuPhieuTruoc()
     QCOMPARE(r.last().title, QStringLiteral("Lỗi không thể thêm mới"));
     QVERIFY2(r.last().text.startsWith(QStringLiteral("Lỗi không thể thêm dữ liệu cho nhân viên Tên ") + hong + QLatin1Char('\n')),
              qPrintable(r.last().text));
-    QCOMPARE(soPhieu(kThang3), 149);
-    QCOMPARE(tim<QProgressBar>(&f, "progressBar")->value(), 149);
+    QCOMPARE(soPhieu(kThang3), viTriHong);
+    QCOMPARE(tim<QProgressBar>(&f, "progressBar")->value(), viTriHong);
     QStringList truoc;
-    for (int i = 0; i < 149; ++i)
+    for (int i = 0; i < viTriHong; ++i)
         truoc << ds.at(i).nhanVienId;
     truoc.sort();
     QStringList daLuu;
@@ -338,8 +349,8 @@ void tst_quanlyluong::loHongGiuPhieuTruoc()
     // Once the fault is gone the next run stores the rest.
     QVERIFY(chay(QStringLiteral("DROP TRIGGER TR_THU")));
     QVERIFY(bam(&f, "pushButtonTinhLaiLuong"));
-    QCOMPARE(soPhieu(kThang3), 230);
-    QCOMPARE(tim<QProgressBar>(&f, "progressBar")->value(), 81);
+    QCOMPARE(soPhieu(kThang3), soNV);
+    QCOMPARE(tim<QProgressBar>(&f, "progressBar")->value(), soNV - viTriHong);
 }
 
 void tst_quanlyluong::xoaMotVaXoaPhongBan()

@@ -8,6 +8,7 @@
 #include "thamso.h"
 
 #include <QHash>
+#include <algorithm>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
@@ -93,17 +94,16 @@ bool chamCongCua(const QString &nhanVienId, int kyId, ChamCongCanTinh *dong, QSt
 bool chuaTinhLuong(int kyId, QVector<ChamCongCanTinh> *ds, QString *loi)
 {
     // The first read of a run: it finds a connection lost since and opens it again.
-    QSqlQuery q;
-    q.setForwardOnly(true);
-    if (!config_sqlconnect::chayLai(QSqlDatabase::database(), &q,
-                                    QLatin1String(kTuChamCong)
-                                        + QStringLiteral("where CHAMCONG.NHANVIENID not in (select NHANVIENID from "
-                                                         "PHIEU_LUONG where KYID = :kyid) and CHAMCONG.KYID = :kyid1"),
-                                    {kyId, kyId}, loi))
+    if (!config_sqlconnect::kiemTraKetNoi(QSqlDatabase::database(), loi))
+        return false;
+    // The timesheet's employee and period are foreign keys: every timesheet row has its inputs.
+    QVector<ChamCongLuong> vao;
+    if (!PhieuLuong::docChamCongChuaTinh(kyId, &vao, loi))
         return false;
     ds->clear();
-    while (q.next())
-        ds->append(docDong(q));
+    ds->reserve(vao.size());
+    for (const ChamCongLuong &v : qAsConst(vao))
+        ds->append({v.nhanVienId, v.hoVaTen, v.tenChucVu, v.dienGiai, true, v});
     return true;
 }
 
@@ -141,8 +141,14 @@ bool tinhPhieuThieu(PhieuLuong *p, const QVector<ChamCongCanTinh> &ds, int kyId,
     if (ds.isEmpty())
         return true;
     QHash<QString, ChamCongLuong> dauVao;
-    if (!PhieuLuong::docChamCongChuaTinh(kyId, &dauVao, &p->loi))
-        return false;   // no employee's fault: none is named
+    if (std::any_of(ds.begin(), ds.end(), [](const ChamCongCanTinh &d) { return !d.coDauVao; })) {
+        QVector<ChamCongLuong> doc;
+        if (!PhieuLuong::docChamCongChuaTinh(kyId, &doc, &p->loi))
+            return false;   // no employee's fault: none is named
+        for (const ChamCongLuong &v : qAsConst(doc))
+            dauVao.insert(v.nhanVienId, v);
+    }
+    soMoiLo = qMax(1, soMoiLo);
     const ThamSoLuong ts = ThamSoLuong::tu(Common::thamSo);
     int soLuu = 0;
     QVector<QVariantList> lo;
@@ -151,13 +157,13 @@ bool tinhPhieuThieu(PhieuLuong *p, const QVector<ChamCongCanTinh> &ds, int kyId,
         int i = dau;
         for (; i < ds.size() && lo.size() < soMoiLo; ++i) {
             const ChamCongCanTinh &d = ds.at(i);
-            const auto it = dauVao.constFind(d.nhanVienId);
-            if (it == dauVao.constEnd()) {
+            const auto it = d.coDauVao ? dauVao.constEnd() : dauVao.constFind(d.nhanVienId);
+            if (!d.coDauVao && it == dauVao.constEnd()) {
                 p->loi = QStringLiteral("Nhân viên %1 không có bảng chấm công kỳ %2").arg(d.nhanVienId).arg(kyId);
                 break;
             }
             p->tieuDe = QStringLiteral("Chi tiết phiếu lương ") + d.dienGiai;
-            p->ganChamCong(*it);
+            p->ganChamCong(d.coDauVao ? d.dauVao : *it);
             tinhTuDauVao(p, d, &ts);
             lo << p->giaTriDong();
         }

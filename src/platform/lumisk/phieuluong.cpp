@@ -533,26 +533,19 @@ bool PhieuLuong::layThongTinChamCong(const QString &nv, int ky)
     return true;
 }
 
-bool PhieuLuong::docChamCongChuaTinh(int ky, QHash<QString, ChamCongLuong> *ds, QString *loi)
+bool PhieuLuong::docChamCongChuaTinh(int ky, QVector<ChamCongLuong> *ds, QString *loi)
 {
     ds->clear();
-    QSqlQuery k;
-    k.prepare(QStringLiteral("SELECT NAM, THANG FROM KY WHERE KYID = ?"));
-    k.addBindValue(ky);
-    if (!k.exec())
-        return baoLoiSql(k, "Loi doc cham cong de tinh luong:", loi);
-    if (!k.next())
-        return true;   // no period, no timesheet
-    const QDate dau(k.value(0).toInt(), k.value(1).toInt(), 1);
     // One row per timesheet with the sums grouped per employee; the joins compare codes as
-    // the per-employee reads do.
+    // the per-employee reads do. The contracts are those in force in the period's month.
     QSqlQuery q;
     q.setForwardOnly(true);
-    q.prepare(QLatin1String("SELECT c.NHANVIENID, hd.NHANVIENID IS NOT NULL, t.s, l.s, l.tm, u.d0, u.d1, ")
+    q.prepare(QLatin1String("SELECT c.NHANVIENID, hd.NHANVIENID IS NOT NULL, t.s, l.s, l.tm, u.d0, u.d1, k.DIEN_GIAI, ")
               + QLatin1String(kCotChamCongLuong)
               + QLatin1String(
-                  "LEFT JOIN (SELECT NHANVIENID FROM HOP_DONG WHERE TU_NGAY <= ? AND (DEN_NGAY IS NULL OR DEN_NGAY >= ?) "
-                  "GROUP BY NHANVIENID) hd ON hd.NHANVIENID = c.NHANVIENID "
+                  "LEFT JOIN (SELECT h.NHANVIENID FROM HOP_DONG h JOIN (SELECT MAKEDATE(NAM, 1) + INTERVAL (THANG - 1) "
+                  "MONTH dau FROM KY WHERE KYID = ?) p ON h.TU_NGAY <= LAST_DAY(p.dau) "
+                  "AND (h.DEN_NGAY IS NULL OR h.DEN_NGAY >= p.dau) GROUP BY h.NHANVIENID) hd ON hd.NHANVIENID = c.NHANVIENID "
                   "LEFT JOIN (SELECT NHANVIENID, SUM(SO_TIEN) s FROM THUONG WHERE KYID = ? GROUP BY NHANVIENID) t "
                   "ON t.NHANVIENID = c.NHANVIENID "
                   "LEFT JOIN (SELECT NHANVIENID, SUM(SO_TIEN) s, SUM(CASE WHEN TIEN_MAT = 1 THEN SO_TIEN ELSE 0 END) tm "
@@ -561,9 +554,7 @@ bool PhieuLuong::docChamCongChuaTinh(int ky, QHash<QString, ChamCongLuong> *ds, 
                   "SUM(CASE WHEN LA_DOT_1 = 1 THEN SO_TIEN ELSE 0 END) d1 FROM TAM_UNG WHERE KYID = ? GROUP BY NHANVIENID) u "
                   "ON u.NHANVIENID = c.NHANVIENID "
                   "WHERE c.KYID = ? AND c.NHANVIENID NOT IN (SELECT NHANVIENID FROM PHIEU_LUONG WHERE KYID = ?)"));
-    q.addBindValue(dau.addMonths(1).addDays(-1));
-    q.addBindValue(dau);
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < 6; ++i)
         q.addBindValue(ky);
     if (!q.exec())
         return baoLoiSql(q, "Loi doc cham cong de tinh luong:", loi);
@@ -578,8 +569,9 @@ bool PhieuLuong::docChamCongChuaTinh(int ky, QHash<QString, ChamCongLuong> *ds, 
         v.truThuongLe = q.value(4).toLongLong();
         v.truTamUng = q.value(5).toLongLong();
         v.truTamUngDot1 = q.value(6).toLongLong();
-        docChamCongLuong(q, 7, &d);
-        ds->insert(d.nhanVienId, d);
+        d.dienGiai = q.value(7).toString();
+        docChamCongLuong(q, 8, &d);
+        ds->append(d);
     }
     return true;
 }
@@ -765,14 +757,19 @@ bool PhieuLuong::themNhieu(const QVector<QVariantList> &dong)
         loi = gd.loi();
         return false;
     }
-    QSqlQuery &q = lenh(sqlChenPhieu(dong.size()));
-    int i = 0;
-    for (const QVariantList &d : dong)
-        for (const QVariant &v : d)
-            q.bindValue(i++, v);
-    if (!q.exec()) {
-        hetGioKhoa = q.lastError().nativeErrorCode() == QLatin1String("1205");
-        return baoLoiSql(q, "Loi them phieu luong:", &loi);
+    // INSERTs of at most 100 rows, each prepared once: a larger statement costs the server more
+    // to prepare than the round trips it saves.
+    for (int dau = 0; dau < dong.size(); dau += 100) {
+        const int n = qMin(100, dong.size() - dau);
+        QSqlQuery &q = lenh(sqlChenPhieu(n));
+        int i = 0;
+        for (int r = dau; r < dau + n; ++r)
+            for (const QVariant &v : dong.at(r))
+                q.bindValue(i++, v);
+        if (!q.exec()) {
+            hetGioKhoa = q.lastError().nativeErrorCode() == QLatin1String("1205");
+            return baoLoiSql(q, "Loi them phieu luong:", &loi);
+        }
     }
     if (!gd.xacNhan()) {
         loi = gd.loi();

@@ -109,6 +109,7 @@ struct ChamCongLuong
     int kyId = 0;
     QString hoVaTen;
     QString tenChucVu;
+    QString dienGiai;           // the period's description
     bool phieuGao = false;
     DauVaoLuong vao;
 };
@@ -169,9 +170,9 @@ public:
     // timesheet totals, bonuses and advances; the entered amounts start at 0. False (loi set)
     // without employee, period or timesheet.
     bool layThongTinChamCong(const QString &nhanVienId, int kyId);
-    // The same inputs for every timesheet of the period that has no payslip yet, read in a
-    // few grouped SELECTs, by employee.
-    static bool docChamCongChuaTinh(int kyId, QHash<QString, ChamCongLuong> *ds, QString *loi);
+    // The same inputs for every timesheet of the period that has no payslip yet, with the
+    // period's description, in one SELECT, in its order.
+    static bool docChamCongChuaTinh(int kyId, QVector<ChamCongLuong> *ds, QString *loi);
     // Sets the members from inputs read before, as layThongTinChamCong does.
     void ganChamCong(const ChamCongLuong &d);
     // Computes the payslip from the members (Common::thamSo's parameters).
@@ -184,9 +185,9 @@ public:
     void tinhLaiTheo(const DauVaoLuong &truoc);
     // The row themMoi would insert, key first.
     QVariantList giaTriDong() const;
-    // Inserts rows of giaTriDong() as one multi-row INSERT in one transaction; all or none
-    // (loi set). The statement for each number of rows is prepared once per object and opening
-    // of the connection.
+    // Inserts rows of giaTriDong() in multi-row INSERTs of at most 100 rows in one transaction;
+    // all or none (loi set). The statement for each number of rows is prepared once per object
+    // and opening of the connection.
     bool themNhieu(const QVector<QVariantList> &dong);
     // Inserts the payslip; false when it fails or one is already stored.
     bool themMoi();

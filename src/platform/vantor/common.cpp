@@ -201,17 +201,18 @@ int Common::findIndex(QAbstractItemModel *model, const QString &text, int column
 {
     if (!model)
         return -1;
-    for (int r = 0; r < model->rowCount(); ++r)
+    for (int r = 0, n = model->rowCount(); r < n; ++r)
         if (model->index(r, column).data().toString() == text)
             return r;
     return -1;
 }
 
+// The row count is taken once: a table model's rowCount() walks its cache of edited rows.
 int Common::findIndex(QSqlQueryModel *model, const QVariant &value, const QString &fieldName)
 {
     if (!model)
         return -1;
-    for (int r = 0; r < model->rowCount(); ++r)
+    for (int r = 0, n = model->rowCount(); r < n; ++r)
         if (model->record(r).value(fieldName) == value)
             return r;
     return -1;
@@ -222,7 +223,7 @@ int Common::findIndex(QSqlQueryModel *model, const QVariant &v1, const QString &
 {
     if (!model)
         return -1;
-    for (int r = 0; r < model->rowCount(); ++r) {
+    for (int r = 0, n = model->rowCount(); r < n; ++r) {
         const QSqlRecord rec = model->record(r);
         if (rec.value(field1) == v1 && rec.value(field2) == v2)
             return r;
