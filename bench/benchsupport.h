@@ -15,6 +15,7 @@
 #include <QHash>
 #include <QPair>
 #include <QSqlError>
+#include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
@@ -125,8 +126,8 @@ inline double bamDenHop(QAbstractButton *b)
     return ms;
 }
 
-// Rows a document save stored, to be written again bare: every column but boQua; the columns
-// of khoaMoi take a new key in every row.
+// Rows a document save stored, to be written again bare: every column but boQua and those the
+// server numbers; the columns of khoaMoi take a new key in every row.
 struct BangMau
 {
     QString bang;
@@ -145,8 +146,9 @@ inline bool docBang(const QString &bang, const QString &cotKhoa, const QVariant 
         return false;
     m->bang = bang;
     const QSqlRecord r = q.record();
+    // Columns the server numbers (a line's entry order) are left to it, as the dialog leaves them.
     for (int c = 0; c < r.count(); ++c)
-        if (r.fieldName(c) != boQua)
+        if (r.fieldName(c) != boQua && !r.field(c).isAutoValue())
             m->cot << r.fieldName(c);
     while (q.next()) {
         QVariantList d;
