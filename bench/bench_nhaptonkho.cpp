@@ -60,18 +60,6 @@ bool taoNhom()
     return true;
 }
 
-// The process's resident peak, in MiB.
-double dinhBoNho()
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &dong : f.readAll().split('\n'))
-        if (dong.startsWith("VmHWM:"))
-            return dong.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    return -1;
-}
-
 // The import alone in a process of its own (this program with --peak), on the database
 // QELVO_BENCH_CSDL: prints the process's peak.
 int dinhCon(const QString &tep)
@@ -90,7 +78,7 @@ int dinhCon(const QString &tep)
         fprintf(stderr, "import failed at row %d: %s\n", kq.dongLoi, qPrintable(kq.loi));
         return 1;
     }
-    printf("%d %.1f\n", kq.soDong, dinhBoNho());
+    printf("%d %.1f\n", kq.soDong, Bench::dinhBoNhoKb() / 1024.0);
     return 0;
 }
 

@@ -68,17 +68,6 @@ double cpuMs()
     return (ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) * 1e3 + (ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e3;
 }
 
-long vmHwmKb()
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &dong : f.readAll().split('\n'))
-        if (dong.startsWith("VmHWM:"))
-            return dong.mid(6).trimmed().split(' ').value(0).toLong();
-    return -1;
-}
-
 // The hand-written print: one forward-only query, the names measured for wrapping while the
 // rows are read (the first pass, which also counts the pages), then QPainter on QPdfWriter.
 bool thamChieu(const QString &tep, int *soTrang)
@@ -222,7 +211,7 @@ int motBen(const QString &ben, const QString &csdl, const QString &tep)
     }
     d.wallMs = dongHo.nsecsElapsed() / 1e6;
     d.cpuMs = cpuMs() - cpu0;
-    d.hwmKb = vmHwmKb();
+    d.hwmKb = Bench::dinhBoNhoKb();
     if (!ok)
         return 1;
     printf("%.1f %.1f %ld %d %lld\n", d.wallMs, d.cpuMs, d.hwmKb, d.trang, QFileInfo(tep).size());

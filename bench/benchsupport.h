@@ -74,6 +74,18 @@ void luotCap(int lan, A sanPham, B tran)
     }
 }
 
+// This process's peak resident memory in KiB (VmHWM), -1 when it cannot be read.
+inline long dinhBoNhoKb()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &dong : f.readAll().split('\n'))
+        if (dong.startsWith("VmHWM:"))
+            return dong.mid(6).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+
 // The machine's load average over the last minute, as text.
 inline QString tai()
 {
