@@ -379,6 +379,7 @@ private slots:
     void baoGiaBanXungDotKhoa();
     void deNghiGiaBan_data();
     void deNghiGiaBan();
+    void deNghiGiaBanXungDotKhoa();
     void xoaDongLuuLai_data();
     void xoaDongLuuLai();
 };
@@ -698,6 +699,12 @@ bool giuDongPhieu(QProcess *khac, const char *dong, const char *dau, const char 
     return true;
 }
 
+// The session of giuDongPhieu has ended, maybe while the save's boxes were answered.
+bool phienKhacXong(QProcess *khac)
+{
+    return khac->state() == QProcess::NotRunning || khac->waitForFinished(20000);
+}
+
 } // namespace
 
 void tst_luuloi::xungDotKhoa_data()
@@ -737,7 +744,7 @@ void tst_luuloi::xungDotKhoa()
     t.start();
     const QList<DialogResponder::Seen> seen = bamLuu(d.get());
     const qint64 ms = t.elapsed();
-    QVERIFY(khac.waitForFinished(20000));
+    QVERIFY(phienKhacXong(&khac));
     QVERIFY(chay(QStringLiteral("SET SESSION innodb_lock_wait_timeout = DEFAULT")));
     // The other session's statements all ran: the save was the one ended.
     QVERIFY2(khac.exitCode() == 0, khac.readAllStandardError().constData());
@@ -888,7 +895,7 @@ void tst_luuloi::baoGiaBanXungDotKhoa()
     DialogResponder r;
     bam(d.get(), QStringLiteral("pushButton_capNhat"));
     r.waitFor(1);
-    QVERIFY(khac.waitForFinished(20000));
+    QVERIFY(phienKhacXong(&khac));
     QVERIFY(chay(QStringLiteral("SET SESSION innodb_lock_wait_timeout = DEFAULT")));
     QVERIFY2(khac.exitCode() == 0, khac.readAllStandardError().constData());
     QVERIFY(giaTri(QLatin1String(DEM_BE_TAC)).toLongLong() > soLanCu);
@@ -1008,6 +1015,36 @@ void tst_luuloi::deNghiGiaBan()
     QCOMPARE(giaTri(QStringLiteral("SELECT COUNT(*) FROM HD_DNGB_CHI_TIET_DONG_THUNG WHERE IDCHITIETXE = ?"),
                     {ma + QStringLiteral("-QX900")}).toInt(),
              2);
+}
+
+// The same for a stored price proposal: the save ended by the server runs again by itself.
+void tst_luuloi::deNghiGiaBanXungDotKhoa()
+{
+    auto d = deNghiMoi(QStringLiteral("QX700"));
+    const QString ma = d->deNghi()->DENGHIGIABANID.get().toString();
+    QString s = bamLuuDeNghi(d.get());
+    QVERIFY2(s.contains(QStringLiteral("Đã lưu thông tin thành công")), qPrintable(s));
+    QSqlRelationalTableModel *pk = d->deNghi()->modelPhuKien;
+    QCOMPARE(pk->rowCount(), 1);
+    QVERIFY(pk->setData(pk->index(0, pk->fieldIndex(QStringLiteral("SO_LUONG"))), 3));
+    const QString phienBan = QStringLiteral("SELECT PHIEN_BAN FROM HD_DNGB WHERE DENGHIGIABANID = ?");
+    const int phienBanCu = giaTri(phienBan, {ma}).toInt();
+    const qlonglong soLanCu = giaTri(QLatin1String(DEM_BE_TAC)).toLongLong();
+    QVERIFY(chay(QStringLiteral("SET SESSION innodb_lock_wait_timeout = 20")));
+    QProcess khac;
+    QVERIFY(giuDongPhieu(&khac, "HD_DNGB_CHI_TIET_DINH_KEM", "HD_DNGB", "DENGHIGIABANID", ma, true));
+    s = bamLuuDeNghi(d.get());
+    QVERIFY(phienKhacXong(&khac));
+    QVERIFY(chay(QStringLiteral("SET SESSION innodb_lock_wait_timeout = DEFAULT")));
+    QVERIFY2(khac.exitCode() == 0, khac.readAllStandardError().constData());
+    QVERIFY(giaTri(QLatin1String(DEM_BE_TAC)).toLongLong() > soLanCu);
+    QVERIFY2(s.contains(QStringLiteral("Đã lưu thông tin thành công")) && !s.contains(QStringLiteral("Lỗi")), qPrintable(s));
+    // The header is written twice by one save (its fields, then its total).
+    QVERIFY(giaTri(phienBan, {ma}).toInt() > phienBanCu);
+    QCOMPARE(giaTri(QStringLiteral("SELECT GROUP_CONCAT(SO_LUONG) FROM HD_DNGB_CHI_TIET_DINH_KEM WHERE DENGHIGIABANID = ?"),
+                    {ma}).toString(),
+             QStringLiteral("3"));
+    QCOMPARE(demDeNghi("HD_DNGB_CHI_TIET", ma), 1);
 }
 
 void tst_luuloi::xoaDongLuuLai_data()
