@@ -343,7 +343,6 @@ bool kd_FormBaogia::capNhatBaoGia()
 bool kd_FormBaogia::luuMotLan(QString *tieuDe, QString *loi, bool *xungDot, bool *loiTiepXuc)
 {
     BangBaoGia *bg = bangBaoGia;
-    const QString maCu = chuoi(bg->BAOGIAID.get());
     const QVariant phienBanCu = bg->PHIEN_BAN.get(false);
     *loiTiepXuc = false;
     // submitAll() marks what it wrote and a rollback does not unmark it. The accessory rows
@@ -356,11 +355,8 @@ bool kd_FormBaogia::luuMotLan(QString *tieuDe, QString *loi, bool *xungDot, bool
         if (anhPhuKien)
             anhPhuKien->khoiPhuc();
         bg->ketThucLuu(false);
-        // A code drawn inside the save goes with it, and so does a version the insert began.
-        if (chuoi(bg->BAOGIAID.get()) != maCu) {
-            bg->doiMa(maCu);
-            form->lineEditSoBaoGia->setText(maCu);
-        }
+        // A fresh code drawn for one another user took stays: the old one is taken. A version
+        // the insert began goes.
         if (bg->PHIEN_BAN.get(false) != phienBanCu)
             bg->PHIEN_BAN = phienBanCu;
         *tieuDe = tieu;
