@@ -572,14 +572,14 @@ bool luuLuoiMotLan(const QList<QSqlTableModel *> &models, QString *loi, const Gh
 
 } // namespace
 
-bool luuLuoi(const QList<QSqlTableModel *> &models, QString *loi, const GhiTruocLuoi &truoc)
+bool luuThuLai(const LanLuu &lan, QString *loi)
 {
-    for (int lan = 1;; ++lan) {
+    for (int soLan = 1;; ++soLan) {
         bool xungDot = false;
         QString text;
-        if (luuLuoiMotLan(models, &text, truoc, &xungDot))
+        if (lan(&text, &xungDot))
             return true;
-        if (!xungDot || lan == kSoLanLuu) {
+        if (!xungDot || soLan == kSoLanLuu) {
             if (xungDot) {
                 const QString lyDo = loiCsdl(QSqlError(QString(), QString(), QSqlError::TransactionError,
                                                        QStringLiteral("1213")));
@@ -590,11 +590,16 @@ bool luuLuoi(const QList<QSqlTableModel *> &models, QString *loi, const GhiTruoc
                 *loi = text;
             return false;
         }
-        // Every row is pending again as before the save: it runs once more after a short,
-        // uneven pause, so that two clients that met do not meet again.
-        qWarning().noquote() << "Luu lai sau xung dot khoa, lan" << lan << ":" << text;
-        QThread::msleep(static_cast<unsigned long>(40 * lan + QRandomGenerator::global()->bounded(60)));
+        // Everything is as before the save: it runs once more after a short, uneven pause,
+        // so that two clients that met do not meet again.
+        qWarning().noquote() << "Luu lai sau xung dot khoa, lan" << soLan << ":" << text;
+        QThread::msleep(static_cast<unsigned long>(40 * soLan + QRandomGenerator::global()->bounded(60)));
     }
+}
+
+bool luuLuoi(const QList<QSqlTableModel *> &models, QString *loi, const GhiTruocLuoi &truoc)
+{
+    return luuThuLai([&](QString *text, bool *xungDot) { return luuLuoiMotLan(models, text, truoc, xungDot); }, loi);
 }
 
 bool luuLuoiHoacBaoLoi(QWidget *parent, const QList<QSqlTableModel *> &models)

@@ -79,6 +79,16 @@ void docLocLuoi(QSqlTableModel *model, const QString &loc);
 // with the reason in *loi stops the save.
 using GhiTruocLuoi = std::function<bool(QString *loi)>;
 
+// One attempt of a save in a transaction of its own: true once committed. A failure leaves
+// the form as before it, with the reason in *loi and *xungDot set when the server rolled the
+// transaction back by itself to end a deadlock (GiaoDich::biHuyDoXungDot).
+using LanLuu = std::function<bool(QString *loi, bool *xungDot)>;
+
+// Runs lan until it commits: again after a short pause while the server ends it to break a
+// deadlock, a few times; then false with the last reason, which says that another user was
+// saving the same goods. Any other failure (a lock wait timed out too) ends it at once.
+bool luuThuLai(const LanLuu &lan, QString *loi);
+
 // Writes every pending row of the models in one transaction, after truoc when given. On any
 // failure it rolls back, restores every model's pending rows, puts the reason in *loi and
 // returns false.

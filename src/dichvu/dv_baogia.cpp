@@ -327,20 +327,16 @@ void DV_BaoGia::on_pushButtonUpdate_clicked()
         phieu->DIEN_THOAI_CVDV = ui->lineEditDienThoaiCoVan->text();
         phieu->NGAY_BAO_GIA = ui->dateEditNgayBG->date();
     }
-    bool loiDau = false;
     QString loi;
-    const bool ok = phieu->luu(
-        [&](QString *l) {
-            loiDau = !phieu->ghiDauPhieu(!moi, l);
-            return !loiDau;
-        },
-        &loi);
-    if (!ok) {
-        // A grid failure was shown by the grids' save.
-        if (loiDau && moi)
+    PhieuBaoGia::LoiLuu noiLoi = PhieuBaoGia::LoiLuu::GiaoDich;
+    if (!phieu->luu([&](QString *l) { return phieu->ghiDauPhieu(!moi, l); }, &loi, &noiLoi)) {
+        if (noiLoi == PhieuBaoGia::LoiLuu::Luoi)
+            hopChu(this, QMessageBox::Critical, QStringLiteral("Lỗi cập nhật"), chuLoi(QStringLiteral("Lỗi cập nhật tab "), loi),
+                   QMessageBox::Ok);
+        else if (noiLoi == PhieuBaoGia::LoiLuu::DauPhieu && moi)
             hopChu(this, QMessageBox::Warning, QStringLiteral("Lỗi thêm phiếu báo giá"),
                    chuLoi(QStringLiteral("Không thể thêm phiếu báo giá "), loi), QMessageBox::Ok);
-        else if (loiDau || loi != QStringLiteral("Lỗi cập nhật tab"))
+        else
             hopChu(this, QMessageBox::Warning, QStringLiteral("Lỗi cập nhật"),
                    chuLoi(QStringLiteral("Lỗi cập nhật phiếu báo giá "), loi), QMessageBox::Ok);
         return;

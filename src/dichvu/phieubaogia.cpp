@@ -137,7 +137,7 @@ void PhieuBaoGia::locTab(bool chon)
         (chon ? docLocLuoi : datLocLuoi)(ds.at(i), loc.at(i));
 }
 
-bool PhieuBaoGia::luuTab()
+bool PhieuBaoGia::luuTab(QString *loi, QSqlError *e)
 {
     const QList<QSqlTableModel *> ds = thuTuLuu();
     // A grid of a new quotation has no filter yet: give it this quotation's before the
@@ -155,34 +155,15 @@ bool PhieuBaoGia::luuTab()
     m_anhChup = new QList<AnhChupLuoi>;
     for (QSqlTableModel *m : ds)
         *m_anhChup << AnhChupLuoi(m);
-    const QSqlDatabase db = modelVtpt->database();
-    GiaoDich gd(db);
-    const bool rieng = !GiaoDich::coGiaoDich(db.connectionName());
-    if (rieng && !gd.moDau()) {
-        hopChu(nullptr, QMessageBox::Critical, QStringLiteral("Lỗi cập nhật"), chuLoi(QStringLiteral("Lỗi cập nhật tab "), gd.loi()),
-               QMessageBox::Ok);
-        return false;
-    }
     for (int i = 0; i < ds.size(); ++i) {
         QSqlTableModel *m = ds.at(i);
         if (rong.at(i))
             continue;
         if (!guiLuoi(m, &(*m_anhChup)[i])) {
-            const QString loi = loiCsdl(m->lastError());
-            if (rieng) {
-                gd.huy();
-                khoiPhucTab();
-            }
-            hopChu(nullptr, QMessageBox::Critical, QStringLiteral("Lỗi cập nhật"), chuLoi(QStringLiteral("Lỗi cập nhật tab "), loi),
-                   QMessageBox::Ok);
+            *e = m->lastError();
+            *loi = loiCsdl(*e);
             return false;
         }
-    }
-    if (rieng && !gd.xacNhan()) {
-        khoiPhucTab();
-        hopChu(nullptr, QMessageBox::Critical, QStringLiteral("Lỗi cập nhật"), chuLoi(QStringLiteral("Lỗi cập nhật tab "), gd.loi()),
-               QMessageBox::Ok);
-        return false;
     }
     return true;
 }
@@ -194,33 +175,53 @@ void PhieuBaoGia::khoiPhucTab()
     GiaDong::KhoiPhuc giu;
     for (AnhChupLuoi &a : *m_anhChup)
         a.khoiPhuc();
+    delete m_anhChup;
+    m_anhChup = nullptr;
 }
 
-bool PhieuBaoGia::luu(const std::function<bool(QString *)> &ghiPhieu, QString *loi)
+bool PhieuBaoGia::luuMotLan(const std::function<bool(QString *)> &ghiPhieu, QString *loi, LoiLuu *noiLoi,
+                            bool *xungDot)
 {
+    delete m_anhChup;
+    m_anhChup = nullptr;
+    const QVariant soCu = SOPHIEUID.get(false);
+    const QVariant phienBanCu = PHIEN_BAN.get(false);
     GiaoDich gd(modelVtpt->database());
-    auto that = [&](const QString &text) {
-        if (loi)
-            *loi = text;
+    auto that = [&](LoiLuu noi, const QString &text, const QSqlError &e = QSqlError()) {
+        *xungDot = gd.biHuyDoXungDot(e);
+        gd.huy();
+        khoiPhucTab();
+        // A number drawn and a version begun by the rolled-back insert are not the quotation's.
+        if (SOPHIEUID.get(false) != soCu)
+            SOPHIEUID = soCu;
+        if (PHIEN_BAN.get(false) != phienBanCu)
+            PHIEN_BAN = phienBanCu;
+        *noiLoi = noi;
+        *loi = text;
         return false;
     };
     if (!gd.moDau())
-        return that(gd.loi());
+        return that(LoiLuu::GiaoDich, gd.loi());
     QString loiPhieu;
-    if (ghiPhieu && !ghiPhieu(&loiPhieu)) {
-        gd.huy();
-        return that(loiPhieu);
-    }
-    if (!luuTab()) {
-        gd.huy();
-        khoiPhucTab();
-        return that(QStringLiteral("Lỗi cập nhật tab"));
-    }
-    if (!gd.xacNhan()) {
-        khoiPhucTab();
-        return that(gd.loi());
-    }
+    if (ghiPhieu && !ghiPhieu(&loiPhieu))
+        return that(LoiLuu::DauPhieu, loiPhieu);
+    QSqlError e;
+    if (!luuTab(&loiPhieu, &e))
+        return that(LoiLuu::Luoi, loiPhieu, e);
+    if (!gd.xacNhan())
+        return that(LoiLuu::GiaoDich, gd.loi());
+    delete m_anhChup;
+    m_anhChup = nullptr;
     return true;
+}
+
+bool PhieuBaoGia::luu(const std::function<bool(QString *)> &ghiPhieu, QString *loi, LoiLuu *noiLoi)
+{
+    LoiLuu noi = LoiLuu::GiaoDich;
+    const bool ok = luuThuLai([&](QString *l, bool *xungDot) { return luuMotLan(ghiPhieu, l, &noi, xungDot); }, loi);
+    if (noiLoi)
+        *noiLoi = noi;
+    return ok;
 }
 
 bool PhieuBaoGia::ghiDauPhieu(bool daCoPhieu, QString *loi)

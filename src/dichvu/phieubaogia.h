@@ -14,6 +14,7 @@
 #include <functional>
 
 class AnhChupLuoi;
+class QSqlError;
 class QSqlTableModel;
 class TabCldDongModelBG;
 class TabCldModelBG;
@@ -84,15 +85,13 @@ public:
 
     // Filters the six grids to this quotation (the key quoted by the driver); chon selects them.
     void locTab(bool chon);
-    // Submits the six grids in order; the first failure is shown ("Lỗi cập nhật") and false.
-    // Inside a caller's transaction the caller rolls back and calls khoiPhucTab; alone it runs
-    // in a transaction of its own and restores the grids itself.
-    bool luuTab();
-    // Puts back the pending rows the last luuTab found, after a rollback.
-    void khoiPhucTab();
-    // The header write (insert or update) and the six grids in one transaction; on any failure
-    // everything is rolled back and the grids keep their pending rows. False with *loi.
-    bool luu(const std::function<bool(QString *loi)> &ghiPhieu, QString *loi);
+    // Where a failed save stopped: the transaction itself, the header write, or a grid.
+    enum class LoiLuu { GiaoDich, DauPhieu, Luoi };
+    // The header write (insert or update) and the six grids in one transaction, run again
+    // from the same pending rows when the server ends it to break a deadlock. On a failure
+    // everything is rolled back, the grids keep their pending rows and the header its number
+    // and version. False with *loi and where it stopped.
+    bool luu(const std::function<bool(QString *loi)> &ghiPhieu, QString *loi, LoiLuu *noiLoi = nullptr);
     // The header write of a save: the stored row updated, or a new row under a "BG." number
     // drawn now (once more when another instance stored that number first). False with *loi.
     bool ghiDauPhieu(bool daCoPhieu, QString *loi);
@@ -116,6 +115,13 @@ public:
     static void inPhieuBaoGia(const QString &id, bool coMaVtpt);
 
 private:
+    // One attempt of luu; *xungDot when the server rolled it back by itself.
+    bool luuMotLan(const std::function<bool(QString *loi)> &ghiPhieu, QString *loi, LoiLuu *noiLoi, bool *xungDot);
+    // Submits the six grids in order inside the open transaction; false with the first
+    // failure's reason and error. The grids are taken first, for khoiPhucTab.
+    bool luuTab(QString *loi, QSqlError *e);
+    // Puts back the pending rows the last luuTab found, after a rollback.
+    void khoiPhucTab();
     QList<QSqlTableModel *> thuTuLuu() const;
     // The six filters of this quotation, in the order of thuTuLuu.
     QStringList boLoc() const;

@@ -11,7 +11,6 @@
 
 #include <QBrush>
 #include <QDebug>
-#include <QMessageBox>
 #include <QSqlError>
 
 namespace {
@@ -135,10 +134,10 @@ bool BangBaoGiaChiTiet::customUpdate()
             return false;
         datLocTruocKhiGhi();
         if (!modelChiTietDongThung->submitAll()) {
-            hopChu(nullptr, QMessageBox::Warning, QStringLiteral("Lỗi cập nhật chi tiết đóng thùng"),
-                   chuLoiCsdl(QStringLiteral("Bạn hãy thử chon không có thùng sau đó chon lại loại thùng mong "
-                                  "muốn.\nXin lỗi vì sự bất tiện này."), modelChiTietDongThung->lastError()),
-                   QMessageBox::Ok);
+            // Shown by the save once it has given up, not before a retry.
+            thongBaoLoi = chuLoiCsdl(QStringLiteral("Bạn hãy thử chon không có thùng sau đó chon lại loại thùng mong "
+                                                    "muốn.\nXin lỗi vì sự bất tiện này."),
+                                     modelChiTietDongThung->lastError());
             return false;
         }
         modelChiTietDongThung->select();

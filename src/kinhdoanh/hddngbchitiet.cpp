@@ -8,7 +8,6 @@
 #include "luoidanhmuc.h"
 
 #include <QDebug>
-#include <QMessageBox>
 #include <QSqlError>
 #include <cmath>
 
@@ -107,10 +106,10 @@ bool HDDNGBChiTiet::luuChiTiet()
         if (!updateMotDong(DQWhere(QStringLiteral("IDCHITIETXE"), QStringLiteral("="), IDCHITIETXE.get())))
             return false;
         if (!modelChiTietDongThung->submitAll()) {
-            hopChu(nullptr, QMessageBox::Warning, QStringLiteral("Lỗi cập nhật"),
-                   chuLoiCsdl(QStringLiteral("Chúng tôi không thể cập nhật được chi tiết thùng.\n Bạn vui lòng "
-                                  "chọn mẫu không có thùng và thử lại "), modelChiTietDongThung->lastError()),
-                   QMessageBox::Ok);
+            // Shown by the save once it has given up, not before a retry.
+            thongBaoLoi = chuLoiCsdl(QStringLiteral("Chúng tôi không thể cập nhật được chi tiết thùng.\n Bạn vui lòng "
+                                                    "chọn mẫu không có thùng và thử lại "),
+                                     modelChiTietDongThung->lastError());
             return false;
         }
         m_trangThai = 4;

@@ -321,21 +321,51 @@ bool kd_FormBaogia::capNhatBaoGia()
     bg->NGAY_CO_HIEU_LUC_DEN.set(form->dateEditNgayHieuLuc->date());
     bg->GHI_CHU_THUNG.set(form->textEdit->document()->toPlainText());
 
+    QString tieuDe;
+    QString loi;
+    bool loiTiepXuc = false;
+    if (!luuThuLai([&](QString *l, bool *xungDot) { return luuMotLan(&tieuDe, l, xungDot, &loiTiepXuc); }, &loi)) {
+        hopChu(this, QMessageBox::Warning, tieuDe, loi);
+        return false;
+    }
+    if (loiTiepXuc)
+        QMessageBox::warning(this, QStringLiteral("Error"),
+                             QStringLiteral("Không thể cập nhật báo giá cho lần tiếp xúc này, bạn có thể bỏ qua "
+                                            "lỗi này "));
+    bg->ketThucLuu(true);
+    for (const auto &dong : qAsConst(bg->listBangBaoGiaChiTiet))
+        dong->setTrangThai(4);
+    cheDoCapNhat = true;
+    form->pushButton_capNhat->setText(QStringLiteral("Cập nhật"));
+    return true;
+}
+
+bool kd_FormBaogia::luuMotLan(QString *tieuDe, QString *loi, bool *xungDot, bool *loiTiepXuc)
+{
+    BangBaoGia *bg = bangBaoGia;
+    const QVariant phienBanCu = bg->PHIEN_BAN.get(false);
+    *loiTiepXuc = false;
     // submitAll() marks what it wrote and a rollback does not unmark it. The accessory rows
     // are taken once the header holds its final code.
     std::unique_ptr<AnhChupLuoi> anhPhuKien;
     GiaoDich gd;
-    auto huy = [&]() {
+    auto that = [&](const QString &tieu, const QString &chu, const QString &lyDo, const QSqlError &e = QSqlError()) {
+        *xungDot = gd.biHuyDoXungDot(e);
         gd.huy();
         if (anhPhuKien)
             anhPhuKien->khoiPhuc();
         bg->ketThucLuu(false);
-    };
-    if (!gd.moDau()) {
-        hopChu(this, QMessageBox::Warning, QStringLiteral("Không thể commit stransacton"),
-               chuLoi(QStringLiteral("Không thể hoàn thành được thao tác, xin thử lại sau"), gd.loi()));
+        // A fresh code drawn for one another user took stays: the old one is taken. A version
+        // the insert began goes.
+        if (bg->PHIEN_BAN.get(false) != phienBanCu)
+            bg->PHIEN_BAN = phienBanCu;
+        *tieuDe = tieu;
+        *loi = chuLoi(chu, lyDo);
         return false;
-    }
+    };
+    const QString chuGiaoDich = QStringLiteral("Không thể hoàn thành được thao tác, xin thử lại sau");
+    if (!gd.moDau())
+        return that(QStringLiteral("Không thể commit stransacton"), chuGiaoDich, gd.loi());
 
     bool daGhi;
     if (cheDoCapNhat) {
@@ -349,21 +379,15 @@ bool kd_FormBaogia::capNhatBaoGia()
         if (!daGhi)
             qDebug() << "khong the chen bao gia moi " << bg->thongBaoLoi;
     }
-    if (!daGhi) {
-        // No line or accessory may be stored without its own header.
-        const QString loi = bg->thongBaoLoi;
-        huy();
-        hopChu(this, QMessageBox::Warning, QStringLiteral("Error"), chuLoi(QStringLiteral("Không thể lưu báo giá "), loi));
-        return false;
-    }
+    // No line or accessory may be stored without its own header.
+    if (!daGhi)
+        return that(QStringLiteral("Error"), QStringLiteral("Không thể lưu báo giá "), bg->thongBaoLoi);
     const QString ma = chuoi(bg->BAOGIAID.get());
     anhPhuKien.reset(new AnhChupLuoi(bg->modelPhuKien));
 
     if (!bg->modelPhuKien->submitAll()) {
-        const QString loi = loiCsdl(bg->modelPhuKien->lastError());
-        hopChu(this, QMessageBox::Warning, QStringLiteral("Error"), chuLoi(QStringLiteral("Không thể cập nhật chi tiết phụ kiện "), loi));
-        huy();
-        return false;
+        const QSqlError e = bg->modelPhuKien->lastError();
+        return that(QStringLiteral("Error"), QStringLiteral("Không thể cập nhật chi tiết phụ kiện "), loiCsdl(e), e);
     }
     bg->modelPhuKien->setFilter(BangBaoGia::locPhuKien(ma));
     bg->modelPhuKien->select();
@@ -371,32 +395,21 @@ bool kd_FormBaogia::capNhatBaoGia()
     if (!cheDoCapNhat && !tiepXucId.isEmpty()) {
         NoiDungTiepXuc tiepXuc;
         tiepXuc.BAOGIAID.set(bg->BAOGIAID.get());
-        if (!tiepXuc.update(tiepXucId))
-            QMessageBox::warning(this, QStringLiteral("Error"),
-                                 QStringLiteral("Không thể cập nhật báo giá cho lần tiếp xúc này, bạn có thể bỏ qua "
-                                                "lỗi này "));
+        if (!tiepXuc.update(tiepXucId)) {
+            // Ended by the server, the save cannot go on: what follows would run outside it.
+            if (gd.biHuyDoXungDot())
+                return that(QStringLiteral("Error"), QStringLiteral("Không thể lưu báo giá "), tiepXuc.thongBaoLoi);
+            *loiTiepXuc = true;
+        }
     }
 
     if (!bg->capNhatChiTiet()) {
         qDebug() << "Trang thai stransaction false";
-        const QString loi = bg->thongBaoLoi;
-        huy();
-        hopChu(this, QMessageBox::Warning, QStringLiteral("Error"), chuLoi(QStringLiteral("Không thể cập nhật chi tiết xe "), loi));
-        return false;
+        return that(QStringLiteral("Error"), QStringLiteral("Không thể cập nhật chi tiết xe "), bg->thongBaoLoi);
     }
     qDebug() << "Trang thai stransaction true";
-    if (!gd.xacNhan()) {
-        const QString loi = gd.loi();
-        huy();
-        hopChu(this, QMessageBox::Warning, QStringLiteral("Không thể commit stransacton"),
-               chuLoi(QStringLiteral("Không thể hoàn thành được thao tác, xin thử lại sau"), loi));
-        return false;
-    }
-    bg->ketThucLuu(true);
-    for (const auto &dong : qAsConst(bg->listBangBaoGiaChiTiet))
-        dong->setTrangThai(4);
-    cheDoCapNhat = true;
-    form->pushButton_capNhat->setText(QStringLiteral("Cập nhật"));
+    if (!gd.xacNhan())
+        return that(QStringLiteral("Không thể commit stransacton"), chuGiaoDich, gd.loi());
     return true;
 }
 

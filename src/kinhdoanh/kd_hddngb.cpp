@@ -15,6 +15,7 @@
 #include "kd_hddngbchonnguoichihh.h"
 #include "kd_hddngbchonxe.h"
 #include "khachhang.h"
+#include "luoidanhmuc.h"
 #include "luoixe.h"
 #include "cotluoi.h"
 
@@ -416,25 +417,49 @@ bool KD_HDDNGB::capNhatDeNghi()
     if (m_napLoi)
         return false;
     ganVaoBanGhi();
+    QList<QPair<QString, QString>> hop;
+    QString loi;
+    if (!luuThuLai(
+            [&](QString *l, bool *xungDot) {
+                hop.clear();
+                return luuMotLan(&hop, l, xungDot);
+            },
+            &loi)) {
+        for (const auto &h : qAsConst(hop))
+            hopChu(this, QMessageBox::Warning, h.first, h.second, QMessageBox::Ok);
+        hopChu(this, QMessageBox::Warning, QStringLiteral("Lỗi cập nhật báo giá"), loi, QMessageBox::Ok);
+        return false;
+    }
+    m_daLuu = true;
+    ui->pushButton_capNhat->setText(QStringLiteral("Cập nhật"));
+    return true;
+}
+
+bool KD_HDDNGB::luuMotLan(QList<QPair<QString, QString>> *hop, QString *loi, bool *xungDot)
+{
     HDDNGB *d = m_deNghi;
     const QString ma = chuoi(d->DENGHIGIABANID.get());
+    const QVariant phienBanCu = d->PHIEN_BAN.get(false);
 
     // submitAll() marks what it wrote and a rollback does not unmark it: the pending rows
     // and the lines' codes are taken now and put back after a failure.
     d->chupTruocKhiLuu();
     GiaoDich gd;
-    // lyDo: the server's reason when no box showed it yet. Trying again does not help when
+    // lyDo: the server's reason when no box shows it yet. Trying again does not help when
     // someone else saved the proposal: it must be reopened.
-    auto thatBai = [&](const QString &lyDo = QString()) {
-        hopChu(this, QMessageBox::Warning, QStringLiteral("Lỗi cập nhật báo giá"),
-               d->biNguoiKhacSua() ? DQModel::CHU_NGUOI_KHAC_SUA
+    auto thatBai = [&](const QString &lyDo = QString(), const QSqlError &e = QSqlError()) {
+        *loi = d->biNguoiKhacSua() ? DQModel::CHU_NGUOI_KHAC_SUA
                                    : QStringLiteral("Lỗi cập nhật báo giá xin bạn hãy thử lại")
-                                         + (lyDo.isEmpty() ? QString() : QStringLiteral("\n") + lyDo),
-               QMessageBox::Ok);
+                                         + (lyDo.isEmpty() ? QString() : QStringLiteral("\n") + lyDo);
+        *xungDot = gd.biHuyDoXungDot(e);
         gd.huy();
         d->ketThucLuu(false);
+        // A version the insert began is not the proposal's.
+        if (d->PHIEN_BAN.get(false) != phienBanCu)
+            d->PHIEN_BAN = phienBanCu;
         return false;
     };
+    auto hopTruoc = [&](const QString &tieuDe, const QString &chu) { hop->append({tieuDe, chu}); };
     if (!gd.moDau()) {
         qWarning() << "Khong mo duoc giao dich" << gd.loi();
         return thatBai(gd.loi());
@@ -450,16 +475,14 @@ bool KD_HDDNGB::capNhatDeNghi()
         }
     } else if (!d->update(ma)) {
         if (!d->biNguoiKhacSua())
-            hopChu(this, QMessageBox::Warning, QStringLiteral("Error"),
-                   chuLoi(QStringLiteral("Loi cap nhat bang de nghi gia ban "), d->thongBaoLoi), QMessageBox::Ok);
+            hopTruoc(QStringLiteral("Error"), chuLoi(QStringLiteral("Loi cap nhat bang de nghi gia ban "), d->thongBaoLoi));
         return thatBai();
     }
 
     if (!d->modelPhuKien->submitAll()) {
-        hopChu(this, QMessageBox::Warning, QStringLiteral("Error"),
-               chuLoiCsdl(QStringLiteral("Không thể cập nhật chi tiết phụ kiện "), d->modelPhuKien->lastError()),
-               QMessageBox::Ok);
-        return thatBai();
+        const QSqlError e = d->modelPhuKien->lastError();
+        hopTruoc(QStringLiteral("Error"), chuLoiCsdl(QStringLiteral("Không thể cập nhật chi tiết phụ kiện "), e));
+        return thatBai(QString(), e);
     }
     d->modelPhuKien->setFilter(HDDNGB::locPhuKien(ma));
     d->modelPhuKien->select();
@@ -468,13 +491,13 @@ bool KD_HDDNGB::capNhatDeNghi()
     }
 
     if (!d->modelHoaHong->submitAll()) {
+        const QSqlError e = d->modelHoaHong->lastError();
         if (!m_daLuu) {
-            hopChu(this, QMessageBox::Warning, QStringLiteral("Không thể thêm thông tin môi giới"),
-                   chuLoiCsdl(QStringLiteral("Không thể cập nhật thông tin môi giới cho hợp đồng này "), d->modelHoaHong->lastError()),
-                   QMessageBox::Ok);
-            return thatBai();
+            hopTruoc(QStringLiteral("Không thể thêm thông tin môi giới"),
+                     chuLoiCsdl(QStringLiteral("Không thể cập nhật thông tin môi giới cho hợp đồng này "), e));
+            return thatBai(QString(), e);
         }
-        return thatBai(loiCsdl(d->modelHoaHong->lastError()));
+        return thatBai(loiCsdl(e), e);
     }
     d->modelHoaHong->setFilter(locHoaHong(ma));
     d->modelHoaHong->select();
@@ -488,8 +511,6 @@ bool KD_HDDNGB::capNhatDeNghi()
         return thatBai(gd.loi());
     }
     d->ketThucLuu(true);
-    m_daLuu = true;
-    ui->pushButton_capNhat->setText(QStringLiteral("Cập nhật"));
     return true;
 }
 

@@ -2,6 +2,9 @@
 #define KD_HDDNGB_H
 
 #include <QDialog>
+#include <QList>
+#include <QPair>
+#include <QString>
 
 class BangBaoGia;
 class CustomProxyModel;
@@ -55,6 +58,10 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // One attempt of the save in a transaction of its own. A failure leaves the proposal as
+    // before it, with the boxes to show before *loi's; *xungDot when the server rolled it
+    // back by itself.
+    bool luuMotLan(QList<QPair<QString, QString>> *hop, QString *loi, bool *xungDot);
     void khoiTaoGiaoDien();
     void ganVaoBanGhi();
     // The buyer's block from the record.

@@ -376,8 +376,10 @@ private slots:
     void xungDotKhoa();
     void baoGiaBan_data();
     void baoGiaBan();
+    void baoGiaBanXungDotKhoa();
     void deNghiGiaBan_data();
     void deNghiGiaBan();
+    void deNghiGiaBanXungDotKhoa();
     void xoaDongLuuLai_data();
     void xoaDongLuuLai();
 };
@@ -656,22 +658,76 @@ void tst_luuloi::dongDaLuuMatMayChu()
     QVERIFY2(chiDongCuaPhieu(m, l, id, &sai), qPrintable(sai));
 }
 
-void tst_luuloi::xungDotKhoa_data()
+namespace {
+
+const char *const DEM_BE_TAC = "SELECT VARIABLE_VALUE FROM information_schema.GLOBAL_STATUS "
+                               "WHERE VARIABLE_NAME = 'INNODB_DEADLOCKS'";
+
+// Another session, which does more work than a save first, so that the save is the one the
+// server ends: it holds the document's rows of the table dong; with beTac it then asks for
+// the header row (table dau), which the save holds while it waits for those rows; else it
+// only holds them for 3 s. Returns once the hold has begun.
+bool giuDongPhieu(QProcess *khac, const char *dong, const char *dau, const char *khoa, const QString &id, bool beTac)
 {
-    QTest::addColumn<bool>("beTac");
-    QTest::newRow("deadlock, the save ended") << true;
-    QTest::newRow("lock wait timeout") << false;
+    const MayChu may = CsdlThu::hienTai()->mayChu();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("MYSQL_PWD"), may.pass);
+    khac->setProcessEnvironment(env);
+    const QString giu = beTac ? QStringLiteral("SELECT SLEEP(1.5) AS giu_dong; "
+                                               "UPDATE %2 SET %3 = %3 WHERE %3 = '%1'; "
+                                               "DO SLEEP(0.3); ROLLBACK;")
+                                    .arg(id, QLatin1String(dau), QLatin1String(khoa))
+                              : QStringLiteral("SELECT SLEEP(3) AS giu_dong; ROLLBACK;");
+    khac->start(QStringLiteral("mariadb"),
+                {QStringLiteral("--no-defaults"), QStringLiteral("-h"), may.host, QStringLiteral("-P"),
+                 QString::number(may.port), QStringLiteral("-u"), may.user, CsdlThu::hienTai()->ten(), QStringLiteral("-e"),
+                 (QStringLiteral("START TRANSACTION; UPDATE TON_KHO SET SL_TON_HT = SL_TON_HT + 1; "
+                                 "UPDATE DC_DANH_MUC_VTPT SET TEN_VTPT = CONCAT(TEN_VTPT, '.'); "
+                                 "UPDATE %2 SET %3 = %3 WHERE %3 = '%1'; ")
+                      .arg(id, QLatin1String(dong), QLatin1String(khoa))
+                  + giu)});
+    if (!khac->waitForStarted())
+        return false;
+    QElapsedTimer t;
+    t.start();
+    while (giaTri(QStringLiteral("SELECT COUNT(*) FROM information_schema.PROCESSLIST "
+                                 "WHERE INFO LIKE 'SELECT SLEEP(%'")).toInt() != 1) {
+        if (t.elapsed() > 10000)
+            return false;
+        QTest::qWait(20);
+    }
+    return true;
 }
 
-// Another session holds the stored line of a reserve request. When it then asks for the
-// request's header, which the save holds, the server ends the save's transaction to break the
-// deadlock: the save runs again by itself, without a message, and stores once. When it only
-// holds the line past the lock wait, the save says at once that another user holds the goods,
-// stores nothing and keeps the edit.
+// The session of giuDongPhieu has ended, maybe while the save's boxes were answered.
+bool phienKhacXong(QProcess *khac)
+{
+    return khac->state() == QProcess::NotRunning || khac->waitForFinished(20000);
+}
+
+} // namespace
+
+void tst_luuloi::xungDotKhoa_data()
+{
+    QTest::addColumn<int>("loai");
+    QTest::addColumn<bool>("beTac");
+    for (int i : {1, 2}) {
+        QTest::newRow(qPrintable(QStringLiteral("%1, deadlock").arg(QLatin1String(dsLoai().at(i).ten)))) << i << true;
+        QTest::newRow(qPrintable(QStringLiteral("%1, lock wait timeout").arg(QLatin1String(dsLoai().at(i).ten))))
+            << i << false;
+    }
+}
+
+// Another session holds the stored line of a document. When it then asks for the document's
+// header, which the save holds, the server ends the save's transaction to break the deadlock:
+// the save runs again by itself, without a message, and stores once. When it only holds the
+// line past the lock wait, the save says at once that another user holds the goods, stores
+// nothing and keeps the edit.
 void tst_luuloi::xungDotKhoa()
 {
+    QFETCH(int, loai);
     QFETCH(bool, beTac);
-    const LoaiPhieu &l = dsLoai().at(1);
+    const LoaiPhieu &l = dsLoai().at(loai);
     QString id;
     const std::unique_ptr<QDialog> d = phieuDaLuu(l, 1, &id);
     QVERIFY(d);
@@ -679,48 +735,27 @@ void tst_luuloi::xungDotKhoa()
     const int cotMa = m->record().indexOf(QLatin1String(l.cotMa));
     QVERIFY(m->setData(m->index(0, cotMa), QLatin1String(VTPT_LUU[3])));
     const int tonCu = giaTri(QStringLiteral("SELECT SUM(SL_TON_HT) FROM TON_KHO")).toInt();
-    const QString demBeTac = QStringLiteral("SELECT VARIABLE_VALUE FROM information_schema.GLOBAL_STATUS "
-                                            "WHERE VARIABLE_NAME = 'INNODB_DEADLOCKS'");
-    const qlonglong soLanCu = giaTri(demBeTac).toLongLong();
+    const qlonglong soLanCu = giaTri(QLatin1String(DEM_BE_TAC)).toLongLong();
+    const int phienBanCu = dau(l, QStringLiteral("PHIEN_BAN"), id).toInt();
     QVERIFY(chay(QStringLiteral("SET SESSION innodb_lock_wait_timeout = %1").arg(beTac ? 20 : 1)));
-
-    // The other session does more work first, so that the save is the one the server ends.
-    const MayChu may = CsdlThu::hienTai()->mayChu();
     QProcess khac;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("MYSQL_PWD"), may.pass);
-    khac.setProcessEnvironment(env);
-    const QString giu = beTac ? QStringLiteral("SELECT SLEEP(1.5) AS giu_dong; "
-                                               "UPDATE PHK_DN_DU_TRU SET LY_DO = 'giu' WHERE PHKDNDUTRUID = '%1'; "
-                                               "DO SLEEP(0.3); ROLLBACK;")
-                              : QStringLiteral("SELECT SLEEP(3) AS giu_dong; ROLLBACK;");
-    khac.start(QStringLiteral("mariadb"),
-               {QStringLiteral("--no-defaults"), QStringLiteral("-h"), may.host, QStringLiteral("-P"),
-                QString::number(may.port), QStringLiteral("-u"), may.user, CsdlThu::hienTai()->ten(), QStringLiteral("-e"),
-                (QStringLiteral("START TRANSACTION; UPDATE TON_KHO SET SL_TON_HT = SL_TON_HT + 1; "
-                                "UPDATE DC_DANH_MUC_VTPT SET TEN_VTPT = CONCAT(TEN_VTPT, '.'); "
-                                "UPDATE PHK_DN_DU_TRU_CHI_TIET SET GHI_CHU = 'giu' WHERE PHKDNDUTRUID = '%1'; ")
-                 + giu)
-                    .arg(id)});
-    QVERIFY(khac.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(giaTri(QStringLiteral("SELECT COUNT(*) FROM information_schema.PROCESSLIST "
-                                                   "WHERE INFO LIKE 'SELECT SLEEP(%'")).toInt() == 1,
-                             10000);
+    QVERIFY(giuDongPhieu(&khac, l.bangDong, l.bangDau, l.khoa, id, beTac));
     QElapsedTimer t;
     t.start();
     const QList<DialogResponder::Seen> seen = bamLuu(d.get());
     const qint64 ms = t.elapsed();
-    QVERIFY(khac.waitForFinished(20000));
+    QVERIFY(phienKhacXong(&khac));
     QVERIFY(chay(QStringLiteral("SET SESSION innodb_lock_wait_timeout = DEFAULT")));
     // The other session's statements all ran: the save was the one ended.
     QVERIFY2(khac.exitCode() == 0, khac.readAllStandardError().constData());
     QCOMPARE(giaTri(QStringLiteral("SELECT SUM(SL_TON_HT) FROM TON_KHO")).toInt(), tonCu);
     QCOMPARE(dau(l, QStringLiteral("COUNT(*)"), id).toInt(), 1);
-    QVERIFY(dau(l, QStringLiteral("LY_DO"), id).toString() != QStringLiteral("giu"));
     if (beTac) {
-        QVERIFY(giaTri(demBeTac).toLongLong() > soLanCu);
+        QVERIFY(giaTri(QLatin1String(DEM_BE_TAC)).toLongLong() > soLanCu);
         QVERIFY2(!noiDung(seen).contains(QStringLiteral("Lỗi")), qPrintable(noiDung(seen)));
         QCOMPARE(maDongDaLuu(l, id), QStringList{QLatin1String(VTPT_LUU[3])});
+        // One save stored: the version went up once.
+        QCOMPARE(dau(l, QStringLiteral("PHIEN_BAN"), id).toInt(), phienBanCu + 1);
     } else {
         // One wait, not one per attempt.
         QVERIFY2(ms < 2800, qPrintable(QString::number(ms)));
@@ -729,6 +764,12 @@ void tst_luuloi::xungDotKhoa()
                  qPrintable(seen.first().text));
         QCOMPARE(maDongDaLuu(l, id), QStringList{QLatin1String(VTPT_LUU[0])});
         QCOMPARE(m->index(0, cotMa).data().toString(), QLatin1String(VTPT_LUU[3]));
+        QCOMPARE(dau(l, QStringLiteral("PHIEN_BAN"), id).toInt(), phienBanCu);
+        // The form is as before the save: the next one stores the edit.
+        const QList<DialogResponder::Seen> sau = bamLuu(d.get());
+        QVERIFY2(!noiDung(sau).contains(QStringLiteral("Lỗi")), qPrintable(noiDung(sau)));
+        QCOMPARE(maDongDaLuu(l, id), QStringList{QLatin1String(VTPT_LUU[3])});
+        QCOMPARE(dau(l, QStringLiteral("PHIEN_BAN"), id).toInt(), phienBanCu + 1);
     }
 }
 
@@ -826,6 +867,44 @@ void tst_luuloi::baoGiaBan()
                                    "WHERE BAOGIAID = ?"), {ma}).toString(),
              QStringLiteral("QL350,QL500"));
     QCOMPARE(demBaoGia("BANG_BAO_GIA_CHI_TIET_PHU_KIEN_DINH_KEM", ma), 1);
+}
+
+// A stored sales quotation whose accessory row another session holds while it asks for the
+// header the save holds: the server ends the save, which runs again by itself and stores once.
+void tst_luuloi::baoGiaBanXungDotKhoa()
+{
+    KhachHang kh;
+    QVERIFY(kh.loadByKhid(QStringLiteral("KH-LL")));
+    auto d = baoGiaMoi(&kh, {QStringLiteral("QL700")});
+    const QString ma = d->baoGia()->BAOGIAID.get().toString();
+    {
+        DialogResponder r;
+        bam(d.get(), QStringLiteral("pushButton_capNhat"));
+        QVERIFY(r.waitFor(1));
+        QCOMPARE(r.last().title, QStringLiteral("Đã lưu"));
+    }
+    SqlRelationalTableModel *pk = d->baoGia()->modelPhuKien;
+    QCOMPARE(pk->rowCount(), 1);
+    QVERIFY(pk->setData(pk->index(0, pk->fieldIndex(QStringLiteral("SO_LUONG"))), 3));
+    const QString bangPk = QStringLiteral("BANG_BAO_GIA_CHI_TIET_PHU_KIEN_DINH_KEM");
+    const int phienBanCu = giaTri(QStringLiteral("SELECT PHIEN_BAN FROM BANG_BAO_GIA WHERE BAOGIAID = ?"), {ma}).toInt();
+    const qlonglong soLanCu = giaTri(QLatin1String(DEM_BE_TAC)).toLongLong();
+    QVERIFY(chay(QStringLiteral("SET SESSION innodb_lock_wait_timeout = 20")));
+    QProcess khac;
+    QVERIFY(giuDongPhieu(&khac, "BANG_BAO_GIA_CHI_TIET_PHU_KIEN_DINH_KEM", "BANG_BAO_GIA", "BAOGIAID", ma, true));
+    DialogResponder r;
+    bam(d.get(), QStringLiteral("pushButton_capNhat"));
+    r.waitFor(1);
+    QVERIFY(phienKhacXong(&khac));
+    QVERIFY(chay(QStringLiteral("SET SESSION innodb_lock_wait_timeout = DEFAULT")));
+    QVERIFY2(khac.exitCode() == 0, khac.readAllStandardError().constData());
+    QVERIFY(giaTri(QLatin1String(DEM_BE_TAC)).toLongLong() > soLanCu);
+    QCOMPARE(r.seen.size(), 1);
+    QVERIFY2(r.last().title == QStringLiteral("Đã lưu"), qPrintable(noiDung(r.seen)));
+    QCOMPARE(giaTri(QStringLiteral("SELECT PHIEN_BAN FROM BANG_BAO_GIA WHERE BAOGIAID = ?"), {ma}).toInt(), phienBanCu + 1);
+    QCOMPARE(giaTri(QStringLiteral("SELECT GROUP_CONCAT(SO_LUONG) FROM %1 WHERE BAOGIAID = ?").arg(bangPk), {ma}).toString(),
+             QStringLiteral("3"));
+    QCOMPARE(demBaoGia("BANG_BAO_GIA_CHI_TIET", ma), 1);
 }
 
 namespace {
@@ -936,6 +1015,36 @@ void tst_luuloi::deNghiGiaBan()
     QCOMPARE(giaTri(QStringLiteral("SELECT COUNT(*) FROM HD_DNGB_CHI_TIET_DONG_THUNG WHERE IDCHITIETXE = ?"),
                     {ma + QStringLiteral("-QX900")}).toInt(),
              2);
+}
+
+// The same for a stored price proposal: the save ended by the server runs again by itself.
+void tst_luuloi::deNghiGiaBanXungDotKhoa()
+{
+    auto d = deNghiMoi(QStringLiteral("QX700"));
+    const QString ma = d->deNghi()->DENGHIGIABANID.get().toString();
+    QString s = bamLuuDeNghi(d.get());
+    QVERIFY2(s.contains(QStringLiteral("Đã lưu thông tin thành công")), qPrintable(s));
+    QSqlRelationalTableModel *pk = d->deNghi()->modelPhuKien;
+    QCOMPARE(pk->rowCount(), 1);
+    QVERIFY(pk->setData(pk->index(0, pk->fieldIndex(QStringLiteral("SO_LUONG"))), 3));
+    const QString phienBan = QStringLiteral("SELECT PHIEN_BAN FROM HD_DNGB WHERE DENGHIGIABANID = ?");
+    const int phienBanCu = giaTri(phienBan, {ma}).toInt();
+    const qlonglong soLanCu = giaTri(QLatin1String(DEM_BE_TAC)).toLongLong();
+    QVERIFY(chay(QStringLiteral("SET SESSION innodb_lock_wait_timeout = 20")));
+    QProcess khac;
+    QVERIFY(giuDongPhieu(&khac, "HD_DNGB_CHI_TIET_DINH_KEM", "HD_DNGB", "DENGHIGIABANID", ma, true));
+    s = bamLuuDeNghi(d.get());
+    QVERIFY(phienKhacXong(&khac));
+    QVERIFY(chay(QStringLiteral("SET SESSION innodb_lock_wait_timeout = DEFAULT")));
+    QVERIFY2(khac.exitCode() == 0, khac.readAllStandardError().constData());
+    QVERIFY(giaTri(QLatin1String(DEM_BE_TAC)).toLongLong() > soLanCu);
+    QVERIFY2(s.contains(QStringLiteral("Đã lưu thông tin thành công")) && !s.contains(QStringLiteral("Lỗi")), qPrintable(s));
+    // The header is written twice by one save (its fields, then its total).
+    QVERIFY(giaTri(phienBan, {ma}).toInt() > phienBanCu);
+    QCOMPARE(giaTri(QStringLiteral("SELECT GROUP_CONCAT(SO_LUONG) FROM HD_DNGB_CHI_TIET_DINH_KEM WHERE DENGHIGIABANID = ?"),
+                    {ma}).toString(),
+             QStringLiteral("3"));
+    QCOMPARE(demDeNghi("HD_DNGB_CHI_TIET", ma), 1);
 }
 
 void tst_luuloi::xoaDongLuuLai_data()

@@ -382,14 +382,14 @@ void tst_phieubaogia::luuLoiRoiLuuLai()
     // Too long for TEN_DVT: the labour grid's submission fails.
     QVERIFY(p.modelCld->setData(p.modelCld->index(0, 5), QString(300, QLatin1Char('x'))));
 
+    // The failure is the caller's to show, with the grid named as where it stopped.
     DialogResponder tl;
     QString loi;
-    QVERIFY(!p.luu(ghiDau(&p), &loi));
-    QVERIFY(tl.waitFor(1));
-    QCOMPARE(tl.seen.size(), 1);
-    QCOMPARE(tl.last().title, QStringLiteral("Lỗi cập nhật"));
-    QVERIFY2(tl.last().text.startsWith(QStringLiteral("Lỗi cập nhật tab ")), qPrintable(tl.last().text));
-    QVERIFY(tl.last().text.size() > QStringLiteral("Lỗi cập nhật tab ").size());
+    PhieuBaoGia::LoiLuu noiLoi = PhieuBaoGia::LoiLuu::GiaoDich;
+    QVERIFY(!p.luu(ghiDau(&p), &loi, &noiLoi));
+    QVERIFY(!tl.waitFor(1, 100));
+    QVERIFY(noiLoi == PhieuBaoGia::LoiLuu::Luoi);
+    QVERIFY(!loi.isEmpty());
     for (const char *b : {"PHIEU_BAO_GIA", "PHIEU_BAO_GIA_VTPT_GC", "PHIEU_BAO_GIA_CONG_LD",
                           "PHIEU_BAO_GIA_CLD_DONG_SON", "PHIEU_BAO_GIA_VT_DS"})
         QVERIFY2(dem(QLatin1String(b), id) == 0, b);

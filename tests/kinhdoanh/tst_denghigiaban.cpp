@@ -379,11 +379,11 @@ void tst_denghigiaban::loiCapNhatThungGiuMa()
     m->setData(m->index(m->rowCount() - 1, 11), id);
     d->setTrangThai(1);
 
+    // The reason is the save's to show, once it gives up.
     DialogResponder tl;
     QVERIFY(!d->luuChiTiet());
-    QVERIFY(tl.waitFor(1));
-    QCOMPARE(tl.last().title, QStringLiteral("Lỗi cập nhật"));
-    QVERIFY(tl.last().text.startsWith(QStringLiteral("Chúng tôi không thể cập nhật được chi tiết thùng.\n Bạn vui lòng "
+    QVERIFY(!tl.waitFor(1, 100));
+    QVERIFY(d->thongBaoLoi.startsWith(QStringLiteral("Chúng tôi không thể cập nhật được chi tiết thùng.\n Bạn vui lòng "
                                                      "chọn mẫu không có thùng và thử lại ")));
     QCOMPARE(d->trangThai(), 1);
 }
