@@ -80,8 +80,11 @@ bool docDuoc(QSqlTableModel *m, QSqlError *loi)
     q.setForwardOnly(true);
     if (q.exec(lenh + QStringLiteral(" LIMIT 0")))
         return true;
-    // Anything but a lost connection is select()'s to report.
-    if (!config_sqlconnect::laMatKetNoi(q.lastError()) && q.lastError().type() != QSqlError::ConnectionError)
+    // A deadlock (1213) has ended the transaction: select() would then read in autocommit and
+    // hide that the save's writes are gone. Anything but that and a lost connection is
+    // select()'s to report.
+    if (!config_sqlconnect::laMatKetNoi(q.lastError()) && q.lastError().type() != QSqlError::ConnectionError
+        && q.lastError().nativeErrorCode() != QLatin1String("1213"))
         return true;
     *loi = q.lastError();
     return false;

@@ -233,6 +233,9 @@ void tst_nhansumaychu::tinhLuongSauKhoiDongLai()
 
     QVERIFY(themNV("A2", 1) && themCong("A2"));
     khoiDongLai();
+    // The second run ends a second or more after the first, so the first run's reset comes
+    // while the second's bar is shown and before the second's own reset.
+    QTest::qWait(int(qMax<qint64>(0, 1000 - t.elapsed())));
     QVERIFY(bam(&f, "pushButtonTinhLaiLuong"));
     QVERIFY2(r.seen.isEmpty(), qPrintable(r.last().text));
     QCOMPARE(giaTri("SELECT COUNT(*) FROM PHIEU_LUONG WHERE NHANVIENID = 'A2' AND KYID = ?", {kThang3}).toInt(), 1);

@@ -61,6 +61,16 @@ bool GiaoDich::xacNhan()
         m_loi = QStringLiteral("Không có giao dịch đang mở");
         return false;
     }
+    // A transaction the server ended (a deadlock's victim, a cluster's conflict) whose error no
+    // statement passed on: COMMIT would then succeed on nothing.
+    QSqlError mat;
+    if (!conGiaoDichMayChu(&mat)) {
+        m_xungDotKhiXacNhan = mat.nativeErrorCode() == QLatin1String("1213");
+        m_loi = loiCsdl(mat);
+        qWarning() << "commit:" << m_loi;
+        huy();
+        return false;
+    }
     if (!m_db.commit()) {
         m_xungDotKhiXacNhan = m_db.lastError().nativeErrorCode() == QLatin1String("1213");
         m_loi = loiCsdl(m_db.lastError());
@@ -109,6 +119,24 @@ bool GiaoDich::biHuyDoXungDot(const QSqlError &loi)
     // A failed statement leaves the transaction open, a deadlock ends it.
     QSqlQuery q(m_db);
     return q.exec(QStringLiteral("SELECT @@in_transaction")) && q.next() && q.value(0).toInt() == 0;
+}
+
+bool GiaoDich::conGiaoDichMayChu(QSqlError *loi)
+{
+    QSqlQuery q(m_db);
+    if (q.exec(QStringLiteral("SELECT @@in_transaction")) && q.next()) {
+        if (q.value(0).toInt() != 0)
+            return true;
+        *loi = QSqlError(QStringLiteral("COMMIT"), QStringLiteral("Deadlock found: the server ended the transaction"),
+                         QSqlError::TransactionError, QStringLiteral("1213"));
+        return false;
+    }
+    // A server without the flag (MySQL: unknown system variable) is taken at its word; the
+    // victim of a conflict hears of it here (1213), and a lost connection too.
+    if (q.lastError().nativeErrorCode() == QLatin1String("1193"))
+        return true;
+    *loi = q.lastError();
+    return false;
 }
 
 bool GiaoDich::coGiaoDich(const QString &tenKetNoi)

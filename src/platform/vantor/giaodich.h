@@ -38,6 +38,8 @@ public:
 
 private:
     void dong(bool daXacNhan);
+    // False, with the reason, when the server has no transaction open on the connection any more.
+    bool conGiaoDichMayChu(QSqlError *loi);
     QSqlDatabase m_db;
     bool m_mo = false;
     bool m_xungDotKhiXacNhan = false;
