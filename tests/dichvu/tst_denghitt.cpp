@@ -170,6 +170,8 @@ void tst_denghitt::chonPhieu()
     taoPhieuBan(QStringLiteral("PB.000701"), QStringLiteral("51C-701.01"), false, {{QStringLiteral("LOC-02"), 5}});
     taoPhieuBan(QStringLiteral("PB.000702"), QStringLiteral("60A-111.22"), false, {{QStringLiteral("LOC-02"), 1}});
     taoPhieuBan(QStringLiteral("PB.000703"), QStringLiteral("51C-701.01"), true, {{QStringLiteral("LOC-02"), 1}});
+    // Stock of the same part in another warehouse multiplies no line.
+    QVERIFY(chay(QStringLiteral("INSERT INTO TON_KHO (VTPTID, KHOID, SL_TON_HT) VALUES ('LOC-01', 'KHO-KHAC', 9)")));
 
     DV_ChonPhieuDeNghiTT d;
     QCOMPARE(d.windowTitle(), QStringLiteral("Chọn phụ tùng"));

@@ -1050,17 +1050,21 @@ void tst_luuloi::deNghiGiaBanXungDotKhoa()
 void tst_luuloi::xoaDongLuuLai_data()
 {
     QTest::addColumn<int>("loai");
+    QTest::addColumn<bool>("tuChoi");   // the first save is refused
     for (const char *ten : {"phieu nhap", "phieu nhap thong thuong", "hoa don"})
         for (int i = 0; i < dsLoai().size(); ++i)
             if (qstrcmp(dsLoai().at(i).ten, ten) == 0)
-                QTest::newRow(ten) << i;
+                for (const bool tuChoi : {false, true})
+                    QTest::newRow(qPrintable(QLatin1String(ten) + (tuChoi ? QLatin1String(" tu choi") : QString())))
+                        << i << tuChoi;
 }
 
 // A stored document with one line removed through the row menu: its total box counts the
-// live rows before the save, after a refused save and after the retry, which stores it.
+// live rows before the save, after a refused save and after the save that stores it.
 void tst_luuloi::xoaDongLuuLai()
 {
     QFETCH(int, loai);
+    QFETCH(bool, tuChoi);
     const LoaiPhieu &l = dsLoai().at(loai);
     const bool hoaDon = qstrcmp(l.bangDau, "HOA_DON_XUAT") == 0;
     std::unique_ptr<QDialog> d(l.mo(QString()));
@@ -1087,15 +1091,17 @@ void tst_luuloi::xoaDongLuuLai()
     const qlonglong motDong = tongSong();
     QVERIFY(motDong > 0 && motDong < haiDong);
     QCOMPARE(l.tong(d.get()), motDong);
-    {
-        LoiMayChu loi(l.bangDong, "DELETE");
-        QVERIFY(loi.ok());
-        const QList<DialogResponder::Seen> seen = bamLuu(d.get());
-        QVERIFY2(noiDung(seen).contains(QLatin1String("may chu tu choi")), qPrintable(noiDung(seen)));
+    if (tuChoi) {
+        {
+            LoiMayChu loi(l.bangDong, "DELETE");
+            QVERIFY(loi.ok());
+            const QList<DialogResponder::Seen> seen = bamLuu(d.get());
+            QVERIFY2(noiDung(seen).contains(QLatin1String("may chu tu choi")), qPrintable(noiDung(seen)));
+        }
+        QCOMPARE(demDong(l, id), 2LL);
+        QCOMPARE(tongSong(), motDong);
+        QCOMPARE(l.tong(d.get()), motDong);
     }
-    QCOMPARE(demDong(l, id), 2LL);
-    QCOMPARE(tongSong(), motDong);
-    QCOMPARE(l.tong(d.get()), motDong);
     const QList<DialogResponder::Seen> seen = bamLuu(d.get());
     QVERIFY2(!noiDung(seen).contains(QStringLiteral("Lỗi")), qPrintable(noiDung(seen)));
     QCOMPARE(demDong(l, id), 1LL);

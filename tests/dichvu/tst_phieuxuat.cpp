@@ -256,6 +256,8 @@ void tst_phieuxuat::motVtptHaiDong()
     QFETCH(bool, suaChua);
     const QString vtpt = suaChua ? QStringLiteral("HD-SC") : QStringLiteral("HD-PB");
     taoVtpt(vtpt, 100, 5);
+    // A stock row in another warehouse multiplies no line.
+    QVERIFY(chay(QStringLiteral("INSERT INTO TON_KHO (VTPTID, KHOID, SL_TON_HT) VALUES (?, 'KX0', 7)"), {vtpt}));
     QString id;
     if (suaChua) {
         id = taoPhieuSC(QStringLiteral("SC.000906"), {{vtpt, 2, false}, {vtpt, 2, false}});
@@ -299,6 +301,7 @@ void tst_phieuxuat::motVtptHaiDong()
     QVERIFY(r.waitFor(1));
     QCOMPARE(r.last().title, QStringLiteral("Thông tin"));
     QCOMPARE(ton(vtpt), 1.0);
+    QCOMPARE(ton(vtpt, QStringLiteral("KX0")), 7.0);
     QCOMPARE(giaTri(QStringLiteral("SELECT CONCAT(COUNT(*), ':', SUM(SO_LUONG)) FROM PHK_NHAP_XUAT_CHI_TIET WHERE VTPTID = ?"),
                     {vtpt})
                  .toString(),

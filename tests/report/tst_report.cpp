@@ -259,6 +259,8 @@ void TstReport::chiChoSelect_data()
     QTest::newRow("release_lock nhay nguoc") << "SELECT `release_lock` ('qelvo.nhap_ton_kho')" << "hàm RELEASE_LOCK không được dùng";
     QTest::newRow("release_all_locks nhay nguoc") << "SELECT `Release_All_Locks`/**/()" << "hàm RELEASE_ALL_LOCKS không được dùng";
     QTest::newRow("get_lock nhay kep") << "SELECT \"GET_LOCK\"('k', 0) AS A" << "hàm GET_LOCK không được dùng";
+    QTest::newRow("release_lock nhay kep") << "SELECT \"Release_Lock\" ('k')" << "hàm RELEASE_LOCK không được dùng";
+    QTest::newRow("release_all_locks nhay kep") << "SELECT \"RELEASE_ALL_LOCKS\"/**/()" << "hàm RELEASE_ALL_LOCKS không được dùng";
     QTest::newRow("gan bien") << "SELECT @dem := COUNT(*) FROM SP_THU" << "phép gán biến := không được dùng";
     QTest::newRow("gan bien sau chuoi") << "SELECT 'a' AS A, @x:=1 AS B" << "phép gán biến := không được dùng";
 }
