@@ -657,9 +657,14 @@ void TstXlsx::trangPhinh_data()
     // Empty cells (no value, no formula, the default style) are not kept.
     QTest::newRow("o rong") << QStringLiteral(R"(<row r="%d"><c r="A%d"/><c r="XFD%d" s="0"/><c r="B%d"><v></v></c></row>)")
                             << 20000 << Document::defaultPartLimit << true << true << QString();
-    // A part that inflates past the limit fails the read, whatever it holds.
+    // A part that inflates past the limit fails the read, whatever it holds; so does XML that
+    // is not well formed.
     QTest::newRow("qua gioi han") << QStringLiteral(R"(<row r="%d"><c r="A%d"><v>1</v></c></row>)") << 40000
-                                  << qint64(512 * 1024) << false << false << QStringLiteral("lớn hơn giới hạn");
+                                  << qint64(512 * 1024) << false << false
+                                  << QStringLiteral("Trang tính Sheet1 lớn hơn giới hạn 524288 byte");
+    QTest::newRow("xml hong") << QStringLiteral(R"(<row r="%d"><c r="A%d"><v>1</v></row>)") << 1
+                              << Document::defaultPartLimit << false << false
+                              << QStringLiteral("Trang tính Sheet1 bị hỏng (dòng 1 của XML)");
     // A row after a later one: the whole document takes it, the row reader refuses it.
     QTest::newRow("hang lui") << QStringLiteral(R"(<row r="2"><c r="C2" s="0"/></row>)") << 1
                               << Document::defaultPartLimit << true << false
@@ -714,9 +719,8 @@ void TstXlsx::trangPhinh()
         QCOMPARE(o.first().toString(), QStringLiteral("giu"));
     } else {
         QVERIFY2(loiDong.contains(loi), qPrintable(loiDong));
-        // A fault in the cells names the sheet, not its part of the package.
-        if (gioiHan == Document::defaultPartLimit)
-            QVERIFY(!loiDong.contains(QLatin1String("xl/worksheets")) && !d.lastError().contains(QLatin1String("xl/")));
+        // A fault of the sheet names the sheet, not its part of the package.
+        QVERIFY(!loiDong.contains(QLatin1String("xl/worksheets")) && !d.lastError().contains(QLatin1String("xl/")));
     }
 }
 

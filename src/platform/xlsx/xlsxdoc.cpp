@@ -17,14 +17,17 @@ namespace QXlsx {
 
 namespace {
 
-bool loiXml(const QXmlStreamReader &r, const QString &phan, QString *loi)
+// How a refusal names a part: a sheet by its name, any other part by its place in the package.
+QString nhanPhan(const QString &phan, const QString &tenTrang)
+{
+    return tenTrang.isNull() ? tr("Phần %1 của sổ tính").arg(phan) : tr("Trang tính %1").arg(tenTrang);
+}
+
+bool loiXml(const QXmlStreamReader &r, const QString &nhan, QString *loi)
 {
     if (!r.hasError())
         return false;
-    *loi = tr("Phần %1 của sổ tính bị hỏng (dòng %2): %3")
-               .arg(phan)
-               .arg(r.lineNumber())
-               .arg(r.errorString());
+    *loi = tr("%1 bị hỏng (dòng %2 của XML): %3").arg(nhan).arg(r.lineNumber()).arg(r.errorString());
     return true;
 }
 
@@ -85,11 +88,11 @@ public:
             m_f.close();
     }
 
-    // Opens the zip's current entry ten; false with *loi when it says it is larger than
-    // the limit or cannot be opened.
-    bool mo(const QString &ten, QString *loi)
+    // Opens the zip's current entry ten (the sheet tenTrang, if it is one); false with *loi
+    // when it says it is larger than the limit or cannot be opened.
+    bool mo(const QString &ten, const QString &tenTrang, QString *loi)
     {
-        m_ten = ten;
+        m_nhan = nhanPhan(ten, tenTrang);
         QuaZipFileInfo64 tt;
         if (m_f.getZip()->getCurrentFileInfo(&tt)) {
             if (tt.uncompressedSize > quint64(m_gioiHan)) {
@@ -99,7 +102,7 @@ public:
             m_coThat = qint64(tt.uncompressedSize);
         }
         if (!m_f.open(QIODevice::ReadOnly)) {
-            *loi = tr("Không đọc được phần %1 của sổ tính").arg(ten);
+            *loi = tr("%1 không đọc được").arg(m_nhan);
             return false;
         }
         m_phan.reset(new PhanGioiHan(&m_f, m_gioiHan));
@@ -122,10 +125,10 @@ public:
             return false;
         }
         if (m_phan->hong() || m_f.getZipError() != UNZ_OK) {
-            *loi = tr("Phần %1 của sổ tính bị hỏng").arg(m_ten);
+            *loi = tr("%1 bị hỏng").arg(m_nhan);
             return false;
         }
-        return ok && !loiXml(r, m_ten, loi);
+        return ok && !loiXml(r, m_nhan, loi);
     }
 
     // How much of the part came out, 0 to 1, by the size the archive states.
@@ -139,14 +142,14 @@ public:
 private:
     QString loiLon() const
     {
-        return tr("Phần %1 của sổ tính lớn hơn giới hạn %2 byte khi giải nén").arg(m_ten).arg(m_gioiHan);
+        return tr("%1 lớn hơn giới hạn %2 byte khi giải nén").arg(m_nhan).arg(m_gioiHan);
     }
 
     QuaZipFile m_f;
     QScopedPointer<PhanGioiHan> m_phan;
     qint64 m_gioiHan;
     qint64 m_coThat = 0;
-    QString m_ten;
+    QString m_nhan;
 };
 
 class Goi
@@ -156,25 +159,26 @@ public:
     bool mo() { return m_zip.open(QuaZip::mdUnzip); }
     bool co(const QString &ten) { return m_zip.setCurrentFile(ten, QuaZip::csInsensitive); }
 
-    // Opens the part for parsing into *phan; false with *loi when it is missing or cannot
-    // be opened.
-    bool moPhan(const QString &ten, QScopedPointer<PhanMo> *phan, QString *loi)
+    // Opens the part (the sheet tenTrang, if it is one) for parsing into *phan; false with
+    // *loi when it is missing or cannot be opened.
+    bool moPhan(const QString &ten, QScopedPointer<PhanMo> *phan, QString *loi, const QString &tenTrang = QString())
     {
         if (!co(ten)) {
-            *loi = tr("Sổ tính thiếu phần %1").arg(ten);
+            *loi = tenTrang.isNull() ? tr("Sổ tính thiếu phần %1").arg(ten)
+                                     : tr("Sổ tính thiếu trang tính %1").arg(tenTrang);
             return false;
         }
         phan->reset(new PhanMo(&m_zip, m_gioiHan));
-        return (*phan)->mo(ten, loi);
+        return (*phan)->mo(ten, tenTrang, loi);
     }
 
     // Parses the part with docXml(reader) as it inflates; false with *loi when the part is
     // missing, larger than the limit, damaged, not well-formed XML, or docXml refused it.
     template<typename F>
-    bool doc(const QString &ten, F docXml, QString *loi)
+    bool doc(const QString &ten, F docXml, QString *loi, const QString &tenTrang = QString())
     {
         QScopedPointer<PhanMo> phan;
-        if (!moPhan(ten, &phan, loi))
+        if (!moPhan(ten, &phan, loi, tenTrang))
             return false;
         const bool ok = docXml(phan->r);
         return phan->dong(ok, loi);
@@ -732,7 +736,7 @@ bool DocumentPrivate::docGoi(const QString &tep, qint64 gioiHan, SoTinh *sach, Q
                      [&](QXmlStreamReader &r) {
                          return docTrang(r, m.chuoi, kieuTuXf, m.date1904, &t, loi);
                      },
-                     loi))
+                     loi, tg.ten))
             return false;
     }
     moi.trangHienTai = m.trangMo;
@@ -841,7 +845,7 @@ bool RowReader::selectSheet(const QString &name)
     d->o.clear();
     d->vung = CellRange();
     d->xong = false;
-    if (!d->goi.moPhan(d->m.trang.at(i).phan, &d->phan, &d->loi))
+    if (!d->goi.moPhan(d->m.trang.at(i).phan, &d->phan, &d->loi, d->m.trang.at(i).ten))
         return d->hongDoc(d->loi);
     // To the cells: the dimension comes before them.
     QXmlStreamReader &r = d->phan->r;
