@@ -238,7 +238,8 @@ void DV_PhieuXuat::on_pushButtonUpdate_clicked()
     m_phieu->DIA_CHI_KH = ui->textEditDiaChiKh->toPlainText();
     m_phieu->DIEN_THOAI_KH = ui->lineEditTelKh->text();
     m_phieu->FAX_KH = ui->lineEditFaxKh->text();
-    m_phieu->TONG_TIEN = static_cast<qlonglong>(m->tinhTongTien());
+    // Whole đồng, rounded as the receipts round the same lines.
+    m_phieu->TONG_TIEN = qRound64(m->tinhTongTien());
     QString thieu;
     if (!m_phieu->kiemTraTonXuat(&thieu)) {
         hopChu(this, QMessageBox::Warning, QStringLiteral("Không đủ tồn kho"), thieu);

@@ -190,7 +190,8 @@ void tst_phieuxuat::tonKhoTheoDong()
 
 void tst_phieuxuat::xuatTuPhieuSC()
 {
-    taoVtpt(QStringLiteral("PX-A"), 1234.567, 10);
+    // 2.5 x 1234.767 = 3086.92: the slip stores 3687 in whole đồng.
+    taoVtpt(QStringLiteral("PX-A"), 1234.767, 10);
     taoVtpt(QStringLiteral("PX-B"), 200, 5);
     taoVtpt(QStringLiteral("PX-C"), 300, 5);
     const QString sc = taoPhieuSC(QStringLiteral("SC.000901"),
@@ -221,7 +222,7 @@ void tst_phieuxuat::xuatTuPhieuSC()
                                    "TONG_TIEN, BIEN_SO, USERNAME) FROM PHK_NHAP_XUAT WHERE PHIEUNXID = ?"),
                     {px})
                  .toString(),
-             QStringLiteral("1SC.00090101Công ty Vận tải Bến Thành368651C-123.45thukho"));
+             QStringLiteral("1SC.00090101Công ty Vận tải Bến Thành368751C-123.45thukho"));
     QCOMPARE(giaTri(QStringLiteral("SELECT GROUP_CONCAT(CONCAT(VTPTID, ':', PHIEUSUACHUAID = ?, IS_SU_DUNG, "
                                    "NGAY_NHAP_XUAT = CURDATE(), KHOID) ORDER BY VTPTID) FROM PHK_NHAP_XUAT_CHI_TIET "
                                    "WHERE PHIEUNXID = ?"),
