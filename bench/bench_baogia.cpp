@@ -25,11 +25,16 @@
 #include "common.h"
 #include "constants.h"
 #include "dv_baogia.h"
+#include "giadong.h"
 #include "giaodich.h"
 #include "phieubaogia.h"
 #include "thamso.h"
 
 #include <QApplication>
+#include <QDoubleSpinBox>
+#include <QAbstractProxyModel>
+#include <QSqlTableModel>
+#include <QTableView>
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QSqlError>
@@ -63,8 +68,9 @@ bool taoDuLieu()
 using Mau = Bench::PhieuMau;
 
 // The median ms of one pick over the first ten lines and over the last ten of kChon, picked
-// into a new quotation as the part search hands them over.
-void giaChon(double *dau, double *cuoi)
+// into a new quotation as the part search hands them over; false unless the parts tab's total
+// box then shows the totals rule worked out again over the whole grid.
+bool giaChon(double *dau, double *cuoi)
 {
     DV_BaoGia d(QString(), nullptr);
     QVector<double> a, b;
@@ -80,6 +86,16 @@ void giaChon(double *dau, double *cuoi)
     }
     *dau = Bench::trungVi(a);
     *cuoi = Bench::trungVi(b);
+    const auto *v = d.findChild<QTableView *>(QStringLiteral("tableViewVTPTGC"));
+    const auto *p = v ? qobject_cast<const QAbstractProxyModel *>(v->model()) : nullptr;
+    const auto *m = p ? qobject_cast<const QSqlTableModel *>(p->sourceModel()) : nullptr;
+    const auto *hop = d.findChild<QDoubleSpinBox *>(QStringLiteral("doubleSpinBoxTongTienVtpt"));
+    if (!m || !hop || m->rowCount() != kChon)
+        return false;
+    const qint64 tinhLai = GiaDong::tongCot(m, m->fieldIndex(QStringLiteral("THANH_TIEN")),
+                                            m->fieldIndex(QStringLiteral("GIA_VON")), nullptr);
+    printf("parts total after %d picks: %lld shown, %lld worked out again\n", kChon, qint64(hop->value()), tinhLai);
+    return qint64(hop->value()) == tinhLai;
 }
 
 bool bare(const Mau &m, bool quaQSqlQuery = false)
@@ -140,7 +156,11 @@ int main(int argc, char *argv[])
                    Bench::tyLeTrungVi(hopThoai, tranQ), Bench::trungVi(tranQ));
             // The cost of a pick should not grow with the lines already in the grid.
             QVector<double> dau(1), cuoi(1);
-            giaChon(&dau[0], &cuoi[0]);
+            if (!giaChon(&dau[0], &cuoi[0])) {
+                fprintf(stderr, "the parts total differs from the totals worked out again\n");
+                csdl.xoa();
+                return 1;
+            }
             printf("pick of a part line: %.3f ms over lines 1-10, %.3f ms over lines %d-%d (medians)\n", dau.at(0),
                    cuoi.at(0), kChon - 9, kChon);
             Bench::inMucTieu("pick, last ten / first ten", Bench::tyLeTrungVi(cuoi, dau), 1.5);

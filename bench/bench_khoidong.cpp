@@ -5,7 +5,8 @@
 // when their first window has handled its expose event, that is, painted and flushed. The
 // program opens its connection just after that paint; the child checks that it did open.
 // Each run is a fresh process; the sides take turns, the first alternating.
-// Prints both median times and the median of the pair ratios (goal: at most 1.3).
+// Prints both median times and the median of the pair ratios (goal: at most 1.3, read under X:
+// offscreen the empty dialog draws no text and the ratio reads higher).
 //
 // Run against a private server, with the settings the tests use:
 //   export QELVO_DB_DATA=$(mktemp -d) QELVO_DB_PORT=27400
@@ -85,6 +86,11 @@ int main(int argc, char *argv[])
                    "%.1f ms (medians)\n",
                    qPrintable(cuaSo), soLan, Bench::trungVi(chuongTrinh), Bench::trungVi(hopThoai));
             Bench::inMucTieu("login / empty dialog", Bench::tyLeTrungVi(chuongTrinh, hopThoai), 1.3);
+            // The children run on the platform this process has.
+            if (QGuiApplication::platformName() != QLatin1String("xcb"))
+                printf("the goal is read under X, as users see the login; on %s the empty dialog draws no text "
+                       "and the ratio reads higher\n",
+                       qPrintable(QGuiApplication::platformName()));
             rc = 0;
         }
     }

@@ -6,7 +6,10 @@
 // same tables. Prints the median of the per-run ratios, the sizes, the load and whether the
 // goal (the import at most 1.5 times the bare load) is met. Then the import's peak memory
 // (the resident peak of a process that runs the import alone) at 6,000 and at 600,000 rows,
-// and whether the larger stays within 1.5 times the smaller.
+// and whether the larger stays within 1.5 times the smaller. Last, the peak of a process that
+// reads a small workbook whose shared-string part inflates to 246 MB (14.5 million one-digit
+// strings, written here) with the row reader and then has the stock import refuse it (goal:
+// at most 300 MB).
 //
 // Run against a private server, with the settings the tests use:
 //   export QELVO_DB_DATA=$(mktemp -d) QELVO_DB_PORT=27400
@@ -26,9 +29,13 @@
 #include "testsupport.h"
 #include "xlsxstream.h"
 
+#include <quazip.h>
+#include <quazipfile.h>
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QProcess>
 #include <QSqlError>
@@ -37,6 +44,7 @@
 #include <QTemporaryDir>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -60,25 +68,117 @@ bool taoNhom()
     return true;
 }
 
+// A child process's connection to the benchmark's database, QELVO_BENCH_CSDL; a failure is printed.
+bool moCsdlCon()
+{
+    TestSupport::MayChu m;
+    QString loi;
+    if (TestSupport::MayChu::doc(&m, &loi)
+        && config_sqlconnect::moKetNoi(QLatin1String(QSqlDatabase::defaultConnection), m.ip(), m.user, m.pass,
+                                       qEnvironmentVariable("QELVO_BENCH_CSDL"), &loi)
+               .isOpen())
+        return true;
+    fprintf(stderr, "no connection: %s\n", qPrintable(loi));
+    return false;
+}
+
 // The import alone in a process of its own (this program with --peak), on the database
 // QELVO_BENCH_CSDL: prints the process's peak.
 int dinhCon(const QString &tep)
 {
-    TestSupport::MayChu m;
-    QString loi;
-    if (!TestSupport::MayChu::doc(&m, &loi)
-        || !config_sqlconnect::moKetNoi(QLatin1String(QSqlDatabase::defaultConnection), m.ip(), m.user, m.pass,
-                                        qEnvironmentVariable("QELVO_BENCH_CSDL"), &loi)
-                .isOpen()) {
-        fprintf(stderr, "no connection: %s\n", qPrintable(loi));
+    if (!moCsdlCon())
         return 1;
-    }
     const KetQuaNhapTonKho kq = DichVu::nhapTonKho(tep);
     if (!kq.ok) {
         fprintf(stderr, "import failed at row %d: %s\n", kq.dongLoi, qPrintable(kq.loi));
         return 1;
     }
     printf("%d %.1f\n", kq.soDong, Bench::dinhBoNhoKb() / 1024.0);
+    return 0;
+}
+
+// A workbook of three rows of shared strings whose string table holds soChuoi one-digit strings,
+// deflated: a small file whose table inflates to 17 bytes a string.
+bool ghiSoPhinh(const QString &tep, int soChuoi)
+{
+    QuaZip zip(tep);
+    if (!zip.open(QuaZip::mdCreate))
+        return false;
+    const auto phan = [&](const QString &ten, const std::function<bool(QIODevice &)> &ghi) {
+        QuaZipFile f(&zip);
+        return f.open(QIODevice::WriteOnly, QuaZipNewInfo(ten)) && ghi(f) && (f.close(), f.getZipError() == UNZ_OK);
+    };
+    const auto chu = [&](const QString &ten, const QByteArray &xml) {
+        return phan(ten, [&](QIODevice &f) { return f.write(xml) == xml.size(); });
+    };
+    const QByteArray ns = "http://schemas.openxmlformats.org/";
+    const QByteArray loai = "application/vnd.openxmlformats-officedocument.spreadsheetml.";
+    QByteArray dong;
+    for (int r = 1; r <= 3; ++r) {
+        dong += "<row r=\"" + QByteArray::number(r) + "\">";
+        for (int c = 0; c < 9; ++c)
+            dong += "<c r=\"" + QByteArray(1, char('A' + c)) + QByteArray::number(r) + "\" t=\"s\"><v>"
+                    + QByteArray::number((r * 9 + c) % soChuoi) + "</v></c>";
+        dong += "</row>";
+    }
+    bool ok = chu(QStringLiteral("[Content_Types].xml"),
+                  "<Types xmlns=\"" + ns + "package/2006/content-types\">"
+                  "<Default Extension=\"rels\" ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/>"
+                  "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
+                  "<Override PartName=\"/xl/workbook.xml\" ContentType=\"" + loai + "sheet.main+xml\"/>"
+                  "<Override PartName=\"/xl/worksheets/sheet1.xml\" ContentType=\"" + loai + "worksheet+xml\"/>"
+                  "<Override PartName=\"/xl/sharedStrings.xml\" ContentType=\"" + loai + "sharedStrings+xml\"/></Types>")
+              && chu(QStringLiteral("_rels/.rels"),
+                     "<Relationships xmlns=\"" + ns + "package/2006/relationships\"><Relationship Id=\"rId1\" Type=\"" + ns
+                         + "officeDocument/2006/relationships/officeDocument\" Target=\"xl/workbook.xml\"/></Relationships>")
+              && chu(QStringLiteral("xl/workbook.xml"),
+                     "<workbook xmlns=\"" + ns + "spreadsheetml/2006/main\" xmlns:r=\"" + ns
+                         + "officeDocument/2006/relationships\"><sheets><sheet name=\"Sheet1\" sheetId=\"1\" r:id=\"rId1\"/>"
+                           "</sheets></workbook>")
+              && chu(QStringLiteral("xl/_rels/workbook.xml.rels"),
+                     "<Relationships xmlns=\"" + ns + "package/2006/relationships\"><Relationship Id=\"rId1\" Type=\"" + ns
+                         + "officeDocument/2006/relationships/worksheet\" Target=\"worksheets/sheet1.xml\"/><Relationship "
+                           "Id=\"rId2\" Type=\"" + ns + "officeDocument/2006/relationships/sharedStrings\" "
+                           "Target=\"sharedStrings.xml\"/></Relationships>")
+              && chu(QStringLiteral("xl/worksheets/sheet1.xml"),
+                     "<worksheet xmlns=\"" + ns + "spreadsheetml/2006/main\"><sheetData>" + dong + "</sheetData></worksheet>")
+              && phan(QStringLiteral("xl/sharedStrings.xml"), [&](QIODevice &f) {
+                     const QByteArray n = QByteArray::number(soChuoi);
+                     QByteArray bo = "<sst xmlns=\"" + ns + "spreadsheetml/2006/main\" count=\"" + n + "\" uniqueCount=\"" + n + "\">";
+                     for (int i = 0; i < soChuoi; ++i) {
+                         bo += "<si><t>" + QByteArray(1, char('0' + i % 10)) + "</t></si>";
+                         if (bo.size() > (1 << 20)) {
+                             if (f.write(bo) != bo.size())
+                                 return false;
+                             bo.clear();
+                         }
+                     }
+                     bo += "</sst>";
+                     return f.write(bo) == bo.size();
+                 });
+    zip.close();
+    return ok && zip.getZipError() == UNZ_OK;
+}
+
+// The row reader over the whole of tep, then the stock import of it, in a process of its own
+// (this program with --bomb): prints the rows read, whether the import took it and the peak.
+int dinhPhinh(const QString &tep)
+{
+    if (!moCsdlCon())
+        return 1;
+    int soHang = 0;
+    {
+        QXlsx::RowReader doc(tep);
+        while (doc.readRow())
+            ++soHang;
+        if (!doc.lastError().isEmpty()) {
+            fprintf(stderr, "the row reader refused the workbook: %s\n", qPrintable(doc.lastError()));
+            return 1;
+        }
+    }
+    const KetQuaNhapTonKho kq = DichVu::nhapTonKho(tep);
+    fprintf(stderr, "the stock import %s%s\n", kq.ok ? "took it" : "refused it: ", qPrintable(kq.loi));
+    printf("%d %d %.1f\n", soHang, kq.ok ? 1 : 0, Bench::dinhBoNhoKb() * 1024.0 / 1e6);
     return 0;
 }
 
@@ -214,6 +314,20 @@ QString dauVet()
     return v.join(QLatin1Char(','));
 }
 
+// This program again with the mode che on tep and the benchmark's database; *ra its output's words.
+bool chayCon(const TestSupport::CsdlThu &csdl, const QString &che, const QString &tep, QStringList *ra)
+{
+    QProcess con;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QELVO_BENCH_CSDL"), csdl.ten());
+    con.setProcessEnvironment(env);
+    con.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    con.start(QCoreApplication::applicationFilePath(), {che, tep});
+    const bool xong = con.waitForFinished(-1) && con.exitStatus() == QProcess::NormalExit && con.exitCode() == 0;
+    *ra = QString::fromLatin1(con.readAllStandardOutput()).simplified().split(QLatin1Char(' '));
+    return xong;
+}
+
 QString tai()
 {
     QFile f(QStringLiteral("/proc/loadavg"));
@@ -228,6 +342,8 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     if (argc == 3 && qstrcmp(argv[1], "--peak") == 0)
         return dinhCon(QString::fromLocal8Bit(argv[2]));
+    if (argc == 3 && qstrcmp(argv[1], "--bomb") == 0)
+        return dinhPhinh(QString::fromLocal8Bit(argv[2]));
     const int soDong = argc > 1 ? atoi(argv[1]) : 60000;
     const int soLan = argc > 2 ? atoi(argv[2]) : 3;
     const int dongBoNho = argc > 3 ? atoi(argv[3]) : 600000;
@@ -299,15 +415,8 @@ int main(int argc, char *argv[])
                 fprintf(stderr, "cannot prepare the memory run of %d rows\n", co[k]);
                 return 1;
             }
-            QProcess con;
-            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-            env.insert(QStringLiteral("QELVO_BENCH_CSDL"), csdl.ten());
-            con.setProcessEnvironment(env);
-            con.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-            con.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--peak"), tepLon});
-            const bool xong = con.waitForFinished(-1) && con.exitCode() == 0;
-            const QStringList ra = QString::fromLatin1(con.readAllStandardOutput()).split(QLatin1Char(' '));
-            if (!xong || ra.value(0).toInt() != co[k]) {
+            QStringList ra;
+            if (!chayCon(csdl, QStringLiteral("--peak"), tepLon, &ra) || ra.value(0).toInt() != co[k]) {
                 fprintf(stderr, "the import of %d rows failed\n", co[k]);
                 return 1;
             }
@@ -318,5 +427,19 @@ int main(int argc, char *argv[])
         printf("import peak memory: %.1f MiB at %d rows, %.1f MiB at %d rows: %.2fx; goal <= 1.5x: %s\n", dinh[0],
                co[0], dinh[1], co[1], tiLeBoNho, tiLeBoNho <= 1.5 ? "met" : "NOT met");
     }
+
+    const int soChuoi = Bench::co(14500000, 20000);
+    const QString tepPhinh = tmp.filePath(QStringLiteral("phinh.xlsx"));
+    QStringList ra;
+    if (!ghiSoPhinh(tepPhinh, soChuoi) || !lamRong() || !chayCon(csdl, QStringLiteral("--bomb"), tepPhinh, &ra)
+        || ra.value(0).toInt() != 3) {
+        fprintf(stderr, "the shared-string workbook could not be read\n");
+        return 1;
+    }
+    const double dinhBom = ra.value(2).toDouble();
+    printf("a %.0f KB workbook of %d shared strings (%.1f MB inflated), row reader and the import (%s): peak %.1f MB; "
+           "goal <= 300 MB: %s  (load %s)\n",
+           QFileInfo(tepPhinh).size() / 1e3, soChuoi, soChuoi * 17 / 1e6, ra.value(1) == QLatin1String("1") ? "taken" : "refused",
+           dinhBom, dinhBom <= 300 ? "met" : "NOT met", qPrintable(Bench::tai()));
     return 0;
 }

@@ -165,10 +165,11 @@ bool chenLoat(QSqlTableModel *m, QList<QSqlRecord> &dong)
         h.ghi.resize(soTruong);
         h.giaTri.reserve(soTruong);
         for (int c = 0; c < soTruong; ++c) {
-            const bool g = r.isGenerated(c);
+            const QSqlField f = r.field(c);
+            const bool g = f.isGenerated();
             h.ghi[c] = g;
             if (g) {
-                h.giaTri << r.value(c);
+                h.giaTri << f.value();
                 coGhi[c] = true;
             }
         }
@@ -301,8 +302,10 @@ bool guiLuoi(QSqlTableModel *model, AnhChupLuoi *anh)
                 anh->m_dong[k].banGhi = QSqlRecord();
             }
         }
-        if (rec.isEmpty())
-            rec = model->QSqlTableModel::record(r);
+        // The snapshot's record already holds what the cells hold: nothing changed since.
+        if (!rec.isEmpty())
+            return rec;
+        rec = model->QSqlTableModel::record(r);
         for (int c = 0; c < soCot; ++c)
             rec.setValue(c, model->QSqlTableModel::data((model->*taoChiSo)(r, c, nullptr), Qt::EditRole));
         return rec;
@@ -372,10 +375,12 @@ AnhChupLuoi::AnhChupLuoi(QSqlTableModel *model)
         // data() gives.
         if (d.kieu == Dong::Them) {
             d.banGhi = model->QSqlTableModel::record(r);
+            // One copy of each field: QSqlRecord copies it for every isGenerated() and value().
             for (int c = 0; c < soCot; ++c) {
-                if (d.banGhi.isGenerated(c)) {
+                const QSqlField f = d.banGhi.field(c);
+                if (f.isGenerated()) {
                     d.cot << c;
-                    d.giaTri << d.banGhi.value(c);
+                    d.giaTri << f.value();
                 }
             }
         }

@@ -46,16 +46,31 @@ bool laDongXoa(const QSqlTableModel *model, int row)
     return model->headerData(row, Qt::Vertical, Qt::DisplayRole).toString() == QLatin1String("!");
 }
 
+namespace {
+
+// Row r's amount and cost as the totals rule counts them; 0 for a row marked for removal.
+void congDong(const QSqlTableModel *model, int r, int cotTien, int cotGiaVon, qint64 *tien, qint64 *von)
+{
+    if (laDongXoa(model, r)) {
+        *tien = *von = 0;
+        return;
+    }
+    *tien = oLuoi(model, r, cotTien).data(Qt::EditRole).toLongLong();
+    *von = static_cast<qint64>(std::floor(oLuoi(model, r, cotGiaVon).data(Qt::EditRole).toDouble() + 0.5));
+}
+
+} // namespace
+
 qint64 tongCot(const QSqlTableModel *model, int cotTien, int cotGiaVon, qint64 *giaVon)
 {
     qint64 tien = 0;
     qint64 von = 0;
     const int soDong = model->rowCount();
     for (int r = 0; r < soDong; ++r) {
-        if (laDongXoa(model, r))
-            continue;
-        tien += oLuoi(model, r, cotTien).data(Qt::EditRole).toLongLong();
-        von += static_cast<qint64>(std::floor(oLuoi(model, r, cotGiaVon).data(Qt::EditRole).toDouble() + 0.5));
+        qint64 t = 0, v = 0;
+        congDong(model, r, cotTien, cotGiaVon, &t, &v);
+        tien += t;
+        von += v;
     }
     if (giaVon)
         *giaVon = von;
@@ -116,7 +131,81 @@ qint64 donGiaCong(const MaSC *maSC, qint64 ktv)
                                * static_cast<double>(gia));
 }
 
-LuoiGia::LuoiGia(const QStringList &tieuDe, QObject *parent) : QSqlTableModel(parent), m_tieuDe(tieuDe) {}
+LuoiGia::LuoiGia(const QStringList &tieuDe, QObject *parent) : QSqlTableModel(parent), m_tieuDe(tieuDe)
+{
+    // Connected first, so that every other receiver already reads the new count and totals.
+    const auto demLai = [this] { m_soDong = -1; };
+    const auto boTong = [this] {
+        m_soDong = -1;
+        m_coTong = false;
+    };
+    connect(this, &QAbstractItemModel::rowsAboutToBeInserted, this, demLai);
+    connect(this, &QAbstractItemModel::rowsAboutToBeRemoved, this, demLai);
+    connect(this, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex &, int first, int last) {
+        m_soDong = -1;
+        if (!m_coTong)
+            return;
+        m_phan.insert(m_phan.begin() + first, size_t(last - first + 1), PhanDong());
+        doiDong(first, last);
+    });
+    connect(this, &QAbstractItemModel::rowsRemoved, this, [this](const QModelIndex &, int first, int last) {
+        m_soDong = -1;
+        if (!m_coTong)
+            return;
+        for (int r = first; r <= last; ++r) {
+            m_tien -= m_phan[size_t(r)].tien;
+            m_von -= m_phan[size_t(r)].von;
+        }
+        m_phan.erase(m_phan.begin() + first, m_phan.begin() + last + 1);
+    });
+    connect(this, &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex &tl, const QModelIndex &br) { doiDong(tl.row(), br.row()); });
+    connect(this, &QAbstractItemModel::headerDataChanged, this, [this](Qt::Orientation huong, int first, int last) {
+        if (huong == Qt::Vertical)
+            doiDong(first, last);
+    });
+    connect(this, &QAbstractItemModel::modelAboutToBeReset, this, boTong);
+    connect(this, &QAbstractItemModel::modelReset, this, boTong);
+    connect(this, &QAbstractItemModel::layoutAboutToBeChanged, this, boTong);
+    connect(this, &QAbstractItemModel::layoutChanged, this, boTong);
+    connect(this, &QAbstractItemModel::rowsMoved, this, boTong);
+    connect(this, &QAbstractItemModel::columnsInserted, this, boTong);
+    connect(this, &QAbstractItemModel::columnsRemoved, this, boTong);
+}
+
+int LuoiGia::rowCount(const QModelIndex &parent) const
+{
+    if (parent.isValid())
+        return 0;
+    if (m_soDong < 0)
+        m_soDong = QSqlTableModel::rowCount(parent);
+    return m_soDong;
+}
+
+LuoiGia::PhanDong LuoiGia::phanDong(int row) const
+{
+    PhanDong p;
+    congDong(this, row, m_cot[0], m_cot[1], &p.tien, &p.von);
+    return p;
+}
+
+void LuoiGia::doiDong(int first, int last)
+{
+    if (!m_coTong)
+        return;
+    // Rows the totals do not know: they are worked out again at the next ask.
+    if (first < 0 || last >= int(m_phan.size())) {
+        m_coTong = false;
+        return;
+    }
+    for (int r = first; r <= last; ++r) {
+        const PhanDong moi = phanDong(r);
+        PhanDong &cu = m_phan[size_t(r)];
+        m_tien += moi.tien - cu.tien;
+        m_von += moi.von - cu.von;
+        cu = moi;
+    }
+}
 
 QVariant LuoiGia::headerData(int section, Qt::Orientation orientation, int role) const
 {
@@ -133,7 +222,19 @@ bool LuoiGia::ghi(int row, int column, const QVariant &value)
     return QSqlTableModel::setData(index(row, column), value, Qt::EditRole);
 }
 
-qint64 LuoiGia::tongVaGiaVon(int cotTien, int cotGiaVon) { return tongCot(this, cotTien, cotGiaVon, &m_tongGiaVon); }
+qint64 LuoiGia::tongVaGiaVon(int cotTien, int cotGiaVon)
+{
+    if (!m_coTong || m_cot[0] != cotTien || m_cot[1] != cotGiaVon || int(m_phan.size()) != rowCount()) {
+        m_cot[0] = cotTien;
+        m_cot[1] = cotGiaVon;
+        m_phan.assign(size_t(rowCount()), PhanDong());
+        m_tien = m_von = 0;
+        m_coTong = true;
+        doiDong(0, int(m_phan.size()) - 1);
+    }
+    m_tongGiaVon = m_von;
+    return m_tien;
+}
 
 bool LuoiGia::napMaSCPhuTung(MaSC *maSC, int row, const QVariant &ma, int cotTenDoiTac, int cotTheoGiaBan, int cotHeSo)
 {

@@ -5,6 +5,7 @@
 #include <QSqlTableModel>
 #include <QStringList>
 #include <QtGlobal>
+#include <vector>
 
 class DQModel;
 class QWidget;
@@ -73,6 +74,9 @@ public:
 
     qint64 tongGiaVon() const { return m_tongGiaVon; }
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    // Kept between changes: the table model counts its pending new rows on every call, and
+    // every index() asks it.
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
 
 signals:
     void thanhTienThayDoi(int thanhTien);
@@ -89,8 +93,25 @@ protected:
     void ghiDoiTac(int row, int cotTien, int cotTen, const MaSC *maSC, qint64 soTien);
 
 private:
+    // A row's share of the totals, as tongCot counts it.
+    struct PhanDong
+    {
+        qint64 tien = 0;
+        qint64 von = 0;
+    };
+    PhanDong phanDong(int row) const;
+    void doiDong(int first, int last);
+
     QStringList m_tieuDe;
     qint64 m_tongGiaVon = 0;
+    mutable int m_soDong = -1;
+    // The totals of tongVaGiaVon over the columns m_cot, kept up to date row by row from the
+    // model's signals; empty until first asked, and again after a reset or a move.
+    int m_cot[2] = {-1, -1};
+    bool m_coTong = false;
+    std::vector<PhanDong> m_phan;
+    qint64 m_tien = 0;
+    qint64 m_von = 0;
 };
 
 // While one lives, the grids' setData stores values without pricing: a grid's pending rows

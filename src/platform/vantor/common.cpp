@@ -14,6 +14,7 @@
 #include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
+#include <QSqlTableModel>
 
 #include "config_sqlconnect.h"
 #include <cmath>
@@ -207,15 +208,22 @@ int Common::findIndex(QAbstractItemModel *model, const QString &text, int column
     return -1;
 }
 
+namespace {
+
+// The value record(r) holds in column c, read alone: an edited cell of a table model from its
+// cache, any other through data(), as record(r) reads them, without building the whole row.
+QVariant giaTriO(const QSqlQueryModel *model, const QSqlTableModel *bang, int r, int c)
+{
+    const QModelIndex o = model->index(r, c);
+    return bang && bang->isDirty(o) ? bang->QSqlTableModel::data(o, Qt::EditRole) : model->data(o, Qt::EditRole);
+}
+
+} // namespace
+
 // The row count is taken once: a table model's rowCount() walks its cache of edited rows.
 int Common::findIndex(QSqlQueryModel *model, const QVariant &value, const QString &fieldName)
 {
-    if (!model)
-        return -1;
-    for (int r = 0, n = model->rowCount(); r < n; ++r)
-        if (model->record(r).value(fieldName) == value)
-            return r;
-    return -1;
+    return findIndex(model, value, fieldName, QVariant(), QString());
 }
 
 int Common::findIndex(QSqlQueryModel *model, const QVariant &v1, const QString &field1,
@@ -223,11 +231,14 @@ int Common::findIndex(QSqlQueryModel *model, const QVariant &v1, const QString &
 {
     if (!model)
         return -1;
-    for (int r = 0, n = model->rowCount(); r < n; ++r) {
-        const QSqlRecord rec = model->record(r);
-        if (rec.value(field1) == v1 && rec.value(field2) == v2)
+    const QSqlRecord ten = model->record();
+    const int c1 = ten.indexOf(field1);
+    const int c2 = field2.isNull() ? -2 : ten.indexOf(field2);
+    const auto *bang = qobject_cast<const QSqlTableModel *>(model);
+    for (int r = 0, n = model->rowCount(); r < n; ++r)
+        if ((c1 >= 0 ? giaTriO(model, bang, r, c1) : QVariant()) == v1
+            && (c2 == -2 || (c2 >= 0 ? giaTriO(model, bang, r, c2) : QVariant()) == v2))
             return r;
-    }
     return -1;
 }
 

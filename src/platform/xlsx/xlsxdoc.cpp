@@ -12,6 +12,8 @@
 #include <QScopedPointer>
 #include <QXmlStreamReader>
 #include <algorithm>
+#include <limits>
+#include <vector>
 
 namespace QXlsx {
 
@@ -255,11 +257,53 @@ QString docChuoi(QXmlStreamReader &r)
     return giaiMaChuoi(s);
 }
 
-bool docChuoiChung(QXmlStreamReader &r, QVector<QString> *out)
+// The shared strings as the row reader holds them: one UTF-8 buffer and where each string
+// ends, so that a table of many short strings takes little more than its text.
+class ChuoiGon
+{
+public:
+    int size() const { return int(m_cuoi.size()); }
+    QString at(int i) const
+    {
+        const quint32 dau = i > 0 ? m_cuoi[size_t(i) - 1] : 0;
+        return QString::fromUtf8(m_chu.constData() + dau, int(m_cuoi[size_t(i)] - dau));
+    }
+    // False once the text passes what the offsets can address.
+    bool append(const QString &s)
+    {
+        const QByteArray u = s.toUtf8();
+        if (qint64(m_chu.size()) + u.size() > qint64(std::numeric_limits<int>::max()) - 1)
+            return false;
+        m_chu += u;
+        m_cuoi.push_back(quint32(m_chu.size()));
+        return true;
+    }
+    void squeeze()
+    {
+        m_chu.squeeze();
+        m_cuoi.shrink_to_fit();
+    }
+
+private:
+    QByteArray m_chu;
+    std::vector<quint32> m_cuoi;
+};
+
+bool themChuoi(QVector<QString> *out, const QString &s)
+{
+    out->append(s);
+    return true;
+}
+
+bool themChuoi(ChuoiGon *out, const QString &s) { return out->append(s); }
+
+template<typename Bang>
+bool docChuoiChung(QXmlStreamReader &r, Bang *out)
 {
     while (!r.atEnd()) {
         if (r.readNext() == QXmlStreamReader::StartElement && laTen(r, "si"))
-            out->append(docChuoi(r));
+            if (!themChuoi(out, docChuoi(r)))
+                return false;
     }
     return true;
 }
@@ -466,7 +510,8 @@ bool soHangCua(const QXmlStreamReader &r, const QString &tenTrang, int truoc, in
 
 // Reads the <c> element r stands on, to its end, in row hang after column cotTruoc; false
 // with *loi for a bad address, a shared-string index outside the table or a bad number.
-bool docO(QXmlStreamReader &r, const QString &tenTrang, const QVector<QString> &chuoi, bool date1904, int hang,
+template<typename Bang>
+bool docO(QXmlStreamReader &r, const QString &tenTrang, const Bang &chuoi, bool date1904, int hang,
           int cotTruoc, ODoc *o, QString *loi)
 {
     const QXmlStreamAttributes a = r.attributes();
@@ -528,8 +573,9 @@ bool docO(QXmlStreamReader &r, const QString &tenTrang, const QVector<QString> &
                        .arg(chuoi.size());
             return false;
         }
-        if (!chuoi.at(i).isEmpty())
-            o->giaTri = chuoi.at(i);
+        const auto &c = chuoi.at(i);
+        if (!c.isEmpty())
+            o->giaTri = c;
     } else if (loai == QLatin1String("b")) {
         o->giaTri = v.trimmed() == QLatin1String("1") || v.trimmed() == QLatin1String("true");
     } else if (loai == QLatin1String("str") || loai == QLatin1String("inlineStr") || loai == QLatin1String("e")) {
@@ -620,11 +666,13 @@ struct MucLuc
     QVector<TrangGoi> trang;
     int trangMo = 0;
     bool date1904 = false;
+    // The shared strings: as QStrings for Document, compact for the row reader (gon).
     QVector<QString> chuoi;
+    ChuoiGon chuoiGon;
     QVector<Format> xfs;
 };
 
-bool docMucLuc(Goi &goi, const QString &tep, MucLuc *m, QString *loi)
+bool docMucLuc(Goi &goi, const QString &tep, MucLuc *m, QString *loi, bool gon = false)
 {
     if (!goi.mo()) {
         *loi = tr("Tệp %1 không phải là sổ tính Excel (.xlsx)").arg(tep);
@@ -685,8 +733,15 @@ bool docMucLuc(Goi &goi, const QString &tep, MucLuc *m, QString *loi)
 
     for (const QuanHe &q : qAsConst(qh)) {
         if (q.loai.endsWith(QLatin1String("/sharedStrings"))) {
-            if (!goi.doc(q.dich, [&](QXmlStreamReader &r) { return docChuoiChung(r, &m->chuoi); }, loi))
+            const auto docBang = [&](QXmlStreamReader &r) {
+                if (gon ? docChuoiChung(r, &m->chuoiGon) : docChuoiChung(r, &m->chuoi))
+                    return true;
+                *loi = tr("Phần %1 của sổ tính chứa nhiều chữ hơn mức đọc được").arg(q.dich);
                 return false;
+            };
+            if (!goi.doc(q.dich, docBang, loi))
+                return false;
+            m->chuoiGon.squeeze();
         } else if (q.loai.endsWith(QLatin1String("/styles"))) {
             if (!goi.doc(q.dich, [&](QXmlStreamReader &r) { return docKieu(r, &m->xfs); }, loi))
                 return false;
@@ -797,7 +852,7 @@ RowReader::RowReader(const QString &name, qint64 partLimit) : d(new RowReaderPri
         d->loi = tr("Không tìm thấy tệp %1").arg(name);
         return;
     }
-    if (!docMucLuc(d->goi, name, &d->m, &d->loi))
+    if (!docMucLuc(d->goi, name, &d->m, &d->loi, true))
         return;
     d->ngayTuXf.reserve(d->m.xfs.size());
     for (const Format &f : qAsConst(d->m.xfs)) {
@@ -917,7 +972,7 @@ bool RowReader::readRow()
                 r.skipCurrentElement();
                 continue;
             }
-            if (!docO(r, ten, d->m.chuoi, d->m.date1904, hang, cotTruoc, &od, &loi))
+            if (!docO(r, ten, d->m.chuoiGon, d->m.date1904, hang, cotTruoc, &od, &loi))
                 return d->hongDoc(loi);
             if (od.hang != hang)
                 return d->hongDoc(loiSoHang(ten, tr("ô %1 nằm trong hàng %2")
