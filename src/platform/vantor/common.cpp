@@ -14,7 +14,6 @@
 #include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
-#include <QSqlTableModel>
 
 #include "config_sqlconnect.h"
 #include <cmath>
@@ -210,12 +209,10 @@ int Common::findIndex(QAbstractItemModel *model, const QString &text, int column
 
 namespace {
 
-// The value record(r) holds in column c, read alone: an edited cell of a table model from its
-// cache, any other through data(), as record(r) reads them, without building the whole row.
-QVariant giaTriO(const QSqlQueryModel *model, const QSqlTableModel *bang, int r, int c)
+// The value record(r) holds in column c, read alone, without building the whole row.
+QVariant giaTriO(const QSqlQueryModel *model, int r, int c)
 {
-    const QModelIndex o = model->index(r, c);
-    return bang && bang->isDirty(o) ? bang->QSqlTableModel::data(o, Qt::EditRole) : model->data(o, Qt::EditRole);
+    return model->data(model->index(r, c), Qt::EditRole);
 }
 
 } // namespace
@@ -234,10 +231,9 @@ int Common::findIndex(QSqlQueryModel *model, const QVariant &v1, const QString &
     const QSqlRecord ten = model->record();
     const int c1 = ten.indexOf(field1);
     const int c2 = field2.isNull() ? -2 : ten.indexOf(field2);
-    const auto *bang = qobject_cast<const QSqlTableModel *>(model);
     for (int r = 0, n = model->rowCount(); r < n; ++r)
-        if ((c1 >= 0 ? giaTriO(model, bang, r, c1) : QVariant()) == v1
-            && (c2 == -2 || (c2 >= 0 ? giaTriO(model, bang, r, c2) : QVariant()) == v2))
+        if ((c1 >= 0 ? giaTriO(model, r, c1) : QVariant()) == v1
+            && (c2 == -2 || (c2 >= 0 ? giaTriO(model, r, c2) : QVariant()) == v2))
             return r;
     return -1;
 }
