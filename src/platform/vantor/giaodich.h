@@ -38,8 +38,10 @@ public:
 
 private:
     void dong(bool daXacNhan);
-    // False, with the reason, when the server has no transaction open on the connection any more.
+    // False, with the reason, when the server has ended the transaction moDau opened.
     bool conGiaoDichMayChu(QSqlError *loi);
+    // Autocommit back on once the transaction is over; a session that refuses is closed.
+    void datTuXacNhan();
     QSqlDatabase m_db;
     bool m_mo = false;
     bool m_xungDotKhiXacNhan = false;
