@@ -19,7 +19,10 @@ public:
     GiaoDich(const GiaoDich &) = delete;
     GiaoDich &operator=(const GiaoDich &) = delete;
 
+    // Also turns autocommit off and sets a savepoint of its own until the transaction ends.
     bool moDau();
+    // Refused, as a conflict, when the savepoint is gone: the server ended the transaction and
+    // what ran since would be committed alone.
     bool xacNhan();
     // Rolls back now (the destructor then does nothing).
     void huy();
