@@ -501,7 +501,8 @@ bool DV_PhieuSC::ghiDau(QString *loi)
             return true;
     } else {
         // The number is drawn inside the save; a failed attempt leaves a gap, never a duplicate.
-        p->SOPHIEUID = common::getIndex(p->tableName(), QStringLiteral("SC."), QStringLiteral("SOPHIEUID"), false);
+        if (!common::soMoi(p->tableName(), QStringLiteral("SC."), QStringLiteral("SOPHIEUID"), &p->SOPHIEUID, loi))
+            return false;
         p->TEN_NV_SUA = QStringLiteral("");
         p->DA_CHI_HH = false;
         p->USERNAME = Common::currentUserName;

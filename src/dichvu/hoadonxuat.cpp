@@ -78,8 +78,9 @@ bool HoaDonXuat::luu(QSqlTableModel *dong, bool daLuu, QString *loi)
             dau = update(HOADONXUATID.get().toString());
         } else {
             USERNAME = Common::currentUserName;
-            SOPHIEUID = common::getIndex(tableName(), QStringLiteral("HDON."), QStringLiteral("SOPHIEUID"), false);
-            dau = insert();
+            dau = common::soMoi(tableName(), QStringLiteral("HDON."), QStringLiteral("SOPHIEUID"), &SOPHIEUID,
+                                &thongBaoLoi)
+                  && insert();
         }
         loiDau = !dau;
         if (!dau)

@@ -195,7 +195,8 @@ bool PhieuBanVT::ghiDauPhieu(bool daLuu)
         return update(PHIEUBANVTID.get().toString());
     bool ok = false;
     for (int lan = 0; lan < 2 && !ok; ++lan) {
-        SOPHIEUID = common::getIndex(tableName(), QStringLiteral("PB."), QStringLiteral("SOPHIEUID"), false);
+        if (!common::soMoi(tableName(), QStringLiteral("PB."), QStringLiteral("SOPHIEUID"), &SOPHIEUID, &thongBaoLoi))
+            break;
         ok = insert();
         if (!ok && !thongBaoLoi.contains(QLatin1String("UQ_PHIEU_BAN_VT_SO")))
             break;

@@ -231,7 +231,8 @@ bool PhieuBaoGia::ghiDauPhieu(bool daCoPhieu, QString *loi)
         ok = update(PHIEUBAOGIAID.get().toString());
     } else {
         for (int lan = 0; lan < 2 && !ok; ++lan) {
-            SOPHIEUID = common::getIndex(tableName(), QStringLiteral("BG."), QStringLiteral("SOPHIEUID"), false);
+            if (!common::soMoi(tableName(), QStringLiteral("BG."), QStringLiteral("SOPHIEUID"), &SOPHIEUID, &thongBaoLoi))
+                break;
             ok = insert();
             if (!ok && !thongBaoLoi.contains(QLatin1String("UQ_PHIEU_BAO_GIA_SO")))
                 break;

@@ -65,7 +65,8 @@ bool PhieuDXChiHoaHong::luu(bool daLuu, QString *loi)
     NV_DE_XUAT = Common::currentUserFullName;
     bool ok = false;
     for (int lan = 0; lan < 2 && !ok; ++lan) {
-        SO_PHIEU = common::getIndex(tableName(), QStringLiteral("HH."), QStringLiteral("SO_PHIEU"), false);
+        if (!common::soMoi(tableName(), QStringLiteral("HH."), QStringLiteral("SO_PHIEU"), &SO_PHIEU, &thongBaoLoi))
+            break;
         ok = insert();
         // Only a number already taken is worth a second draw.
         if (!ok && !thongBaoLoi.contains(QLatin1String("Duplicate"), Qt::CaseInsensitive))

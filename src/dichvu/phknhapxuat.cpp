@@ -243,7 +243,8 @@ bool PHKNhapXuat::ghiDau(bool daLuu)
     const QString tienTo = IS_PHIEU_NHAP.get().toBool() ? QStringLiteral("PN.") : QStringLiteral("PX.");
     bool ok = false;
     for (int lan = 0; lan < 2 && !ok; ++lan) {
-        SOPHIEUID = common::getIndex(tableName(), tienTo, QStringLiteral("SOPHIEUID"), false);
+        if (!common::soMoi(tableName(), tienTo, QStringLiteral("SOPHIEUID"), &SOPHIEUID, &thongBaoLoi))
+            break;
         ok = insert();
         if (!ok && !thongBaoLoi.contains(QLatin1String("UQ_PHK_NHAP_XUAT_SO")))
             break;

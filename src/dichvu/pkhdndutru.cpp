@@ -84,7 +84,12 @@ bool PKHDNDuTru::luu(bool daLuu, QString *loi, bool *loiDau)
     bool hongDau = false;
     GiaDong::KhoiPhuc giu;
     const bool ok = luuLuoi({m_chiTiet}, loi, [&](QString *l) {
-        hongDau = !(daLuu ? update(PHKDNDUTRUID.get().toString()) : insert());
+        // A number the form could not draw when it opened is drawn now, or nothing is stored.
+        hongDau = !(daLuu ? update(PHKDNDUTRUID.get().toString())
+                          : (!SOPHIEUID.get().toString().isEmpty()
+                             || common::soMoi(tableName(), QStringLiteral("MDT."), QStringLiteral("SOPHIEUID"),
+                                              &SOPHIEUID, &thongBaoLoi))
+                                && insert());
         if (hongDau && l)
             *l = thongBaoLoi;
         return !hongDau;

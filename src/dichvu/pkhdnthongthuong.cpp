@@ -157,7 +157,8 @@ bool PKHDNThongThuong::ghiDau(bool daTonTai)
     }
     bool ok = false;
     for (int lan = 0; lan < 2 && !ok; ++lan) {
-        SOPHIEUID = common::getIndex(tableName(), QStringLiteral("MSC."), QStringLiteral("SOPHIEUID"), false);
+        if (!common::soMoi(tableName(), QStringLiteral("MSC."), QStringLiteral("SOPHIEUID"), &SOPHIEUID, &thongBaoLoi))
+            break;
         ok = insert();
         if (!ok && !thongBaoLoi.contains(QLatin1String("UQ_PHK_DN_TT_SO")))
             break;

@@ -140,7 +140,11 @@ bool BangBaoGiaChiTiet::customUpdate()
                                      modelChiTietDongThung->lastError());
             return false;
         }
-        modelChiTietDongThung->select();
+        // Inside the save: a read that fails (a deadlock ended the transaction) fails it.
+        if (!modelChiTietDongThung->select()) {
+            thongBaoLoi = loiCsdl(modelChiTietDongThung->lastError());
+            return false;
+        }
         datLocSauKhiGhi();
         return daGhi();
     }

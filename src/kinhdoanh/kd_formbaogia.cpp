@@ -390,7 +390,11 @@ bool kd_FormBaogia::luuMotLan(QString *tieuDe, QString *loi, bool *xungDot, bool
         return that(QStringLiteral("Error"), QStringLiteral("Không thể cập nhật chi tiết phụ kiện "), loiCsdl(e), e);
     }
     bg->modelPhuKien->setFilter(BangBaoGia::locPhuKien(ma));
-    bg->modelPhuKien->select();
+    // A read that meets the end of the transaction (a deadlock) ends the save here.
+    if (!bg->modelPhuKien->select()) {
+        const QSqlError e = bg->modelPhuKien->lastError();
+        return that(QStringLiteral("Error"), QStringLiteral("Không thể cập nhật chi tiết phụ kiện "), loiCsdl(e), e);
+    }
 
     if (!cheDoCapNhat && !tiepXucId.isEmpty()) {
         NoiDungTiepXuc tiepXuc;

@@ -485,7 +485,9 @@ bool KD_HDDNGB::luuMotLan(QList<QPair<QString, QString>> *hop, QString *loi, boo
         return thatBai(QString(), e);
     }
     d->modelPhuKien->setFilter(HDDNGB::locPhuKien(ma));
-    d->modelPhuKien->select();
+    // A read that meets the end of the transaction (a deadlock) ends the save here.
+    if (!d->modelPhuKien->select())
+        return thatBai(loiCsdl(d->modelPhuKien->lastError()), d->modelPhuKien->lastError());
     if (!d->capNhatChiTiet()) {
         return thatBai(d->thongBaoLoi);
     }
@@ -500,7 +502,8 @@ bool KD_HDDNGB::luuMotLan(QList<QPair<QString, QString>> *hop, QString *loi, boo
         return thatBai(loiCsdl(e), e);
     }
     d->modelHoaHong->setFilter(locHoaHong(ma));
-    d->modelHoaHong->select();
+    if (!d->modelHoaHong->select())
+        return thatBai(loiCsdl(d->modelHoaHong->lastError()), d->modelHoaHong->lastError());
 
     if (!d->tinhTongDeNghi() || !d->update(ma))
         return thatBai(d->thongBaoLoi);

@@ -72,14 +72,15 @@ bool taoBaoGia(QWidget *parent, KhachHang *kh)
 
     const QString khid = kh->KHID.get().toString();
     NoiDungTiepXuc tiepXuc;
-    tiepXuc.TIEPXUCID.set(common::getIndex(QStringLiteral("NOI_DUNG_TIEP_XUC"), QStringLiteral("TX"),
-                                           QStringLiteral("TIEPXUCID"), false));
+    // No contact is stored under no code.
+    const bool coMa = common::soMoi(QStringLiteral("NOI_DUNG_TIEP_XUC"), QStringLiteral("TX"),
+                                    QStringLiteral("TIEPXUCID"), &tiepXuc.TIEPXUCID, &tiepXuc.thongBaoLoi);
     tiepXuc.KHID.set(khid);
     tiepXuc.NOI_DUNG.set(QStringLiteral("Báo giá"));
     tiepXuc.NGAY_TIEP_XUC.set(QDate::currentDate());
     tiepXuc.USERNAME.set(Common::currentUserName);
     tiepXuc.TEN_NGUOI_TIEP_XUC.set(Common::currentUserFullName);
-    if (!tiepXuc.insert()) {
+    if (!coMa || !tiepXuc.insert()) {
         QMessageBox box(QMessageBox::Warning, QStringLiteral("Error"),
                         chuLoi(QStringLiteral("Không thể tự tạo nội dung báo giá mới "), tiepXuc.thongBaoLoi),
                         QMessageBox::Ok, parent);

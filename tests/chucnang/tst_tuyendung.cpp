@@ -241,6 +241,16 @@ void tst_tuyendung::luuThayDoi()
     QCOMPARE(giaTri(QStringLiteral("SELECT DIEN_THOAI FROM HO_SO")).toString(), QStringLiteral("0908"));
     QVERIFY(bam(&f, QStringLiteral("pushButton_2")));
     QCOMPARE(giaTri(QStringLiteral("SELECT DIEN_THOAI FROM HO_SO")).toString(), QStringLiteral("0999 888 777"));
+
+    // A file deleted by someone else since: the save says so, stores nothing, keeps the edit.
+    QVERIFY(chay(QStringLiteral("DELETE FROM HO_SO")));
+    QVERIFY(f.modelHoSo()->setData(f.modelHoSo()->index(0, 4), QStringLiteral("0111")));
+    DialogResponder r;
+    QVERIFY(bam(&f, QStringLiteral("pushButton_2")));
+    QVERIFY(r.waitFor(1));
+    QVERIFY2(r.last().text.contains(QStringLiteral("không còn nữa")), qPrintable(r.last().text));
+    QCOMPARE(giaTri(QStringLiteral("SELECT COUNT(*) FROM HO_SO")).toInt(), 0);
+    QCOMPARE(f.modelHoSo()->index(0, 4).data().toString(), QStringLiteral("0111"));
 }
 
 void tst_tuyendung::napHoSo_data()

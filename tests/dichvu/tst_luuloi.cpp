@@ -29,6 +29,8 @@
 #include "pkhdnthongthuong.h"
 #include "sqlrelationaltablemodel.h"
 #include "tabvtptgcmodel.h"
+
+#include <QScopeGuard>
 #include "tabvtptgcmodelpbvt.h"
 
 #include <QAbstractProxyModel>
@@ -382,6 +384,8 @@ private slots:
     void deNghiGiaBanXungDotKhoa();
     void xoaDongLuuLai_data();
     void xoaDongLuuLai();
+    void soPhieuKhongLay_data();
+    void soPhieuKhongLay();
 };
 
 void tst_luuloi::initTestCase()
@@ -1113,6 +1117,45 @@ void tst_luuloi::xoaDongLuuLai()
                                      {id})
                                   .toLongLong();
     QCOMPARE(hoaDon ? HoaDonXuat::tinhTien(dongLuu, 10).tongTien : dongLuu, motDong);
+}
+
+void tst_luuloi::soPhieuKhongLay_data()
+{
+    QTest::addColumn<int>("loai");
+    for (int i = 0; i < dsLoai().size(); ++i)
+        QTest::newRow(dsLoai().at(i).ten) << i;
+}
+
+// The number counter cannot be read: a new document's save says so and stores nothing, never
+// a document without a number; once it can, the next save stores it under a fresh number.
+void tst_luuloi::soPhieuKhongLay()
+{
+    QFETCH(int, loai);
+    const LoaiPhieu &l = dsLoai().at(loai);
+    const qlonglong tatCa = demDong(l);
+    QVERIFY(chay(QStringLiteral("RENAME TABLE BO_DEM_SO TO BO_DEM_SO_CAT")));
+    bool daTraLai = false;
+    const auto traLai = qScopeGuard([&] {
+        if (!daTraLai)
+            chay(QStringLiteral("RENAME TABLE BO_DEM_SO_CAT TO BO_DEM_SO"));
+    });
+    std::unique_ptr<QDialog> d(l.mo(QString()));
+    QVERIFY(d);
+    const QString id = l.id(d.get());
+    l.themDong(d.get(), 0);
+    l.themDong(d.get(), 1);
+    const QList<DialogResponder::Seen> seen = bamLuu(d.get());
+    QVERIFY(chay(QStringLiteral("RENAME TABLE BO_DEM_SO_CAT TO BO_DEM_SO")));
+    daTraLai = true;
+    QVERIFY2(noiDung(seen).contains(QStringLiteral("Không lấy được số phiếu mới")), qPrintable(noiDung(seen)));
+    QCOMPARE(dau(l, QStringLiteral("COUNT(*)"), id).toInt(), 0);
+    QCOMPARE(giaTri(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE SOPHIEUID IS NULL OR SOPHIEUID = ''")
+                        .arg(QLatin1String(l.bangDau)))
+                 .toInt(),
+             0);
+    QCOMPARE(demDong(l), tatCa);
+    luuDuoc(l, d.get(), tatCa + 2, l.tong ? l.tong(d.get()) : 0);
+    QVERIFY(!dau(l, QStringLiteral("SOPHIEUID"), id).toString().isEmpty());
 }
 
 // A server of its own, which a test stops and starts.

@@ -545,6 +545,26 @@ void tst_danhmuc::modelXeQuaTrinhSua()
     QCOMPARE(giaTri(QStringLiteral("SELECT GIA_BAN FROM MODEL_XE")).toLongLong(), 1650000000LL);
     QCOMPARE(giaTri(QStringLiteral("SELECT MO_TA FROM MODEL_XE")).toString(), QStringLiteral("ghi chú"));
 
+    // Deleted by someone else while the editor is open: the update says the row is gone and
+    // the editor stays open; nothing comes back.
+    {
+        KD_CreateUpdateModelXe mat(QStringLiteral("QH-2400"), nullptr);
+        QVERIFY(chay(QStringLiteral("DELETE FROM MODEL_XE WHERE MODELXEID = 'QH-2400'")));
+        tim<QDoubleSpinBox>(&mat, QStringLiteral("giaBandoubleSpinBox_2"))->setValue(1700000000.0);
+        r.seen.clear();
+        QVERIFY(bam(&mat, QStringLiteral("pushButtonCreateUpdate")));
+        QVERIFY(r.waitFor(1));
+        QVERIFY2(r.last().text.startsWith(QStringLiteral("Không thể cập nhật "))
+                     && r.last().text.contains(QStringLiteral("QH-2400 không còn nữa")),
+                 qPrintable(r.last().text));
+        QVERIFY(mat.result() != QDialog::Accepted);
+        QCOMPARE(giaTri(QStringLiteral("SELECT COUNT(*) FROM MODEL_XE")).toInt(), 0);
+        QVERIFY(bam(&mat, QStringLiteral("pushButtonCreateUpdate")));
+        QVERIFY(r.waitFor(2));
+        QCOMPARE(giaTri(QStringLiteral("SELECT COUNT(*) FROM MODEL_XE")).toInt(), 0);
+    }
+    QVERIFY(chay(QStringLiteral("INSERT INTO MODEL_XE (MODELXEID, LOAIXEID) SELECT 'QH-2400', LOAIXEID FROM LOAI_XE LIMIT 1")));
+
     // An existing code is refused with the database's reason.
     KD_CreateUpdateModelXe trung(QString(), nullptr);
     QVERIFY(datText(&trung, QStringLiteral("lineEditModelXe"), QStringLiteral("QH-2400")));

@@ -862,6 +862,20 @@ void tst_formbaogia::taoTuDanhSachKhachHang()
         return false;
     };
 
+    // No contact code can be drawn: said, and nothing is stored.
+    {
+        QVERIFY(chay(QStringLiteral("RENAME TABLE BO_DEM_SO TO BO_DEM_SO_CAT")));
+        DialogResponder r;
+        r.thenPressText(QStringLiteral("Yes"));
+        QVERIFY(chonKhach());
+        taoBaoGia->trigger();
+        QVERIFY(r.waitFor(2));
+        QVERIFY(chay(QStringLiteral("RENAME TABLE BO_DEM_SO_CAT TO BO_DEM_SO")));
+        QVERIFY2(r.seen.at(1).text.startsWith(QStringLiteral("Không thể tự tạo nội dung báo giá mới")),
+                 qPrintable(r.seen.at(1).text));
+        QCOMPARE(giaTri(QStringLiteral("SELECT COUNT(*) FROM NOI_DUNG_TIEP_XUC")).toInt(), 0);
+    }
+
     // Closed without saving: the contact stays, without code, and no date is stamped.
     {
         DialogResponder r;

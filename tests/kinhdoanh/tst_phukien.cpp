@@ -311,12 +311,26 @@ void tst_phukien::phuKienKhongDvtVaXoa()
         QVERIFY(!tim<QDialogButtonBox>(&e, QStringLiteral("buttonBox"))->button(QDialogButtonBox::Ok)->isEnabled());
     }
 
+    // Deleted by someone else while the editor is open: OK says the row is gone and keeps the
+    // editor open; nothing comes back.
+    {
+        QVERIFY(chay(QStringLiteral("INSERT INTO PHU_KIEN_OPTION VALUES ('PK000103', 'Còi hơi', '', 300000, 200000)")));
+        KD_CreateUpdatePhuKienOption e(QStringLiteral("PK000103"), nullptr);
+        QVERIFY(chay(QStringLiteral("DELETE FROM PHU_KIEN_OPTION WHERE PHUKIENID = 'PK000103'")));
+        QVERIFY(datText(&e, QStringLiteral("lineEditTenPk"), QStringLiteral("Còi hơi đôi")));
+        bamOk(&e);
+        QVERIFY(r.waitFor(3));
+        QVERIFY2(r.last().text.contains(QStringLiteral("PK000103 không còn nữa")), qPrintable(r.last().text));
+        QVERIFY(e.result() != QDialog::Accepted);
+        QCOMPARE(giaTri(QStringLiteral("SELECT COUNT(*) FROM PHU_KIEN_OPTION WHERE PHUKIENID = 'PK000103'")).toInt(), 0);
+    }
+
     QVERIFY(bamMenuDong(&list, QStringLiteral("tableView"), -1));
     QCOMPARE(giaTri(QStringLiteral("SELECT COUNT(*) FROM PHU_KIEN_OPTION")).toInt(), 2);
     QVERIFY(bamMenuDong(&list, QStringLiteral("tableView"), 0));
     QCOMPARE(dong(QStringLiteral("SELECT PHUKIENID FROM PHU_KIEN_OPTION")), QStringList{"PK000102"});
     QCOMPARE(view->model()->rowCount(), 1);
-    QCOMPARE(r.seen.size(), 2);
+    QCOMPARE(r.seen.size(), 3);
 }
 
 // The entry panel needs a name and an address; it stores the shown code, the one name in

@@ -59,6 +59,7 @@ private slots:
     void getIndex_tiepTuc();
     void getIndex_trongGiaoDich();
     void getIndex_luuHong();
+    void giaoDich_beTacBiBoQua();
     void getIndexNumber_chiTietXe();
     void tinhTien_data();
     void tinhTien();
@@ -456,6 +457,86 @@ void TstVantor::getIndex_luuHong()
         QCOMPARE(p->exitCode(), 0);
     }
     QCOMPARE(giaTri(QStringLiteral("SELECT COUNT(*) FROM PHIEU_LUU")).toInt(), 0);
+}
+
+// The save's transaction is ended by a deadlock whose error the caller lets pass: what it
+// writes after that is never stored, the commit says so, and the session is back in
+// autocommit for the next statement.
+void TstVantor::giaoDich_beTacBiBoQua()
+{
+    QVERIFY(chay(QStringLiteral("CREATE TABLE GD_THU (ID INT NOT NULL PRIMARY KEY, V INT NOT NULL)")));
+    QVERIFY(chay(QStringLiteral("CREATE TABLE GD_NANG (I INT NOT NULL PRIMARY KEY)")));
+    QVERIFY(chay(QStringLiteral("INSERT INTO GD_THU VALUES (1, 0), (2, 0)")));
+    QStringList soNang;
+    for (int i = 0; i < 2000; ++i)
+        soNang << QString::number(i);
+    const MayChu mayChu = CsdlThu::hienTai()->mayChu();
+    const QString tenCsdl = CsdlThu::hienTai()->ten();
+    QVERIFY(chay(QStringLiteral("SET SESSION innodb_lock_wait_timeout = 20")));
+    GiaoDich gd;
+    QVERIFY(gd.moDau());
+    QVERIFY(chay(QStringLiteral("UPDATE GD_THU SET V = 1 WHERE ID = 1")));
+    std::atomic<int> buoc{0};   // 1: row 2 is held; 2: the session is done
+    qlonglong idKhac = 0;
+    std::thread khac([&] {
+        const QString ten = QStringLiteral("gd_be_tac");
+        {
+            QSqlDatabase db = config_sqlconnect::moKetNoi(ten, mayChu.ip(), mayChu.user, mayChu.pass, tenCsdl);
+            QSqlQuery q(db);
+            q.exec(QStringLiteral("SELECT CONNECTION_ID()"));
+            idKhac = q.next() ? q.value(0).toLongLong() : -1;
+            // Heavier than the save, so the save is the one the server ends.
+            q.exec(QStringLiteral("START TRANSACTION"));
+            q.exec(QStringLiteral("INSERT INTO GD_NANG VALUES (") + soNang.join(QStringLiteral("), (")) + QLatin1Char(')'));
+            q.exec(QStringLiteral("UPDATE GD_THU SET V = 2 WHERE ID = 2"));
+            buoc = 1;
+            q.exec(QStringLiteral("UPDATE GD_THU SET V = 2 WHERE ID = 1"));
+            q.exec(QStringLiteral("ROLLBACK"));
+        }
+        QSqlDatabase::removeDatabase(ten);
+        buoc = 2;
+    });
+    QElapsedTimer t;
+    t.start();
+    while ((buoc < 1 || giaTri(QStringLiteral("SELECT COUNT(*) FROM information_schema.PROCESSLIST WHERE ID = ? "
+                                               "AND INFO LIKE 'UPDATE GD_THU SET V = 2 WHERE ID = 1%'"),
+                               {idKhac})
+                                .toInt()
+                            != 1)
+           && t.elapsed() < 20000)
+        QThread::msleep(10);
+    QSqlQuery q;
+    QVERIFY(!q.exec(QStringLiteral("UPDATE GD_THU SET V = 1 WHERE ID = 2")));
+    QCOMPARE(q.lastError().nativeErrorCode(), QStringLiteral("1213"));
+    // A careless caller goes on.
+    QVERIFY(chay(QStringLiteral("INSERT INTO GD_THU VALUES (3, 1)")));
+    khac.join();
+    QCOMPARE(int(buoc), 2);
+    QVERIFY(!gd.xacNhan());
+    QVERIFY(gd.biHuyDoXungDot());
+    QVERIFY(chay(QStringLiteral("SET SESSION innodb_lock_wait_timeout = DEFAULT")));
+    QCOMPARE(giaTri(QStringLiteral("SELECT GROUP_CONCAT(ID, ':', V ORDER BY ID) FROM GD_THU")).toString(),
+             QStringLiteral("1:0,2:0"));
+    QCOMPARE(giaTri(QStringLiteral("SELECT @@autocommit")).toInt(), 1);
+    // A guarded save after it commits as ever; a plain statement is stored at once.
+    {
+        GiaoDich sau;
+        QVERIFY(sau.moDau());
+        QVERIFY(chay(QStringLiteral("UPDATE GD_THU SET V = 5 WHERE ID = 1")));
+        QVERIFY(sau.xacNhan());
+    }
+    QVERIFY(chay(QStringLiteral("UPDATE GD_THU SET V = 6 WHERE ID = 2")));
+    {
+        const QString ten = QStringLiteral("gd_doc_lai");
+        {
+            QSqlDatabase db = config_sqlconnect::moKetNoi(ten, mayChu.ip(), mayChu.user, mayChu.pass, tenCsdl);
+            QSqlQuery doc(db);
+            QVERIFY(doc.exec(QStringLiteral("SELECT GROUP_CONCAT(ID, ':', V ORDER BY ID) FROM GD_THU")) && doc.next());
+            QCOMPARE(doc.value(0).toString(), QStringLiteral("1:5,2:6"));
+        }
+        QSqlDatabase::removeDatabase(ten);
+    }
+    QVERIFY(chay(QStringLiteral("DROP TABLE GD_THU, GD_NANG")));
 }
 
 void TstVantor::getIndexNumber_chiTietXe()

@@ -6,6 +6,7 @@
 #include "dialogquyetdinhnhansu.h"
 #include "dialogtuyennhanhnv.h"
 #include "formnhanvienduoctuyen.h"
+#include "luoidanhmuc.h"
 #include "manageindex.h"
 
 #include <QDebug>
@@ -255,7 +256,8 @@ void FormTuyenNhanVien::on_tableViewHoso_doubleClicked(const QModelIndex &index)
 
 void FormTuyenNhanVien::on_pushButton_2_clicked()
 {
-    m_modelHoSo->submitAll();
+    // A failure, or an edit of a file someone else deleted, is said; the edits stay pending.
+    luuLuoiHoacBaoLoi(this, {m_modelHoSo});
 }
 
 void FormTuyenNhanVien::customMenuRequested(const QPoint &pos)

@@ -318,7 +318,8 @@ bool DQModel::ghi(bool capNhat, const DQWhere &where, const QVariant *khoa, bool
             m_nguoiKhacSua = true;
             return baoLoi(CHU_NGUOI_KHAC_SUA);
         }
-        thongBaoLoi = QStringLiteral("Không tìm thấy dòng có %1 = %2").arg(primaryKeyName(), khoa->toString());
+        thongBaoLoi = QStringLiteral("Dòng có %1 = %2 không còn nữa: người khác đã xóa dòng này sau khi bạn mở.")
+                          .arg(primaryKeyName(), khoa->toString());
         return false;
     }
     if (kiemPhienBan) {

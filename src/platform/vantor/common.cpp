@@ -1,5 +1,6 @@
 #include "common.h"
 #include "baoloi.h"
+#include "dqfield.h"
 
 #include <QAbstractItemModel>
 #include <QComboBox>
@@ -484,6 +485,18 @@ QString common::getIndex(const QString &table, const QString &prefix, const QStr
     if (n < 0)
         return {};
     return prefix + QStringLiteral("%1").arg(n, 6, 10, QLatin1Char('0'));
+}
+
+bool common::soMoi(const QString &table, const QString &prefix, const QString &column, DQBaseField *so,
+                   QString *loi)
+{
+    const QString ma = getIndex(table, prefix, column);
+    if (ma.isEmpty()) {
+        *loi = chuLoi(QStringLiteral("Không lấy được số phiếu mới "), lastError());
+        return false;
+    }
+    so->set(ma);
+    return true;
 }
 
 int common::getIndexNumber(const QString &table)

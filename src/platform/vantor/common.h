@@ -10,6 +10,8 @@
 
 #include "thamso.h"
 
+class DQBaseField;
+
 class QAbstractItemModel;
 class QComboBox;
 class QSqlQueryModel;
@@ -99,6 +101,10 @@ public:
     // prefix + six digits, e.g. "KH000042"; the flag does not change the form.
     static QString getIndex(const QString &table, const QString &prefix, const QString &column,
                             bool flag = false);
+    // getIndex into *so for the save that stores it; false, with the draw's reason in *loi,
+    // when none was drawn: nothing is stored under no number.
+    static bool soMoi(const QString &table, const QString &prefix, const QString &column, DQBaseField *so,
+                      QString *loi);
     // Next integer of the table's primary key.
     static int getIndexNumber(const QString &table);
     // code + "-" + a number never given before for that code.

@@ -9,6 +9,9 @@
 #include <QSqlQuery>
 
 namespace {
+// Set at the start of every guarded transaction: gone once the server has ended it.
+const char *const DAU_GIAO_DICH = "qelvo_giao_dich";
+
 // Open guards per connection name (one GUI thread).
 QHash<QString, int> &soGiaoDichMo()
 {
@@ -47,6 +50,20 @@ bool GiaoDich::moDau()
         qWarning() << "transaction:" << m_loi;
         return false;
     }
+    // Without autocommit, statements that follow a deadlock (the server's rollback) whose error
+    // a caller let pass wait for a COMMIT that the missing mark refuses; else each would be
+    // stored at once.
+    QSqlQuery q(m_db);
+    if (!q.exec(QStringLiteral("SET autocommit = 0"))
+        || !q.exec(QStringLiteral("SAVEPOINT %1").arg(QLatin1String(DAU_GIAO_DICH)))) {
+        m_loi = loiCsdl(q.lastError());
+        qWarning() << "transaction:" << m_loi;
+        if (m_db.rollback())
+            datTuXacNhan();
+        else
+            config_sqlconnect::xuLyMatKetNoi(m_db, m_db.lastError(), QStringLiteral("ROLLBACK"));
+        return false;
+    }
     m_mo = true;
     config_sqlconnect::xoaMaLoiCuoi(m_db);
     ++soGiaoDichMo()[m_db.connectionName()];
@@ -79,7 +96,20 @@ bool GiaoDich::xacNhan()
         return false;
     }
     dong(true);
+    datTuXacNhan();
     return true;
+}
+
+void GiaoDich::datTuXacNhan()
+{
+    QSqlQuery q(m_db);
+    if (q.exec(QStringLiteral("SET autocommit = 1")))
+        return;
+    qWarning() << "autocommit:" << q.lastError().text();
+    // A session left without autocommit would keep every later write uncommitted: it goes.
+    if (config_sqlconnect::xuLyMatKetNoi(m_db, q.lastError(), QStringLiteral("SET autocommit = 1"))
+        == config_sqlconnect::KetQuaMoLai::KhongCan)
+        m_db.close();
 }
 
 void GiaoDich::huy()
@@ -92,7 +122,9 @@ void GiaoDich::huy()
         qWarning() << "rollback:" << e.text();
         // The transaction is over: a lost connection is opened again for what comes next.
         config_sqlconnect::xuLyMatKetNoi(m_db, e, QStringLiteral("ROLLBACK"));
+        return;
     }
+    datTuXacNhan();
 }
 
 void GiaoDich::dong(bool daXacNhan)
@@ -124,18 +156,15 @@ bool GiaoDich::biHuyDoXungDot(const QSqlError &loi)
 bool GiaoDich::conGiaoDichMayChu(QSqlError *loi)
 {
     QSqlQuery q(m_db);
-    if (q.exec(QStringLiteral("SELECT @@in_transaction")) && q.next()) {
-        if (q.value(0).toInt() != 0)
-            return true;
+    if (q.exec(QStringLiteral("RELEASE SAVEPOINT %1").arg(QLatin1String(DAU_GIAO_DICH))))
+        return true;
+    // No such savepoint (1305): the transaction that set it was rolled back. The victim of a
+    // conflict may also hear of it here (1213), and a lost connection too.
+    if (q.lastError().nativeErrorCode() == QLatin1String("1305"))
         *loi = QSqlError(QStringLiteral("COMMIT"), QStringLiteral("Deadlock found: the server ended the transaction"),
                          QSqlError::TransactionError, QStringLiteral("1213"));
-        return false;
-    }
-    // A server without the flag (MySQL: unknown system variable) is taken at its word; the
-    // victim of a conflict hears of it here (1213), and a lost connection too.
-    if (q.lastError().nativeErrorCode() == QLatin1String("1193"))
-        return true;
-    *loi = q.lastError();
+    else
+        *loi = q.lastError();
     return false;
 }
 

@@ -19,7 +19,10 @@ public:
     GiaoDich(const GiaoDich &) = delete;
     GiaoDich &operator=(const GiaoDich &) = delete;
 
+    // Also turns autocommit off and sets a savepoint of its own until the transaction ends.
     bool moDau();
+    // Refused, as a conflict, when the savepoint is gone: the server ended the transaction and
+    // what ran since would be committed alone.
     bool xacNhan();
     // Rolls back now (the destructor then does nothing).
     void huy();
@@ -38,8 +41,10 @@ public:
 
 private:
     void dong(bool daXacNhan);
-    // False, with the reason, when the server has no transaction open on the connection any more.
+    // False, with the reason, when the server has ended the transaction moDau opened.
     bool conGiaoDichMayChu(QSqlError *loi);
+    // Autocommit back on once the transaction is over; a session that refuses is closed.
+    void datTuXacNhan();
     QSqlDatabase m_db;
     bool m_mo = false;
     bool m_xungDotKhiXacNhan = false;
