@@ -11,6 +11,8 @@
 #include "dv_hososuachua.h"
 #include "dv_hosoxuatkho.h"
 #include "dv_tonkho.h"
+#include "dv_vtpt.h"
+#include "kd_danhmuc.h"
 #include "qadvancedtableview.h"
 #include "kinhdoanhmainwindow.h"
 #include "mainwindow.h"
@@ -18,6 +20,7 @@
 #include "quanlykhomaintl.h"
 
 #include <QAction>
+#include <QSignalSpy>
 #include <QDateEdit>
 #include <QElapsedTimer>
 #include <QHeaderView>
@@ -28,9 +31,13 @@
 #include <QTableView>
 #include <QTreeView>
 #include <QFile>
+#include <QJsonObject>
+#include <QSqlQuery>
 #include <QPushButton>
 #include <QSqlTableModel>
 #include <QTemporaryDir>
+
+#include <algorithm>
 
 using namespace TestSupport;
 using D = PKHDNThongThuong;
@@ -201,6 +208,7 @@ private slots:
     void moDanhSach();
     void soDangKy_data();
     void soDangKy();
+    void danhMucTuPhieu();
 };
 
 void tst_maychu::initTestCase()
@@ -357,8 +365,16 @@ void tst_maychu::khongTraLoi()
 void tst_maychu::moDanhSach_data()
 {
     QTest::addColumn<QString>("cuaSo");
-    for (const char *w : {"tonghop", "dichvu", "dichvu-kv", "kinhdoanh", "nhansu"})
-        QTest::newRow(w) << QString::fromLatin1(w);
+    QTest::addColumn<QStringList>("phaiCo");   // among them, whether a menu shows them or not
+    QTest::newRow("tonghop") << "tonghop"
+                             << QStringList{"actionTonKhoTieuThu", "actionPhieuXuatKho", "actionXemHoSoBaoGia",
+                                            "actionXemHopDong", "actionKho_Xe"};
+    QTest::newRow("dichvu") << "dichvu"
+                            << QStringList{"actionPhieuDeXuatHoaHong", "actionPhieuSC", "actionPhieuBanPT",
+                                           "actionXemHopDong", "actionNghi_p_v"};
+    QTest::newRow("dichvu-kv") << "dichvu-kv" << QStringList{"actionPhieuNhapKho", "actionPh_ng_ban"};
+    QTest::newRow("kinhdoanh") << "kinhdoanh" << QStringList{"actionXemHoSoBaoGia", "action_don_vitinh"};
+    QTest::newRow("nhansu") << "nhansu" << QStringList{"actionNhanVien", "actionC_m_khu_v_c1"};
 }
 
 // Every list, register and catalogue of a main window, opened with the server stopped, after
@@ -367,7 +383,14 @@ void tst_maychu::moDanhSach_data()
 void tst_maychu::moDanhSach()
 {
     QFETCH(QString, cuaSo);
+    QFETCH(QStringList, phaiCo);
     QVERIFY(dangNhapVoiQuyen(QStringLiteral("tatca"), tatCaMaQuyen(), QStringLiteral("Quản Trị Viên")));
+    // Every department in the lists and timesheets, so that HR's lists have rows to lose.
+    QJsonObject phongBan;
+    QSqlQuery q(QStringLiteral("SELECT PHONGBANID FROM PHONG_BAN"));
+    while (q.next())
+        phongBan.insert(q.value(0).toString(), true);
+    Common::taiLieuQuyen.append(QJsonObject{{QStringLiteral("danhSach"), phongBan}, {QStringLiteral("chamCong"), phongBan}});
     // Short limits, so that a silent server costs a second, not a minute.
     config_sqlconnect::datThoiHan(1, 1);
     QSqlDatabase db = QSqlDatabase::database();
@@ -391,10 +414,19 @@ void tst_maychu::moDanhSach()
         }
     }
     QVERIFY(cac.size() > 3);
+    for (const QString &ten : qAsConst(phaiCo))
+        QVERIFY2(std::any_of(cac.cbegin(), cac.cend(), [&ten](QAction *a) { return a->objectName() == ten; }),
+                 qPrintable(ten));
+    // The service and sales windows' status bar says how the connection was found.
+    const bool coTrangThai = cuaSo != QLatin1String("nhansu");
 
     QStringList loi;
     auto moHet = [&](const QString &luc, bool coMayChu) {
+        const bool tat = luc == QLatin1String("stopped");
         for (QAction *a : qAsConst(cac)) {
+            // Each opening on a stopped server finds it so, whatever the one before found.
+            if (tat)
+                config_sqlconnect::baoTrangThai(true);
             const KetQuaMo kq = moHanhDong(w.get(), a);
             const QString ten = QStringLiteral("%1 %2 (%3)").arg(luc, a->objectName(), a->text());
             if (!coMayChu) {
@@ -403,6 +435,8 @@ void tst_maychu::moDanhSach()
                 else if (!kq.thongBao.first().contains(QStringLiteral("kết nối"))
                          && !kq.thongBao.first().contains(QStringLiteral("không trả lời")))
                     loi << ten + QStringLiteral(": ") + kq.thongBao.first();
+                if (tat && coTrangThai && !thanhTrangThai(w.get()).startsWith(QStringLiteral("Mất kết nối. ")))
+                    loi << ten + QStringLiteral(": status bar ") + thanhTrangThai(w.get());
             } else if (!kq.thongBao.isEmpty()) {
                 loi << ten + QStringLiteral(": ") + kq.thongBao.join(QStringLiteral(" / "));
             } else if (!kq.moRa || kq.dong != dongDau.value(a)) {
@@ -414,12 +448,9 @@ void tst_maychu::moDanhSach()
         TiepTucKhiRa tiep;
         mayChuRieng()->giet();
         moHet(QStringLiteral("stopped"), false);
-        // The service and sales windows' status bar says how the connection was found.
-        if (cuaSo != QLatin1String("nhansu"))
-            QVERIFY2(thanhTrangThai(w.get()).startsWith(QStringLiteral("Mất kết nối. ")), qPrintable(thanhTrangThai(w.get())));
         QVERIFY(mayChuRieng()->chay());
         moHet(QStringLiteral("started"), true);
-        if (cuaSo != QLatin1String("nhansu"))
+        if (coTrangThai)
             QVERIFY2(thanhTrangThai(w.get()).startsWith(QStringLiteral("Đã kết nối. ")), qPrintable(thanhTrangThai(w.get())));
         QVERIFY(mayChuRieng()->tamDung());
         moHet(QStringLiteral("paused"), false);
@@ -549,6 +580,62 @@ void tst_maychu::soDangKy()
     QCOMPARE(a.dong, dau.dong);
     QCOMPARE(a.an, dau.an);
     config_sqlconnect::datThoiHan(0, 0);
+}
+
+// The unit catalogue that the part form opens, while the server is stopped: it says why, the
+// connection is reported lost, and once the server is back it opens with the units.
+void tst_maychu::danhMucTuPhieu()
+{
+    QVERIFY(dangNhapVoiQuyen(QStringLiteral("tatca"), tatCaMaQuyen(), QStringLiteral("Quản Trị Viên")));
+    const int soDvt = giaTri(QStringLiteral("SELECT COUNT(*) FROM DVT")).toInt();
+    QVERIFY(soDvt > 0);
+    DV_Vtpt f{QString()};
+    f.show();
+    QSignalSpy trangThai(config_sqlconnect::trangThai(), &config_sqlconnect::trangThaiKetNoi);
+
+    TiepTucKhiRa tiep;
+    mayChuRieng()->giet();
+    {
+        DialogResponder r;
+        QVERIFY(bam(&f, QStringLiteral("toolButton")));
+        QVERIFY(r.waitFor(1, 30000));
+        QTest::qWait(50);
+        QCOMPARE(r.seen.size(), 1);
+        QCOMPARE(r.last().className, QStringLiteral("QMessageBox"));
+        QVERIFY2(r.last().text.contains(QStringLiteral("Không kết nối được máy chủ cơ sở dữ liệu")), qPrintable(r.last().text));
+    }
+    QVERIFY(!trangThai.isEmpty());
+    QCOMPARE(trangThai.last().first().toBool(), false);
+    QVERIFY(f.findChildren<DanhMucDialog *>().isEmpty());
+
+    // The server gone between that check and the catalogue's own read: it says so, too.
+    trangThai.clear();
+    {
+        DialogResponder r;
+        KD_Dvt d(&f);
+        QVERIFY(r.waitFor(1, 30000));
+        QVERIFY2(r.last().text.startsWith(QStringLiteral("Không đọc được danh mục.\n")), qPrintable(r.last().text));
+        QVERIFY2(r.last().text.contains(QStringLiteral("Không kết nối được máy chủ cơ sở dữ liệu")), qPrintable(r.last().text));
+    }
+    QVERIFY(!trangThai.isEmpty());
+    QCOMPARE(trangThai.last().first().toBool(), false);
+
+    QVERIFY(mayChuRieng()->chay());
+    trangThai.clear();
+    DialogResponder r;
+    int dong = -1;
+    bool danhMuc = false;
+    r.then([&](QWidget *d) {
+        danhMuc = qobject_cast<DanhMucDialog *>(d);
+        dong = dongLuoi(d);
+        static_cast<QDialog *>(d)->reject();
+    });
+    QVERIFY(bam(&f, QStringLiteral("toolButton")));
+    QVERIFY(r.waitFor(1, 30000));
+    QVERIFY2(danhMuc, qPrintable(r.last().className + QLatin1Char(' ') + r.last().text));
+    QCOMPARE(dong, soDvt);
+    QVERIFY(!trangThai.isEmpty());
+    QCOMPARE(trangThai.last().first().toBool(), true);
 }
 
 int main(int argc, char *argv[])
