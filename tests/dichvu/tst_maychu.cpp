@@ -20,6 +20,7 @@
 #include "quanlykhomaintl.h"
 
 #include <QAction>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QDateEdit>
 #include <QElapsedTimer>
@@ -458,6 +459,8 @@ void tst_maychu::moDanhSach()
     }
     QTest::qWait(3100);   // past the spared repeat of the silent reopen
     moHet(QStringLiteral("resumed"), true);
+    if (coTrangThai)
+        QVERIFY2(thanhTrangThai(w.get()).startsWith(QStringLiteral("Đã kết nối. ")), qPrintable(thanhTrangThai(w.get())));
     config_sqlconnect::datThoiHan(0, 0);
     QVERIFY2(loi.isEmpty(), qPrintable(loi.join(QLatin1Char('\n'))));
 }
@@ -608,14 +611,19 @@ void tst_maychu::danhMucTuPhieu()
     QCOMPARE(trangThai.last().first().toBool(), false);
     QVERIFY(f.findChildren<DanhMucDialog *>().isEmpty());
 
-    // The server gone between that check and the catalogue's own read: it says so, too.
+    // The server gone between that check and the catalogue's own read: it says so too, and
+    // the catalogue, which has no columns to show, does not stay open.
     trangThai.clear();
     {
         DialogResponder r;
-        KD_Dvt d(&f);
+        r.boQuaLop("DanhMucDialog");
+        QPointer<QDialog> d = new KD_Dvt(&f);
+        d->setAttribute(Qt::WA_DeleteOnClose);
+        d->show();
         QVERIFY(r.waitFor(1, 30000));
         QVERIFY2(r.last().text.startsWith(QStringLiteral("Không đọc được danh mục.\n")), qPrintable(r.last().text));
         QVERIFY2(r.last().text.contains(QStringLiteral("Không kết nối được máy chủ cơ sở dữ liệu")), qPrintable(r.last().text));
+        QTRY_VERIFY_WITH_TIMEOUT(d.isNull(), 10000);
     }
     QVERIFY(!trangThai.isEmpty());
     QCOMPARE(trangThai.last().first().toBool(), false);
