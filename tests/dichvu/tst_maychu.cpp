@@ -13,6 +13,8 @@
 #include "dv_tonkho.h"
 #include "dv_vtpt.h"
 #include "kd_danhmuc.h"
+#include "kd_hosobaogia.h"
+#include "kd_hosohopdongmuaban.h"
 #include "qadvancedtableview.h"
 #include "kinhdoanhmainwindow.h"
 #include "mainwindow.h"
@@ -469,11 +471,15 @@ void tst_maychu::soDangKy_data()
 {
     QTest::addColumn<int>("loai");
     QTest::addColumn<QString>("luoi");
-    QTest::addColumn<QString>("lamMoi");
-    QTest::newRow("repair orders") << 0 << "tableViewHoSo" << "refresh";
-    QTest::newRow("parts sales") << 1 << "tableViewHoSo" << "refresh";
-    QTest::newRow("issue slips") << 2 << "tableViewHoSo" << "refresh";
-    QTest::newRow("stock") << 3 << "tableViewTonKho" << "buttonrefresh";
+    QTest::addColumn<QString>("lamMoi");   // a button, or the F5 key
+    QTest::addColumn<QString>("timKiem");  // the search box
+    QTest::addColumn<bool>("goLaTim");     // it searches as the user types, not on Return
+    QTest::newRow("repair orders") << 0 << "tableViewHoSo" << "refresh" << "lineEdit" << false;
+    QTest::newRow("parts sales") << 1 << "tableViewHoSo" << "refresh" << "lineEdit" << false;
+    QTest::newRow("issue slips") << 2 << "tableViewHoSo" << "refresh" << "lineEdit" << false;
+    QTest::newRow("stock") << 3 << "tableViewTonKho" << "buttonrefresh" << "lineEdit" << false;
+    QTest::newRow("sales quotations") << 4 << "tableView" << "F5" << "lineEditMaBaoGia" << true;
+    QTest::newRow("price proposals") << 5 << "tableView" << "F5" << "lineEditMaBaoGia" << true;
 }
 
 // A register built while the server is away, and one left open across a restart and a pause:
@@ -484,6 +490,8 @@ void tst_maychu::soDangKy()
     QFETCH(int, loai);
     QFETCH(QString, luoi);
     QFETCH(QString, lamMoi);
+    QFETCH(QString, timKiem);
+    QFETCH(bool, goLaTim);
     QVERIFY(dangNhapVoiQuyen(QStringLiteral("tatca"), tatCaMaQuyen(), QStringLiteral("Quản Trị Viên")));
     Common::thamSo.khoHienTai.set(giaTri(QStringLiteral("SELECT KHOID FROM TON_KHO GROUP BY KHOID ORDER BY COUNT(*) DESC")));
     config_sqlconnect::datThoiHan(1, 1);
@@ -492,7 +500,9 @@ void tst_maychu::soDangKy()
         case 0: return new DV_HoSoSuaChua;
         case 1: return new DV_HoSoBanVt;
         case 2: return new DV_HoSoXuatKho;
-        default: return new DV_TonKho;
+        case 3: return new DV_TonKho;
+        case 4: return new KD_HoSoBaoGia;
+        default: return new KD_HoSoHopDongMuaBan;
         }
     };
     struct Anh
@@ -501,7 +511,8 @@ void tst_maychu::soDangKy()
         QStringList tieuDe;
     };
     auto chup = [](QWidget *f, const QString &ten) {
-        QTableView *v = tim<QAdvancedTableView>(f, ten)->view();
+        auto *nang = f->findChild<QAdvancedTableView *>(ten);
+        QTableView *v = nang ? nang->view() : tim<QTableView>(f, ten);
         Anh a{v->model()->columnCount(), v->model()->rowCount(), 0, {}};
         for (int c = 0; c < v->horizontalHeader()->count(); ++c) {
             a.an += v->isColumnHidden(c) ? 1 : 0;
@@ -512,7 +523,10 @@ void tst_maychu::soDangKy()
     };
     auto bamVaDoi = [](QWidget *f, const QString &nut) {
         DialogResponder r;
-        bam(f, nut);
+        if (nut == QLatin1String("F5"))
+            QTest::keyClick(f, Qt::Key_F5);
+        else
+            bam(f, nut);
         r.waitFor(1, 300);
         return r.seen.isEmpty() ? QString() : r.last().text;
     };
@@ -559,13 +573,13 @@ void tst_maychu::soDangKy()
 
     // Searched while the server is silent, then again once it answers.
     QVERIFY(mayChuRieng()->tamDung());
-    QLineEdit *o = tim<QLineEdit>(f.data(), QStringLiteral("lineEdit"));
+    QLineEdit *o = tim<QLineEdit>(f.data(), timKiem);
     {
         DialogResponder r;
         QElapsedTimer t;
         t.start();
         o->setFocus();
-        QTest::keyClick(o, Qt::Key_Return);
+        QTest::keyClick(o, goLaTim ? Qt::Key_B : Qt::Key_Return);
         QVERIFY(r.waitFor(1, 10000));
         QVERIFY2(t.elapsed() < 8000, qPrintable(QString::number(t.elapsed())));
         QVERIFY2(r.last().text.contains(QStringLiteral("Máy chủ cơ sở dữ liệu không trả lời")), qPrintable(r.last().text));
@@ -575,7 +589,7 @@ void tst_maychu::soDangKy()
     QTest::qWait(3100);   // past the spared repeat of the silent reopen
     {
         DialogResponder r;
-        QTest::keyClick(o, Qt::Key_Return);
+        QTest::keyClick(o, goLaTim ? Qt::Key_Backspace : Qt::Key_Return);
         QTest::qWait(100);
         QVERIFY2(r.seen.isEmpty(), qPrintable(r.last().text));
     }
