@@ -65,8 +65,7 @@ bool TruyVanDanhSach::chayLai()
 
 void TruyVanDanhSach::baoLoi() const
 {
-    hopChu(QApplication::activeWindow(), QMessageBox::Warning, QStringLiteral("Danh sách"),
-           chuLoi(QStringLiteral("Không đọc được danh sách."), m_loi));
+    baoLoiDanhSach(QApplication::activeWindow(), m_loi);
 }
 
 bool TruyVanDanhSach::chay(QSqlQueryModel *model, const QString &dieuKien, const QVariantList &giaTri)
