@@ -17,6 +17,7 @@
 #include <QSqlRecord>
 #include <QSqlTableModel>
 #include <QSqlError>
+#include <QTimer>
 
 DanhMucDialog::DanhMucDialog(const CauHinhDanhMuc &cauHinh, DQModel *banGhi, QWidget *parent)
     : QDialog(parent), m_ch(cauHinh), ui(new Ui::DanhMucDialog), m_banGhi(banGhi)
@@ -75,7 +76,10 @@ DanhMucDialog::DanhMucDialog(const CauHinhDanhMuc &cauHinh, DQModel *banGhi, QWi
 
     m_model = new QSqlTableModel(this, QSqlDatabase::database());
     m_model->setEditStrategy(QSqlTableModel::OnManualSubmit);
-    docBang();
+    // A table that could not be read has no columns to show: its message said why, and the
+    // dialog closes as soon as it is opened.
+    if (!docBang())
+        QTimer::singleShot(0, this, &QDialog::reject);
 
     m_proxy = new CustomProxyModel(this);
     m_proxy->setSourceModel(m_model);

@@ -4,6 +4,7 @@
 #include "baoloi.h"
 #include "common.h"
 #include "kd_danhmuc.h"
+#include "mocuaso.h"
 #include "vtpt.h"
 
 #include <QDebug>
@@ -152,7 +153,5 @@ void DV_Vtpt::on_pushButton_clicked()
 void DV_Vtpt::on_toolButton_clicked()
 {
     // The unit combo keeps its rows: a unit added here is offered from the next opening.
-    auto *d = new KD_Dvt(this);
-    d->setAttribute(Qt::WA_DeleteOnClose);
-    d->exec();
+    MoCuaSo::hopThoai<KD_Dvt>(this);
 }

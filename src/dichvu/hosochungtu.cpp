@@ -90,7 +90,7 @@ bool HoSoChungTu::chay(const DQWhere &dk, const QString &mau)
     const bool ok = m_truyVan.chay(m_model, sqlDk, binds);
     datTieuDe();
     if (!ok)
-        baoLoiDoc();
+        m_truyVan.baoLoi();
     if (m_sauKhiDoc)
         m_sauKhiDoc();
     return ok;
@@ -101,7 +101,7 @@ bool HoSoChungTu::chayLai()
     const bool ok = m_truyVan.chayLai(m_model);
     datTieuDe();
     if (!ok)
-        baoLoiDoc();
+        m_truyVan.baoLoi();
     if (m_sauKhiDoc)
         m_sauKhiDoc();
     return ok;
@@ -144,12 +144,6 @@ double HoSoChungTu::tong(int cot, int cotKhoa) const
         t += m_model->index(r, cot).data().toDouble();
     }
     return t;
-}
-
-void HoSoChungTu::baoLoiDoc() const
-{
-    hopChu(QApplication::activeWindow(), QMessageBox::Warning, QStringLiteral("Danh sách"),
-           chuLoi(QStringLiteral("Không đọc được danh sách."), m_truyVan.loi()));
 }
 
 void HoSoChungTu::datTieuDe(const QStringList &tieuDe)

@@ -67,7 +67,6 @@ protected:
 
 private:
     void datTieuDe();
-    void baoLoiDoc() const;
 
     MoHinhDanhSach *m_model;
     QString m_mauGoc;

@@ -2,6 +2,7 @@
 #include "baoloi.h"
 #include "config_sqlconnect.h"
 
+#include <QApplication>
 #include <QSqlError>
 #include <QSqlQueryModel>
 #include <QDebug>
@@ -60,6 +61,11 @@ bool TruyVanDanhSach::chayLai()
         qWarning().noquote() << m_loi << cauLenh();
         return false;
     }
+}
+
+void TruyVanDanhSach::baoLoi() const
+{
+    baoLoiDanhSach(QApplication::activeWindow(), m_loi);
 }
 
 bool TruyVanDanhSach::chay(QSqlQueryModel *model, const QString &dieuKien, const QVariantList &giaTri)

@@ -40,6 +40,8 @@ public:
     const QSqlQuery &query() const { return m_query; }
     // Why the last run failed, with what became of the connection.
     QString loi() const { return m_loi; }
+    // Tells the user so, as every list does.
+    void baoLoi() const;
     QString cauLenh() const { return m_mau.arg(m_dieuKien); }
 
 private:

@@ -1,11 +1,11 @@
 #include "hosotheoquyen.h"
 
 #include "common.h"
+#include "danhsachkhachhang.h"
 #include "dqwhere.h"
 
 #include <QHeaderView>
 #include <QSettings>
-#include <QSqlQuery>
 #include <QSqlQueryModel>
 
 namespace {
@@ -15,25 +15,23 @@ const char *const khoaState = "FHSBAOGIASTATE";
 
 namespace HoSoTheoQuyen {
 
-void chay(QSqlQueryModel *model, const QString &cauChon, const QString &bang, const QString &cotMa,
+bool chay(QSqlQueryModel *model, const QString &cauChon, const QString &bang, const QString &cotMa,
           const QString &cotNguoiTao, const QString &cotNgay, const QString &timKiem, bool admin)
 {
-    QString sql = cauChon + QStringLiteral(" WHERE ") + bang + QLatin1Char('.') + cotMa + QStringLiteral(" LIKE ?");
-    if (!admin)
-        sql += QStringLiteral(" AND (") + bang + QLatin1Char('.') + cotNguoiTao + QStringLiteral(" = ? OR ") + bang
-               + QStringLiteral(".KHID IN (SELECT NHAN_VIEN_TIEP_XUC.KHID FROM NHAN_VIEN_TIEP_XUC WHERE "
-                                "NHAN_VIEN_TIEP_XUC.USERNAME = ?))");
-    sql += QStringLiteral(" ORDER BY ") + bang + QLatin1Char('.') + cotNgay + QStringLiteral(" DESC");
-    QSqlQuery q(QSqlDatabase::database());
-    q.prepare(sql);
-    q.addBindValue(DQWhere::mauChua(timKiem));
+    QString dk = bang + QLatin1Char('.') + cotMa + QStringLiteral(" LIKE ?");
+    QVariantList giaTri{DQWhere::mauChua(timKiem)};
     if (!admin) {
-        q.addBindValue(Common::currentUserName);
-        q.addBindValue(Common::currentUserName);
+        dk += QStringLiteral(" AND (") + bang + QLatin1Char('.') + cotNguoiTao + QStringLiteral(" = ? OR ") + bang
+              + QStringLiteral(".KHID IN (SELECT NHAN_VIEN_TIEP_XUC.KHID FROM NHAN_VIEN_TIEP_XUC WHERE "
+                               "NHAN_VIEN_TIEP_XUC.USERNAME = ?))");
+        giaTri << Common::currentUserName << Common::currentUserName;
     }
-    // A failing query shows no rows; the next search or F5 runs it again.
-    q.exec();
-    model->setQuery(q);
+    TruyVanDanhSach truyVan(cauChon + QStringLiteral(" WHERE %1 ORDER BY ") + bang + QLatin1Char('.') + cotNgay
+                            + QStringLiteral(" DESC"));
+    if (truyVan.chay(model, dk, giaTri))
+        return true;
+    truyVan.baoLoi();
+    return false;
 }
 
 void napBoCuc(QHeaderView *h)

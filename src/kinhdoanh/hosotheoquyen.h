@@ -12,8 +12,10 @@ namespace HoSoTheoQuyen {
 
 // cauChon (SELECT ... FROM bang ... JOINs) with the documents whose code column contains
 // timKiem, newest first by the date column. Without the admin right only those the user made
-// (creator column) or of customers assigned to the user. Every value is bound.
-void chay(QSqlQueryModel *model, const QString &cauChon, const QString &bang, const QString &cotMa,
+// (creator column) or of customers assigned to the user. Every value is bound. The connection
+// is made sure of first; a failed read leaves the model without rows (a MoHinhDanhSach keeps
+// its columns) and tells the user why.
+bool chay(QSqlQueryModel *model, const QString &cauChon, const QString &bang, const QString &cotMa,
           const QString &cotNguoiTao, const QString &cotNgay, const QString &timKiem, bool admin);
 
 // The layout under TRHSBAOGIASTATE / FHSBAOGIASTATE.

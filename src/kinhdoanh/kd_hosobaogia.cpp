@@ -3,6 +3,7 @@
 #include "common.h"
 #include "constants.h"
 #include "cutomhosobaogiaproxy.h"
+#include "danhsachkhachhang.h"
 #include "hosotheoquyen.h"
 #include "kd_formbaogia.h"
 #include "cotluoi.h"
@@ -17,7 +18,6 @@
 #include <QPointer>
 #include <QSpacerItem>
 #include <QSqlQueryModel>
-#include <QSqlTableModel>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -56,7 +56,8 @@ KD_HoSoBaoGia::KD_HoSoBaoGia(QWidget *parent) : QWidget(parent)
     QMetaObject::connectSlotsByName(this);
 
     m_adminKd = Common::timQuyen(QUYEN_ADKD);
-    m_model = new QSqlTableModel(nullptr, QSqlDatabase::database());
+    // Its seven captions stay when a read fails.
+    m_model = new MoHinhDanhSach(7);
     chayTruyVan();
 
     m_menu = new QMenu(this);

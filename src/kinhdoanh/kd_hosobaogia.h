@@ -10,7 +10,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QModelIndex;
-class QSqlTableModel;
+class MoHinhDanhSach;
 class QTableView;
 class QVBoxLayout;
 
@@ -44,7 +44,7 @@ private:
     QLabel *label;
     QLineEdit *lineEditMaBaoGia;
     QTableView *tableView;
-    QSqlTableModel *m_model;
+    MoHinhDanhSach *m_model;
     CutomHoSoBaoGiaProxy *m_proxy;
     bool m_adminKd;
     QString m_timKiem;

@@ -4,28 +4,26 @@
 #include "common.h"
 #include "constants.h"
 #include "cutomhosobaogiaproxy.h"
+#include "danhsachkhachhang.h"
 #include "hosotheoquyen.h"
 #include "kd_formhopdong.h"
 #include "kd_hddngb.h"
 #include "cotluoi.h"
 
 #include <QCloseEvent>
-#include <QDebug>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPointer>
-#include <QSqlError>
 #include <QSqlQueryModel>
-#include <QSqlQuery>
 
 KD_HoSoHopDongMuaBan::KD_HoSoHopDongMuaBan(QWidget *parent) : QWidget(parent), ui(new Ui_KD_HoSoHopDongMuaBan)
 {
     ui->setupUi(this);
     m_adminKd = Common::timQuyen(QUYEN_ADKD);
-    m_model = new QSqlQueryModel;
+    // Its seven captions stay when a read fails.
+    m_model = new MoHinhDanhSach(7);
     chayTruyVan();
-    qDebug() << m_model->query().lastError().text();
 
     m_menu = new QMenu(this);
     m_xoa = new QAction(QStringLiteral("Xóa"), nullptr);

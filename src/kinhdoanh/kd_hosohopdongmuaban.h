@@ -7,7 +7,7 @@ class CutomHoSoBaoGiaProxy;
 class QAction;
 class QMenu;
 class QModelIndex;
-class QSqlQueryModel;
+class MoHinhDanhSach;
 class QTableView;
 class Ui_KD_HoSoHopDongMuaBan;
 
@@ -39,7 +39,7 @@ private:
     void chayTruyVan();
 
     Ui_KD_HoSoHopDongMuaBan *ui;
-    QSqlQueryModel *m_model;
+    MoHinhDanhSach *m_model;
     CutomHoSoBaoGiaProxy *m_proxy;
     bool m_adminKd;
     QString m_timKiem;

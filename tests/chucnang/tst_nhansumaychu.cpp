@@ -8,8 +8,10 @@
 #include "constants.h"
 #include "dialognhanvien.h"
 #include "formchamcong.h"
+#include "formnghiluu.h"
 #include "formnhanvien.h"
 #include "formquanlyluong.h"
+#include "formquanlyquyetdinh.h"
 #include "khoidong.h"
 #include "login.h"
 #include "mainwindow.h"
@@ -76,6 +78,8 @@ private slots:
     void hoSoSauKhoiDongLai();
     void tinhLuongSauKhoiDongLai();
     void loGapDongBiKhoa();
+    void timSauKhoiDongLai_data();
+    void timSauKhoiDongLai();
 };
 
 void tst_nhansumaychu::initTestCase()
@@ -92,7 +96,7 @@ void tst_nhansumaychu::init()
     Common::kyHienTai = kThang3;
     Common::kyHienTai_thang = 3;
     Common::kyHienTai_nam = 2026;
-    for (const char *t : {"PHIEU_LUONG", "CHAMCONG", "NHAN_VIEN"})
+    for (const char *t : {"PHIEU_LUONG", "CHAMCONG", "NGHI_VIEC", "NHAN_VIEN"})
         QVERIFY(chay(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t))));
     // Every right the forms below ask for, and department 1 for timekeeping and payroll.
     const QStringList quyen{QUYEN_XEM_CHI_TIET_NV, QUYEN_TIM_VA_XEM, QUYEN_XEM_TINH_LUONG};
@@ -291,6 +295,55 @@ void tst_nhansumaychu::loGapDongBiKhoa()
     QVERIFY(chay(QStringLiteral("SET SESSION innodb_lock_wait_timeout = DEFAULT")));
     k = QSqlQuery();
     khac.close();
+}
+
+void tst_nhansumaychu::timSauKhoiDongLai_data()
+{
+    QTest::addColumn<int>("loai");
+    QTest::addColumn<QString>("luoi");
+    QTest::newRow("retired employees") << 0 << "treeView";
+    QTest::newRow("decisions") << 1 << "tableViewNhanVien";
+}
+
+// A list's search left open across a restart finds its rows at the first click; on a stopped
+// server it says why; once the server is back the same click shows the rows and the captions.
+void tst_nhansumaychu::timSauKhoiDongLai()
+{
+    QFETCH(int, loai);
+    QFETCH(QString, luoi);
+    QVERIFY(themNV("NV1", 1));
+    QVERIFY(chay(QStringLiteral("INSERT INTO NGHI_VIEC (NHANVIENID, NGAY_NGHI, LY_DO) VALUES ('NV1', CURDATE(), 'Về quê')")));
+    std::unique_ptr<QWidget> f(loai == 0 ? static_cast<QWidget *>(new FormNghiLuu) : new FormQuanLyQuyetDinh);
+    f->show();
+    QAbstractItemModel *m = tim<QAbstractItemView>(f.get(), luoi)->model();
+    auto tim1 = [&f]() {
+        DialogResponder r;
+        bam(f.get(), QStringLiteral("pushButtonTim"));
+        r.waitFor(1, 300);
+        return r.seen.isEmpty() ? QString() : r.last().text;
+    };
+    QString chu = tim1();
+    QVERIFY2(chu.isEmpty(), qPrintable(chu));
+    QCOMPARE(cotMa(m, 0), QStringList{"NV1"});
+
+    khoiDongLai();
+    chu = tim1();
+    QVERIFY2(chu.isEmpty(), qPrintable(chu));
+    QCOMPARE(cotMa(m, 0), QStringList{"NV1"});
+
+    mayChuRieng()->giet();
+    chu = tim1();
+    QVERIFY2(chu.startsWith(QStringLiteral("Không đọc được danh sách.\n")), qPrintable(chu));
+    QVERIFY2(chu.contains(QStringLiteral("Không kết nối được máy chủ cơ sở dữ liệu")), qPrintable(chu));
+    QCOMPARE(m->rowCount(), 0);
+
+    QVERIFY(mayChuRieng()->chay());
+    chu = tim1();
+    QVERIFY2(chu.isEmpty(), qPrintable(chu));
+    QCOMPARE(cotMa(m, 0), QStringList{"NV1"});
+    QCOMPARE(m->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Họ và tên"));
+    f.reset();
+    QVERIFY(chay(QStringLiteral("DELETE FROM NGHI_VIEC")));
 }
 
 int main(int argc, char *argv[])

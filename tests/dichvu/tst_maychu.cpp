@@ -11,6 +11,10 @@
 #include "dv_hososuachua.h"
 #include "dv_hosoxuatkho.h"
 #include "dv_tonkho.h"
+#include "dv_vtpt.h"
+#include "kd_danhmuc.h"
+#include "kd_hosobaogia.h"
+#include "kd_hosohopdongmuaban.h"
 #include "qadvancedtableview.h"
 #include "kinhdoanhmainwindow.h"
 #include "mainwindow.h"
@@ -18,6 +22,8 @@
 #include "quanlykhomaintl.h"
 
 #include <QAction>
+#include <QPointer>
+#include <QSignalSpy>
 #include <QDateEdit>
 #include <QElapsedTimer>
 #include <QHeaderView>
@@ -28,9 +34,13 @@
 #include <QTableView>
 #include <QTreeView>
 #include <QFile>
+#include <QJsonObject>
+#include <QSqlQuery>
 #include <QPushButton>
 #include <QSqlTableModel>
 #include <QTemporaryDir>
+
+#include <algorithm>
 
 using namespace TestSupport;
 using D = PKHDNThongThuong;
@@ -201,6 +211,7 @@ private slots:
     void moDanhSach();
     void soDangKy_data();
     void soDangKy();
+    void danhMucTuPhieu();
 };
 
 void tst_maychu::initTestCase()
@@ -357,8 +368,16 @@ void tst_maychu::khongTraLoi()
 void tst_maychu::moDanhSach_data()
 {
     QTest::addColumn<QString>("cuaSo");
-    for (const char *w : {"tonghop", "dichvu", "dichvu-kv", "kinhdoanh", "nhansu"})
-        QTest::newRow(w) << QString::fromLatin1(w);
+    QTest::addColumn<QStringList>("phaiCo");   // among them, whether a menu shows them or not
+    QTest::newRow("tonghop") << "tonghop"
+                             << QStringList{"actionTonKhoTieuThu", "actionPhieuXuatKho", "actionXemHoSoBaoGia",
+                                            "actionXemHopDong", "actionKho_Xe"};
+    QTest::newRow("dichvu") << "dichvu"
+                            << QStringList{"actionPhieuDeXuatHoaHong", "actionPhieuSC", "actionPhieuBanPT",
+                                           "actionXemHopDong", "actionNghi_p_v"};
+    QTest::newRow("dichvu-kv") << "dichvu-kv" << QStringList{"actionPhieuNhapKho", "actionPh_ng_ban"};
+    QTest::newRow("kinhdoanh") << "kinhdoanh" << QStringList{"actionXemHoSoBaoGia", "action_don_vitinh"};
+    QTest::newRow("nhansu") << "nhansu" << QStringList{"actionNhanVien", "actionC_m_khu_v_c1"};
 }
 
 // Every list, register and catalogue of a main window, opened with the server stopped, after
@@ -367,7 +386,14 @@ void tst_maychu::moDanhSach_data()
 void tst_maychu::moDanhSach()
 {
     QFETCH(QString, cuaSo);
+    QFETCH(QStringList, phaiCo);
     QVERIFY(dangNhapVoiQuyen(QStringLiteral("tatca"), tatCaMaQuyen(), QStringLiteral("Quản Trị Viên")));
+    // Every department in the lists and timesheets, so that HR's lists have rows to lose.
+    QJsonObject phongBan;
+    QSqlQuery q(QStringLiteral("SELECT PHONGBANID FROM PHONG_BAN"));
+    while (q.next())
+        phongBan.insert(q.value(0).toString(), true);
+    Common::taiLieuQuyen.append(QJsonObject{{QStringLiteral("danhSach"), phongBan}, {QStringLiteral("chamCong"), phongBan}});
     // Short limits, so that a silent server costs a second, not a minute.
     config_sqlconnect::datThoiHan(1, 1);
     QSqlDatabase db = QSqlDatabase::database();
@@ -391,10 +417,19 @@ void tst_maychu::moDanhSach()
         }
     }
     QVERIFY(cac.size() > 3);
+    for (const QString &ten : qAsConst(phaiCo))
+        QVERIFY2(std::any_of(cac.cbegin(), cac.cend(), [&ten](QAction *a) { return a->objectName() == ten; }),
+                 qPrintable(ten));
+    // The service and sales windows' status bar says how the connection was found.
+    const bool coTrangThai = cuaSo != QLatin1String("nhansu");
 
     QStringList loi;
     auto moHet = [&](const QString &luc, bool coMayChu) {
+        const bool tat = luc == QLatin1String("stopped");
         for (QAction *a : qAsConst(cac)) {
+            // Each opening on a stopped server finds it so, whatever the one before found.
+            if (tat)
+                config_sqlconnect::baoTrangThai(true);
             const KetQuaMo kq = moHanhDong(w.get(), a);
             const QString ten = QStringLiteral("%1 %2 (%3)").arg(luc, a->objectName(), a->text());
             if (!coMayChu) {
@@ -403,6 +438,8 @@ void tst_maychu::moDanhSach()
                 else if (!kq.thongBao.first().contains(QStringLiteral("kết nối"))
                          && !kq.thongBao.first().contains(QStringLiteral("không trả lời")))
                     loi << ten + QStringLiteral(": ") + kq.thongBao.first();
+                if (tat && coTrangThai && !thanhTrangThai(w.get()).startsWith(QStringLiteral("Mất kết nối. ")))
+                    loi << ten + QStringLiteral(": status bar ") + thanhTrangThai(w.get());
             } else if (!kq.thongBao.isEmpty()) {
                 loi << ten + QStringLiteral(": ") + kq.thongBao.join(QStringLiteral(" / "));
             } else if (!kq.moRa || kq.dong != dongDau.value(a)) {
@@ -414,12 +451,9 @@ void tst_maychu::moDanhSach()
         TiepTucKhiRa tiep;
         mayChuRieng()->giet();
         moHet(QStringLiteral("stopped"), false);
-        // The service and sales windows' status bar says how the connection was found.
-        if (cuaSo != QLatin1String("nhansu"))
-            QVERIFY2(thanhTrangThai(w.get()).startsWith(QStringLiteral("Mất kết nối. ")), qPrintable(thanhTrangThai(w.get())));
         QVERIFY(mayChuRieng()->chay());
         moHet(QStringLiteral("started"), true);
-        if (cuaSo != QLatin1String("nhansu"))
+        if (coTrangThai)
             QVERIFY2(thanhTrangThai(w.get()).startsWith(QStringLiteral("Đã kết nối. ")), qPrintable(thanhTrangThai(w.get())));
         QVERIFY(mayChuRieng()->tamDung());
         moHet(QStringLiteral("paused"), false);
@@ -427,6 +461,8 @@ void tst_maychu::moDanhSach()
     }
     QTest::qWait(3100);   // past the spared repeat of the silent reopen
     moHet(QStringLiteral("resumed"), true);
+    if (coTrangThai)
+        QVERIFY2(thanhTrangThai(w.get()).startsWith(QStringLiteral("Đã kết nối. ")), qPrintable(thanhTrangThai(w.get())));
     config_sqlconnect::datThoiHan(0, 0);
     QVERIFY2(loi.isEmpty(), qPrintable(loi.join(QLatin1Char('\n'))));
 }
@@ -435,11 +471,15 @@ void tst_maychu::soDangKy_data()
 {
     QTest::addColumn<int>("loai");
     QTest::addColumn<QString>("luoi");
-    QTest::addColumn<QString>("lamMoi");
-    QTest::newRow("repair orders") << 0 << "tableViewHoSo" << "refresh";
-    QTest::newRow("parts sales") << 1 << "tableViewHoSo" << "refresh";
-    QTest::newRow("issue slips") << 2 << "tableViewHoSo" << "refresh";
-    QTest::newRow("stock") << 3 << "tableViewTonKho" << "buttonrefresh";
+    QTest::addColumn<QString>("lamMoi");   // a button, or the F5 key
+    QTest::addColumn<QString>("timKiem");  // the search box
+    QTest::addColumn<bool>("goLaTim");     // it searches as the user types, not on Return
+    QTest::newRow("repair orders") << 0 << "tableViewHoSo" << "refresh" << "lineEdit" << false;
+    QTest::newRow("parts sales") << 1 << "tableViewHoSo" << "refresh" << "lineEdit" << false;
+    QTest::newRow("issue slips") << 2 << "tableViewHoSo" << "refresh" << "lineEdit" << false;
+    QTest::newRow("stock") << 3 << "tableViewTonKho" << "buttonrefresh" << "lineEdit" << false;
+    QTest::newRow("sales quotations") << 4 << "tableView" << "F5" << "lineEditMaBaoGia" << true;
+    QTest::newRow("price proposals") << 5 << "tableView" << "F5" << "lineEditMaBaoGia" << true;
 }
 
 // A register built while the server is away, and one left open across a restart and a pause:
@@ -450,6 +490,8 @@ void tst_maychu::soDangKy()
     QFETCH(int, loai);
     QFETCH(QString, luoi);
     QFETCH(QString, lamMoi);
+    QFETCH(QString, timKiem);
+    QFETCH(bool, goLaTim);
     QVERIFY(dangNhapVoiQuyen(QStringLiteral("tatca"), tatCaMaQuyen(), QStringLiteral("Quản Trị Viên")));
     Common::thamSo.khoHienTai.set(giaTri(QStringLiteral("SELECT KHOID FROM TON_KHO GROUP BY KHOID ORDER BY COUNT(*) DESC")));
     config_sqlconnect::datThoiHan(1, 1);
@@ -458,7 +500,9 @@ void tst_maychu::soDangKy()
         case 0: return new DV_HoSoSuaChua;
         case 1: return new DV_HoSoBanVt;
         case 2: return new DV_HoSoXuatKho;
-        default: return new DV_TonKho;
+        case 3: return new DV_TonKho;
+        case 4: return new KD_HoSoBaoGia;
+        default: return new KD_HoSoHopDongMuaBan;
         }
     };
     struct Anh
@@ -467,7 +511,8 @@ void tst_maychu::soDangKy()
         QStringList tieuDe;
     };
     auto chup = [](QWidget *f, const QString &ten) {
-        QTableView *v = tim<QAdvancedTableView>(f, ten)->view();
+        auto *nang = f->findChild<QAdvancedTableView *>(ten);
+        QTableView *v = nang ? nang->view() : tim<QTableView>(f, ten);
         Anh a{v->model()->columnCount(), v->model()->rowCount(), 0, {}};
         for (int c = 0; c < v->horizontalHeader()->count(); ++c) {
             a.an += v->isColumnHidden(c) ? 1 : 0;
@@ -478,7 +523,10 @@ void tst_maychu::soDangKy()
     };
     auto bamVaDoi = [](QWidget *f, const QString &nut) {
         DialogResponder r;
-        bam(f, nut);
+        if (nut == QLatin1String("F5"))
+            QTest::keyClick(f, Qt::Key_F5);
+        else
+            bam(f, nut);
         r.waitFor(1, 300);
         return r.seen.isEmpty() ? QString() : r.last().text;
     };
@@ -525,13 +573,13 @@ void tst_maychu::soDangKy()
 
     // Searched while the server is silent, then again once it answers.
     QVERIFY(mayChuRieng()->tamDung());
-    QLineEdit *o = tim<QLineEdit>(f.data(), QStringLiteral("lineEdit"));
+    QLineEdit *o = tim<QLineEdit>(f.data(), timKiem);
     {
         DialogResponder r;
         QElapsedTimer t;
         t.start();
         o->setFocus();
-        QTest::keyClick(o, Qt::Key_Return);
+        QTest::keyClick(o, goLaTim ? Qt::Key_B : Qt::Key_Return);
         QVERIFY(r.waitFor(1, 10000));
         QVERIFY2(t.elapsed() < 8000, qPrintable(QString::number(t.elapsed())));
         QVERIFY2(r.last().text.contains(QStringLiteral("Máy chủ cơ sở dữ liệu không trả lời")), qPrintable(r.last().text));
@@ -541,7 +589,7 @@ void tst_maychu::soDangKy()
     QTest::qWait(3100);   // past the spared repeat of the silent reopen
     {
         DialogResponder r;
-        QTest::keyClick(o, Qt::Key_Return);
+        QTest::keyClick(o, goLaTim ? Qt::Key_Backspace : Qt::Key_Return);
         QTest::qWait(100);
         QVERIFY2(r.seen.isEmpty(), qPrintable(r.last().text));
     }
@@ -549,6 +597,67 @@ void tst_maychu::soDangKy()
     QCOMPARE(a.dong, dau.dong);
     QCOMPARE(a.an, dau.an);
     config_sqlconnect::datThoiHan(0, 0);
+}
+
+// The unit catalogue that the part form opens, while the server is stopped: it says why, the
+// connection is reported lost, and once the server is back it opens with the units.
+void tst_maychu::danhMucTuPhieu()
+{
+    QVERIFY(dangNhapVoiQuyen(QStringLiteral("tatca"), tatCaMaQuyen(), QStringLiteral("Quản Trị Viên")));
+    const int soDvt = giaTri(QStringLiteral("SELECT COUNT(*) FROM DVT")).toInt();
+    QVERIFY(soDvt > 0);
+    DV_Vtpt f{QString()};
+    f.show();
+    QSignalSpy trangThai(config_sqlconnect::trangThai(), &config_sqlconnect::trangThaiKetNoi);
+
+    TiepTucKhiRa tiep;
+    mayChuRieng()->giet();
+    {
+        DialogResponder r;
+        QVERIFY(bam(&f, QStringLiteral("toolButton")));
+        QVERIFY(r.waitFor(1, 30000));
+        QTest::qWait(50);
+        QCOMPARE(r.seen.size(), 1);
+        QCOMPARE(r.last().className, QStringLiteral("QMessageBox"));
+        QVERIFY2(r.last().text.contains(QStringLiteral("Không kết nối được máy chủ cơ sở dữ liệu")), qPrintable(r.last().text));
+    }
+    QVERIFY(!trangThai.isEmpty());
+    QCOMPARE(trangThai.last().first().toBool(), false);
+    QVERIFY(f.findChildren<DanhMucDialog *>().isEmpty());
+
+    // The server gone between that check and the catalogue's own read: it says so too, and
+    // the catalogue, which has no columns to show, does not stay open.
+    trangThai.clear();
+    {
+        DialogResponder r;
+        r.boQuaLop("DanhMucDialog");
+        QPointer<QDialog> d = new KD_Dvt(&f);
+        d->setAttribute(Qt::WA_DeleteOnClose);
+        d->show();
+        QVERIFY(r.waitFor(1, 30000));
+        QVERIFY2(r.last().text.startsWith(QStringLiteral("Không đọc được danh mục.\n")), qPrintable(r.last().text));
+        QVERIFY2(r.last().text.contains(QStringLiteral("Không kết nối được máy chủ cơ sở dữ liệu")), qPrintable(r.last().text));
+        QTRY_VERIFY_WITH_TIMEOUT(d.isNull(), 10000);
+    }
+    QVERIFY(!trangThai.isEmpty());
+    QCOMPARE(trangThai.last().first().toBool(), false);
+
+    QVERIFY(mayChuRieng()->chay());
+    trangThai.clear();
+    DialogResponder r;
+    int dong = -1;
+    bool danhMuc = false;
+    r.then([&](QWidget *d) {
+        danhMuc = qobject_cast<DanhMucDialog *>(d);
+        dong = dongLuoi(d);
+        static_cast<QDialog *>(d)->reject();
+    });
+    QVERIFY(bam(&f, QStringLiteral("toolButton")));
+    QVERIFY(r.waitFor(1, 30000));
+    QVERIFY2(danhMuc, qPrintable(r.last().className + QLatin1Char(' ') + r.last().text));
+    QCOMPARE(dong, soDvt);
+    QVERIFY(!trangThai.isEmpty());
+    QCOMPARE(trangThai.last().first().toBool(), true);
 }
 
 int main(int argc, char *argv[])

@@ -33,10 +33,6 @@ FormNghiLuu::FormNghiLuu(QWidget *parent)
              + QLatin1String(kTu) + QStringLiteral(" where NGAY_NGHI >= ? and NGAY_NGHI <= ? order by NGAY_NGHI desc"),
          {ui->dateEditKeTu->date().toString(QStringLiteral("yyyy-M-d")),
           ui->dateEditDen->date().toString(QStringLiteral("yyyy-M-d"))});
-    const QStringList tieuDe{QStringLiteral("MS"), QStringLiteral("Họ và tên"), QStringLiteral("Ngày nghỉ"),
-                             QStringLiteral("Lý do"), QStringLiteral("Ghi chú")};
-    for (int c = 0; c < tieuDe.size(); ++c)
-        m_model->setHeaderData(c, Qt::Horizontal, tieuDe.at(c));
     ui->treeView->setModel(m_model);
     ui->treeView->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     ui->treeView->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -63,19 +59,9 @@ void FormNghiLuu::chay(const QString &sql, const QVariantList &giaTri)
 {
     m_sql = sql;
     m_giaTri = giaTri;
-    QSqlQuery q;
-    q.prepare(sql);
-    for (const QVariant &v : giaTri)
-        q.addBindValue(v);
-    if (!q.exec())
-        qWarning() << "FormNghiLuu:" << q.lastError().text();
-    // The titles set once stay across new queries of the same columns.
-    QVector<QVariant> tieuDe;
-    for (int c = 0; c < m_model->columnCount(); ++c)
-        tieuDe << m_model->headerData(c, Qt::Horizontal);
-    m_model->setQuery(q);
-    for (int c = 0; c < tieuDe.size() && c < m_model->columnCount(); ++c)
-        m_model->setHeaderData(c, Qt::Horizontal, tieuDe.at(c));
+    static const QStringList tieuDe{QStringLiteral("MS"), QStringLiteral("Họ và tên"), QStringLiteral("Ngày nghỉ"),
+                                    QStringLiteral("Lý do"), QStringLiteral("Ghi chú")};
+    Common::docDanhSach(m_model, sql, giaTri, tieuDe, this);
 }
 
 void FormNghiLuu::chayLai()

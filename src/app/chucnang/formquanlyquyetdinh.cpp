@@ -1,6 +1,7 @@
 #include "formquanlyquyetdinh.h"
 #include "ui_formquanlyquyetdinh.h"
 
+#include "common.h"
 #include "customproxymodel.h"
 
 #include "dialogchucvuphongban.h"
@@ -21,11 +22,11 @@ namespace {
 const char *const kNhanVien = "select NHANVIENID,HO_VA_TEN,QUYET_DINH_GAN_NHAT,NGAY_DUA_QUYET_DINH from NHAN_VIEN "
                               "where DA_NGHI = false";
 
-void chayTruyVan(QSqlQueryModel *model, QSqlQuery &q)
+const QStringList &tieuDeNhanVien()
 {
-    if (!q.exec())
-        qWarning() << "FormQuanLyQuyetDinh:" << q.lastError().text();
-    model->setQuery(q);
+    static const QStringList t{QStringLiteral("Mã NV"), QStringLiteral("Họ và tên"),
+                               QStringLiteral("Quyết định gần nhất"), QStringLiteral("Ngày đưa quyết định")};
+    return t;
 }
 } // namespace
 
@@ -36,13 +37,7 @@ FormQuanLyQuyetDinh::FormQuanLyQuyetDinh(QWidget *parent)
     ui->setupUi(this);
     connect(ui->pushButton_2, &QPushButton::clicked, this, &QWidget::close);
 
-    m_nhanVien->setQuery(QLatin1String(kNhanVien));
-    if (m_nhanVien->lastError().isValid())
-        qWarning() << "FormQuanLyQuyetDinh:" << m_nhanVien->lastError().text();
-    const QStringList tieuDe = {QStringLiteral("Mã NV"), QStringLiteral("Họ và tên"),
-                                QStringLiteral("Quyết định gần nhất"), QStringLiteral("Ngày đưa quyết định")};
-    for (int c = 0; c < tieuDe.size(); ++c)
-        m_nhanVien->setHeaderData(c, Qt::Horizontal, tieuDe.at(c));
+    Common::docDanhSach(m_nhanVien, QLatin1String(kNhanVien), {}, tieuDeNhanVien(), this);
     ui->tableViewNhanVien->setModel(CustomProxyModel::chiNgay(m_nhanVien, this));
     // Whole names and dates.
     ui->tableViewNhanVien->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -68,10 +63,8 @@ void FormQuanLyQuyetDinh::chonNhanVien(const QModelIndex &index)
 
 void FormQuanLyQuyetDinh::on_pushButtonTim_clicked()
 {
-    QSqlQuery q;
-    q.prepare(QLatin1String(kNhanVien) + QStringLiteral(" and HO_VA_TEN like ?"));
-    q.addBindValue(DQWhere::mauChua(ui->lineEditTimTen->text()));
-    chayTruyVan(m_nhanVien, q);
+    Common::docDanhSach(m_nhanVien, QLatin1String(kNhanVien) + QStringLiteral(" and HO_VA_TEN like ?"),
+                        {DQWhere::mauChua(ui->lineEditTimTen->text())}, tieuDeNhanVien(), this);
 }
 
 void FormQuanLyQuyetDinh::on_pushButtonQDCongViec_clicked()
@@ -107,9 +100,8 @@ void FormQuanLyQuyetDinh::on_pushButton_clicked()
         hop.exec();
         return;
     }
-    QSqlQuery q;
-    q.prepare(QStringLiteral("select CACQUYETDINHID,HOPDONGID,NGAY_CO_HIEU_LUC,NOI_DUNG,LY_DO from CAC_QUYET_DINH "
-                             "where NHANVIENID = ?"));
-    q.addBindValue(m_maNhanVien);
-    chayTruyVan(m_quyetDinh, q);
+    Common::docDanhSach(m_quyetDinh,
+                        QStringLiteral("select CACQUYETDINHID,HOPDONGID,NGAY_CO_HIEU_LUC,NOI_DUNG,LY_DO from "
+                                       "CAC_QUYET_DINH where NHANVIENID = ?"),
+                        {m_maNhanVien}, {}, this);
 }

@@ -27,6 +27,11 @@ bool baoLoi(QWidget *parent, const QString &title, const QString &text)
     return false;
 }
 
+void baoLoiDanhSach(QWidget *parent, const QString &loi)
+{
+    hopChu(parent, QMessageBox::Warning, QStringLiteral("Danh sách"), chuLoi(QStringLiteral("Không đọc được danh sách."), loi));
+}
+
 void thongTin(QWidget *parent, const QString &title, const QString &text)
 {
     hopChu(parent, QMessageBox::Information, title, text);

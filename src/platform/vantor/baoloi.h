@@ -29,6 +29,9 @@ inline QString loiCsdl(const QSqlError &err) { return chuLoiCsdl(QString(), err)
 // own) after the caller's text, on a line of its own.
 QString chuLoi(const QString &chu, const QString &loi);
 
+// What every list says when its read failed: loi, why and what became of the connection.
+void baoLoiDanhSach(QWidget *parent, const QString &loi);
+
 // An information box (OK) over text that may hold what the user typed.
 void thongTin(QWidget *parent, const QString &title, const QString &text);
 // Any message box over such text, as QMessageBox's own functions build it; the button pressed.

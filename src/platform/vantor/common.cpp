@@ -128,6 +128,20 @@ void napMoHinh(QSqlQueryModel *model, const QString &sql, const char *viec)
 }
 } // namespace
 
+bool Common::docDanhSach(QSqlQueryModel *model, const QString &sql, const QVariantList &giaTri,
+                         const QStringList &tieuDe, QWidget *cha)
+{
+    QSqlQuery q;
+    QString loi;
+    const bool ok = config_sqlconnect::chayLai(QSqlDatabase::database(), &q, sql, giaTri, &loi);
+    model->setQuery(ok ? q : QSqlQuery());
+    for (int c = 0; c < tieuDe.size(); ++c)
+        model->setHeaderData(c, Qt::Horizontal, tieuDe.at(c));
+    if (!ok)
+        baoLoiDanhSach(cha, loi);
+    return ok;
+}
+
 void Common::napDanhSachKy(QComboBox *combo, QSqlQueryModel *model, int kyId)
 {
     napMoHinh(model, truyVanKy(NAM_HIEN_TAI), "napDanhSachKy:");

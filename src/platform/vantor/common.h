@@ -6,6 +6,7 @@
 #include <QList>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include "thamso.h"
@@ -61,6 +62,10 @@ public:
     static QString truyVanKy(int nam);
     // Runs the period query of NAM_HIEN_TAI into model, sets it on combo and chooses kyId.
     static void napDanhSachKy(QComboBox *combo, QSqlQueryModel *model, int kyId);
+    // A list's read: the connection made sure of, and a read that meets one lost since run once
+    // more; the captions set again after it. A failed read leaves no rows and tells cha why.
+    static bool docDanhSach(QSqlQueryModel *model, const QString &sql, const QVariantList &giaTri,
+                            const QStringList &tieuDe, QWidget *cha);
     // A column of the chosen period (0 DIEN_GIAI, 1 KYID, 2 NAM, 3 THANG); invalid when none.
     static QVariant kyDangChon(const QComboBox *combo, const QSqlQueryModel *model, int column = 1);
     // Every department, name shown, PHONGBANID in model column 1.
