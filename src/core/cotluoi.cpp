@@ -1,5 +1,6 @@
 #include "cotluoi.h"
 
+#include <QLineEdit>
 #include <QMap>
 
 namespace {
@@ -43,4 +44,12 @@ void datCheDoCot(QHeaderView *h, int cot, QHeaderView::ResizeMode cheDo)
     if (!c)
         c = new CheDoCot(h);
     c->dat(cot, cheDo);
+}
+
+void datRongVuaChu(QLineEdit *e, const QString &mau)
+{
+    // The size hint holds seventeen x's beside the frame, padding and margins.
+    e->ensurePolished();
+    const QFontMetrics fm = e->fontMetrics();
+    e->setMinimumWidth(fm.horizontalAdvance(mau) + e->sizeHint().width() - 17 * fm.horizontalAdvance(QLatin1Char('x')));
 }

@@ -8,4 +8,9 @@
 // ran, or gets them back after a failed one). A section that does not exist is never touched.
 void datCheDoCot(QHeaderView *h, int cot, QHeaderView::ResizeMode cheDo);
 
+class QLineEdit;
+
+// A line edit never narrower than the text mau needs, frame and padding included.
+void datRongVuaChu(QLineEdit *e, const QString &mau);
+
 #endif

@@ -16,6 +16,8 @@
 #include "dv_xuattamnokhach.h"
 #include "formquanlyhocthuviec.h"
 #include "formquanlyquyetdinh.h"
+#include "dv_phieudxhoahong.h"
+#include "dv_tonkho.h"
 #include "kd_formbaogia.h"
 #include "khachhang.h"
 #include "timconglaodong.h"
@@ -41,6 +43,9 @@
 #include <QDoubleSpinBox>
 #include <QSpinBox>
 #include <QStyledItemDelegate>
+#include <QScrollArea>
+#include <QGroupBox>
+#include <QLabel>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -158,6 +163,60 @@ QStringList loiNgay(QWidget *w)
     return loi;
 }
 
+
+// Where w cuts its own text: a line edit's text wider than its contents, a button or label
+// narrower than its text, a wrapping one shorter than its lines.
+QString loiChu(QWidget *w)
+{
+    const QString ten = w->objectName();
+    if (auto *e = qobject_cast<QLineEdit *>(w)) {
+        // The size hint holds seventeen x's and the box's frame, padding and margins.
+        const int le = e->sizeHint().width() - 17 * e->fontMetrics().horizontalAdvance(QLatin1Char('x'));
+        const int can = e->fontMetrics().horizontalAdvance(e->text()) + le;
+        return can <= e->width() ? QString() : QStringLiteral("%1: \"%2\" %3 > %4").arg(ten, e->text()).arg(can).arg(e->width());
+    }
+    if (w->hasHeightForWidth()) {
+        const int can = w->heightForWidth(w->width());
+        if (w->width() < w->minimumSizeHint().width() || w->height() < can)
+            return QStringLiteral("%1: %2x%3 < %4x%5").arg(ten).arg(w->width()).arg(w->height()).arg(w->minimumSizeHint().width()).arg(can);
+        return QString();
+    }
+    QString chu;
+    if (auto *b = qobject_cast<QAbstractButton *>(w))
+        chu = b->text();
+    else if (auto *l = qobject_cast<QLabel *>(w))
+        chu = l->text();
+    return w->width() >= w->sizeHint().width()
+               ? QString()
+               : QStringLiteral("%1: \"%2\" %3 < %4").arg(ten, chu).arg(w->width()).arg(w->sizeHint().width());
+}
+
+// Cells and caption of column c of v that the column cuts.
+QStringList loiCot(QTableView *v, int c)
+{
+    QStringList loi;
+    QHeaderView *h = v->horizontalHeader();
+    const QString tieuDe = v->model()->headerData(c, Qt::Horizontal).toString();
+    const int le = 2 * v->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
+    if (h->fontMetrics().horizontalAdvance(tieuDe) + le > h->sectionSize(c))
+        loi << QStringLiteral("%1 cột \"%2\" rộng %3").arg(v->objectName(), tieuDe).arg(h->sectionSize(c));
+    for (int r = 0; r < v->model()->rowCount(); ++r) {
+        const QString o = v->model()->index(r, c).data().toString();
+        if (v->fontMetrics().horizontalAdvance(o) + 6 > v->columnWidth(c))
+            loi << QStringLiteral("%1 (%2, %3): \"%4\" rộng %5").arg(v->objectName()).arg(r).arg(c).arg(o).arg(v->columnWidth(c));
+    }
+    return loi;
+}
+
+// The form behind the sub-window that action opens in w.
+QWidget *moTrongCuaSo(QMainWindow *w, const QString &action)
+{
+    tim<QAction>(w, action)->trigger();
+    QMdiArea *mdi = tim<QMdiArea>(w, QStringLiteral("mdiArea"));
+    QTest::qWait(20);
+    return mdi->activeSubWindow() ? mdi->activeSubWindow()->widget() : nullptr;
+}
+
 std::unique_ptr<QMainWindow> taoCuaSoChinh(const QString &ten)
 {
     if (ten == QLatin1String("DichVuMainKV"))
@@ -193,6 +252,7 @@ private slots:
     void moiForm();
     void lichTiengViet();
     void tenDuCho();
+    void chuVuaKhung();
 };
 
 void TstGiaoDien::initTestCase()
@@ -451,6 +511,73 @@ void TstGiaoDien::tenDuCho()
         const QString ten = v->model()->index(r, 1).data().toString();
         QVERIFY2(v->fontMetrics().horizontalAdvance(ten) + 6 <= v->columnWidth(1), qPrintable(ten));
     }
+}
+
+
+void TstGiaoDien::chuVuaKhung()
+{
+    // Texts the forms showed cut at 1280x1024, each read with the font's metrics.
+    QStringList loi;
+    auto kiem = [&loi](const QString &noi, QWidget *w) {
+        const QString l = w ? loiChu(w) : QStringLiteral("không có");
+        if (!l.isEmpty())
+            loi << noi + QStringLiteral(": ") + l;
+    };
+    // At the size its form gives, which the offscreen screen would clip.
+    auto hien = [](QWidget *w) {
+        const QSize co = w->size();
+        w->show();
+        w->resize(co);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QTest::qWait(20);
+    };
+    {
+        // The service window's panel: every entry and every group's fold button, inside the panel.
+        auto w = std::make_unique<DichVuMain>();
+        w->capnhatPhanQuyen(Common::currentUserName);
+        w->resize(1280, 1024);
+        hien(w.get());
+        auto *cuon = tim<QWidget>(w.get(), QStringLiteral("navigationbar"))->findChild<QScrollArea *>();
+        QVERIFY(cuon);
+        const QList<QToolButton *> nut = cuon->widget()->findChildren<QToolButton *>();
+        QVERIFY(nut.size() > 20);
+        for (QToolButton *b : nut) {
+            if (!b->isVisibleTo(cuon->widget()))
+                continue;
+            kiem(QStringLiteral("navigationbar"), b);
+            const QRect r(b->mapTo(cuon->viewport(), QPoint()), b->size());
+            if (r.right() > cuon->viewport()->width())
+                loi << QStringLiteral("navigationbar: \"%1\" vượt khung %2 > %3").arg(b->text()).arg(r.right()).arg(cuon->viewport()->width());
+        }
+        // The stock view's codes, in its sub-window.
+        QWidget *f = moTrongCuaSo(w.get(), QStringLiteral("actionTonKhoTieuThu"));
+        QVERIFY(qobject_cast<DV_TonKho *>(f));
+        auto *ton = tim<QAdvancedTableView>(f, QStringLiteral("tableViewTonKho"))->view();
+        QVERIFY(ton->model()->rowCount() > 0);
+        loi << loiCot(ton, 0);
+    }
+    {
+        // The sales quotation's customer and quotation fields (a long address may still scroll).
+        kd_FormBaogia bg(QStringLiteral("BG000001"));
+        hien(&bg);
+        for (const char *nhom : {"groupBox", "groupBox_2"})
+            for (QLineEdit *e : tim<QGroupBox>(&bg, QLatin1String(nhom))->findChildren<QLineEdit *>())
+                if (!e->parentWidget()->inherits("QAbstractSpinBox") && e->objectName() != QLatin1String("lineEditDiaChi"))
+                    kiem(QStringLiteral("kd_FormBaogia"), e);
+    }
+    {
+        // The commission proposal's slip numbers.
+        DV_PhieuDXHoaHong dx(QStringLiteral("5a8c2e71-9d4b-4f36-b0a7-3e1c6d9f2b48"));
+        hien(&dx);
+        for (const char *o : {"lineEditSoPhieu", "lineEditSoPhieuScPhieuBan"}) {
+            auto *e = tim<QLineEdit>(&dx, QLatin1String(o));
+            QVERIFY(!e->text().isEmpty());
+            kiem(QStringLiteral("DV_PhieuDXHoaHong"), e);
+        }
+    }
+    for (const QString &l : loi)
+        qWarning().noquote() << l;
+    QVERIFY2(loi.isEmpty(), qPrintable(QStringLiteral("%1 cut texts, listed above").arg(loi.size())));
 }
 
 QELVO_TEST_MAIN(TstGiaoDien)
