@@ -16,7 +16,9 @@
 #include "dv_xuattamnokhach.h"
 #include "formquanlyhocthuviec.h"
 #include "formquanlyquyetdinh.h"
+#include "dv_baogia.h"
 #include "dv_phieudxhoahong.h"
+#include "dv_phieunhap.h"
 #include "dv_tonkho.h"
 #include "kd_formbaogia.h"
 #include "khachhang.h"
@@ -44,6 +46,8 @@
 #include <QSpinBox>
 #include <QStyledItemDelegate>
 #include <QScrollArea>
+#include <QTextEdit>
+#include <QtMath>
 #include <QGroupBox>
 #include <QLabel>
 #include <QHeaderView>
@@ -165,7 +169,8 @@ QStringList loiNgay(QWidget *w)
 
 
 // Where w cuts its own text: a line edit's text wider than its contents, a button or label
-// narrower than its text, a wrapping one shorter than its lines.
+// narrower than its text, a wrapping one shorter than its lines, a text edit whose text runs
+// past its viewport.
 QString loiChu(QWidget *w)
 {
     const QString ten = w->objectName();
@@ -174,6 +179,12 @@ QString loiChu(QWidget *w)
         const int le = e->sizeHint().width() - 17 * e->fontMetrics().horizontalAdvance(QLatin1Char('x'));
         const int can = e->fontMetrics().horizontalAdvance(e->text()) + le;
         return can <= e->width() ? QString() : QStringLiteral("%1: \"%2\" %3 > %4").arg(ten, e->text()).arg(can).arg(e->width());
+    }
+    if (auto *t = qobject_cast<QTextEdit *>(w)) {
+        const int can = qCeil(t->document()->size().height());
+        return can <= t->viewport()->height()
+                   ? QString()
+                   : QStringLiteral("%1: \"%2\" cao %3 > %4").arg(ten, t->toPlainText()).arg(can).arg(t->viewport()->height());
     }
     if (w->hasHeightForWidth()) {
         const int can = w->heightForWidth(w->width());
@@ -564,6 +575,26 @@ void TstGiaoDien::chuVuaKhung()
             for (QLineEdit *e : tim<QGroupBox>(&bg, QLatin1String(nhom))->findChildren<QLineEdit *>())
                 if (!e->parentWidget()->inherits("QAbstractSpinBox") && e->objectName() != QLatin1String("lineEditDiaChi"))
                     kiem(QStringLiteral("kd_FormBaogia"), e);
+    }
+    {
+        // The service quotation's request, in its box of at most 30 pixels.
+        DV_BaoGia bg(QStringLiteral("6f1c2a7e-3b5d-4c8e-9a10-2d4e6f8a0b1c"));
+        hien(&bg);
+        auto *yc = tim<QTextEdit>(&bg, QStringLiteral("textEditYeuCauKH"));
+        QVERIFY(!yc->toPlainText().isEmpty());
+        QVERIFY(yc->height() <= 30);
+        kiem(QStringLiteral("DV_BaoGia"), yc);
+    }
+    {
+        // The goods receipt's lines: captions, codes and figures whole (the name takes what is left
+        // of the form's 857 pixels).
+        DV_PhieuNhap pn(QStringLiteral("0d9b4e62-5c13-4a7f-8b2e-9f6a1c3d7e58"));
+        hien(&pn);
+        auto *v = tim<QTableView>(&pn, QStringLiteral("tableView"));
+        QVERIFY(v->model()->rowCount() > 0);
+        for (int c = 0; c < v->model()->columnCount(); ++c)
+            if (!v->isColumnHidden(c) && v->horizontalHeader()->sectionResizeMode(c) != QHeaderView::Stretch)
+                loi << loiCot(v, c);
     }
     {
         // The commission proposal's slip numbers.
