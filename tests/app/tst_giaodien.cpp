@@ -22,6 +22,7 @@
 #include "dv_tonkho.h"
 #include "kd_formbaogia.h"
 #include "khachhang.h"
+#include "taikhoan.h"
 #include "timconglaodong.h"
 #include "timkhachhang.h"
 #include "timnhacungcap.h"
@@ -74,7 +75,7 @@ std::unique_ptr<QMainWindow> taoCuaSoGd(const QString &ten)
 bool laTenNoiBo(const QString &t)
 {
     static const QRegularExpression so(QStringLiteral("^\\s*\\d+\\s*$"));
-    static const QRegularExpression cot(QStringLiteral("^[A-Z0-9_]*(_[A-Z0-9]+|[A-Z]ID)$"));
+    static const QRegularExpression cot(QStringLiteral("^[A-Z0-9_]*_[A-Z0-9]+$|ID$"));
     return t.trimmed().isEmpty() || so.match(t).hasMatch() || cot.match(t.trimmed()).hasMatch();
 }
 
@@ -272,7 +273,10 @@ void TstGiaoDien::initTestCase()
     caiDatGiaoDienChung();
     CaiDatCsdl c(QSqlDatabase::database());
     QVERIFY2(c.apDung(CaiDatCsdl::thuMucMacDinh(), true), qPrintable(c.loi()));
-    QVERIFY(dangNhapVoiQuyen(QStringLiteral("gd-admin"), tatCaMaQuyen()));
+    // As the setup's administrator, who sees every department's staff, timesheets and payroll.
+    QVERIFY2(c.taoQuanTri(QStringLiteral("admin"), QStringLiteral("Mk-giao-dien"), true), qPrintable(c.loi()));
+    TaiKhoan tk;
+    QVERIFY(tk.dangNhap(QStringLiteral("admin"), QStringLiteral("Mk-giao-dien")));
 }
 
 void TstGiaoDien::tieuDeSoDangKy_data()
@@ -456,7 +460,21 @@ void TstGiaoDien::moiForm()
                                    QStringLiteral("FormTuyenNhanVien"), QStringLiteral("KD_ModelXe")};
     static const QStringList tenCotCuaPhan = {QStringLiteral("DC__NHOMDMPTID"), QStringLiteral("QUY_CACH"),
                                               QStringLiteral("MAC_DINH"), QStringLiteral("SOPHIEUID"),
-                                              QStringLiteral("BaoGiaID")};
+                                              QStringLiteral("BaoGiaID"), QStringLiteral("ID"),
+                                              QStringLiteral("ĐVT ID")};
+    // The other forms registers and documents open, beside a double-click on a row.
+    const QMap<QString, QStringList> nut = {
+        {QStringLiteral("DV_HoSoNhapKho"), {QStringLiteral("pushButtonTaoPhieuNhapThongThuong")}},
+        {QStringLiteral("DV_HoSoXuatHoaDon"), {QStringLiteral("actionThanh_toan")}},
+        {QStringLiteral("KD_HoSoHopDongMuaBan"), {QStringLiteral("Xem HĐ")}},
+        {QStringLiteral("kd_FormBaogia"), {QStringLiteral("toolButtonBangBaoGiaKemChiTIetPhuKien")}},
+        {QStringLiteral("FormNhanVien"),
+         {QStringLiteral("actionHopDong"), QStringLiteral("actionHocThuViec"), QStringLiteral("actionThuViec"),
+          QStringLiteral("actionTamUng"), QStringLiteral("actionQuyDinhLuong"), QStringLiteral("actionSuaCMND"),
+          QStringLiteral("actionSuaTrinhDo"), QStringLiteral("actionDoiViTri"), QStringLiteral("actionCapSoBHXH"),
+          QStringLiteral("actionTraSoBHXH"), QStringLiteral("actionCapNhatSoTk")}},
+        {QStringLiteral("FormQuanLyLuong"), {QStringLiteral("pushButtonChiTieu")}},
+    };
     for (const char *ten : {"QuanLyKhoMainTL", "DichVuMain", "DichVuMainKV", "KinhDoanhMainWindow", "MainWindow"}) {
         std::unique_ptr<QMainWindow> w = taoCuaSoChinh(QLatin1String(ten));
         w->resize(1280, 1024);
@@ -473,7 +491,7 @@ void TstGiaoDien::moiForm()
                          }), tieuDe.end());
             for (const QString &l : loiHopTien(f) + tieuDe + loiNgay(f))
                 loi << noi + QStringLiteral(": ") + l;
-        }, &daXem);
+        }, &daXem, {}, nut);
     }
     QStringList cac = daXem.values();
     cac.sort();
