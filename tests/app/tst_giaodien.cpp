@@ -58,6 +58,7 @@
 #include <QMdiSubWindow>
 #include <QRegularExpression>
 #include <QTableView>
+#include <QTreeView>
 #include <memory>
 
 using namespace TestSupport;
@@ -125,7 +126,8 @@ bool khongPhaiHopTien(const QAbstractSpinBox *b)
 // and holding 1234567.
 QStringList loiHopTien(QWidget *w)
 {
-    static const QRegularExpression tron(QStringLiteral("\\d{4,}"));
+    // Four digits running before the decimal point.
+    static const QRegularExpression tron(QStringLiteral("(?<![\\d.])\\d{4,}"));
     QStringList loi;
     for (QAbstractSpinBox *b : w->findChildren<QAbstractSpinBox *>()) {
         auto *d = qobject_cast<QDoubleSpinBox *>(b);
@@ -151,10 +153,15 @@ QStringList loiNgay(QWidget *w)
     QStringList loi;
     for (QAbstractItemView *v : w->findChildren<QAbstractItemView *>()) {
         const QAbstractItemModel *m = v->model();
-        if (!v->isVisible() || !m)
+        // A header shows captions, not cells.
+        if (!v->isVisible() || !m || qobject_cast<QHeaderView *>(v))
             continue;
+        auto *bang = qobject_cast<QTableView *>(v);
+        auto *cay = qobject_cast<QTreeView *>(v);
         for (int r = 0; r < qMin(m->rowCount(), 20); ++r)
             for (int c = 0; c < m->columnCount(); ++c) {
+                if ((bang && bang->isColumnHidden(c)) || (cay && cay->isColumnHidden(c)))
+                    continue;
                 // As the cell paints it.
                 const QModelIndex o = m->index(r, c);
                 const auto *ve = qobject_cast<const QStyledItemDelegate *>(v->itemDelegate(o));
@@ -474,6 +481,9 @@ void TstGiaoDien::moiForm()
           QStringLiteral("actionSuaTrinhDo"), QStringLiteral("actionDoiViTri"), QStringLiteral("actionCapSoBHXH"),
           QStringLiteral("actionTraSoBHXH"), QStringLiteral("actionCapNhatSoTk")}},
         {QStringLiteral("FormQuanLyLuong"), {QStringLiteral("pushButtonChiTieu")}},
+        {QStringLiteral("FormQuanLyHopDong"), {QStringLiteral("Thanh ly")}},
+        {QStringLiteral("DV_HoSoVtpt"), {QStringLiteral("toolButtonTaoPhieuBg")}},
+        {QStringLiteral("KD_TiepXucKhachHang"), {QStringLiteral("Sửa")}},
     };
     for (const char *ten : {"QuanLyKhoMainTL", "DichVuMain", "DichVuMainKV", "KinhDoanhMainWindow", "MainWindow"}) {
         std::unique_ptr<QMainWindow> w = taoCuaSoChinh(QLatin1String(ten));
