@@ -20,6 +20,7 @@
 #include "dv_phieudxhoahong.h"
 #include "dv_phieunhap.h"
 #include "dv_tonkho.h"
+#include "kd_tiepxuckhachhang.h"
 #include "kd_formbaogia.h"
 #include "khachhang.h"
 #include "taikhoan.h"
@@ -47,6 +48,7 @@
 #include <QSpinBox>
 #include <QStyledItemDelegate>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTextEdit>
 #include <QtMath>
 #include <QGroupBox>
@@ -623,6 +625,27 @@ void TstGiaoDien::chuVuaKhung()
         for (int c = 0; c < v->model()->columnCount(); ++c)
             if (!v->isColumnHidden(c) && v->horizontalHeader()->sectionResizeMode(c) != QHeaderView::Stretch)
                 loi << loiCot(v, c);
+    }
+    {
+        // The contact list's customer name is its widest column; the others keep their captions
+        // whole, and the grid does not scroll sideways.
+        QMainWindow w;
+        w.resize(1280, 1024);
+        auto *f = new KD_TiepXucKhachHang;
+        w.setCentralWidget(f);
+        hien(&w);
+        QTableView *v = f->findChild<QAdvancedTableView *>(QStringLiteral("tableView"))->view();
+        QVERIFY(v->model()->rowCount() > 0);
+        QCOMPARE(v->horizontalHeader()->sectionResizeMode(2), QHeaderView::Stretch);
+        if (v->horizontalScrollBar()->maximum() > 0)
+            loi << QStringLiteral("KD_TiepXucKhachHang: lưới cuộn ngang");
+        for (int c = 0; c < v->model()->columnCount(); ++c) {
+            if (v->isColumnHidden(c))
+                continue;
+            loi << loiCot(v, c).filter(QStringLiteral("cột"));
+            if (v->columnWidth(c) > v->columnWidth(2))
+                loi << QStringLiteral("KD_TiepXucKhachHang: cột %1 rộng %2 > tên %3").arg(c).arg(v->columnWidth(c)).arg(v->columnWidth(2));
+        }
     }
     {
         // The commission proposal's slip numbers.
