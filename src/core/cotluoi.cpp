@@ -100,7 +100,7 @@ private:
             return;
         for (int c : cot) {
             int w = can[c];
-            if (thieu > 0 && thua > 0) {
+            if (thua > 0) {
                 const qint64 du = can[c] - h->sectionSizeHint(c);
                 w -= int(qMin(du, (thieu * du + thua - 1) / thua));
             }
