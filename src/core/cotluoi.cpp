@@ -1,5 +1,9 @@
 #include "cotluoi.h"
 
+#include <QEvent>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTimer>
 #include <QMap>
 
 namespace {
@@ -33,7 +37,102 @@ private:
     QMap<int, QHeaderView::ResizeMode> m_cheDo;
 };
 
+// Lays the columns of one view out again whenever its width, rows or columns change.
+class CotCoDan : public QObject
+{
+public:
+    CotCoDan(QTableView *v, int cot) : QObject(v), m_v(v), m_cot(cot)
+    {
+        setObjectName(QStringLiteral("qelvo_cotCoDan"));
+        m_hen.setSingleShot(true);
+        m_hen.setInterval(0);
+        connect(&m_hen, &QTimer::timeout, this, [this] { lapLai(); });
+        v->viewport()->installEventFilter(this);
+        connect(v->horizontalHeader(), &QHeaderView::sectionCountChanged, &m_hen, qOverload<>(&QTimer::start));
+        gan();
+        datCheDo(false);
+        m_hen.start();
+    }
+
+    void gan()
+    {
+        QAbstractItemModel *m = m_v->model();
+        if (!m || m == m_model)
+            return;
+        m_model = m;
+        connect(m, &QAbstractItemModel::modelReset, &m_hen, qOverload<>(&QTimer::start));
+        connect(m, &QAbstractItemModel::layoutChanged, &m_hen, qOverload<>(&QTimer::start));
+        connect(m, &QAbstractItemModel::rowsInserted, &m_hen, qOverload<>(&QTimer::start));
+        connect(m, &QAbstractItemModel::dataChanged, &m_hen, qOverload<>(&QTimer::start));
+    }
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (o == m_v->viewport() && e->type() == QEvent::Resize)
+            m_hen.start();
+        return false;
+    }
+
+private:
+    void lapLai()
+    {
+        gan();
+        QHeaderView *h = m_v->horizontalHeader();
+        if (!m_v->model() || m_cot >= h->count())
+            return;
+        QList<int> cot;
+        for (int c = 0; c < h->count(); ++c)
+            if (c != m_cot && !h->isSectionHidden(c))
+                cot << c;
+        const QAbstractItemView *luoi = m_v;
+        auto tuNhien = [&](int c) { return qMax(luoi->sizeHintForColumn(c), h->sectionSizeHint(c)); };
+        QMap<int, int> can;
+        qint64 tong = tuNhien(m_cot), thua = 0;
+        for (int c : cot) {
+            can[c] = tuNhien(c);
+            tong += can[c];
+            thua += can[c] - h->sectionSizeHint(c);
+        }
+        const qint64 thieu = tong - m_v->viewport()->width();
+        datCheDo(thieu > 0);
+        if (thieu <= 0)
+            return;
+        for (int c : cot) {
+            int w = can[c];
+            if (thua > 0) {
+                const qint64 du = can[c] - h->sectionSizeHint(c);
+                w -= int(qMin(du, (thieu * du + thua - 1) / thua));
+            }
+            h->resizeSection(c, w);
+        }
+    }
+
+    // The stretching column, and the others fitted to their contents or, when they are
+    // narrowed, sized here.
+    void datCheDo(bool hep)
+    {
+        QHeaderView *h = m_v->horizontalHeader();
+        for (int c = 0; c < h->count(); ++c) {
+            const auto cheDo = c == m_cot ? QHeaderView::Stretch : hep ? QHeaderView::Interactive : QHeaderView::ResizeToContents;
+            if (h->sectionResizeMode(c) != cheDo)
+                h->setSectionResizeMode(c, cheDo);
+        }
+    }
+
+    QTableView *m_v;
+    int m_cot;
+    QAbstractItemModel *m_model = nullptr;
+    QTimer m_hen;
+};
+
 } // namespace
+
+void datCotCoDan(QTableView *v, int cot)
+{
+    if (v && cot >= 0 && !v->findChild<CotCoDan *>(QStringLiteral("qelvo_cotCoDan"), Qt::FindDirectChildrenOnly))
+        new CotCoDan(v, cot);
+}
 
 void datCheDoCot(QHeaderView *h, int cot, QHeaderView::ResizeMode cheDo)
 {
@@ -43,4 +142,12 @@ void datCheDoCot(QHeaderView *h, int cot, QHeaderView::ResizeMode cheDo)
     if (!c)
         c = new CheDoCot(h);
     c->dat(cot, cheDo);
+}
+
+void datRongVuaChu(QLineEdit *e, const QString &mau)
+{
+    // The size hint holds seventeen x's beside the frame, padding and margins.
+    e->ensurePolished();
+    const QFontMetrics fm = e->fontMetrics();
+    e->setMinimumWidth(fm.horizontalAdvance(mau) + e->sizeHint().width() - 17 * fm.horizontalAdvance(QLatin1Char('x')));
 }

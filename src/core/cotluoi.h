@@ -8,4 +8,15 @@
 // ran, or gets them back after a failed one). A section that does not exist is never touched.
 void datCheDoCot(QHeaderView *h, int cot, QHeaderView::ResizeMode cheDo);
 
+class QLineEdit;
+class QTableView;
+
+// The columns of v fit their contents and column cot stretches. When the contents need more
+// than the view's width, the other columns give up, in proportion, what their cells need
+// beyond their captions, so that the stretching column keeps the room its own texts need.
+void datCotCoDan(QTableView *v, int cot);
+
+// A line edit never narrower than the text mau needs, frame and padding included.
+void datRongVuaChu(QLineEdit *e, const QString &mau);
+
 #endif

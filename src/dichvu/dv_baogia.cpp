@@ -76,6 +76,8 @@ bool oTrong(const QModelIndex &i)
 DV_BaoGia::DV_BaoGia(QString id, QWidget *parent) : QDialog(parent), ui(new Ui_DV_BaoGia)
 {
     ui->setupUi(this);
+    // A line of the request fits the box's 30 pixels.
+    ui->textEditYeuCauKH->document()->setDocumentMargin(2);
     ui->groupBox_2->hide();
     setWindowFlags(Qt::Window);
     setWindowState(Qt::WindowMaximized);

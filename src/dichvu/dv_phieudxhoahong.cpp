@@ -1,4 +1,5 @@
 #include "dv_phieudxhoahong.h"
+#include "cotluoi.h"
 #include "baoloi.h"
 #include "ui_dv_phieudxhoahong.h"
 
@@ -22,6 +23,7 @@ DV_PhieuDXHoaHong::DV_PhieuDXHoaHong(const QString &key, QWidget *parent)
       m_phieu(new PhieuDXChiHoaHong)
 {
     ui->setupUi(this);
+    datRongVuaChu(ui->lineEditSoPhieu, QStringLiteral("HH.000000"));
     // The rate follows the tax code as it is typed, whichever comes first.
     connect(ui->lineEditMst, &QLineEdit::textChanged, this, &DV_PhieuDXHoaHong::tinhThue);
     qDebug().noquote() << "Ma phieu " << key;

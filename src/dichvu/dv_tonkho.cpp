@@ -69,6 +69,7 @@ DV_TonKho::DV_TonKho(QWidget *parent)
     // Shown once its rows are there, the view lays its columns out once, not for an empty
     // list first and again for the rows.
     ui->tableViewTonKho->setModel(m_tonKho.model());
+    datCheDoCot(ui->tableViewTonKho->horizontalHeader(), 0, QHeaderView::ResizeToContents);
     datCheDoCot(ui->tableViewTonKho->horizontalHeader(), 1, QHeaderView::Stretch);
 }
 

@@ -70,6 +70,16 @@ BangBaoGia::BangBaoGia(const QString &baoGiaId)
                                            {8, QObject::tr("Giá bán")},  {10, QObject::tr("Thành tiền")}, {11, QObject::tr("Hình thức")}};
     for (const auto &t : tieuDe)
         modelPhuKien->setHeaderData(t.first, Qt::Horizontal, t.second, Qt::EditRole);
+    // Columns the picker shows without a caption of their own, named as the proposal's names them.
+    const QList<QPair<const char *, QString>> tieuDeRieng{{"IS_TINH_TIEN", QStringLiteral("Có tính tiền?")},
+                                                         {"IS_CHI_PHI_LIEN_QUAN", QStringLiteral("Chi phí liên quan?")},
+                                                         {"TI_LE", QStringLiteral("Tỉ lệ")},
+                                                         {"GHI_CHU_KHAC", QStringLiteral("Ghi chú khác")}};
+    for (const auto &t : tieuDeRieng) {
+        const int c = modelPhuKien->fieldIndex(QLatin1String(t.first));
+        if (c >= 0)
+            modelPhuKien->setHeaderData(c, Qt::Horizontal, t.second, Qt::EditRole);
+    }
 }
 
 BangBaoGia::~BangBaoGia()

@@ -1,4 +1,5 @@
 #include "kd_formbaogia.h"
+#include "cotluoi.h"
 #include "baoloi.h"
 #include "ui_kd_formbaogia.h"
 
@@ -72,6 +73,7 @@ kd_FormBaogia::kd_FormBaogia(const QString &tiepXucId, KhachHang *khachHang, QWi
         bangBaoGia->NOI_DUNG_THANH_TOAN_NH.set(Common::thamSo.noiDungThanhToanNH.get());
         dienKhachHang(khachHang);
         form->lineEditNguoiBaoGia->setText(Common::currentUserFullName);
+        datRongVuaChu(form->lineEditNguoiBaoGia, form->lineEditNguoiBaoGia->text());
         form->dateEditNgayBaoGia->setDate(QDate::currentDate());
         form->dateEditNgayHieuLuc->setDate(ngayHieuLuc(form->dateEditNgayBaoGia->date()));
         anCot();
@@ -111,6 +113,7 @@ kd_FormBaogia::kd_FormBaogia(const QString &baoGiaId, QWidget *parent)
         kh.loadByKhid(chuoi(bangBaoGia->KHID.get()));
         dienKhachHang(&kh);
         form->lineEditNguoiBaoGia->setText(chuoi(bangBaoGia->TEN_NGUOI_BAO_GIA.get()));
+        datRongVuaChu(form->lineEditNguoiBaoGia, form->lineEditNguoiBaoGia->text());
         form->lineEditNguoiBaoGia->setEnabled(false);
         form->dateEditNgayBaoGia->setDate(bangBaoGia->NGAY_BAO_GIA.get().toDate());
         form->dateEditNgayHieuLuc->setDate(bangBaoGia->NGAY_CO_HIEU_LUC_DEN.get().toDate());

@@ -63,8 +63,8 @@ KD_TiepXucKhachHang::KD_TiepXucKhachHang(QWidget *parent)
     // Columns sized to the header and the first rows: measuring every row of a long list at
     // each layout is what made opening it slow.
     h->setResizeContentsPrecision(30);
-    for (int c = 0; c < m_model->columnCount(); ++c)
-        datCheDoCot(h, c, c == 2 ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
+    // The name stretches; the other columns fit their contents as far as the width allows.
+    datCotCoDan(ui->tableView->view(), 2);
     ui->tableView->hideColumn(0);
     ui->tableView->hideColumn(10);
     ui->tableView->showColumn(2);

@@ -16,8 +16,14 @@
 #include "dv_xuattamnokhach.h"
 #include "formquanlyhocthuviec.h"
 #include "formquanlyquyetdinh.h"
+#include "dv_baogia.h"
+#include "dv_phieudxhoahong.h"
+#include "dv_phieunhap.h"
+#include "dv_tonkho.h"
+#include "kd_tiepxuckhachhang.h"
 #include "kd_formbaogia.h"
 #include "khachhang.h"
+#include "taikhoan.h"
 #include "timconglaodong.h"
 #include "timkhachhang.h"
 #include "timnhacungcap.h"
@@ -41,6 +47,12 @@
 #include <QDoubleSpinBox>
 #include <QSpinBox>
 #include <QStyledItemDelegate>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTextEdit>
+#include <QtMath>
+#include <QGroupBox>
+#include <QLabel>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -48,6 +60,7 @@
 #include <QMdiSubWindow>
 #include <QRegularExpression>
 #include <QTableView>
+#include <QTreeView>
 #include <memory>
 
 using namespace TestSupport;
@@ -65,7 +78,7 @@ std::unique_ptr<QMainWindow> taoCuaSoGd(const QString &ten)
 bool laTenNoiBo(const QString &t)
 {
     static const QRegularExpression so(QStringLiteral("^\\s*\\d+\\s*$"));
-    static const QRegularExpression cot(QStringLiteral("^[A-Z0-9_]*(_[A-Z0-9]+|[A-Z]ID)$"));
+    static const QRegularExpression cot(QStringLiteral("^[A-Z0-9_]*_[A-Z0-9]+$|ID$"));
     return t.trimmed().isEmpty() || so.match(t).hasMatch() || cot.match(t.trimmed()).hasMatch();
 }
 
@@ -115,7 +128,8 @@ bool khongPhaiHopTien(const QAbstractSpinBox *b)
 // and holding 1234567.
 QStringList loiHopTien(QWidget *w)
 {
-    static const QRegularExpression tron(QStringLiteral("\\d{4,}"));
+    // Four digits running before the decimal point.
+    static const QRegularExpression tron(QStringLiteral("(?<![\\d.])\\d{4,}"));
     QStringList loi;
     for (QAbstractSpinBox *b : w->findChildren<QAbstractSpinBox *>()) {
         auto *d = qobject_cast<QDoubleSpinBox *>(b);
@@ -141,10 +155,15 @@ QStringList loiNgay(QWidget *w)
     QStringList loi;
     for (QAbstractItemView *v : w->findChildren<QAbstractItemView *>()) {
         const QAbstractItemModel *m = v->model();
-        if (!v->isVisible() || !m)
+        // A header shows captions, not cells.
+        if (!v->isVisible() || !m || qobject_cast<QHeaderView *>(v))
             continue;
+        auto *bang = qobject_cast<QTableView *>(v);
+        auto *cay = qobject_cast<QTreeView *>(v);
         for (int r = 0; r < qMin(m->rowCount(), 20); ++r)
             for (int c = 0; c < m->columnCount(); ++c) {
+                if ((bang && bang->isColumnHidden(c)) || (cay && cay->isColumnHidden(c)))
+                    continue;
                 // As the cell paints it.
                 const QModelIndex o = m->index(r, c);
                 const auto *ve = qobject_cast<const QStyledItemDelegate *>(v->itemDelegate(o));
@@ -156,6 +175,67 @@ QStringList loiNgay(QWidget *w)
             }
     }
     return loi;
+}
+
+
+// Where w cuts its own text: a line edit's text wider than its contents, a button or label
+// narrower than its text, a wrapping one shorter than its lines, a text edit whose text runs
+// past its viewport.
+QString loiChu(QWidget *w)
+{
+    const QString ten = w->objectName();
+    if (auto *e = qobject_cast<QLineEdit *>(w)) {
+        // The size hint holds seventeen x's and the box's frame, padding and margins.
+        const int le = e->sizeHint().width() - 17 * e->fontMetrics().horizontalAdvance(QLatin1Char('x'));
+        const int can = e->fontMetrics().horizontalAdvance(e->text()) + le;
+        return can <= e->width() ? QString() : QStringLiteral("%1: \"%2\" %3 > %4").arg(ten, e->text()).arg(can).arg(e->width());
+    }
+    if (auto *t = qobject_cast<QTextEdit *>(w)) {
+        const int can = qCeil(t->document()->size().height());
+        return can <= t->viewport()->height()
+                   ? QString()
+                   : QStringLiteral("%1: \"%2\" cao %3 > %4").arg(ten, t->toPlainText()).arg(can).arg(t->viewport()->height());
+    }
+    if (w->hasHeightForWidth()) {
+        const int can = w->heightForWidth(w->width());
+        if (w->width() < w->minimumSizeHint().width() || w->height() < can)
+            return QStringLiteral("%1: %2x%3 < %4x%5").arg(ten).arg(w->width()).arg(w->height()).arg(w->minimumSizeHint().width()).arg(can);
+        return QString();
+    }
+    QString chu;
+    if (auto *b = qobject_cast<QAbstractButton *>(w))
+        chu = b->text();
+    else if (auto *l = qobject_cast<QLabel *>(w))
+        chu = l->text();
+    return w->width() >= w->sizeHint().width()
+               ? QString()
+               : QStringLiteral("%1: \"%2\" %3 < %4").arg(ten, chu).arg(w->width()).arg(w->sizeHint().width());
+}
+
+// Cells and caption of column c of v that the column cuts.
+QStringList loiCot(QTableView *v, int c)
+{
+    QStringList loi;
+    QHeaderView *h = v->horizontalHeader();
+    const QString tieuDe = v->model()->headerData(c, Qt::Horizontal).toString();
+    const int le = 2 * v->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
+    if (h->fontMetrics().horizontalAdvance(tieuDe) + le > h->sectionSize(c))
+        loi << QStringLiteral("%1 cột \"%2\" rộng %3").arg(v->objectName(), tieuDe).arg(h->sectionSize(c));
+    for (int r = 0; r < v->model()->rowCount(); ++r) {
+        const QString o = v->model()->index(r, c).data().toString();
+        if (v->fontMetrics().horizontalAdvance(o) + 6 > v->columnWidth(c))
+            loi << QStringLiteral("%1 (%2, %3): \"%4\" rộng %5").arg(v->objectName()).arg(r).arg(c).arg(o).arg(v->columnWidth(c));
+    }
+    return loi;
+}
+
+// The form behind the sub-window that action opens in w.
+QWidget *moTrongCuaSo(QMainWindow *w, const QString &action)
+{
+    tim<QAction>(w, action)->trigger();
+    QMdiArea *mdi = tim<QMdiArea>(w, QStringLiteral("mdiArea"));
+    QTest::qWait(20);
+    return mdi->activeSubWindow() ? mdi->activeSubWindow()->widget() : nullptr;
 }
 
 std::unique_ptr<QMainWindow> taoCuaSoChinh(const QString &ten)
@@ -193,6 +273,7 @@ private slots:
     void moiForm();
     void lichTiengViet();
     void tenDuCho();
+    void chuVuaKhung();
 };
 
 void TstGiaoDien::initTestCase()
@@ -201,7 +282,10 @@ void TstGiaoDien::initTestCase()
     caiDatGiaoDienChung();
     CaiDatCsdl c(QSqlDatabase::database());
     QVERIFY2(c.apDung(CaiDatCsdl::thuMucMacDinh(), true), qPrintable(c.loi()));
-    QVERIFY(dangNhapVoiQuyen(QStringLiteral("gd-admin"), tatCaMaQuyen()));
+    // As the setup's administrator, who sees every department's staff, timesheets and payroll.
+    QVERIFY2(c.taoQuanTri(QStringLiteral("admin"), QStringLiteral("Mk-giao-dien"), true), qPrintable(c.loi()));
+    TaiKhoan tk;
+    QVERIFY(tk.dangNhap(QStringLiteral("admin"), QStringLiteral("Mk-giao-dien")));
 }
 
 void TstGiaoDien::tieuDeSoDangKy_data()
@@ -385,7 +469,24 @@ void TstGiaoDien::moiForm()
                                    QStringLiteral("FormTuyenNhanVien"), QStringLiteral("KD_ModelXe")};
     static const QStringList tenCotCuaPhan = {QStringLiteral("DC__NHOMDMPTID"), QStringLiteral("QUY_CACH"),
                                               QStringLiteral("MAC_DINH"), QStringLiteral("SOPHIEUID"),
-                                              QStringLiteral("BaoGiaID")};
+                                              QStringLiteral("BaoGiaID"), QStringLiteral("ID"),
+                                              QStringLiteral("ĐVT ID")};
+    // The other forms registers and documents open, beside a double-click on a row.
+    const QMap<QString, QStringList> nut = {
+        {QStringLiteral("DV_HoSoNhapKho"), {QStringLiteral("pushButtonTaoPhieuNhapThongThuong")}},
+        {QStringLiteral("DV_HoSoXuatHoaDon"), {QStringLiteral("actionThanh_toan")}},
+        {QStringLiteral("KD_HoSoHopDongMuaBan"), {QStringLiteral("Xem HĐ")}},
+        {QStringLiteral("kd_FormBaogia"), {QStringLiteral("toolButtonBangBaoGiaKemChiTIetPhuKien")}},
+        {QStringLiteral("FormNhanVien"),
+         {QStringLiteral("actionHopDong"), QStringLiteral("actionHocThuViec"), QStringLiteral("actionThuViec"),
+          QStringLiteral("actionTamUng"), QStringLiteral("actionQuyDinhLuong"), QStringLiteral("actionSuaCMND"),
+          QStringLiteral("actionSuaTrinhDo"), QStringLiteral("actionDoiViTri"), QStringLiteral("actionCapSoBHXH"),
+          QStringLiteral("actionTraSoBHXH"), QStringLiteral("actionCapNhatSoTk")}},
+        {QStringLiteral("FormQuanLyLuong"), {QStringLiteral("pushButtonChiTieu")}},
+        {QStringLiteral("FormQuanLyHopDong"), {QStringLiteral("Thanh ly")}},
+        {QStringLiteral("DV_HoSoVtpt"), {QStringLiteral("toolButtonTaoPhieuBg")}},
+        {QStringLiteral("KD_TiepXucKhachHang"), {QStringLiteral("Sửa")}},
+    };
     for (const char *ten : {"QuanLyKhoMainTL", "DichVuMain", "DichVuMainKV", "KinhDoanhMainWindow", "MainWindow"}) {
         std::unique_ptr<QMainWindow> w = taoCuaSoChinh(QLatin1String(ten));
         w->resize(1280, 1024);
@@ -402,7 +503,7 @@ void TstGiaoDien::moiForm()
                          }), tieuDe.end());
             for (const QString &l : loiHopTien(f) + tieuDe + loiNgay(f))
                 loi << noi + QStringLiteral(": ") + l;
-        }, &daXem);
+        }, &daXem, {}, nut);
     }
     QStringList cac = daXem.values();
     cac.sort();
@@ -451,6 +552,114 @@ void TstGiaoDien::tenDuCho()
         const QString ten = v->model()->index(r, 1).data().toString();
         QVERIFY2(v->fontMetrics().horizontalAdvance(ten) + 6 <= v->columnWidth(1), qPrintable(ten));
     }
+}
+
+
+void TstGiaoDien::chuVuaKhung()
+{
+    // Texts the forms showed cut at 1280x1024, each read with the font's metrics.
+    QStringList loi;
+    auto kiem = [&loi](const QString &noi, QWidget *w) {
+        const QString l = w ? loiChu(w) : QStringLiteral("không có");
+        if (!l.isEmpty())
+            loi << noi + QStringLiteral(": ") + l;
+    };
+    // At the size its form gives, which the offscreen screen would clip.
+    auto hien = [](QWidget *w) {
+        const QSize co = w->size();
+        w->show();
+        w->resize(co);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QTest::qWait(20);
+    };
+    {
+        // The service window's panel: every entry and every group's fold button, inside the panel.
+        auto w = std::make_unique<DichVuMain>();
+        w->capnhatPhanQuyen(Common::currentUserName);
+        w->resize(1280, 1024);
+        hien(w.get());
+        auto *cuon = tim<QWidget>(w.get(), QStringLiteral("navigationbar"))->findChild<QScrollArea *>();
+        QVERIFY(cuon);
+        const QList<QToolButton *> nut = cuon->widget()->findChildren<QToolButton *>();
+        QVERIFY(nut.size() > 20);
+        for (QToolButton *b : nut) {
+            if (!b->isVisibleTo(cuon->widget()))
+                continue;
+            kiem(QStringLiteral("navigationbar"), b);
+            const QRect r(b->mapTo(cuon->viewport(), QPoint()), b->size());
+            if (r.right() > cuon->viewport()->width())
+                loi << QStringLiteral("navigationbar: \"%1\" vượt khung %2 > %3").arg(b->text()).arg(r.right()).arg(cuon->viewport()->width());
+        }
+        // The stock view's codes, in its sub-window.
+        QWidget *f = moTrongCuaSo(w.get(), QStringLiteral("actionTonKhoTieuThu"));
+        QVERIFY(qobject_cast<DV_TonKho *>(f));
+        auto *ton = tim<QAdvancedTableView>(f, QStringLiteral("tableViewTonKho"))->view();
+        QVERIFY(ton->model()->rowCount() > 0);
+        loi << loiCot(ton, 0);
+    }
+    {
+        // The sales quotation's customer and quotation fields (a long address may still scroll).
+        kd_FormBaogia bg(QStringLiteral("BG000001"));
+        hien(&bg);
+        for (const char *nhom : {"groupBox", "groupBox_2"})
+            for (QLineEdit *e : tim<QGroupBox>(&bg, QLatin1String(nhom))->findChildren<QLineEdit *>())
+                if (!e->parentWidget()->inherits("QAbstractSpinBox") && e->objectName() != QLatin1String("lineEditDiaChi"))
+                    kiem(QStringLiteral("kd_FormBaogia"), e);
+    }
+    {
+        // The service quotation's request, in its box of at most 30 pixels.
+        DV_BaoGia bg(QStringLiteral("6f1c2a7e-3b5d-4c8e-9a10-2d4e6f8a0b1c"));
+        hien(&bg);
+        auto *yc = tim<QTextEdit>(&bg, QStringLiteral("textEditYeuCauKH"));
+        QVERIFY(!yc->toPlainText().isEmpty());
+        QVERIFY(yc->height() <= 30);
+        kiem(QStringLiteral("DV_BaoGia"), yc);
+    }
+    {
+        // The goods receipt's lines: captions, codes and figures whole (the name takes what is left
+        // of the form's 857 pixels).
+        DV_PhieuNhap pn(QStringLiteral("0d9b4e62-5c13-4a7f-8b2e-9f6a1c3d7e58"));
+        hien(&pn);
+        auto *v = tim<QTableView>(&pn, QStringLiteral("tableView"));
+        QVERIFY(v->model()->rowCount() > 0);
+        for (int c = 0; c < v->model()->columnCount(); ++c)
+            if (!v->isColumnHidden(c) && v->horizontalHeader()->sectionResizeMode(c) != QHeaderView::Stretch)
+                loi << loiCot(v, c);
+    }
+    {
+        // The contact list's customer name is its widest column; the others keep their captions
+        // whole, and the grid does not scroll sideways.
+        QMainWindow w;
+        w.resize(1280, 1024);
+        auto *f = new KD_TiepXucKhachHang;
+        w.setCentralWidget(f);
+        hien(&w);
+        QTableView *v = f->findChild<QAdvancedTableView *>(QStringLiteral("tableView"))->view();
+        QVERIFY(v->model()->rowCount() > 0);
+        QCOMPARE(v->horizontalHeader()->sectionResizeMode(2), QHeaderView::Stretch);
+        if (v->horizontalScrollBar()->maximum() > 0)
+            loi << QStringLiteral("KD_TiepXucKhachHang: lưới cuộn ngang");
+        for (int c = 0; c < v->model()->columnCount(); ++c) {
+            if (v->isColumnHidden(c))
+                continue;
+            loi << loiCot(v, c).filter(QStringLiteral("cột"));
+            if (v->columnWidth(c) > v->columnWidth(2))
+                loi << QStringLiteral("KD_TiepXucKhachHang: cột %1 rộng %2 > tên %3").arg(c).arg(v->columnWidth(c)).arg(v->columnWidth(2));
+        }
+    }
+    {
+        // The commission proposal's slip numbers.
+        DV_PhieuDXHoaHong dx(QStringLiteral("5a8c2e71-9d4b-4f36-b0a7-3e1c6d9f2b48"));
+        hien(&dx);
+        for (const char *o : {"lineEditSoPhieu", "lineEditSoPhieuScPhieuBan"}) {
+            auto *e = tim<QLineEdit>(&dx, QLatin1String(o));
+            QVERIFY(!e->text().isEmpty());
+            kiem(QStringLiteral("DV_PhieuDXHoaHong"), e);
+        }
+    }
+    for (const QString &l : loi)
+        qWarning().noquote() << l;
+    QVERIFY2(loi.isEmpty(), qPrintable(QStringLiteral("%1 cut texts, listed above").arg(loi.size())));
 }
 
 QELVO_TEST_MAIN(TstGiaoDien)

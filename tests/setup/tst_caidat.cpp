@@ -109,6 +109,7 @@ void TstCaiDat::congCuCaiDat()
     QVERIFY(p.waitForFinished(120000));
     const QString out = QString::fromUtf8(p.readAllStandardOutput());
     QVERIFY2(p.exitCode() == 0, qPrintable(out + p.readAllStandardError()));
+    QVERIFY2(out.contains(QStringLiteral("Database %1 was created.").arg(name)), qPrintable(out));
     const QRegularExpressionMatch mt = QRegularExpression("password: (\\S+)").match(out);
     QVERIFY2(mt.hasMatch(), qPrintable(out));
     const QString adminPass = mt.captured(1);
@@ -129,7 +130,9 @@ void TstCaiDat::congCuCaiDat()
     p.start(QStringLiteral(QELVO_SETUP_TOOL), args);
     QVERIFY(p.waitForFinished(120000));
     QCOMPARE(p.exitCode(), 0);
-    QVERIFY(!QString::fromUtf8(p.readAllStandardOutput()).contains("password:"));
+    const QString lai = QString::fromUtf8(p.readAllStandardOutput());
+    QVERIFY(!lai.contains("password:"));
+    QVERIFY2(lai.contains(QStringLiteral("Database %1 is up to date.").arg(name)), qPrintable(lai));
     QVERIFY(tk.dangNhap("admin", adminPass));
 
     // The administrator's password from QELVO_ADMIN_PASS, standard input or the option; never

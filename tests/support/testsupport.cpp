@@ -1,5 +1,6 @@
 #include "testsupport.h"
 
+#include <QAbstractButton>
 #include <QHeaderView>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -8,6 +9,7 @@
 #include <typeinfo>
 #include <QPushButton>
 #include <QMenu>
+#include <QTabWidget>
 #include <QTableView>
 
 #include "caidatcsdl.h"
@@ -560,7 +562,8 @@ void dongLai(QWidget *f)
 
 } // namespace
 
-void moMoiForm(QMainWindow *w, const KiemForm &kiem, QSet<QString> *daXem, const QStringList &boQua)
+void moMoiForm(QMainWindow *w, const KiemForm &kiem, QSet<QString> *daXem, const QStringList &boQua,
+               const QMap<QString, QStringList> &nut)
 {
     QMdiArea *mdi = w->findChild<QMdiArea *>();
     auto xem = [&](QWidget *f, const QString &noi) {
@@ -572,53 +575,89 @@ void moMoiForm(QMainWindow *w, const KiemForm &kiem, QSet<QString> *daXem, const
         f->show();
         QTest::qWait(20);
         kiem(f, noi);
+        // Every tab, with the grids and boxes it holds.
+        for (QTabWidget *t : f->findChildren<QTabWidget *>()) {
+            QPointer<QTabWidget> g(t);
+            for (int i = 1; g && i < t->count(); ++i) {
+                t->setCurrentIndex(i);
+                QTest::qWait(10);
+                kiem(f, noi + QLatin1Char('#') + t->tabText(i));
+            }
+        }
     };
-    const QList<QAction *> cac = w->findChildren<QAction *>(QRegularExpression(QStringLiteral("^action")));
-    for (QAction *a : cac) {
-        if (boQua.contains(a->objectName()) || a->menu() || !a->isEnabled())
-            continue;
-        const QString ten = a->objectName();
+    // The largest shown grid of f that has rows.
+    auto luoiChinh = [](QWidget *f) {
+        QTableView *luoi = nullptr;
+        for (QTableView *v : f->findChildren<QTableView *>())
+            if (v->isVisible() && v->model() && v->model()->rowCount() > 0
+                && (!luoi || v->width() * v->height() > luoi->width() * luoi->height()))
+                luoi = v;
+        return luoi;
+    };
+    auto oDau = [](QTableView *luoi) {
+        int c = 0;
+        while (c < luoi->model()->columnCount() - 1 && luoi->isColumnHidden(c))
+            ++c;
+        return luoi->model()->index(0, c);
+    };
+    // Runs a gesture, looks at what it opened (windows and modal dialogs), then at what those
+    // open in turn, and closes them.
+    std::function<void(const std::function<void()> &, const QString &, int)> moTu;
+    auto conCua = [&](QWidget *f, const QString &o, int tang, bool moiLop) {
+        QPointer<QWidget> g(f);
+        // A register or list: the document of its first row.
+        if (moiLop && tang == 0)
+            if (QTableView *luoi = luoiChinh(f))
+                moTu([&] { nhapDupO(luoi, oDau(luoi)); }, o, tang + 1);
+        // The buttons and menu entries by which it opens its other forms, over its first row.
+        for (const QString &ten : nut.value(QString::fromLatin1(f->metaObject()->className()))) {
+            if (!g || !moiLop || tang > 2)
+                break;
+            if (QTableView *luoi = luoiChinh(f))
+                luoi->selectRow(0);
+            QAction *a = f->findChild<QAction *>(ten);
+            for (QMenu *m : f->findChildren<QMenu *>())
+                for (QAction *x : m->actions())
+                    if (!a && x->text() == ten)
+                        a = x;
+            auto *b = f->findChild<QAbstractButton *>(ten);
+            if (!a && !b) {
+                QTest::qFail(qPrintable(o + QStringLiteral(" has no ") + ten), __FILE__, __LINE__);
+                continue;
+            }
+            moTu([&] { a ? a->trigger() : QTest::mouseClick(b, Qt::LeftButton); }, o + QLatin1Char('/') + ten, tang + 1);
+        }
+    };
+    moTu = [&](const std::function<void()> &cu, const QString &noi, int tang) {
         const QSet<QWidget *> truoc = dangMo(mdi);
         QList<QWidget *> moi;
         {
-            XemHopThoai h([&](QWidget *d) { xem(d, ten + QLatin1Char('/') + tenLop(d)); });
-            a->trigger();
+            XemHopThoai h([&](QWidget *d) {
+                const QString o = noi + QLatin1Char('/') + tenLop(d);
+                const bool moiLop = !daXem->contains(tenLop(d));
+                xem(d, o);
+                conCua(d, o, tang, moiLop);
+            });
+            cu();
             QTest::qWait(20);
             moi = moiMo(truoc, mdi);
         }
         for (QWidget *f : moi) {
             QPointer<QWidget> g(f);
-            const QString noi = ten + QLatin1Char('/') + tenLop(f);
+            const QString o = noi + QLatin1Char('/') + tenLop(f);
             const bool moiLop = !daXem->contains(tenLop(f));
-            xem(f, noi);
-            // A register or list: the document of its first row.
-            if (moiLop && g) {
-                QTableView *luoi = nullptr;
-                for (QTableView *v : f->findChildren<QTableView *>())
-                    if (v->isVisible() && v->model() && v->model()->rowCount() > 0
-                        && (!luoi || v->width() * v->height() > luoi->width() * luoi->height()))
-                        luoi = v;
-                if (luoi) {
-                    const QSet<QWidget *> truoc2 = dangMo(mdi);
-                    QList<QWidget *> moi2;
-                    {
-                        XemHopThoai h([&](QWidget *d) { xem(d, noi + QLatin1Char('/') + tenLop(d)); });
-                        int c = 0;
-                        while (c < luoi->model()->columnCount() - 1 && luoi->isColumnHidden(c))
-                            ++c;
-                        nhapDupO(luoi, luoi->model()->index(0, c));
-                        QTest::qWait(20);
-                        moi2 = moiMo(truoc2, mdi);
-                    }
-                    for (QWidget *d : moi2) {
-                        xem(d, noi + QLatin1Char('/') + tenLop(d));
-                        dongLai(d);
-                    }
-                }
-            }
+            xem(f, o);
+            if (g)
+                conCua(f, o, tang, moiLop);
             if (g)
                 dongLai(g);
         }
+    };
+    const QList<QAction *> cac = w->findChildren<QAction *>(QRegularExpression(QStringLiteral("^action")));
+    for (QAction *a : cac) {
+        if (boQua.contains(a->objectName()) || a->menu() || !a->isEnabled())
+            continue;
+        moTu([a] { a->trigger(); }, a->objectName(), 0);
         QTest::qWait(10);
     }
 }

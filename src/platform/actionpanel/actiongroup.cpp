@@ -7,6 +7,8 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QStyleOptionToolButton>
+#include <QStylePainter>
 
 namespace QSint {
 
@@ -17,9 +19,56 @@ ActionLabel::ActionLabel(QAction *action, QWidget *parent) : QToolButton(parent)
     setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    QSizePolicy chinh(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    chinh.setHeightForWidth(true);
+    setSizePolicy(chinh);
     if (action && !action->isVisible())
         setVisible(false);
+}
+
+QSize ActionLabel::le() const
+{
+    const QSize mot = QToolButton::sizeHint();
+    return {qMax(0, mot.width() - fontMetrics().horizontalAdvance(text())), qMax(0, mot.height() - fontMetrics().height())};
+}
+
+QSize ActionLabel::minimumSizeHint() const
+{
+    // The longest word on a line of its own.
+    int tu = 0;
+    for (const QString &t : text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        tu = qMax(tu, fontMetrics().horizontalAdvance(t));
+    return {tu + le().width(), QToolButton::sizeHint().height()};
+}
+
+int ActionLabel::heightForWidth(int width) const
+{
+    const QSize l = le();
+    if (fontMetrics().horizontalAdvance(text()) <= width - l.width())
+        return QToolButton::sizeHint().height();
+    const QRect r = fontMetrics().boundingRect(QRect(0, 0, qMax(1, width - l.width()), 100000), Qt::TextWordWrap, text());
+    return qMax(QToolButton::sizeHint().height(), r.height() + l.height());
+}
+
+void ActionLabel::paintEvent(QPaintEvent *)
+{
+    QStylePainter p(this);
+    QStyleOptionToolButton o;
+    initStyleOption(&o);
+    const QString chu = o.text;
+    o.text.clear();
+    p.drawComplexControl(QStyle::CC_ToolButton, o);
+    const QSize l = le();
+    QRect r = rect().adjusted(l.width() / 2, l.height() / 2, -(l.width() - l.width() / 2), -(l.height() - l.height() / 2));
+    if (!o.icon.isNull()) {
+        const int rong = o.iconSize.width() + 4;
+        r.adjust(rong - l.width() / 2, 0, 0, 0);
+        o.icon.paint(&p, QRect(r.left() - rong, r.top(), o.iconSize.width(), r.height()), Qt::AlignCenter,
+                     isEnabled() ? QIcon::Normal : QIcon::Disabled);
+    }
+    p.setPen(o.palette.color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
+    const bool motDong = fontMetrics().horizontalAdvance(chu) <= r.width();
+    p.drawText(r, (motDong ? Qt::TextSingleLine : Qt::TextWordWrap) | Qt::AlignLeft | Qt::AlignVCenter, chu);
 }
 
 void ActionLabel::actionEvent(QActionEvent *event)

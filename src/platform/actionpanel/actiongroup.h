@@ -13,15 +13,25 @@ class QLabel;
 namespace QSint {
 
 // One entry of a group: a flat button that shows its action (text, icon, tool tip, enabled
-// and visible state follow it) and triggers it when clicked.
+// and visible state follow it) and triggers it when clicked. A text wider than the panel
+// wraps at its spaces onto further lines.
 class ActionLabel : public QToolButton
 {
     Q_OBJECT
 public:
     explicit ActionLabel(QAction *action, QWidget *parent = nullptr);
 
+    QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+
 protected:
     void actionEvent(QActionEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    // The room the button takes beside its text: frame, padding and icon.
+    QSize le() const;
 };
 
 // A titled group of entries under a header with an optional icon. An expandable group
