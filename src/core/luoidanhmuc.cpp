@@ -156,7 +156,7 @@ DongChen truongGhi(const QSqlRecord &r)
         const QSqlField f = r.field(c);
         if (f.isGenerated()) {
             d.cot << c;
-            d.giaTri << f.value();
+            d.giaTri.append(f.value());
         }
     }
     return d;
