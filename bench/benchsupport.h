@@ -123,9 +123,11 @@ inline void veXong(QWidget *w)
 }
 
 // Clicks b and returns the ms until the modal box it opens (the save's confirmation) appears,
-// closing the box; -1 when no box opened.
+// closing the box; -1 when no box opened. The events the form left pending while it was filled
+// are handled first, as the program's event loop handles them before the user clicks.
 inline double bamDenHop(QAbstractButton *b)
 {
+    QCoreApplication::processEvents();
     QElapsedTimer t;
     double ms = -1;
     QTimer::singleShot(0, [&] {

@@ -54,12 +54,14 @@ struct MoLuoi : QSqlTableModel
     using Xoa = bool (QSqlTableModel::*)(int);
     using DatLoi = void (QSqlQueryModel::*)(const QSqlError &);
     using CauLenh = QString (QSqlTableModel::*)() const;
+    using SoNhan = int (QObject::*)(const char *) const;
     static Tao tao() { return static_cast<Tao>(&MoLuoi::createIndex); }
     static Chen chen() { return &MoLuoi::insertRowIntoTable; }
     static CapNhat capNhat() { return &MoLuoi::updateRowInTable; }
     static Xoa xoa() { return &MoLuoi::deleteRowFromTable; }
     static DatLoi datLoi() { return &MoLuoi::setLastError; }
     static CauLenh cauLenh() { return &MoLuoi::selectStatement; }
+    static SoNhan soNhan() { return &MoLuoi::receivers; }
 };
 
 // A failed select() leaves a model without rows and columns, and every later read fails with
@@ -135,50 +137,101 @@ QString tenSql(const QSqlDriver *drv, const QString &ten, QSqlDriver::Identifier
     return drv->isIdentifierEscaped(ten, kieu) ? ten : drv->escapeIdentifier(ten, kieu);
 }
 
+// A new row as it is inserted: the fields it writes, in field order, and their values.
+struct DongChen
+{
+    QVector<int> cot;
+    QVector<QVariant> giaTri;
+};
+
+// The written fields of a record, each read once: QSqlRecord copies a field for every
+// isGenerated() and value().
+DongChen truongGhi(const QSqlRecord &r)
+{
+    DongChen d;
+    const int n = r.count();
+    d.cot.reserve(n);
+    d.giaTri.reserve(n);
+    for (int c = 0; c < n; ++c) {
+        const QSqlField f = r.field(c);
+        if (f.isGenerated()) {
+            d.cot << c;
+            d.giaTri.append(f.value());
+        }
+    }
+    return d;
+}
+
+// The model's empty record with only the row's fields marked written, and their values.
+QSqlRecord banGhiChen(const QSqlTableModel *m, const DongChen &d)
+{
+    QSqlRecord r = m->record();
+    for (int c = 0; c < r.count(); ++c)
+        r.setGenerated(c, false);
+    for (int k = 0; k < d.cot.size(); ++k) {
+        r.setValue(d.cot.at(k), d.giaTri.at(k));
+        r.setGenerated(d.cot.at(k), true);
+    }
+    return r;
+}
+
+// Each row as the model's beforeInsert handlers leave it. The composed-text handler of
+// ghiVanBanDungHop is applied to the values themselves; other handlers get a record.
+void truocKhiChen(QSqlTableModel *m, QVector<DongChen> &dong)
+{
+    const int soNhan = (m->*MoLuoi::soNhan())(SIGNAL(beforeInsert(QSqlRecord &)));
+    if (soNhan == 0)
+        return;
+    if (soNhan == 1 && coVanBanDungHop(m)) {
+        for (DongChen &d : dong) {
+            for (int k = 0; k < d.giaTri.size(); ++k) {
+                const QVariant &v = d.giaTri.at(k);
+                if (v.userType() != QMetaType::QString || v.isNull())
+                    continue;
+                // Only a text that changes is written over, in this row's own copy.
+                const QString hop = v.toString().normalized(QString::NormalizationForm_C);
+                if (hop != v.toString())
+                    d.giaTri[k] = hop;
+            }
+        }
+        return;
+    }
+    for (DongChen &d : dong) {
+        QSqlRecord r = banGhiChen(m, d);
+        emit m->beforeInsert(r);
+        d = truongGhi(r);
+    }
+}
+
 // The new rows in multi-row INSERTs, each row as the model's beforeInsert leaves it: the
 // columns any row writes, DEFAULT where a row writes nothing, which the server treats as the
 // column left out. A single row goes through the model's own insert. Written rows leave dong.
-bool chenLoat(QSqlTableModel *m, QList<QSqlRecord> &dong)
+bool chenLoat(QSqlTableModel *m, QVector<DongChen> &dong)
 {
     if (dong.isEmpty())
         return true;
     if (dong.size() == 1) {
-        const QSqlRecord r = dong.takeFirst();
+        const QSqlRecord r = banGhiChen(m, dong.first());
+        dong.clear();
         return (m->*MoLuoi::chen())(r);
     }
-    for (QSqlRecord &r : dong)
-        emit m->beforeInsert(r);
-    // QSqlRecord copies a field for every isGenerated() and value(): each row's written
-    // cells are read out once.
-    struct Hang
-    {
-        QVector<bool> ghi;         // per field
-        QVector<QVariant> giaTri;  // the written fields' values, in field order
-    };
-    const QSqlRecord &dau = dong.first();
+    truocKhiChen(m, dong);
+    const QSqlRecord dau = m->record();
     const int soTruong = dau.count();
-    QVector<Hang> hang(dong.size());
     QVector<bool> coGhi(soTruong, false);
-    for (int i = 0; i < dong.size(); ++i) {
-        const QSqlRecord &r = dong.at(i);
-        Hang &h = hang[i];
-        h.ghi.resize(soTruong);
-        h.giaTri.reserve(soTruong);
-        for (int c = 0; c < soTruong; ++c) {
-            const QSqlField f = r.field(c);
-            const bool g = f.isGenerated();
-            h.ghi[c] = g;
-            if (g) {
-                h.giaTri << f.value();
-                coGhi[c] = true;
-            }
-        }
-    }
+    for (const DongChen &d : qAsConst(dong))
+        for (int c : d.cot)
+            coGhi[c] = true;
     const QSqlDriver *drv = m->database().driver();
     QVector<int> cot;
-    for (int c = 0; c < soTruong; ++c)
-        if (coGhi.at(c))
+    // A field's column in the statement.
+    QVector<int> viTri(soTruong, -1);
+    for (int c = 0; c < soTruong; ++c) {
+        if (coGhi.at(c)) {
+            viTri[c] = cot.size();
             cot << c;
+        }
+    }
     QString dauLenh = QStringLiteral("INSERT INTO ") + tenSql(drv, m->tableName(), QSqlDriver::TableName)
                       + QStringLiteral(" (");
     for (int k = 0; k < cot.size(); ++k)
@@ -193,26 +246,20 @@ bool chenLoat(QSqlTableModel *m, QList<QSqlRecord> &dong)
         qint64 co = 0;
         do {
             qint64 coDong = 0;
-            for (const QVariant &v : qAsConst(hang.at(den).giaTri))
+            for (const QVariant &v : qAsConst(dong.at(den).giaTri))
                 coDong += coGiaTri(v) + kPhuTroiO;
             if (den > tu && (soO + nc > kSoOChenToiDa || co + coDong > coToiDa))
                 break;
-            soO += hang.at(den).giaTri.size();
+            soO += dong.at(den).giaTri.size();
             co += coDong;
             ++den;
         } while (den < dong.size());
         // The chunk's values by row and column; nullptr where a row writes nothing.
         QVector<const QVariant *> bang((den - tu) * nc, nullptr);
         for (int i = tu; i < den; ++i) {
-            const Hang &h = hang.at(i);
-            int j = 0;
-            for (int c = 0, k = 0; c < soTruong; ++c) {
-                if (!h.ghi.at(c))
-                    continue;
-                while (cot.at(k) < c)
-                    ++k;
-                bang[(i - tu) * nc + k] = &h.giaTri.at(j++);
-            }
+            const DongChen &d = dong.at(i);
+            for (int j = 0; j < d.cot.size(); ++j)
+                bang[(i - tu) * nc + viTri.at(d.cot.at(j))] = &d.giaTri.at(j);
         }
         const QSqlDatabase db = m->database();
         QSqlError loi;
@@ -223,19 +270,18 @@ bool chenLoat(QSqlTableModel *m, QList<QSqlRecord> &dong)
         if (kq == KetQuaLenh::KhongCo) {
             QString lenh = dauLenh;
             // A row's tuple, made again only when the row writes other columns than the one before.
-            QVector<bool> ghiTruoc;
+            const QVector<int> *cotTruoc = nullptr;
             QString boTruoc;
             for (int i = tu; i < den; ++i) {
-                const QVector<bool> &ghi = hang.at(i).ghi;
-                if (ghi != ghiTruoc) {
+                if (!cotTruoc || dong.at(i).cot != *cotTruoc) {
                     boTruoc = QStringLiteral("(");
                     for (int k = 0; k < nc; ++k) {
                         if (k)
                             boTruoc += QStringLiteral(", ");
-                        boTruoc += ghi.at(cot.at(k)) ? QStringLiteral("?") : QStringLiteral("DEFAULT");
+                        boTruoc += bang.at((i - tu) * nc + k) ? QStringLiteral("?") : QStringLiteral("DEFAULT");
                     }
                     boTruoc += QLatin1Char(')');
-                    ghiTruoc = ghi;
+                    cotTruoc = &dong.at(i).cot;
                 }
                 if (i > tu)
                     lenh += QStringLiteral(", ");
@@ -287,31 +333,27 @@ bool guiLuoi(QSqlTableModel *model, AnhChupLuoi *anh)
     const int soDong = model->rowCount();
     const int soCot = model->columnCount();
     const MoLuoi::Tao taoChiSo = MoLuoi::tao();
-    // A row as submitAll() hands it on: the cached values, with the fields to write marked. A
-    // new row's record comes from the snapshot when nothing changed since.
-    const bool dungAnh = anh && anh->m_model == model && !anh->m_theoDoi->daSua && !anh->m_theoDoi->daDocLai;
-    int k = 0;
+    // A row as submitAll() hands it on: the cached values, with the fields to write marked.
     auto banGhi = [&](int r) {
-        QSqlRecord rec;
-        if (dungAnh) {
-            while (k < anh->m_dong.size() && anh->m_dong.at(k).dong < r)
-                ++k;
-            // Taken over, so that the values below go into its own fields.
-            if (k < anh->m_dong.size() && anh->m_dong.at(k).dong == r && anh->m_dong.at(k).kieu == AnhChupLuoi::Dong::Them) {
-                rec = anh->m_dong.at(k).banGhi;
-                anh->m_dong[k].banGhi = QSqlRecord();
-            }
-        }
-        // The snapshot's record already holds what the cells hold: nothing changed since.
-        if (!rec.isEmpty())
-            return rec;
-        rec = model->QSqlTableModel::record(r);
+        QSqlRecord rec = model->QSqlTableModel::record(r);
         for (int c = 0; c < soCot; ++c)
             rec.setValue(c, model->QSqlTableModel::data((model->*taoChiSo)(r, c, nullptr), Qt::EditRole));
         return rec;
     };
+    // A new row's written fields are the snapshot's when nothing changed since.
+    const bool dungAnh = anh && anh->m_model == model && !anh->m_theoDoi->daSua && !anh->m_theoDoi->daDocLai;
+    int k = 0;
+    auto dongMoi = [&](int r) {
+        if (dungAnh) {
+            while (k < anh->m_dong.size() && anh->m_dong.at(k).dong < r)
+                ++k;
+            if (k < anh->m_dong.size() && anh->m_dong.at(k).dong == r && anh->m_dong.at(k).kieu == AnhChupLuoi::Dong::Them)
+                return DongChen{anh->m_dong.at(k).cot, anh->m_dong.at(k).giaTri};
+        }
+        return truongGhi(banGhi(r));
+    };
     // The rows in their order, as submitAll() writes them; new rows side by side go together.
-    QList<QSqlRecord> moi;
+    QVector<DongChen> moi;
     for (int r = 0; r < soDong; ++r) {
         const QString dau = model->QSqlTableModel::headerData(r, Qt::Vertical, Qt::DisplayRole).toString();
         const QModelIndex o = (model->*taoChiSo)(r, 0, nullptr);
@@ -319,7 +361,7 @@ bool guiLuoi(QSqlTableModel *model, AnhChupLuoi *anh)
             // A row written by an earlier submitAll() is no longer dirty.
             if (!model->isDirty(o))
                 continue;
-            moi << banGhi(r);
+            moi << dongMoi(r);
             continue;
         }
         bool ok = true;
@@ -371,18 +413,11 @@ AnhChupLuoi::AnhChupLuoi(QSqlTableModel *model)
         else
             d.kieu = Dong::Sua;
         // Every cell of a new row reads dirty: its written ones are those it will insert, the
-        // others keep the column's default on the retry. The row's record holds the values
-        // data() gives.
+        // others keep the column's default on the retry. The values are those data() gives.
         if (d.kieu == Dong::Them) {
-            d.banGhi = model->QSqlTableModel::record(r);
-            // One copy of each field: QSqlRecord copies it for every isGenerated() and value().
-            for (int c = 0; c < soCot; ++c) {
-                const QSqlField f = d.banGhi.field(c);
-                if (f.isGenerated()) {
-                    d.cot << c;
-                    d.giaTri << f.value();
-                }
-            }
+            DongChen ghi = truongGhi(model->QSqlTableModel::record(r));
+            d.cot = std::move(ghi.cot);
+            d.giaTri = std::move(ghi.giaTri);
         }
         for (int c = 0; c < soCot && d.kieu == Dong::Sua; ++c) {
             const QModelIndex i = (model->*taoChiSo)(r, c, nullptr);

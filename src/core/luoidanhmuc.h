@@ -48,9 +48,8 @@ private:
     {
         enum Kieu { Them, Sua, Xoa } kieu;
         int dong = -1;                  // row of the grid
-        QVector<int> cot;               // changed columns
+        QVector<int> cot;               // changed columns; a new row's written ones, sent as they are
         QVector<QVariant> giaTri;
-        QSqlRecord banGhi;              // a new row's record, its written fields marked, until sent
     };
     struct TheoDoi;
     QSqlTableModel *m_model;
@@ -65,8 +64,8 @@ private:
 // new rows sent together (one array of rows, or multi-row INSERTs) where Qt sends one INSERT a
 // row, then the model read again. A failure leaves lastError() set and every row still pending, for the rollback.
 // A relational model, or one not under manual submit, is submitted by Qt itself. With anh, a
-// snapshot of the model taken with no edit since, its new rows' records are taken from it, not
-// built again.
+// snapshot of the model taken with no edit since, its new rows are sent from the values it
+// holds, not read from the model again.
 bool guiLuoi(QSqlTableModel *model, AnhChupLuoi *anh = nullptr);
 
 // setFilter() that reads the model again only for a new filter: a grid saved under its

@@ -352,14 +352,20 @@ void soanVanBanDungHop(QSqlRecord &r)
     }
 }
 
+const char *const kVanBanDungHop = "ghiVanBanDungHop";
+
 } // namespace
+
+bool coVanBanDungHop(const QSqlTableModel *model)
+{
+    return model && model->property(kVanBanDungHop).toBool();
+}
 
 void ghiVanBanDungHop(QSqlTableModel *model)
 {
-    static const char *const khoa = "ghiVanBanDungHop";
-    if (!model || model->property(khoa).toBool())
+    if (!model || coVanBanDungHop(model))
         return;
-    model->setProperty(khoa, true);
+    model->setProperty(kVanBanDungHop, true);
     QObject::connect(model, &QSqlTableModel::beforeInsert, model, &soanVanBanDungHop);
     QObject::connect(model, &QSqlTableModel::beforeUpdate, model,
                      [](int, QSqlRecord &r) { soanVanBanDungHop(r); });

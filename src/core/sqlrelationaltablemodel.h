@@ -94,5 +94,7 @@ private:
 // Makes the model write its text values composed (NFC), whatever form they were typed in, so
 // that stored names compare equal. Connecting twice does nothing more.
 void ghiVanBanDungHop(QSqlTableModel *model);
+// True once ghiVanBanDungHop connected the model.
+bool coVanBanDungHop(const QSqlTableModel *model);
 
 #endif

@@ -61,6 +61,7 @@ private slots:
     void luuLuoiLoi();
     void luuLuoiDongLon();
     void luuLuoiSuaTrongGhiTruoc();
+    void luuLuoiTruocKhiChen();
     void luuLuoiKieu_data();
     void luuLuoiKieu();
     void docLocLuoiMotLan_data();
@@ -628,6 +629,26 @@ void TstCore::luuLuoiSuaTrongGhiTruoc()
     QString loi;
     QVERIFY2(luuLuoi({&m}, &loi, [&m](QString *) { return m.setData(m.index(3, 3), 8); }), qPrintable(loi));
     QCOMPARE(dongDaLuu(false).mid(3), QStringList({QStringLiteral("D d 8"), QStringLiteral("E e 4")}));
+}
+
+// New lines sent together go as a beforeInsert handler of the grid's own leaves them, a field
+// it writes included, and still composed.
+void TstCore::luuLuoiTruocKhiChen()
+{
+    QSqlTableModel m;
+    napDongThu(&m);
+    QObject::connect(&m, &QSqlTableModel::beforeInsert, [](QSqlRecord &r) {
+        r.setValue(2, r.value(2).toString().toUpper());
+        if (!r.isGenerated(3)) {
+            r.setValue(3, 11);
+            r.setGenerated(3, true);
+        }
+    });
+    themDongThu(&m, 3, QStringLiteral("D"), QStringLiteral("phu\u0323"));
+    themDongThu(&m, 4, QStringLiteral("E"), QStringLiteral("e"), 4);
+    QString loi;
+    QVERIFY2(luuLuoi({&m}, &loi), qPrintable(loi));
+    QCOMPARE(dongDaLuu(false).mid(3), QStringList({QStringLiteral("D PHỤ 11"), QStringLiteral("E E 4")}));
 }
 
 namespace {
