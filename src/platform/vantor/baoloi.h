@@ -29,6 +29,10 @@ inline QString loiCsdl(const QSqlError &err) { return chuLoiCsdl(QString(), err)
 // own) after the caller's text, on a line of its own.
 QString chuLoi(const QString &chu, const QString &loi);
 
+// What a write says of the row it meant when no row matched: someone else removed it since
+// it was read ("Dòng có cot = khoa không còn nữa: …").
+QString chuDongDaXoa(const QString &cot, const QString &khoa);
+
 // An information box (OK) over text that may hold what the user typed.
 void thongTin(QWidget *parent, const QString &title, const QString &text);
 // Any message box over such text, as QMessageBox's own functions build it; the button pressed.
