@@ -38,8 +38,13 @@ void DialogDoiMatKhau::on_buttonBox_accepted()
         return;
     }
     TaiKhoan tk;
-    // Name and telephone are stored whatever the password step does.
-    tk.capNhatTen(m_userName, ui->lineEditTen->text(), ui->lineEditTel->text());
+    // Name and telephone are stored whatever the password step does; when they cannot be,
+    // the user is told and nothing else is tried.
+    if (!tk.capNhatTen(m_userName, ui->lineEditTen->text(), ui->lineEditTel->text())) {
+        hopChu(this, QMessageBox::Warning, QStringLiteral("Lỗi"),
+               chuLoi(QStringLiteral("Không thể cập nhật tên và điện thoại"), tk.lastError()));
+        return;
+    }
     const bool ok = m_reset ? tk.resetPass(m_userName, ui->lineEditNewPass->text())
                             : tk.doiMatKhau(m_userName, ui->lineEditOldPass->text(), ui->lineEditNewPass->text());
     if (!ok) {

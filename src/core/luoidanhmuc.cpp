@@ -517,11 +517,6 @@ void docLocLuoi(QSqlTableModel *model, const QString &loc)
         model->select();
 }
 
-namespace {
-
-// False, with the reason in *loi, when a stored row with a pending change is no longer
-// stored: Qt's update of a row someone else removed matches nothing and still counts as
-// written. The rows found are locked until the save ends, so none goes before it writes.
 bool dongSuaConDo(QSqlTableModel *m, QString *loi, QSqlError *loiCsdlGap)
 {
     const QSqlRecord khoa = m->primaryKey();
@@ -563,6 +558,8 @@ bool dongSuaConDo(QSqlTableModel *m, QString *loi, QSqlError *loiCsdlGap)
     }
     return true;
 }
+
+namespace {
 
 // Attempts of a save whose transaction the server rolls back to end a deadlock.
 const int kSoLanLuu = 4;

@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 
+class QSqlError;
 class QSqlTableModel;
 class QWidget;
 
@@ -67,6 +68,12 @@ private:
 // snapshot of the model taken with no edit since, its new rows are sent from the values it
 // holds, not read from the model again.
 bool guiLuoi(QSqlTableModel *model, AnhChupLuoi *anh = nullptr);
+
+// False, with the reason in *loi, when a stored row with a pending change is no longer
+// stored: Qt's update of a row someone else removed matches nothing and still counts as
+// written. Inside a transaction the rows found stay locked until it ends, so none goes
+// before the save writes. A failed read also sets *loiCsdlGap.
+bool dongSuaConDo(QSqlTableModel *m, QString *loi, QSqlError *loiCsdlGap);
 
 // setFilter() that reads the model again only for a new filter: a grid saved under its
 // filter already holds what that filter reads.

@@ -1,5 +1,7 @@
 #include "hosodichvu.h"
 
+#include "baoloi.h"
+
 #include "common.h"
 #include "constants.h"
 #include "customproxymodel.h"
@@ -92,13 +94,21 @@ void HoSoDichVu::huyHoanTat(const QModelIndex &viewIndex, bool laBan)
     hoi.exec();
     if (hoi.clickedButton() == co) {
         const QString id = oNguon(viewIndex, 0).toString();
+        QString loi;
         if (laBan) {
             PhieuBanVT pb;
             pb.PHIEUBANVTID.set(id);
-            pb.setHoanTat(false, false);
+            if (!pb.setHoanTat(false, false))
+                loi = pb.thongBaoLoi;
         } else {
-            PhieuSC().setHoanTat(id, false, false, QDateTime());
+            PhieuSC sc;
+            if (!sc.setHoanTat(id, false, false, QDateTime()))
+                loi = sc.thongBaoLoi;
         }
+        // Said before the list is read again, which then shows what is stored.
+        if (!loi.isEmpty())
+            hopChu(nullptr, QMessageBox::Warning, QStringLiteral("Hủy trạng thái hoàn thành"),
+                   chuLoi(QStringLiteral("Không thể hủy hoàn thành phiếu %1").arg(oNguon(viewIndex, 1).toString()), loi));
     }
     chayLai();
 }

@@ -163,7 +163,7 @@ bool PhieuBanVT::setHoanTat(bool hoanTat, bool capNhatNgay)
     }
     m_query.bindValue(QStringLiteral(":is_hoanTat"), hoanTat);
     m_query.bindValue(QStringLiteral(":uuid"), khoa);
-    return chayCapNhat("setHoanTat", QStringLiteral("Khong co cot nao duoc cap nhat uuid") + khoa);
+    return chayCapNhat("setHoanTat", chuDongDaXoa(QStringLiteral("PHIEUBANVTID"), khoa));
 }
 
 bool PhieuBanVT::kiemTraXoaVtpt(const QString &vtptId)

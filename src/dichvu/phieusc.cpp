@@ -180,7 +180,7 @@ bool PhieuSC::setHoanTat(const QString &maPhieu, bool hoanTat, bool capNhatNgay,
     }
     m_query.bindValue(QStringLiteral(":is_hoanTat"), hoanTat);
     m_query.bindValue(QStringLiteral(":uuid"), maPhieu);
-    if (!chayCapNhat("setHoanTat", QStringLiteral("Khong co cot nao duoc cap nhat uuid") + maPhieu))
+    if (!chayCapNhat("setHoanTat", chuDongDaXoa(QStringLiteral("PHIEUSUACHUAID"), maPhieu)))
         return false;
     qDebug().noquote() << "Lenh truy van cap nhat ngay hoan tat " << m_query.executedQuery();
     return true;

@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QSqlError>
 #include <QSqlQueryModel>
+#include <QStringList>
 
 ThanhToanNhanh::ThanhToanNhanh(QItemSelectionModel *chon, QSqlQueryModel *model, QWidget *parent)
     : QDialog(parent), ui(new Ui::ThanhToanNhanh),
@@ -54,8 +55,11 @@ void ThanhToanNhanh::on_pushButtonThanhToan_clicked()
     QString loi = gd.loi();
     if (ok) {
         m_query.prepare(m_cauLenh);
+        // Lines someone else removed since the register was read: the whole payment is refused.
+        QStringList mat;
         for (int r : m_dong) {
-            m_query.bindValue(QStringLiteral(":id"), m_model->index(r, 1).data());
+            const QVariant id = m_model->index(r, 1).data();
+            m_query.bindValue(QStringLiteral(":id"), id);
             m_query.bindValue(QStringLiteral(":ngayThanhToan"), ui->dateEdit->date());
             m_query.bindValue(QStringLiteral(":ghiChu"), ui->textEditGhiChu->toPlainText());
             if (!m_query.exec()) {
@@ -63,6 +67,13 @@ void ThanhToanNhanh::on_pushButtonThanhToan_clicked()
                 loi = loiCsdl(m_query.lastError());
                 break;
             }
+            // The connection counts matched rows, so a line already paid alike counts too.
+            if (m_query.numRowsAffected() == 0)
+                mat << chuDongDaXoa(QStringLiteral("HOADDONXCTID"), id.toString());
+        }
+        if (ok && !mat.isEmpty()) {
+            ok = false;
+            loi = mat.join(QLatin1Char('\n'));
         }
     }
     if (ok && !gd.xacNhan()) {

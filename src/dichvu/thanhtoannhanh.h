@@ -12,7 +12,8 @@ class ThanhToanNhanh;
 }
 
 // Marks the invoice lines of the whole rows selected in an invoice register paid, with one
-// date and note, in one transaction: all of them or none.
+// date and note, in one transaction: all of them or none (none when a line was removed since
+// the register was read, which is said).
 class ThanhToanNhanh : public QDialog
 {
     Q_OBJECT

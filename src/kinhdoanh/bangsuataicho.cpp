@@ -1,5 +1,9 @@
 #include "bangsuataicho.h"
 
+#include "baoloi.h"
+#include "giaodich.h"
+#include "luoidanhmuc.h"
+
 #include <QDebug>
 #include <QSqlError>
 #include <QSqlIndex>
@@ -9,6 +13,7 @@
 namespace {
 const char *const cotDuyet = "IS_DA_DUYET";
 const char *const cotPhienBan = "PHIEN_BAN";
+const char *const chuDaDuyet = "Khách hàng đã duyệt, không thể sửa";
 } // namespace
 
 BangSuaTaiCho::BangSuaTaiCho(QObject *parent, const QSqlDatabase &db) : QSqlTableModel(parent, db) {}
@@ -54,16 +59,16 @@ bool BangSuaTaiCho::updateRowInTable(int row, const QSqlRecord &values)
 {
     if (laKhachHang()) {
         QSqlQuery q(database());
-        q.prepare(QStringLiteral("SELECT IS_DA_DUYET FROM KHACH_HANG WHERE KHID = ?"));
+        q.prepare(QStringLiteral("SELECT IS_DA_DUYET FROM KHACH_HANG WHERE KHID = ? FOR UPDATE"));
         q.addBindValue(record(row).value(QStringLiteral("KHID")));
         if (!q.exec()) {
             qWarning() << "khong the doc trang thai duyet" << q.lastError().text();
+            setLastError(q.lastError());
             return false;
         }
         if (q.next() && q.value(0).toBool()) {
             m_biKhoa = true;
-            setLastError(QSqlError(QStringLiteral("Khách hàng đã duyệt, không thể sửa"), QString(),
-                                   QSqlError::StatementError));
+            setLastError(QSqlError(QString(), QString::fromUtf8(chuDaDuyet), QSqlError::StatementError));
             return false;
         }
     }
@@ -84,9 +89,36 @@ bool BangSuaTaiCho::updateRowInTable(int row, const QSqlRecord &values)
 
 bool BangSuaTaiCho::submit()
 {
+    if (!isDirty())
+        return QSqlTableModel::submit();
     m_biKhoa = false;
-    const bool ok = QSqlTableModel::submit();
-    if (!ok && m_biKhoa)
+    const QString chu = QStringLiteral("Không thể lưu thay đổi ");
+    bool veCu = false;
+    bool docLai = false;
+    QString loi;
+    GiaoDich gd(database());
+    QSqlError e;
+    QString mat;
+    if (!gd.moDau()) {
+        loi = chuLoi(chu, gd.loi());
+    } else if (!dongSuaConDo(this, &mat, &e)) {
+        veCu = !e.isValid();
+        loi = veCu ? chu + mat : chuLoiCsdl(chu, e);
+    } else if (!QSqlTableModel::submit()) {
+        veCu = m_biKhoa;
+        loi = m_biKhoa ? chuLoi(chu, QString::fromUtf8(chuDaDuyet)) : chuLoiCsdl(chu, lastError());
+    } else if (!gd.xacNhan()) {
+        // The rows already read back as written: read what is stored.
+        docLai = true;
+        loi = chuLoi(chu, gd.loi());
+    } else {
+        return true;
+    }
+    gd.huy();
+    if (veCu)
         revertAll();
-    return ok;
+    if (docLai)
+        select();
+    hopChu(m_noiBao, QMessageBox::Warning, QStringLiteral("Error"), loi);
+    return false;
 }

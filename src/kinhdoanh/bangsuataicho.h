@@ -1,6 +1,7 @@
 #ifndef BANGSUATAICHO_H
 #define BANGSUATAICHO_H
 
+#include <QPointer>
 #include <QSqlTableModel>
 
 // A table edited in place in a list: every column but the key is editable, and the cells of
@@ -16,8 +17,11 @@ public:
     Qt::ItemFlags flags(const QModelIndex &index) const override;
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
 
-    // A row refused for the lock goes back to its stored values.
+    // Writes the pending rows in one transaction; a refused write is said in a message box
+    // over the widget of datNoiBao. A row refused for the lock, or removed by someone else
+    // since it was read, goes back to its stored values.
     bool submit() override;
+    void datNoiBao(QWidget *w) { m_noiBao = w; }
 
     // True when the cell may be changed.
     bool suaDuoc(const QModelIndex &index) const;
@@ -29,6 +33,7 @@ private:
     bool laKhachHang() const;
     bool daDuyet(int row) const;
     bool m_biKhoa = false;
+    QPointer<QWidget> m_noiBao;
 };
 
 #endif

@@ -22,6 +22,7 @@ KhungDanhSachXe::KhungDanhSachXe(const QString &tieuDe, const QString &bang, QWi
     ui->label->setText(tieuDe);
     m_model = new BangSuaTaiCho(nullptr, QSqlDatabase::database());
     m_model->setTable(bang);
+    m_model->datNoiBao(this);
 
     m_menu = new QMenu(this);
     m_xoa = new QAction(QStringLiteral("Xóa"), nullptr);

@@ -12,8 +12,8 @@ class Ui_KhungDanhSachXe;
 
 // What the body-order, vehicle-stock and vehicle-order lists share: every row of one table
 // in a tree view under the customer list's captions, edited in place (keys and approved
-// customers stay as they are), a header menu whose entries do nothing yet, and one header
-// layout kept under TRDATHANGTHUNGGEOSTATE / FDATHANGTHUNGSTATE.
+// customers stay as they are; a refused edit is said), a header menu whose entries do
+// nothing yet, and one header layout kept under TRDATHANGTHUNGGEOSTATE / FDATHANGTHUNGSTATE.
 class KhungDanhSachXe : public QWidget
 {
     Q_OBJECT

@@ -97,6 +97,13 @@ void chonMenuDong(FormTaiKhoan &f, int row, const QString &action)
             a->trigger();
 }
 
+// The account made anew, with the password "cu-1".
+bool taiKhoanMoi(const QString &user)
+{
+    return chay(QStringLiteral("DELETE FROM TAI_KHOAN WHERE USERNAME = ?"), {user})
+           && taoTaiKhoan(user, QStringLiteral("cu-1"));
+}
+
 void bamOk(QDialog &d)
 {
     d.findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Ok)->click();
@@ -118,6 +125,8 @@ private slots:
     void datLaiMatKhau();
     void doiMatKhau_data();
     void doiMatKhau();
+    void doiMatKhau_tenKhongLuu_data();
+    void doiMatKhau_tenKhongLuu();
     void taiLieuRong();
     void hopKiem_data();
     void hopKiem();
@@ -358,8 +367,7 @@ void TstTaiKhoan::doiMatKhau()
     QFETCH(QString, matKhauSau);
     QFETCH(bool, luuTen);
     const QString user = QStringLiteral("doi'mk");
-    chay(QStringLiteral("DELETE FROM TAI_KHOAN WHERE USERNAME = ?"), {user});
-    QVERIFY(taoTaiKhoan(user, QStringLiteral("cu-1")));
+    QVERIFY(taiKhoanMoi(user));
     DialogDoiMatKhau d(user);
     QCOMPARE(d.windowTitle(), QStringLiteral("Đổi mật khẩu "));
     QVERIFY(d.findChild<QLineEdit *>(QStringLiteral("lineEditOldPass"))->isEnabled());
@@ -389,6 +397,45 @@ void TstTaiKhoan::doiMatKhau()
     QVERIFY(dangNhapDuoc(user, matKhauSau));
     if (matKhauSau != QStringLiteral("cu-1"))
         QVERIFY(!dangNhapDuoc(user, QStringLiteral("cu-1")));
+}
+
+void TstTaiKhoan::doiMatKhau_tenKhongLuu_data()
+{
+    QTest::addColumn<QString>("truocOk");   // what another user does while the dialog is open
+    QTest::addColumn<QString>("lyDo");
+    QTest::newRow("account removed") << "DELETE FROM TAI_KHOAN WHERE USERNAME = 'doi''mk'"
+                                     << "Dòng có USERNAME = doi'mk không còn nữa: người khác đã xóa dòng này sau khi bạn mở.";
+    QTest::newRow("name refused") << "CREATE TRIGGER trg_ten_hong BEFORE UPDATE ON TAI_KHOAN FOR EACH ROW "
+                                     "IF NEW.TEN_NV = 'Tên mới' THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'ten hong'; END IF"
+                                  << "ten hong";
+}
+
+void TstTaiKhoan::doiMatKhau_tenKhongLuu()
+{
+    // A name and telephone that cannot be stored are said; the password stays, the dialog open.
+    QFETCH(QString, truocOk);
+    QFETCH(QString, lyDo);
+    const QString user = QStringLiteral("doi'mk");
+    QVERIFY(taiKhoanMoi(user));
+    DialogDoiMatKhau d(user);
+    d.show();
+    datText(&d, QStringLiteral("lineEditTen"), QStringLiteral("Tên mới"));
+    datText(&d, QStringLiteral("lineEditOldPass"), QStringLiteral("cu-1"));
+    datText(&d, QStringLiteral("lineEditNewPass"), QStringLiteral("moi-2"));
+    datText(&d, QStringLiteral("lineEditRepass"), QStringLiteral("moi-2"));
+    QVERIFY(chay(truocOk));
+    DialogResponder r;
+    bamOk(d);
+    QVERIFY(r.waitFor(1));
+    chay(QStringLiteral("DROP TRIGGER IF EXISTS trg_ten_hong"));
+    QCOMPARE(r.last().title, QStringLiteral("Lỗi"));
+    QVERIFY2(r.last().text.startsWith(QStringLiteral("Không thể cập nhật tên và điện thoại\n")), qPrintable(r.last().text));
+    QVERIFY2(r.last().text.contains(lyDo), qPrintable(r.last().text));
+    QVERIFY(d.isVisible());
+    QCOMPARE(d.result(), int(QDialog::Rejected));
+    QCOMPARE(giaTri(QStringLiteral("SELECT COUNT(*) FROM TAI_KHOAN WHERE USERNAME = ? AND TEN_NV = 'Tên mới'"), {user}).toInt(), 0);
+    if (lyDo == QLatin1String("ten hong"))
+        QVERIFY(dangNhapDuoc(user, QStringLiteral("cu-1")));
 }
 
 void TstTaiKhoan::taiLieuRong()

@@ -114,6 +114,7 @@ private slots:
     void dauHoaDonTrenPhieu();
     void luuHongKhongGhiGi();
     void thanhToanNhanh();
+    void thanhToanHong_data();
     void thanhToanHong();
     void hoSoTongVaTim();
     void tongTienHoaDon_data();
@@ -516,19 +517,28 @@ void tst_hoadon::thanhToanNhanh()
     QCOMPARE(hop(&da, "doubleSpinBoxTong")->value(), 4400000.0);
 }
 
+void tst_hoadon::thanhToanHong_data()
+{
+    QTest::addColumn<bool>("xoa");   // the second line is removed by someone else, else its update fails
+    QTest::newRow("update fails") << false;
+    QTest::newRow("line removed meanwhile") << true;
+}
+
 void tst_hoadon::thanhToanHong()
 {
-    taoHoaDon(QStringLiteral("HD-TH"), QStringLiteral("0008001"), QDate(2024, 3, 1), 300);
+    QFETCH(bool, xoa);
+    const QString hd = xoa ? QStringLiteral("HD-TX") : QStringLiteral("HD-TH");
+    taoHoaDon(hd, xoa ? QStringLiteral("0008002") : QStringLiteral("0008001"), QDate(2024, 3, 1), 300);
     for (int i = 0; i < 3; ++i)
-        taoDong(QStringLiteral("HD-TH"), QStringLiteral("SC-DAU"), 100, 110, false, QStringLiteral("SCTH.%1").arg(i));
+        taoDong(hd, QStringLiteral("SC-DAU"), 100, 110, false, QStringLiteral("%1.%2").arg(hd).arg(i));
     const QStringList dong = giaTri(QStringLiteral("SELECT GROUP_CONCAT(HOADDONXCTID ORDER BY HOADDONXCTID) FROM "
-                                                   "HOA_DON_XUAT_CHI_TIET WHERE HOADONXUATID = 'HD-TH'")).toString().split(QLatin1Char(','));
-    // The second update fails.
+                                                   "HOA_DON_XUAT_CHI_TIET WHERE HOADONXUATID = ?"), {hd}).toString().split(QLatin1Char(','));
     QSqlQuery lenh;
-    QVERIFY2(lenh.exec(QStringLiteral("CREATE TRIGGER trg_thu_hong BEFORE UPDATE ON HOA_DON_XUAT_CHI_TIET FOR EACH ROW "
-                                      "IF NEW.HOADDONXCTID = %1 THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'hong thu'; END IF")
-                           .arg(dong.at(1).toLongLong())),
-             qPrintable(lenh.lastError().text()));
+    if (!xoa)
+        QVERIFY2(lenh.exec(QStringLiteral("CREATE TRIGGER trg_thu_hong BEFORE UPDATE ON HOA_DON_XUAT_CHI_TIET FOR EACH ROW "
+                                          "IF NEW.HOADDONXCTID = %1 THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'hong thu'; END IF")
+                               .arg(dong.at(1).toLongLong())),
+                 qPrintable(lenh.lastError().text()));
     DV_HoSoXuatHoaDon chua(nullptr);
     QTableView *v = tim<QTableView>(&chua, QStringLiteral("tableViewHoSo"));
     QList<int> rows;
@@ -537,12 +547,20 @@ void tst_hoadon::thanhToanHong()
     std::sort(rows.begin(), rows.end());
     chonDong(v, rows);
     DialogResponder r;
-    r.then([](QWidget *w) { bam(w, QStringLiteral("pushButtonThanhToan")); });
+    r.then([&](QWidget *w) {
+        if (xoa)
+            QVERIFY(chay(QStringLiteral("DELETE FROM HOA_DON_XUAT_CHI_TIET WHERE HOADDONXCTID = ?"), {dong.at(1)}));
+        bam(w, QStringLiteral("pushButtonThanhToan"));
+    });
     chua.on_actionThanh_toan_triggered();
     QVERIFY(r.waitFor(2));
     QVERIFY(r.last().text.startsWith(QStringLiteral("Không thể câp nhật ")));
-    QVERIFY(lenh.exec(QStringLiteral("DROP TRIGGER trg_thu_hong")));
-    QCOMPARE(giaTri(QStringLiteral("SELECT COUNT(*) FROM HOA_DON_XUAT_CHI_TIET WHERE HOADONXUATID = 'HD-TH' AND DA_THANH_TOAN")).toInt(), 0);
+    if (xoa)
+        QCOMPARE(r.last().text, QStringLiteral("Không thể câp nhật \nDòng có HOADDONXCTID = %1 không còn nữa: "
+                                               "người khác đã xóa dòng này sau khi bạn mở.").arg(dong.at(1)));
+    else
+        QVERIFY(lenh.exec(QStringLiteral("DROP TRIGGER trg_thu_hong")));
+    QCOMPARE(giaTri(QStringLiteral("SELECT COUNT(*) FROM HOA_DON_XUAT_CHI_TIET WHERE HOADONXUATID = ? AND DA_THANH_TOAN"), {hd}).toInt(), 0);
     QCOMPARE(dongCua(chua.modelHoSo(), dong.at(0)) >= 0, true);
 }
 

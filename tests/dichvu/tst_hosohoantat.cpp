@@ -9,6 +9,7 @@
 #include "dv_xuathoadonchophieu.h"
 #include "reportengine.h"
 
+#include <QAbstractButton>
 #include <QDateEdit>
 #include <QDoubleSpinBox>
 #include <QFile>
@@ -201,9 +202,12 @@ void tst_hosohoantat::daHoanTat_huy_data()
 {
     QTest::addColumn<bool>("laBan");
     QTest::addColumn<QString>("nut");
-    QTest::newRow("repair order, Yes") << false << "Yes";
-    QTest::newRow("repair order, No") << false << "No";
-    QTest::newRow("parts sale, Yes") << true << "Yes";
+    QTest::addColumn<bool>("xoa");     // someone else removes the slip before "Yes"
+    QTest::newRow("repair order, Yes") << false << "Yes" << false;
+    QTest::newRow("repair order, No") << false << "No" << false;
+    QTest::newRow("parts sale, Yes") << true << "Yes" << false;
+    QTest::newRow("repair order, removed meanwhile") << false << "Yes" << true;
+    QTest::newRow("parts sale, removed meanwhile") << true << "Yes" << true;
 }
 
 void tst_hosohoantat::daHoanTat_huy()
@@ -216,22 +220,45 @@ void tst_hosohoantat::daHoanTat_huy()
     tao(p);
     tao({QStringLiteral("SC-KHAC"), QStringLiteral("SC.000302"), true, {}, luc});
     DV_HoSoPhieuDaHoanTat hs(nullptr);
+    hs.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&hs));
     QTableView *v = tim<QTableView>(&hs, laBan ? QStringLiteral("tableViewPhieuBanVt") : QStringLiteral("tableViewPhieuSC"));
     QSqlQueryModel *m = laBan ? hs.modelBan() : hs.modelSC();
     // A search stays in force over the re-read.
     QVERIFY(datText(&hs, laBan ? QStringLiteral("lineEdit_pb") : QStringLiteral("lineEdit_sc"), QStringLiteral("301")));
     QVERIFY(bam(&hs, laBan ? QStringLiteral("pushButton_pb") : QStringLiteral("pushButton_sc")));
     QCOMPARE(khoa(m), QStringList{QStringLiteral("HUY-1")});
+    QFETCH(bool, xoa);
+    const QString bang = laBan ? QStringLiteral("PHIEU_BAN_VT WHERE PHIEUBANVTID") : QStringLiteral("PHIEU_SUA_CHUA WHERE PHIEUSUACHUAID");
     DialogResponder r;
-    r.thenPressText(nut);
+    if (xoa) {
+        r.then([&](QWidget *hoi) {
+            QVERIFY(chay(QStringLiteral("DELETE FROM %1 = 'HUY-1'").arg(bang)));
+            for (QAbstractButton *b : hoi->findChildren<QAbstractButton *>())
+                if (b->text() == nut)
+                    b->click();
+        });
+    } else {
+        r.thenPressText(nut);
+    }
+    // The parts-sale panel is hidden: no user reaches its grid, only its slot runs.
     if (laBan)
         hs.on_tableViewPhieuBanVt_doubleClicked(oCua(v, m, QStringLiteral("HUY-1")));
     else
-        hs.on_tableViewPhieuSC_doubleClicked(oCua(v, m, QStringLiteral("HUY-1")));
-    QVERIFY(r.waitFor(1));
-    QCOMPARE(r.last().title, QStringLiteral("Hủy trạng thái hoàn thành"));
-    QCOMPARE(r.last().text, QStringLiteral("Bạn có muốn hủy hoàn thành phiếu SC.000301 không? "));
-    const QString bang = laBan ? QStringLiteral("PHIEU_BAN_VT WHERE PHIEUBANVTID") : QStringLiteral("PHIEU_SUA_CHUA WHERE PHIEUSUACHUAID");
+        QVERIFY(nhapDupO(v, oCua(v, m, QStringLiteral("HUY-1"))));
+    QVERIFY(r.waitFor(xoa ? 2 : 1));
+    QCOMPARE(r.seen.at(0).title, QStringLiteral("Hủy trạng thái hoàn thành"));
+    QCOMPARE(r.seen.at(0).text, QStringLiteral("Bạn có muốn hủy hoàn thành phiếu SC.000301 không? "));
+    if (xoa) {
+        // Said, and the list read again shows the slip gone.
+        QCOMPARE(r.last().title, QStringLiteral("Hủy trạng thái hoàn thành"));
+        QCOMPARE(r.last().text, QStringLiteral("Không thể hủy hoàn thành phiếu SC.000301\nDòng có %1 = HUY-1 không còn nữa: "
+                                               "người khác đã xóa dòng này sau khi bạn mở.")
+                                    .arg(laBan ? QStringLiteral("PHIEUBANVTID") : QStringLiteral("PHIEUSUACHUAID")));
+        QCOMPARE(m->rowCount(), 0);
+        return;
+    }
+    QCOMPARE(r.seen.size(), 1);
     QCOMPARE(giaTri(QStringLiteral("SELECT HOAN_TAT FROM %1 = 'HUY-1'").arg(bang)).toBool(), nut == QLatin1String("No"));
     QCOMPARE(giaTri(QStringLiteral("SELECT NGAY_HOAN_TAT FROM %1 = 'HUY-1'").arg(bang)).toDateTime(), luc);
     QCOMPARE(giaTri(QStringLiteral("SELECT HOAN_TAT FROM PHIEU_SUA_CHUA WHERE PHIEUSUACHUAID = 'SC-KHAC'")).toBool(), true);

@@ -68,7 +68,9 @@ private slots:
     void danhSach_boCucChung();
     void suaTaiCho_data();
     void suaTaiCho();
-    void suaTaiCho_duyetSauKhiMo();
+    void suaTaiCho_nguoiKhacDoi_data();
+    void suaTaiCho_nguoiKhacDoi();
+    void suaTaiCho_khoaXe();
     void phanBoVaTienDo();
     void chiTietDongThung();
     void phuKienDeNghi();
@@ -189,21 +191,76 @@ void tst_dathangxe::suaTaiCho()
     QVERIFY(chay(QStringLiteral("UPDATE KHACH_HANG SET TEN = 'Công ty Vận tải Minh Phát' WHERE KHID = 'KH000001'")));
 }
 
-void tst_dathangxe::suaTaiCho_duyetSauKhiMo()
+void tst_dathangxe::suaTaiCho_nguoiKhacDoi_data()
 {
-    // Approved by someone else after the list was read: the write is refused.
-    KD_HoSoDatHangThung w;
-    // The table under the list's display proxy.
-    QAbstractItemModel *m = qobject_cast<QAbstractProxyModel *>(w.cay()->model())->sourceModel();
-    const QModelIndex o = oCua(m, QStringLiteral("KH000001"), QStringLiteral("TEN"));
-    QVERIFY(chay(QStringLiteral("UPDATE KHACH_HANG SET IS_DA_DUYET = TRUE WHERE KHID = 'KH000001'")));
-    QVERIFY(m->setData(o, QStringLiteral("Đổi tên")));
-    QVERIFY(!qobject_cast<QSqlTableModel *>(m)->submit());
-    QCOMPARE(m->data(o).toString(), QStringLiteral("Công ty Vận tải Minh Phát"));
-    QCOMPARE(giaTri(QStringLiteral("SELECT TEN FROM KHACH_HANG WHERE KHID = 'KH000001'")).toString(),
-             QStringLiteral("Công ty Vận tải Minh Phát"));
-    QVERIFY(chay(QStringLiteral("UPDATE KHACH_HANG SET IS_DA_DUYET = FALSE WHERE KHID = 'KH000001'")));
+    QTest::addColumn<QString>("lop");
+    QTest::addColumn<QString>("bang");
+    QTest::addColumn<QString>("cot");
+    QTest::addColumn<QString>("doi");
+    QTest::addColumn<QString>("chu");
+    QTest::newRow("duyệt") << "KD_HoSoDatHangThung" << "KHACH_HANG" << "TEN"
+                           << "UPDATE KHACH_HANG SET IS_DA_DUYET = TRUE WHERE KHID = 'KH000009'"
+                           << "Khách hàng đã duyệt, không thể sửa";
+    QTest::newRow("xóa khách") << "KD_HoSoDatHangXe" << "KHACH_HANG" << "TEN"
+                               << "DELETE FROM KHACH_HANG WHERE KHID = 'KH000009'"
+                               << "vì dòng KH000009 không còn nữa: người khác đã xóa dòng này sau khi bạn mở.";
+    QTest::newRow("xóa xe") << "KD_HoSoQuanLyKhoXe" << "XE" << "SO_KHUNG"
+                            << "DELETE FROM XE WHERE XEID = 'XE000009'"
+                            << "vì dòng XE000009 không còn nữa: người khác đã xóa dòng này sau khi bạn mở.";
+}
 
+void tst_dathangxe::suaTaiCho_nguoiKhacDoi()
+{
+    // Approved or removed by someone else after the list was read: the edit is refused, the
+    // user is told why and the row shows its stored values again.
+    QFETCH(QString, lop);
+    QFETCH(QString, bang);
+    QFETCH(QString, cot);
+    QFETCH(QString, doi);
+    QFETCH(QString, chu);
+    auto donDep = [] {
+        return chay(QStringLiteral("DELETE FROM KHACH_HANG WHERE KHID = 'KH000009'"))
+               && chay(QStringLiteral("DELETE FROM XE WHERE XEID = 'XE000009'"));
+    };
+    QVERIFY(donDep());
+    QVERIFY(chay(QStringLiteral("INSERT INTO KHACH_HANG (KHID, TEN) VALUES ('KH000009', 'Anh Tư')")));
+    QVERIFY(chay(QStringLiteral("INSERT INTO XE (XEID, SO_KHUNG) VALUES ('XE000009', 'RL8QM800S25000999')")));
+    const QString khoa = bang == QLatin1String("XE") ? QStringLiteral("XE000009") : QStringLiteral("KH000009");
+    const QString hoi = QStringLiteral("SELECT CONCAT(COUNT(*), ':', IFNULL(MAX(%1), '-')) FROM %2 WHERE %3 = ?")
+                            .arg(cot, bang, bang == QLatin1String("XE") ? QStringLiteral("XEID") : QStringLiteral("KHID"));
+    {
+        auto w = taoDanhSach(lop);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QTreeView *cay = w->cay();
+        QAbstractItemModel *m = cay->model();
+        const QModelIndex o = oCua(m, khoa, cot);
+        QVERIFY(o.isValid());
+        const QString hien = m->data(o).toString();
+        cay->setCurrentIndex(o);
+        cay->edit(o);
+        auto *o_sua = cay->viewport()->findChild<QLineEdit *>();
+        QVERIFY(o_sua);
+        o_sua->setText(QStringLiteral("Sửa sau"));
+        QVERIFY(chay(doi));
+        const QString sau = giaTri(hoi, {khoa}).toString();
+        DialogResponder r;
+        cay->setCurrentIndex(m->index((o.row() + 1) % m->rowCount(), 0));   // moving on stores the row
+        QVERIFY(r.waitFor(1));
+        QCOMPARE(r.last().title, QStringLiteral("Error"));
+        QVERIFY2(r.last().text.startsWith(QStringLiteral("Không thể lưu thay đổi ")), qPrintable(r.last().text));
+        QVERIFY2(r.last().text.contains(chu), qPrintable(r.last().text));
+        QCOMPARE(giaTri(hoi, {khoa}).toString(), sau);
+        QCOMPARE(m->data(oCua(m, khoa, cot)).toString(), hien);
+        // Nothing is left pending to be refused again on the next move.
+        cay->setCurrentIndex(m->index(o.row(), 0));
+        QCOMPARE(r.seen.size(), 1);
+    }
+    QVERIFY(donDep());
+}
+
+void tst_dathangxe::suaTaiCho_khoaXe()
+{
     // The vehicle stock keeps its key.
     KD_HoSoQuanLyKhoXe kho;
     QAbstractItemModel *x = kho.cay()->model();

@@ -86,6 +86,11 @@ QString chuLoi(const QString &chu, const QString &loi)
     return chu + QLatin1Char('\n') + loi;
 }
 
+QString chuDongDaXoa(const QString &cot, const QString &khoa)
+{
+    return QStringLiteral("Dòng có %1 = %2 không còn nữa: người khác đã xóa dòng này sau khi bạn mở.").arg(cot, khoa);
+}
+
 QString chuLoiCsdl(const QString &chu, const QSqlError &err, const QString &ghiChu)
 {
     const QString may = err.text().trimmed();

@@ -155,7 +155,11 @@ bool TaiKhoan::capNhatTen(QString user, QString fullName, const QString &phone)
         qWarning() << "capNhatTen:" << m_loi;
         return false;
     }
-    return q.numRowsAffected() > 0;
+    // Matched rows are counted, so only a removed account gives none.
+    if (q.numRowsAffected() > 0)
+        return true;
+    m_loi = chuDongDaXoa(QStringLiteral("USERNAME"), user);
+    return false;
 }
 
 bool TaiKhoan::datMatKhau(const QString &user, const QString &password)

@@ -29,6 +29,7 @@ public:
     QString canhBao() const { return m_canhBao; }
     bool themTaiKhoan();
     bool xoa(const QString &user);
+    // False, with lastError(), when the statement fails or the account is gone.
     bool capNhatTen(QString user, QString fullName, const QString &phone);
     bool doiMatKhau(QString user, const QString &oldPassword, const QString &newPassword);
     bool resetPass(QString user, const QString &newPassword);
