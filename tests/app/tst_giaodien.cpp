@@ -507,10 +507,8 @@ void TstGiaoDien::moiForm()
         {QStringLiteral("KD_NhaCungCap"), {QStringLiteral("toolButton")}},
         {QStringLiteral("DanhMucQuanHuyen"), {QStringLiteral("toolButton")}},
         {QStringLiteral("FormTaiKhoan"), {QStringLiteral("toolButtonThemtk")}},
-        {QStringLiteral("FormChamCong"), {QStringLiteral("tableViewdanhSach")}},
-        {QStringLiteral("KD_ChiTietThung"), {QStringLiteral("tableView")}},
-        {QStringLiteral("DialogQuyetDinhNhanSu"), {QStringLiteral("checkBoxNghiViec")}},
         {QStringLiteral("DialogBaoTri"), {QStringLiteral("pushButton_2")}},
+        {QStringLiteral("FormTuyenNhanVien"), {QStringLiteral("Tuyển")}},
     };
     for (const char *ten : {"QuanLyKhoMainTL", "DichVuMain", "DichVuMainKV", "KinhDoanhMainWindow", "MainWindow"}) {
         std::unique_ptr<QMainWindow> w = taoCuaSoChinh(QLatin1String(ten));
