@@ -41,7 +41,7 @@ private:
 class CotCoDan : public QObject
 {
 public:
-    CotCoDan(QTableView *v, int cot) : QObject(v), m_v(v), m_cot(cot)
+    CotCoDan(QTableView *v, int cot, bool giuO) : QObject(v), m_v(v), m_cot(cot), m_giuO(giuO)
     {
         setObjectName(QStringLiteral("qelvo_cotCoDan"));
         m_hen.setSingleShot(true);
@@ -94,6 +94,14 @@ private:
             tong += can[c];
             thua += can[c] - h->sectionSizeHint(c);
         }
+        if (m_giuO) {
+            // Whole cells beside the stretching column's caption, or the grid scrolls.
+            const bool hep = tong - tuNhien(m_cot) + h->sectionSizeHint(m_cot) > m_v->viewport()->width();
+            datCheDo(false, hep);
+            if (hep)
+                h->resizeSection(m_cot, h->sectionSizeHint(m_cot));
+            return;
+        }
         const qint64 thieu = tong - m_v->viewport()->width();
         datCheDo(thieu > 0);
         if (thieu <= 0)
@@ -109,12 +117,14 @@ private:
     }
 
     // The stretching column, and the others fitted to their contents or, when they are
-    // narrowed, sized here.
-    void datCheDo(bool hep)
+    // narrowed, sized here; the stretching one is sized here when it holds its caption only.
+    void datCheDo(bool hep, bool chiTieuDe = false)
     {
         QHeaderView *h = m_v->horizontalHeader();
         for (int c = 0; c < h->count(); ++c) {
-            const auto cheDo = c == m_cot ? QHeaderView::Stretch : hep ? QHeaderView::Interactive : QHeaderView::ResizeToContents;
+            const auto cheDo = c == m_cot ? (chiTieuDe ? QHeaderView::Interactive : QHeaderView::Stretch)
+                               : hep    ? QHeaderView::Interactive
+                                        : QHeaderView::ResizeToContents;
             if (h->sectionResizeMode(c) != cheDo)
                 h->setSectionResizeMode(c, cheDo);
         }
@@ -122,16 +132,17 @@ private:
 
     QTableView *m_v;
     int m_cot;
+    bool m_giuO;
     QAbstractItemModel *m_model = nullptr;
     QTimer m_hen;
 };
 
 } // namespace
 
-void datCotCoDan(QTableView *v, int cot)
+void datCotCoDan(QTableView *v, int cot, bool giuO)
 {
     if (v && cot >= 0 && !v->findChild<CotCoDan *>(QStringLiteral("qelvo_cotCoDan"), Qt::FindDirectChildrenOnly))
-        new CotCoDan(v, cot);
+        new CotCoDan(v, cot, giuO);
 }
 
 void datCheDoCot(QHeaderView *h, int cot, QHeaderView::ResizeMode cheDo)

@@ -14,7 +14,9 @@ class QTableView;
 // The columns of v fit their contents and column cot stretches. When the contents need more
 // than the view's width, the other columns give up, in proportion, what their cells need
 // beyond their captions, so that the stretching column keeps the room its own texts need.
-void datCotCoDan(QTableView *v, int cot);
+// With giuO the other cells stay whole, and the stretching column keeps at least its caption,
+// the grid scrolling sideways when the width holds no more.
+void datCotCoDan(QTableView *v, int cot, bool giuO = false);
 
 // A line edit never narrower than the text mau needs, frame and padding included.
 void datRongVuaChu(QLineEdit *e, const QString &mau);

@@ -59,9 +59,8 @@ DV_PhieuNhap::DV_PhieuNhap(const QString &id, QWidget *parent)
     const QList<int> hien = {C::cVtpt, C::cViTri, C::cTen, C::cDvt, C::cSoLuong, C::cVat, C::cDonGia, C::cThanhTien};
     for (int c = 0; c < m->columnCount(); ++c)
         ui->tableView->setColumnHidden(c, !hien.contains(c));
-    // The name takes what the codes, captions and figures leave.
-    for (int c : hien)
-        datCheDoCot(ui->tableView->horizontalHeader(), c, c == C::cTen ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
+    // The name takes what the codes, captions and figures leave, and keeps its caption.
+    datCotCoDan(ui->tableView, C::cTen, true);
 
     if (!id.isEmpty()) {
         loadTheoMaPhieu(id);

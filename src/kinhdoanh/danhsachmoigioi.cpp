@@ -27,6 +27,15 @@ bool DanhSachMoiGioi::timTheoTen(const QString &text)
     return select();
 }
 
+void DanhSachMoiGioi::datTieuDeChi(QSqlTableModel *m)
+{
+    const QList<QPair<QString, QString>> tieuDe = {{QStringLiteral("SO_TIEN"), QStringLiteral("Số tiền")},
+                                                   {QStringLiteral("NGAY_CHI"), QStringLiteral("Ngày chi")},
+                                                   {QStringLiteral("TI_LE"), QStringLiteral("Tỉ lệ")}};
+    for (const auto &t : tieuDe)
+        m->setHeaderData(m->fieldIndex(t.first), Qt::Horizontal, t.second);
+}
+
 int DanhSachMoiGioi::themHoaHong(QAbstractItemModel *hoaHong, const QSqlRecord &moiGioi,
                                  const QString &deNghiGiaBanId, const QString &modelXeId)
 {

@@ -20,6 +20,10 @@ public:
     // Appends a commission row of the proposal (HD_DNGB_HOA_HONG, by position) for the
     // broker row moiGioi (empty columns for an empty record) and the line's model code.
     // Nothing is submitted. Returns the new row, or -1.
+    // Captions for the commission columns (amount, date paid, rate) that the broker lists show
+    // beside the ones they name.
+    static void datTieuDeChi(QSqlTableModel *m);
+
     static int themHoaHong(QAbstractItemModel *hoaHong, const QSqlRecord &moiGioi, const QString &deNghiGiaBanId,
                            const QString &modelXeId);
 };

@@ -59,6 +59,10 @@ KD_HDDGBChiTietDinhKem::KD_HDDGBChiTietDinhKem(HDDNGB *hddngb, QWidget *parent)
         datCheDoCot(bang->horizontalHeader(), c, QHeaderView::ResizeToContents);
     for (int c : {0, 2, 7, 8, 9, 12, 13, 14, 15, 16, 17})
         bang->setColumnHidden(c, true);
+    // The quotation the line came from is a key.
+    const int baoGia = m_hddngb->modelPhuKien->fieldIndex(QStringLiteral("BAOGIAID"));
+    if (baoGia >= 0)
+        bang->setColumnHidden(baoGia, true);
     bang->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
     ui->comboBoxModelXe->setModel(m_hddngb->modelHienThi);

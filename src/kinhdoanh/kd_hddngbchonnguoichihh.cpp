@@ -24,6 +24,7 @@ KD_HDDNGBChonNguoiChiHH::KD_HDDNGBChonNguoiChiHH(HDDNGB *hddngb, QWidget *parent
                              tr("Số CMND"),   tr("Nơi cấp"),        tr("Ngày cấp")};
     for (int c = 0; c < tieuDe.size(); ++c)
         m_moiGioi->setHeaderData(c, Qt::Horizontal, tieuDe.at(c));
+    DanhSachMoiGioi::datTieuDeChi(m_moiGioi);
 
     for (int c : {0, 3, 4})
         m_proxy->mapText.insert(c, true);

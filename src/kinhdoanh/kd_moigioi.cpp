@@ -3,6 +3,7 @@
 
 #include "baoloi.h"
 #include "customproxymodel.h"
+#include "danhsachmoigioi.h"
 #include "kd_capnhatupdatemoigioi.h"
 #include "luoidanhmuc.h"
 #include "cotluoi.h"
@@ -27,11 +28,11 @@ KD_MoiGioi::KD_MoiGioi(QWidget *parent) : QDialog(parent), ui(new Ui::KD_MoiGioi
     // Labels by column name.
     const QList<QPair<const char *, const char *>> tieuDe = {
         {"HOAHONGCHOMOIGIOIID", "Mã"}, {"TEN", "Tên"}, {"DIA_CHI", "Địa chỉ"}, {"TEL", "Điện thoại"},
-        {"SO_CMND", "Số CMND"}, {"NOI_CAP", "Nơi cấp"}, {"NGAY_CAP", "Ngày cấp"},
-        {"SO_TIEN", "Số tiền"}, {"NGAY_CHI", "Ngày chi"}, {"TI_LE", "Tỉ lệ"}};
+        {"SO_CMND", "Số CMND"}, {"NOI_CAP", "Nơi cấp"}, {"NGAY_CAP", "Ngày cấp"}};
     for (const auto &t : tieuDe)
         m_model->setHeaderData(m_model->fieldIndex(QLatin1String(t.first)), Qt::Horizontal,
                                QString::fromUtf8(t.second), Qt::EditRole);
+    DanhSachMoiGioi::datTieuDeChi(m_model);
 
     m_proxy = new CustomProxyModel(this);
     m_proxy->setSourceModel(m_model);

@@ -476,16 +476,39 @@ void TstGiaoDien::moiForm()
         {QStringLiteral("DV_HoSoNhapKho"), {QStringLiteral("pushButtonTaoPhieuNhapThongThuong")}},
         {QStringLiteral("DV_HoSoXuatHoaDon"), {QStringLiteral("actionThanh_toan")}},
         {QStringLiteral("KD_HoSoHopDongMuaBan"), {QStringLiteral("Xem HĐ")}},
-        {QStringLiteral("kd_FormBaogia"), {QStringLiteral("toolButtonBangBaoGiaKemChiTIetPhuKien")}},
         {QStringLiteral("FormNhanVien"),
          {QStringLiteral("actionHopDong"), QStringLiteral("actionHocThuViec"), QStringLiteral("actionThuViec"),
           QStringLiteral("actionTamUng"), QStringLiteral("actionQuyDinhLuong"), QStringLiteral("actionSuaCMND"),
           QStringLiteral("actionSuaTrinhDo"), QStringLiteral("actionDoiViTri"), QStringLiteral("actionCapSoBHXH"),
-          QStringLiteral("actionTraSoBHXH"), QStringLiteral("actionCapNhatSoTk")}},
+          QStringLiteral("actionTraSoBHXH"), QStringLiteral("actionCapNhatSoTk"), QStringLiteral("pushButtonSinhNhat")}},
         {QStringLiteral("FormQuanLyLuong"), {QStringLiteral("pushButtonChiTieu")}},
         {QStringLiteral("FormQuanLyHopDong"), {QStringLiteral("Thanh ly")}},
         {QStringLiteral("DV_HoSoVtpt"), {QStringLiteral("toolButtonTaoPhieuBg")}},
         {QStringLiteral("KD_TiepXucKhachHang"), {QStringLiteral("Sửa")}},
+        // The pickers and finders documents open from their buttons.
+        {QStringLiteral("DV_BaoGia"), {QStringLiteral("toolButtonTimBienSo")}},
+        {QStringLiteral("DV_PhieuSC"), {QStringLiteral("toolButtonTimBienSo")}},
+        {QStringLiteral("DV_PhieuBanVT"), {QStringLiteral("toolButtonTimBienSo")}},
+        {QStringLiteral("DV_DeNghiTT"), {QStringLiteral("pushButton")}},
+        {QStringLiteral("DV_PhieuNhap"), {QStringLiteral("toolButton")}},
+        {QStringLiteral("DV_PhieuDXHoaHong"), {QStringLiteral("toolButtonTim")}},
+        {QStringLiteral("DV_XeSuaChua"), {QStringLiteral("toolButtonTimKH")}},
+        {QStringLiteral("DV_XuatHoaDonChoPhieu"), {QStringLiteral("toolButtonAdd")}},
+        {QStringLiteral("kd_chonchitietxe"), {QStringLiteral("toolButtonKemPhuKien")}},
+        {QStringLiteral("KD_FormHopDong"), {QStringLiteral("toolButtonMoRong")}},
+        {QStringLiteral("KD_HDDNGB"),
+         {QStringLiteral("toolButton"), QStringLiteral("toolButtonBangBaoGiaKemChiTIetPhuKien"),
+          QStringLiteral("toolButtonChonChiHoaHong")}},
+        {QStringLiteral("KD_HDDNGBChonNguoiChiHH"), {QStringLiteral("toolButtonThemMoiGioi")}},
+        {QStringLiteral("KD_MoiGioi"), {QStringLiteral("toolButton")}},
+        {QStringLiteral("KD_BangTienDoHopDong"), {QStringLiteral("treeView")}},
+        {QStringLiteral("kd_FormBaogia"),
+         {QStringLiteral("toolButtonBangBaoGiaKemChiTIetPhuKien"), QStringLiteral("toolButton")}},
+        {QStringLiteral("KD_NhaCungCap"), {QStringLiteral("toolButton")}},
+        {QStringLiteral("DanhMucQuanHuyen"), {QStringLiteral("toolButton")}},
+        {QStringLiteral("FormTaiKhoan"), {QStringLiteral("toolButtonThemtk")}},
+        {QStringLiteral("DialogBaoTri"), {QStringLiteral("pushButton_2")}},
+        {QStringLiteral("FormTuyenNhanVien"), {QStringLiteral("Tuyển")}},
     };
     for (const char *ten : {"QuanLyKhoMainTL", "DichVuMain", "DichVuMainKV", "KinhDoanhMainWindow", "MainWindow"}) {
         std::unique_ptr<QMainWindow> w = taoCuaSoChinh(QLatin1String(ten));
@@ -598,12 +621,12 @@ void TstGiaoDien::chuVuaKhung()
         loi << loiCot(ton, 0);
     }
     {
-        // The sales quotation's customer and quotation fields (a long address may still scroll).
+        // The sales quotation's customer and quotation fields, the demo's long address too.
         kd_FormBaogia bg(QStringLiteral("BG000001"));
         hien(&bg);
         for (const char *nhom : {"groupBox", "groupBox_2"})
             for (QLineEdit *e : tim<QGroupBox>(&bg, QLatin1String(nhom))->findChildren<QLineEdit *>())
-                if (!e->parentWidget()->inherits("QAbstractSpinBox") && e->objectName() != QLatin1String("lineEditDiaChi"))
+                if (!e->parentWidget()->inherits("QAbstractSpinBox"))
                     kiem(QStringLiteral("kd_FormBaogia"), e);
     }
     {
@@ -616,15 +639,27 @@ void TstGiaoDien::chuVuaKhung()
         kiem(QStringLiteral("DV_BaoGia"), yc);
     }
     {
-        // The goods receipt's lines: captions, codes and figures whole (the name takes what is left
-        // of the form's 857 pixels).
+        // The goods receipt's lines in the form's 857 pixels: captions, codes and figures whole,
+        // and the name's caption; the grid scrolls sideways only by what that caption needs.
         DV_PhieuNhap pn(QStringLiteral("0d9b4e62-5c13-4a7f-8b2e-9f6a1c3d7e58"));
         hien(&pn);
         auto *v = tim<QTableView>(&pn, QStringLiteral("tableView"));
         QVERIFY(v->model()->rowCount() > 0);
-        for (int c = 0; c < v->model()->columnCount(); ++c)
-            if (!v->isColumnHidden(c) && v->horizontalHeader()->sectionResizeMode(c) != QHeaderView::Stretch)
-                loi << loiCot(v, c);
+        QTest::qWait(20);
+        QHeaderView *h = v->horizontalHeader();
+        int ten = -1;
+        for (int c = 0; c < v->model()->columnCount(); ++c) {
+            if (v->isColumnHidden(c))
+                continue;
+            const QStringList cot = loiCot(v, c);
+            const bool laTen = v->model()->headerData(c, Qt::Horizontal).toString() == QStringLiteral("Tên phụ tùng");
+            loi << (laTen ? cot.filter(QStringLiteral("cột")) : cot);
+            if (laTen)
+                ten = c;
+        }
+        QVERIFY(ten >= 0);
+        if (v->horizontalScrollBar()->maximum() > 0 && h->sectionSize(ten) > h->sectionSizeHint(ten))
+            loi << QStringLiteral("DV_PhieuNhap: lưới cuộn ngang, tên rộng %1 > %2").arg(h->sectionSize(ten)).arg(h->sectionSizeHint(ten));
     }
     {
         // The contact list's customer name is its widest column; the others keep their captions

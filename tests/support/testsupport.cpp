@@ -621,11 +621,20 @@ void moMoiForm(QMainWindow *w, const KiemForm &kiem, QSet<QString> *daXem, const
                     if (!a && x->text() == ten)
                         a = x;
             auto *b = f->findChild<QAbstractButton *>(ten);
-            if (!a && !b) {
+            // A list whose rows open a form on a double click.
+            auto *ds = f->findChild<QAbstractItemView *>(ten);
+            if (!a && !b && !ds) {
                 QTest::qFail(qPrintable(o + QStringLiteral(" has no ") + ten), __FILE__, __LINE__);
                 continue;
             }
-            moTu([&] { a ? a->trigger() : QTest::mouseClick(b, Qt::LeftButton); }, o + QLatin1Char('/') + ten, tang + 1);
+            moTu([&] {
+                if (a)
+                    a->trigger();
+                else if (b)
+                    QTest::mouseClick(b, Qt::LeftButton);
+                else if (ds->model() && ds->model()->rowCount() > 0)
+                    nhapDupO(ds, ds->model()->index(0, 0));
+            }, o + QLatin1Char('/') + ten, tang + 1);
         }
     };
     moTu = [&](const std::function<void()> &cu, const QString &noi, int tang) {

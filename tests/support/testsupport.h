@@ -177,7 +177,8 @@ bool nhapDupO(QAbstractItemView *view, const QModelIndex &cell);
 // before it is closed; noi says "action/Class" (a register's document "action/Class/Class").
 // A class already in *daXem is not looked at again; actions named in boQua are not triggered.
 // nut names, by a form's class, the buttons, actions or menu-entry texts by which it opens
-// further forms; they are used over its first row, and what they open is looked at too.
+// further forms, or the lists whose first row it double-clicks; they are used over its first
+// row, and what they open is looked at too.
 using KiemForm = std::function<void(QWidget *form, const QString &noi)>;
 void moMoiForm(QMainWindow *w, const KiemForm &kiem, QSet<QString> *daXem, const QStringList &boQua = {},
                const QMap<QString, QStringList> &nut = {});
