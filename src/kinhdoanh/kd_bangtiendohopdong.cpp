@@ -1,6 +1,7 @@
 #include "kd_bangtiendohopdong.h"
 #include "ui_kd_bangtiendohopdong.h"
 
+#include "common.h"
 #include "customproxymodel.h"
 
 #include "kd_formtiendohopdong.h"
@@ -11,7 +12,7 @@ KD_BangTienDoHopDong::KD_BangTienDoHopDong(QWidget *parent) : QWidget(parent), u
 {
     ui->setupUi(this);
     m_model = new QSqlQueryModel;
-    m_model->setQuery(QStringLiteral("select * from HOP_DONG_MUA_XE"), QSqlDatabase::database());
+    Common::docDanhSach(m_model, QStringLiteral("select * from HOP_DONG_MUA_XE"), {}, {}, this);
     ui->treeView->setModel(CustomProxyModel::chiNgay(m_model, this));
 }
 

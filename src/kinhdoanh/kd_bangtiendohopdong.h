@@ -8,7 +8,8 @@ class QSqlQueryModel;
 class QTreeView;
 class Ui_KD_BangTienDoHopDong;
 
-// Progress of the purchase contracts: every row of HOP_DONG_MUA_XE, read once, not editable;
+// Progress of the purchase contracts: every row of HOP_DONG_MUA_XE, read once as every list is
+// (a failed read says why), not editable;
 // a double-click on a row opens the progress form.
 class KD_BangTienDoHopDong : public QWidget
 {

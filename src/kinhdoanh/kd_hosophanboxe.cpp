@@ -1,6 +1,7 @@
 #include "kd_hosophanboxe.h"
 #include "ui_kd_hosophanboxe.h"
 
+#include "common.h"
 #include "customproxymodel.h"
 
 #include <QSqlQueryModel>
@@ -9,7 +10,7 @@ KD_HoSoPhanBoXe::KD_HoSoPhanBoXe(QWidget *parent) : QDialog(parent), ui(new Ui_K
 {
     ui->setupUi(this);
     m_model = new QSqlQueryModel;
-    m_model->setQuery(QStringLiteral("select * from CHI_TIET_GIAO_XE"), QSqlDatabase::database());
+    Common::docDanhSach(m_model, QStringLiteral("select * from CHI_TIET_GIAO_XE"), {}, {}, this);
     ui->treeView->setModel(CustomProxyModel::chiNgay(m_model, this));
 }
 

@@ -7,7 +7,8 @@ class QSqlQueryModel;
 class QTreeView;
 class Ui_KD_HoSoPhanBoXe;
 
-// Allocation of sold vehicles: every row of CHI_TIET_GIAO_XE, read once, not editable.
+// Allocation of sold vehicles: every row of CHI_TIET_GIAO_XE, read once as every list is
+// (a failed read says why), not editable.
 class KD_HoSoPhanBoXe : public QDialog
 {
     Q_OBJECT

@@ -6,10 +6,12 @@
 #include "common.h"
 #include "config_sqlconnect.h"
 #include "constants.h"
+#include "dialoghopdongexpired.h"
 #include "dialognhanvien.h"
 #include "formchamcong.h"
 #include "formnghiluu.h"
 #include "formnhanvien.h"
+#include "formnhanvienduoctuyen.h"
 #include "formquanlyluong.h"
 #include "formquanlyquyetdinh.h"
 #include "khoidong.h"
@@ -301,47 +303,71 @@ void tst_nhansumaychu::timSauKhoiDongLai_data()
 {
     QTest::addColumn<int>("loai");
     QTest::addColumn<QString>("luoi");
-    QTest::newRow("retired employees") << 0 << "treeView";
-    QTest::newRow("decisions") << 1 << "tableViewNhanVien";
+    QTest::addColumn<QString>("tieuDe");   // the caption of column 1
+    QTest::newRow("retired employees") << 0 << "treeView" << "Họ và tên";
+    QTest::newRow("decisions") << 1 << "tableViewNhanVien" << "Họ và tên";
+    QTest::newRow("contracts ending") << 2 << "treeView" << "Mã Hợp Đồng";
+    QTest::newRow("hired in a round") << 3 << "treeViewDctuyen" << "HO_VA_TEN";
 }
 
 // A list's search left open across a restart finds its rows at the first click; on a stopped
 // server it says why; once the server is back the same click shows the rows and the captions.
+// The lists read once are opened again instead, as their buttons do.
 void tst_nhansumaychu::timSauKhoiDongLai()
 {
     QFETCH(int, loai);
     QFETCH(QString, luoi);
+    QFETCH(QString, tieuDe);
     QVERIFY(themNV("NV1", 1));
+    QVERIFY(chay(QStringLiteral("INSERT IGNORE INTO KY_TUYEN_NHAN_VIEN (KYTUYENNVID, NOI_DUNG_TUYEN) VALUES (7, 'Thợ máy')")));
+    QVERIFY(chay(QStringLiteral("UPDATE NHAN_VIEN SET HET_HAN_HD = CURDATE(), ID_HOP_DONG_HT = 'HD1', KYTUYENNVID = 7")));
     QVERIFY(chay(QStringLiteral("INSERT INTO NGHI_VIEC (NHANVIENID, NGAY_NGHI, LY_DO) VALUES ('NV1', CURDATE(), 'Về quê')")));
-    std::unique_ptr<QWidget> f(loai == 0 ? static_cast<QWidget *>(new FormNghiLuu) : new FormQuanLyQuyetDinh);
-    f->show();
-    QAbstractItemModel *m = tim<QAbstractItemView>(f.get(), luoi)->model();
-    auto tim1 = [&f]() {
+    auto tao = [loai]() -> QWidget * {
+        switch (loai) {
+        case 0: return new FormNghiLuu;
+        case 1: return new FormQuanLyQuyetDinh;
+        case 2: return new DialogHopDongExpired;
+        default: return new FormNhanVienDuocTuyen(QStringLiteral("7"));
+        }
+    };
+    const bool moLai = loai >= 2;
+    std::unique_ptr<QWidget> f;
+    if (!moLai) {
+        f.reset(tao());
+        f->show();
+    }
+    auto tim1 = [&]() {
         DialogResponder r;
-        bam(f.get(), QStringLiteral("pushButtonTim"));
+        if (moLai) {
+            f.reset(tao());
+            f->show();
+        } else {
+            bam(f.get(), QStringLiteral("pushButtonTim"));
+        }
         r.waitFor(1, 300);
         return r.seen.isEmpty() ? QString() : r.last().text;
     };
+    auto m = [&]() { return tim<QAbstractItemView>(f.get(), luoi)->model(); };
     QString chu = tim1();
     QVERIFY2(chu.isEmpty(), qPrintable(chu));
-    QCOMPARE(cotMa(m, 0), QStringList{"NV1"});
+    QCOMPARE(cotMa(m(), 0), QStringList{"NV1"});
 
     khoiDongLai();
     chu = tim1();
     QVERIFY2(chu.isEmpty(), qPrintable(chu));
-    QCOMPARE(cotMa(m, 0), QStringList{"NV1"});
+    QCOMPARE(cotMa(m(), 0), QStringList{"NV1"});
 
     mayChuRieng()->giet();
     chu = tim1();
     QVERIFY2(chu.startsWith(QStringLiteral("Không đọc được danh sách.\n")), qPrintable(chu));
     QVERIFY2(chu.contains(QStringLiteral("Không kết nối được máy chủ cơ sở dữ liệu")), qPrintable(chu));
-    QCOMPARE(m->rowCount(), 0);
+    QCOMPARE(m()->rowCount(), 0);
 
     QVERIFY(mayChuRieng()->chay());
     chu = tim1();
     QVERIFY2(chu.isEmpty(), qPrintable(chu));
-    QCOMPARE(cotMa(m, 0), QStringList{"NV1"});
-    QCOMPARE(m->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Họ và tên"));
+    QCOMPARE(cotMa(m(), 0), QStringList{"NV1"});
+    QCOMPARE(m()->headerData(1, Qt::Horizontal).toString(), tieuDe);
     f.reset();
     QVERIFY(chay(QStringLiteral("DELETE FROM NGHI_VIEC")));
 }

@@ -12,7 +12,9 @@
 #include "dv_hosoxuatkho.h"
 #include "dv_tonkho.h"
 #include "dv_vtpt.h"
+#include "kd_bangtiendohopdong.h"
 #include "kd_danhmuc.h"
+#include "kd_hosophanboxe.h"
 #include "kd_hosobaogia.h"
 #include "kd_hosohopdongmuaban.h"
 #include "qadvancedtableview.h"
@@ -211,6 +213,8 @@ private slots:
     void moDanhSach();
     void soDangKy_data();
     void soDangKy();
+    void docMotLan_data();
+    void docMotLan();
     void danhMucTuPhieu();
 };
 
@@ -597,6 +601,50 @@ void tst_maychu::soDangKy()
     QCOMPARE(a.dong, dau.dong);
     QCOMPARE(a.an, dau.an);
     config_sqlconnect::datThoiHan(0, 0);
+}
+
+void tst_maychu::docMotLan_data()
+{
+    QTest::addColumn<int>("loai");
+    QTest::addColumn<QString>("bang");
+    QTest::newRow("vehicle allocation") << 0 << "CHI_TIET_GIAO_XE";
+    QTest::newRow("contract progress") << 1 << "HOP_DONG_MUA_XE";
+}
+
+// The sales lists read once when opened: opened again after a restart they show their rows at
+// once; on a stopped server they open empty and say why; once it is back they fill again.
+void tst_maychu::docMotLan()
+{
+    QFETCH(int, loai);
+    QFETCH(QString, bang);
+    const int tatCa = giaTri(QStringLiteral("SELECT COUNT(*) FROM ") + bang).toInt();
+    QVERIFY(tatCa > 0);
+    std::unique_ptr<QWidget> f;
+    auto mo = [&]() {
+        DialogResponder r;
+        f.reset(loai == 0 ? static_cast<QWidget *>(new KD_HoSoPhanBoXe) : new KD_BangTienDoHopDong);
+        f->show();
+        r.waitFor(1, 300);
+        return r.seen.isEmpty() ? QString() : r.last().text;
+    };
+    auto dong = [&f]() { return tim<QTreeView>(f.get(), QStringLiteral("treeView"))->model()->rowCount(); };
+    TiepTucKhiRa tiep;
+    mayChuRieng()->giet();
+    QVERIFY(mayChuRieng()->chay());
+    QString chu = mo();
+    QVERIFY2(chu.isEmpty(), qPrintable(chu));
+    QCOMPARE(dong(), tatCa);
+
+    mayChuRieng()->giet();
+    chu = mo();
+    QVERIFY2(chu.contains(QStringLiteral("Không kết nối được máy chủ cơ sở dữ liệu")), qPrintable(chu));
+    QCOMPARE(dong(), 0);
+
+    QVERIFY(mayChuRieng()->chay());
+    chu = mo();
+    QVERIFY2(chu.isEmpty(), qPrintable(chu));
+    QCOMPARE(dong(), tatCa);
+    QVERIFY(!tim<QTreeView>(f.get(), QStringLiteral("treeView"))->model()->headerData(0, Qt::Horizontal).toString().isEmpty());
 }
 
 // The unit catalogue that the part form opens, while the server is stopped: it says why, the

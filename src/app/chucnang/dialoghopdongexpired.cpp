@@ -1,11 +1,10 @@
 #include "dialoghopdongexpired.h"
 
+#include "common.h"
+
 #include <QDate>
-#include <QDebug>
 #include <QDialogButtonBox>
 #include <QHeaderView>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -25,19 +24,13 @@ DialogHopDongExpired::DialogHopDongExpired(QWidget *parent) : QDialog(parent), m
     connect(buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
     setWindowTitle(QStringLiteral("Những hợp đồng sắp hết hạn"));
 
-    QSqlQuery q(QSqlDatabase::database());
-    q.prepare(QStringLiteral(
-        "select NHANVIENID,ID_HOP_DONG_HT,HO_VA_TEN,DATE_FORMAT(HET_HAN_HD,'%d/%m/%Y') from NHAN_VIEN "
-        "where HET_HAN_HD <= ? and HET_HAN_HD is not null and HET_HAN_HD != '0000-00-00' "
-        "and NHAN_VIEN.DA_NGHI = false order by DATEDIFF(HET_HAN_HD,NOW()), NHANVIENID"));
-    q.addBindValue(QDate::currentDate().addDays(15));
-    if (!q.exec())
-        qWarning() << "DialogHopDongExpired:" << q.lastError().text();
-    model->setQuery(q);
-    model->setHeaderData(0, Qt::Horizontal, tr("Mã NV"));
-    model->setHeaderData(1, Qt::Horizontal, tr("Mã Hợp Đồng"));
-    model->setHeaderData(2, Qt::Horizontal, tr("Tên Nhân Viên"));
-    model->setHeaderData(3, Qt::Horizontal, tr("Ngày hết hạn HĐ"));
+    const QStringList tieuDe{tr("Mã NV"), tr("Mã Hợp Đồng"), tr("Tên Nhân Viên"), tr("Ngày hết hạn HĐ")};
+    Common::docDanhSach(model,
+                        QStringLiteral("select NHANVIENID,ID_HOP_DONG_HT,HO_VA_TEN,DATE_FORMAT(HET_HAN_HD,'%d/%m/%Y') "
+                                       "from NHAN_VIEN where HET_HAN_HD <= ? and HET_HAN_HD is not null and "
+                                       "HET_HAN_HD != '0000-00-00' and NHAN_VIEN.DA_NGHI = false "
+                                       "order by DATEDIFF(HET_HAN_HD,NOW()), NHANVIENID"),
+                        {QDate::currentDate().addDays(15)}, tieuDe, this);
     treeView->setModel(model);
     treeView->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
 }

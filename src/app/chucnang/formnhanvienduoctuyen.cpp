@@ -1,5 +1,6 @@
 #include "formnhanvienduoctuyen.h"
 
+#include "common.h"
 #include "nhanvien.h"
 
 #include <QAction>
@@ -43,13 +44,10 @@ FormNhanVienDuocTuyen::~FormNhanVienDuocTuyen()
 void FormNhanVienDuocTuyen::docDanhSach()
 {
     // The round key is bound: an empty one lists nobody instead of breaking the statement.
-    QSqlQuery q;
-    q.prepare(QStringLiteral("SELECT  NHANVIENID,HO_VA_TEN,NGAY_TAO FROM NHAN_VIEN where KYTUYENNVID = ?"));
     bool ok = false;
     const int id = m_kyTuyenId.toInt(&ok);
-    q.addBindValue(ok ? QVariant(id) : QVariant(QVariant::Int));
-    q.exec();
-    m_model->setQuery(q);
+    Common::docDanhSach(m_model, QStringLiteral("SELECT  NHANVIENID,HO_VA_TEN,NGAY_TAO FROM NHAN_VIEN where KYTUYENNVID = ?"),
+                        {ok ? QVariant(id) : QVariant(QVariant::Int)}, {}, this);
 }
 
 void FormNhanVienDuocTuyen::customMenuRequested(const QPoint &pos)

@@ -126,11 +126,26 @@ void napMoHinh(QSqlQueryModel *model, const QString &sql, const char *viec)
         qWarning().noquote() << viec << loi;
     model->setQuery(q);
 }
+
+// The model lets its rows go just before the default connection is closed to be opened again:
+// the statement behind them dies with it, and a repaint would read from it.
+void boDongKhiDong(QSqlQueryModel *model)
+{
+    static const char *const kDaNoi = "boDongKhiDong";
+    if (model->property(kDaNoi).toBool())
+        return;
+    model->setProperty(kDaNoi, true);
+    QObject::connect(config_sqlconnect::trangThai(), &config_sqlconnect::truocKhiDong, model, [model](const QString &ten) {
+        if (ten == QLatin1String(QSqlDatabase::defaultConnection) && model->query().isActive())
+            model->setQuery(QSqlQuery());
+    });
+}
 } // namespace
 
 bool Common::docDanhSach(QSqlQueryModel *model, const QString &sql, const QVariantList &giaTri,
                          const QStringList &tieuDe, QWidget *cha)
 {
+    boDongKhiDong(model);
     QSqlQuery q;
     QString loi;
     const bool ok = config_sqlconnect::chayLai(QSqlDatabase::database(), &q, sql, giaTri, &loi);

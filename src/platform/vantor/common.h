@@ -64,6 +64,7 @@ public:
     static void napDanhSachKy(QComboBox *combo, QSqlQueryModel *model, int kyId);
     // A list's read: the connection made sure of, and a read that meets one lost since run once
     // more; the captions set again after it. A failed read leaves no rows and tells cha why.
+    // The rows go before that connection is closed to be opened again.
     static bool docDanhSach(QSqlQueryModel *model, const QString &sql, const QVariantList &giaTri,
                             const QStringList &tieuDe, QWidget *cha);
     // A column of the chosen period (0 DIEN_GIAI, 1 KYID, 2 NAM, 3 THANG); invalid when none.
