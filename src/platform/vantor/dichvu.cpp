@@ -630,7 +630,7 @@ bool nhapMotLan(const QString &xlsxPath, const std::function<bool(int, int)> &ti
     }
     if (!gd.xacNhan()) {
         // On a cluster the later of two writers of one row is refused at its commit.
-        loi->beTac = laBeTac(gd.csdl().lastError());
+        loi->beTac = gd.biHuyDoXungDot();
         loi->ly = gd.loi();
         return false;
     }
