@@ -287,18 +287,8 @@ void tst_dvbaogia::thuTuCongLd()
     d.loadTuMaKhachHang(QStringLiteral("KH000101"));
     const QStringList ten = {QStringLiteral("Thay dầu động cơ"), QStringLiteral("Sửa phanh"),
                              QStringLiteral("Kiểm tra điện")};
-    QStringList khoa;
-    for (int i = 0; i < ten.size(); ++i)
-        khoa << QUuid::createUuid().toString(QUuid::WithoutBraces);
-    std::sort(khoa.begin(), khoa.end(), std::greater<QString>());
     TabCldModelBG *cld = d.phieuBaoGia()->modelCld;
-    QAbstractItemModel *v = tim<QTableView>(&d, QStringLiteral("tableViewCld"))->model();
-    for (int i = 0; i < ten.size(); ++i) {
-        QVERIFY(bam(&d, QStringLiteral("toolButtonThemCongLd")));
-        const int r = cld->rowCount() - 1;
-        cld->QSqlTableModel::setData(cld->index(r, 1), khoa.at(i));
-        QVERIFY(v->setData(v->index(r, 4), ten.at(i)));
-    }
+    QVERIFY(themCongLdKhoaNguoc(&d, cld, ten));
     const QStringList thongBao = luu(d);
     QVERIFY2(thongBao.value(0).startsWith(QStringLiteral("Thông tin: Đã thêm phiếu BG.")), qPrintable(thongBao.join('\n')));
     QCOMPARE(dem(QStringLiteral("PHIEU_BAO_GIA_CONG_LD"), id), 3LL);

@@ -468,16 +468,8 @@ void tst_phieusc::thuTuCongLd()
     QVERIFY(datText(&d, QStringLiteral("lineEditTenKh"), QStringLiteral("Công ty Vận tải Hòa Bình")));
     const QStringList ten = {QStringLiteral("Thay dầu động cơ"), QStringLiteral("Sửa phanh"),
                              QStringLiteral("Kiểm tra điện")};
-    QStringList khoa = {maMoi(), maMoi(), maMoi()};
-    std::sort(khoa.begin(), khoa.end(), std::greater<QString>());
     QSqlTableModel *cld = luoi(&d, "tableViewCld");
-    QAbstractItemModel *v = tim<QTableView>(&d, QStringLiteral("tableViewCld"))->model();
-    for (int i = 0; i < ten.size(); ++i) {
-        QVERIFY(bam(&d, QStringLiteral("toolButtonThemCongLd")));
-        const int r = cld->rowCount() - 1;
-        cld->QSqlTableModel::setData(cld->index(r, 1), khoa.at(i));
-        QVERIFY(v->setData(v->index(r, 4), ten.at(i)));
-    }
+    QVERIFY(themCongLdKhoaNguoc(&d, cld, ten));
     DialogResponder r;
     QVERIFY(bam(&d, QStringLiteral("pushButtonUpdate")));
     QVERIFY(r.waitFor(1));

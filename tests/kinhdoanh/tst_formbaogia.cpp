@@ -17,6 +17,7 @@
 #include "sqlrelationaltablemodel.h"
 
 #include <QBrush>
+#include <functional>
 #include <QColor>
 #include <QComboBox>
 #include <QDateEdit>
@@ -481,29 +482,39 @@ void tst_formbaogia::maDaCoNguoiLay()
     dongKhongLuu(&d);
 }
 
-// A vehicle quoted without a body pays no body: not the priced default template of another
-// model, neither on the screens nor in the stored rows nor in the quotation and contract prints.
-void tst_formbaogia::xeKhongThung()
+// A new quotation of contact TXT001, shown, with one QL350 base-vehicle line added through
+// the vehicle picker; them sets the picker's other fields before its "Thêm".
+static void themXeCoSo(kd_FormBaogia **ra, const std::function<void(QWidget *)> &them)
 {
     KhachHang kh;
     QVERIFY(kh.loadByKhid(QStringLiteral("KHT001")));
     auto *d = new kd_FormBaogia(QStringLiteral("TXT001"), &kh);
     d->setAttribute(Qt::WA_DeleteOnClose);
     d->show();
+    DialogResponder r;
+    r.then([them](QWidget *w) {
+        chonO(w, "comboBoxLoaiXe", QStringLiteral("Xe tải nhẹ"));
+        chonO(w, "comboBoxMauSon", QStringLiteral("Trắng"));
+        chonO(w, "comboBoxModel", QStringLiteral("QL350"));
+        chonO(w, "comboBoxLoaiThung", QStringLiteral("Xe cơ sở (không thùng)"));
+        them(w);
+        bam(w, QStringLiteral("pushButton_them"));
+    });
+    QVERIFY(bam(d, QStringLiteral("toolButton")));
+    QVERIFY(r.waitFor(1));
+    *ra = d;
+}
+
+// A vehicle quoted without a body pays no body: not the priced default template of another
+// model, neither on the screens nor in the stored rows nor in the quotation and contract prints.
+void tst_formbaogia::xeKhongThung()
+{
+    kd_FormBaogia *d = nullptr;
+    themXeCoSo(&d, [](QWidget *w) {
+        QCOMPARE(tim<QComboBox>(w, QStringLiteral("comboBoxMauThung"))->currentIndex(), -1);
+    });
+    QVERIFY(d);
     const QString ma = chu(d, "lineEditSoBaoGia");
-    {
-        DialogResponder r;
-        r.then([](QWidget *w) {
-            chonO(w, "comboBoxLoaiXe", QStringLiteral("Xe tải nhẹ"));
-            chonO(w, "comboBoxMauSon", QStringLiteral("Trắng"));
-            chonO(w, "comboBoxModel", QStringLiteral("QL350"));
-            chonO(w, "comboBoxLoaiThung", QStringLiteral("Xe cơ sở (không thùng)"));
-            QCOMPARE(tim<QComboBox>(w, QStringLiteral("comboBoxMauThung"))->currentIndex(), -1);
-            bam(w, QStringLiteral("pushButton_them"));
-        });
-        QVERIFY(bam(d, QStringLiteral("toolButton")));
-        QVERIFY(r.waitFor(1));
-    }
     auto *v = tim<QTableView>(d, QStringLiteral("tableViewChiTietHang"));
     QCOMPARE(v->model()->rowCount(), 1);
     QCOMPARE(chuSo(v->model()->index(0, 9).data().toString()), 616000000LL);
@@ -553,26 +564,13 @@ void tst_formbaogia::xeKhongThung()
 // list price, and its grid, its stored line, its total and its print agree from the start.
 void tst_formbaogia::giaGoTaySangDeNghi()
 {
-    KhachHang kh;
-    QVERIFY(kh.loadByKhid(QStringLiteral("KHT001")));
-    auto *d = new kd_FormBaogia(QStringLiteral("TXT001"), &kh);
-    d->setAttribute(Qt::WA_DeleteOnClose);
-    d->show();
+    kd_FormBaogia *d = nullptr;
+    themXeCoSo(&d, [](QWidget *w) {
+        tim<QSpinBox>(w, QStringLiteral("soLuongSpinbox"))->setValue(3);
+        tim<QDoubleSpinBox>(w, QStringLiteral("donGiadoubleSpinBox"))->setValue(456789123);
+    });
+    QVERIFY(d);
     const QString ma = chu(d, "lineEditSoBaoGia");
-    {
-        DialogResponder r;
-        r.then([](QWidget *w) {
-            chonO(w, "comboBoxLoaiXe", QStringLiteral("Xe tải nhẹ"));
-            chonO(w, "comboBoxMauSon", QStringLiteral("Trắng"));
-            chonO(w, "comboBoxModel", QStringLiteral("QL350"));
-            chonO(w, "comboBoxLoaiThung", QStringLiteral("Xe cơ sở (không thùng)"));
-            tim<QSpinBox>(w, QStringLiteral("soLuongSpinbox"))->setValue(3);
-            tim<QDoubleSpinBox>(w, QStringLiteral("donGiadoubleSpinBox"))->setValue(456789123);
-            bam(w, QStringLiteral("pushButton_them"));
-        });
-        QVERIFY(bam(d, QStringLiteral("toolButton")));
-        QVERIFY(r.waitFor(1));
-    }
     QCOMPARE(luuBaoGia(d).title, QStringLiteral("Đã lưu"));
     QCOMPARE(dong(QStringLiteral("SELECT DON_GIA, THANH_TIEN FROM BANG_BAO_GIA_CHI_TIET WHERE BAOGIAID = ?"), {ma}),
              QStringList{QStringLiteral("456789123|1370367369")});

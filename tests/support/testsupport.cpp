@@ -11,6 +11,10 @@
 #include <QMenu>
 #include <QTabWidget>
 #include <QTableView>
+#include <QSqlTableModel>
+#include <QUuid>
+#include <algorithm>
+#include <functional>
 
 #include "caidatcsdl.h"
 #include "common.h"
@@ -669,6 +673,24 @@ void moMoiForm(QMainWindow *w, const KiemForm &kiem, QSet<QString> *daXem, const
         moTu([a] { a->trigger(); }, a->objectName(), 0);
         QTest::qWait(10);
     }
+}
+
+bool themCongLdKhoaNguoc(QWidget *form, QSqlTableModel *cld, const QStringList &ten)
+{
+    QStringList khoa;
+    for (int i = 0; i < ten.size(); ++i)
+        khoa << QUuid::createUuid().toString(QUuid::WithoutBraces);
+    std::sort(khoa.begin(), khoa.end(), std::greater<QString>());
+    QAbstractItemModel *v = tim<QTableView>(form, QStringLiteral("tableViewCld"))->model();
+    for (int i = 0; i < ten.size(); ++i) {
+        if (!bam(form, QStringLiteral("toolButtonThemCongLd")))
+            return false;
+        const int r = cld->rowCount() - 1;
+        cld->QSqlTableModel::setData(cld->index(r, 1), khoa.at(i));
+        if (!v->setData(v->index(r, 4), ten.at(i)))
+            return false;
+    }
+    return true;
 }
 
 } // namespace TestSupport

@@ -23,6 +23,8 @@
 class QMainWindow;
 class QTableView;
 
+class QSqlTableModel;
+
 namespace TestSupport {
 
 // Server settings from QELVO_TEST_DB_HOST/PORT/USER/PASS.
@@ -170,6 +172,11 @@ void bamPhaiDauDong(QTableView *view, int row);
 // Double-clicks the cell of a view as a user does: pressed first, then double-clicked at the
 // centre of its rectangle. False when the cell is not shown.
 bool nhapDupO(QAbstractItemView *view, const QModelIndex &cell);
+
+// Adds one labour line a name with the form's "toolButtonThemCongLd", typed into the grid
+// tableViewCld; each line's key sorts before the one added before it, so an order by key
+// reverses them. cld is the grid's table model.
+bool themCongLdKhoaNguoc(QWidget *form, QSqlTableModel *cld, const QStringList &ten);
 
 // Opens, one after the other, every form that an action of the main window opens (its MDI
 // sub-window, a window of its own or a modal dialog), and every document that a register or
