@@ -619,7 +619,7 @@ std::unique_ptr<QDialog> phieuDaLuu(const LoaiPhieu &l, int soDong, QString *id)
 void tst_luuloi::dongDaLuuMatMayChu_data()
 {
     QTest::addColumn<int>("loai");
-    for (int i : {0, 1, 3})
+    for (int i : {0, 1, 2, 3})
         QTest::newRow(dsLoai().at(i).ten) << i;
 }
 
