@@ -64,6 +64,11 @@ void dqDongGiaoDich(const QString &ketNoi, bool daXacNhan)
 const QString DQModel::CHU_NGUOI_KHAC_SUA =
     QStringLiteral("Phiếu đã được người khác sửa sau khi bạn mở. Hãy mở lại phiếu.");
 
+QString DQModel::chuDongDaXoa(const QString &cot, const QString &khoa)
+{
+    return QStringLiteral("Dòng có %1 = %2 không còn nữa: người khác đã xóa dòng này sau khi bạn mở.").arg(cot, khoa);
+}
+
 DQModel::~DQModel()
 {
     for (GiaoDichPhienBan &g : giaoDichPhienBan())
@@ -318,8 +323,7 @@ bool DQModel::ghi(bool capNhat, const DQWhere &where, const QVariant *khoa, bool
             m_nguoiKhacSua = true;
             return baoLoi(CHU_NGUOI_KHAC_SUA);
         }
-        thongBaoLoi = QStringLiteral("Dòng có %1 = %2 không còn nữa: người khác đã xóa dòng này sau khi bạn mở.")
-                          .arg(primaryKeyName(), khoa->toString());
+        thongBaoLoi = chuDongDaXoa(primaryKeyName(), khoa->toString());
         return false;
     }
     if (kiemPhienBan) {

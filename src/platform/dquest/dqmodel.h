@@ -71,6 +71,9 @@ public:
     // it was read.
     bool biNguoiKhacSua() const { return m_nguoiKhacSua; }
     static const QString CHU_NGUOI_KHAC_SUA;
+    // What a write says of the row it meant when no row matched: someone else removed it
+    // since it was read ("Dòng có cot = khoa không còn nữa: …").
+    static QString chuDongDaXoa(const QString &cot, const QString &khoa);
 
     void setAction(int code) { m_hanhDong = code; }
     int action() const { return m_hanhDong; }

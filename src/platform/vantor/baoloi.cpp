@@ -1,5 +1,6 @@
 #include "baoloi.h"
 #include "config_sqlconnect.h"
+#include "dqmodel.h"
 
 #include <QDebug>
 #include <QMessageBox>
@@ -88,7 +89,7 @@ QString chuLoi(const QString &chu, const QString &loi)
 
 QString chuDongDaXoa(const QString &cot, const QString &khoa)
 {
-    return QStringLiteral("Dòng có %1 = %2 không còn nữa: người khác đã xóa dòng này sau khi bạn mở.").arg(cot, khoa);
+    return DQModel::chuDongDaXoa(cot, khoa);
 }
 
 QString chuLoiCsdl(const QString &chu, const QSqlError &err, const QString &ghiChu)

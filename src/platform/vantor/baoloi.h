@@ -31,8 +31,7 @@ QString chuLoi(const QString &chu, const QString &loi);
 
 // What every list says when its read failed: loi, why and what became of the connection.
 void baoLoiDanhSach(QWidget *parent, const QString &loi);
-// What a write says of the row it meant when no row matched: someone else removed it since
-// it was read ("Dòng có cot = khoa không còn nữa: …").
+// What a write says of the row it meant when no row matched (DQModel::chuDongDaXoa).
 QString chuDongDaXoa(const QString &cot, const QString &khoa);
 
 // An information box (OK) over text that may hold what the user typed.

@@ -95,7 +95,7 @@ QHash<QString, QString> &maLoiCuoiCuaKetNoi()
     return h;
 }
 
-// max_allowed_packet of each connection's session, read when it opened.
+// max_allowed_packet of each connection's session, read on its first use after it opened.
 QHash<QString, qint64> &goiToiDaCuaKetNoi()
 {
     static QHash<QString, qint64> h;
@@ -322,7 +322,6 @@ bool config_sqlconnect::moKetNoi(QSqlDatabase &db, QString *loi)
         "SET NAMES utf8mb4 COLLATE utf8mb4_unicode_ci",
         "SET SESSION sql_mode = IF(FIND_IN_SET('STRICT_TRANS_TABLES', @@SESSION.sql_mode), @@SESSION.sql_mode, "
         "CONCAT_WS(',', NULLIF(@@SESSION.sql_mode, ''), 'STRICT_TRANS_TABLES'))",
-        "SELECT @@SESSION.max_allowed_packet",
     };
     for (const char *l : lenh) {
         if (!q.exec(QLatin1String(l))) {
@@ -333,7 +332,8 @@ bool config_sqlconnect::moKetNoi(QSqlDatabase &db, QString *loi)
             return false;
         }
     }
-    goiToiDaCuaKetNoi().insert(db.connectionName(), q.next() ? q.value(0).toLongLong() : 0);
+    // The packet limit of this opening is read when first needed.
+    goiToiDaCuaKetNoi().remove(db.connectionName());
     loiCuKhiMo().insert(db.connectionName(), dauLoi(db.lastError()));
     if (db.connectionName() == QLatin1String(QSqlDatabase::defaultConnection))
         baoTrangThai(true);
@@ -355,7 +355,7 @@ qint64 config_sqlconnect::goiToiDa(const QSqlDatabase &db)
     const auto it = goiToiDaCuaKetNoi().constFind(db.connectionName());
     if (it != goiToiDaCuaKetNoi().constEnd() && it.value() > 0)
         return it.value();
-    // A connection opened elsewhere: asked once.
+    // Asked once for each opening.
     QSqlQuery q(db);
     if (!q.exec(QStringLiteral("SELECT @@SESSION.max_allowed_packet")) || !q.next())
         return 0;
