@@ -185,17 +185,14 @@ bool PhieuBaoGia::luuMotLan(const std::function<bool(QString *)> &ghiPhieu, QStr
     delete m_anhChup;
     m_anhChup = nullptr;
     const QVariant soCu = SOPHIEUID.get(false);
-    const QVariant phienBanCu = PHIEN_BAN.get(false);
     GiaoDich gd(modelVtpt->database());
     auto that = [&](LoiLuu noi, const QString &text, const QSqlError &e = QSqlError()) {
         *xungDot = gd.biHuyDoXungDot(e);
         gd.huy();
         khoiPhucTab();
-        // A number drawn and a version begun by the rolled-back insert are not the quotation's.
+        // A number drawn by the rolled-back insert is not the quotation's.
         if (SOPHIEUID.get(false) != soCu)
             SOPHIEUID = soCu;
-        if (PHIEN_BAN.get(false) != phienBanCu)
-            PHIEN_BAN = phienBanCu;
         *noiLoi = noi;
         *loi = text;
         return false;

@@ -346,7 +346,6 @@ bool kd_FormBaogia::capNhatBaoGia()
 bool kd_FormBaogia::luuMotLan(QString *tieuDe, QString *loi, bool *xungDot, bool *loiTiepXuc)
 {
     BangBaoGia *bg = bangBaoGia;
-    const QVariant phienBanCu = bg->PHIEN_BAN.get(false);
     *loiTiepXuc = false;
     // submitAll() marks what it wrote and a rollback does not unmark it. The accessory rows
     // are taken once the header holds its final code.
@@ -358,10 +357,7 @@ bool kd_FormBaogia::luuMotLan(QString *tieuDe, QString *loi, bool *xungDot, bool
         if (anhPhuKien)
             anhPhuKien->khoiPhuc();
         bg->ketThucLuu(false);
-        // A fresh code drawn for one another user took stays: the old one is taken. A version
-        // the insert began goes.
-        if (bg->PHIEN_BAN.get(false) != phienBanCu)
-            bg->PHIEN_BAN = phienBanCu;
+        // A fresh code drawn for one another user took stays: the old one is taken.
         *tieuDe = tieu;
         *loi = chuLoi(chu, lyDo);
         return false;

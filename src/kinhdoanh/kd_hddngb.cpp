@@ -439,7 +439,6 @@ bool KD_HDDNGB::luuMotLan(QList<QPair<QString, QString>> *hop, QString *loi, boo
 {
     HDDNGB *d = m_deNghi;
     const QString ma = chuoi(d->DENGHIGIABANID.get());
-    const QVariant phienBanCu = d->PHIEN_BAN.get(false);
 
     // submitAll() marks what it wrote and a rollback does not unmark it: the pending rows
     // and the lines' codes are taken now and put back after a failure.
@@ -454,9 +453,6 @@ bool KD_HDDNGB::luuMotLan(QList<QPair<QString, QString>> *hop, QString *loi, boo
         *xungDot = gd.biHuyDoXungDot(e);
         gd.huy();
         d->ketThucLuu(false);
-        // A version the insert began is not the proposal's.
-        if (d->PHIEN_BAN.get(false) != phienBanCu)
-            d->PHIEN_BAN = phienBanCu;
         return false;
     };
     auto hopTruoc = [&](const QString &tieuDe, const QString &chu) { hop->append({tieuDe, chu}); };

@@ -19,7 +19,7 @@ DQModel::DQModel()
 
 namespace {
 
-// A version bumped in memory inside an open transaction, with the value it had before.
+// A version bumped or begun in memory inside an open transaction, with the value it had before.
 struct PhienBanCho
 {
     const DQModel *model;
@@ -253,11 +253,15 @@ bool DQModel::insert()
         if (!f->isSet() && id.isValid() && id.toLongLong() != 0)
             f->set(id);
     }
-    // A new row starts at the column's default version.
+    // A new row starts at the column's default version; a rollback takes it back.
     if (ds->phienBan >= 0) {
         DQBaseField *pb = ds->truong.at(ds->cot.at(ds->phienBan)).field(this);
-        if (!pb->isSet() || pb->isNull())
+        if (!pb->isSet() || pb->isNull()) {
+            auto gd = giaoDichPhienBan().find(db.connectionName());
+            if (gd != giaoDichPhienBan().end())
+                gd->cho.append({this, pb, pb->get(false)});
             pb->set(0);
+        }
     }
     return true;
 }

@@ -97,8 +97,8 @@ private:
     DQWhere m_dieuKien;
 };
 
-// A version bumped inside a transaction on a connection counts once it commits: a rollback
-// puts the model's version back as read. GiaoDich reports its transactions here.
+// A version bumped, or begun by an insert, inside a transaction on a connection counts once it
+// commits: a rollback puts the model's version back as it was before. GiaoDich reports its transactions here.
 void dqMoGiaoDich(const QString &ketNoi);
 void dqDongGiaoDich(const QString &ketNoi, bool daXacNhan);
 
