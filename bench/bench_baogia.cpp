@@ -3,7 +3,8 @@
 // drawn as the dialog draws it (common::getIndex), then the header and the lines, each table's
 // rows as one array of values through the client library, and the lines read again. The rows
 // the bare side writes are those the dialog stored in its first run, with a new key and number.
-// Each run writes a new quotation; the sides take turns, the first alternating. Prints both
+// Each run writes a new quotation; the sides take turns, the first alternating, and each side
+// starts right after a new quotation was given its 200 lines, as a user saves. Prints both
 // median times and the median of the pair ratios (goal: the dialog at most 1.3 times that
 // bare), then the ratio to a bare that sends each table as one multi-row INSERT through
 // QSqlQuery. Then the cost of picking a part line as the grid grows: the median pick over lines
@@ -121,30 +122,27 @@ int main(int argc, char *argv[])
         QVector<double> hopThoai, tran, tranQ;
         Mau mau;
         bool ok = true;
-        const auto motHopThoai = [&] {
-            DV_BaoGia d(QString(), nullptr);
+        // A new quotation with its lines picked.
+        const auto lap = [] {
+            auto d = std::make_unique<DV_BaoGia>(QString(), nullptr);
             for (int i = 0; i < kDong; ++i)
-                d.nhanDuLieuVtptID(vtpt(i));
+                d->nhanDuLieuVtptID(vtpt(i));
+            return d;
+        };
+        const auto motHopThoai = [&] {
+            const auto d = lap();
             // Until the confirmation box appears.
-            const double ms = Bench::bamDenHop(d.findChild<QPushButton *>(QStringLiteral("pushButtonUpdate")));
-            ok = ok && d.daLuu() && ms >= 0;
+            const double ms = Bench::bamDenHop(d->findChild<QPushButton *>(QStringLiteral("pushButtonUpdate")));
+            ok = ok && d->daLuu() && ms >= 0;
             hopThoai << ms;
-            const QString id = d.layIdPhieu();
+            const QString id = d->layIdPhieu();
             if (ok && mau.dong.isEmpty())
                 ok = Bench::docPhieu(QStringLiteral("PHIEU_BAO_GIA"), QStringLiteral("PHIEUBAOGIAID"), id,
                                      {{QStringLiteral("PHIEU_BAO_GIA_VTPT_GC"), QStringLiteral("PHIEUBAOGIAVTPTGCID")}}, kDong,
                                      &mau);
         };
         for (int lan = 0; lan < soLan && ok; ++lan) {
-            QElapsedTimer t;
-            const auto motTho = [&] {
-                for (int k = 0; k < 2; ++k) {
-                    const bool q = (k == 0) == (lan % 2 == 0);
-                    t.restart();
-                    ok = ok && bare(mau, q);
-                    (q ? tranQ : tran) << t.nsecsElapsed() / 1e6;
-                }
-            };
+            const auto motTho = [&] { Bench::haiTho(lan, lap, [&](bool q) { return bare(mau, q); }, &tran, &tranQ, &ok); };
             // The first run of the dialog gives the rows the bare side writes.
             Bench::luotCap(lan, motHopThoai, motTho);
         }

@@ -4,7 +4,8 @@
 // (common::getIndex), then the header and the lines, each table's rows as one array of values
 // through the client library, and the lines read again. The rows the bare side writes are
 // those the dialog stored in its first run, with a new key and number. Each run writes a new
-// receipt; the sides take turns, the first alternating. Prints both median times and the
+// receipt; the sides take turns, the first alternating, and each side starts right after a
+// new receipt was given its lines, as a user saves. Prints both median times and the
 // median of the pair ratios (goal: the dialog at most 1.3 times the bare side), then the ratio
 // to a bare that sends each table as one multi-row INSERT through QSqlQuery.
 //
@@ -97,31 +98,28 @@ int main(int argc, char *argv[])
         QVector<double> hopThoai, tran, tranQ;
         Mau mau;
         bool ok = true;
-        const auto motHopThoai = [&] {
-            DV_PhieuNhap d{QString()};
-            PHKNhapXuatModel *m = d.phieu()->modelChiTiet();
+        // A new receipt with its lines picked and each quantity typed.
+        const auto lap = [] {
+            auto d = std::make_unique<DV_PhieuNhap>(QString());
+            PHKNhapXuatModel *m = d->phieu()->modelChiTiet();
             for (int i = 0; i < kDong; ++i) {
-                d.nhanDuMaVTPTID(vtpt(i));
+                d->nhanDuMaVTPTID(vtpt(i));
                 m->setData(m->index(i, PHKNhapXuatModel::cSoLuong), 2.0 + i % 3);
             }
+            return d;
+        };
+        const auto motHopThoai = [&] {
+            const auto d = lap();
             // Until the confirmation box appears.
-            const double ms = Bench::bamDenHop(d.findChild<QPushButton *>(QStringLiteral("pushButtonUpdate")));
-            ok = ok && ms >= 0 && !d.phieu()->SOPHIEUID.get().toString().isEmpty()
-                 && d.findChild<QPushButton *>(QStringLiteral("pushButtonUpdate"))->text() == QStringLiteral("Cập nhật");
+            const double ms = Bench::bamDenHop(d->findChild<QPushButton *>(QStringLiteral("pushButtonUpdate")));
+            ok = ok && ms >= 0 && !d->phieu()->SOPHIEUID.get().toString().isEmpty()
+                 && d->findChild<QPushButton *>(QStringLiteral("pushButtonUpdate"))->text() == QStringLiteral("Cập nhật");
             hopThoai << ms;
             if (ok && mau.dong.isEmpty())
-                ok = docMau(d.phieu()->PHIEUNXID.get().toString(), &mau);
+                ok = docMau(d->phieu()->PHIEUNXID.get().toString(), &mau);
         };
         for (int lan = 0; lan < soLan && ok; ++lan) {
-            QElapsedTimer t;
-            const auto motTho = [&] {
-                for (int k = 0; k < 2; ++k) {
-                    const bool q = (k == 0) == (lan % 2 == 0);
-                    t.restart();
-                    ok = ok && bare(mau, q);
-                    (q ? tranQ : tran) << t.nsecsElapsed() / 1e6;
-                }
-            };
+            const auto motTho = [&] { Bench::haiTho(lan, lap, [&](bool q) { return bare(mau, q); }, &tran, &tranQ, &ok); };
             // The first run of the dialog gives the rows the bare side writes.
             Bench::luotCap(lan, motHopThoai, motTho);
         }

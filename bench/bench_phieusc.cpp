@@ -6,7 +6,8 @@
 // run, with new keys and number. Prints both median times and the median of the pair ratios
 // (goal: the dialog at most 1.3 times the bare side), then the ratio to a bare that sends each
 // table as one multi-row INSERT through QSqlQuery. Each run writes a new order; the sides take
-// turns, the first alternating.
+// turns, the first alternating, and each side starts right after a new order was given its
+// lines, as a user saves.
 //
 // Run against a private server, with the settings the tests use:
 //   export QELVO_DB_DATA=$(mktemp -d) QELVO_DB_PORT=27400
@@ -109,27 +110,27 @@ int main(int argc, char *argv[])
         QVector<double> hopThoai, tran, tranQ;
         Bench::PhieuMau mau;
         bool ok = true;
+        // A new order with its lines entered.
+        const auto lap = [] {
+            auto d = std::make_unique<DV_PhieuSC>(QString(), nullptr);
+            datDong(d.get());
+            return d;
+        };
         const auto motHopThoai = [&] {
-            DV_PhieuSC d(QString(), nullptr);
-            datDong(&d);
+            const auto d = lap();
             // Until the confirmation box appears.
-            const double ms = Bench::bamDenHop(d.findChild<QPushButton *>(QStringLiteral("pushButtonUpdate")));
-            ok = ok && !d.findChild<QLineEdit *>(QStringLiteral("lineEditSoPhieu"))->text().isEmpty() && ms >= 0;
+            const double ms = Bench::bamDenHop(d->findChild<QPushButton *>(QStringLiteral("pushButtonUpdate")));
+            ok = ok && !d->findChild<QLineEdit *>(QStringLiteral("lineEditSoPhieu"))->text().isEmpty() && ms >= 0;
             if (!ok)
                 loi = QStringLiteral("no number after the save");
             hopThoai << ms;
             if (ok && mau.dong.isEmpty())
-                ok = docMau(d.layIdPhieu(), &mau);
+                ok = docMau(d->layIdPhieu(), &mau);
         };
         for (int lan = 0; lan < kLan && ok; ++lan) {
-            QElapsedTimer t;
             const auto motTho = [&] {
-                for (int k = 0; k < 2; ++k) {
-                    const bool q = (k == 0) == (lan % 2 == 0);
-                    t.restart();
-                    ok = ok && Bench::ghiPhieu(mau, QStringLiteral("PHIEUSUACHUAID"), QStringLiteral("SC."), q);
-                    (q ? tranQ : tran) << t.nsecsElapsed() / 1e6;
-                }
+                Bench::haiTho(lan, lap, [&](bool q) { return Bench::ghiPhieu(mau, QStringLiteral("PHIEUSUACHUAID"), QStringLiteral("SC."), q); },
+                              &tran, &tranQ, &ok);
             };
             // The first run of the dialog gives the rows the bare side writes.
             Bench::luotCap(lan, motHopThoai, motTho);

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <memory>
 #include <QTimer>
 #include <QFile>
 #include <QHash>
@@ -58,6 +59,24 @@ inline double tyLeTrungVi(const QVector<double> &a, const QVector<double> &b)
     for (int i = 0; i < qMin(a.size(), b.size()); ++i)
         r << (b.at(i) > 0 ? a.at(i) / b.at(i) : 0.0);
     return r.isEmpty() ? 0.0 : trungVi(r);
+}
+
+// Both bare writes of a run, in turn (the QSqlQuery one first on even runs). Each starts as the
+// dialog's save starts: right after a new form was given its lines by lap() and the events that
+// left pending were handled, so that neither side runs warm after its twin. The form is
+// dropped, untimed, after.
+template <class Lap, class Ghi>
+void haiTho(int lan, const Lap &lap, const Ghi &ghi, QVector<double> *tran, QVector<double> *tranQ, bool *ok)
+{
+    for (int k = 0; k < 2 && *ok; ++k) {
+        const bool q = (k == 0) == (lan % 2 == 0);
+        const auto form = lap();
+        QCoreApplication::processEvents();
+        QElapsedTimer t;
+        t.start();
+        *ok = ghi(q);
+        (q ? tranQ : tran)->append(t.nsecsElapsed() / 1e6);
+    }
 }
 
 // One pair of runs in turn: the program's side first on even runs, the bare side first on odd

@@ -201,7 +201,7 @@ bool GanGiaTri::lap(int soDong, int soCot, const std::function<const QVariant *(
     // One kind per column, as the driver would send each of its values; signed and unsigned
     // integers do not share an array.
     std::vector<Kieu> kieu(nc, Kieu::Chu);
-    std::vector<char> dau(nc, 0); // 0 none yet, 1 signed, 2 unsigned
+    std::vector<char> dauSo(nc, 0); // 0 none yet, 1 signed, 2 unsigned
     for (size_t r = 0; r < n; ++r) {
         for (size_t c = 0; c < nc; ++c) {
             const QVariant *v = o(static_cast<int>(r), static_cast<int>(c));
@@ -210,25 +210,41 @@ bool GanGiaTri::lap(int soDong, int soCot, const std::function<const QVariant *(
             const int t = v->userType();
             const Kieu k = kieuGui(t);
             const char d = t == QMetaType::UInt || t == QMetaType::ULongLong ? 2 : 1;
-            if (dau[c] && (kieu[c] != k || dau[c] != d))
+            if (dauSo[c] && (kieu[c] != k || dauSo[c] != d))
                 return false;
             kieu[c] = k;
-            dau[c] = d;
+            dauSo[c] = d;
         }
     }
     const size_t soO = n * nc;
+    // Each kind's values in a pool of its own, a column's rows side by side: only the pools of
+    // kinds the rows hold are made.
+    std::vector<size_t> dauCot(nc, 0);
+    size_t soCo = 0, soChu = 0, soGio = 0;
+    for (size_t c = 0; c < nc; ++c) {
+        switch (kieu[c]) {
+        case Kieu::Long:
+        case Kieu::Tiny:
+        case Kieu::LongLong:
+        case Kieu::Double: dauCot[c] = soCo++ * n; break;
+        case Kieu::Ngay:
+        case Kieu::Gio:
+        case Kieu::NgayGio: dauCot[c] = soGio++ * n; break;
+        default: dauCot[c] = soChu++ * n; break;
+        }
+    }
     m_bind.assign(nc, MYSQL_BIND());
-    m_so.assign(soO * sizeof(qint64), 0);
-    m_chu.assign(soO, QByteArray());
-    m_troChu.assign(soO, nullptr);
-    m_dai.assign(soO, 0);
-    m_gio.assign(soO, MYSQL_TIME());
-    m_troGio.assign(soO, nullptr);
+    m_so.assign(soCo * n * sizeof(qint64), 0);
+    m_chu.assign(soChu * n, QByteArray());
+    m_troChu.assign(soChu * n, nullptr);
+    m_dai.assign(soChu * n, 0);
+    m_gio.assign(soGio * n, MYSQL_TIME());
+    m_troGio.assign(soGio * n, nullptr);
     m_chiBao.assign(soO, STMT_INDICATOR_NONE);
     m_rong.assign(nc, 0);
     for (size_t c = 0; c < nc; ++c) {
         const Kieu k = kieu[c];
-        const size_t dauCot = c * n;
+        const size_t dau = dauCot[c];
         // A column's fixed-size values lie packed.
         size_t co = 0;
         switch (k) {
@@ -238,12 +254,12 @@ bool GanGiaTri::lap(int soDong, int soCot, const std::function<const QVariant *(
         case Kieu::Double: co = sizeof(qint64); break;
         default: break;
         }
-        char *soCot = m_so.data() + dauCot * sizeof(qint64);
+        char *soCot = co ? m_so.data() + dau * sizeof(qint64) : nullptr;
         for (size_t r = 0; r < n; ++r) {
-            const size_t i = dauCot + r;
+            const size_t i = dau + r;
             const QVariant *v = o(static_cast<int>(r), static_cast<int>(c));
             if (!v || v->isNull()) {
-                m_chiBao[i] = v ? STMT_INDICATOR_NULL : STMT_INDICATOR_DEFAULT;
+                m_chiBao[c * n + r] = v ? STMT_INDICATOR_NULL : STMT_INDICATOR_DEFAULT;
                 if (!mang)
                     m_rong[c] = 1;
                 continue;
@@ -283,9 +299,9 @@ bool GanGiaTri::lap(int soDong, int soCot, const std::function<const QVariant *(
         }
         MYSQL_BIND &b = m_bind[c];
         b.buffer_type = loaiTruong(k);
-        b.is_unsigned = dau[c] == 2;
+        b.is_unsigned = dauSo[c] == 2;
         if (mang)
-            b.u.indicator = &m_chiBao[dauCot];
+            b.u.indicator = &m_chiBao[c * n];
         else
             b.is_null = &m_rong[c];
         if (co) {
@@ -293,12 +309,12 @@ bool GanGiaTri::lap(int soDong, int soCot, const std::function<const QVariant *(
             b.buffer_length = static_cast<unsigned long>(co);
         } else if (k == Kieu::Ngay || k == Kieu::Gio || k == Kieu::NgayGio) {
             b.buffer_length = sizeof(MYSQL_TIME);
-            b.buffer = mang ? static_cast<void *>(&m_troGio[dauCot]) : static_cast<void *>(m_troGio[dauCot]);
+            b.buffer = mang ? static_cast<void *>(&m_troGio[dau]) : static_cast<void *>(m_troGio[dau]);
         } else {
-            b.length = &m_dai[dauCot];
-            b.buffer = mang ? static_cast<void *>(&m_troChu[dauCot]) : static_cast<void *>(m_troChu[dauCot]);
+            b.length = &m_dai[dau];
+            b.buffer = mang ? static_cast<void *>(&m_troChu[dau]) : static_cast<void *>(m_troChu[dau]);
             if (!mang)
-                b.buffer_length = m_dai[dauCot];
+                b.buffer_length = m_dai[dau];
         }
     }
     return true;

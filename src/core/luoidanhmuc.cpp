@@ -305,7 +305,107 @@ bool chenLoat(QSqlTableModel *m, QVector<DongChen> &dong)
     return true;
 }
 
+QHash<const QSqlTableModel *, const ODaGhi *> &soDaGhi()
+{
+    static QHash<const QSqlTableModel *, const ODaGhi *> h;
+    return h;
+}
+
+// The entries at rows tu and after, moved by them rows.
+void doiDong(std::map<int, QBitArray> &m, int tu, int them)
+{
+    std::vector<std::pair<int, QBitArray>> sau;
+    for (auto it = m.lower_bound(tu); it != m.end(); it = m.erase(it))
+        sau.emplace_back(it->first + them, std::move(it->second));
+    for (auto &p : sau)
+        m.emplace(std::move(p));
+}
+
+// The written fields of new row r: the tracker's when it knows them, else its record's.
+DongChen dongMoiCua(QSqlTableModel *m, const ODaGhi *daGhi, int r)
+{
+    DongChen d;
+    if (!daGhi || !daGhi->docDong(r, &d.cot, &d.giaTri))
+        d = truongGhi(m->QSqlTableModel::record(r));
+    return d;
+}
+
 } // namespace
+
+ODaGhi::ODaGhi(QSqlTableModel *model) : QObject(model), m_model(model)
+{
+    soDaGhi().insert(model, this);
+    // Every row added starts with no cell written; QSqlTableModel's setData() marks the cell it
+    // writes and signals it alone.
+    connect(model, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex &, int first, int last) {
+        doiDong(m_dong, first, last - first + 1);
+        for (int r = first; r <= last; ++r)
+            m_dong.emplace(r, QBitArray());
+    });
+    connect(model, &QAbstractItemModel::rowsRemoved, this, [this](const QModelIndex &, int first, int last) {
+        m_dong.erase(m_dong.lower_bound(first), m_dong.upper_bound(last));
+        doiDong(m_dong, last + 1, -(last - first + 1));
+    });
+    connect(model, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex &tl, const QModelIndex &br) {
+        for (auto it = m_dong.lower_bound(tl.row()); it != m_dong.end() && it->first <= br.row(); ++it) {
+            if (it->second.size() <= br.column())
+                it->second.resize(br.column() + 1);
+            it->second.fill(true, tl.column(), br.column() + 1);
+        }
+    });
+    const auto docLai = [this] {
+        m_dong.clear();
+        m_biet = true;
+    };
+    const auto khongBiet = [this] {
+        m_dong.clear();
+        m_biet = false;
+    };
+    connect(model, &QAbstractItemModel::modelReset, this, docLai);
+    connect(model, &QAbstractItemModel::layoutChanged, this, khongBiet);
+    connect(model, &QAbstractItemModel::rowsMoved, this, khongBiet);
+    connect(model, &QAbstractItemModel::columnsInserted, this, khongBiet);
+    connect(model, &QAbstractItemModel::columnsRemoved, this, khongBiet);
+}
+
+ODaGhi::~ODaGhi()
+{
+    soDaGhi().remove(m_model);
+}
+
+const ODaGhi *ODaGhi::cua(const QSqlTableModel *model)
+{
+    return soDaGhi().value(model);
+}
+
+const ODaGhi *ODaGhi::theoDoi(QSqlTableModel *model)
+{
+    const ODaGhi *co = cua(model);
+    if (!co && model->editStrategy() == QSqlTableModel::OnManualSubmit)
+        co = new ODaGhi(model);
+    return co;
+}
+
+bool ODaGhi::docDong(int row, QVector<int> *cot, QVector<QVariant> *giaTri) const
+{
+    const auto it = m_dong.find(row);
+    if (!m_biet || it == m_dong.end())
+        return false;
+    const QBitArray &b = it->second;
+    const MoLuoi::Tao taoChiSo = MoLuoi::tao();
+    cot->clear();
+    giaTri->clear();
+    cot->reserve(b.count(true));
+    giaTri->reserve(b.count(true));
+    const int n = qMin(b.size(), m_model->columnCount());
+    for (int c = 0; c < n; ++c) {
+        if (!b.testBit(c))
+            continue;
+        *cot << c;
+        giaTri->append(m_model->QSqlTableModel::data((m_model->*taoChiSo)(row, c, nullptr), Qt::EditRole));
+    }
+    return true;
+}
 
 bool guiLuoi(QSqlTableModel *model, AnhChupLuoi *anh)
 {
@@ -340,6 +440,7 @@ bool guiLuoi(QSqlTableModel *model, AnhChupLuoi *anh)
             rec.setValue(c, model->QSqlTableModel::data((model->*taoChiSo)(r, c, nullptr), Qt::EditRole));
         return rec;
     };
+    const ODaGhi *daGhi = ODaGhi::theoDoi(model);
     // A new row's written fields are the snapshot's when nothing changed since.
     const bool dungAnh = anh && anh->m_model == model && !anh->m_theoDoi->daSua && !anh->m_theoDoi->daDocLai;
     int k = 0;
@@ -350,7 +451,7 @@ bool guiLuoi(QSqlTableModel *model, AnhChupLuoi *anh)
             if (k < anh->m_dong.size() && anh->m_dong.at(k).dong == r && anh->m_dong.at(k).kieu == AnhChupLuoi::Dong::Them)
                 return DongChen{anh->m_dong.at(k).cot, anh->m_dong.at(k).giaTri};
         }
-        return truongGhi(banGhi(r));
+        return dongMoiCua(model, daGhi, r);
     };
     // The rows in their order, as submitAll() writes them; new rows side by side go together.
     QVector<DongChen> moi;
@@ -401,6 +502,7 @@ AnhChupLuoi::AnhChupLuoi(QSqlTableModel *model)
     const int soDong = model->rowCount();
     const int soCot = model->columnCount();
     const MoLuoi::Tao taoChiSo = MoLuoi::tao();
+    const ODaGhi *daGhi = ODaGhi::theoDoi(model);
     m_soDongCu = soDong;
     for (int r = 0; r < soDong; ++r) {
         const QString dau = model->headerData(r, Qt::Vertical, Qt::DisplayRole).toString();
@@ -415,7 +517,7 @@ AnhChupLuoi::AnhChupLuoi(QSqlTableModel *model)
         // Every cell of a new row reads dirty: its written ones are those it will insert, the
         // others keep the column's default on the retry. The values are those data() gives.
         if (d.kieu == Dong::Them) {
-            DongChen ghi = truongGhi(model->QSqlTableModel::record(r));
+            DongChen ghi = dongMoiCua(model, daGhi, r);
             d.cot = std::move(ghi.cot);
             d.giaTri = std::move(ghi.giaTri);
         }

@@ -1,10 +1,12 @@
 #ifndef LUOIDANHMUC_H
 #define LUOIDANHMUC_H
 
+#include <QBitArray>
 #include <QHeaderView>
 #include <QList>
 #include <QMenu>
 #include <QModelIndex>
+#include <QObject>
 #include <QPoint>
 #include <QSqlRecord>
 #include <QTableView>
@@ -12,6 +14,7 @@
 #include <QVariant>
 #include <QVector>
 #include <functional>
+#include <map>
 #include <memory>
 
 class QSqlError;
@@ -21,6 +24,28 @@ class QWidget;
 // Hides the columns the server numbers by itself (the line tables' own keys): no user reads
 // or types them. The view's model may be a sorting or filtering proxy over the table.
 void anCotTuDanh(QTableView *view);
+
+// Which cells of a table model's new rows were written since each row was added: the fields
+// its insert will write, kept from the model's own signals. A child of the model; it knows the
+// rows added after it was made, so a grid makes it before its first row, and a save makes one
+// for the grids that have none. A snapshot or save then reads those cells alone, not a record
+// of the whole row. Rows moved or columns changed make it unknown until the next reset.
+class ODaGhi : public QObject
+{
+public:
+    explicit ODaGhi(QSqlTableModel *model);
+    ~ODaGhi() override;
+    static const ODaGhi *cua(const QSqlTableModel *model);
+    // The model's, made for a model under manual submit that has none.
+    static const ODaGhi *theoDoi(QSqlTableModel *model);
+    // The written columns of row, in order, and their values; false when not known.
+    bool docDong(int row, QVector<int> *cot, QVector<QVariant> *giaTri) const;
+
+private:
+    QSqlTableModel *m_model;
+    std::map<int, QBitArray> m_dong;
+    bool m_biet = true;
+};
 
 // The pending inserts, changes and removals of a table model under manual submit, taken
 // before a save. submitAll() marks the rows it wrote as submitted and a rollback does not

@@ -133,6 +133,7 @@ qint64 donGiaCong(const MaSC *maSC, qint64 ktv)
 
 LuoiGia::LuoiGia(const QStringList &tieuDe, QObject *parent) : QSqlTableModel(parent), m_tieuDe(tieuDe)
 {
+    new ODaGhi(this);
     // Connected first, so that every other receiver already reads the new count and totals.
     const auto demLai = [this] { m_soDong = -1; };
     const auto boTong = [this] {

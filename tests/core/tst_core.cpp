@@ -62,6 +62,7 @@ private slots:
     void luuLuoiDongLon();
     void luuLuoiSuaTrongGhiTruoc();
     void luuLuoiTruocKhiChen();
+    void oDaGhi();
     void luuLuoiKieu_data();
     void luuLuoiKieu();
     void docLocLuoiMotLan_data();
@@ -653,6 +654,90 @@ void TstCore::luuLuoiTruocKhiChen()
 
 namespace {
 
+// The written fields of new row r as Qt's record of it marks them, and their values.
+void ghiTheoQt(const QSqlTableModel &m, int r, QVector<int> *cot, QVector<QVariant> *giaTri)
+{
+    const QSqlRecord rec = m.record(r);
+    for (int c = 0; c < rec.count(); ++c)
+        if (rec.isGenerated(c)) {
+            *cot << c;
+            *giaTri << rec.value(c);
+        }
+}
+
+} // namespace
+
+// The written cells of a grid's new rows, as the grid keeps them, are those Qt's record marks,
+// with the same values, through rows added between others, cells written empty or twice, new
+// rows removed, stored rows changed, a revert and a read; a move makes them unknown.
+void TstCore::oDaGhi()
+{
+    QSqlTableModel m;
+    auto *daGhi = new ODaGhi(&m);
+    QCOMPARE(ODaGhi::cua(&m), daGhi);
+    napDongThu(&m);
+    const auto soSanh = [&](const char *buoc) {
+        int moi = 0;
+        for (int r = 0; r < m.rowCount(); ++r) {
+            QVector<int> cot, cotQt;
+            QVector<QVariant> giaTri, giaTriQt;
+            if (m.headerData(r, Qt::Vertical).toString() != QLatin1String("*"))
+                continue;
+            ++moi;
+            if (!daGhi->docDong(r, &cot, &giaTri))
+                return QString::fromLatin1("%1: row %2 not known").arg(QLatin1String(buoc)).arg(r);
+            ghiTheoQt(m, r, &cotQt, &giaTriQt);
+            if (cot != cotQt || giaTri != giaTriQt)
+                return QString::fromLatin1("%1: row %2 differs").arg(QLatin1String(buoc)).arg(r);
+        }
+        return QString::number(moi);
+    };
+    themDongThu(&m, 3, QStringLiteral("D"), QStringLiteral("d"));
+    themDongThu(&m, 4, QStringLiteral("E"), QStringLiteral("e"), 5);
+    QCOMPARE(soSanh("appended"), QStringLiteral("2"));
+    themDongThu(&m, 1, QStringLiteral("A2"), QStringLiteral("giữa"));
+    QVERIFY(m.setData(m.index(1, 3), QVariant(QVariant::Int)));
+    QVERIFY(m.setData(m.index(5, 2), QStringLiteral("e2")));
+    QVERIFY(m.setData(m.index(0, 2), QStringLiteral("a sửa")));
+    QCOMPARE(soSanh("between, empty, twice, stored"), QStringLiteral("3"));
+    QVERIFY(m.insertRows(2, 2));
+    QVERIFY(m.removeRows(1, 1));
+    QVERIFY(m.setData(m.index(2, 1), QStringLiteral("F")));
+    QCOMPARE(soSanh("removed"), QStringLiteral("4"));
+    m.revertAll();
+    QCOMPARE(soSanh("reverted"), QStringLiteral("0"));
+    themDongThu(&m, 3, QStringLiteral("G"), QStringLiteral("g"));
+    QVERIFY(m.select());
+    themDongThu(&m, 3, QStringLiteral("H"), QStringLiteral("h"), 1);
+    QCOMPARE(soSanh("read"), QStringLiteral("1"));
+    emit m.layoutChanged();
+    QVector<int> cot;
+    QVector<QVariant> giaTri;
+    QVERIFY(!daGhi->docDong(3, &cot, &giaTri));
+    QVERIFY(m.select());
+    themDongThu(&m, 3, QStringLiteral("I"), QStringLiteral("i"));
+    QCOMPARE(soSanh("read after a move"), QStringLiteral("1"));
+
+    // Made after rows were added, it knows only the rows added since; a save makes one.
+    QSqlTableModel sau;
+    napDongThu(&sau);
+    themDongThu(&sau, 3, QStringLiteral("J"), QStringLiteral("j"));
+    QVERIFY(!ODaGhi::cua(&sau));
+    AnhChupLuoi anh(&sau);
+    const ODaGhi *moi = ODaGhi::cua(&sau);
+    QVERIFY(moi);
+    QVERIFY(!moi->docDong(3, &cot, &giaTri));
+    themDongThu(&sau, 3, QStringLiteral("K"), QStringLiteral("k"), 2);
+    QVERIFY(!moi->docDong(4, &cot, &giaTri));
+    QVERIFY(moi->docDong(3, &cot, &giaTri));
+    QCOMPARE(cot, QVector<int>({1, 2, 3}));
+    QString loi;
+    QVERIFY2(luuLuoi({&sau}, &loi), qPrintable(loi));
+    QCOMPARE(dongDaLuu(false).mid(3), QStringList({QStringLiteral("K k 2"), QStringLiteral("J j 5")}));
+}
+
+namespace {
+
 // Every column of TST_KIEU as text, in key order.
 QStringList dongKieu(const QString &bang)
 {
@@ -671,8 +756,10 @@ QStringList dongKieu(const QString &bang)
 void TstCore::luuLuoiKieu_data()
 {
     QTest::addColumn<bool>("tron");
-    QTest::newRow("one kind a column") << false;
-    QTest::newRow("kinds mixed in a column") << true;
+    QTest::addColumn<bool>("daGhi");
+    QTest::newRow("one kind a column") << false << false;
+    QTest::newRow("kinds mixed in a column") << true << false;
+    QTest::newRow("written cells kept by the grid") << true << true;
 }
 
 // New lines of every kind of value (numbers signed and unsigned, truth values, texts with
@@ -681,6 +768,7 @@ void TstCore::luuLuoiKieu_data()
 void TstCore::luuLuoiKieu()
 {
     QFETCH(bool, tron);
+    QFETCH(bool, daGhi);
     // An old installation's server: no mode of its own; the program's session adds the strict one.
     QCOMPARE(giaTri(QStringLiteral("SELECT @@GLOBAL.sql_mode")).toString(), QString());
     QCOMPARE(giaTri(QStringLiteral("SELECT @@SESSION.sql_mode")).toString(), QStringLiteral("STRICT_TRANS_TABLES"));
@@ -721,6 +809,8 @@ void TstCore::luuLuoiKieu()
         QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
     }
     QSqlTableModel m;
+    if (daGhi)
+        new ODaGhi(&m);
     m.setTable(QStringLiteral("TST_KIEU"));
     m.setEditStrategy(QSqlTableModel::OnManualSubmit);
     QVERIFY(m.select());
