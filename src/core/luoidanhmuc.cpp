@@ -7,6 +7,7 @@
 #include "sqlrelationaltablemodel.h"
 
 #include <QAbstractProxyModel>
+#include <algorithm>
 #include <QHash>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -312,9 +313,9 @@ QHash<const QSqlTableModel *, const ODaGhi *> &soDaGhi()
 }
 
 // The entries at rows tu and after, moved by them rows.
-void doiDong(std::map<int, QBitArray> &m, int tu, int them)
+void doiDong(std::map<int, ODaGhi::DongGhi> &m, int tu, int them)
 {
-    std::vector<std::pair<int, QBitArray>> sau;
+    std::vector<std::pair<int, ODaGhi::DongGhi>> sau;
     for (auto it = m.lower_bound(tu); it != m.end(); it = m.erase(it))
         sau.emplace_back(it->first + them, std::move(it->second));
     for (auto &p : sau)
@@ -336,21 +337,34 @@ ODaGhi::ODaGhi(QSqlTableModel *model) : QObject(model), m_model(model)
 {
     soDaGhi().insert(model, this);
     // Every row added starts with no cell written; QSqlTableModel's setData() marks the cell it
-    // writes and signals it alone.
+    // writes and signals it alone, once the cell holds its value.
     connect(model, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex &, int first, int last) {
         doiDong(m_dong, first, last - first + 1);
         for (int r = first; r <= last; ++r)
-            m_dong.emplace(r, QBitArray());
+            m_dong.emplace(r, DongGhi());
     });
     connect(model, &QAbstractItemModel::rowsRemoved, this, [this](const QModelIndex &, int first, int last) {
         m_dong.erase(m_dong.lower_bound(first), m_dong.upper_bound(last));
         doiDong(m_dong, last + 1, -(last - first + 1));
     });
     connect(model, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex &tl, const QModelIndex &br) {
+        const MoLuoi::Tao taoChiSo = MoLuoi::tao();
         for (auto it = m_dong.lower_bound(tl.row()); it != m_dong.end() && it->first <= br.row(); ++it) {
-            if (it->second.size() <= br.column())
-                it->second.resize(br.column() + 1);
-            it->second.fill(true, tl.column(), br.column() + 1);
+            DongGhi &d = it->second;
+            if (d.cot.isEmpty()) {
+                d.cot.reserve(m_model->columnCount());
+                d.giaTri.reserve(m_model->columnCount());
+            }
+            for (int c = tl.column(); c <= br.column(); ++c) {
+                const QVariant v = m_model->QSqlTableModel::data((m_model->*taoChiSo)(it->first, c, nullptr), Qt::EditRole);
+                const int k = int(std::lower_bound(d.cot.cbegin(), d.cot.cend(), c) - d.cot.cbegin());
+                if (k < d.cot.size() && d.cot.at(k) == c) {
+                    d.giaTri[k] = v;
+                } else {
+                    d.cot.insert(k, c);
+                    d.giaTri.insert(k, v);
+                }
+            }
         }
     });
     const auto docLai = [this] {
@@ -391,19 +405,8 @@ bool ODaGhi::docDong(int row, QVector<int> *cot, QVector<QVariant> *giaTri) cons
     const auto it = m_dong.find(row);
     if (!m_biet || it == m_dong.end())
         return false;
-    const QBitArray &b = it->second;
-    const MoLuoi::Tao taoChiSo = MoLuoi::tao();
-    cot->clear();
-    giaTri->clear();
-    cot->reserve(b.count(true));
-    giaTri->reserve(b.count(true));
-    const int n = qMin(b.size(), m_model->columnCount());
-    for (int c = 0; c < n; ++c) {
-        if (!b.testBit(c))
-            continue;
-        *cot << c;
-        giaTri->append(m_model->QSqlTableModel::data((m_model->*taoChiSo)(row, c, nullptr), Qt::EditRole));
-    }
+    *cot = it->second.cot;
+    *giaTri = it->second.giaTri;
     return true;
 }
 
@@ -624,13 +627,9 @@ bool dongSuaConDo(QSqlTableModel *m, QString *loi, QSqlError *loiCsdlGap)
     const QSqlRecord khoa = m->primaryKey();
     if (khoa.isEmpty())
         return true;
-    QSqlDriver *dr = m->database().driver();
-    QStringList dk;
-    for (int i = 0; i < khoa.count(); ++i)
-        dk << dr->escapeIdentifier(khoa.fieldName(i), QSqlDriver::FieldName) + QStringLiteral(" = ?");
     QSqlQuery q(m->database());
-    q.prepare(QStringLiteral("SELECT 1 FROM %1 WHERE %2 FOR UPDATE")
-                  .arg(dr->escapeIdentifier(m->tableName(), QSqlDriver::TableName), dk.join(QStringLiteral(" AND "))));
+    // Prepared at the first changed row: a grid with none costs the server nothing.
+    bool daSoan = false;
     for (int r = 0; r < m->rowCount(); ++r) {
         const QString dau = m->QSqlTableModel::headerData(r, Qt::Vertical, Qt::DisplayRole).toString();
         if (dau == QLatin1String("*") || dau == QLatin1String("!"))
@@ -640,6 +639,15 @@ bool dongSuaConDo(QSqlTableModel *m, QString *loi, QSqlError *loiCsdlGap)
             sua = m->isDirty(oLuoi(m, r, c));
         if (!sua)
             continue;
+        if (!daSoan) {
+            QSqlDriver *dr = m->database().driver();
+            QStringList dk;
+            for (int i = 0; i < khoa.count(); ++i)
+                dk << dr->escapeIdentifier(khoa.fieldName(i), QSqlDriver::FieldName) + QStringLiteral(" = ?");
+            q.prepare(QStringLiteral("SELECT 1 FROM %1 WHERE %2 FOR UPDATE")
+                          .arg(dr->escapeIdentifier(m->tableName(), QSqlDriver::TableName), dk.join(QStringLiteral(" AND "))));
+            daSoan = true;
+        }
         const QSqlRecord dong = m->QSqlTableModel::record(r);
         QStringList ma;
         for (int i = 0; i < khoa.count(); ++i) {

@@ -1,7 +1,6 @@
 #ifndef LUOIDANHMUC_H
 #define LUOIDANHMUC_H
 
-#include <QBitArray>
 #include <QHeaderView>
 #include <QList>
 #include <QMenu>
@@ -25,8 +24,8 @@ class QWidget;
 // or types them. The view's model may be a sorting or filtering proxy over the table.
 void anCotTuDanh(QTableView *view);
 
-// Which cells of a table model's new rows were written since each row was added: the fields
-// its insert will write, kept from the model's own signals. A child of the model; it knows the
+// Which cells of a table model's new rows were written since each row was added, and their
+// values: the fields its insert will write, kept from the model's own signals. A child of the model; it knows the
 // rows added after it was made, so a grid makes it before its first row, and a save makes one
 // for the grids that have none. A snapshot or save then reads those cells alone, not a record
 // of the whole row. Rows moved or columns changed make it unknown until the next reset.
@@ -38,12 +37,20 @@ public:
     static const ODaGhi *cua(const QSqlTableModel *model);
     // The model's, made for a model under manual submit that has none.
     static const ODaGhi *theoDoi(QSqlTableModel *model);
-    // The written columns of row, in order, and their values; false when not known.
+    // The written columns of row, in order, and their values (shared, not copied); false when
+    // not known.
     bool docDong(int row, QVector<int> *cot, QVector<QVariant> *giaTri) const;
+
+    // A new row's written columns, in order, and the values they hold.
+    struct DongGhi
+    {
+        QVector<int> cot;
+        QVector<QVariant> giaTri;
+    };
 
 private:
     QSqlTableModel *m_model;
-    std::map<int, QBitArray> m_dong;
+    std::map<int, DongGhi> m_dong;
     bool m_biet = true;
 };
 
