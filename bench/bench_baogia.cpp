@@ -8,8 +8,8 @@
 // median times and the median of the pair ratios (goal: the dialog at most 1.3 times that
 // bare), then the ratio to a bare that sends each table as one multi-row INSERT through
 // QSqlQuery. Then the cost of picking a part line as the grid grows: the median pick over lines
-// 591-600 against lines 1-10 of a new quotation (goal: at most 1.5, a pick that does not grow
-// with the grid).
+// 591-600 against lines 1-10 of three new quotations (goal: at most 1.5, a pick that does not
+// grow with the grid).
 //
 // Run against a private server, with the settings the tests use:
 //   export QELVO_DB_DATA=$(mktemp -d) QELVO_DB_PORT=27400
@@ -68,25 +68,22 @@ bool taoDuLieu()
 
 using Mau = Bench::PhieuMau;
 
-// The median ms of one pick over the first ten lines and over the last ten of kChon, picked
-// into a new quotation as the part search hands them over; false unless the parts tab's total
-// box then shows the totals rule worked out again over the whole grid.
-bool giaChon(double *dau, double *cuoi)
+// The ms of each pick over the first ten lines and over the last ten of kChon, picked into a
+// new quotation as the part search hands them over, added to dau and cuoi; false unless the
+// parts tab's total box then shows the totals rule worked out again over the whole grid.
+bool giaChon(QVector<double> *dau, QVector<double> *cuoi)
 {
     DV_BaoGia d(QString(), nullptr);
-    QVector<double> a, b;
     QElapsedTimer t;
     for (int i = 0; i < kChon; ++i) {
         t.start();
         d.nhanDuLieuVtptID(vtpt(i));
         const double ms = t.nsecsElapsed() / 1e6;
         if (i < 10)
-            a << ms;
+            *dau << ms;
         else if (i >= kChon - 10)
-            b << ms;
+            *cuoi << ms;
     }
-    *dau = Bench::trungVi(a);
-    *cuoi = Bench::trungVi(b);
     const auto *v = d.findChild<QTableView *>(QStringLiteral("tableViewVTPTGC"));
     const auto *p = v ? qobject_cast<const QAbstractProxyModel *>(v->model()) : nullptr;
     const auto *m = p ? qobject_cast<const QSqlTableModel *>(p->sourceModel()) : nullptr;
@@ -152,16 +149,20 @@ int main(int argc, char *argv[])
             Bench::inMucTieu("save, dialog / array-bind bare", Bench::tyLeTrungVi(hopThoai, tran), 1.3);
             printf("%-34s ratio %6.2f  (QSqlQuery multi-row INSERT bare, %.1f ms median)\n", "save, dialog / QSqlQuery bare",
                    Bench::tyLeTrungVi(hopThoai, tranQ), Bench::trungVi(tranQ));
-            // The cost of a pick should not grow with the lines already in the grid.
-            QVector<double> dau(1), cuoi(1);
-            if (!giaChon(&dau[0], &cuoi[0])) {
-                fprintf(stderr, "the parts total differs from the totals worked out again\n");
-                csdl.xoa();
-                return 1;
+            // The cost of a pick should not grow with the lines already in the grid: three new
+            // quotations, so that a pause of the machine moves the medians less.
+            QVector<double> dau, cuoi;
+            for (int lan = 0; lan < 3; ++lan) {
+                if (!giaChon(&dau, &cuoi)) {
+                    fprintf(stderr, "the parts total differs from the totals worked out again\n");
+                    csdl.xoa();
+                    return 1;
+                }
             }
-            printf("pick of a part line: %.3f ms over lines 1-10, %.3f ms over lines %d-%d (medians)\n", dau.at(0),
-                   cuoi.at(0), kChon - 9, kChon);
-            Bench::inMucTieu("pick, last ten / first ten", Bench::tyLeTrungVi(cuoi, dau), 1.5);
+            const double a = Bench::trungVi(dau), b = Bench::trungVi(cuoi);
+            printf("pick of a part line: %.3f ms over lines 1-10, %.3f ms over lines %d-%d (medians of 3 quotations)\n", a,
+                   b, kChon - 9, kChon);
+            Bench::inMucTieu("pick, last ten / first ten", a > 0 ? b / a : 0.0, 1.5);
             rc = 0;
         } else {
             fprintf(stderr, "save failed\n");

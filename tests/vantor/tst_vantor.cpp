@@ -19,6 +19,7 @@
 #include <QSet>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
+#include <QSqlTableModel>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QThread>
@@ -67,6 +68,7 @@ private slots:
     void docso_data();
     void docso();
     void findIndex();
+    void findIndexLuoi();
     void customProxyModel();
     void nhapTonKho_data();
     void nhapTonKho();
@@ -646,6 +648,56 @@ void TstVantor::findIndex()
     QCOMPARE(Common::findIndex(&q, QVariant(2), QStringLiteral("ID"), QVariant(QStringLiteral("C")), QStringLiteral("TEN")), 2);
     QCOMPARE(Common::findIndex(&q, QVariant(3), QStringLiteral("ID")), -1);
     QCOMPARE(Common::findIndex(static_cast<QSqlQueryModel *>(nullptr), QVariant(1), QStringLiteral("ID")), -1);
+}
+
+// Searches repeated on a grid while lines are added (at the end and between others), written,
+// changed and removed, and after a read, find what a scan of the column finds: the first row.
+void TstVantor::findIndexLuoi()
+{
+    QVERIFY(chay(QStringLiteral("CREATE TABLE DONG_THU (ID INT AUTO_INCREMENT PRIMARY KEY, MA VARCHAR(20), SO INT)")));
+    QVERIFY(chay(QStringLiteral("INSERT INTO DONG_THU (MA, SO) VALUES ('A', 1), ('B', 2), ('A', 3)")));
+    QSqlTableModel m;
+    m.setTable(QStringLiteral("DONG_THU"));
+    m.setEditStrategy(QSqlTableModel::OnManualSubmit);
+    m.setSort(0, Qt::AscendingOrder);
+    QVERIFY(m.select());
+    const auto quet = [&m](const QVariant &v, int cot) {
+        for (int r = 0; r < m.rowCount(); ++r)
+            if (m.data(m.index(r, cot), Qt::EditRole) == v)
+                return r;
+        return -1;
+    };
+    const QStringList ma{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D"), QString()};
+    const auto soSanh = [&](const char *buoc) {
+        for (const QString &v : ma) {
+            const QVariant x = v.isNull() ? QVariant(QVariant::String) : QVariant(v);
+            // Twice: the second search goes through the column's index.
+            for (int lan = 0; lan < 2; ++lan)
+                if (Common::findIndex(&m, x, QStringLiteral("MA")) != quet(x, 1))
+                    return QString::fromLatin1("%1: %2").arg(QLatin1String(buoc), v);
+        }
+        return QString();
+    };
+    QCOMPARE(soSanh("read"), QString());
+    QVERIFY(m.insertRows(3, 1));
+    QVERIFY(m.setData(m.index(3, 1), QStringLiteral("C")));
+    QCOMPARE(soSanh("added"), QString());
+    QVERIFY(m.insertRows(1, 1));
+    QVERIFY(m.setData(m.index(1, 1), QStringLiteral("D")));
+    QCOMPARE(soSanh("added between"), QString());
+    QVERIFY(m.setData(m.index(1, 1), QStringLiteral("B")));
+    QVERIFY(m.setData(m.index(4, 1), QStringLiteral("D")));
+    QCOMPARE(soSanh("changed"), QString());
+    QCOMPARE(Common::findIndex(&m, QStringLiteral("B"), QStringLiteral("MA")), 1);
+    QVERIFY(m.removeRows(1, 1));
+    QCOMPARE(soSanh("removed"), QString());
+    QCOMPARE(Common::findIndex(&m, QStringLiteral("D"), QStringLiteral("MA")), 3);
+    QVERIFY(m.select());
+    QCOMPARE(soSanh("read again"), QString());
+    // A text searched in a column of numbers is compared as a scan compares it.
+    for (int lan = 0; lan < 2; ++lan)
+        QCOMPARE(Common::findIndex(&m, QStringLiteral("3"), QStringLiteral("SO")), 2);
+    QVERIFY(chay(QStringLiteral("DROP TABLE DONG_THU")));
 }
 
 void TstVantor::customProxyModel()

@@ -17,6 +17,7 @@
 #include <QSqlRecord>
 
 #include "config_sqlconnect.h"
+#include <algorithm>
 #include <cmath>
 
 QString Common::currentUserName;
@@ -245,6 +246,120 @@ QVariant giaTriO(const QSqlQueryModel *model, int r, int c)
     return model->data(model->index(r, c), Qt::EditRole);
 }
 
+// The rows of a model's text column by value, kept from the model's signals once a second
+// search of the column asks for it, so that a search does not read the whole column each
+// time (a part picked into a grid of 600 lines). Unknown again after a reset or a move, or
+// while a cell of the column holds anything but text.
+class ChiMucCot : public QObject
+{
+public:
+    ChiMucCot(QSqlQueryModel *model, int cot) : QObject(model), m_model(model), m_cot(cot)
+    {
+        connect(model, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex &, int first, int last) {
+            if (!m_co)
+                return;
+            const int n = last - first + 1;
+            if (first < m_khoa.size()) {
+                for (QVector<int> &ds : m_dong)
+                    for (int &r : ds)
+                        if (r >= first)
+                            r += n;
+            }
+            m_khoa.insert(first, n, QString());
+            for (int r = first; r <= last && m_co; ++r)
+                dat(r);
+        });
+        connect(model, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex &tl, const QModelIndex &br) {
+            if (!m_co || tl.column() > m_cot || br.column() < m_cot)
+                return;
+            for (int r = tl.row(); r <= br.row() && m_co; ++r) {
+                bo(r);
+                dat(r);
+            }
+        });
+        const auto boHet = [this] {
+            m_co = false;
+            m_dong.clear();
+            m_khoa.clear();
+        };
+        connect(model, &QAbstractItemModel::rowsRemoved, this, boHet);
+        connect(model, &QAbstractItemModel::modelReset, this, boHet);
+        connect(model, &QAbstractItemModel::layoutChanged, this, boHet);
+        connect(model, &QAbstractItemModel::rowsMoved, this, boHet);
+        connect(model, &QAbstractItemModel::columnsInserted, this, boHet);
+        connect(model, &QAbstractItemModel::columnsRemoved, this, boHet);
+    }
+
+    static ChiMucCot *cua(QSqlQueryModel *model, int cot)
+    {
+        for (QObject *o : model->children())
+            if (auto *c = dynamic_cast<ChiMucCot *>(o))
+                if (c->m_cot == cot)
+                    return c;
+        return new ChiMucCot(model, cot);
+    }
+
+    // Rows whose cell holds the text v, in order (a superset of those equal to v); false when
+    // the column is not known this way.
+    bool dong(const QString &v, QVector<int> *ds)
+    {
+        if (!m_co && ++m_soLan >= 2)
+            lap();
+        if (!m_co)
+            return false;
+        *ds = m_dong.value(v);
+        return true;
+    }
+
+private:
+    void lap()
+    {
+        m_co = true;
+        m_dong.clear();
+        const int n = m_model->rowCount();
+        m_khoa = QVector<QString>(n);
+        for (int r = 0; r < n && m_co; ++r)
+            dat(r);
+    }
+    // Row r's value into the index; a cell that is not text makes the column unknown.
+    void dat(int r)
+    {
+        const QVariant v = giaTriO(m_model, r, m_cot);
+        m_khoa[r] = QString();
+        if (v.isNull())
+            return;
+        if (v.userType() != QMetaType::QString) {
+            m_co = false;
+            m_soLan = 0;
+            m_dong.clear();
+            m_khoa.clear();
+            return;
+        }
+        m_khoa[r] = v.toString();
+        QVector<int> &ds = m_dong[m_khoa.at(r)];
+        ds.insert(std::lower_bound(ds.begin(), ds.end(), r), r);
+    }
+    void bo(int r)
+    {
+        if (m_khoa.at(r).isNull())
+            return;
+        const auto it = m_dong.find(m_khoa.at(r));
+        if (it != m_dong.end()) {
+            it->removeOne(r);
+            if (it->isEmpty())
+                m_dong.erase(it);
+        }
+        m_khoa[r] = QString();
+    }
+
+    QSqlQueryModel *m_model;
+    int m_cot;
+    bool m_co = false;
+    int m_soLan = 0;
+    QHash<QString, QVector<int>> m_dong;
+    QVector<QString> m_khoa;            // each row's text, null when none
+};
+
 } // namespace
 
 // The row count is taken once: a table model's rowCount() walks its cache of edited rows.
@@ -261,9 +376,21 @@ int Common::findIndex(QSqlQueryModel *model, const QVariant &v1, const QString &
     const QSqlRecord ten = model->record();
     const int c1 = ten.indexOf(field1);
     const int c2 = field2.isNull() ? -2 : ten.indexOf(field2);
+    const auto dung = [&](int r) {
+        return (c1 >= 0 ? giaTriO(model, r, c1) : QVariant()) == v1
+               && (c2 == -2 || (c2 >= 0 ? giaTriO(model, r, c2) : QVariant()) == v2);
+    };
+    // A text is looked up in the column's index; each row it gives is checked as a scan would.
+    QVector<int> ung;
+    if (c1 >= 0 && v1.userType() == QMetaType::QString && !v1.isNull()
+        && ChiMucCot::cua(model, c1)->dong(v1.toString(), &ung)) {
+        for (int r : qAsConst(ung))
+            if (dung(r))
+                return r;
+        return -1;
+    }
     for (int r = 0, n = model->rowCount(); r < n; ++r)
-        if ((c1 >= 0 ? giaTriO(model, r, c1) : QVariant()) == v1
-            && (c2 == -2 || (c2 >= 0 ? giaTriO(model, r, c2) : QVariant()) == v2))
+        if (dung(r))
             return r;
     return -1;
 }
