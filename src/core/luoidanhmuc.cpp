@@ -1,6 +1,7 @@
 #include "luoidanhmuc.h"
 
 #include "baoloi.h"
+#include "common.h"
 #include "config_sqlconnect.h"
 #include "giaodich.h"
 #include "lenhmysql.h"
@@ -376,10 +377,7 @@ ODaGhi::ODaGhi(QSqlTableModel *model) : QObject(model), m_model(model)
         m_biet = false;
     };
     connect(model, &QAbstractItemModel::modelReset, this, docLai);
-    connect(model, &QAbstractItemModel::layoutChanged, this, khongBiet);
-    connect(model, &QAbstractItemModel::rowsMoved, this, khongBiet);
-    connect(model, &QAbstractItemModel::columnsInserted, this, khongBiet);
-    connect(model, &QAbstractItemModel::columnsRemoved, this, khongBiet);
+    Common::khiDoiCauTruc(model, this, khongBiet);
 }
 
 ODaGhi::~ODaGhi()

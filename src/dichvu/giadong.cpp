@@ -168,10 +168,7 @@ LuoiGia::LuoiGia(const QStringList &tieuDe, QObject *parent) : QSqlTableModel(pa
     connect(this, &QAbstractItemModel::modelAboutToBeReset, this, boTong);
     connect(this, &QAbstractItemModel::modelReset, this, boTong);
     connect(this, &QAbstractItemModel::layoutAboutToBeChanged, this, boTong);
-    connect(this, &QAbstractItemModel::layoutChanged, this, boTong);
-    connect(this, &QAbstractItemModel::rowsMoved, this, boTong);
-    connect(this, &QAbstractItemModel::columnsInserted, this, boTong);
-    connect(this, &QAbstractItemModel::columnsRemoved, this, boTong);
+    Common::khiDoiCauTruc(this, this, boTong);
 }
 
 int LuoiGia::rowCount(const QModelIndex &parent) const

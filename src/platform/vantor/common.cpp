@@ -228,6 +228,14 @@ void Common::xoaNguoiDung()
     quyen = QuyenNguoiDung();
 }
 
+void Common::khiDoiCauTruc(QAbstractItemModel *model, QObject *ctx, const std::function<void()> &f)
+{
+    QObject::connect(model, &QAbstractItemModel::layoutChanged, ctx, f);
+    QObject::connect(model, &QAbstractItemModel::rowsMoved, ctx, f);
+    QObject::connect(model, &QAbstractItemModel::columnsInserted, ctx, f);
+    QObject::connect(model, &QAbstractItemModel::columnsRemoved, ctx, f);
+}
+
 int Common::findIndex(QAbstractItemModel *model, const QString &text, int column)
 {
     if (!model)
@@ -284,10 +292,7 @@ public:
         };
         connect(model, &QAbstractItemModel::rowsRemoved, this, boHet);
         connect(model, &QAbstractItemModel::modelReset, this, boHet);
-        connect(model, &QAbstractItemModel::layoutChanged, this, boHet);
-        connect(model, &QAbstractItemModel::rowsMoved, this, boHet);
-        connect(model, &QAbstractItemModel::columnsInserted, this, boHet);
-        connect(model, &QAbstractItemModel::columnsRemoved, this, boHet);
+        Common::khiDoiCauTruc(model, this, boHet);
     }
 
     static ChiMucCot *cua(QSqlQueryModel *model, int cot)

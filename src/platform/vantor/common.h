@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 
 #include "thamso.h"
 
@@ -84,6 +85,11 @@ public:
     static bool napQuyen(const QString &userName);
     // Clears the user state (tests and a failed login).
     static void xoaNguoiDung();
+
+    // Calls f, in ctx, each time rows of the model can no longer be followed one by one from
+    // its row signals: a layout change, a move, columns added or removed (a reset is each
+    // caller's own).
+    static void khiDoiCauTruc(QAbstractItemModel *model, QObject *ctx, const std::function<void()> &f);
 
     // First row whose display text in the column equals text, or -1.
     static int findIndex(QAbstractItemModel *model, const QString &text, int column);
