@@ -67,8 +67,9 @@ struct MoLuoi : QSqlTableModel
 };
 
 // A failed select() leaves a model without rows and columns, and every later read fails with
-// "Unable to find table", until the table is set again. The read is tried as a query of its
-// own first; false (the model untouched) when the connection is closed or lost on it.
+// "Unable to find table", until the table is set again. The connection is tried with a query
+// of its own first, one the server answers at once; false (the model untouched) when the
+// connection is closed or lost on it, or the server ended the transaction.
 bool docDuoc(QSqlTableModel *m, QSqlError *loi)
 {
     QSqlDatabase db = m->database();
@@ -77,12 +78,12 @@ bool docDuoc(QSqlTableModel *m, QSqlError *loi)
                          QSqlError::ConnectionError);
         return false;
     }
-    const QString lenh = (m->*MoLuoi::cauLenh())();
-    if (lenh.isEmpty())
+    // No statement to read (no table or no columns): select() reports that itself.
+    if (m->tableName().isEmpty() || m->record().isEmpty())
         return true;
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    if (q.exec(lenh + QStringLiteral(" LIMIT 0")))
+    if (q.exec(QStringLiteral("SELECT 1")))
         return true;
     // A deadlock (1213) has ended the transaction: select() would then read in autocommit and
     // hide that the save's writes are gone. Anything but that and a lost connection is

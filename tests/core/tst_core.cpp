@@ -1,6 +1,7 @@
 #include "testsupport.h"
 #include "maychurieng.h"
 
+#include "config_sqlconnect.h"
 #include "lamtron.h"
 #include "lenhmysql.h"
 #include "luoidanhmuc.h"
@@ -63,6 +64,7 @@ private slots:
     void luuLuoiSuaTrongGhiTruoc();
     void luuLuoiTruocKhiChen();
     void oDaGhi();
+    void docLaiMatKetNoi();
     void luuLuoiKieu_data();
     void luuLuoiKieu();
     void docLocLuoiMotLan_data();
@@ -650,6 +652,29 @@ void TstCore::luuLuoiTruocKhiChen()
     QString loi;
     QVERIFY2(luuLuoi({&m}, &loi), qPrintable(loi));
     QCOMPARE(dongDaLuu(false).mid(3), QStringList({QStringLiteral("D PHỤ 11"), QStringLiteral("E E 4")}));
+}
+
+// A grid read again over a connection the server has dropped keeps its columns and rows, with
+// the error, instead of the emptied model a failed select() leaves; once the connection is
+// opened again it reads.
+void TstCore::docLaiMatKetNoi()
+{
+    QSqlTableModel m;
+    napDongThu(&m);
+    const int soCot = m.columnCount();
+    const QVariant id = giaTri(QStringLiteral("SELECT CONNECTION_ID()"));
+    QSqlQuery giet(CsdlThu::hienTai()->ketNoiKhac(QStringLiteral("tst_core_giet")));
+    QVERIFY(id.isValid() && giet.exec(QStringLiteral("KILL %1").arg(id.toLongLong())));
+    // Another order: the grid's next submission reads it.
+    m.setSort(1, Qt::DescendingOrder);
+    QVERIFY(!guiLuoi(&m));
+    QVERIFY(m.lastError().isValid());
+    QCOMPARE(m.columnCount(), soCot);
+    QCOMPARE(m.rowCount(), 3);
+    QCOMPARE(m.data(m.index(0, 1)).toString(), QStringLiteral("A"));
+    QVERIFY(config_sqlconnect::kiemTraKetNoi(QSqlDatabase::database()));
+    QVERIFY(guiLuoi(&m));
+    QCOMPARE(m.data(m.index(0, 1)).toString(), QStringLiteral("C"));
 }
 
 namespace {

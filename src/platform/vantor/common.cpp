@@ -254,10 +254,10 @@ QVariant giaTriO(const QSqlQueryModel *model, int r, int c)
     return model->data(model->index(r, c), Qt::EditRole);
 }
 
-// The rows of a model's text column by value, kept from the model's signals once a second
-// search of the column asks for it, so that a search does not read the whole column each
-// time (a part picked into a grid of 600 lines). Unknown again after a reset or a move, or
-// while a cell of the column holds anything but text.
+// The first row of each text of a model's text column, kept from the model's signals once a
+// second search of the column asks for it, so that a search does not read the whole column
+// each time (a part picked into a grid of 600 lines). Unknown again after a removal, a reset
+// or a move, or while a cell of the column holds anything but text.
 class ChiMucCot : public QObject
 {
 public:
@@ -267,12 +267,10 @@ public:
             if (!m_co)
                 return;
             const int n = last - first + 1;
-            if (first < m_khoa.size()) {
-                for (QVector<int> &ds : m_dong)
-                    for (int &r : ds)
-                        if (r >= first)
-                            r += n;
-            }
+            if (first < m_khoa.size())
+                for (int &r : m_dau)
+                    if (r >= first)
+                        r += n;
             m_khoa.insert(first, n, QString());
             for (int r = first; r <= last && m_co; ++r)
                 dat(r);
@@ -285,11 +283,7 @@ public:
                 dat(r);
             }
         });
-        const auto boHet = [this] {
-            m_co = false;
-            m_dong.clear();
-            m_khoa.clear();
-        };
+        const auto boHet = [this] { quen(); };
         connect(model, &QAbstractItemModel::rowsRemoved, this, boHet);
         connect(model, &QAbstractItemModel::modelReset, this, boHet);
         Common::khiDoiCauTruc(model, this, boHet);
@@ -304,23 +298,31 @@ public:
         return new ChiMucCot(model, cot);
     }
 
-    // Rows whose cell holds the text v, in order (a superset of those equal to v); false when
-    // the column is not known this way.
-    bool dong(const QString &v, QVector<int> *ds)
+    // The first row whose cell holds the text v, -1 when none; false when the column is not
+    // known this way.
+    bool dau(const QString &v, int *r)
     {
         if (!m_co && ++m_soLan >= 2)
             lap();
         if (!m_co)
             return false;
-        *ds = m_dong.value(v);
+        *r = m_dau.value(v, -1);
         return true;
     }
+    // Each row's text, null where none; valid after dau() gave true.
+    const QVector<QString> &khoa() const { return m_khoa; }
 
 private:
+    void quen()
+    {
+        m_co = false;
+        m_dau.clear();
+        m_khoa.clear();
+    }
     void lap()
     {
         m_co = true;
-        m_dong.clear();
+        m_dau.clear();
         const int n = m_model->rowCount();
         m_khoa = QVector<QString>(n);
         for (int r = 0; r < n && m_co; ++r)
@@ -334,35 +336,40 @@ private:
         if (v.isNull())
             return;
         if (v.userType() != QMetaType::QString) {
-            m_co = false;
+            quen();
             m_soLan = 0;
-            m_dong.clear();
-            m_khoa.clear();
             return;
         }
         m_khoa[r] = v.toString();
-        QVector<int> &ds = m_dong[m_khoa.at(r)];
-        ds.insert(std::lower_bound(ds.begin(), ds.end(), r), r);
+        const auto it = m_dau.find(m_khoa.at(r));
+        if (it == m_dau.end())
+            m_dau.insert(m_khoa.at(r), r);
+        else if (r < *it)
+            *it = r;
     }
+    // Row r's text taken out: its first row, when r was it, is the next that holds it.
     void bo(int r)
     {
-        if (m_khoa.at(r).isNull())
+        const QString k = m_khoa.at(r);
+        if (k.isNull())
             return;
-        const auto it = m_dong.find(m_khoa.at(r));
-        if (it != m_dong.end()) {
-            it->removeOne(r);
-            if (it->isEmpty())
-                m_dong.erase(it);
-        }
         m_khoa[r] = QString();
+        const auto it = m_dau.find(k);
+        if (it == m_dau.end() || *it != r)
+            return;
+        const int sau = int(std::find(m_khoa.cbegin() + r + 1, m_khoa.cend(), k) - m_khoa.cbegin());
+        if (sau < m_khoa.size())
+            *it = sau;
+        else
+            m_dau.erase(it);
     }
 
     QSqlQueryModel *m_model;
     int m_cot;
     bool m_co = false;
     int m_soLan = 0;
-    QHash<QString, QVector<int>> m_dong;
-    QVector<QString> m_khoa;            // each row's text, null when none
+    QHash<QString, int> m_dau;
+    QVector<QString> m_khoa;
 };
 
 } // namespace
@@ -385,12 +392,15 @@ int Common::findIndex(QSqlQueryModel *model, const QVariant &v1, const QString &
         return (c1 >= 0 ? giaTriO(model, r, c1) : QVariant()) == v1
                && (c2 == -2 || (c2 >= 0 ? giaTriO(model, r, c2) : QVariant()) == v2);
     };
-    // A text is looked up in the column's index; each row it gives is checked as a scan would.
-    QVector<int> ung;
-    if (c1 >= 0 && v1.userType() == QMetaType::QString && !v1.isNull()
-        && ChiMucCot::cua(model, c1)->dong(v1.toString(), &ung)) {
-        for (int r : qAsConst(ung))
-            if (dung(r))
+    // A text is looked up in the column's index, from its first row on; each row that holds
+    // it is checked as a scan would.
+    ChiMucCot *chiMuc = c1 >= 0 && v1.userType() == QMetaType::QString && !v1.isNull() ? ChiMucCot::cua(model, c1) : nullptr;
+    int dau = -1;
+    if (chiMuc && chiMuc->dau(v1.toString(), &dau)) {
+        const QVector<QString> &khoa = chiMuc->khoa();
+        const QString v = v1.toString();
+        for (int r = dau; r >= 0 && r < khoa.size(); ++r)
+            if (khoa.at(r) == v && dung(r))
                 return r;
         return -1;
     }
