@@ -308,12 +308,6 @@ bool chenLoat(QSqlTableModel *m, QVector<DongChen> &dong)
     return true;
 }
 
-QHash<const QSqlTableModel *, const ODaGhi *> &soDaGhi()
-{
-    static QHash<const QSqlTableModel *, const ODaGhi *> h;
-    return h;
-}
-
 // The entries at rows tu and after, moved by them rows.
 void doiDong(std::map<int, ODaGhi::DongGhi> &m, int tu, int them)
 {
@@ -337,7 +331,7 @@ DongChen dongMoiCua(QSqlTableModel *m, const ODaGhi *daGhi, int r)
 
 ODaGhi::ODaGhi(QSqlTableModel *model) : QObject(model), m_model(model)
 {
-    soDaGhi().insert(model, this);
+    setObjectName(QStringLiteral("qelvo_daGhi"));
     // Every row added starts with no cell written; QSqlTableModel's setData() marks the cell it
     // writes and signals it alone, once the cell holds its value.
     connect(model, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex &, int first, int last) {
@@ -381,14 +375,9 @@ ODaGhi::ODaGhi(QSqlTableModel *model) : QObject(model), m_model(model)
     Common::khiDoiCauTruc(model, this, khongBiet);
 }
 
-ODaGhi::~ODaGhi()
-{
-    soDaGhi().remove(m_model);
-}
-
 const ODaGhi *ODaGhi::cua(const QSqlTableModel *model)
 {
-    return soDaGhi().value(model);
+    return model->findChild<ODaGhi *>(QStringLiteral("qelvo_daGhi"), Qt::FindDirectChildrenOnly);
 }
 
 const ODaGhi *ODaGhi::theoDoi(QSqlTableModel *model)

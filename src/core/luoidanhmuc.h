@@ -33,7 +33,6 @@ class ODaGhi : public QObject
 {
 public:
     explicit ODaGhi(QSqlTableModel *model);
-    ~ODaGhi() override;
     static const ODaGhi *cua(const QSqlTableModel *model);
     // The model's, made for a model under manual submit that has none.
     static const ODaGhi *theoDoi(QSqlTableModel *model);

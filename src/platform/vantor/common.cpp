@@ -263,6 +263,7 @@ class ChiMucCot : public QObject
 public:
     ChiMucCot(QSqlQueryModel *model, int cot) : QObject(model), m_model(model), m_cot(cot)
     {
+        setObjectName(ten(cot));
         connect(model, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex &, int first, int last) {
             if (!m_co)
                 return;
@@ -291,10 +292,8 @@ public:
 
     static ChiMucCot *cua(QSqlQueryModel *model, int cot)
     {
-        for (QObject *o : model->children())
-            if (auto *c = dynamic_cast<ChiMucCot *>(o))
-                if (c->m_cot == cot)
-                    return c;
+        if (auto *c = model->findChild<ChiMucCot *>(ten(cot), Qt::FindDirectChildrenOnly))
+            return c;
         return new ChiMucCot(model, cot);
     }
 
@@ -313,6 +312,7 @@ public:
     const QVector<QString> &khoa() const { return m_khoa; }
 
 private:
+    static QString ten(int cot) { return QStringLiteral("qelvo_chiMucCot_%1").arg(cot); }
     void quen()
     {
         m_co = false;
