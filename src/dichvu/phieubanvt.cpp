@@ -1,5 +1,6 @@
 #include "phieubanvt.h"
 #include "config_sqlconnect.h"
+#include "dqmodel.h"
 #include "baoloi.h"
 
 #include "common.h"
@@ -163,7 +164,7 @@ bool PhieuBanVT::setHoanTat(bool hoanTat, bool capNhatNgay)
     }
     m_query.bindValue(QStringLiteral(":is_hoanTat"), hoanTat);
     m_query.bindValue(QStringLiteral(":uuid"), khoa);
-    return chayCapNhat("setHoanTat", chuDongDaXoa(QStringLiteral("PHIEUBANVTID"), khoa));
+    return chayCapNhat("setHoanTat", DQModel::chuDongDaXoa(QStringLiteral("PHIEUBANVTID"), khoa));
 }
 
 bool PhieuBanVT::kiemTraXoaVtpt(const QString &vtptId)

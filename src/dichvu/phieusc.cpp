@@ -1,5 +1,6 @@
 #include "phieusc.h"
 #include "config_sqlconnect.h"
+#include "dqmodel.h"
 #include "baoloi.h"
 
 #include "common.h"
@@ -180,7 +181,7 @@ bool PhieuSC::setHoanTat(const QString &maPhieu, bool hoanTat, bool capNhatNgay,
     }
     m_query.bindValue(QStringLiteral(":is_hoanTat"), hoanTat);
     m_query.bindValue(QStringLiteral(":uuid"), maPhieu);
-    if (!chayCapNhat("setHoanTat", chuDongDaXoa(QStringLiteral("PHIEUSUACHUAID"), maPhieu)))
+    if (!chayCapNhat("setHoanTat", DQModel::chuDongDaXoa(QStringLiteral("PHIEUSUACHUAID"), maPhieu)))
         return false;
     qDebug().noquote() << "Lenh truy van cap nhat ngay hoan tat " << m_query.executedQuery();
     return true;

@@ -1,5 +1,6 @@
 #include "thanhtoannhanh.h"
 #include "baoloi.h"
+#include "dqmodel.h"
 #include "ui_thanhtoannhanh.h"
 
 #include "giaodich.h"
@@ -69,7 +70,7 @@ void ThanhToanNhanh::on_pushButtonThanhToan_clicked()
             }
             // The connection counts matched rows, so a line already paid alike counts too.
             if (m_query.numRowsAffected() == 0)
-                mat << chuDongDaXoa(QStringLiteral("HOADDONXCTID"), id.toString());
+                mat << DQModel::chuDongDaXoa(QStringLiteral("HOADDONXCTID"), id.toString());
         }
         if (ok && !mat.isEmpty()) {
             ok = false;

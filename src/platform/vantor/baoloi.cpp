@@ -1,6 +1,5 @@
 #include "baoloi.h"
 #include "config_sqlconnect.h"
-#include "dqmodel.h"
 
 #include <QDebug>
 #include <QMessageBox>
@@ -85,11 +84,6 @@ QString chuLoi(const QString &chu, const QString &loi)
     if (chu.trimmed().isEmpty())
         return loi;
     return chu + QLatin1Char('\n') + loi;
-}
-
-QString chuDongDaXoa(const QString &cot, const QString &khoa)
-{
-    return DQModel::chuDongDaXoa(cot, khoa);
 }
 
 QString chuLoiCsdl(const QString &chu, const QSqlError &err, const QString &ghiChu)

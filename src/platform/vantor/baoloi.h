@@ -31,8 +31,6 @@ QString chuLoi(const QString &chu, const QString &loi);
 
 // What every list says when its read failed: loi, why and what became of the connection.
 void baoLoiDanhSach(QWidget *parent, const QString &loi);
-// What a write says of the row it meant when no row matched (DQModel::chuDongDaXoa).
-QString chuDongDaXoa(const QString &cot, const QString &khoa);
 
 // An information box (OK) over text that may hold what the user typed.
 void thongTin(QWidget *parent, const QString &title, const QString &text);

@@ -1,5 +1,6 @@
 #include "taikhoan.h"
 #include "baoloi.h"
+#include "dqmodel.h"
 #include "common.h"
 #include "config_sqlconnect.h"
 
@@ -158,7 +159,7 @@ bool TaiKhoan::capNhatTen(QString user, QString fullName, const QString &phone)
     // Matched rows are counted, so only a removed account gives none.
     if (q.numRowsAffected() > 0)
         return true;
-    m_loi = chuDongDaXoa(QStringLiteral("USERNAME"), user);
+    m_loi = DQModel::chuDongDaXoa(QStringLiteral("USERNAME"), user);
     return false;
 }
 
