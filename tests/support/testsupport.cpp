@@ -536,7 +536,8 @@ private:
             return;
         m_da << d;
         QPointer<QWidget> g(d);
-        QTimer::singleShot(0, d, [this, g] {
+        // Queued on the watcher: a gesture that ends first takes the call with it.
+        QTimer::singleShot(0, this, [this, g] {
             if (!g)
                 return;
             if (!qobject_cast<QMessageBox *>(g.data()))
