@@ -5,6 +5,7 @@
 #include "config_sqlconnect.h"
 #include "giaodich.h"
 #include "lenhmysql.h"
+#include "mohinhketnoi.h"
 #include "sqlrelationaltablemodel.h"
 
 #include <QAbstractProxyModel>
@@ -484,7 +485,11 @@ AnhChupLuoi::AnhChupLuoi(QSqlTableModel *model)
     lamLaiKhoiPhuc(model);
     m_loc = model->filter();
     TheoDoi *t = m_theoDoi.get();
-    t->ketNoi = QObject::connect(model, &QAbstractItemModel::modelReset, [t] { t->daDocLai = true; });
+    // Rows copied when the connection closed are those read before: not a read.
+    t->ketNoi = QObject::connect(model, &QAbstractItemModel::modelReset, [t, model] {
+        if (!MoHinhKetNoi::laBanSao(model))
+            t->daDocLai = true;
+    });
     const auto suaLuoi = [t] { t->daSua = true; };
     t->sua << QObject::connect(model, &QAbstractItemModel::dataChanged, suaLuoi)
            << QObject::connect(model, &QAbstractItemModel::rowsInserted, suaLuoi)

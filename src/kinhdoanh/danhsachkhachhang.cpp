@@ -7,13 +7,7 @@
 #include <QSqlQueryModel>
 #include <QDebug>
 
-MoHinhDanhSach::MoHinhDanhSach(int soCotToiThieu, QObject *parent) : QSqlQueryModel(parent), m_soCot(soCotToiThieu)
-{
-    connect(config_sqlconnect::trangThai(), &config_sqlconnect::truocKhiDong, this, [this](const QString &ten) {
-        if (ten == QLatin1String(QSqlDatabase::defaultConnection) && query().isActive())
-            boDong();
-    });
-}
+MoHinhDanhSach::MoHinhDanhSach(int soCotToiThieu, QObject *parent) : QSqlQueryModel(parent), m_soCot(soCotToiThieu) {}
 
 int MoHinhDanhSach::columnCount(const QModelIndex &parent) const
 {

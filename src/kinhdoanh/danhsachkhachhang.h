@@ -11,7 +11,6 @@
 class MoHinhDanhSach : public QSqlQueryModel
 {
 public:
-    // Its rows go when the default connection is closed to be opened again.
     explicit MoHinhDanhSach(int soCotToiThieu = 0, QObject *parent = nullptr);
     void datSoCotToiThieu(int n) { m_soCot = qMax(m_soCot, n); }
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;

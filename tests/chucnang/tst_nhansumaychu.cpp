@@ -19,6 +19,10 @@
 #include "mainwindow.h"
 
 #include <QCheckBox>
+#include <QAbstractItemView>
+#include <QTextEdit>
+#include <QScrollBar>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QElapsedTimer>
@@ -78,6 +82,7 @@ private slots:
     void cleanup();
     void dangNhapKhiMayChuLenSau();
     void hoSoSauKhoiDongLai();
+    void danhSachDeMoQuaKhoiDongLai();
     void tinhLuongSauKhoiDongLai();
     void loGapDongBiKhoa();
     void timSauKhoiDongLai_data();
@@ -220,6 +225,59 @@ void tst_nhansumaychu::hoSoSauKhoiDongLai()
     DialogNhanVien d(QStringLiteral("NV1"));
     QCOMPARE(tim<QLineEdit>(&d, "lineEditHoTen")->text(), QStringLiteral("Nguyễn Văn Một"));
     QVERIFY2(r.seen.isEmpty(), qPrintable(r.last().text));
+}
+
+// Lists left open across two restarts: the employee list, the timesheets and the payroll,
+// their period and department combo boxes too. Another form's read opens the connection again
+// (the employee file's "Cập nhật", the payroll's "Tính lại lương"); those left open are painted,
+// scrolled and their combo boxes opened without a crash, and show their rows as before.
+void tst_nhansumaychu::danhSachDeMoQuaKhoiDongLai()
+{
+    QVERIFY(themNV("C1", 1) && themCong("C1"));
+    QVERIFY(themNV("C2", 1) && themCong("C2"));
+    FormNhanVien ds;
+    ds.show();
+    FormChamCong cc;
+    cc.show();
+    FormQuanLyLuong luong;
+    luong.show();
+    QTest::qWait(20);
+    const QAbstractItemModel *nv = ds.findChild<QTableView *>("tableViewChuaHD")->model();
+    QCOMPARE(cotMa(nv, 1), QStringList({"C1", "C2"}));
+    QCOMPARE(cotMa(cc.danhSach(), 1), QStringList({"C1", "C2"}));
+    auto dung = [](QWidget *f) {
+        f->grab();
+        for (QTableView *v : f->findChildren<QTableView *>()) {
+            v->verticalScrollBar()->setValue(v->verticalScrollBar()->maximum());
+            v->grab();
+        }
+        for (QComboBox *c : f->findChildren<QComboBox *>()) {
+            c->showPopup();
+            c->view()->grab();
+            c->hidePopup();
+        }
+    };
+    DialogResponder r;
+    for (int lan = 1; lan <= 2; ++lan) {
+        khoiDongLai();
+        if (lan == 1) {
+            DialogNhanVien d(QStringLiteral("C1"));
+            d.show();
+            tim<QTextEdit>(&d, "textEditGhiChu")->setPlainText(QStringLiteral("Ghi chú sau khởi động"));
+            QVERIFY(bam(&d, "pushButtonTaoHS"));
+        } else {
+            QVERIFY(bam(&luong, "pushButtonTinhLaiLuong"));
+        }
+        QTest::qWait(50);
+        for (QWidget *f : {static_cast<QWidget *>(&ds), static_cast<QWidget *>(&cc), static_cast<QWidget *>(&luong)})
+            dung(f);
+        QVERIFY2(r.seen.isEmpty(), qPrintable(r.last().text));
+        QCOMPARE(cotMa(nv, 1), QStringList({"C1", "C2"}));
+        QCOMPARE(cotMa(cc.danhSach(), 1), QStringList({"C1", "C2"}));
+    }
+    QCOMPARE(giaTri("SELECT GHI_CHU FROM NHAN_VIEN WHERE NHANVIENID = 'C1'").toString(),
+             QStringLiteral("Ghi chú sau khởi động"));
+    QCOMPARE(giaTri("SELECT COUNT(*) FROM PHIEU_LUONG WHERE KYID = ?", {kThang3}).toInt(), 2);
 }
 
 // A run after a restart stores its payslips and names nobody, with the statements of the run

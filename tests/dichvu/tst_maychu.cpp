@@ -24,6 +24,10 @@
 #include "quanlykhomaintl.h"
 
 #include <QAction>
+#include <QMessageBox>
+#include <QMenu>
+#include <QScrollBar>
+#include <QComboBox>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QDateEdit>
@@ -188,6 +192,122 @@ KetQuaMo moHanhDong(QMainWindow *w, QAction *a)
     return kq;
 }
 
+// Every right, and every department in the lists and timesheets, so that HR's lists have rows
+// to lose.
+bool dangNhapTatCa()
+{
+    if (!dangNhapVoiQuyen(QStringLiteral("tatca"), tatCaMaQuyen(), QStringLiteral("Quản Trị Viên")))
+        return false;
+    QJsonObject phongBan;
+    QSqlQuery q(QStringLiteral("SELECT PHONGBANID FROM PHONG_BAN"));
+    while (q.next())
+        phongBan.insert(q.value(0).toString(), true);
+    Common::taiLieuQuyen.append(QJsonObject{{QStringLiteral("danhSach"), phongBan}, {QStringLiteral("chamCong"), phongBan}});
+    return true;
+}
+
+// The next dialogs are closed and the texts of the message boxes among them noted.
+void traLoiHet(DialogResponder *r, QStringList *thongBao)
+{
+    for (int i = 0; i < 12; ++i)
+        r->then([thongBao](QWidget *d) {
+            if (auto *mb = qobject_cast<QMessageBox *>(d)) {
+                *thongBao << mb->text();
+                mb->done(QMessageBox::Ok);
+            } else if (auto *dl = qobject_cast<QDialog *>(d)) {
+                dl->reject();
+            } else {
+                d->close();
+            }
+        });
+}
+
+// The forms a gesture left open (sub-windows and windows that are not modal); modal dialogs it
+// opened are answered and closed.
+QList<QWidget *> moDeLai(QMainWindow *w, const std::function<void()> &cu, QStringList *thongBao)
+{
+    QMdiArea *mdi = w->findChild<QMdiArea *>();
+    QSet<QWidget *> truoc;
+    for (QWidget *t : QApplication::topLevelWidgets())
+        if (t->isVisible())
+            truoc.insert(t);
+    if (mdi)
+        for (QMdiSubWindow *k : mdi->subWindowList())
+            truoc.insert(k->widget());
+    DialogResponder r;
+    traLoiHet(&r, thongBao);
+    cu();
+    QTest::qWait(30);
+    QList<QWidget *> moi;
+    if (mdi)
+        for (QMdiSubWindow *k : mdi->subWindowList())
+            if (k->widget() && !truoc.contains(k->widget()))
+                moi << k->widget();
+    for (QWidget *t : QApplication::topLevelWidgets())
+        if (t->isVisible() && !truoc.contains(t) && !t->isModal() && !qobject_cast<QMenu *>(t)
+            && !t->inherits("QTipLabel") && !t->inherits("QComboBoxPrivateContainer"))
+            moi << t;
+    return moi;
+}
+
+// What a user does with a list left open: it is painted, scrolled to its end and back, each
+// combo box's list is opened, and Ctrl+F is pressed on its grids (a finder that opens is
+// closed). Messages are answered and noted.
+void dungForm(QWidget *f, QStringList *thongBao)
+{
+    QPointer<QWidget> g(f);
+    DialogResponder r;
+    traLoiHet(&r, thongBao);
+    f->grab();
+    for (QAbstractItemView *v : f->findChildren<QAbstractItemView *>()) {
+        if (!g || !v->isVisible() || qobject_cast<QHeaderView *>(v))
+            continue;
+        v->verticalScrollBar()->setValue(v->verticalScrollBar()->maximum());
+        v->grab();
+        v->verticalScrollBar()->setValue(0);
+        if (v->model() && v->model()->rowCount() > 0)
+            QTest::keyClick(v->viewport(), Qt::Key_F, Qt::ControlModifier);
+        QTest::qWait(5);
+    }
+    for (QComboBox *c : g ? g->findChildren<QComboBox *>() : QList<QComboBox *>()) {
+        if (!g || !c->isVisible() || !c->isEnabled())
+            continue;
+        c->showPopup();
+        QTest::qWait(5);
+        c->view()->grab();
+        c->hidePopup();
+    }
+    if (g)
+        g->grab();
+    QTest::qWait(20);
+}
+
+QString chuDong(const QMap<QString, int> &dong)
+{
+    QStringList t;
+    for (auto it = dong.cbegin(); it != dong.cend(); ++it)
+        t << it.key() + QLatin1Char('=') + QString::number(it.value());
+    return t.join(QLatin1Char(' '));
+}
+
+// The rows each grid of a form shows, and the entry of each combo box, by object name and place.
+QMap<QString, int> dongCacLuoi(QWidget *f)
+{
+    QMap<QString, int> ra;
+    int i = 0;
+    for (QAbstractItemView *v : f->findChildren<QAbstractItemView *>()) {
+        if (qobject_cast<QHeaderView *>(v) || !v->model() || v->window() != f->window()
+            || (!qobject_cast<QTableView *>(v) && !qobject_cast<QTreeView *>(v)))
+            continue;
+        ra.insert(QStringLiteral("%1#%2").arg(v->objectName()).arg(i++), v->model()->rowCount());
+    }
+    // The entry each combo box of the form shows.
+    for (QComboBox *c : f->findChildren<QComboBox *>())
+        if (c->window() == f->window() && c->count() > 0)
+            ra.insert(QStringLiteral("%1#%2:%3").arg(c->objectName()).arg(i++).arg(c->currentText()), c->currentIndex());
+    return ra;
+}
+
 // The dealership's demo documents, before any test draws a number of its own.
 bool napDuLieuMau()
 {
@@ -211,6 +331,8 @@ private slots:
     void khongTraLoi();
     void moDanhSach_data();
     void moDanhSach();
+    void deMoQuaKhoiDongLai_data();
+    void deMoQuaKhoiDongLai();
     void soDangKy_data();
     void soDangKy();
     void docMotLan_data();
@@ -391,13 +513,7 @@ void tst_maychu::moDanhSach()
 {
     QFETCH(QString, cuaSo);
     QFETCH(QStringList, phaiCo);
-    QVERIFY(dangNhapVoiQuyen(QStringLiteral("tatca"), tatCaMaQuyen(), QStringLiteral("Quản Trị Viên")));
-    // Every department in the lists and timesheets, so that HR's lists have rows to lose.
-    QJsonObject phongBan;
-    QSqlQuery q(QStringLiteral("SELECT PHONGBANID FROM PHONG_BAN"));
-    while (q.next())
-        phongBan.insert(q.value(0).toString(), true);
-    Common::taiLieuQuyen.append(QJsonObject{{QStringLiteral("danhSach"), phongBan}, {QStringLiteral("chamCong"), phongBan}});
+    QVERIFY(dangNhapTatCa());
     // Short limits, so that a silent server costs a second, not a minute.
     config_sqlconnect::datThoiHan(1, 1);
     QSqlDatabase db = QSqlDatabase::database();
@@ -468,6 +584,96 @@ void tst_maychu::moDanhSach()
     if (coTrangThai)
         QVERIFY2(thanhTrangThai(w.get()).startsWith(QStringLiteral("Đã kết nối. ")), qPrintable(thanhTrangThai(w.get())));
     config_sqlconnect::datThoiHan(0, 0);
+    QVERIFY2(loi.isEmpty(), qPrintable(loi.join(QLatin1Char('\n'))));
+}
+
+void tst_maychu::deMoQuaKhoiDongLai_data()
+{
+    QTest::addColumn<QString>("cuaSo");
+    for (const char *c : {"tonghop", "dichvu", "dichvu-kv", "kinhdoanh", "nhansu"})
+        QTest::newRow(c) << QString::fromLatin1(c);
+}
+
+// Every list, register and catalogue of a main window left open with its rows while the server
+// is killed and started, twice: the open forms are used while it is down (a message, no crash);
+// once it is back another window opens the connection again, and each open form, used again,
+// shows its rows as before.
+void tst_maychu::deMoQuaKhoiDongLai()
+{
+    QFETCH(QString, cuaSo);
+    QVERIFY(dangNhapTatCa());
+
+    std::unique_ptr<QMainWindow> w = taoCuaSoChinh(cuaSo);
+    w->resize(1280, 800);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    QMetaObject::invokeMethod(w.get(), "capnhatPhanQuyen", Q_ARG(QString, QStringLiteral("tatca")));
+    const QList<QAction *> cac = hanhDongDanhSach(w.get());
+    QVERIFY(!cac.isEmpty());
+    QList<QPointer<QWidget>> mo;
+    QHash<QWidget *, QString> ten;
+    QHash<QWidget *, QMap<QString, int>> dongDau;
+    QStringList thongBao;
+    for (QAction *a : cac)
+        for (QWidget *f : moDeLai(w.get(), [a] { a->trigger(); }, &thongBao)) {
+            mo << f;
+            ten.insert(f, a->objectName() + QLatin1Char('/') + QString::fromLatin1(f->metaObject()->className()));
+            dongDau.insert(f, dongCacLuoi(f));
+        }
+    QVERIFY2(thongBao.isEmpty(), qPrintable(thongBao.join(QLatin1Char('\n'))));
+    int coDong = 0;
+    for (const QPointer<QWidget> &f : qAsConst(mo))
+        for (int n : dongDau.value(f))
+            coDong += n > 0;
+    QVERIFY2(coDong >= 3, qPrintable(QString::number(coDong)));
+    // Another window's read: a list opened and closed again.
+    QAction *khac = cac.first();
+    auto moKhac = [&](QStringList *tb) {
+        for (QWidget *f : moDeLai(w.get(), [khac] { khac->trigger(); }, tb))
+            if (!mo.contains(f))
+                f->close();
+    };
+
+    QStringList loi;
+    TiepTucKhiRa tiep;
+    for (int lan = 1; lan <= 2; ++lan) {
+        mayChuRieng()->giet();
+        QStringList tb;
+        moKhac(&tb);
+        for (const QPointer<QWidget> &f : qAsConst(mo))
+            if (f)
+                dungForm(f, &tb);
+        for (const QString &t : qAsConst(tb))
+            if (!t.contains(QStringLiteral("kết nối")) && !t.contains(QStringLiteral("không trả lời")))
+                loi << QStringLiteral("outage %1, stopped: %2").arg(lan).arg(t);
+        QVERIFY(mayChuRieng()->chay());
+        tb.clear();
+        moKhac(&tb);
+        // As any other window's first read does, whatever that list read.
+        QVERIFY(config_sqlconnect::kiemTraKetNoi(QSqlDatabase::database()));
+        QTest::qWait(50);
+        for (const QPointer<QWidget> &f : qAsConst(mo)) {
+            if (!f) {
+                loi << QStringLiteral("outage %1: a form closed").arg(lan);
+                continue;
+            }
+            dungForm(f, &tb);
+            const QMap<QString, int> dong = dongCacLuoi(f);
+            if (dong != dongDau.value(f))
+                loi << QStringLiteral("outage %1, %2: rows %3, before %4")
+                           .arg(lan)
+                           .arg(ten.value(f), chuDong(dong), chuDong(dongDau.value(f)));
+        }
+        for (const QString &t : qAsConst(tb))
+            loi << QStringLiteral("outage %1, started: %2").arg(lan).arg(t);
+    }
+    for (const QPointer<QWidget> &f : qAsConst(mo))
+        if (f) {
+            if (auto *k = qobject_cast<QMdiSubWindow *>(f->parentWidget()))
+                k->close();
+            else
+                f->close();
+        }
     QVERIFY2(loi.isEmpty(), qPrintable(loi.join(QLatin1Char('\n'))));
 }
 

@@ -2,7 +2,6 @@
 #include "ui_baocaoluong.h"
 
 #include "common.h"
-#include "danhsachky.h"
 #include "thamso.h"
 
 #include <QHeaderView>
@@ -92,8 +91,8 @@ void BaoCaoLuong::napLai()
     const int r = ui->comboBoxPhongBan->currentIndex();
     const QString phong = r >= 0 && r < modelPhongBan->rowCount() ? modelPhongBan->index(r, 1).data().toString()
                                                                   : QString("");
-    DanhSachKy::chay(modelBaoCao, sqlBaoCao + QStringLiteral("where KYID = ? and NHAN_VIEN.PHONGBANID = ?"),
-                     {Common::kyDangChon(ui->comboBoxKy, modelKy).toString(), phong});
+    Common::docDanhSach(modelBaoCao, sqlBaoCao + QStringLiteral("where KYID = ? and NHAN_VIEN.PHONGBANID = ?"),
+                        {Common::kyDangChon(ui->comboBoxKy, modelKy).toString(), phong}, {}, this);
 }
 
 void BaoCaoLuong::on_comboBoxPhongBan_currentIndexChanged(int)

@@ -6,45 +6,46 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
-DanhSachChamCongAbstractModel::DanhSachChamCongAbstractModel(int kyId)
-    : m_kyId(kyId), m_query(new QSqlQuery)
+DanhSachChamCongAbstractModel::DanhSachChamCongAbstractModel(int kyId) : m_kyId(kyId)
 {
-    m_query->prepare(QStringLiteral("select * from CHAMCONG where KYID = ?"));
-    m_query->addBindValue(kyId);
-    m_ok = m_query->exec();
-    if (!m_ok)
-        qWarning() << "Loi danh sach cham cong:" << m_query->lastError().text();
+    QSqlQuery q;
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("select * from CHAMCONG where KYID = ?"));
+    q.addBindValue(kyId);
+    if (!q.exec()) {
+        qWarning() << "Loi danh sach cham cong:" << q.lastError().text();
+        return;
+    }
+    m_soCot = q.record().count();
+    while (q.next()) {
+        QVector<QVariant> d(m_soCot);
+        for (int c = 0; c < m_soCot; ++c)
+            d[c] = q.value(c);
+        m_dong.append(std::move(d));
+    }
 }
 
-DanhSachChamCongAbstractModel::~DanhSachChamCongAbstractModel()
-{
-    m_query->clear();
-    delete m_query;
-}
+DanhSachChamCongAbstractModel::~DanhSachChamCongAbstractModel() = default;
 
 int DanhSachChamCongAbstractModel::rowCount(const QModelIndex &parent) const
 {
-    if (parent.isValid() || !m_ok)
-        return 0;
-    return qMax(0, m_query->size());
+    return parent.isValid() ? 0 : m_dong.size();
 }
 
 int DanhSachChamCongAbstractModel::columnCount(const QModelIndex &parent) const
 {
-    if (parent.isValid() || !m_ok)
-        return 0;
-    return m_query->record().count();
+    return parent.isValid() ? 0 : m_soCot;
 }
 
 QVariant DanhSachChamCongAbstractModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid())
+    if (!index.isValid() || index.row() >= m_dong.size() || index.column() >= m_soCot)
         return QVariant();
     if (role == Qt::BackgroundRole)
         return QBrush(Qt::white);
-    if (role != Qt::DisplayRole || !m_query->seek(index.row()))
+    if (role != Qt::DisplayRole)
         return QVariant();
-    return m_query->value(index.column());
+    return m_dong.at(index.row()).at(index.column());
 }
 
 QVariant DanhSachChamCongAbstractModel::headerData(int, Qt::Orientation, int) const

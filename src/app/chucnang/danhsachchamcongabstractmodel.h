@@ -2,8 +2,7 @@
 #define DANHSACHCHAMCONGABSTRACTMODEL_H
 
 #include <QAbstractTableModel>
-
-class QSqlQuery;
+#include <QVector>
 
 // Every timesheet row of a pay period, every column of CHAMCONG, read only, no headers.
 class DanhSachChamCongAbstractModel : public QAbstractTableModel
@@ -20,8 +19,9 @@ public:
 
 private:
     int m_kyId;
-    QSqlQuery *m_query;
-    bool m_ok = false;
+    // The rows, read once: no statement of the connection is kept.
+    QVector<QVector<QVariant>> m_dong;
+    int m_soCot = 0;
 };
 
 #endif

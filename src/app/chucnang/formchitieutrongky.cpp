@@ -2,7 +2,6 @@
 #include "ui_formchitieutrongky.h"
 
 #include "common.h"
-#include "danhsachky.h"
 
 #include <QMenu>
 #include <QMessageBox>
@@ -20,7 +19,7 @@ FormChiTieuTrongKy::FormChiTieuTrongKy(int kyId, QWidget *parent)
 {
     ui->setupUi(this);
     Common::napDanhSachKy(ui->comboBox, m_ky, m_kyId);
-    DanhSachKy::chay(m_ds, QString::fromLatin1(kDanhSachChiTieu), {m_kyId});
+    Common::docDanhSach(m_ds, QString::fromLatin1(kDanhSachChiTieu), {m_kyId}, {}, this);
     ui->treeView->setModel(m_ds);
     ui->dateEdit->setDate(QDate::currentDate());
     m_menu = new QMenu(this);
@@ -47,7 +46,7 @@ FormChiTieuTrongKy::~FormChiTieuTrongKy()
 
 void FormChiTieuTrongKy::on_comboBox_currentIndexChanged(int row)
 {
-    DanhSachKy::chay(m_ds, QString::fromLatin1(kDanhSachChiTieu), {m_ky->index(row, 1).data().toInt()});
+    Common::docDanhSach(m_ds, QString::fromLatin1(kDanhSachChiTieu), {m_ky->index(row, 1).data().toInt()}, {}, this);
 }
 
 void FormChiTieuTrongKy::on_pushButtonThemGhiChu_clicked()
@@ -56,7 +55,7 @@ void FormChiTieuTrongKy::on_pushButtonThemGhiChu_clicked()
     m_chiTieu->ngayChi = ui->dateEdit->date();
     m_chiTieu->soTien = ui->spinBox->value();
     if (m_chiTieu->themMoi(Common::kyDangChon(ui->comboBox, m_ky).toInt()))
-        DanhSachKy::chayLai(m_ds);
+        Common::docLaiDanhSach(m_ds, this);
 }
 
 void FormChiTieuTrongKy::customMenuRequested(const QPoint &pos)
@@ -78,5 +77,5 @@ void FormChiTieuTrongKy::xoaGhiChu()
                              QStringLiteral("Không thể xóa được ghi chú này xin kiểm tra lại"));
         return;
     }
-    DanhSachKy::chayLai(m_ds);
+    Common::docLaiDanhSach(m_ds, this);
 }

@@ -4,7 +4,6 @@
 
 #include "common.h"
 #include "customproxymodel.h"
-#include "danhsachky.h"
 #include "dialogchitietluongnhanvien.h"
 #include "formchitieutrongky.h"
 #include "mocuaso.h"
@@ -119,7 +118,7 @@ QString FormQuanLyLuong::nhanVienCuaDong() const
 
 void FormQuanLyLuong::napDanhSach()
 {
-    DanhSachKy::chay(m_ds, QuanLyLuong::sqlDanhSach(), {kyId(), phongBanId()});
+    Common::docDanhSach(m_ds, QuanLyLuong::sqlDanhSach(), {kyId(), phongBanId()}, {}, this);
     layTongLuong(phongBanId().toString());
 }
 
@@ -153,7 +152,7 @@ void FormQuanLyLuong::layTongLuong(const QString &phongBanId)
 
 void FormQuanLyLuong::on_pushButtonLamMoi_clicked()
 {
-    DanhSachKy::chayLai(m_ds);
+    Common::docLaiDanhSach(m_ds, this);
 }
 
 void FormQuanLyLuong::on_pushButtonTinhLaiLuong_clicked()
@@ -214,7 +213,7 @@ void FormQuanLyLuong::tinhLai()
         QMessageBox::warning(this, QStringLiteral("Loi"), QStringLiteral("Khong the them moi phieu luong."));
         return;
     }
-    DanhSachKy::chayLai(m_ds);
+    Common::docLaiDanhSach(m_ds, this);
 }
 
 void FormQuanLyLuong::xoaMotPhieuLuong()
@@ -225,7 +224,7 @@ void FormQuanLyLuong::xoaMotPhieuLuong()
                                              "nhiều lần xin liên hệ với quản trị."));
         return;
     }
-    DanhSachKy::chayLai(m_ds);
+    Common::docLaiDanhSach(m_ds, this);
 }
 
 void FormQuanLyLuong::on_tableView_doubleClicked(const QModelIndex &index)
@@ -257,7 +256,7 @@ void FormQuanLyLuong::on_pushButtonDLTRongThangDLTRongThang_clicked()
                    + QStringLiteral(" xin thử lại sau."));
         return;
     }
-    DanhSachKy::chayLai(m_ds);
+    Common::docLaiDanhSach(m_ds, this);
 }
 
 void FormQuanLyLuong::on_pushButtonChiTieu_clicked()

@@ -4,7 +4,6 @@
 #include "customproxymodel.h"
 
 #include "common.h"
-#include "danhsachky.h"
 #include "phieuluong.h"
 #include "tientrinh.h"
 
@@ -28,7 +27,7 @@ FormTamUng::FormTamUng(QWidget *parent)
     connect(m_xoa, &QAction::triggered, this, &FormTamUng::khi_action_xoa);
 
     Common::napDanhSachKy(ui->comboBox, m_ky, Common::kyHienTai);
-    DanhSachKy::chay(m_ds, TamUng::sqlDanhSach(), {Common::kyHienTai});
+    Common::docDanhSach(m_ds, TamUng::sqlDanhSach(), {Common::kyHienTai}, {}, this);
     const QStringList tieuDe = {QStringLiteral("Mã kỳ"), QStringLiteral("MS"), QStringLiteral("Họ và tên"),
                                 QStringLiteral("Số tiền"), QStringLiteral("Nôi dung"), QStringLiteral("Ngày tạm ứng")};
     for (int c = 0; c < tieuDe.size(); ++c)
@@ -59,7 +58,7 @@ void FormTamUng::hienTong(int kyId, const QString &truoc)
 void FormTamUng::on_comboBox_currentIndexChanged(int row)
 {
     const int k = m_ky->index(row, 1).data().toInt();
-    DanhSachKy::chay(m_ds, TamUng::sqlDanhSach(), {k});
+    Common::docDanhSach(m_ds, TamUng::sqlDanhSach(), {k}, {}, this);
     hienTong(k, QStringLiteral("Tổng số tiền tạm ứng trong kỳ ") + m_ky->index(row, 0).data().toString());
 }
 
@@ -80,7 +79,7 @@ void FormTamUng::khi_action_xoa()
                QStringLiteral("Xay ra loi khong xoa duoc \n") + m_tamUng.loi);
         return;
     }
-    DanhSachKy::chayLai(m_ds);
+    Common::docLaiDanhSach(m_ds, this);
     hienTong(Common::kyDangChon(ui->comboBox, m_ky).toInt(),
              QStringLiteral("Tổng số tiền tạm ứng trong ") + Common::kyDangChon(ui->comboBox, m_ky, 0).toString());
 }

@@ -3,7 +3,6 @@
 #include "ui_formthuong.h"
 
 #include "common.h"
-#include "danhsachky.h"
 #include "luoidanhmuc.h"
 #include "phieuluong.h"
 #include "tientrinh.h"
@@ -34,7 +33,7 @@ FormThuong::FormThuong(int kyId, QWidget *parent)
 {
     ui->setupUi(this);
     Common::napDanhSachKy(ui->comboBoxKy, m_ky, m_kyId);
-    DanhSachKy::chay(m_ds, QString::fromLatin1(kDanhSachThuong), {m_kyId});
+    Common::docDanhSach(m_ds, QString::fromLatin1(kDanhSachThuong), {m_kyId}, {}, this);
     Common::napTatCaPhongBan(ui->comboBoxPhongBan, m_phongBan);
     ui->tableView->setModel(m_ds);
     ui->tableView->resizeColumnsToContents();
@@ -77,7 +76,7 @@ void FormThuong::lamMoiTongTien()
         ds += QStringLiteral(" and NHAN_VIEN.PHONGBANID = ?");
         binds << Common::kyDangChon(ui->comboBoxPhongBan, m_phongBan);
     }
-    DanhSachKy::chay(m_ds, ds, binds);
+    Common::docDanhSach(m_ds, ds, binds, {}, this);
     anCotTuDanh(ui->tableView);
     QSqlQuery q;
     q.prepare(tong);

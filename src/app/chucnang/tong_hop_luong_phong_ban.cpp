@@ -1,6 +1,6 @@
 #include "tong_hop_luong_phong_ban.h"
 
-#include "danhsachky.h"
+#include "common.h"
 
 #include <QComboBox>
 #include <QDebug>
@@ -93,5 +93,5 @@ QString tong_hop_luong_phong_ban::sqlTongHop()
 
 void tong_hop_luong_phong_ban::on_comboBoxKy_currentIndexChanged(int index)
 {
-    DanhSachKy::chay(m_tongHop, sqlTongHop(), {m_ky->index(index, 1).data().toString()});
+    Common::docDanhSach(m_tongHop, sqlTongHop(), {m_ky->index(index, 1).data().toString()}, {}, this);
 }

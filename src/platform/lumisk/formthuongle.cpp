@@ -3,7 +3,6 @@
 #include "ui_formthuongle.h"
 
 #include "common.h"
-#include "danhsachky.h"
 
 #include <QHeaderView>
 #include <QLocale>
@@ -16,15 +15,15 @@ FormThuongLe::FormThuongLe(int kyId, QWidget *parent)
       m_nhanVien(new QSqlQueryModel)
 {
     ui->setupUi(this);
-    DanhSachKy::chay(m_nhanVien,
-                     QStringLiteral("SELECT CONCAT(NHANVIENID, ' - ', COALESCE(HO_VA_TEN, '')), NHANVIENID "
-                                    "FROM NHAN_VIEN WHERE DA_NGHI = false ORDER BY NHANVIENID"),
-                     {});
+    Common::docDanhSach(m_nhanVien,
+                        QStringLiteral("SELECT CONCAT(NHANVIENID, ' - ', COALESCE(HO_VA_TEN, '')), NHANVIENID "
+                                       "FROM NHAN_VIEN WHERE DA_NGHI = false ORDER BY NHANVIENID"),
+                        {}, {}, this);
     ui->comboBoxNhanVien->setModel(m_nhanVien);
     ui->tableView->setModel(m_ds);
     Common::napDanhSachKy(ui->comboBoxKy, m_ky, kyId);
     if (m_ds->columnCount() == 0)
-        DanhSachKy::chay(m_ds, ThuongLe::sqlDanhSach(), {kyId});
+        Common::docDanhSach(m_ds, ThuongLe::sqlDanhSach(), {kyId}, {}, this);
 
     const QStringList tieuDe = {QStringLiteral("Mã kỳ"), QStringLiteral("MS"), QStringLiteral("Họ và tên"),
                                 QStringLiteral("Số tiền"), QStringLiteral("Tiền mặt"), QStringLiteral("Ghi chú")};
@@ -65,7 +64,7 @@ void FormThuongLe::lamMoi()
 
 void FormThuongLe::on_comboBoxKy_currentIndexChanged(int)
 {
-    DanhSachKy::chay(m_ds, ThuongLe::sqlDanhSach(), {kyDangChon()});
+    Common::docDanhSach(m_ds, ThuongLe::sqlDanhSach(), {kyDangChon()}, {}, this);
     lamMoi();
 }
 
@@ -86,7 +85,7 @@ void FormThuongLe::on_pushButtonThem_clicked()
                QStringLiteral("Không thể thêm thưởng lễ, xin thử lại sau.\n") + m_thuongLe.loi);
         return;
     }
-    DanhSachKy::chayLai(m_ds);
+    Common::docLaiDanhSach(m_ds, this);
     lamMoi();
 }
 
@@ -106,6 +105,6 @@ void FormThuongLe::xoaThuongLe()
                QStringLiteral("Không thể xóa thưởng lễ này\n") + m_thuongLe.loi);
         return;
     }
-    DanhSachKy::chayLai(m_ds);
+    Common::docLaiDanhSach(m_ds, this);
     lamMoi();
 }

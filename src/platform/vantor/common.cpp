@@ -128,34 +128,41 @@ void napMoHinh(QSqlQueryModel *model, const QString &sql, const char *viec)
     model->setQuery(q);
 }
 
-// The model lets its rows go just before the default connection is closed to be opened again:
-// the statement behind them dies with it, and a repaint would read from it.
-void boDongKhiDong(QSqlQueryModel *model)
-{
-    static const char *const kDaNoi = "boDongKhiDong";
-    if (model->property(kDaNoi).toBool())
-        return;
-    model->setProperty(kDaNoi, true);
-    QObject::connect(config_sqlconnect::trangThai(), &config_sqlconnect::truocKhiDong, model, [model](const QString &ten) {
-        if (ten == QLatin1String(QSqlDatabase::defaultConnection) && model->query().isActive())
-            model->setQuery(QSqlQuery());
-    });
-}
+} // namespace
+
+namespace {
+const char kLenhDanhSach[] = "docDanhSach_lenh";
+const char kGiaTriDanhSach[] = "docDanhSach_giaTri";
+const char kTieuDeDanhSach[] = "docDanhSach_tieuDe";
 } // namespace
 
 bool Common::docDanhSach(QSqlQueryModel *model, const QString &sql, const QVariantList &giaTri,
                          const QStringList &tieuDe, QWidget *cha)
 {
-    boDongKhiDong(model);
+    // Kept with the model, also when it fails, so that a refresh runs it again.
+    model->setProperty(kLenhDanhSach, sql);
+    model->setProperty(kGiaTriDanhSach, giaTri);
+    model->setProperty(kTieuDeDanhSach, tieuDe);
     QSqlQuery q;
     QString loi;
     const bool ok = config_sqlconnect::chayLai(QSqlDatabase::database(), &q, sql, giaTri, &loi);
     model->setQuery(ok ? q : QSqlQuery());
     for (int c = 0; c < tieuDe.size(); ++c)
         model->setHeaderData(c, Qt::Horizontal, tieuDe.at(c));
-    if (!ok)
+    if (!ok) {
+        qWarning().noquote() << "Loi doc danh sach:" << loi;
         baoLoiDanhSach(cha, loi);
+    }
     return ok;
+}
+
+bool Common::docLaiDanhSach(QSqlQueryModel *model, QWidget *cha)
+{
+    const QString sql = model->property(kLenhDanhSach).toString();
+    if (sql.isEmpty())
+        return false;
+    return docDanhSach(model, sql, model->property(kGiaTriDanhSach).toList(),
+                       model->property(kTieuDeDanhSach).toStringList(), cha);
 }
 
 void Common::napDanhSachKy(QComboBox *combo, QSqlQueryModel *model, int kyId)

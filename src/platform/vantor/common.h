@@ -65,9 +65,11 @@ public:
     static void napDanhSachKy(QComboBox *combo, QSqlQueryModel *model, int kyId);
     // A list's read: the connection made sure of, and a read that meets one lost since run once
     // more; the captions set again after it. A failed read leaves no rows and tells cha why.
-    // The rows go before that connection is closed to be opened again.
+    // The statement, its values and captions stay with the model for docLaiDanhSach.
     static bool docDanhSach(QSqlQueryModel *model, const QString &sql, const QVariantList &giaTri,
                             const QStringList &tieuDe, QWidget *cha);
+    // The model's last docDanhSach run again (a refresh); false when it had none or it fails.
+    static bool docLaiDanhSach(QSqlQueryModel *model, QWidget *cha);
     // A column of the chosen period (0 DIEN_GIAI, 1 KYID, 2 NAM, 3 THANG); invalid when none.
     static QVariant kyDangChon(const QComboBox *combo, const QSqlQueryModel *model, int column = 1);
     // Every department, name shown, PHONGBANID in model column 1.

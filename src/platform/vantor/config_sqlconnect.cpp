@@ -2,6 +2,7 @@
 #include "baoloi.h"
 #include "dqconnection.h"
 #include "giaodich.h"
+#include "mohinhketnoi.h"
 
 #include <QDebug>
 #include <QDir>
@@ -114,8 +115,10 @@ config_sqlconnect::KetQuaMoLai moLaiNgay(QSqlDatabase db)
     if (it != hong.constEnd() && it->luc.isValid() && it->luc.elapsed() < kGiuLanMoHongMs)
         return it->ketQua;
     DQConnection::quenCauLenh();
+    MoHinhKetNoi::truocKhiDong(db);
     emit config_sqlconnect::trangThai()->truocKhiDong(db.connectionName());
     db.close();
+    MoHinhKetNoi::sauKhiDong();
     QString loi;
     const bool macDinh = db.connectionName() == QLatin1String(QSqlDatabase::defaultConnection);
     if (config_sqlconnect::moKetNoi(db, &loi)) {
@@ -309,7 +312,12 @@ bool config_sqlconnect::moKetNoi(QSqlDatabase &db, QString *loi)
     DQConnection::datMoLai(&config_sqlconnect::moKhiCan);
     // A new opening: statements kept for the last one are dropped.
     DQConnection::quenCauLenh();
-    if (!db.open()) {
+    // open() closes an open connection first: the rows read from it go over to copies.
+    if (db.isOpen())
+        MoHinhKetNoi::truocKhiDong(db);
+    const bool mo = db.open();
+    MoHinhKetNoi::sauKhiDong();
+    if (!mo) {
         if (loi)
             *loi = db.lastError().text();
         qWarning() << "Khong the ket noi co so du lieu:" << db.lastError().text();
@@ -337,6 +345,7 @@ bool config_sqlconnect::moKetNoi(QSqlDatabase &db, QString *loi)
     loiCuKhiMo().insert(db.connectionName(), dauLoi(db.lastError()));
     if (db.connectionName() == QLatin1String(QSqlDatabase::defaultConnection))
         baoTrangThai(true);
+    MoHinhKetNoi::sauKhiMo(db);
     return true;
 }
 
@@ -415,8 +424,11 @@ QSqlDatabase config_sqlconnect::moKetNoi(const QString &tenKetNoi, const QString
     QSqlDatabase db = QSqlDatabase::contains(tenKetNoi)
                           ? QSqlDatabase::database(tenKetNoi, false)
                           : QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), tenKetNoi);
-    if (db.isOpen())
+    if (db.isOpen()) {
+        MoHinhKetNoi::truocKhiDong(db);
         db.close();
+        MoHinhKetNoi::sauKhiDong();
+    }
     QString host = ip.trimmed();
     int port = -1;
     const int colon = host.lastIndexOf(QLatin1Char(':'));

@@ -1,0 +1,44 @@
+#ifndef MOHINHKETNOI_H
+#define MOHINHKETNOI_H
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+
+#include <functional>
+
+class QAbstractItemModel;
+class QSqlQueryModel;
+
+// The SQL models of the open windows across a closing of their connection. A model's rows are
+// read from a statement of the connection, and that statement dies when the connection is
+// closed: a repaint, a scroll or an opened combo box would then read freed memory.
+namespace MoHinhKetNoi {
+
+// Just before db is closed (to be opened again, or for good): every SQL model that reads from
+// it and that a window can reach (shown by a view or a combo box, through its proxies, or a
+// child of a window or of such a model) goes over to a copy of the rows it holds, with the same
+// columns, so the views keep their captions, widths, hidden columns, current row and scroll.
+// A table model keeps its pending edits on those rows.
+void truocKhiDong(const QSqlDatabase &db);
+
+// Once the connection is closed: the statements the models let go are freed.
+void sauKhiDong();
+
+// After db was opened: from the event loop, each model moved over reads its rows again with
+// its own statement (a table model under its filter and sort; one with pending edits keeps its
+// rows until it is saved). A model whose statement was set anew meanwhile is left as it is; one
+// whose read fails keeps the copied rows, to be read at the next opening.
+void sauKhiMo(const QSqlDatabase &db);
+
+// True when the model shows copied rows, not a statement of the server.
+bool laBanSao(const QSqlQueryModel *model);
+
+// Runs change (a reset of model, or of a model under it) keeping what the views and combo
+// boxes that show it had chosen: current row, selection and scroll, a combo box's entry; the
+// change emits no selection or entry signal of theirs.
+void giuLuaChon(QAbstractItemModel *model, const std::function<void()> &change);
+
+} // namespace MoHinhKetNoi
+
+#endif
