@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QHash>
+#include <QSet>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
@@ -114,6 +115,17 @@ config_sqlconnect::KetQuaMoLai moLaiNgay(QSqlDatabase db)
     const auto it = hong.constFind(db.connectionName());
     if (it != hong.constEnd() && it->luc.isValid() && it->luc.elapsed() < kGiuLanMoHongMs)
         return it->ketQua;
+    // A statement run by what the closing below sets off (a model's reset) meets the same loss:
+    // it fails, the connection is not opened twice at once.
+    static QSet<QString> dangMoLai;
+    if (dangMoLai.contains(db.connectionName()))
+        return config_sqlconnect::KetQuaMoLai::KhongKetNoiDuoc;
+    dangMoLai.insert(db.connectionName());
+    struct Xong
+    {
+        QString ten;
+        ~Xong() { dangMoLai.remove(ten); }
+    } xong{db.connectionName()};
     DQConnection::quenCauLenh();
     MoHinhKetNoi::truocKhiDong(db);
     emit config_sqlconnect::trangThai()->truocKhiDong(db.connectionName());
