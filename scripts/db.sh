@@ -33,10 +33,29 @@ port_in_use() {
 
 cmd_init() {
   if [ -d "$DATA/mysql" ]; then return 0; fi
-  mkdir -p "$DATA"
-  mariadb-install-db --no-defaults --datadir="$DATA" "${USER_OPT[@]}" \
-    --auth-root-authentication-method=socket --skip-test-db >"$DATA/install.log" 2>&1 || {
-      echo "db: mariadb-install-db failed, see $DATA/install.log" >&2; exit 1; }
+  # The server's files are made in a folder beside the data one and moved in once complete,
+  # the system tables (mysql/, which marks a finished set-up) last: an install that fails or
+  # is stopped leaves nothing that looks finished, and the next run starts over.
+  local tam="${DATA%/}.init"
+  rm -rf "$tam"
+  mkdir -p "$DATA" "$tam"
+  if ! mariadb-install-db --no-defaults --datadir="$tam" "${USER_OPT[@]}" \
+      --auth-root-authentication-method=socket --skip-test-db >"$DATA/install.log" 2>&1 \
+      || [ ! -d "$tam/mysql" ]; then
+    rm -rf "$tam"
+    echo "db: mariadb-install-db failed, see $DATA/install.log" >&2
+    exit 1
+  fi
+  local f ten
+  for f in "$tam"/* "$tam"/.[!.]*; do
+    [ -e "$f" ] || continue
+    ten="$(basename "$f")"
+    [ "$ten" = mysql ] && continue
+    rm -rf "${DATA:?}/$ten"
+    mv "$f" "$DATA/$ten"
+  done
+  mv "$tam/mysql" "$DATA/mysql"
+  rmdir "$tam"
 }
 
 cmd_start() {
@@ -53,12 +72,21 @@ cmd_start() {
     --pid-file="$PIDFILE" --log-error="$LOG" "${USER_OPT[@]}" \
     --innodb-buffer-pool-size=256M --max-connections=500 \
     --log-bin-trust-function-creators=1 &
+  local pid=$!
   printf '%s\n' "$SOCK" >"$SOCKFILE"
   for _ in $(seq 1 150); do
     if client -e 'SELECT 1' >/dev/null 2>&1; then return 0; fi
+    kill -0 "$pid" 2>/dev/null || break
     sleep 0.2
   done
-  echo "db: the server did not come up, see $LOG" >&2
+  # A server that runs but cannot be used is not left behind.
+  if kill -0 "$pid" 2>/dev/null; then
+    kill "$pid" 2>/dev/null || true
+    for _ in $(seq 1 150); do kill -0 "$pid" 2>/dev/null || break; sleep 0.2; done
+    kill -9 "$pid" 2>/dev/null || true
+  fi
+  rm -f "$SOCK" "$SOCKFILE"
+  echo "db: the server did not come up and was stopped, see $LOG" >&2
   exit 1
 }
 

@@ -69,7 +69,10 @@ public:
 protected:
     bool eventFilter(QObject *o, QEvent *e) override
     {
-        if (o == m_v->viewport() && e->type() == QEvent::Resize)
+        // Installed on the viewport alone; the view is not asked, since it may be half
+        // destroyed when its viewport hears its last events.
+        Q_UNUSED(o)
+        if (e->type() == QEvent::Resize)
             m_hen.start();
         return false;
     }

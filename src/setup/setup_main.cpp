@@ -72,8 +72,9 @@ int main(int argc, char *argv[])
     else
         adminPassword = qEnvironmentVariable("QELVO_ADMIN_PASS");
     const bool givenPass = p.isSet(adminPassStdin) || p.isSet(adminPass) || !adminPassword.isEmpty();
-    if (givenPass && adminPassword.isEmpty()) {
-        err << "qelvo-setup: the administrator password is empty\n";
+    // Spaces alone are no password either.
+    if (givenPass && adminPassword.trimmed().isEmpty()) {
+        err << "qelvo-setup: the administrator password is empty or only spaces\n";
         return 2;
     }
     if (!givenPass)

@@ -164,6 +164,8 @@ private slots:
     void xacNhanMotMayIn();
     void danhSachChamCong();
     void traLuongTk();
+    void baoCaoKiemChi_data();
+    void baoCaoKiemChi();
 
 private:
     QTemporaryDir m_tmp;
@@ -464,11 +466,14 @@ void tst_inluong::danhSachChamCong()
 
 // The bank list, printed and exported from the payroll form, is a transfer order: a negative
 // or nil transfer and an employee without an account stay off it and out of its total.
-void tst_inluong::traLuongTk()
+namespace {
+
+const int kThang5 = 202605;
+
+// Payslips of May that the bank list takes or leaves: code, account, DUOC_LANH, TIEN_MAT.
+const QList<QVariantList> &phieuThang5()
 {
-    const int ky = 202605;
-    // code, account, DUOC_LANH, TIEN_MAT
-    const QList<QVariantList> phieu = {
+    static const QList<QVariantList> phieu = {
         {"NV5", "0071000NV5", 5000000, 0},          // listed
         {"NV6", "0071000NV6", -822655, 0},          // owes the company
         {"NV7", QVariant(QVariant::String), 3000000, 0},   // no account
@@ -476,13 +481,33 @@ void tst_inluong::traLuongTk()
         {"NV9", "0071000NV9", 4000000, 4000000},    // all in cash
         {"NVA", "0071000NVA", 7000000, 1000000},    // listed for 6,000,000
     };
-    for (const QVariantList &p : phieu) {
-        QVERIFY(chay(QStringLiteral("INSERT INTO NHAN_VIEN (NHANVIENID, HO_VA_TEN, PHONGBANID, CHUCVUID, "
-                                    "SO_TAI_KHOAN_NGAN_HANG, TEN_NGAN_HANG) VALUES (?, ?, 1, 1, ?, 'Vietcombank')"),
-                     {p.at(0), QStringLiteral("Tên ") + p.at(0).toString(), p.at(1)}));
-        QVERIFY(chay(QStringLiteral("INSERT INTO PHIEU_LUONG (NHANVIENID, KYID, DUOC_LANH, TIEN_MAT) VALUES (?, ?, ?, ?)"),
-                     {p.at(0), ky, p.at(2), p.at(3)}));
-    }
+    return phieu;
+}
+
+bool themPhieuThang5()
+{
+    for (const QVariantList &p : phieuThang5())
+        if (!chay(QStringLiteral("INSERT INTO NHAN_VIEN (NHANVIENID, HO_VA_TEN, PHONGBANID, CHUCVUID, "
+                                 "SO_TAI_KHOAN_NGAN_HANG, TEN_NGAN_HANG) VALUES (?, ?, 1, 1, ?, 'Vietcombank')"),
+                  {p.at(0), QStringLiteral("Tên ") + p.at(0).toString(), p.at(1)})
+            || !chay(QStringLiteral("INSERT INTO PHIEU_LUONG (NHANVIENID, KYID, DUOC_LANH, TIEN_MAT) VALUES (?, ?, ?, ?)"),
+                     {p.at(0), kThang5, p.at(2), p.at(3)}))
+            return false;
+    return true;
+}
+
+bool xoaPhieuThang5()
+{
+    return chay(QStringLiteral("DELETE FROM PHIEU_LUONG WHERE KYID = ?"), {kThang5})
+           && chay(QStringLiteral("DELETE FROM NHAN_VIEN WHERE NHANVIENID IN ('NV5','NV6','NV7','NV8','NV9','NVA')"));
+}
+
+} // namespace
+
+void tst_inluong::traLuongTk()
+{
+    const int ky = kThang5;
+    QVERIFY(themPhieuThang5());
     Common::kyHienTai = ky;
     const QString thuMuc = m_tmp.filePath(QStringLiteral("tratk"));
     QVERIFY(QDir().mkpath(thuMuc));
@@ -513,8 +538,59 @@ void tst_inluong::traLuongTk()
     QCOMPARE(dong.last().toArray().at(cotSo("F")).toDouble(), 11000000.0);
 
     Common::kyHienTai = kThang3;
-    QVERIFY(chay(QStringLiteral("DELETE FROM PHIEU_LUONG WHERE KYID = ?"), {ky}));
-    QVERIFY(chay(QStringLiteral("DELETE FROM NHAN_VIEN WHERE NHANVIENID IN ('NV5','NV6','NV7','NV8','NV9','NVA')")));
+    QVERIFY(xoaPhieuThang5());
+}
+
+// "BC kiêm chi lương" pays through the bank exactly the rows and total of the bank list, in cash
+// the rest of every positive pay, and neither way a negative one, which it shows as it is.
+void tst_inluong::baoCaoKiemChi_data()
+{
+    QTest::addColumn<QString>("nv");
+    QTest::addColumn<QString>("thucLanh");
+    QTest::addColumn<QString>("tienMat");
+    QTest::addColumn<QString>("chuyenKhoan");
+    QTest::newRow("trên danh sách") << "NV5" << "5.000.000" << "0" << "5.000.000";
+    QTest::newRow("âm") << "NV6" << "-822.655" << "0" << "0";
+    QTest::newRow("không tài khoản") << "NV7" << "3.000.000" << "3.000.000" << "0";
+    QTest::newRow("tài khoản trống") << "NV8" << "2.500.000" << "2.500.000" << "0";
+    QTest::newRow("tất cả tiền mặt") << "NV9" << "4.000.000" << "4.000.000" << "0";
+    QTest::newRow("một phần tiền mặt") << "NVA" << "7.000.000" << "1.000.000" << "6.000.000";
+    QTest::newRow("Tổng cộng") << "Tổng cộng (6 người)" << "20.677.345" << "10.500.000" << "11.000.000";
+}
+
+void tst_inluong::baoCaoKiemChi()
+{
+    QFETCH(QString, nv);
+    QFETCH(QString, thucLanh);
+    QFETCH(QString, tienMat);
+    QFETCH(QString, chuyenKhoan);
+    QVERIFY(themPhieuThang5());
+    Common::kyHienTai = kThang5;
+    const QString thuMuc = m_tmp.filePath(QStringLiteral("kiemchi_") + QString::fromUtf8(QTest::currentDataTag()));
+    QVERIFY(QDir().mkpath(thuMuc));
+    LimeReport::ReportEngine::datThuMucThu(thuMuc);
+    InLuong::bam(2, QString(), 1);   // the payroll form's "BC kiêm chi lương"
+    InLuong::bam(3, QString(), 1);   // and its bank list
+    LimeReport::ReportEngine::datThuMucThu(QString());
+    Common::kyHienTai = kThang3;
+    QVERIFY(xoaPhieuThang5());
+    const QList<QJsonObject> ra = banIn(thuMuc);
+    QCOMPARE(ra.size(), 2);
+    QVERIFY2(ra.at(0).value(QStringLiteral("error")).toString().isEmpty(), qPrintable(ra.at(0).value("error").toString()));
+    const QString text = ra.at(0).value(QStringLiteral("text")).toString();
+    QString dong;
+    for (const QString &d : text.split(QLatin1Char('\n')))
+        if (d.contains(nv))
+            dong = d;
+    QVERIFY2(!dong.isEmpty(), qPrintable(text));
+    // The last three amounts of the line: "Thực lãnh", "Tiền mặt", "Chuyển khoản".
+    QStringList o = dong.split(QLatin1Char('\t'), Qt::SkipEmptyParts);
+    QVERIFY2(o.size() >= 3, qPrintable(dong));
+    QCOMPARE(o.mid(o.size() - 3), QStringList({thucLanh, tienMat, chuyenKhoan}));
+    // The bank list moves the same money.
+    const QString nganHang = ra.at(1).value(QStringLiteral("text")).toString();
+    QVERIFY2(nganHang.contains(QStringLiteral("Tổng cộng (2 người)")) && nganHang.contains(QStringLiteral("11.000.000")),
+             qPrintable(nganHang));
 }
 
 QELVO_TEST_MAIN(tst_inluong)

@@ -84,6 +84,7 @@ private slots:
     void initTestCase();
     void init();
     void danhSachVaTong();
+    void tongAm();
     void tinhLaiLuongChiPhieuThieu();
     void tinhLaiMotPhieu();
     void tinhLaiLoiGiuPhieuCu();
@@ -157,6 +158,27 @@ void tst_quanlyluong::danhSachVaTong()
     tim<QComboBox>(&f, "comboBoxPhongBan")->setCurrentIndex(1);
     QCOMPARE(nhanVienTrongDs(f), QStringList());
     QCOMPARE(tong(f, "spinBoxDuocLanh"), 0LL);
+}
+
+// A department whose payslips net to less than nothing shows its true "Được lãnh", as typed
+// into view and as the list sums it.
+void tst_quanlyluong::tongAm()
+{
+    QVERIFY(themNV("A1", 1) && themNV("B1", 2) && themNV("B2", 2));
+    QVERIFY(themPhieu("A1", kThang3, 1, 0, 1, 1, 500000));
+    QVERIFY(themPhieu("B1", kThang3, 0, 0, 0, 0, -2500000));   // no days worked, an advance
+    QVERIFY(themPhieu("B2", kThang3, 0, 0, 0, 0, 500000));
+    FormQuanLyLuong f;
+    f.show();
+    QComboBox *phong = tim<QComboBox>(&f, "comboBoxPhongBan");
+    QCOMPARE(phong->currentText(), QStringLiteral("Phòng A"));
+    QCOMPARE(tong(f, "spinBoxDuocLanh"), 500000LL);
+    // The user picks "Phòng B" from the box's list.
+    phong->setFocus();
+    QTest::keyClick(phong, Qt::Key_Down);
+    QCOMPARE(phong->currentText(), QStringLiteral("Phòng B"));
+    QCOMPARE(tong(f, "spinBoxDuocLanh"), -2000000LL);
+    QCOMPARE(tim<QDoubleSpinBox>(&f, "spinBoxDuocLanh")->text(), QStringLiteral("-2,000,000"));
 }
 
 void tst_quanlyluong::tinhLaiLuongChiPhieuThieu()

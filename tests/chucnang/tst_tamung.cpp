@@ -28,6 +28,8 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QSqlQuery>
+#include <QLineEdit>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTreeView>
@@ -128,6 +130,7 @@ private slots:
     void thuong();
     void nhapThuong();
     void thuongLeVaDot1();
+    void dot1GiuDongKhac();
     void chiTieu();
     void moTuDanhSach();
 
@@ -486,6 +489,77 @@ void tst_tamung::thuongLeVaDot1()
     QCOMPARE(tim<QLabel>(&f, "label")->text(),
              QStringLiteral("Tổng số tiền tạm ứng trong kỳ: <b>6,900,000</b> (tạm ứng thường: <b>700,000</b>; "
                             "tạm ứng đợt 1: <b>6,200,000</b>)"));
+}
+
+// "Lưu" of the first instalment stores what the list shows and the officer changed: a resigned
+// employee's advance, which the list does not show, and a stored row left as it was keep their
+// amount, date and note; a changed row and a proposal are stored with the dialog's date, and
+// a stored row emptied is removed.
+void tst_tamung::dot1GiuDongKhac()
+{
+    QVERIFY(chay(QStringLiteral("INSERT INTO NHAN_VIEN (NHANVIENID, HO_VA_TEN, PHONGBANID, DA_NGHI, LUONG_THOI_GIAN) "
+                                "VALUES ('NV4', 'Phạm Thị Dung', 902, 0, 8000000)")));
+    QVERIFY(chay(QStringLiteral(
+        "INSERT INTO TAM_UNG (NHANVIENID, KYID, NGAY_TAM_UNG, NOI_DUNG, SO_TIEN, LA_DOT_1) VALUES "
+        "('NV3', 202603, '2026-03-01', 'Ứng trước khi nghỉ', 3000000, 1), "
+        "('NV1', 202603, '2026-03-05', 'Ứng sớm', 1500000, 1), "
+        "('NV4', 202603, '2026-03-06', 'Ứng', 900000, 1), "
+        "('NV4', 202603, '2026-03-07', 'Ứng thêm', 100000, 1), "
+        "('NV1', 202603, '2026-03-02', 'Thường', 700000, 0), "
+        "('NV3', 202602, '2026-02-05', 'Kỳ trước', 2000000, 1)")));
+    {
+        TamUngDot1Dialog d;
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        auto *t = tim<QTableWidget>(&d, "tableWidget");
+        QStringList ma;
+        for (int r = 0; r < t->rowCount(); ++r)
+            ma << t->item(r, 0)->text() + QLatin1Char(' ') + t->item(r, 3)->text();
+        // "Dịch vụ" (NV2 proposed, NV4 stored in two rows) before "Kinh doanh" (NV1 stored).
+        QCOMPARE(ma, QStringList({"NV2 4,800,000", "NV4 1,000,000", "NV1 1,500,000"}));
+        // The officer types NV4's new amount into its cell, and empties nothing else.
+        QVERIFY(nhapDupO(t, t->model()->index(1, 3)));
+        QLineEdit *oSua = nullptr;
+        QTRY_VERIFY((oSua = t->viewport()->findChild<QLineEdit *>()) && oSua->isVisible());
+        QTest::keyClick(oSua, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(oSua, QStringLiteral("1.200.000"));
+        QTest::keyClick(oSua, Qt::Key_Return);
+        QTRY_COMPARE(t->item(1, 3)->text(), QStringLiteral("1.200.000"));   // committed after the key
+        tim<QDateEdit>(&d, "dateEdit")->setDate(QDate(2026, 3, 10));
+        QVERIFY(bam(&d, "pushButtonLuu"));
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+    }
+    const auto dot1 = [] {
+        QSqlQuery q;
+        q.exec(QStringLiteral("SELECT CONCAT_WS('|', NHANVIENID, KYID, NGAY_TAM_UNG, NOI_DUNG, SO_TIEN) FROM TAM_UNG "
+                              "WHERE LA_DOT_1 ORDER BY KYID, NHANVIENID, NGAY_TAM_UNG"));
+        QStringList ds;
+        while (q.next())
+            ds << q.value(0).toString();
+        return ds;
+    };
+    QCOMPARE(dot1(), QStringList({"NV3|202602|2026-02-05|Kỳ trước|2000000",
+                                  "NV1|202603|2026-03-05|Ứng sớm|1500000",
+                                  "NV2|202603|2026-03-10|Tạm ứng đợt 1|4800000",
+                                  "NV3|202603|2026-03-01|Ứng trước khi nghỉ|3000000",
+                                  "NV4|202603|2026-03-10|Tạm ứng đợt 1|1200000"}));
+    QCOMPARE(so("SELECT COUNT(*) FROM TAM_UNG WHERE NOT LA_DOT_1"), 1LL);
+
+    // A stored amount emptied in the list goes; the others stay as they are.
+    {
+        TamUngDot1Dialog d;
+        auto *t = tim<QTableWidget>(&d, "tableWidget");
+        QCOMPARE(t->item(0, 0)->text(), QStringLiteral("NV2"));
+        t->item(0, 3)->setText(QString());
+        QVERIFY(bam(&d, "pushButtonLuu"));
+        QCOMPARE(d.result(), int(QDialog::Accepted));
+    }
+    QCOMPARE(dot1(), QStringList({"NV3|202602|2026-02-05|Kỳ trước|2000000",
+                                  "NV1|202603|2026-03-05|Ứng sớm|1500000",
+                                  "NV3|202603|2026-03-01|Ứng trước khi nghỉ|3000000",
+                                  "NV4|202603|2026-03-10|Tạm ứng đợt 1|1200000"}));
+    QVERIFY(chay(QStringLiteral("DELETE FROM TAM_UNG WHERE NHANVIENID = 'NV4'")));
+    QVERIFY(chay(QStringLiteral("DELETE FROM NHAN_VIEN WHERE NHANVIENID = 'NV4'")));
 }
 
 // "Thêm" twice gives two "C" keys under the combo's period; "Xóa" removes the chosen row.

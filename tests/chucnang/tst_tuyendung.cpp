@@ -23,10 +23,12 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QMenu>
+#include <QMessageBox>
 #include <QParallelAnimationGroup>
 #include <QPropertyAnimation>
 #include <QPlainTextEdit>
 #include <QProgressDialog>
+#include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -71,6 +73,32 @@ void chon(QWidget *root, const QString &combo, const QString &text)
     c->setCurrentIndex(c->findText(text));
 }
 
+// Runs an import of the maintenance dialog from its button nut on the file tep, as the user
+// picks it; the text of the message it ends with ("" when none came within five seconds).
+QString nhapTuBaoTri(const QString &nut, const QString &tep)
+{
+    DialogBaoTri d;
+    d.show();
+    DialogResponder r;
+    QString thongBao;
+    r.then([&](QWidget *w) {
+        w->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(tep);
+        w->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Open)->click();
+    });
+    const auto traLoi = [&](QWidget *w) {
+        if (auto *mb = qobject_cast<QMessageBox *>(w)) {
+            thongBao = mb->text();
+            mb->accept();
+        }   // the progress dialog closes by itself
+    };
+    r.then(traLoi);
+    r.then(traLoi);
+    if (!bam(&d, nut))
+        return QString();
+    QTest::qWaitFor([&] { return !thongBao.isEmpty(); }, 5000);
+    return thongBao;
+}
+
 } // namespace
 
 class tst_tuyendung : public QObject
@@ -93,6 +121,8 @@ private slots:
     void importNgaySinh();
     void importLuong();
     void nhapTrangHong();
+    void nhapSoTinhHong_data();
+    void nhapSoTinhHong();
     void bangCotDau();
     void hieuUng();
 };
@@ -637,27 +667,94 @@ void tst_tuyendung::nhapTrangHong()
     }
     QVERIFY(doiPhanSoTinh(lap, QStringLiteral("xl/worksheets/sheet1.xml"), QStringLiteral(R"((<row r="|<c r="[A-Z]+)3")"),
                           QStringLiteral(R"(\g<1>2")")));
-    DialogBaoTri d;
-    d.show();
-    DialogResponder r;
-    QString thongBao;
-    r.then([&](QWidget *w) {
-        w->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(lap);
-        w->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Open)->click();
-    });
-    const auto traLoi = [&](QWidget *w) {
-        if (auto *mb = qobject_cast<QMessageBox *>(w)) {
-            thongBao = mb->text();
-            mb->accept();
-        }   // the progress dialog closes by itself
-    };
-    r.then(traLoi);
-    r.then(traLoi);
-    QVERIFY(bam(&d, QStringLiteral("pushButton")));
-    QTRY_VERIFY(!thongBao.isEmpty());
+    const QString thongBao = nhapTuBaoTri(QStringLiteral("pushButton"), lap);
     QVERIFY2(thongBao.contains(QStringLiteral("Trang tính Sheet1 có số hàng sai: hàng 2 được ghi hai lần")),
              qPrintable(thongBao));
     QCOMPARE(giaTri(QStringLiteral("SELECT LUONG_CO_BAN FROM NHAN_VIEN WHERE NHANVIENID = 'NV000001'")).toLongLong(), 1LL);
+}
+
+// The maintenance imports, from the dialog's buttons, refuse a workbook that gives one cell
+// twice, holds one sheet twice or declares an encoding other than UTF-8/UTF-16, naming the
+// sheet and the cell, and a date past the year 9999 with its row; nothing is changed.
+void tst_tuyendung::nhapSoTinhHong_data()
+{
+    QTest::addColumn<QString>("nut");
+    QTest::addColumn<QString>("mau");    // what the python script does to the sheet part
+    QTest::addColumn<QString>("thay");
+    QTest::addColumn<QString>("cach");   // "": replace mau by thay; "lap": a second entry; "ma:X"
+    QTest::addColumn<QStringList>("loi");
+    const QString luong = QStringLiteral("pushButton");
+    const QString ngay = QStringLiteral("pushButtonNgaySinhVaolam");
+    // Row 2 holds NV000001 with 7,000,003 in C2 and 9,999,999 in D2.
+    QTest::newRow("ô C2 hai lần") << luong << QStringLiteral(R"(r="D2")") << QStringLiteral(R"(r="C2")") << QString()
+                                  << QStringList{QStringLiteral("Trang tính Sheet1 có ô C2 được ghi hai lần")};
+    QTest::newRow("trang tính hai lần") << luong << QString() << QString() << QStringLiteral("lap")
+                                        << QStringList{QStringLiteral("Trang tính Sheet1 được ghi hai lần trong tệp")};
+    QTest::newRow("bảng mã ISO-8859-1") << luong << QString() << QString() << QStringLiteral("ma:ISO-8859-1")
+                                        << QStringList{QStringLiteral("Trang tính Sheet1 khai báo bảng mã ISO-8859-1")};
+    // Row 2's birth date is 31/12/9999 (serial 2,958,465), its start date 1 (a number).
+    QTest::newRow("ngày sinh năm 10000") << ngay << QStringLiteral("<v>2958465</v>") << QStringLiteral("<v>2958466</v>")
+                                         << QString() << QStringList{QStringLiteral("dòng 2"), QStringLiteral("ngày sinh")};
+    QTest::newRow("ngày vào làm 10000-01-01")
+        << ngay << QStringLiteral(R"((<c r="C2")[^>]*>\s*<v>[^<]*</v>)") << QStringLiteral(R"(\g<1> t="d"><v>10000-01-01</v>)")
+        << QString() << QStringList{QStringLiteral("dòng 2"), QStringLiteral("ngày vào làm")};
+}
+
+void tst_tuyendung::nhapSoTinhHong()
+{
+    QFETCH(QString, nut);
+    QFETCH(QString, mau);
+    QFETCH(QString, thay);
+    QFETCH(QString, cach);
+    QFETCH(QStringList, loi);
+    QVERIFY(chay(QStringLiteral("INSERT INTO NHAN_VIEN (NHANVIENID, HO_VA_TEN, LUONG_CO_BAN, NGAY_SINH, NGAY_VAO_LAM) "
+                                "VALUES ('NV000001', 'An', 1, '1990-05-12', '2020-01-06')")));
+    QTemporaryDir dir;
+    const QString tep = dir.filePath(QStringLiteral("hong.xlsx"));
+    {
+        QXlsx::Document doc;
+        doc.write(1, 1, QStringLiteral("Mã NV"));
+        doc.write(2, 1, QStringLiteral("NV000001"));
+        if (nut == QLatin1String("pushButton")) {
+            doc.write(2, 3, 7000003);
+            doc.write(2, 4, 9999999);
+        } else {
+            doc.write(2, 2, QDate(9999, 12, 31));
+            doc.write(2, 3, 1);
+        }
+        QVERIFY(doc.saveAs(tep));
+    }
+    const QString phan = QStringLiteral("xl/worksheets/sheet1.xml");
+    if (cach.isEmpty()) {
+        QVERIFY(doiPhanSoTinh(tep, phan, mau, thay));
+    } else {
+        QProcess p;
+        static const char *const kSuaGoi = R"PY(
+import re, sys, shutil, warnings, zipfile
+warnings.simplefilter('ignore')
+tep, phan, cach = sys.argv[1:4]
+s = zipfile.ZipFile(tep)
+z = zipfile.ZipFile(tep + '.tmp', 'w', zipfile.ZIP_DEFLATED)
+for i in s.infolist():
+    data = s.read(i.filename)
+    if i.filename == phan:
+        if cach == 'lap':
+            z.writestr(i.filename, data.replace(b'7000003', b'9999999'))
+        else:
+            data = re.sub(rb'encoding="[^"]*"', ('encoding="%s"' % cach[3:]).encode(), data, count=1)
+    z.writestr(i.filename, data)
+z.close()
+shutil.move(tep + '.tmp', tep)
+)PY";
+        p.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromUtf8(kSuaGoi), tep, phan, cach});
+        QVERIFY(p.waitForFinished(60000) && p.exitCode() == 0);
+    }
+    const QString thongBao = nhapTuBaoTri(nut, tep);
+    for (const QString &chu : loi)
+        QVERIFY2(thongBao.contains(chu), qPrintable(thongBao));
+    QVERIFY(!thongBao.contains(QLatin1String("xl/worksheets")));
+    QCOMPARE(giaTri(QStringLiteral("SELECT CONCAT_WS('|', LUONG_CO_BAN, NGAY_SINH, NGAY_VAO_LAM) FROM NHAN_VIEN")).toString(),
+             QStringLiteral("1|1990-05-12|2020-01-06"));
 }
 
 // The frozen first column follows a model set after construction and scrolls with the table.

@@ -62,6 +62,7 @@ private slots:
     void luuLuoiLoi();
     void luuLuoiDongLon();
     void luuLuoiSuaTrongGhiTruoc();
+    void luuLuoiMatDiemLuu();
     void luuLuoiTruocKhiChen();
     void oDaGhi();
     void docLaiMatKetNoi();
@@ -632,6 +633,33 @@ void TstCore::luuLuoiSuaTrongGhiTruoc()
     QString loi;
     QVERIFY2(luuLuoi({&m}, &loi, [&m](QString *) { return m.setData(m.index(3, 3), 8); }), qPrintable(loi));
     QCOMPARE(dongDaLuu(false).mid(3), QStringList({QStringLiteral("D d 8"), QStringLiteral("E e 4")}));
+}
+
+// A write before the grids that commits by itself (a slip: a DDL statement inside the save):
+// the commit fails naming the lost savepoint, and the save is not run again as if another
+// user had met it, which would store its first half once more.
+void TstCore::luuLuoiMatDiemLuu()
+{
+    QVERIFY(chay(QStringLiteral("CREATE TABLE TST_NUA (ID INT NOT NULL AUTO_INCREMENT PRIMARY KEY)")));
+    QSqlTableModel m;
+    napDongThu(&m);
+    const QStringList truoc = dongDaLuu();
+    themDongThu(&m, 3, QStringLiteral("D"), QStringLiteral("d"), 4);
+    int lan = 0;
+    QString loi;
+    QVERIFY(!luuLuoi({&m}, &loi, [&lan](QString *) {
+        ++lan;
+        return chay(QStringLiteral("INSERT INTO TST_NUA VALUES (NULL)"))
+               && chay(QStringLiteral("CREATE TABLE IF NOT EXISTS TST_NUA_TU (ID INT)"));
+    }));
+    QCOMPARE(lan, 1);
+    QVERIFY2(loi.contains(QStringLiteral("mất điểm lưu")), qPrintable(loi));
+    QVERIFY2(!loi.contains(QStringLiteral("người dùng khác")), qPrintable(loi));
+    QCOMPARE(giaTri(QStringLiteral("SELECT COUNT(*) FROM TST_NUA")).toInt(), 1);
+    QCOMPARE(dongDaLuu(), truoc);
+    QCOMPARE(m.headerData(3, Qt::Vertical).toString(), QStringLiteral("*"));
+    m.revertAll();
+    QVERIFY(chay(QStringLiteral("DROP TABLE TST_NUA, TST_NUA_TU")));
 }
 
 // New lines sent together go as a beforeInsert handler of the grid's own leaves them, a field

@@ -101,7 +101,9 @@ bool khongMoDanhSach(const QString &ten)
 
 struct DemNoi : QObject
 {
-    bool noi(const QMetaMethod &m) const { return isSignalConnected(m); }
+    // Asks any object through the member pointer a subclass may name, without a cast to a
+    // class the object is not.
+    static bool noi(const QObject *o, const QMetaMethod &m) { return (o->*&DemNoi::isSignalConnected)(m); }
 };
 
 // The actions of a window that open a list, a register or a catalogue, whether a menu, a
@@ -115,7 +117,7 @@ QList<QAction *> hanhDongDanhSach(QMainWindow *w)
             || khongMoDanhSach(a->objectName()))
             continue;
         // Connected actions only: a slot bound by name or in code.
-        if (static_cast<DemNoi *>(static_cast<QObject *>(a))->noi(kichHoat))
+        if (DemNoi::noi(a, kichHoat))
             cac << a;
     }
     return cac;

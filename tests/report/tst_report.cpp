@@ -6,6 +6,7 @@
 #include "xemtruoc.h"
 
 #include <QComboBox>
+#include <cmath>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -109,6 +110,8 @@ private slots:
     void tuKhoaTrongChuoi_data();
     void tuKhoaTrongChuoi();
     void thoiGianToiDa();
+    void nguonQuaLon_data();
+    void nguonQuaLon();
     void hamGhiBiChan();
     void phanTrang();
     void gianDayXuong();
@@ -331,6 +334,60 @@ void TstReport::thoiGianToiDa()
     QCOMPARE(giaTri(QStringLiteral("SELECT @@max_statement_time")).toDouble(), 0.0);
     QCOMPARE(giaTri(QStringLiteral("SELECT COUNT(*) FROM SP_THU")).toInt(), 4);
     QCOMPARE(LimeReport::thoiGianChayToiDa(), 30.0);
+}
+
+// A SELECT of n rows (n a power of ten, up to 10^7) built from digit tables, and its columns.
+static QString soDong(int mu, const QString &cot)
+{
+    const QString so = QStringLiteral("(SELECT 0 d UNION ALL SELECT 1 UNION ALL SELECT 2 UNION ALL SELECT 3 UNION ALL "
+                                      "SELECT 4 UNION ALL SELECT 5 UNION ALL SELECT 6 UNION ALL SELECT 7 UNION ALL "
+                                      "SELECT 8 UNION ALL SELECT 9) ");
+    QStringList bang, n;
+    for (int i = 0; i < mu; ++i) {
+        bang << so + QStringLiteral("s%1").arg(i);
+        n << QStringLiteral("s%1.d * %2").arg(i).arg(qint64(std::pow(10, i)));
+    }
+    return QStringLiteral("SELECT %1 AS N%2 FROM %3").arg(n.join(QLatin1String(" + ")), cot, bang.join(QLatin1String(" CROSS JOIN ")));
+}
+
+// A data source brings a bounded number of rows and bytes into the program: past it the print
+// stops, saying so, within moments and without filling the memory; at the bound it prints.
+void TstReport::nguonQuaLon_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QString>("loi");   // empty: printed
+    QTest::addColumn<QString>("chu");
+    QTest::newRow("10 triệu dòng") << soDong(7, QString()) << QStringLiteral("trả về hơn 100.000 dòng") << QString();
+    QTest::newRow("LIMIT riêng của mẫu") << soDong(7, QString()) + QStringLiteral(" LIMIT 2000000")
+                                        << QStringLiteral("trả về hơn 100.000 dòng") << QString();
+    QTest::newRow("nhiều byte") << soDong(5, QStringLiteral(", REPEAT('x', 2000) AS CHU")) + QStringLiteral(" LIMIT 60000")
+                                << QStringLiteral("trả về hơn 128 MB dữ liệu") << QString();
+    QTest::newRow("vừa 100.000 dòng") << soDong(5, QString()) << QString() << QStringLiteral("Cộng 100000 dòng");
+}
+
+void TstReport::nguonQuaLon()
+{
+    QFETCH(QString, sql);
+    QFETCH(QString, loi);
+    QFETCH(QString, chu);
+    ReportEngine e;
+    QVERIFY(e.loadFromString(mau(nguon(QStringLiteral("n"), sql),
+                                 QStringLiteral("<band type=\"summary\" height=\"8\">"
+                                                "<text x=\"0\" y=\"1\" width=\"100\" height=\"6\">Cộng $S{COUNT(n)} dòng</text>"
+                                                "</band>"))));
+    QElapsedTimer dong;
+    dong.start();
+    const bool ok = e.previewReport(8);
+    QVERIFY2(dong.elapsed() < 20000, qPrintable(QString::number(dong.elapsed())));
+    if (loi.isEmpty()) {
+        QVERIFY2(ok, qPrintable(e.lastError()));
+        QVERIFY2(e.vanBan().contains(chu), qPrintable(e.vanBan()));
+        return;
+    }
+    QVERIFY(!ok);
+    QVERIFY2(e.lastError().contains(QStringLiteral("Nguồn dữ liệu \"n\" ") + loi), qPrintable(e.lastError()));
+    // The session is as it was.
+    QCOMPARE(giaTri(QStringLiteral("SELECT @@sql_select_limit")).toULongLong(), 18446744073709551615ULL);
 }
 
 void TstReport::khongLotGhiTep_data()

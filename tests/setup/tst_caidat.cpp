@@ -7,6 +7,8 @@
 #include "taikhoan.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSqlQuery>
@@ -24,7 +26,24 @@ private slots:
     void congCuCaiDat();
     void nangCapNhomVaTonKho();
     void duLieuMau();
+    void khoiTaoMayChuHong_data();
+    void khoiTaoMayChuHong();
 };
+
+namespace {
+
+// An executable script named ten in thuMuc.
+bool ghiLenh(const QString &thuMuc, const QString &ten, const QByteArray &noiDung)
+{
+    QFile f(QDir(thuMuc).filePath(ten));
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    f.write("#!/usr/bin/env bash\n" + noiDung);
+    f.close();
+    return f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+} // namespace
 
 void TstCaiDat::tachLenh_data()
 {
@@ -147,7 +166,11 @@ void TstCaiDat::congCuCaiDat()
                            Cach{{"--admin-password-stdin"}, "Mk-bi-bo-qua", "Mk-tu-stdin-2\n", "Mk-tu-stdin-2", 0},
                            Cach{{"--admin-password", "Mk-tuy-chon-3"}, nullptr, nullptr, "Mk-tuy-chon-3", 0},
                            Cach{{"--admin-password", "x", "--admin-password-stdin"}, nullptr, "y\n", "Mk-tuy-chon-3", 2},
-                           Cach{{"--admin-password-stdin"}, nullptr, "\n", "Mk-tuy-chon-3", 2}}) {
+                           Cach{{"--admin-password-stdin"}, nullptr, "\n", "Mk-tuy-chon-3", 2},
+                           // Spaces alone are refused the same way, from each source.
+                           Cach{{"--admin-password-stdin"}, nullptr, "   \n", "Mk-tuy-chon-3", 2},
+                           Cach{{"--admin-password", "  "}, nullptr, nullptr, "Mk-tuy-chon-3", 2},
+                           Cach{{}, " \t ", nullptr, "Mk-tuy-chon-3", 2}}) {
         QProcess q;
         QProcessEnvironment e = env;
         e.remove("QELVO_ADMIN_PASS");
@@ -238,3 +261,85 @@ void TstCaiDat::duLieuMau()
 
 QELVO_TEST_MAIN(TstCaiDat)
 #include "tst_caidat.moc"
+
+// scripts/db.sh over a server that cannot be set up or used (stand-ins for the server's programs
+// first on PATH): a failed install leaves no system tables, so the next init starts over and
+// one that succeeds is used; a server that runs but never answers is stopped, not left behind.
+void TstCaiDat::khoiTaoMayChuHong_data()
+{
+    QTest::addColumn<QByteArray>("caiDat");   // the stand-in install's script
+    QTest::addColumn<bool>("chay");           // start a server afterwards
+    QTest::addColumn<int>("ma");
+    QTest::addColumn<QString>("loi");
+    const QByteArray taoBang = "d=''; for a; do case $a in --datadir=*) d=${a#--datadir=};; esac; done\n"
+                               "mkdir -p \"$d/mysql\"; echo x > \"$d/ibdata1\"\n";
+    QTest::newRow("cài đặt hỏng giữa chừng") << taoBang + "echo 'disk full' >&2; exit 1\n" << false << 1
+                                              << QStringLiteral("mariadb-install-db failed");
+    QTest::newRow("cài đặt không tạo bảng") << QByteArray("exit 0\n") << false << 1
+                                             << QStringLiteral("mariadb-install-db failed");
+    QTest::newRow("máy chủ không trả lời") << taoBang << true << 1
+                                            << QStringLiteral("the server did not come up and was stopped");
+}
+
+void TstCaiDat::khoiTaoMayChuHong()
+{
+    QFETCH(QByteArray, caiDat);
+    QFETCH(bool, chay);
+    QFETCH(int, ma);
+    QFETCH(QString, loi);
+    QTemporaryDir tam;
+    const QString lenh = tam.filePath(QStringLiteral("bin"));
+    QVERIFY(QDir().mkpath(lenh));
+    const QString pidGia = tam.filePath(QStringLiteral("gia.pid"));
+    QVERIFY(ghiLenh(lenh, QStringLiteral("mariadb-install-db"), caiDat));
+    // A server that runs and never answers; the client never reaches it.
+    QVERIFY(ghiLenh(lenh, QStringLiteral("mariadbd"), "echo $$ > '" + pidGia.toUtf8() + "'; exec sleep 120\n"));
+    QVERIFY(ghiLenh(lenh, QStringLiteral("mariadb"), "exit 1\n"));
+    const QString data = tam.filePath(QStringLiteral("data"));
+    const auto dbSh = [&](const QString &viec, const QByteArray &caiDatLan) {
+        ghiLenh(lenh, QStringLiteral("mariadb-install-db"), caiDatLan);
+        QProcess p;
+        QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+        e.insert(QStringLiteral("PATH"), lenh + QLatin1Char(':') + e.value(QStringLiteral("PATH")));
+        e.insert(QStringLiteral("QELVO_DB_DATA"), data);
+        e.insert(QStringLiteral("QELVO_DB_PORT"), QStringLiteral("1"));
+        e.insert(QStringLiteral("QELVO_DB_SOCKET"), tam.filePath(QStringLiteral("s.sock")));
+        p.setProcessEnvironment(e);
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(QStringLiteral("bash"), {QStringLiteral(QELVO_SCRIPTS_DIR) + QStringLiteral("/db.sh"), viec});
+        p.waitForFinished(120000);
+        return qMakePair(p.exitCode(), QString::fromUtf8(p.readAll()));
+    };
+    if (!chay) {
+        const auto kq = dbSh(QStringLiteral("init"), caiDat);
+        QCOMPARE(kq.first, ma);
+        QVERIFY2(kq.second.contains(loi), qPrintable(kq.second));
+        // Nothing looks finished: no system tables, no half-made folder.
+        QVERIFY(!QFileInfo::exists(data + QStringLiteral("/mysql")));
+        QVERIFY(!QFileInfo::exists(data + QStringLiteral(".init")));
+        QVERIFY(QFileInfo::exists(data + QStringLiteral("/install.log")));
+    }
+    // The next init starts over; one that completes moves every file in.
+    const QByteArray tot = "d=''; for a; do case $a in --datadir=*) d=${a#--datadir=};; esac; done\n"
+                           "mkdir -p \"$d/mysql\" \"$d/performance_schema\"; echo tot > \"$d/ibdata1\"\n";
+    const auto lai = dbSh(QStringLiteral("init"), chay ? caiDat : tot);
+    QVERIFY2(lai.first == 0, qPrintable(lai.second));
+    QVERIFY(QFileInfo(data + QStringLiteral("/mysql")).isDir());
+    QVERIFY(QFileInfo::exists(data + QStringLiteral("/ibdata1")));
+    QVERIFY(!QFileInfo::exists(data + QStringLiteral(".init")));
+    if (!chay)
+        return;
+    const auto batDau = dbSh(QStringLiteral("start"), caiDat);
+    QCOMPARE(batDau.first, ma);
+    QVERIFY2(batDau.second.contains(loi), qPrintable(batDau.second));
+    QFile f(pidGia);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray pid = f.readAll().trimmed();
+    QVERIFY(!pid.isEmpty());
+    // Gone, or a zombie that nobody reaped yet.
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(QString::fromLatin1(pid)));
+    QVERIFY2(!stat.open(QIODevice::ReadOnly) || stat.readAll().split(')').last().trimmed().startsWith('Z'),
+             pid.constData());
+    QVERIFY(!QFileInfo::exists(tam.filePath(QStringLiteral("s.sock"))));
+    QVERIFY(!QFileInfo::exists(data + QStringLiteral("/mariadbd.socket")));
+}

@@ -187,6 +187,20 @@ void tst_demo::inHopDongMau()
     for (const QString &chu : {tenBan, QStringLiteral("Hôm nay, ngày 10/11/2025"), QStringLiteral("Nguyễn Văn Hùng"),
                                giaTri(QStringLiteral("SELECT MST_BEN_BAN FROM THAM_SO")).toString()})
         QVERIFY2(b.vanBan.contains(chu), qPrintable(chu + QStringLiteral(" không có trong: ") + b.vanBan));
+    // Its legal basis and general terms are the parameter row's, its delivery time the bank-loan
+    // template with the expected time, as the contract's save writes them.
+    const QString canCu = giaTri(QStringLiteral("SELECT MAU_CAN_CU_HOP_DONG FROM THAM_SO WHERE THAMSOID = '1'")).toString();
+    const QString dieuKhoan =
+        giaTri(QStringLiteral("SELECT MAU_DIEU_KHOAN_HOP_DONG FROM THAM_SO WHERE THAMSOID = '1'")).toString();
+    QVERIFY(canCu.startsWith(QStringLiteral("Căn cứ ")) && dieuKhoan.startsWith(QStringLiteral("4.1. ")));
+    const QString giaoXe = QStringLiteral("Thời gian giao xe: Bên A giao xe cho Bên B trong vòng 60 ngày (đóng thùng "
+                                          "đông lạnh 35 ngày) kể từ ngày Bên A nhận đủ tiền ngân hàng giải ngân.");
+    for (const QString &chu : {canCu.section(QLatin1Char('\n'), 0, 0), dieuKhoan.section(QLatin1Char('\n'), 0, 0),
+                               dieuKhoan.section(QLatin1Char('\n'), -1), giaoXe})
+        QVERIFY2(b.vanBan.contains(chu), qPrintable(chu + QStringLiteral(" không có trong: ") + b.vanBan));
+    // Under its article.
+    const int dieu4 = b.vanBan.indexOf(QStringLiteral("Điều 4. "));
+    QVERIFY2(dieu4 >= 0 && dieu4 < b.vanBan.indexOf(dieuKhoan.section(QLatin1Char('\n'), 0, 0)), qPrintable(b.vanBan));
 }
 
 // The setup tool's administrator has every department in the staff and timekeeping lists, so

@@ -61,6 +61,7 @@ private slots:
     void getIndex_trongGiaoDich();
     void getIndex_luuHong();
     void giaoDich_beTacBiBoQua();
+    void giaoDich_haiLop();
     void getIndexNumber_chiTietXe();
     void tinhTien_data();
     void tinhTien();
@@ -514,8 +515,10 @@ void TstVantor::giaoDich_beTacBiBoQua()
     QVERIFY(chay(QStringLiteral("INSERT INTO GD_THU VALUES (3, 1)")));
     khac.join();
     QCOMPARE(int(buoc), 2);
+    // The savepoint is gone: said as it is, and no conflict to run again.
     QVERIFY(!gd.xacNhan());
-    QVERIFY(gd.biHuyDoXungDot());
+    QVERIFY2(gd.loi().contains(QStringLiteral("mất điểm lưu")), qPrintable(gd.loi()));
+    QVERIFY(!gd.biHuyDoXungDot());
     QVERIFY(chay(QStringLiteral("SET SESSION innodb_lock_wait_timeout = DEFAULT")));
     QCOMPARE(giaTri(QStringLiteral("SELECT GROUP_CONCAT(ID, ':', V ORDER BY ID) FROM GD_THU")).toString(),
              QStringLiteral("1:0,2:0"));
@@ -539,6 +542,63 @@ void TstVantor::giaoDich_beTacBiBoQua()
         QSqlDatabase::removeDatabase(ten);
     }
     QVERIFY(chay(QStringLiteral("DROP TABLE GD_THU, GD_NANG")));
+}
+
+// A second guard on a connection that holds one is refused (the driver's BEGIN would commit
+// the first), and the first goes on; a statement that commits by itself inside a guard makes
+// the commit fail as a lost savepoint, not as a conflict.
+void TstVantor::giaoDich_haiLop()
+{
+    QVERIFY(chay(QStringLiteral("CREATE TABLE GD_LOP (ID INT NOT NULL PRIMARY KEY)")));
+    {
+        GiaoDich ngoai;
+        QVERIFY(ngoai.moDau());
+        QVERIFY(chay(QStringLiteral("INSERT INTO GD_LOP VALUES (1)")));
+        {
+            GiaoDich trong;
+            QVERIFY(!trong.moDau());
+            QVERIFY2(trong.loi().contains(QStringLiteral("giao dịch thứ hai")), qPrintable(trong.loi()));
+            QVERIFY(!trong.dangMo());
+        }
+        QVERIFY(GiaoDich::coGiaoDich(QSqlDatabase::database().connectionName()));
+        QVERIFY(chay(QStringLiteral("INSERT INTO GD_LOP VALUES (2)")));
+        ngoai.huy();
+    }
+    // Nothing of the first was committed by the second.
+    QCOMPARE(giaTri(QStringLiteral("SELECT COUNT(*) FROM GD_LOP")).toInt(), 0);
+    // Another connection takes a guard of its own meanwhile.
+    {
+        GiaoDich ngoai;
+        QVERIFY(ngoai.moDau());
+        const MayChu mayChu = CsdlThu::hienTai()->mayChu();
+        const QString ten = QStringLiteral("gd_lop_khac");
+        {
+            QSqlDatabase khac = config_sqlconnect::moKetNoi(ten, mayChu.ip(), mayChu.user, mayChu.pass,
+                                                           CsdlThu::hienTai()->ten());
+            GiaoDich gdKhac(khac);
+            QVERIFY2(gdKhac.moDau(), qPrintable(gdKhac.loi()));
+            QSqlQuery q(khac);
+            QVERIFY(q.exec(QStringLiteral("INSERT INTO GD_LOP VALUES (7)")));
+            QVERIFY(gdKhac.xacNhan());
+        }
+        QSqlDatabase::removeDatabase(ten);
+        QVERIFY(ngoai.xacNhan());
+    }
+    QCOMPARE(giaTri(QStringLiteral("SELECT GROUP_CONCAT(ID) FROM GD_LOP")).toString(), QStringLiteral("7"));
+
+    GiaoDich gd;
+    QVERIFY(gd.moDau());
+    QVERIFY(chay(QStringLiteral("INSERT INTO GD_LOP VALUES (3)")));
+    QVERIFY(chay(QStringLiteral("CREATE TABLE GD_LOP_TU (ID INT)")));   // commits by itself
+    QVERIFY(chay(QStringLiteral("INSERT INTO GD_LOP VALUES (4)")));
+    QVERIFY(!gd.xacNhan());
+    QVERIFY2(gd.loi().contains(QStringLiteral("mất điểm lưu qelvo_giao_dich")), qPrintable(gd.loi()));
+    QVERIFY(!gd.loi().contains(QStringLiteral("1213")));
+    QVERIFY(!gd.biHuyDoXungDot());
+    QCOMPARE(giaTri(QStringLiteral("SELECT GROUP_CONCAT(ID ORDER BY ID) FROM GD_LOP")).toString(), QStringLiteral("3,7"));
+    QCOMPARE(giaTri(QStringLiteral("SELECT @@autocommit")).toInt(), 1);
+    QVERIFY(!GiaoDich::coGiaoDich(QSqlDatabase::database().connectionName()));
+    QVERIFY(chay(QStringLiteral("DROP TABLE GD_LOP, GD_LOP_TU")));
 }
 
 void TstVantor::getIndexNumber_chiTietXe()

@@ -155,6 +155,8 @@ private slots:
     void ngoaiPhamVi();
     void trangPhinh_data();
     void trangPhinh();
+    void goiHong_data();
+    void goiHong();
     void chuVaCongThuc();
     void khongGhiDeTepChuaDoc();
 
@@ -678,6 +680,18 @@ void TstXlsx::trangPhinh_data()
                                  << false << false
                                  << QStringLiteral("Trang tính Sheet1 có số hàng sai: hàng 1048577 nằm ngoài các hàng 1 "
                                                    "đến 1048576 của một trang tính");
+    // A cell address given twice in a row, in order or not, kept or empty: both readers refuse
+    // the sheet, naming the cell.
+    QTest::newRow("o lap") << QStringLiteral(R"(<row r="%d"><c r="A%d"><v>1</v></c><c r="A%d"><v>2</v></c></row>)")
+                           << 1 << Document::defaultPartLimit << false << false
+                           << QStringLiteral("Trang tính Sheet1 có ô A4 được ghi hai lần");
+    QTest::newRow("o lap lui") << QStringLiteral(R"(<row r="%d"><c r="B%d"><v>1</v></c><c r="A%d"><v>2</v></c>)"
+                                                 R"(<c r="B%d" t="inlineStr"><is><t>P</t></is></c></row>)")
+                               << 1 << Document::defaultPartLimit << false << false
+                               << QStringLiteral("Trang tính Sheet1 có ô B4 được ghi hai lần");
+    QTest::newRow("o rong lap") << QStringLiteral(R"(<row r="%d"><c r="D%d"/><c r="C%d"/><c r="D%d"><v>2</v></c></row>)")
+                                << 1 << Document::defaultPartLimit << false << false
+                                << QStringLiteral("Trang tính Sheet1 có ô D4 được ghi hai lần");
     QTest::newRow("dia chi sai") << QStringLiteral(R"(<row r="%d"><c r="A0"><v>1</v></c></row>)") << 1
                                  << Document::defaultPartLimit << false << false
                                  << QStringLiteral("Trang tính Sheet1 có địa chỉ ô sai: A0");
@@ -722,6 +736,82 @@ void TstXlsx::trangPhinh()
         // A fault of the sheet names the sheet, not its part of the package.
         QVERIFY(!loiDong.contains(QLatin1String("xl/worksheets")) && !d.lastError().contains(QLatin1String("xl/")));
     }
+}
+
+// A package that holds one part twice (readers differ in which they take), or a part that
+// declares an encoding other than UTF-8 or UTF-16, is refused by both readers, naming the
+// sheet or the part; UTF-16 is read as it is.
+void TstXlsx::goiHong_data()
+{
+    QTest::addColumn<QString>("phan");
+    QTest::addColumn<QString>("cach");   // "lap": a second entry of the part; "ma:X": declared X
+    QTest::addColumn<QString>("loi");    // empty: read whole
+    const QString trang = QStringLiteral("xl/worksheets/sheet1.xml");
+    const QString chuoi = QStringLiteral("xl/sharedStrings.xml");
+    QTest::newRow("trang lap") << trang << "lap"
+                               << QStringLiteral("Trang tính Sheet1 được ghi hai lần trong tệp; sổ tính bị hỏng");
+    QTest::newRow("chuoi lap") << chuoi << "lap"
+                               << QStringLiteral("Phần xl/sharedStrings.xml của sổ tính được ghi hai lần trong tệp");
+    QTest::newRow("trang ISO-8859-1") << trang << "ma:ISO-8859-1"
+                                      << QStringLiteral("Trang tính Sheet1 khai báo bảng mã ISO-8859-1");
+    QTest::newRow("chuoi windows-1258") << chuoi << "ma:windows-1258"
+                                        << QStringLiteral("Phần xl/sharedStrings.xml của sổ tính khai báo bảng mã "
+                                                          "windows-1258");
+    QTest::newRow("trang UTF-16") << trang << "ma:UTF-16" << QString();
+    QTest::newRow("chuoi utf-8") << chuoi << "ma:utf-8" << QString();
+}
+
+void TstXlsx::goiHong()
+{
+    QFETCH(QString, phan);
+    QFETCH(QString, cach);
+    QFETCH(QString, loi);
+    const QString tot = m_tmp.filePath(QStringLiteral("goi_tot.xlsx"));
+    {
+        Document d;
+        QVERIFY(d.write(1, 1, QStringLiteral("Phụ tùng")));
+        QVERIFY(d.write(2, 1, 5));
+        QVERIFY(d.saveAs(tot));
+    }
+    const QString tep = m_tmp.filePath(QStringLiteral("goi_hong.xlsx"));
+    QByteArray out;
+    static const char *const kSuaGoi = R"PY(
+import re, sys, warnings, zipfile
+warnings.simplefilter('ignore')
+dst, src, phan, cach = sys.argv[1:5]
+s = zipfile.ZipFile(src)
+z = zipfile.ZipFile(dst, 'w', zipfile.ZIP_DEFLATED)
+for i in s.infolist():
+    data = s.read(i.filename)
+    if i.filename == phan:
+        if cach == 'lap':
+            z.writestr(i.filename, data.replace(b'>5<', b'>6<').replace('Phụ'.encode(), b'Ph'))
+        else:
+            ma = cach[3:]
+            chu = re.sub(r'encoding="[^"]*"', 'encoding="%s"' % ma, data.decode('utf-8'), count=1)
+            data = chu.encode('utf-16' if ma.upper().startswith('UTF-16') else 'utf-8')
+    z.writestr(i.filename, data)
+z.close()
+)PY";
+    QVERIFY(chayPython(QString::fromUtf8(kSuaGoi), {tep, tot, phan, cach}, &out));
+    Document d(tep);
+    RowReader rr(tep);
+    QMap<QString, QVariant> o;
+    QString loiDong;
+    const bool docDong = docTungDong(rr, &o, &loiDong);
+    if (loi.isEmpty()) {
+        QVERIFY2(d.isLoadPackage(), qPrintable(d.lastError()));
+        QCOMPARE(d.read(1, 1).toString(), QStringLiteral("Phụ tùng"));
+        QCOMPARE(d.read(2, 1).toInt(), 5);
+        QVERIFY2(docDong, qPrintable(loiDong));
+        QCOMPARE(o.value(QStringLiteral("Sheet1!A1")).toString(), QStringLiteral("Phụ tùng"));
+        return;
+    }
+    QVERIFY(!d.isLoadPackage());
+    QVERIFY2(d.lastError().contains(loi), qPrintable(d.lastError()));
+    QVERIFY(!d.read(1, 1).isValid());
+    QVERIFY(!docDong);
+    QVERIFY2(loiDong.contains(loi), qPrintable(loiDong));
 }
 
 void TstXlsx::chuVaCongThuc()

@@ -99,7 +99,9 @@ QList<TamUng::Dot1> TamUng::deXuatDot1(int kyId, QString *loi)
         d.nhanVienId = q.value(0).toString();
         d.hoVaTen = q.value(1).toString();
         d.phongBan = q.value(2).toString();
-        d.soTien = q.value(3).isNull() ? q.value(4).toLongLong() : q.value(3).toLongLong();
+        d.daLuu = !q.value(3).isNull();
+        d.soTienDaLuu = q.value(3).toLongLong();
+        d.soTien = d.daLuu ? d.soTienDaLuu : q.value(4).toLongLong();
         ds.append(d);
     }
     return ds;
@@ -113,14 +115,17 @@ bool TamUng::luuDot1(int kyId, const QDate &ngay, const QList<Dot1> &ds, QString
         return false;
     }
     QSqlQuery q(gd.csdl());
-    q.prepare(QStringLiteral("DELETE FROM TAM_UNG WHERE KYID = ? AND LA_DOT_1"));
-    q.addBindValue(kyId);
-    if (!q.exec()) {
-        *loi = loiCsdl(q.lastError());
-        qWarning() << "Loi luu tam ung dot 1:" << *loi;
-        return false;
-    }
     for (const Dot1 &d : ds) {
+        if (d.daLuu && d.soTien == d.soTienDaLuu)
+            continue;
+        q.prepare(QStringLiteral("DELETE FROM TAM_UNG WHERE KYID = ? AND NHANVIENID = ? AND LA_DOT_1"));
+        q.addBindValue(kyId);
+        q.addBindValue(d.nhanVienId);
+        if (!q.exec()) {
+            *loi = loiCsdl(q.lastError());
+            qWarning() << "Loi luu tam ung dot 1:" << *loi;
+            return false;
+        }
         if (d.soTien <= 0)
             continue;
         TamUng t;

@@ -36,12 +36,17 @@ public:
         QString hoVaTen;
         QString phongBan;
         qint64 soTien = 0;
+        // Whether the period held first-instalment rows of the employee when the list was read,
+        // and their sum.
+        bool daLuu = false;
+        qint64 soTienDaLuu = 0;
     };
     // Every active employee with the amount already stored for the period, else the proposal:
     // 40 % of the monthly time pay (time salary + raise), down to a multiple of 100,000.
     static QList<Dot1> deXuatDot1(int kyId, QString *loi);
-    // Replaces the period's first-instalment rows by those of ds with an amount, in one
-    // transaction.
+    // Stores the employees of ds, in one transaction: a stored amount left as it was keeps its
+    // rows (date and note); a changed one, or a proposal, replaces the employee's rows by one
+    // of amount soTien (none for 0) dated ngay. Employees not in ds keep theirs.
     static bool luuDot1(int kyId, const QDate &ngay, const QList<Dot1> &ds, QString *loi);
 };
 

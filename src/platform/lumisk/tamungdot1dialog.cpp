@@ -39,7 +39,8 @@ TamUngDot1Dialog::~TamUngDot1Dialog()
 void TamUngDot1Dialog::on_comboBoxKy_currentIndexChanged(int)
 {
     QString loi;
-    const QList<TamUng::Dot1> ds = TamUng::deXuatDot1(Common::kyDangChon(ui->comboBoxKy, m_ky).toInt(), &loi);
+    m_ds = TamUng::deXuatDot1(Common::kyDangChon(ui->comboBoxKy, m_ky).toInt(), &loi);
+    const QList<TamUng::Dot1> &ds = m_ds;
     m_dangNap = true;
     ui->tableWidget->setRowCount(ds.size());
     for (int r = 0; r < ds.size(); ++r) {
@@ -79,9 +80,9 @@ void TamUngDot1Dialog::tinhTong()
 void TamUngDot1Dialog::on_pushButtonLuu_clicked()
 {
     QList<TamUng::Dot1> ds;
-    for (int r = 0; r < ui->tableWidget->rowCount(); ++r) {
-        TamUng::Dot1 d;
-        d.nhanVienId = ui->tableWidget->item(r, 0)->text();
+    for (int r = 0; r < ui->tableWidget->rowCount() && r < m_ds.size(); ++r) {
+        TamUng::Dot1 d = m_ds.at(r);
+        d.soTien = 0;
         const QString soTien = ui->tableWidget->item(r, 3)->text();
         if (!soTien.trimmed().isEmpty() && !DocSo::soTien(soTien, &d.soTien)) {
             hopChu(this, QMessageBox::Warning, QStringLiteral("Tạm ứng đợt 1"),

@@ -1,6 +1,7 @@
 #include "nguondulieu.h"
 
 #include <QDebug>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QSqlError>
@@ -15,6 +16,19 @@ int BangDuLieu::cotCua(const QString &ten) const
 }
 
 namespace {
+
+// The bytes a value's text or data takes beyond the QVariant itself.
+qint64 kichThuoc(const QVariant &v)
+{
+    switch (v.userType()) {
+    case QMetaType::QString:
+        return qint64(sizeof(QString)) + 2 * qint64(v.toString().size());
+    case QMetaType::QByteArray:
+        return qint64(sizeof(QByteArray)) + qint64(v.toByteArray().size());
+    default:
+        return 0;
+    }
+}
 
 // Whether "--" followed by c starts a comment: the server wants an ASCII space or control
 // character there (or the end of the text).
@@ -205,8 +219,11 @@ bool chayNguon(QSqlDatabase db, const QString &ten, const QString &sql,
     {
         QSqlQuery q(db);
         q.setForwardOnly(true);
-        // The server stops a statement that runs too long, before the connection's read timeout.
-        const QString gioiHan = QStringLiteral("SET STATEMENT max_statement_time=%1 FOR ").arg(toiDa, 0, 'f', 3);
+        // The server stops a statement that runs too long, before the connection's read timeout,
+        // and sends one row past the bound (a LIMIT of the template's own goes before it).
+        const QString gioiHan = QStringLiteral("SET STATEMENT max_statement_time=%1, sql_select_limit=%2 FOR ")
+                                    .arg(toiDa, 0, 'f', 3)
+                                    .arg(DONG_NGUON_TOI_DA + 1);
         if (!q.prepare(gioiHan + cauLenh)) {
             ok = false;
         } else {
@@ -230,15 +247,39 @@ bool chayNguon(QSqlDatabase db, const QString &ten, const QString &sql,
                 ra->cot.append(r.fieldName(c));
                 ra->m_chiSo.insert(r.fieldName(c).toLower(), c);
             }
+            qint64 soByte = 0;
+            bool qua = false;
             while (q.next()) {
+                if (ra->dong.size() >= DONG_NGUON_TOI_DA) {
+                    qua = true;
+                    *loi = QStringLiteral("Nguồn dữ liệu \"%1\" trả về hơn %2 dòng, nhiều hơn một báo cáo in được; "
+                                          "hãy thu hẹp điều kiện của báo cáo hoặc sửa câu lệnh của mẫu")
+                               .arg(ten, QLocale(QLocale::Vietnamese).toString(DONG_NGUON_TOI_DA));
+                    break;
+                }
                 QVector<QVariant> dong(soCot);
-                for (int c = 0; c < soCot; ++c)
+                soByte += qint64(sizeof(QVector<QVariant>)) + qint64(sizeof(QVariant)) * soCot;
+                for (int c = 0; c < soCot; ++c) {
                     dong[c] = q.value(c);
+                    soByte += kichThuoc(dong.at(c));
+                }
+                if (soByte > BYTE_NGUON_TOI_DA) {
+                    qua = true;
+                    *loi = QStringLiteral("Nguồn dữ liệu \"%1\" trả về hơn %2 MB dữ liệu, nhiều hơn một báo cáo in "
+                                          "được; hãy thu hẹp điều kiện của báo cáo hoặc sửa câu lệnh của mẫu")
+                               .arg(ten)
+                               .arg(BYTE_NGUON_TOI_DA / (1024 * 1024));
+                    break;
+                }
                 ra->dong.append(dong);
             }
-            // A row that cannot be read ends next() as the last row would; do not print a
-            // short list as if it were whole.
-            if (q.lastError().type() != QSqlError::NoError) {
+            if (qua) {
+                ok = false;
+                *ra = BangDuLieu();
+                qWarning() << "report source too large" << ten << cauLenh;
+            } else if (q.lastError().type() != QSqlError::NoError) {
+                // A row that cannot be read ends next() as the last row would; do not print a
+                // short list as if it were whole.
                 ok = false;
                 *ra = BangDuLieu();
                 *loi = QStringLiteral("Nguồn dữ liệu \"%1\" lỗi đọc dữ liệu: %2 (một biến dùng làm cột cần "

@@ -34,8 +34,15 @@ bool chuanBiSelect(const QString &sql, QString *cauLenh, QStringList *tenBien, Q
 constexpr const char *KHOA_THOI_GIAN_CHAY = "BaoCao/thoiGianChayToiDa";
 double thoiGianChayToiDa();
 
+// What one data source may bring into the program: rows (the server sends no more than one
+// past it) and the bytes its values take here, so that a template whose source returns
+// millions of rows stops with a message instead of filling the memory.
+constexpr int DONG_NGUON_TOI_DA = 100000;
+constexpr qint64 BYTE_NGUON_TOI_DA = qint64(128) * 1024 * 1024;
+
 // Runs the SELECT of a data source on db with its variables bound as values, inside a
-// read-only transaction of the session and under thoiGianChayToiDa(), and reads every row.
+// read-only transaction of the session and under thoiGianChayToiDa(), and reads every row;
+// false, saying so, past DONG_NGUON_TOI_DA rows or BYTE_NGUON_TOI_DA bytes.
 bool chayNguon(QSqlDatabase db, const QString &ten, const QString &sql,
                const std::function<QVariant(const QString &)> &layBien, BangDuLieu *ra, QString *loi);
 

@@ -31,6 +31,14 @@ bool GiaoDich::moDau()
 {
     if (m_mo)
         return true;
+    // The driver's BEGIN would commit the transaction another guard holds on the connection.
+    if (coGiaoDich(m_db.connectionName())) {
+        m_loi = QStringLiteral("Kết nối cơ sở dữ liệu \"%1\" đang có một giao dịch chưa kết thúc; không mở giao "
+                               "dịch thứ hai trên nó (lỗi lập trình)")
+                    .arg(m_db.connectionName());
+        qWarning() << "transaction:" << m_loi;
+        return false;
+    }
     // Nothing of the caller's has run yet: a connection found closed or lost is opened again
     // first, and a START TRANSACTION that meets a connection lost since is sent once more.
     config_sqlconnect::damBaoKetNoi(m_db);
@@ -83,7 +91,12 @@ bool GiaoDich::xacNhan()
     QSqlError mat;
     if (!conGiaoDichMayChu(&mat)) {
         m_xungDotKhiXacNhan = mat.nativeErrorCode() == QLatin1String("1213");
-        m_loi = loiCsdl(mat);
+        m_loi = mat.nativeErrorCode() == QLatin1String("1305")
+                    ? QStringLiteral("Giao dịch đã kết thúc trước khi xác nhận (mất điểm lưu %1): một lệnh bên trong đã "
+                                     "tự xác nhận, hoặc lỗi của một lệnh bị bỏ qua. Phần còn lại đã được hủy, phần trước "
+                                     "đó có thể đã được lưu; hãy kiểm tra lại dữ liệu (lỗi lập trình)")
+                          .arg(QLatin1String(DAU_GIAO_DICH))
+                    : loiCsdl(mat);
         qWarning() << "commit:" << m_loi;
         huy();
         return false;
@@ -158,13 +171,11 @@ bool GiaoDich::conGiaoDichMayChu(QSqlError *loi)
     QSqlQuery q(m_db);
     if (q.exec(QStringLiteral("RELEASE SAVEPOINT %1").arg(QLatin1String(DAU_GIAO_DICH))))
         return true;
-    // No such savepoint (1305): the transaction that set it was rolled back. The victim of a
-    // conflict may also hear of it here (1213), and a lost connection too.
-    if (q.lastError().nativeErrorCode() == QLatin1String("1305"))
-        *loi = QSqlError(QStringLiteral("COMMIT"), QStringLiteral("Deadlock found: the server ended the transaction"),
-                         QSqlError::TransactionError, QStringLiteral("1213"));
-    else
-        *loi = q.lastError();
+    // No such savepoint (1305): the transaction that set it ended before its commit, by a
+    // statement that commits by itself or by a rollback whose error a caller let pass; what
+    // ran before may be stored, so it is no conflict to run again. The victim of a conflict
+    // may also hear of it here (1213), and a lost connection too.
+    *loi = q.lastError();
     return false;
 }
 

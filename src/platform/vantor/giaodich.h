@@ -20,9 +20,11 @@ public:
     GiaoDich &operator=(const GiaoDich &) = delete;
 
     // Also turns autocommit off and sets a savepoint of its own until the transaction ends.
+    // Refused while another guard holds a transaction on the same connection.
     bool moDau();
-    // Refused, as a conflict, when the savepoint is gone: the server ended the transaction and
-    // what ran since would be committed alone.
+    // Refused when the savepoint is gone, naming it: the transaction ended before (a statement
+    // that commits by itself, a rollback whose error was let pass) and what ran since would be
+    // committed alone. Only the server's deadlock (1213) counts as a conflict to run again.
     bool xacNhan();
     // Rolls back now (the destructor then does nothing).
     void huy();

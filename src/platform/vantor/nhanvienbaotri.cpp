@@ -14,16 +14,22 @@
 
 namespace {
 
-// A date cell, or "d/M/yyyy" / "yyyy-M-d" text; invalid otherwise.
+// A date the database stores (years 1 to 9999).
+QDate trongLich(const QDate &d)
+{
+    return d.isValid() && d.year() >= 1 && d.year() <= 9999 ? d : QDate();
+}
+
+// A date cell, or "d/M/yyyy" / "yyyy-M-d" text; invalid otherwise, and past the year 9999.
 QDate ngayTuO(const QVariant &o)
 {
     if (o.type() == QVariant::Date || o.type() == QVariant::DateTime)
-        return o.toDate();
+        return trongLich(o.toDate());
     const QString t = o.toString().trimmed();
     for (const char *mau : {"d/M/yyyy", "yyyy-M-d", "d-M-yyyy", "d.M.yyyy"}) {
         const QDate d = QDate::fromString(t, QLatin1String(mau));
         if (d.isValid())
-            return d;
+            return trongLich(d);
     }
     return {};
 }

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QScopedPointer>
+#include <QSet>
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <limits>
@@ -79,6 +80,17 @@ private:
     bool m_hong = false;
 };
 
+// An encoding a part may declare: none (UTF-8), UTF-8 or UTF-16.
+bool bangMaDoc(const QStringRef &ma)
+{
+    if (ma.isEmpty())
+        return true;
+    for (const char *ten : {"UTF-8", "UTF-16", "UTF-16LE", "UTF-16BE"})
+        if (ma.compare(QLatin1String(ten), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
 // One part of the package open for parsing as it inflates.
 class PhanMo
 {
@@ -110,6 +122,14 @@ public:
         m_phan.reset(new PhanGioiHan(&m_f, m_gioiHan));
         m_phan->open(QIODevice::ReadOnly);
         r.setDevice(m_phan.data());
+        // Spreadsheet programs write UTF-8 or UTF-16; a part declared otherwise would be
+        // decoded into other letters than those it holds.
+        if (r.readNext() == QXmlStreamReader::StartDocument && !bangMaDoc(r.documentEncoding())) {
+            *loi = tr("%1 khai báo bảng mã %2; sổ tính chỉ đọc được khi ghi bằng UTF-8 hoặc UTF-16, "
+                      "hãy lưu lại nó bằng Excel")
+                       .arg(m_nhan, r.documentEncoding().toString());
+            return false;
+        }
         return true;
     }
 
@@ -160,6 +180,21 @@ public:
     Goi(const QString &tep, qint64 gioiHan) : m_zip(tep), m_gioiHan(gioiHan) {}
     bool mo() { return m_zip.open(QuaZip::mdUnzip); }
     bool co(const QString &ten) { return m_zip.setCurrentFile(ten, QuaZip::csInsensitive); }
+    // The entries whose name (in any case, as parts are looked up) the package holds more than
+    // once, by their name in lower case: readers differ in which of them they take.
+    QMap<QString, QString> phanLap()
+    {
+        QSet<QString> daCo;
+        QMap<QString, QString> lap;
+        for (const QString &ten : m_zip.getFileNameList()) {
+            const QString k = ten.toLower();
+            if (daCo.contains(k))
+                lap.insert(k, ten);
+            else
+                daCo.insert(k);
+        }
+        return lap;
+    }
 
     // Opens the part (the sheet tenTrang, if it is one) for parsing into *phan; false with
     // *loi when it is missing or cannot be opened.
@@ -488,6 +523,12 @@ QString loiHaiLan(const QString &tenTrang, int hang)
     return loiSoHang(tenTrang, tr("hàng %1 được ghi hai lần").arg(hang));
 }
 
+// One cell address given to two cells: one would hide the other.
+QString loiOHaiLan(const QString &tenTrang, int hang, int cot)
+{
+    return tr("Trang tính %1 có ô %2 được ghi hai lần").arg(tenTrang, CellRange::thamChieu(hang, cot));
+}
+
 QString loiHangNgoai(const QString &tenTrang, const QString &so)
 {
     return loiSoHang(tenTrang, tr("hàng %1 nằm ngoài các hàng 1 đến %2 của một trang tính")
@@ -585,6 +626,8 @@ bool docO(QXmlStreamReader &r, const QString &tenTrang, const Bang &chuoi, bool 
         const QDateTime dt = QDateTime::fromString(v, Qt::ISODateWithMs);
         if (dt.isValid())
             o->giaTri = soNgayTuNgayGio(dt.date(), dt.time(), date1904);
+        else if (!v.trimmed().isEmpty())
+            o->giaTri = v;   // a date no calendar holds ("10000-01-01") stays the text it is, not an empty cell
     } else if (!v.trimmed().isEmpty()) {
         bool ok = false;
         const double so = v.toDouble(&ok);
@@ -604,6 +647,23 @@ bool docTrang(QXmlStreamReader &r, const QVector<QString> &chuoi, const QVector<
     int hang = 0, cotTruoc = 0;
     // Rows may come out of order, but a row written twice would let one hide the other.
     std::vector<bool> daCo(size_t(CellRange::soHangToiDa) + 1);
+    // So may cells: one after the furthest address so far is new; another is looked up among
+    // the cells kept and the addresses of those not kept (in order while they come in order).
+    quint64 khoaXaNhat = 0;
+    std::vector<quint64> khongGiu;
+    bool khongGiuTheoThuTu = true;
+    const auto daThay = [&](int hang, int cot) {
+        const quint64 k = Trang::khoa(hang, cot);
+        if (k > khoaXaNhat)
+            return false;
+        if (t->tim(hang, cot))
+            return true;
+        if (!khongGiuTheoThuTu) {
+            std::sort(khongGiu.begin(), khongGiu.end());
+            khongGiuTheoThuTu = true;
+        }
+        return std::binary_search(khongGiu.begin(), khongGiu.end(), k);
+    };
     ODoc o;
     while (!r.atEnd()) {
         if (r.readNext() != QXmlStreamReader::StartElement)
@@ -622,10 +682,19 @@ bool docTrang(QXmlStreamReader &r, const QVector<QString> &chuoi, const QVector<
             if (!docO(r, t->ten, chuoi, date1904, hang, cotTruoc, &o, loi))
                 return false;
             cotTruoc = o.cot;
+            if (daThay(o.hang, o.cot)) {
+                *loi = loiOHaiLan(t->ten, o.hang, o.cot);
+                return false;
+            }
+            const quint64 khoa = Trang::khoa(o.hang, o.cot);
+            khoaXaNhat = qMax(khoaXaNhat, khoa);
             const int kieu = kieuTuXf.value(o.xf, 0);
             // A cell with no value, formula or format is not kept.
-            if (!o.giaTri.isValid() && !o.coF && !kieu)
+            if (!o.giaTri.isValid() && !o.coF && !kieu) {
+                khongGiuTheoThuTu = khongGiuTheoThuTu && (khongGiu.empty() || khongGiu.back() < khoa);
+                khongGiu.push_back(khoa);
                 continue;
+            }
             O &dich = t->o(o.hang, o.cot);
             dich.giaTri = o.giaTri;
             dich.kieu = kieu;
@@ -678,6 +747,7 @@ bool docMucLuc(Goi &goi, const QString &tep, MucLuc *m, QString *loi, bool gon =
         *loi = tr("Tệp %1 không phải là sổ tính Excel (.xlsx)").arg(tep);
         return false;
     }
+    const QMap<QString, QString> lap = goi.phanLap();
 
     // The workbook part, as the package's relationships name it.
     QString phanSo = QStringLiteral("xl/workbook.xml");
@@ -762,6 +832,19 @@ bool docMucLuc(Goi &goi, const QString &tep, MucLuc *m, QString *loi, bool gon =
         *loi = tr("Sổ tính %1 không có trang tính nào").arg(tep);
         return false;
     }
+    if (!lap.isEmpty()) {
+        QString phan = lap.first();
+        QString tenTrang;
+        for (const MucLuc::TrangGoi &t : qAsConst(m->trang))
+            if (lap.contains(t.phan.toLower())) {
+                phan = t.phan;
+                tenTrang = t.ten;
+                break;
+            }
+        *loi = tr("%1 được ghi hai lần trong tệp; sổ tính bị hỏng, hãy lưu lại nó bằng Excel")
+                   .arg(nhanPhan(phan, tenTrang));
+        return false;
+    }
     m->trangMo = qBound(0, trangMo, m->trang.size() - 1);
     return true;
 }
@@ -829,6 +912,8 @@ public:
     QVector<quint8> ngayTuXf;
     int hang = 0;
     std::vector<ODang> o;
+    // Every column the row's cells gave, kept or not.
+    std::vector<int> cotDaDoc;
 
     bool hongDoc(const QString &ly)
     {
@@ -960,6 +1045,7 @@ bool RowReader::readRow()
             return d->hongDoc(loiSoHang(ten, tr("hàng %1 đứng sau hàng %2").arg(hang).arg(d->hang)));
         d->hang = hang;
         d->o.clear();
+        d->cotDaDoc.clear();
         int cotTruoc = 0;
         bool theoThuTu = true;
         while (!r.atEnd()) {
@@ -980,6 +1066,7 @@ bool RowReader::readRow()
                                                      .arg(hang)));
             theoThuTu = theoThuTu && od.cot > cotTruoc;
             cotTruoc = od.cot;
+            d->cotDaDoc.push_back(od.cot);
             const bool coKieu = od.xf > 0 && od.xf < d->m.xfs.size() && d->m.xfs.at(od.xf).isValid();
             // As Document: a cell with no value, formula or format is not there.
             if (!od.giaTri.isValid() && !od.coF && !coKieu)
@@ -993,8 +1080,14 @@ bool RowReader::readRow()
                 o.congThuc = QLatin1Char('=') + od.ct.ma;
             d->o.push_back(std::move(o));
         }
-        if (!theoThuTu)
-            std::stable_sort(d->o.begin(), d->o.end(), [](const ODang &a, const ODang &b) { return a.cot < b.cot; });
+        if (!theoThuTu) {
+            // Out of order, a column may have come twice.
+            std::sort(d->cotDaDoc.begin(), d->cotDaDoc.end());
+            const auto lap = std::adjacent_find(d->cotDaDoc.begin(), d->cotDaDoc.end());
+            if (lap != d->cotDaDoc.end())
+                return d->hongDoc(loiOHaiLan(ten, hang, *lap));
+            std::sort(d->o.begin(), d->o.end(), [](const ODang &a, const ODang &b) { return a.cot < b.cot; });
+        }
         if (!d->o.empty())
             return true;
     }

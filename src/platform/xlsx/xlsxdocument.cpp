@@ -117,6 +117,9 @@ QVariant ngayGioTuSoNgay(double serial, quint8 loai, bool date1904)
         d = QDate(1899, 12, 31).addDays(ngay == 60 ? 59 : ngay);
     else
         d = mocLich(date1904).addDays(ngay);
+    // Past 31 December 9999 no spreadsheet shows a date: the number stays a number.
+    if (d.year() > 9999)
+        return serial;
     const QTime t = QTime(0, 0).addMSecs(int(ms));
     const bool coNgay = loai & 1;
     const bool coGio = loai & 2;
