@@ -620,9 +620,12 @@ bool dongSuaConDo(QSqlTableModel *m, QString *loi, QSqlError *loiCsdlGap)
         return true;
     QSqlQuery q(m->database());
     q.setForwardOnly(true);
-    // A relational model shows other columns than it writes: only its rows are checked.
+    // A relational model shows other columns than it writes: only its rows are checked. Of
+    // another, the columns of its table, not those a model adds of its own.
     const bool soGiaTri = !qobject_cast<QSqlRelationalTableModel *>(m);
     const QSqlRecord cot = m->record();
+    // The model's column of each value read after the 1, in order.
+    QVector<int> cotDoc(cot.count(), -1);
     // Prepared at the first changed row: a grid with none costs the server nothing.
     bool daSoan = false;
     for (int r = 0; r < m->rowCount(); ++r) {
@@ -641,8 +644,13 @@ bool dongSuaConDo(QSqlTableModel *m, QString *loi, QSqlError *loiCsdlGap)
             for (int i = 0; i < khoa.count(); ++i)
                 dk << dr->escapeIdentifier(khoa.fieldName(i), QSqlDriver::FieldName) + QStringLiteral(" = ?");
             QStringList chon{QStringLiteral("1")};
-            for (int c = 0; soGiaTri && c < cot.count(); ++c)
+            const QSqlRecord bang = soGiaTri ? m->database().record(m->tableName()) : QSqlRecord();
+            for (int c = 0; soGiaTri && c < cot.count(); ++c) {
+                if (!bang.contains(cot.fieldName(c)))
+                    continue;
+                cotDoc[c] = chon.size();
                 chon << dr->escapeIdentifier(cot.fieldName(c), QSqlDriver::FieldName);
+            }
             q.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE %3 FOR UPDATE")
                           .arg(chon.join(QStringLiteral(", ")),
                                dr->escapeIdentifier(m->tableName(), QSqlDriver::TableName), dk.join(QStringLiteral(" AND "))));
@@ -652,8 +660,8 @@ bool dongSuaConDo(QSqlTableModel *m, QString *loi, QSqlError *loiCsdlGap)
         QStringList ma;
         for (int i = 0; i < khoa.count(); ++i) {
             const int c = cot.indexOf(khoa.fieldName(i));
-            const QVariant v = soGiaTri && c >= 0 ? m->QSqlQueryModel::data(oLuoi(m, r, c), Qt::EditRole)
-                                                  : m->QSqlTableModel::record(r).value(khoa.fieldName(i));
+            const QVariant v = c >= 0 && cotDoc.at(c) >= 0 ? m->QSqlQueryModel::data(oLuoi(m, r, c), Qt::EditRole)
+                                                           : m->QSqlTableModel::record(r).value(khoa.fieldName(i));
             q.bindValue(i, v);
             ma << v.toString();
         }
@@ -671,10 +679,10 @@ bool dongSuaConDo(QSqlTableModel *m, QString *loi, QSqlError *loiCsdlGap)
         // A changed cell whose stored value is no longer the one read: someone else saved that
         // field since, and this save would write over it.
         for (int c : qAsConst(sua)) {
-            if (!soGiaTri || c >= cot.count())
+            if (c >= cotDoc.size() || cotDoc.at(c) < 0)
                 continue;
             const QVariant daDoc = m->QSqlQueryModel::data(oLuoi(m, r, c), Qt::EditRole);
-            const QVariant conLai = q.value(c + 1);
+            const QVariant conLai = q.value(cotDoc.at(c));
             if (daDoc.isNull() == conLai.isNull() && (daDoc.isNull() || daDoc == conLai))
                 continue;
             *loi = QStringLiteral("vì dòng %1 đã được người khác sửa sau khi bạn mở (%2). "

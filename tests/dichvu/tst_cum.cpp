@@ -325,7 +325,12 @@ static int con(const QByteArray &cheDo)
         DV_PhieuXuat d{QString()};
         auto *so = d.findChild<QLineEdit *>(QStringLiteral("lineEditSoPhieuDN"));
         so->setText(QStringLiteral("SC.CUMX"));
-        QTest::keyClick(so, Qt::Key_Return);
+        {
+            // The order's customer is not in the catalogue: its warning is answered.
+            DialogResponder nap;
+            QTest::keyClick(so, Qt::Key_Return);
+            QTest::qWait(100);
+        }
         QFile(qEnvironmentVariable("QELVO_CON_TEP")).open(QIODevice::WriteOnly);
         for (int i = 0; i < 600 && !QFile::exists(qEnvironmentVariable("QELVO_CON_TEP_KHAC")); ++i)
             QThread::msleep(20);
