@@ -404,6 +404,8 @@ bool guiLuoi(QSqlTableModel *model, AnhChupLuoi *anh)
     // A relational model renames its columns on the way out, a model that writes on each edit
     // reads rows back one by one, and the rows go through the MySQL client library (DEFAULT in
     // a row of values is the MySQL server's): others go row by row, as Qt writes them.
+    if (anh && anh->m_model == model)
+        anh->m_daGui = true;
     if (model->editStrategy() != QSqlTableModel::OnManualSubmit || qobject_cast<QSqlRelationalTableModel *>(model)
         || !laKetNoiMySql(model->database()))
         return model->submitAll();
@@ -564,7 +566,8 @@ bool AnhChupLuoi::phucHoi(bool docLai)
     // row, nor undo a re-read inside the failed transaction: then the model is read again, and
     // only under the filter it had at the snapshot, which keeps it to its own document.
     m_model->revertAll();
-    if (docLai || m_theoDoi->daDocLai || m_suaDongCu || m_model->rowCount() != m_soDongCu || m_model->filter() != m_loc) {
+    if (docLai || m_theoDoi->daDocLai || (m_suaDongCu && m_daGui) || m_model->rowCount() != m_soDongCu
+        || m_model->filter() != m_loc) {
         QSqlError loi;
         if (docDuoc(m_model, &loi)) {
             if (m_model->filter() != m_loc)
@@ -621,31 +624,51 @@ bool dongSuaConDo(QSqlTableModel *m, QString *loi, QSqlError *loiCsdlGap)
     if (khoa.isEmpty())
         return true;
     QSqlQuery q(m->database());
+    q.setForwardOnly(true);
+    // A relational model shows other columns than it writes: only its rows are checked. Of
+    // another, the columns of its table, not those a model adds of its own.
+    const bool soGiaTri = !qobject_cast<QSqlRelationalTableModel *>(m);
+    const QSqlRecord cot = m->record();
+    // The model's column of each value read after the 1, in order.
+    QVector<int> cotDoc(cot.count(), -1);
     // Prepared at the first changed row: a grid with none costs the server nothing.
     bool daSoan = false;
     for (int r = 0; r < m->rowCount(); ++r) {
         const QString dau = m->QSqlTableModel::headerData(r, Qt::Vertical, Qt::DisplayRole).toString();
         if (dau == QLatin1String("*") || dau == QLatin1String("!"))
             continue;
-        bool sua = false;
-        for (int c = 0; c < m->columnCount() && !sua; ++c)
-            sua = m->isDirty(oLuoi(m, r, c));
-        if (!sua)
+        QVector<int> sua;
+        for (int c = 0; c < m->columnCount(); ++c)
+            if (m->isDirty(oLuoi(m, r, c)))
+                sua << c;
+        if (sua.isEmpty())
             continue;
         if (!daSoan) {
             QSqlDriver *dr = m->database().driver();
             QStringList dk;
             for (int i = 0; i < khoa.count(); ++i)
                 dk << dr->escapeIdentifier(khoa.fieldName(i), QSqlDriver::FieldName) + QStringLiteral(" = ?");
-            q.prepare(QStringLiteral("SELECT 1 FROM %1 WHERE %2 FOR UPDATE")
-                          .arg(dr->escapeIdentifier(m->tableName(), QSqlDriver::TableName), dk.join(QStringLiteral(" AND "))));
+            QStringList chon{QStringLiteral("1")};
+            const QSqlRecord bang = soGiaTri ? m->database().record(m->tableName()) : QSqlRecord();
+            for (int c = 0; soGiaTri && c < cot.count(); ++c) {
+                if (!bang.contains(cot.fieldName(c)))
+                    continue;
+                cotDoc[c] = chon.size();
+                chon << dr->escapeIdentifier(cot.fieldName(c), QSqlDriver::FieldName);
+            }
+            q.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE %3 FOR UPDATE")
+                          .arg(chon.join(QStringLiteral(", ")),
+                               dr->escapeIdentifier(m->tableName(), QSqlDriver::TableName), dk.join(QStringLiteral(" AND "))));
             daSoan = true;
         }
-        const QSqlRecord dong = m->QSqlTableModel::record(r);
+        // The row as read: Qt's update finds it by the key it was read with, an edited key too.
         QStringList ma;
         for (int i = 0; i < khoa.count(); ++i) {
-            q.bindValue(i, dong.value(khoa.fieldName(i)));
-            ma << dong.value(khoa.fieldName(i)).toString();
+            const int c = cot.indexOf(khoa.fieldName(i));
+            const QVariant v = c >= 0 && cotDoc.at(c) >= 0 ? m->QSqlQueryModel::data(oLuoi(m, r, c), Qt::EditRole)
+                                                           : m->QSqlTableModel::record(r).value(khoa.fieldName(i));
+            q.bindValue(i, v);
+            ma << v.toString();
         }
         if (!q.exec()) {
             *loi = loiCsdl(q.lastError());
@@ -656,6 +679,20 @@ bool dongSuaConDo(QSqlTableModel *m, QString *loi, QSqlError *loiCsdlGap)
             *loi = QStringLiteral("vì dòng %1 không còn nữa: người khác đã xóa dòng này sau khi bạn mở. "
                                   "Hãy mở lại để xem các dòng hiện có.")
                        .arg(ma.join(QStringLiteral(", ")));
+            return false;
+        }
+        // A changed cell whose stored value is no longer the one read: someone else saved that
+        // field since, and this save would write over it.
+        for (int c : qAsConst(sua)) {
+            if (c >= cotDoc.size() || cotDoc.at(c) < 0)
+                continue;
+            const QVariant daDoc = m->QSqlQueryModel::data(oLuoi(m, r, c), Qt::EditRole);
+            const QVariant conLai = q.value(cotDoc.at(c));
+            if (daDoc.isNull() == conLai.isNull() && (daDoc.isNull() || daDoc == conLai))
+                continue;
+            *loi = QStringLiteral("vì dòng %1 đã được người khác sửa sau khi bạn mở (%2). "
+                                  "Hãy mở lại để xem giá trị hiện có.")
+                       .arg(ma.join(QStringLiteral(", ")), cot.fieldName(c));
             return false;
         }
     }
@@ -674,6 +711,7 @@ bool luuLuoiMotLan(const QList<QSqlTableModel *> &models, QString *loi, const Gh
     for (QSqlTableModel *m : models) {
         ghiVanBanDungHop(m);
         anh << AnhChupLuoi(m);
+        anh.last().chuaGui();
     }
     GiaoDich gd(models.isEmpty() ? QSqlDatabase::database() : models.first()->database());
     auto that = [&](const QString &text, const QSqlError &e = QSqlError()) {

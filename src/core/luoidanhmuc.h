@@ -69,6 +69,9 @@ public:
     // The filter khoiPhuc() reads the model under, for a document that took a new code
     // since the snapshot.
     void datLoc(const QString &loc) { m_loc = loc; }
+    // The save has not sent the model yet: until guiLuoi does, khoiPhuc() puts its changed and
+    // removed rows back by the replay alone, as the user left them, without a read.
+    void chuaGui() { m_daGui = false; }
 
 private:
     friend bool guiLuoi(QSqlTableModel *model, AnhChupLuoi *anh);
@@ -88,6 +91,7 @@ private:
     QString m_loc;                      // filter at the snapshot
     int m_soDongCu = 0;                 // rows read by the last select()
     bool m_suaDongCu = false;           // a read row is changed or removed
+    bool m_daGui = true;                // the save may have written the model's rows
     std::shared_ptr<TheoDoi> m_theoDoi; // notes a re-read of the model
     QVector<Dong> m_dong;
 };
@@ -101,8 +105,9 @@ private:
 bool guiLuoi(QSqlTableModel *model, AnhChupLuoi *anh = nullptr);
 
 // False, with the reason in *loi, when a stored row with a pending change is no longer
-// stored: Qt's update of a row someone else removed matches nothing and still counts as
-// written. Inside a transaction the rows found stay locked until it ends, so none goes
+// stored (Qt's update of a row someone else removed matches nothing and still counts as
+// written), or one of its changed cells no longer holds the value read: someone else saved
+// that field since. Inside a transaction the rows found stay locked until it ends, so none goes
 // before the save writes. A failed read also sets *loiCsdlGap.
 bool dongSuaConDo(QSqlTableModel *m, QString *loi, QSqlError *loiCsdlGap);
 

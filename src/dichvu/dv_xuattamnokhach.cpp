@@ -8,6 +8,7 @@
 #include "giaodich.h"
 #include "phieubanvt.h"
 #include "phieusc.h"
+#include "phknhapxuat.h"
 #include "timphieuxuattamno.h"
 #include "cotluoi.h"
 
@@ -190,6 +191,22 @@ void DV_XuatTamNoKhach::nhanDuLieuTuCheckBox(int row, int column)
         const QString loi = dau->biNguoiKhacSua() || gd.loi().isEmpty() ? dau->thongBaoLoi : gd.loi();
         gd.huy();
         hopChu(this, QMessageBox::Warning, QStringLiteral("Lỗi cập nhật"), chuLoi(QStringLiteral("Không thể đánh dấu xuất tạm "), loi));
+        return;
+    }
+    // A line a slip issued since the list was read is no longer open: read again under the lock.
+    QString soXuat;
+    QString loiXuat;
+    if (!PHKNhapXuat::phieuDaXuat(m_laSuaChua ? PHKNhapXuat::NguonSuaChua : PHKNhapXuat::NguonBanVT,
+                                  m_laSuaChua ? idSC : idBan, vtpt, QStringLiteral(""), &soXuat, &loiXuat)
+        || !soXuat.isEmpty()) {
+        gd.huy();
+        if (loiXuat.isEmpty())
+            loiXuat = QStringLiteral("dòng %1 (%2) của phiếu %3 đã xuất ở phiếu %4.")
+                          .arg(vtpt, o(1).toString(), ui->lineEditMaPhieu->text(), soXuat);
+        hopChu(this, QMessageBox::Warning, QStringLiteral("Lỗi cập nhật"),
+               chuLoi(QStringLiteral("Không thể đánh dấu xuất tạm "), loiXuat));
+        chayLuoi();
+        datTieuDeCot();
         return;
     }
     const bool daGhi = column == cTamXuat ? tamXuat(!o(cTamXuat).toBool()) && noKhach(false)

@@ -1,10 +1,15 @@
 #include "hoantatphieu.h"
+#include "baoloi.h"
+#include "dqmodel.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDialog>
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QScreen>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <QSqlRecord>
 #include <QTableView>
@@ -43,6 +48,71 @@ void hienHangChuaXuat(QWidget *parent, QSqlQueryModel *model)
     bang->horizontalHeader()->setStretchLastSection(true);
     hop.move(QApplication::primaryScreen()->availableGeometry().center() - QPoint(150, 150));
     hop.exec();
+}
+
+QString dieuKienDoi(bool hoanTat)
+{
+    return hoanTat ? QStringLiteral(" AND IFNULL(HOAN_TAT, FALSE) = FALSE") : QStringLiteral(" AND HOAN_TAT = TRUE");
+}
+
+namespace {
+
+// The stored number, completion mark and time of the document; false when it is gone (*loi
+// left empty) or cannot be read.
+bool docTrangThai(const QString &bang, const QString &cotKhoa, const QString &khoa, bool khoaDong, QString *so,
+                  bool *hoanTat, QString *gio, QString *loi)
+{
+    QSqlQuery q(QSqlDatabase::database());
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT SOPHIEUID, IFNULL(HOAN_TAT, FALSE), NGAY_HOAN_TAT FROM %1 WHERE %2 = ?%3")
+                  .arg(bang, cotKhoa, khoaDong ? QStringLiteral(" FOR UPDATE") : QString()));
+    q.addBindValue(khoa);
+    if (!q.exec()) {
+        *loi = loiCsdl(q.lastError());
+        return false;
+    }
+    if (!q.next())
+        return false;
+    *so = q.value(0).toString();
+    *hoanTat = q.value(1).toBool();
+    *gio = q.value(2).toDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm"));
+    return true;
+}
+
+QString luc(const QString &gio) { return gio.isEmpty() ? QString() : QStringLiteral(" lúc ") + gio; }
+
+} // namespace
+
+QString lyDoKhongDoi(const QString &bang, const QString &cotKhoa, const QString &khoa, bool hoanTat)
+{
+    QString so;
+    QString gio;
+    QString loi;
+    bool daHoanTat = false;
+    if (!docTrangThai(bang, cotKhoa, khoa, false, &so, &daHoanTat, &gio, &loi))
+        return loi.isEmpty() ? DQModel::chuDongDaXoa(cotKhoa, khoa) : loi;
+    if (hoanTat)
+        return QStringLiteral("Phiếu %1 đã được hoàn tất%2 (người khác đã hoàn tất trước), không thể hoàn tất lại.")
+            .arg(so, luc(gio));
+    return QStringLiteral("Phiếu %1 không còn ở trạng thái hoàn tất: người khác đã hủy hoàn tất phiếu này.").arg(so);
+}
+
+bool kiemTraChuaHoanTat(const QString &bang, const QString &cotKhoa, const QString &khoa, QString *loi)
+{
+    QString so;
+    QString gio;
+    bool daHoanTat = false;
+    QString doc;
+    // A document gone is left to the update, which says so.
+    if (!docTrangThai(bang, cotKhoa, khoa, true, &so, &daHoanTat, &gio, &doc)) {
+        *loi = doc;
+        return doc.isEmpty();
+    }
+    if (!daHoanTat)
+        return true;
+    *loi = QStringLiteral("Phiếu %1 đã được hoàn tất%2 sau khi bạn mở, không thể lưu thay đổi. Hãy mở lại phiếu.")
+               .arg(so, luc(gio));
+    return false;
 }
 
 } // namespace HoanTatPhieu

@@ -5,6 +5,7 @@
 
 #include "common.h"
 #include "giadong.h"
+#include "hoantatphieu.h"
 #include "inphieu.h"
 #include "luoidanhmuc.h"
 #include "phieubaogia.h"
@@ -82,6 +83,10 @@ void PhieuBanVT::boCotKhongGhi()
 
 bool PhieuBanVT::update(const QString &key)
 {
+    // A sale completed since this record read it open is not saved over.
+    if (!HOAN_TAT.get().toBool()
+        && !HoanTatPhieu::kiemTraChuaHoanTat(tableName(), primaryKeyName(), key, &thongBaoLoi))
+        return false;
     boCotKhongGhi();
     return DQModel::update(key);
 }
@@ -157,14 +162,20 @@ bool PhieuBanVT::setHoanTat(bool hoanTat, bool capNhatNgay)
     const QString khoa = PHIEUBANVTID.get().toString();
     if (capNhatNgay) {
         chuanBi(QStringLiteral("UPDATE PHIEU_BAN_VT set HOAN_TAT = :is_hoanTat,NGAY_HOAN_TAT=:ngay where "
-                               "PHIEUBANVTID =:uuid"));
+                               "PHIEUBANVTID =:uuid") + HoanTatPhieu::dieuKienDoi(hoanTat));
         m_query.bindValue(QStringLiteral(":ngay"), QDateTime(QDate::currentDate(), QTime(0, 0)));
     } else {
-        chuanBi(QStringLiteral("UPDATE PHIEU_BAN_VT set HOAN_TAT = :is_hoanTat where PHIEUBANVTID =:uuid"));
+        chuanBi(QStringLiteral("UPDATE PHIEU_BAN_VT set HOAN_TAT = :is_hoanTat where PHIEUBANVTID =:uuid")
+                + HoanTatPhieu::dieuKienDoi(hoanTat));
     }
     m_query.bindValue(QStringLiteral(":is_hoanTat"), hoanTat);
     m_query.bindValue(QStringLiteral(":uuid"), khoa);
-    return chayCapNhat("setHoanTat", DQModel::chuDongDaXoa(QStringLiteral("PHIEUBANVTID"), khoa));
+    if (chayCapNhat("setHoanTat", DQModel::chuDongDaXoa(QStringLiteral("PHIEUBANVTID"), khoa)))
+        return true;
+    // No row matched: gone, or someone else changed the mark first.
+    if (!m_query.lastError().isValid())
+        thongBaoLoi = HoanTatPhieu::lyDoKhongDoi(tableName(), primaryKeyName(), khoa, hoanTat);
+    return false;
 }
 
 bool PhieuBanVT::kiemTraXoaVtpt(const QString &vtptId)

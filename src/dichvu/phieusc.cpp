@@ -4,6 +4,7 @@
 #include "baoloi.h"
 
 #include "common.h"
+#include "hoantatphieu.h"
 #include "inphieu.h"
 #include "tongtienphieu.h"
 
@@ -103,6 +104,10 @@ void PhieuSC::boCotKhongGhi()
 
 bool PhieuSC::update(const QString &key)
 {
+    // An order completed since this record read it open is not saved over.
+    if (!HOAN_TAT.get().toBool()
+        && !HoanTatPhieu::kiemTraChuaHoanTat(tableName(), primaryKeyName(), key, &thongBaoLoi))
+        return false;
     boCotKhongGhi();
     return DQModel::update(key);
 }
@@ -174,15 +179,20 @@ bool PhieuSC::setHoanTat(const QString &maPhieu, bool hoanTat, bool capNhatNgay,
     // The completion time is bound like every other value, not pasted into the statement.
     if (capNhatNgay) {
         chuanBi(QStringLiteral("UPDATE PHIEU_SUA_CHUA set HOAN_TAT = :is_hoanTat,NGAY_HOAN_TAT = :ngay "
-                                       "where PHIEUSUACHUAID =:uuid"));
+                                       "where PHIEUSUACHUAID =:uuid") + HoanTatPhieu::dieuKienDoi(hoanTat));
         m_query.bindValue(QStringLiteral(":ngay"), ngayHoanTat);
     } else {
-        chuanBi(QStringLiteral("UPDATE PHIEU_SUA_CHUA set HOAN_TAT = :is_hoanTat where PHIEUSUACHUAID =:uuid"));
+        chuanBi(QStringLiteral("UPDATE PHIEU_SUA_CHUA set HOAN_TAT = :is_hoanTat where PHIEUSUACHUAID =:uuid")
+                + HoanTatPhieu::dieuKienDoi(hoanTat));
     }
     m_query.bindValue(QStringLiteral(":is_hoanTat"), hoanTat);
     m_query.bindValue(QStringLiteral(":uuid"), maPhieu);
-    if (!chayCapNhat("setHoanTat", DQModel::chuDongDaXoa(QStringLiteral("PHIEUSUACHUAID"), maPhieu)))
+    if (!chayCapNhat("setHoanTat", DQModel::chuDongDaXoa(QStringLiteral("PHIEUSUACHUAID"), maPhieu))) {
+        // No row matched: gone, or someone else changed the mark first.
+        if (!m_query.lastError().isValid())
+            thongBaoLoi = HoanTatPhieu::lyDoKhongDoi(tableName(), primaryKeyName(), maPhieu, hoanTat);
         return false;
+    }
     qDebug().noquote() << "Lenh truy van cap nhat ngay hoan tat " << m_query.executedQuery();
     return true;
 }

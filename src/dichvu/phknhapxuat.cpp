@@ -161,7 +161,9 @@ void PHKNhapXuat::inPhieu()
 bool PHKNhapXuat::setHoanTatDeNghiDuTru(const QString &deNghiId)
 {
     m_query = QSqlQuery(QSqlDatabase::database());
-    m_query.prepare(QStringLiteral("update PHK_DN_DU_TRU set IS_HOAN_TAT = true where PHKDNDUTRUID = :deNghiId"));
+    // A request another receipt closed meanwhile is not closed twice.
+    m_query.prepare(QStringLiteral("update PHK_DN_DU_TRU set IS_HOAN_TAT = true where PHKDNDUTRUID = :deNghiId "
+                                   "and not IFNULL(IS_HOAN_TAT, false)"));
     m_query.bindValue(QStringLiteral(":deNghiId"), deNghiId);
     if (!m_query.exec()) {
         thongBaoLoi = loiCsdl(m_query.lastError());
@@ -169,7 +171,14 @@ bool PHKNhapXuat::setHoanTatDeNghiDuTru(const QString &deNghiId)
     }
     if (m_query.numRowsAffected() > 0)
         return true;
-    thongBaoLoi = QStringLiteral("Không tìm thấy phiếu đề nghị ") + deNghiId;
+    QSqlQuery q(QSqlDatabase::database());
+    q.prepare(QStringLiteral("SELECT SOPHIEUID FROM PHK_DN_DU_TRU WHERE PHKDNDUTRUID = ?"));
+    q.addBindValue(deNghiId);
+    if (q.exec() && q.next())
+        thongBaoLoi = QStringLiteral("Phiếu đề nghị %1 đã nhập đủ: một phiếu nhập khác đã đóng phiếu này.")
+                          .arg(q.value(0).toString());
+    else
+        thongBaoLoi = QStringLiteral("Không tìm thấy phiếu đề nghị ") + deNghiId;
     return false;
 }
 
@@ -256,13 +265,14 @@ namespace {
 double lamTronSoLuong(double so) { return std::round(so * 10000.0) / 10000.0; }
 } // namespace
 
-bool PHKNhapXuat::kiemTraTonXuat(QString *loi)
+bool PHKNhapXuat::kiemTraTonXuat(QString *loi, bool khoa)
 {
     QSqlQuery q(QSqlDatabase::database());
     q.prepare(QStringLiteral(
-        "SELECT (SELECT IFNULL(SUM(SL_TON_HT), 0) FROM TON_KHO WHERE VTPTID = ? AND KHOID = ?), "
-        "(SELECT IFNULL(SUM(ROUND(SO_LUONG, 4)), 0) FROM PHK_NHAP_XUAT_CHI_TIET WHERE PHKNXCTID = ? AND VTPTID = ? "
-        "AND KHOID = ? AND NOT IFNULL(IS_PHIEU_NHAP, FALSE))"));
+        "SELECT IFNULL(SUM(t.SL_TON_HT), 0), (SELECT IFNULL(SUM(ROUND(c.SO_LUONG, 4)), 0) FROM PHK_NHAP_XUAT_CHI_TIET c "
+        "WHERE c.PHKNXCTID = ? AND c.VTPTID = ? AND c.KHOID = ? AND NOT IFNULL(c.IS_PHIEU_NHAP, FALSE)) "
+        "FROM TON_KHO t WHERE t.VTPTID = ? AND t.KHOID = ?")
+              + (khoa ? QStringLiteral(" FOR UPDATE") : QString()));
     const int soDong = m_chiTiet->rowCount();
     for (int r = 0; r < soDong; ++r) {
         if (GiaDong::laDongXoa(m_chiTiet, r))
@@ -275,7 +285,7 @@ bool PHKNhapXuat::kiemTraTonXuat(QString *loi)
         if (kho.toString().isEmpty())
             kho = KHOID.get();
         const double soLuong = lamTronSoLuong(dong.value(QStringLiteral("SO_LUONG")).toDouble());
-        for (const QVariant &v : {QVariant(vtpt), kho, dong.value(QStringLiteral("PHKNXCTID")), QVariant(vtpt), kho})
+        for (const QVariant &v : {dong.value(QStringLiteral("PHKNXCTID")), QVariant(vtpt), kho, QVariant(vtpt), kho})
             q.addBindValue(v);
         if (!q.exec() || !q.next()) {
             if (loi)
@@ -298,9 +308,130 @@ bool PHKNhapXuat::kiemTraTonXuat(QString *loi)
             }
             return false;
         }
+        if (khoa)
+            continue;
         const QModelIndex o = m_chiTiet->index(r, PHKNhapXuatModel::cTonHienTai);
         if (lamTronSoLuong(o.data(Qt::EditRole).toDouble()) != lamTronSoLuong(ton - soLuong))
             m_chiTiet->QSqlTableModel::setData(o, ton - soLuong, Qt::EditRole);
+    }
+    return true;
+}
+
+namespace {
+
+// What a slip line is checked against when it is taken from a source document: the source row
+// read with a lock (its number and whether the line is still on it), then another slip's line
+// that took it, read with a lock too.
+struct NguonDong
+{
+    int cot;              // the line's column holding the source key
+    bool phieuNhap;       // checked on receipt lines, else on issue lines
+    int soVtpt;           // part binds before the key in khoa
+    const char *khoa;     // the source's number, and 1 while the line is there
+    bool daLayVtpt;       // daLay binds the part after the key
+    const char *daLay;    // binds: key, [part,] this slip
+    const char *lam;      // what the other slip did with the line
+};
+
+const char *const SQL_SLIP_KHAC =
+    "SELECT p.SOPHIEUID FROM PHK_NHAP_XUAT_CHI_TIET c JOIN PHK_NHAP_XUAT p ON p.PHIEUNXID = c.PHIEUNXID WHERE ";
+
+const NguonDong NGUON_DONG[] = {
+    {PHKNhapXuatModel::cPhieuSC, false, 2,
+     "SELECT p.SOPHIEUID, EXISTS (SELECT 1 FROM PHIEU_SUA_CHUA_VTPT_GC l WHERE l.PHIEUSUACHUAID = p.PHIEUSUACHUAID "
+     "AND l.VTPTID = ?) OR EXISTS (SELECT 1 FROM PHIEU_SUA_CHUA_VT_DS l WHERE l.PHIEUSUACHUAID = p.PHIEUSUACHUAID "
+     "AND l.VTPTID = ?) FROM PHIEU_SUA_CHUA p WHERE p.PHIEUSUACHUAID = ? FOR UPDATE",
+     true, "c.PHIEUSUACHUAID = ? AND c.VTPTID = ? AND c.PHIEUNXID <> ? LIMIT 1 FOR UPDATE", "đã xuất"},
+    {PHKNhapXuatModel::cPhieuBan, false, 1,
+     "SELECT p.SOPHIEUID, EXISTS (SELECT 1 FROM PHIEU_BAN_VT_CHI_TIET l WHERE l.PHIEUBANVTID = p.PHIEUBANVTID "
+     "AND l.VTPTID = ?) FROM PHIEU_BAN_VT p WHERE p.PHIEUBANVTID = ? FOR UPDATE",
+     true, "c.PHIEUBANVTID = ? AND c.VTPTID = ? AND c.PHIEUNXID <> ? LIMIT 1 FOR UPDATE", "đã xuất"},
+    {PHKNhapXuatModel::cDuTru, true, 1,
+     "SELECT p.SOPHIEUID, EXISTS (SELECT 1 FROM PHK_DN_DU_TRU_CHI_TIET l WHERE l.PHKDNDUTRUID = p.PHKDNDUTRUID "
+     "AND l.VTPTID = ?) FROM PHK_DN_DU_TRU p WHERE p.PHKDNDUTRUID = ? FOR UPDATE",
+     true, "c.PHKDNDUTRUID = ? AND c.VTPTID = ? AND c.PHIEUNXID <> ? LIMIT 1 FOR UPDATE", "đã nhập đủ"},
+    // An ordinary request's line is named by its own key.
+    {PHKNhapXuatModel::cDnttCt, true, 0,
+     "SELECT p.SOPHIEUID, 1 FROM PHK_DN_THONG_THUONG_CHI_TIET l JOIN PHK_DN_THONG_THUONG p "
+     "ON p.PHKDNTTID = l.PHKDNTTID WHERE l.PHKDNTTCTID = ? FOR UPDATE",
+     false, "c.PHKDNTTCTID = ? AND c.PHIEUNXID <> ? LIMIT 1 FOR UPDATE", "đã nhập đủ"},
+};
+
+// The other slip's number that took the line of key and part (empty when none).
+bool docPhieuKhac(const NguonDong &n, const QVariant &khoa, const QString &vtpt, const QString &phieu,
+                  QString *soPhieu, QString *loi)
+{
+    QSqlQuery q(QSqlDatabase::database());
+    q.setForwardOnly(true);
+    q.prepare(QLatin1String(SQL_SLIP_KHAC) + QLatin1String(n.daLay));
+    q.addBindValue(khoa);
+    if (n.daLayVtpt)
+        q.addBindValue(vtpt);
+    q.addBindValue(phieu);
+    if (!q.exec()) {
+        if (loi)
+            *loi = loiCsdl(q.lastError());
+        return false;
+    }
+    *soPhieu = q.next() ? q.value(0).toString() : QString();
+    return true;
+}
+
+} // namespace
+
+bool PHKNhapXuat::phieuDaXuat(Nguon nguon, const QString &idNguon, const QString &vtpt, const QString &boQua,
+                              QString *soPhieu, QString *loi)
+{
+    return docPhieuKhac(NGUON_DONG[nguon == NguonSuaChua ? 0 : 1], idNguon, vtpt, boQua, soPhieu, loi);
+}
+
+bool PHKNhapXuat::kiemTraNguonConMo(QString *loi)
+{
+    QSqlQuery q(QSqlDatabase::database());
+    q.setForwardOnly(true);
+    const QString phieu = PHIEUNXID.get().toString();
+    const int soDong = m_chiTiet->rowCount();
+    for (int r = 0; r < soDong; ++r) {
+        if (!laDongMoi(m_chiTiet, r))
+            continue;
+        const QSqlRecord dong = m_chiTiet->record(r);
+        const bool dongNhap = dong.value(QStringLiteral("IS_PHIEU_NHAP")).toBool();
+        const QString vtpt = dong.value(QStringLiteral("VTPTID")).toString();
+        const QString ten = dong.value(QStringLiteral("TEN_VTPT")).toString();
+        for (const NguonDong &n : NGUON_DONG) {
+            const QVariant khoa = dong.value(n.cot);
+            if (n.phieuNhap != dongNhap || khoa.toString().isEmpty())
+                continue;
+            q.prepare(QLatin1String(n.khoa));
+            for (int i = 0; i < n.soVtpt; ++i)
+                q.addBindValue(vtpt);
+            q.addBindValue(khoa);
+            if (!q.exec()) {
+                if (loi)
+                    *loi = loiCsdl(q.lastError());
+                return false;
+            }
+            if (!q.next()) {
+                if (loi)
+                    *loi = QStringLiteral("Không thể lưu: phiếu nguồn của dòng %1 (%2) không còn nữa.").arg(vtpt, ten);
+                return false;
+            }
+            const QString so = q.value(0).toString();
+            if (!q.value(1).toBool()) {
+                if (loi)
+                    *loi = QStringLiteral("Không thể lưu: dòng %1 (%2) không còn trong phiếu %3.").arg(vtpt, ten, so);
+                return false;
+            }
+            QString khac;
+            if (!docPhieuKhac(n, khoa, vtpt, phieu, &khac, loi))
+                return false;
+            if (!khac.isEmpty()) {
+                if (loi)
+                    *loi = QStringLiteral("Không thể lưu: dòng %1 (%2) của phiếu %3 %4 ở phiếu %5.")
+                               .arg(vtpt, ten, so, QString::fromUtf8(n.lam), khac);
+                return false;
+            }
+        }
     }
     return true;
 }
@@ -317,6 +448,12 @@ bool PHKNhapXuat::luu(bool daLuu, const DanhDauNguon &danhDauNguon, QString *loi
             buoc = LoiDau;
             if (l)
                 *l = thongBaoLoi;
+            return false;
+        }
+        // The source lines and the stock, read again under locks: another slip may have
+        // taken them since the form read them.
+        if (!kiemTraNguonConMo(l) || !kiemTraTonXuat(l, true)) {
+            buoc = LoiNguon;
             return false;
         }
         if (danhDauNguon && !danhDauNguon(l)) {

@@ -98,7 +98,19 @@ public:
     // plus what the line already holds. False with the message naming the first such line's
     // part, that stock and the quantity asked; otherwise each line's "Tồn hiện tại" becomes the
     // stock the save will leave.
-    bool kiemTraTonXuat(QString *loi);
+    // khoa: inside the save's transaction, the stock rows read with a lock and the cells left
+    // as they are, so what other slips issued meanwhile counts.
+    bool kiemTraTonXuat(QString *loi, bool khoa = false);
+
+    // Inside the save's transaction: every new line taken from a source document (a repair
+    // order's or parts sale's line, a request's line) is read again with a lock, with the lines
+    // other slips took from it. False with a message naming the document and the line when it
+    // is no longer open (issued already, received in full, or gone).
+    bool kiemTraNguonConMo(QString *loi);
+    // The number of a slip other than boQua (a key, not null) that issued the part of that order
+    // or sale, read with a lock; empty when none. False with the server's reason in *loi.
+    static bool phieuDaXuat(Nguon nguon, const QString &idNguon, const QString &vtpt, const QString &boQua,
+                           QString *soPhieu, QString *loi);
 
     enum LoiLuu { KhongLoi, LoiDau, LoiDong, LoiNguon };
     // Marks the source document; false with the server's reason in *loi.

@@ -50,6 +50,9 @@ DQ_DANG_KY_MODEL(KhachHang, "KHACH_HANG",
 const QString KhachHang::CHU_NGUOI_KHAC_SUA =
     QStringLiteral("Thông tin khách hàng đã được người khác sửa sau khi bạn mở. Hãy mở lại khách hàng.");
 
+const QString KhachHang::CHU_NGUOI_KHAC_XOA =
+    QStringLiteral("Khách hàng đã bị người khác xóa sau khi bạn mở, thông tin của bạn chưa được lưu.");
+
 KhachHang::KhachHang() { setPrimaryKeyName(QStringLiteral("KHID")); }
 KhachHang::~KhachHang() = default;
 
@@ -322,7 +325,7 @@ bool luuKhachHang(KhachHang &kh, bool moi, QSqlTableModel *nhuCau, QString *thon
             return thatBai(chuLoi(QStringLiteral("Không thể lưu thông tin khách hàng mới "), kh.thongBaoLoi));
     } else if (!kh.update(khidCu)) {
         if (kh.biNguoiKhacSua())
-            return thatBai(KhachHang::CHU_NGUOI_KHAC_SUA);
+            return thatBai(kh.biNguoiKhacXoa() ? KhachHang::CHU_NGUOI_KHAC_XOA : KhachHang::CHU_NGUOI_KHAC_SUA);
         return thatBai(chuLoi(QStringLiteral("Không thể cập nhật thông tin khách hàng "), kh.thongBaoLoi));
     }
     if (nhuCau) {

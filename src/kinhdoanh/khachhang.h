@@ -56,6 +56,8 @@ public:
     bool ghiNgayTiepXuc(const QString &khid, const QDate &ngay);
     // The refusal of a save over a customer someone else saved since it was read.
     static const QString CHU_NGUOI_KHAC_SUA;
+    // The refusal when the customer was deleted since the dialog read it.
+    static const QString CHU_NGUOI_KHAC_XOA;
 
     DQField<QString> KHID;
     DQForeignKey<NhomKhachHang> NHOMKHID;

@@ -7,12 +7,15 @@
 #include "dichvu.h"
 #include "dv_denghitt.h"
 #include "dv_phieunhap.h"
+#include "dv_phieuxuat.h"
 #include "phknhapxuat.h"
+#include "phknhapxuatmodel.h"
 #include "pkhdnthongthuong.h"
 #include "taikhoan.h"
 #include "xlsxdocument.h"
 
 #include <QDir>
+#include <QLineEdit>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QSqlError>
@@ -34,6 +37,9 @@ const int kSoLan = 15;  // saves of each kind by each of the two children
 CumMayChu *g_cum = nullptr;
 
 QString phieuSC() { return QStringLiteral("sc-cum"); }
+// The repair order two issue slips on two nodes are made from, and its one part.
+const QString SC_XUAT = QStringLiteral("sc-cum-xuat");
+const QString VTPT_XUAT = QStringLiteral("LOC-02");
 
 // A first-row value of sql on a node, read once the node has applied what the cluster
 // committed before.
@@ -108,6 +114,7 @@ private slots:
     void initTestCase();
     void luuHaiNut();
     void nhapTonKhoHaiNut();
+    void haiPhieuXuatHaiNut();
 };
 
 void tst_cum::initTestCase()
@@ -224,13 +231,61 @@ void tst_cum::nhapTonKhoHaiNut()
     }
 }
 
+// Two children on two nodes load one repair order's part line into an issue slip each, wait
+// for each other, and save at once: one slip is stored, the other is refused (by the first's
+// lock or by its conflict at commit), and every node holds one issue of the line.
+void tst_cum::haiPhieuXuatHaiNut()
+{
+    QVERIFY(chay(QStringLiteral("INSERT INTO DC_DANH_MUC_VTPT (VTPTID, TEN_VTPT, TEN_DVT, DON_GIA_DL, DON_GIA_BAN) "
+                                "VALUES (?, 'Lọc nhiên liệu', 'Cái', 1000, 1200)"),
+                 {VTPT_XUAT}));
+    QVERIFY(chay(QStringLiteral("INSERT INTO TON_KHO (VTPTID, KHOID, SL_TON_HT) VALUES (?, ?, 7)"), {VTPT_XUAT, KHO}));
+    QVERIFY(chay(QStringLiteral("INSERT INTO PHIEU_SUA_CHUA (PHIEUSUACHUAID, SOPHIEUID, KHID, TEN_KH, HOAN_TAT) "
+                                "VALUES (?, 'SC.CUMX', 'KH000501', 'Công ty Vận tải Sài Gòn', false)"),
+                 {SC_XUAT}));
+    QVERIFY(chay(QStringLiteral("INSERT INTO PHIEU_SUA_CHUA_VTPT_GC (PHIEUSUACHUAID, VTPTID, TEN_VTPT, SL_YEU_CAU, "
+                                "IS_TAM_XUAT, IS_NO_KHACH) VALUES (?, ?, 'Lọc nhiên liệu', 2, true, false)"),
+                 {SC_XUAT, VTPT_XUAT}));
+    const QString a = QDir::temp().filePath(QStringLiteral("tst_cum_xuat_a")), b = QDir::temp().filePath(QStringLiteral("tst_cum_xuat_b"));
+    for (const QString &tep : {a, b})
+        QFile::remove(tep);
+    const QStringList ra = doiCon({chayCon(this, QStringLiteral("--nut-xuat"), 0, a, b),
+                                   chayCon(this, QStringLiteral("--nut-xuat"), 1, b, a)});
+    QStringList daLuu, tuChoi;
+    for (const QString &dong : ra) {
+        if (dong.startsWith(QStringLiteral("xuat ok ")))
+            daLuu << dong.section(QLatin1Char(' '), 2, 2);
+        else if (dong.startsWith(QStringLiteral("xuat tuchoi ")))
+            tuChoi << dong;
+    }
+    QVERIFY2(daLuu.size() == 1 && tuChoi.size() == 1, qPrintable(ra.join(QLatin1Char('\n'))));
+    qInfo("refused: %s", qPrintable(tuChoi.first()));
+    for (int i = 0; i < g_cum->soNut(); ++i) {
+        QSqlDatabase db = moNut(i);
+        QVERIFY(db.isOpen());
+        QCOMPARE(giaTriNut(db, QStringLiteral("SELECT GROUP_CONCAT(PHIEUNXID) FROM PHK_NHAP_XUAT_CHI_TIET "
+                                              "WHERE PHIEUSUACHUAID = '%1'").arg(SC_XUAT)).toString(),
+                 daLuu.first());
+        QCOMPARE(giaTriNut(db, QStringLiteral("SELECT SL_TON_HT FROM TON_KHO WHERE VTPTID = '%1' AND KHOID = '%2'")
+                                   .arg(VTPT_XUAT, KHO))
+                     .toDouble(),
+                 5.0);
+        db.close();
+    }
+    for (const QString &tep : {a, b})
+        QFile::remove(tep);
+}
+
 // Child modes, on the node of QELVO_TEST_DB_PORT and the database QELVO_CON_CSDL:
 //   --nut-luu   saves kSoLan ordinary requests and kSoLan goods receipts, alternately, and
 //               prints "luu <kind> ok <id>" or "luu <kind> tuchoi <message>" for each;
 //   --nut-nhap  imports the workbook QELVO_CON_TEP; at its first row it says so (a file
 //               beside the workbook) and waits for the import of QELVO_CON_TEP_KHAC to be
 //               there too, so that both run at once; prints "nhap ok <attempts>" or
-//               "nhap loi <message>".
+//               "nhap loi <message>";
+//   --nut-xuat  loads the repair order SC_XUAT into a new issue slip, says so (the file
+//               QELVO_CON_TEP) and waits for QELVO_CON_TEP_KHAC, then saves; prints
+//               "xuat ok <id>" or "xuat tuchoi <message>".
 static int con(const QByteArray &cheDo)
 {
     MayChu m;
@@ -266,6 +321,31 @@ static int con(const QByteArray &cheDo)
     Common::thamSo.khoHienTai.set(KHO);
     Common::thamSo.vat.set(10.0);
     const auto dongDau = [](const QString &s) { return s.section(QLatin1Char('\n'), 0, 0).simplified(); };
+    if (cheDo == "--nut-xuat") {
+        DV_PhieuXuat d{QString()};
+        auto *so = d.findChild<QLineEdit *>(QStringLiteral("lineEditSoPhieuDN"));
+        so->setText(QStringLiteral("SC.CUMX"));
+        {
+            // The order's customer is not in the catalogue: its warning is answered.
+            DialogResponder nap;
+            QTest::keyClick(so, Qt::Key_Return);
+            QTest::qWait(100);
+        }
+        QFile(qEnvironmentVariable("QELVO_CON_TEP")).open(QIODevice::WriteOnly);
+        for (int i = 0; i < 600 && !QFile::exists(qEnvironmentVariable("QELVO_CON_TEP_KHAC")); ++i)
+            QThread::msleep(20);
+        DialogResponder r;
+        bam(&d, QStringLiteral("pushButtonUpdate"));
+        r.waitFor(1, 30000);
+        const QString chu = r.seen.isEmpty() ? QString() : r.last().text;
+        if (d.phieu()->modelChiTiet()->rowCount() != 1)
+            out << "xuat tuchoi khong nap duoc dong\n";
+        else if (chu.startsWith(QStringLiteral("Đã thêm phiếu")))
+            out << "xuat ok " << d.phieu()->PHIEUNXID.get().toString() << '\n';
+        else
+            out << "xuat tuchoi " << chu.simplified() << '\n';
+        return 0;
+    }
     for (int i = 0; i < kSoLan; ++i) {
         {
             DV_DeNghiTT d{QString()};

@@ -203,11 +203,14 @@ void tst_hosohoantat::daHoanTat_huy_data()
     QTest::addColumn<bool>("laBan");
     QTest::addColumn<QString>("nut");
     QTest::addColumn<bool>("xoa");     // someone else removes the slip before "Yes"
-    QTest::newRow("repair order, Yes") << false << "Yes" << false;
-    QTest::newRow("repair order, No") << false << "No" << false;
-    QTest::newRow("parts sale, Yes") << true << "Yes" << false;
-    QTest::newRow("repair order, removed meanwhile") << false << "Yes" << true;
-    QTest::newRow("parts sale, removed meanwhile") << true << "Yes" << true;
+    QTest::addColumn<bool>("huyTruoc");  // someone else undoes the completion before "Yes"
+    QTest::newRow("repair order, Yes") << false << "Yes" << false << false;
+    QTest::newRow("repair order, No") << false << "No" << false << false;
+    QTest::newRow("parts sale, Yes") << true << "Yes" << false << false;
+    QTest::newRow("repair order, removed meanwhile") << false << "Yes" << true << false;
+    QTest::newRow("parts sale, removed meanwhile") << true << "Yes" << true << false;
+    QTest::newRow("repair order, undone meanwhile") << false << "Yes" << false << true;
+    QTest::newRow("parts sale, undone meanwhile") << true << "Yes" << false << true;
 }
 
 void tst_hosohoantat::daHoanTat_huy()
@@ -229,11 +232,14 @@ void tst_hosohoantat::daHoanTat_huy()
     QVERIFY(bam(&hs, laBan ? QStringLiteral("pushButton_pb") : QStringLiteral("pushButton_sc")));
     QCOMPARE(khoa(m), QStringList{QStringLiteral("HUY-1")});
     QFETCH(bool, xoa);
+    QFETCH(bool, huyTruoc);
     const QString bang = laBan ? QStringLiteral("PHIEU_BAN_VT WHERE PHIEUBANVTID") : QStringLiteral("PHIEU_SUA_CHUA WHERE PHIEUSUACHUAID");
+    const QString bangSua = QString(bang).replace(QStringLiteral(" WHERE "), QStringLiteral(" SET HOAN_TAT = false WHERE "));
     DialogResponder r;
-    if (xoa) {
+    if (xoa || huyTruoc) {
         r.then([&](QWidget *hoi) {
-            QVERIFY(chay(QStringLiteral("DELETE FROM %1 = 'HUY-1'").arg(bang)));
+            QVERIFY(chay(xoa ? QStringLiteral("DELETE FROM %1 = 'HUY-1'").arg(bang)
+                             : QStringLiteral("UPDATE %1 = 'HUY-1'").arg(bangSua)));
             for (QAbstractButton *b : hoi->findChildren<QAbstractButton *>())
                 if (b->text() == nut)
                     b->click();
@@ -246,7 +252,7 @@ void tst_hosohoantat::daHoanTat_huy()
         hs.on_tableViewPhieuBanVt_doubleClicked(oCua(v, m, QStringLiteral("HUY-1")));
     else
         QVERIFY(nhapDupO(v, oCua(v, m, QStringLiteral("HUY-1"))));
-    QVERIFY(r.waitFor(xoa ? 2 : 1));
+    QVERIFY(r.waitFor(xoa || huyTruoc ? 2 : 1));
     QCOMPARE(r.seen.at(0).title, QStringLiteral("Hủy trạng thái hoàn thành"));
     QCOMPARE(r.seen.at(0).text, QStringLiteral("Bạn có muốn hủy hoàn thành phiếu SC.000301 không? "));
     if (xoa) {
@@ -255,6 +261,14 @@ void tst_hosohoantat::daHoanTat_huy()
         QCOMPARE(r.last().text, QStringLiteral("Không thể hủy hoàn thành phiếu SC.000301\nDòng có %1 = HUY-1 không còn nữa: "
                                                "người khác đã xóa dòng này sau khi bạn mở.")
                                     .arg(laBan ? QStringLiteral("PHIEUBANVTID") : QStringLiteral("PHIEUSUACHUAID")));
+        QCOMPARE(m->rowCount(), 0);
+        return;
+    }
+    if (huyTruoc) {
+        // An undo of an undone completion is refused and said; the slip stays open.
+        QCOMPARE(r.last().text, QStringLiteral("Không thể hủy hoàn thành phiếu SC.000301\nPhiếu SC.000301 không còn ở "
+                                               "trạng thái hoàn tất: người khác đã hủy hoàn tất phiếu này."));
+        QCOMPARE(giaTri(QStringLiteral("SELECT HOAN_TAT FROM %1 = 'HUY-1'").arg(bang)).toBool(), false);
         QCOMPARE(m->rowCount(), 0);
         return;
     }

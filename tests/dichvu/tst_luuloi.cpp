@@ -22,6 +22,7 @@
 #include "kd_hddngb.h"
 #include "kd_formbaogia.h"
 #include "khachhang.h"
+#include "dqmodel.h"
 #include "phieubaogia.h"
 #include "phknhapxuat.h"
 #include "phknhapxuatmodel.h"
@@ -358,6 +359,20 @@ void luuDuoc(const LoaiPhieu &l, QDialog *d, qlonglong tatCa, qlonglong tong)
     QVERIFY2(chiDongCuaPhieu(m, l, id, &sai), qPrintable(sai));
 }
 
+// A new document of that kind saved with two lines, then in *d open for edits (opened again
+// where a stored one opens); its key.
+QString haiDongDaLuu(const LoaiPhieu &l, std::unique_ptr<QDialog> *d)
+{
+    d->reset(l.mo(QString()));
+    l.themDong(d->get(), 0);
+    l.themDong(d->get(), 1);
+    bamLuu(d->get());
+    const QString id = l.id(d->get());
+    if (l.moLai)
+        d->reset(l.mo(id));
+    return id;
+}
+
 } // namespace
 
 class tst_luuloi : public QObject
@@ -386,6 +401,8 @@ private slots:
     void xoaDongLuuLai();
     void soPhieuKhongLay_data();
     void soPhieuKhongLay();
+    void phieuDaXoa_data();
+    void phieuDaXoa();
 };
 
 void tst_luuloi::initTestCase()
@@ -1071,14 +1088,9 @@ void tst_luuloi::xoaDongLuuLai()
     QFETCH(bool, tuChoi);
     const LoaiPhieu &l = dsLoai().at(loai);
     const bool hoaDon = qstrcmp(l.bangDau, "HOA_DON_XUAT") == 0;
-    std::unique_ptr<QDialog> d(l.mo(QString()));
-    l.themDong(d.get(), 0);
-    l.themDong(d.get(), 1);
-    bamLuu(d.get());
-    const QString id = l.id(d.get());
+    std::unique_ptr<QDialog> d;
+    const QString id = haiDongDaLuu(l, &d);
     QCOMPARE(demDong(l, id), 2LL);
-    if (l.moLai)
-        d.reset(l.mo(id));
     QSqlTableModel *m = l.luoi(d.get());
     QCOMPARE(m->rowCount(), 2);
     // The form's live rows, VAT added on an invoice.
@@ -1156,6 +1168,42 @@ void tst_luuloi::soPhieuKhongLay()
     QCOMPARE(demDong(l), tatCa);
     luuDuoc(l, d.get(), tatCa + 2, l.tong ? l.tong(d.get()) : 0);
     QVERIFY(!dau(l, QStringLiteral("SOPHIEUID"), id).toString().isEmpty());
+}
+
+void tst_luuloi::phieuDaXoa_data() { soPhieuKhongLay_data(); }
+
+// A stored document someone else deleted while it was edited: the save says it was deleted,
+// stores nothing, and the form keeps its rows with the edit of a stored line and the row it
+// removed still removed.
+void tst_luuloi::phieuDaXoa()
+{
+    QFETCH(int, loai);
+    const LoaiPhieu &l = dsLoai().at(loai);
+    std::unique_ptr<QDialog> d;
+    const QString id = haiDongDaLuu(l, &d);
+    QCOMPARE(demDong(l, id), 2LL);
+    QSqlTableModel *m = l.luoi(d.get());
+    QCOMPARE(m->rowCount(), 2);
+    int c = -1;
+    for (const char *ten : {"GHI_CHU", "TEN_VTPT", "MO_TA"})
+        if ((c = m->record().indexOf(QLatin1String(ten))) >= 0)
+            break;
+    QVERIFY(c >= 0);
+    const QString sua = QStringLiteral("Đã sửa trước khi bị xóa");
+    QVERIFY(m->QSqlTableModel::setData(m->index(0, c), sua, Qt::EditRole));
+    QVERIFY(m->removeRows(1, 1));
+
+    QVERIFY(chay(QStringLiteral("SET FOREIGN_KEY_CHECKS = 0")));
+    QVERIFY(chay(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(QLatin1String(l.bangDong), QLatin1String(l.khoa)), {id}));
+    QVERIFY(chay(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(QLatin1String(l.bangDau), QLatin1String(l.khoa)), {id}));
+    QVERIFY(chay(QStringLiteral("SET FOREIGN_KEY_CHECKS = 1")));
+    const QList<DialogResponder::Seen> seen = bamLuu(d.get());
+    QVERIFY2(noiDung(seen).contains(DQModel::CHU_NGUOI_KHAC_XOA), qPrintable(noiDung(seen)));
+    QCOMPARE(dau(l, QStringLiteral("COUNT(*)"), id).toInt(), 0);
+    QCOMPARE(demDong(l, id), 0LL);
+    QCOMPARE(m->rowCount(), 2);
+    QCOMPARE(m->index(0, c).data(Qt::EditRole).toString(), sua);
+    QCOMPARE(m->headerData(1, Qt::Vertical).toString(), QStringLiteral("!"));
 }
 
 // A server of its own, which a test stops and starts.

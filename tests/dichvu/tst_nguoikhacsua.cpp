@@ -19,11 +19,13 @@
 #include "hoadonxuat.h"
 #include "kd_formbaogia.h"
 #include "kd_hddngb.h"
+#include "luoidanhmuc.h"
 #include "phieubanvt.h"
 #include "phieubaogia.h"
 #include "phieudxchihoahong.h"
 #include "phieusc.h"
 #include "phknhapxuat.h"
+#include "phknhapxuatmodel.h"
 #include "pkhdndutru.h"
 #include "pkhdnthongthuong.h"
 
@@ -180,6 +182,102 @@ DQModelMetaInfo *moTaBang(const QString &bang)
     return nullptr;
 }
 
+// A new stored document of that kind, opened in the forms a and b; its key.
+QString moHaiForm(const MauPhieu &m, std::unique_ptr<QWidget> *a, std::unique_ptr<QWidget> *b)
+{
+    const QString id = maMoi();
+    m.tao(id);
+    a->reset(m.mo(id));
+    b->reset(m.mo(id));
+    return id;
+}
+
+// A part of its own with 7 in the current warehouse.
+QString phuTungMoi()
+{
+    static int so = 0;
+    const QString vtpt = QStringLiteral("PT-NGUON-%1").arg(++so);
+    const QString kho = Common::thamSo.khoHienTai.get().toString();
+    chay(QStringLiteral("INSERT IGNORE INTO KHO (KHOID, TEN) VALUES (?, 'Kho chính')"), {kho});
+    chay(QStringLiteral("INSERT INTO DC_DANH_MUC_VTPT (VTPTID, TEN_VTPT, TEN_DVT) VALUES (?, 'Bầu lọc dầu', 'Cái')"),
+         {vtpt});
+    chay(QStringLiteral("INSERT INTO TON_KHO (VTPTID, KHOID, SL_TON_HT) VALUES (?, ?, 7)"), {vtpt, kho});
+    return vtpt;
+}
+
+// One line of a new part on the stored document of that kind: quantity 2 marked for issue,
+// 1 on a reserve request.
+QString motDongNguon(const QString &phieu, const QString &id)
+{
+    const QString vtpt = phuTungMoi();
+    if (phieu == QLatin1String("sua chua")) {
+        chay(QStringLiteral("UPDATE PHIEU_SUA_CHUA SET KHID = 'KH009001' WHERE PHIEUSUACHUAID = ?"), {id});
+        chay(QStringLiteral("INSERT INTO PHIEU_SUA_CHUA_VTPT_GC (PHIEUSUACHUAID, VTPTID, TEN_VTPT, SL_YEU_CAU, "
+                            "IS_TAM_XUAT, IS_NO_KHACH) VALUES (?, ?, 'Bầu lọc dầu', 2, true, false)"),
+             {id, vtpt});
+    } else if (phieu == QLatin1String("ban phu tung")) {
+        chay(QStringLiteral("UPDATE PHIEU_BAN_VT SET KHID = 'KH009001' WHERE PHIEUBANVTID = ?"), {id});
+        chay(QStringLiteral("INSERT INTO PHIEU_BAN_VT_CHI_TIET (PHIEUBANVTID, VTPTID, TEN_VTPT, SL_YEU_CAU, "
+                            "IS_TAM_XUAT, IS_NO_KHACH) VALUES (?, ?, 'Bầu lọc dầu', 2, true, false)"),
+             {id, vtpt});
+    } else {
+        chay(QStringLiteral("INSERT INTO PHK_DN_DU_TRU_CHI_TIET (PHKDNDUTRUID, VTPTID, SO_LUONG, VAT, DON_GIA) "
+                            "VALUES (?, ?, 1, 10, 1000)"),
+             {id, vtpt});
+    }
+    return vtpt;
+}
+
+// Completes the document in form b as its user does, the time it asks accepted; the text of
+// the last of soHop boxes.
+QString hoanTatTrongForm(QWidget *b, const QString &phieu, int soHop = 1)
+{
+    DialogResponder r;
+    bool daBam;
+    if (phieu == QLatin1String("sua chua")) {
+        r.then([](QWidget *w) { qobject_cast<QInputDialog *>(w)->accept(); });
+        daBam = bam(b, QStringLiteral("pushButtonHoanTat"));
+    } else {
+        r.thenPressText(QStringLiteral("Có!"));
+        daBam = bam(b, QStringLiteral("pushButtonHoanThanh"));
+    }
+    if (!daBam)
+        return QStringLiteral("<không bấm được>");
+    if (!r.waitFor(soHop))
+        return QStringLiteral("<không có hộp thoại>");
+    return r.last().text;
+}
+
+double tonCua(const QString &vtpt)
+{
+    return giaTri(QStringLiteral("SELECT SL_TON_HT FROM TON_KHO WHERE VTPTID = ? AND KHOID = ?"),
+                  {vtpt, Common::thamSo.khoHienTai.get().toString()})
+        .toDouble();
+}
+
+// A new issue slip (a receipt for a reserve request) with the source's number (the request's
+// key) typed in and Enter pressed, as a user loads its lines.
+QDialog *moPhieuTuNguon(const MauPhieu &m, const QString &phieu, const QString &id, PHKNhapXuat **p)
+{
+    QDialog *d = nullptr;
+    QLineEdit *so = nullptr;
+    if (phieu == QLatin1String("du tru")) {
+        auto *n = new DV_PhieuNhap(QString());
+        *p = n->phieu();
+        d = n;
+        so = tim<QLineEdit>(d, QStringLiteral("lineEditSoPhieuDNNhap"));
+        so->setText(id);
+    } else {
+        auto *x = new DV_PhieuXuat(QString());
+        *p = x->phieu();
+        d = x;
+        so = tim<QLineEdit>(d, QStringLiteral("lineEditSoPhieuDN"));
+        so->setText(giaTriCot(m, QStringLiteral("SOPHIEUID"), id));
+    }
+    QTest::keyClick(so, Qt::Key_Return);
+    return d;
+}
+
 } // namespace
 
 class tst_nguoikhacsua : public QObject
@@ -196,6 +294,13 @@ private slots:
     void banGhi();
     void dauTrangThai_data();
     void dauTrangThai();
+    void haiPhieuMotNguon_data();
+    void haiPhieuMotNguon();
+    void xuatTamDongDaXuat();
+    void themDongSauHoanTat_data();
+    void themDongSauHoanTat();
+    void hoanTatHaiLan_data();
+    void hoanTatHaiLan();
 };
 
 void tst_nguoikhacsua::initTestCase()
@@ -222,10 +327,9 @@ void tst_nguoikhacsua::haiNguoiSua()
 {
     QFETCH(QString, phieu);
     const MauPhieu m = mauPhieu(phieu);
-    const QString id = maMoi();
-    m.tao(id);
-    std::unique_ptr<QWidget> a(m.mo(id));
-    std::unique_ptr<QWidget> b(m.mo(id));
+    std::unique_ptr<QWidget> a;
+    std::unique_ptr<QWidget> b;
+    const QString id = moHaiForm(m, &a, &b);
     QCOMPARE(tim<QLineEdit>(b.get(), m.oSua)->text(), QStringLiteral("Khách cũ"));
 
     QVERIFY(datText(a.get(), m.oSua, QStringLiteral("Người thứ nhất")));
@@ -469,7 +573,8 @@ void tst_nguoikhacsua::dauTrangThai_data()
 }
 
 // A status mark made while another editor has the document open (the completion, its issue
-// slip, the receipt that closes a request) stays when that editor saves the header later.
+// slip, the receipt that closes a request) stays when that editor saves the header later;
+// after a completion that save is refused.
 void tst_nguoikhacsua::dauTrangThai()
 {
     QFETCH(QString, phieu);
@@ -539,10 +644,150 @@ void tst_nguoikhacsua::dauTrangThai()
     QVERIFY2(sau != truoc, qPrintable(sau));
 
     QVERIFY(datText(a.get(), m.oSua, QStringLiteral("Người thứ nhất")));
-    const QString luu = luuVaDoc(a.get(), m, m.baoThanhCong);
+    // A document completed since it was opened is not saved over at all.
+    const bool hoanTat = dau == QLatin1String("hoan tat");
+    const QString luu = luuVaDoc(a.get(), m, m.baoThanhCong || hoanTat);
     QVERIFY2(!luu.contains(DQModel::CHU_NGUOI_KHAC_SUA), qPrintable(luu));
-    QCOMPARE(giaTriCot(m, m.cot, id), QStringLiteral("Người thứ nhất"));
+    QVERIFY2(luu.contains(QStringLiteral("đã được hoàn tất")) == hoanTat, qPrintable(luu));
+    QCOMPARE(giaTriCot(m, m.cot, id), hoanTat ? QStringLiteral("Khách cũ") : QStringLiteral("Người thứ nhất"));
     QCOMPARE(giaTriCot(m, cotDau, id), sau);
+}
+
+void tst_nguoikhacsua::haiPhieuMotNguon_data()
+{
+    QTest::addColumn<QString>("phieu");
+    QTest::addColumn<double>("doi");   // the stock one slip moves
+    QTest::addColumn<QString>("lam");
+    QTest::newRow("sua chua") << QStringLiteral("sua chua") << -2.0 << QStringLiteral("đã xuất");
+    QTest::newRow("ban phu tung") << QStringLiteral("ban phu tung") << -2.0 << QStringLiteral("đã xuất");
+    QTest::newRow("du tru") << QStringLiteral("du tru") << 1.0 << QStringLiteral("đã nhập đủ");
+}
+
+// Two slips opened on one source before either is saved both load its line; the first save
+// stores it, the second is refused naming the document and the line, stores nothing and
+// keeps its row; the warehouse moved once.
+void tst_nguoikhacsua::haiPhieuMotNguon()
+{
+    QFETCH(QString, phieu);
+    QFETCH(double, doi);
+    QFETCH(QString, lam);
+    const MauPhieu m = mauPhieu(phieu);
+    const QString id = maMoi();
+    m.tao(id);
+    const QString vtpt = motDongNguon(phieu, id);
+    const QString so = giaTriCot(m, QStringLiteral("SOPHIEUID"), id);
+    PHKNhapXuat *pa = nullptr;
+    PHKNhapXuat *pb = nullptr;
+    std::unique_ptr<QDialog> a(moPhieuTuNguon(m, phieu, id, &pa));
+    std::unique_ptr<QDialog> b(moPhieuTuNguon(m, phieu, id, &pb));
+    QCOMPARE(pa->modelChiTiet()->rowCount(), 1);
+    QCOMPARE(pb->modelChiTiet()->rowCount(), 1);
+
+    const QString dau = luuVaDoc(a.get(), m, true);
+    QVERIFY2(dau.startsWith(QStringLiteral("Đã thêm phiếu ")), qPrintable(dau));
+    QCOMPARE(tonCua(vtpt), 7 + doi);
+
+    const QString tuChoi = luuVaDoc(b.get(), m, true);
+    QVERIFY2(tuChoi.contains(lam) && tuChoi.contains(so) && tuChoi.contains(vtpt)
+                 && tuChoi.contains(pa->SOPHIEUID.get().toString()),
+             qPrintable(tuChoi));
+    QCOMPARE(tonCua(vtpt), 7 + doi);
+    QCOMPARE(giaTri(QStringLiteral("SELECT COUNT(*) FROM PHK_NHAP_XUAT_CHI_TIET WHERE VTPTID = ?"), {vtpt}).toInt(), 1);
+    QCOMPARE(giaTri(QStringLiteral("SELECT COUNT(*) FROM PHK_NHAP_XUAT WHERE PHIEUNXID = ?"),
+                    {pb->PHIEUNXID.get()}).toInt(), 0);
+    QCOMPARE(pb->modelChiTiet()->rowCount(), 1);
+    QCOMPARE(pb->modelChiTiet()->index(0, PHKNhapXuatModel::cVtpt).data().toString(), vtpt);
+    QVERIFY(laDongMoi(pb->modelChiTiet(), 0));
+}
+
+// The temporary-issue list read before a slip issued the line: its mark is refused with the
+// slip's number, and the line stays as the slip left it.
+void tst_nguoikhacsua::xuatTamDongDaXuat()
+{
+    const MauPhieu m = mauPhieu(QStringLiteral("sua chua"));
+    const QString id = maMoi();
+    m.tao(id);
+    const QString vtpt = motDongNguon(QStringLiteral("sua chua"), id);
+    DV_XuatTamNoKhach t;
+    t.nhanMaPhieu(id);
+    QCOMPARE(t.model()->rowCount(), 1);
+
+    PHKNhapXuat *p = nullptr;
+    std::unique_ptr<QDialog> x(moPhieuTuNguon(m, QStringLiteral("sua chua"), id, &p));
+    QVERIFY(luuVaDoc(x.get(), m, true).startsWith(QStringLiteral("Đã thêm phiếu ")));
+    {
+        DialogResponder r;
+        t.nhanDuLieuTuCheckBox(0, 5);
+        QVERIFY(r.waitFor(1));
+        QVERIFY2(r.last().text.contains(QStringLiteral("đã xuất")) && r.last().text.contains(p->SOPHIEUID.get().toString()),
+                 qPrintable(r.last().text));
+    }
+    QCOMPARE(giaTri(QStringLiteral("SELECT IS_TAM_XUAT FROM PHIEU_SUA_CHUA_VTPT_GC WHERE PHIEUSUACHUAID = ?"), {id})
+                 .toInt(), 1);
+    // The list read again no longer offers the line.
+    QCOMPARE(t.model()->rowCount(), 0);
+}
+
+void tst_nguoikhacsua::themDongSauHoanTat_data()
+{
+    QTest::addColumn<QString>("phieu");
+    QTest::newRow("sua chua") << QStringLiteral("sua chua");
+    QTest::newRow("ban phu tung") << QStringLiteral("ban phu tung");
+}
+
+// An editor who opened the document before another user completed it adds a part line and
+// saves: refused, saying it was completed; no line is stored and the completion stays.
+void tst_nguoikhacsua::themDongSauHoanTat()
+{
+    QFETCH(QString, phieu);
+    const MauPhieu m = mauPhieu(phieu);
+    std::unique_ptr<QWidget> a;
+    std::unique_ptr<QWidget> b;
+    const QString id = moHaiForm(m, &a, &b);
+    const QString vtpt = phuTungMoi();
+    const QString bangDong = phieu == QLatin1String("sua chua") ? QStringLiteral("PHIEU_SUA_CHUA_VTPT_GC")
+                                                                : QStringLiteral("PHIEU_BAN_VT_CHI_TIET");
+    QVERIFY(!hoanTatTrongForm(b.get(), phieu).startsWith(QLatin1Char('<')));
+    const QString hoanTat = giaTriCot(m, QStringLiteral("CONCAT_WS('|', HOAN_TAT, NGAY_HOAN_TAT)"), id);
+    QVERIFY2(hoanTat.startsWith(QLatin1String("1|")), qPrintable(hoanTat));
+
+    QVERIFY(bam(a.get(), QStringLiteral("toolButtonInsert")));
+    auto *v = tim<QTableView>(a.get(), QStringLiteral("tableViewVTPTGC"));
+    v->setCurrentIndex(v->model()->index(v->model()->rowCount() - 1, phieu == QLatin1String("sua chua") ? 2 : 1));
+    if (phieu == QLatin1String("sua chua"))
+        static_cast<DV_PhieuSC *>(a.get())->nhanDuLieuVtptID(vtpt);
+    else
+        static_cast<DV_PhieuBanVT *>(a.get())->nhanDuLieuVtptID(vtpt);
+    QSqlTableModel *luoi = luoiCua(a.get(), "tableViewVTPTGC");
+    const int soDong = luoi->rowCount();
+    const QString tuChoi = luuVaDoc(a.get(), m, true);
+    QVERIFY2(tuChoi.contains(QStringLiteral("đã được hoàn tất")) && tuChoi.contains(giaTriCot(m, QStringLiteral("SOPHIEUID"), id)),
+             qPrintable(tuChoi));
+    QCOMPARE(giaTri(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ? AND VTPTID = ?").arg(bangDong, m.khoa), {id, vtpt})
+                 .toInt(), 0);
+    QCOMPARE(giaTriCot(m, QStringLiteral("CONCAT_WS('|', HOAN_TAT, NGAY_HOAN_TAT)"), id), hoanTat);
+    QCOMPARE(luoi->rowCount(), soDong);
+}
+
+void tst_nguoikhacsua::hoanTatHaiLan_data() { themDongSauHoanTat_data(); }
+
+// A completion pressed in a form opened before another user completed the document is
+// refused with the first completion's time, which stays.
+void tst_nguoikhacsua::hoanTatHaiLan()
+{
+    QFETCH(QString, phieu);
+    const MauPhieu m = mauPhieu(phieu);
+    std::unique_ptr<QWidget> a;
+    std::unique_ptr<QWidget> b;
+    const QString id = moHaiForm(m, &a, &b);
+    QVERIFY(!hoanTatTrongForm(b.get(), phieu).startsWith(QLatin1Char('<')));
+    // The first completion's time, as the dealership entered it.
+    QVERIFY(chay(QStringLiteral("UPDATE %1 SET NGAY_HOAN_TAT = '2026-12-15 08:15:00' WHERE %2 = ?").arg(m.bang, m.khoa),
+                 {id}));
+    const QString lan2 = hoanTatTrongForm(a.get(), phieu, 2);
+    QVERIFY2(lan2.contains(QStringLiteral("đã được hoàn tất lúc 15/12/2026 08:15")), qPrintable(lan2));
+    QCOMPARE(giaTriCot(m, QStringLiteral("CONCAT_WS('|', HOAN_TAT, NGAY_HOAN_TAT)"), id),
+             QStringLiteral("1|2026-12-15 08:15:00"));
 }
 
 QELVO_TEST_MAIN(tst_nguoikhacsua)

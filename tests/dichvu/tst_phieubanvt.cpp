@@ -148,6 +148,10 @@ void tst_phieubanvt::setters()
     QVERIFY(!p.setNoKhach(QStringLiteral("P9"), id, true));
     QVERIFY(!p.setHoanTat(true, false));   // no key yet
     p.PHIEUBANVTID = id;
+    // Only a completed sale is reopened, and only once; its day stays.
+    QVERIFY(!p.setHoanTat(false, false));
+    QVERIFY(p.setHoanTat(true, false));
+    QVERIFY(!p.setHoanTat(true, false));
     QVERIFY(p.setHoanTat(false, false));
     QCOMPARE(giaTri(QStringLiteral("SELECT DATE(NGAY_HOAN_TAT) FROM PHIEU_BAN_VT WHERE PHIEUBANVTID = ?"), {id})
                  .toDate(),

@@ -65,6 +65,21 @@ QStringList cot(const QString &sql)
     return ds;
 }
 
+// The catalogue emptied, "Một" and "Hai" added in window a, then window b opened over it.
+void haiCuaSo(const TaoDanhMuc &taoDialog, const QString &bang, std::unique_ptr<DanhMucDialog> *a,
+              std::unique_ptr<DanhMucDialog> *b)
+{
+    QVERIFY(chay(QStringLiteral("DELETE FROM %1").arg(bang)));
+    a->reset(taoDialog());
+    (*a)->show();
+    for (const QString &ten : {QStringLiteral("Một"), QStringLiteral("Hai")}) {
+        QVERIFY(datText(a->get(), QStringLiteral("lineEdit"), ten));
+        QVERIFY(bam(a->get(), QStringLiteral("pushButton")));
+    }
+    b->reset(taoDialog());
+    (*b)->show();
+}
+
 } // namespace
 
 class tst_danhmuc : public QObject
@@ -82,6 +97,8 @@ private slots:
     void mauDanhMuc();
     void dongDaBiXoa_data();
     void dongDaBiXoa();
+    void haiCuaSoMotO_data();
+    void haiCuaSoMotO();
     void themBiTuChoi();
     void maDaBiLayRutLai();
     void luuLuoiKhoiPhuc();
@@ -335,16 +352,12 @@ void tst_danhmuc::dongDaBiXoa()
     QFETCH(TaoDanhMuc, taoDialog);
     QFETCH(QString, bang);
     QFETCH(int, cotTen);
-    QVERIFY(chay(QStringLiteral("DELETE FROM %1").arg(bang)));
     DialogResponder r;
-    std::unique_ptr<DanhMucDialog> a(taoDialog());
-    a->show();
-    for (const QString &ten : {QStringLiteral("Một"), QStringLiteral("Hai")}) {
-        QVERIFY(datText(a.get(), QStringLiteral("lineEdit"), ten));
-        QVERIFY(bam(a.get(), QStringLiteral("pushButton")));
-    }
-    std::unique_ptr<DanhMucDialog> b(taoDialog());
-    b->show();
+    std::unique_ptr<DanhMucDialog> a;
+    std::unique_ptr<DanhMucDialog> b;
+    haiCuaSo(taoDialog, bang, &a, &b);
+    if (QTest::currentTestFailed())
+        return;
     const auto dongCo = [cotTen](DanhMucDialog *d, const QString &ten) {
         QAbstractItemModel *vm = d->findChild<QTableView *>(QStringLiteral("tableView"))->model();
         for (int i = 0; i < vm->rowCount(); ++i)
@@ -374,6 +387,62 @@ void tst_danhmuc::dongDaBiXoa()
     QCOMPARE(b->result(), 0);
     QCOMPARE(cot(QStringLiteral("SELECT %1 FROM %2").arg(tenCot, bang)), QStringList{QStringLiteral("Một")});
     QCOMPARE(vm->index(hai, cotTen).data().toString(), QStringLiteral("Hai đã sửa"));
+}
+
+void tst_danhmuc::haiCuaSoMotO_data()
+{
+    mauDanhMuc_data();
+}
+
+// One row's name changed in two windows: the first OK stores it; the second is refused,
+// stores nothing and keeps the dialog open with its edit; the same window's edit of another
+// row's name alone is stored.
+void tst_danhmuc::haiCuaSoMotO()
+{
+    QFETCH(TaoDanhMuc, taoDialog);
+    QFETCH(QString, bang);
+    QFETCH(int, cotTen);
+    DialogResponder r;
+    std::unique_ptr<DanhMucDialog> a;
+    std::unique_ptr<DanhMucDialog> b;
+    haiCuaSo(taoDialog, bang, &a, &b);
+    if (QTest::currentTestFailed())
+        return;
+    const QString tenCot = a->model()->record().fieldName(cotTen);
+    const auto sua = [cotTen](DanhMucDialog *d, const QString &cu, const QString &moi) {
+        d->findChild<QCheckBox *>(QStringLiteral("checkBoxChoPhepSua"))->setChecked(true);
+        QAbstractItemModel *vm = d->findChild<QTableView *>(QStringLiteral("tableView"))->model();
+        for (int i = 0; i < vm->rowCount(); ++i)
+            if (vm->index(i, cotTen).data().toString() == cu)
+                return vm->setData(vm->index(i, cotTen), moi);
+        return false;
+    };
+    QVERIFY(sua(a.get(), QStringLiteral("Hai"), QStringLiteral("Hai của A")));
+    bamOk(a.get());
+    QCOMPARE(a->result(), int(QDialog::Accepted));
+
+    QVERIFY(sua(b.get(), QStringLiteral("Hai"), QStringLiteral("Hai của B")));
+    r.seen.clear();
+    bamOk(b.get());
+    QVERIFY(r.waitFor(1));
+    QCOMPARE(r.last().title, QStringLiteral("Lỗi"));
+    QVERIFY2(r.last().text.startsWith(QStringLiteral("Không lưu được vì dòng "))
+                 && r.last().text.contains(QStringLiteral("đã được người khác sửa sau khi bạn mở")),
+             qPrintable(r.last().text));
+    QVERIFY(b->isVisible());
+    QCOMPARE(b->result(), 0);
+    QCOMPARE(cot(QStringLiteral("SELECT %1 FROM %2 ORDER BY %1").arg(tenCot, bang)),
+             QStringList({QStringLiteral("Hai của A"), QStringLiteral("Một")}));
+    QAbstractItemModel *vm = b->findChild<QTableView *>(QStringLiteral("tableView"))->model();
+    QVERIFY(cotCuaMoHinh(vm, cotTen).contains(QStringLiteral("Hai của B")));
+
+    std::unique_ptr<DanhMucDialog> c(taoDialog());
+    c->show();
+    QVERIFY(sua(c.get(), QStringLiteral("Một"), QStringLiteral("Một của C")));
+    bamOk(c.get());
+    QCOMPARE(c->result(), int(QDialog::Accepted));
+    QCOMPARE(cot(QStringLiteral("SELECT %1 FROM %2 ORDER BY %1").arg(tenCot, bang)),
+             QStringList({QStringLiteral("Hai của A"), QStringLiteral("Một của C")}));
 }
 
 // A name typed decomposed (letters plus combining marks) is stored composed, whether it is

@@ -92,6 +92,8 @@ private slots:
     void tiepXucDoiNgayGanNhat();
     void haiNguoiSua_data();
     void haiNguoiSua();
+    void khachDaXoa_data();
+    void khachDaXoa();
 };
 
 void tst_khachhang::initTestCase()
@@ -572,6 +574,33 @@ void tst_khachhang::haiNguoiSua()
     QVERIFY(!luu(b.get()).contains(KhachHang::CHU_NGUOI_KHAC_SUA));
     QCOMPARE(cot(cotB, khid).toString(), QStringLiteral("Thứ hai"));
     QCOMPARE(cot(cotA, khid).toString(), QStringLiteral("Thứ nhất"));
+}
+
+void tst_khachhang::khachDaXoa_data() { haiNguoiSua_data(); }
+
+// A customer deleted while a dialog edits it: the save says it was deleted (not edited),
+// stores nothing and keeps the input.
+void tst_khachhang::khachDaXoa()
+{
+    QFETCH(bool, kinhDoanh);
+    QFETCH(QString, oB);
+    const QString khid = kinhDoanh ? QStringLiteral("XOA-KD") : QStringLiteral("XOA-DV");
+    taoKhachHang(khid, QStringLiteral("Công ty TNHH Vận tải Phú Thành"));
+    std::unique_ptr<QDialog> d(kinhDoanh ? static_cast<QDialog *>(new kd_ThemKhachHang(khid))
+                                         : static_cast<QDialog *>(new DV_ThemKhachHang(khid)));
+    d->show();
+    QVERIFY(chay(QStringLiteral("DELETE FROM KHACH_HANG WHERE KHID = ?"), {khid}));
+    QVERIFY(datText(d.get(), oB, QStringLiteral("Thứ hai")));
+    DialogResponder r;
+    if (kinhDoanh)
+        bamOk(d.get());
+    else
+        QVERIFY(bam(d.get(), QStringLiteral("pushButton_Update")));
+    QVERIFY(r.waitFor(1));
+    QCOMPARE(r.last().text, KhachHang::CHU_NGUOI_KHAC_XOA);
+    QVERIFY(d->isVisible());
+    QCOMPARE(tim<QLineEdit>(d.get(), oB)->text(), QStringLiteral("Thứ hai"));
+    QCOMPARE(giaTri(QStringLiteral("SELECT COUNT(*) FROM KHACH_HANG WHERE KHID = ?"), {khid}).toInt(), 0);
 }
 
 QELVO_TEST_MAIN(tst_khachhang)

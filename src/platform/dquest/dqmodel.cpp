@@ -64,6 +64,9 @@ void dqDongGiaoDich(const QString &ketNoi, bool daXacNhan)
 const QString DQModel::CHU_NGUOI_KHAC_SUA =
     QStringLiteral("Phiếu đã được người khác sửa sau khi bạn mở. Hãy mở lại phiếu.");
 
+const QString DQModel::CHU_NGUOI_KHAC_XOA =
+    QStringLiteral("Phiếu đã bị người khác xóa sau khi bạn mở, thay đổi của bạn chưa được lưu.");
+
 QString DQModel::chuDongDaXoa(const QString &cot, const QString &khoa)
 {
     return QStringLiteral("Dòng có %1 = %2 không còn nữa: người khác đã xóa dòng này sau khi bạn mở.").arg(cot, khoa);
@@ -210,6 +213,7 @@ bool DQModel::load()
 bool DQModel::insert()
 {
     m_nguoiKhacSua = false;
+    m_nguoiKhacXoa = false;
     QString loi;
     const QSqlDatabase db = dqnoibo::csdl();
     DanhSachTruong *ds = danhSach(this, db.driver(), &loi);
@@ -273,6 +277,7 @@ bool DQModel::insert()
 bool DQModel::ghi(bool capNhat, const DQWhere &where, const QVariant *khoa, bool chiPhienBan, bool motDong)
 {
     m_nguoiKhacSua = false;
+    m_nguoiKhacXoa = false;
     if (!khoa && where.isNull())
         return baoLoi(QStringLiteral("Không có điều kiện: thao tác trên cả bảng bị từ chối"));
     const DQWhere dieuKien = khoa ? DQWhere(primaryKeyName(), QStringLiteral("="), *khoa) : where;
@@ -325,6 +330,16 @@ bool DQModel::ghi(bool capNhat, const DQWhere &where, const QVariant *khoa, bool
     if (khoa && c.q().numRowsAffected() == 0) {
         if (kiemPhienBan) {
             m_nguoiKhacSua = true;
+            // Removed, not changed: a read of the key tells them apart.
+            QString doc = QLatin1String("SELECT 1 FROM ") + ds->bang + QLatin1String(" WHERE ");
+            QVariantList bo;
+            if (dieuKien.toSql(db.driver(), &doc, &bo, &loi)) {
+                CauLenh con(doc);
+                if (con.chay(bo, &loi) && !con.q().next()) {
+                    m_nguoiKhacXoa = true;
+                    return baoLoi(CHU_NGUOI_KHAC_XOA);
+                }
+            }
             return baoLoi(CHU_NGUOI_KHAC_SUA);
         }
         thongBaoLoi = chuDongDaXoa(primaryKeyName(), khoa->toString());

@@ -70,7 +70,10 @@ public:
     // The last update by key, or by updateMotDong, found the row saved by someone else since
     // it was read.
     bool biNguoiKhacSua() const { return m_nguoiKhacSua; }
+    // Of those, the row was removed since it was read (thongBaoLoi is CHU_NGUOI_KHAC_XOA).
+    bool biNguoiKhacXoa() const { return m_nguoiKhacXoa; }
     static const QString CHU_NGUOI_KHAC_SUA;
+    static const QString CHU_NGUOI_KHAC_XOA;
     // What a write says of the row it meant when no row matched: someone else removed it
     // since it was read ("Dòng có cot = khoa không còn nữa: …").
     static QString chuDongDaXoa(const QString &cot, const QString &khoa);
@@ -94,6 +97,7 @@ private:
              bool motDong = false);
     int m_hanhDong = NoAction;
     bool m_nguoiKhacSua = false;
+    bool m_nguoiKhacXoa = false;
     DQWhere m_dieuKien;
 };
 
