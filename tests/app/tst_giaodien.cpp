@@ -403,7 +403,7 @@ void TstGiaoDien::cotDoTheoManHinh_data()
 
 void TstGiaoDien::cotDoTheoManHinh()
 {
-    // A search that finds a thousand rows: the columns fitted to their contents are measured
+    // A thousand rows found or opened on: the columns fitted to their contents are measured
     // over what a screen of rows shows, not over every row; each column keeps its mode and the
     // texts on the screen fit.
     QFETCH(int, loai);
@@ -421,6 +421,7 @@ void TstGiaoDien::cotDoTheoManHinh()
     QTableView *v = nullptr;
     QString chu;
     QMap<int, QHeaderView::ResizeMode> cheDo;
+    int demDo = 0;
     if (loai == 0) {
         f = std::make_unique<TimKhachHang>();
         v = tim<QTableView>(f.get(), QStringLiteral("tableViewDs"));
@@ -430,17 +431,27 @@ void TstGiaoDien::cotDoTheoManHinh()
     } else {
         f = std::make_unique<DV_TonKho>();
         v = tim<QAdvancedTableView>(f.get(), QStringLiteral("tableViewTonKho"))->view();
-        chu = QStringLiteral("Phụ tùng chung");
         cheDo = {{0, QHeaderView::ResizeToContents}, {1, QHeaderView::Stretch}};
     }
-    DemKichThuoc *dem = hienVaDem(f.get(), v);
-    QLineEdit *tk = tim<QLineEdit>(f.get(), QStringLiteral("lineEdit"));
-    tk->setText(chu);
-    QTest::keyClick(tk, Qt::Key_Return);
-    QTest::qWait(50);
+    if (loai == 0) {
+        // The finder open, a search from its line.
+        DemKichThuoc *dem = hienVaDem(f.get(), v);
+        QLineEdit *tk = tim<QLineEdit>(f.get(), QStringLiteral("lineEdit"));
+        tk->setText(chu);
+        QTest::keyClick(tk, Qt::Key_Return);
+        QTest::qWait(50);
+        demDo = dem->dem;
+    } else {
+        // The view opening on its warehouse.
+        auto *dem = new DemKichThuoc(v);
+        v->setItemDelegate(dem);
+        hienVaDem(f.get(), v);
+        QTest::qWait(50);
+        demDo = dem->dem;
+    }
     QCOMPARE(v->model()->rowCount(), 1000);
     const int cot = v->model()->columnCount();
-    QVERIFY2(dem->dem <= 8 * cot * dongMotManHinh(v), qPrintable(QString::number(dem->dem)));
+    QVERIFY2(demDo <= 8 * cot * dongMotManHinh(v), qPrintable(QString::number(demDo)));
     for (auto it = cheDo.cbegin(); it != cheDo.cend(); ++it)
         QCOMPARE(v->horizontalHeader()->sectionResizeMode(it.key()), it.value());
     QStringList loi;
