@@ -92,12 +92,18 @@ for b in benches:
         if rc != '0':
             fails.append(rc)
         per_run = [float(m.group(1)) for m in map(run_ratio.match, out) if m]
+        ctx = ''
         for line in out:
+            hit = False
             for p, f in pats:
                 m = p.match(line.strip())
                 if not m:
                     continue
+                hit = True
                 for name, r, goal, load in f(m):
+                    # An indented goal line belongs to the figures printed above it.
+                    if line[:1].isspace() and ctx:
+                        name = ctx + ': ' + name
                     e = seen.setdefault(name, {'r': [], 'all': [], 'goal': goal, 'load': []})
                     if name not in order:
                         order.append(name)
@@ -108,6 +114,8 @@ for b in benches:
                     if load:
                         e['load'].append(load)
                 break
+            if not hit and line.strip() and not line[:1].isspace():
+                ctx = re.split(r'\s{2,}', line.strip())[0]
     if not order:
         rows.append((b, '(no goal line%s)' % (', exit ' + ','.join(fails) if fails else ''), '-', '-', '-', ','.join(loads) or '-'))
     for name in order:

@@ -163,11 +163,13 @@ void doTheoManHinh(QHeaderView *h)
 {
     if (!h)
         return;
-    // Rows are at least a line of the view's font high.
+    // A grid's rows are at least their header's minimum high; other rows a line of the font.
     const QWidget *luoi = h->parentWidget() ? h->parentWidget() : h;
+    const auto *bang = qobject_cast<const QTableView *>(luoi);
+    const int caoDong = bang ? bang->verticalHeader()->minimumSectionSize() : luoi->fontMetrics().height();
     const QScreen *s = luoi->screen();
     const int cao = s ? s->availableGeometry().height() : 1080;
-    const int dong = qMax(1, cao / qMax(1, luoi->fontMetrics().height()));
+    const int dong = qMax(1, cao / qMax(1, caoDong));
     if (h->resizeContentsPrecision() > dong)
         h->setResizeContentsPrecision(dong);
 }

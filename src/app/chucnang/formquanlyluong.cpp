@@ -84,8 +84,9 @@ FormQuanLyLuong::FormQuanLyLuong(QWidget *parent)
     m_proxy->setIsAutoDetectNumber(false);
     m_proxy->mapText.insert(0, true);
     m_proxy->setSourceModel(m_ds);
-    ui->tableView->setModel(m_proxy);
+    // Set before the model: the header takes the rows' measure once, as its sections come.
     datTatCaTheoNoiDung(ui->tableView->horizontalHeader());
+    ui->tableView->setModel(m_proxy);
     ui->pushButton->hide();
     ui->pushButtonDSNhanPhieuGao->hide();
     ui->toolButton->hide();

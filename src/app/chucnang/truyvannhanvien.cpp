@@ -88,6 +88,7 @@ bool TruyVanNhanVien::chay(QSqlQueryModel *model, const Lenh &lenh, bool luoiCoH
 
 void TruyVanNhanVien::caiDatBang(QTableView *view, QSqlQueryModel *model)
 {
-    view->setModel(model);
+    // Set before the model: the header takes the rows' measure once, as its sections come.
     datTatCaTheoNoiDung(view->horizontalHeader());
+    view->setModel(model);
 }
