@@ -8,8 +8,9 @@
 // (the resident peak of a process that runs the import alone) at 6,000 and at 600,000 rows,
 // and whether the larger stays within 1.5 times the smaller. Last, the peak of a process that
 // reads a small workbook whose shared-string part inflates to 246 MB (14.5 million one-digit
-// strings, written here) with the row reader and then has the stock import refuse it (goal:
-// at most 300 MB).
+// strings, written here) with the row reader and then has the stock import refuse it, and one
+// of 50 million empty strings (250 MB inflated), which the reader may refuse (goal: each at
+// most 300 MB).
 //
 // Run against a private server, with the settings the tests use:
 //   export QELVO_DB_DATA=$(mktemp -d) QELVO_DB_PORT=27400
@@ -99,7 +100,8 @@ int dinhCon(const QString &tep)
 
 // A workbook of three rows of shared strings whose string table holds soChuoi one-digit strings,
 // deflated: a small file whose table inflates to 17 bytes a string.
-bool ghiSoPhinh(const QString &tep, int soChuoi)
+// Shared strings of one digit each, or (rong) empty ones.
+bool ghiSoPhinh(const QString &tep, int soChuoi, bool rong = false)
 {
     QuaZip zip(tep);
     if (!zip.open(QuaZip::mdCreate))
@@ -146,7 +148,7 @@ bool ghiSoPhinh(const QString &tep, int soChuoi)
                      const QByteArray n = QByteArray::number(soChuoi);
                      QByteArray bo = "<sst xmlns=\"" + ns + "spreadsheetml/2006/main\" count=\"" + n + "\" uniqueCount=\"" + n + "\">";
                      for (int i = 0; i < soChuoi; ++i) {
-                         bo += "<si><t>" + QByteArray(1, char('0' + i % 10)) + "</t></si>";
+                         bo += rong ? QByteArray("<si/>") : "<si><t>" + QByteArray(1, char('0' + i % 10)) + "</t></si>";
                          if (bo.size() > (1 << 20)) {
                              if (f.write(bo) != bo.size())
                                  return false;
@@ -167,18 +169,19 @@ int dinhPhinh(const QString &tep)
     if (!moCsdlCon())
         return 1;
     int soHang = 0;
+    bool docDuoc = true;
     {
         QXlsx::RowReader doc(tep);
         while (doc.readRow())
             ++soHang;
         if (!doc.lastError().isEmpty()) {
             fprintf(stderr, "the row reader refused the workbook: %s\n", qPrintable(doc.lastError()));
-            return 1;
+            docDuoc = false;
         }
     }
     const KetQuaNhapTonKho kq = DichVu::nhapTonKho(tep);
     fprintf(stderr, "the stock import %s%s\n", kq.ok ? "took it" : "refused it: ", qPrintable(kq.loi));
-    printf("%d %d %.1f\n", soHang, kq.ok ? 1 : 0, Bench::dinhBoNhoKb() * 1024.0 / 1e6);
+    printf("%d %d %.1f %d\n", soHang, kq.ok ? 1 : 0, Bench::dinhBoNhoKb() * 1024.0 / 1e6, docDuoc ? 1 : 0);
     return 0;
 }
 
@@ -428,18 +431,23 @@ int main(int argc, char *argv[])
                co[0], dinh[1], co[1], tiLeBoNho, tiLeBoNho <= 1.5 ? "met" : "NOT met");
     }
 
-    const int soChuoi = Bench::co(14500000, 20000);
-    const QString tepPhinh = tmp.filePath(QStringLiteral("phinh.xlsx"));
-    QStringList ra;
-    if (!ghiSoPhinh(tepPhinh, soChuoi) || !lamRong() || !chayCon(csdl, QStringLiteral("--bomb"), tepPhinh, &ra)
-        || ra.value(0).toInt() != 3) {
-        fprintf(stderr, "the shared-string workbook could not be read\n");
-        return 1;
+    // One-digit strings the reader must take; empty ones, five bytes each, it may refuse.
+    for (const bool rong : {false, true}) {
+        const int soChuoi = rong ? Bench::co(50000000, 20000) : Bench::co(14500000, 20000);
+        const QString tepPhinh = tmp.filePath(QStringLiteral("phinh.xlsx"));
+        QStringList ra;
+        if (!ghiSoPhinh(tepPhinh, soChuoi, rong) || !lamRong() || !chayCon(csdl, QStringLiteral("--bomb"), tepPhinh, &ra)
+            || (!rong && (ra.value(0).toInt() != 3 || ra.value(3) != QLatin1String("1")))) {
+            fprintf(stderr, "the shared-string workbook could not be read\n");
+            return 1;
+        }
+        const double dinhBom = ra.value(2).toDouble();
+        printf("a %.0f KB workbook of %d %s shared strings (%.1f MB inflated), row reader (%s) and the import (%s): "
+               "peak %.1f MB; goal <= 300 MB: %s  (load %s)\n",
+               QFileInfo(tepPhinh).size() / 1e3, soChuoi, rong ? "empty" : "one-digit", soChuoi * (rong ? 5 : 17) / 1e6,
+               ra.value(3) == QLatin1String("1") ? "read" : "refused", ra.value(1) == QLatin1String("1") ? "taken" : "refused",
+               dinhBom, dinhBom <= 300 ? "met" : "NOT met", qPrintable(Bench::tai()));
+        QFile::remove(tepPhinh);
     }
-    const double dinhBom = ra.value(2).toDouble();
-    printf("a %.0f KB workbook of %d shared strings (%.1f MB inflated), row reader and the import (%s): peak %.1f MB; "
-           "goal <= 300 MB: %s  (load %s)\n",
-           QFileInfo(tepPhinh).size() / 1e3, soChuoi, soChuoi * 17 / 1e6, ra.value(1) == QLatin1String("1") ? "taken" : "refused",
-           dinhBom, dinhBom <= 300 ? "met" : "NOT met", qPrintable(Bench::tai()));
     return 0;
 }

@@ -434,6 +434,26 @@ inline void veTran(QSqlQuery &q, QSqlQueryModel *m, QTableView *v, int an = -1, 
     veXong(v);
 }
 
+// The statements, in order, in one transaction; false with *loi at the first that fails.
+inline bool chayGiaoDich(const QStringList &lenh, QString *loi)
+{
+    GiaoDich gd;
+    if (!gd.moDau()) {
+        *loi = gd.loi();
+        return false;
+    }
+    QSqlQuery q;
+    for (const QString &l : lenh)
+        if (!q.exec(l)) {
+            *loi = q.lastError().text();
+            return false;
+        }
+    if (gd.xacNhan())
+        return true;
+    *loi = gd.loi();
+    return false;
+}
+
 // A fresh database named ten for the benchmark, as a test gets one; a failure is printed.
 inline bool taoCsdl(TestSupport::CsdlThu &csdl, const char *ten)
 {

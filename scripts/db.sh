@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # A private MariaDB server, independent of any system service.
-#   db.sh init|start|stop|status|client [args]|grant USER PASS [DATABASE]
+#   db.sh init|start|stop|status|client [args]|grant USER PASS [DATABASE]|free-port
 # Settings (environment):
 #   QELVO_DB_DATA  data folder            (default ~/.local/share/qelvo/mariadb)
 #   QELVO_DB_PORT  TCP port on 127.0.0.1  (default 3406)
@@ -133,6 +133,16 @@ FLUSH PRIVILEGES;
 SQL
 }
 
+# A TCP port on 127.0.0.1 that nothing listens on, for a throw-away server.
+cmd_free_port() {
+  local p
+  for _ in $(seq 1 200); do
+    p=$(( 20000 + RANDOM % 20000 ))
+    if ! (exec 3<>"/dev/tcp/127.0.0.1/$p") 2>/dev/null; then echo "$p"; return 0; fi
+  done
+  return 1
+}
+
 case "${1:-}" in
   init) cmd_init ;;
   start) cmd_start ;;
@@ -140,5 +150,6 @@ case "${1:-}" in
   status) cmd_status ;;
   client) shift; client "$@" ;;
   grant) shift; cmd_grant "$@" ;;
-  *) echo "usage: $0 init|start|stop|status|client [args]|grant USER PASS [DATABASE]" >&2; exit 2 ;;
+  free-port) cmd_free_port ;;
+  *) echo "usage: $0 init|start|stop|status|client [args]|grant USER PASS [DATABASE]|free-port" >&2; exit 2 ;;
 esac

@@ -10,18 +10,8 @@ BUILD="${QELVO_BUILD_DIR:-$ROOT/build}"
 cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE="${QELVO_BUILD_TYPE:-RelWithDebInfo}" >/dev/null
 cmake --build "$BUILD" -j "${QELVO_BUILD_JOBS:-$(nproc)}"
 
-# A free port for the throw-away server.
-free_port() {
-  local p
-  for _ in $(seq 1 200); do
-    p=$(( 20000 + RANDOM % 20000 ))
-    if ! (exec 3<>"/dev/tcp/127.0.0.1/$p") 2>/dev/null; then echo "$p"; return 0; fi
-  done
-  return 1
-}
-
 export QELVO_DB_DATA="$(mktemp -d /tmp/qelvo-testdb.XXXXXX)"
-export QELVO_DB_PORT="${QELVO_TEST_DB_PORT:-$(free_port)}"
+export QELVO_DB_PORT="${QELVO_TEST_DB_PORT:-$(bash "$ROOT/scripts/db.sh" free-port)}"
 cleanup() {
   bash "$ROOT/scripts/db.sh" stop || true
   rm -rf "$QELVO_DB_DATA"

@@ -83,8 +83,7 @@ bool BaseFind::setQuery(const QString &sql, const QVariantList &binds)
         return false;
     }
     m_model->setQuery(q);
-    for (auto it = m_tieuDe.cbegin(); it != m_tieuDe.cend(); ++it)
-        m_model->setHeaderData(it.key(), Qt::Horizontal, it.value(), Qt::EditRole);
+    datTieuDeCot(m_model, m_tieuDe);
     return true;
 }
 
@@ -164,7 +163,7 @@ void BaseFind::on_buttonBox_accepted() {}
 void BaseFind::setHeader(int column, const QString &title)
 {
     m_tieuDe.insert(column, title);
-    m_model->setHeaderData(column, Qt::Horizontal, title, Qt::EditRole);
+    datTieuDeCot(m_model, {{column, title}});
 }
 
 void BaseFind::setResizeToContents(int column)
@@ -187,7 +186,7 @@ void BaseFind::datCot(const QList<Cot> &cot)
     for (int i = 0; i < cot.size(); ++i) {
         const Cot &c = cot.at(i);
         if (!c.tieuDe.isEmpty())
-            setHeader(i, c.tieuDe);
+            m_tieuDe.insert(i, c.tieuDe);
         if (c.doRong == TheoNoiDung)
             setResizeToContents(i);
         else if (c.doRong == GianRa)
@@ -195,6 +194,7 @@ void BaseFind::datCot(const QList<Cot> &cot)
         if (c.laChu)
             setTextColumn(i);
     }
+    datTieuDeCot(m_model, m_tieuDe);
 }
 
 void BaseFind::setTextColumn(int column)

@@ -95,7 +95,7 @@ private:
     bool m_dongKhiChon = false;
     QString m_title;
     QString m_loi;
-    QMap<int, QString> m_tieuDe;   // set again after every query, whose columns may differ
+    QMap<int, QVariant> m_tieuDe;   // set again after every query, whose columns may differ
 };
 
 #endif

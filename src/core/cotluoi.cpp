@@ -1,10 +1,12 @@
 #include "cotluoi.h"
 
 #include <QEvent>
+#include <QScreen>
 #include <QLineEdit>
 #include <QTableView>
 #include <QTimer>
 #include <QMap>
+#include <QSignalBlocker>
 
 namespace {
 
@@ -21,6 +23,8 @@ public:
     void dat(int cot, QHeaderView::ResizeMode cheDo)
     {
         m_cheDo.insert(cot, cheDo);
+        if (cheDo == QHeaderView::ResizeToContents)
+            doTheoManHinh(m_h);
         if (cot < m_h->count())
             m_h->setSectionResizeMode(cot, cheDo);
     }
@@ -144,8 +148,61 @@ private:
 
 void datCotCoDan(QTableView *v, int cot, bool giuO)
 {
-    if (v && cot >= 0 && !v->findChild<CotCoDan *>(QStringLiteral("qelvo_cotCoDan"), Qt::FindDirectChildrenOnly))
+    if (v && cot >= 0 && !v->findChild<CotCoDan *>(QStringLiteral("qelvo_cotCoDan"), Qt::FindDirectChildrenOnly)) {
+        doTheoManHinh(v->horizontalHeader());
         new CotCoDan(v, cot, giuO);
+    }
+}
+
+void datTatCaTheoNoiDung(QHeaderView *h)
+{
+    if (!h)
+        return;
+    doTheoManHinh(h);
+    h->setSectionResizeMode(QHeaderView::ResizeToContents);
+}
+
+void doTheoManHinh(QHeaderView *h)
+{
+    if (!h)
+        return;
+    // A grid's rows are at least their header's minimum high; other rows a line of the font.
+    const QWidget *luoi = h->parentWidget() ? h->parentWidget() : h;
+    const auto *bang = qobject_cast<const QTableView *>(luoi);
+    const int caoDong = bang ? bang->verticalHeader()->minimumSectionSize() : luoi->fontMetrics().height();
+    const QScreen *s = luoi->screen();
+    const int cao = s ? s->availableGeometry().height() : 1080;
+    const int dong = qMax(1, cao / qMax(1, caoDong));
+    if (h->resizeContentsPrecision() > dong)
+        h->setResizeContentsPrecision(dong);
+}
+
+void datTieuDeCot(QAbstractItemModel *m, const QMap<int, QVariant> &tieuDe, int role)
+{
+    if (!m)
+        return;
+    int dau = -1, cuoi = -1;
+    {
+        const QSignalBlocker im(m);
+        for (auto it = tieuDe.cbegin(); it != tieuDe.cend(); ++it) {
+            if (it.key() >= m->columnCount() || m->headerData(it.key(), Qt::Horizontal, role) == it.value())
+                continue;
+            if (!m->setHeaderData(it.key(), Qt::Horizontal, it.value(), role))
+                continue;
+            dau = dau < 0 ? it.key() : qMin(dau, it.key());
+            cuoi = qMax(cuoi, it.key());
+        }
+    }
+    if (dau >= 0)
+        emit m->headerDataChanged(Qt::Horizontal, dau, cuoi);
+}
+
+void datTieuDeCot(QAbstractItemModel *m, const QStringList &tieuDe, int role)
+{
+    QMap<int, QVariant> theoCot;
+    for (int c = 0; c < tieuDe.size(); ++c)
+        theoCot.insert(c, tieuDe.at(c));
+    datTieuDeCot(m, theoCot, role);
 }
 
 void datCheDoCot(QHeaderView *h, int cot, QHeaderView::ResizeMode cheDo)

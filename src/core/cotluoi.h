@@ -2,11 +2,27 @@
 #define COTLUOI_H
 
 #include <QHeaderView>
+#include <QMap>
+#include <QVariant>
 
 // Sets how one section of a header is sized: now when the header has the section, and again
 // whenever its sections are laid out anew (a model that gets its columns only once its query
 // ran, or gets them back after a failed one). A section that does not exist is never touched.
+// A column fitted to its contents is measured over the rows a screen shows (doTheoManHinh).
 void datCheDoCot(QHeaderView *h, int cot, QHeaderView::ResizeMode cheDo);
+
+// Every section of h fits its contents, measured over the rows a screen shows.
+void datTatCaTheoNoiDung(QHeaderView *h);
+
+// Contents are measured over as many rows as a screen shows, not over a thousand; a header
+// told to measure fewer keeps its own.
+void doTheoManHinh(QHeaderView *h);
+
+// The horizontal titles of m in one go (tieuDe: column to value of role), the views told once,
+// so that a header fitting its columns measures the rows once, not once a title. Titles the
+// model already holds are left alone; columns the model does not have yet are skipped.
+void datTieuDeCot(QAbstractItemModel *m, const QMap<int, QVariant> &tieuDe, int role = Qt::EditRole);
+void datTieuDeCot(QAbstractItemModel *m, const QStringList &tieuDe, int role = Qt::EditRole);
 
 class QLineEdit;
 class QTableView;

@@ -269,6 +269,8 @@ private slots:
     void tieuDeSoDangKy();
     void cotNoiBoTimKiem_data();
     void cotNoiBoTimKiem();
+    void cotDoTheoManHinh_data();
+    void cotDoTheoManHinh();
     void cotNoiBoPhieu();
     void moiForm();
     void lichTiengViet();
@@ -390,6 +392,75 @@ void TstGiaoDien::cotNoiBoTimKiem()
     QTest::qWait(20);
     QVERIFY(f->queryModel()->columnCount() > 0);
     KIEM_TIEU_DE(f.get());
+}
+
+void TstGiaoDien::cotDoTheoManHinh_data()
+{
+    QTest::addColumn<int>("loai");
+    QTest::newRow("customer finder") << 0;
+    QTest::newRow("stock view") << 1;
+}
+
+void TstGiaoDien::cotDoTheoManHinh()
+{
+    // A thousand rows found or opened on: the columns fitted to their contents are measured
+    // over what a screen of rows shows, not over every row; each column keeps its mode and the
+    // texts on the screen fit.
+    QFETCH(int, loai);
+    const QString kho = Common::thamSo.khoHienTai.get().toString();
+    QVERIFY(!kho.isEmpty());
+    QVERIFY(chay(QStringLiteral("INSERT IGNORE INTO KHACH_HANG (KHID, TEN, DIA_CHI_CHI_TIET, MST) "
+                                "SELECT CONCAT('KHD', LPAD(seq, 5, '0')), CONCAT('Công ty vận tải số ', seq), "
+                                "'Quốc lộ 1A', CONCAT('03', LPAD(seq, 8, '0')) FROM seq_1_to_1000")));
+    QVERIFY(chay(QStringLiteral("INSERT IGNORE INTO DC_DANH_MUC_VTPT (VTPTID, TEN_VTPT, TEN_DVT, SU_DUNG) "
+                                "SELECT CONCAT('PTD-', LPAD(seq, 6, '0')), CONCAT('Phụ tùng chung số ', seq), 'Cái', 1 "
+                                "FROM seq_1_to_1000")));
+    QVERIFY(chay(QStringLiteral("INSERT IGNORE INTO TON_KHO (VTPTID, KHOID, SL_TON_HT, VI_TRI_KHO) "
+                                "SELECT VTPTID, ?, 5, 'A1' FROM DC_DANH_MUC_VTPT WHERE VTPTID LIKE 'PTD-%'"), {kho}));
+    std::unique_ptr<QWidget> f;
+    QTableView *v = nullptr;
+    QString chu;
+    QMap<int, QHeaderView::ResizeMode> cheDo;
+    int demDo = 0;
+    if (loai == 0) {
+        f = std::make_unique<TimKhachHang>();
+        v = tim<QTableView>(f.get(), QStringLiteral("tableViewDs"));
+        chu = QStringLiteral("Công ty vận tải");
+        cheDo = {{0, QHeaderView::ResizeToContents}, {1, QHeaderView::Stretch}, {4, QHeaderView::ResizeToContents},
+                 {5, QHeaderView::ResizeToContents}};
+    } else {
+        f = std::make_unique<DV_TonKho>();
+        v = tim<QAdvancedTableView>(f.get(), QStringLiteral("tableViewTonKho"))->view();
+        cheDo = {{0, QHeaderView::ResizeToContents}, {1, QHeaderView::Stretch}};
+    }
+    if (loai == 0) {
+        // The finder open, a search from its line.
+        DemKichThuoc *dem = hienVaDem(f.get(), v);
+        QLineEdit *tk = tim<QLineEdit>(f.get(), QStringLiteral("lineEdit"));
+        tk->setText(chu);
+        QTest::keyClick(tk, Qt::Key_Return);
+        QTest::qWait(50);
+        demDo = dem->dem;
+    } else {
+        // The view opening on its warehouse.
+        auto *dem = new DemKichThuoc(v);
+        v->setItemDelegate(dem);
+        hienVaDem(f.get(), v);
+        QTest::qWait(50);
+        demDo = dem->dem;
+    }
+    QCOMPARE(v->model()->rowCount(), 1000);
+    const int cot = v->model()->columnCount();
+    QVERIFY2(demDo <= 8 * cot * dongMotManHinh(v), qPrintable(QString::number(demDo)));
+    for (auto it = cheDo.cbegin(); it != cheDo.cend(); ++it)
+        QCOMPARE(v->horizontalHeader()->sectionResizeMode(it.key()), it.value());
+    QStringList loi;
+    for (int r = 0; r < 20; ++r) {
+        const QString o = v->model()->index(r, 0).data().toString();
+        if (v->fontMetrics().horizontalAdvance(o) + 6 > v->columnWidth(0))
+            loi << o;
+    }
+    QVERIFY2(loi.isEmpty(), qPrintable(loi.join(QStringLiteral(", "))));
 }
 
 void TstGiaoDien::cotNoiBoPhieu()

@@ -188,6 +188,8 @@ private slots:
     void soCongXuatNhap();
     void nhapDungODongSai();
     void nhapTrungNhanVien();
+    void nhapTheoLo_data();
+    void nhapTheoLo();
     void nhapCuoiThang();
     void nhapBoQuaDaKhoa();
     void ngayNghi_data();
@@ -898,6 +900,68 @@ void tst_chamcong::nhapTrungNhanVien()
              qPrintable(r.last().text));
     QVERIFY(!r.last().text.contains(QStringLiteral("Duplicate")));
     QCOMPARE(demCong(kThang3), 0);
+}
+
+void tst_chamcong::nhapTheoLo_data()
+{
+    QTest::addColumn<int>("soNhanVien");
+    QTest::addColumn<QString>("tuChoi");   // the employee whose row the server refuses
+    QTest::addColumn<int>("soLenh");       // INSERTs of new timesheets sent
+    QTest::newRow("250 new, in batches of 100") << 250 << QString() << 3;
+    QTest::newRow("one batch") << 100 << QString() << 1;
+    // The refused batch is sent again a row at a time up to the refused row, which is named.
+    QTest::newRow("row 172 refused") << 250 << QStringLiteral("NV0170") << 2 + 70;
+}
+
+// New timesheets go to the server in multi-row INSERTs, in the import's one transaction; a
+// row the server refuses is named and nothing is stored.
+void tst_chamcong::nhapTheoLo()
+{
+    QFETCH(int, soNhanVien);
+    QFETCH(QString, tuChoi);
+    QFETCH(int, soLenh);
+    QVERIFY(chay(QStringLiteral("INSERT INTO NHAN_VIEN (NHANVIENID, HO_VA_TEN, PHONGBANID, NGAY_VAO_LAM) "
+                                "SELECT CONCAT('NV', LPAD(seq, 4, '0')), CONCAT('Tên ', seq), 1, '2020-01-01' "
+                                "FROM seq_1_to_%1").arg(soNhanVien)));
+    QVERIFY(chay(QStringLiteral("DROP TRIGGER IF EXISTS TR_THU_CHAMCONG")));
+    if (!tuChoi.isEmpty())
+        QVERIFY(chay(QStringLiteral("CREATE TRIGGER TR_THU_CHAMCONG BEFORE INSERT ON CHAMCONG FOR EACH ROW "
+                                    "BEGIN IF NEW.NHANVIENID = '%1' THEN "
+                                    "SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = 'tu choi thu'; END IF; END")
+                         .arg(tuChoi)));
+    QList<QStringList> dong;
+    for (int i = 1; i <= soNhanVien; ++i)
+        dong << QStringList{QStringLiteral("NV%1").arg(i, 4, 10, QLatin1Char('0')), QStringLiteral("X"),
+                            i % 7 ? QStringLiteral("X") : QStringLiteral("P")};
+    QTemporaryDir thuMuc;
+    const QString tep = thuMuc.filePath("lo.xlsx");
+    QVERIFY(taoSoCong(tep, dong));
+    QVERIFY(dangNhapChamCong("truongphong", {QUYEN_XEM_TINH_LUONG}, {1}));
+    FormChamCong f;
+    DialogResponder r;
+    r.then(chonTep(tep));
+    bool thay = false;
+    const QStringList lenh = lenhDaGui([&] {
+        bam(&f, "pushButtonExcelImport");
+        thay = r.waitFor(2, 30000);
+    });
+    chay(QStringLiteral("DROP TRIGGER IF EXISTS TR_THU_CHAMCONG"));
+    QVERIFY(thay);
+    QCOMPARE(r.last().title, QStringLiteral("Import từ excel"));
+    QCOMPARE(lenh.filter(QStringLiteral("INSERT INTO CHAMCONG")).size(), soLenh);
+    if (tuChoi.isEmpty()) {
+        QCOMPARE(r.last().text, QStringLiteral("Đã nhập %1 bảng công; 0 bảng công đã khóa được giữ nguyên.").arg(soNhanVien));
+        QCOMPARE(demCong(kThang3), soNhanVien);
+        for (const char *nv : {"NV0007", "NV0100"}) {
+            ChamCong d(kThang3);
+            QVERIFY(d.layThongTin(QLatin1String(nv), kThang3));
+            QCOMPARE(d.dsNgay.at(1).value("CONGCHINH").toString(), qstrcmp(nv, "NV0007") == 0 ? QStringLiteral("P") : QStringLiteral("X"));
+        }
+    } else {
+        QVERIFY2(r.last().text.contains(QStringLiteral("Sheet Sheet1, dòng 172: ")), qPrintable(r.last().text));
+        QVERIFY2(r.last().text.contains(QStringLiteral("tu choi thu")), qPrintable(r.last().text));
+        QCOMPARE(demCong(kThang3), 0);
+    }
 }
 
 // The form's import reads every day of the month: codes on days 28-31 are kept, and a

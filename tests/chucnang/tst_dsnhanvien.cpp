@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -35,6 +36,7 @@
 #include <QToolBar>
 #include <QTreeView>
 #include <QDialogButtonBox>
+#include <memory>
 
 using namespace TestSupport;
 
@@ -146,6 +148,8 @@ private slots:
     void motDanhSach();
     void gioiThieuVaInThu();
     void luoiNhanVien();
+    void moDocMotLan();
+    void cotDoTheoManHinh();
     void timKiemVaQuyen();
     void thamNien_data();
     void thamNien();
@@ -373,6 +377,55 @@ void tst_dsnhanvien::luoiNhanVien()
     QTest::mouseClick(tatCa, Qt::LeftButton);
     QVERIFY(pb->isEnabled());
     QCOMPARE(cot(coHD->model(), 1), QStringList({"NV200001", "NV200002"}));
+}
+
+void tst_dsnhanvien::moDocMotLan()
+{
+    // Opening reads each list once, for the department the combo ends on.
+    QVERIFY(them("NV300001", "Có HĐ", 902, true));
+    QVERIFY(them("NV300002", "Chưa HĐ", 902, false));
+    QVERIFY(dangNhapNhanSu(QStringLiteral("u_motlan"), {}, {902}));
+    std::unique_ptr<FormNhanVien> f;
+    const QStringList lenh = lenhDaGui([&f] { f = std::make_unique<FormNhanVien>(); });
+    const QStringList ds = lenh.filter(QStringLiteral("left join CHUC_VU"), Qt::CaseInsensitive);
+    QVERIFY2(ds.size() == 2, qPrintable(lenh.join(QLatin1Char('\n'))));
+    QVERIFY2(ds.at(0).contains(QLatin1String("ID_HOP_DONG_HT is not null")), qPrintable(ds.at(0)));
+    QVERIFY2(ds.at(1).contains(QLatin1String("ID_HOP_DONG_HT is null limit 50")), qPrintable(ds.at(1)));
+    QCOMPARE(cot(tim<QTableView>(f.get(), "tableView")->model(), 1), QStringList{"NV300001"});
+    QCOMPARE(cot(tim<QTableView>(f.get(), "tableViewChuaHD")->model(), 1), QStringList{"NV300002"});
+}
+
+void tst_dsnhanvien::cotDoTheoManHinh()
+{
+    // A department of a thousand: the columns are fitted to what a screen of rows shows, not
+    // to every row, each time a department is chosen.
+    QVERIFY(chay(QStringLiteral("INSERT INTO NHAN_VIEN (NHANVIENID, HO_VA_TEN, PHONGBANID, ID_HOP_DONG_HT) "
+                                "SELECT CONCAT('NV4', LPAD(seq, 5, '0')), CONCAT('Nhân viên số ', seq), 901, "
+                                "CONCAT('HD-', seq) FROM seq_1_to_1000")));
+    QVERIFY(them("NV500001", "Dịch vụ", 902, true));
+    QVERIFY(dangNhapNhanSu(QStringLiteral("u_do"), {}, {901, 902}));
+    FormNhanVien f;
+    auto *v = tim<QTableView>(&f, "tableView");
+    DemKichThuoc *dem = hienVaDem(&f, v);
+    auto *pb = tim<QComboBox>(&f, "comboBoxPhongBan");
+    QCOMPARE(pb->currentData().toInt(), 901);
+    for (const int phong : {902, 901}) {
+        dem->dem = 0;
+        pb->setFocus();
+        QTest::keyClick(pb, phong == 902 ? Qt::Key_Down : Qt::Key_Up);
+        QCOMPARE(pb->currentData().toInt(), phong);
+        QTest::qWait(50);
+        QCOMPARE(v->model()->rowCount(), phong == 901 ? 1000 : 1);
+        const int cot = v->model()->columnCount();
+        QVERIFY2(dem->dem <= 8 * cot * dongMotManHinh(v), qPrintable(QString::number(dem->dem)));
+        for (int c = 0; c < cot; ++c)
+            QCOMPARE(v->horizontalHeader()->sectionResizeMode(c), QHeaderView::ResizeToContents);
+    }
+    // The rows on the screen fit their column.
+    for (int r = 0; r < 20; ++r) {
+        const QString ten = v->model()->index(r, 2).data().toString();
+        QVERIFY2(v->fontMetrics().horizontalAdvance(ten) + 6 <= v->columnWidth(2), qPrintable(ten));
+    }
 }
 
 void tst_dsnhanvien::timKiemVaQuyen()

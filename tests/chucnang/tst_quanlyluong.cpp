@@ -19,6 +19,7 @@
 #include <QHeaderView>
 #include <QTableView>
 #include <QProgressBar>
+#include <memory>
 
 using namespace TestSupport;
 
@@ -85,6 +86,8 @@ private slots:
     void init();
     void danhSachVaTong();
     void tongAm();
+    void moDocMotLan();
+    void cotDoTheoManHinh();
     void tinhLaiLuongChiPhieuThieu();
     void tinhLaiMotPhieu();
     void tinhLaiLoiGiuPhieuCu();
@@ -179,6 +182,54 @@ void tst_quanlyluong::tongAm()
     QCOMPARE(phong->currentText(), QStringLiteral("Phòng B"));
     QCOMPARE(tong(f, "spinBoxDuocLanh"), -2000000LL);
     QCOMPARE(tim<QDoubleSpinBox>(&f, "spinBoxDuocLanh")->text(), QStringLiteral("-2,000,000"));
+}
+
+void tst_quanlyluong::moDocMotLan()
+{
+    // Opening reads the list and its totals once, for the period and the department it shows.
+    QVERIFY(themNV("A1", 1) && themNV("B1", 2));
+    QVERIFY(themPhieu("A1", kThang3, 1, 0, 1, 1, 1));
+    QVERIFY(themPhieu("B1", kThang3, 2, 0, 2, 2, 2));
+    std::unique_ptr<FormQuanLyLuong> f;
+    const QStringList lenh = lenhDaGui([&f] { f = std::make_unique<FormQuanLyLuong>(); });
+    const QStringList phieu = lenh.filter(QStringLiteral("PHIEU_LUONG"), Qt::CaseInsensitive);
+    QVERIFY2(phieu.size() == 2, qPrintable(lenh.join(QLatin1Char('\n'))));
+    for (const QString &l : phieu)
+        QVERIFY2(l.contains(QString::number(kThang3)) && l.contains(QLatin1String("'1'")), qPrintable(l));
+    QCOMPARE(nhanVienTrongDs(*f), QStringList{"A1"});
+    QCOMPARE(tong(*f, "spinBoxDuocLanh"), 1LL);
+    QCOMPARE(tim<QTableView>(f.get(), "tableView")->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("MS"));
+}
+
+void tst_quanlyluong::cotDoTheoManHinh()
+{
+    // A department of a thousand payslips: the 35 columns are fitted to what a screen of rows
+    // shows, not to every row, each time a department is chosen.
+    QVERIFY(chay(QStringLiteral("INSERT INTO NHAN_VIEN (NHANVIENID, HO_VA_TEN, PHONGBANID, CHUCVUID) "
+                                "SELECT CONCAT('L', LPAD(seq, 5, '0')), CONCAT('Nhân viên số ', seq), 1, 1 FROM seq_1_to_1000")));
+    QVERIFY(chay(QStringLiteral("INSERT INTO PHIEU_LUONG (NHANVIENID, KYID, LUONG_CO_BAN, LUONG_THUC_TE, DUOC_LANH) "
+                                "SELECT NHANVIENID, ?, 5000000, 7000000, 6500000 FROM NHAN_VIEN"), {kThang3}));
+    QVERIFY(themNV("B1", 2));
+    FormQuanLyLuong f;
+    auto *v = tim<QTableView>(&f, "tableView");
+    DemKichThuoc *dem = hienVaDem(&f, v);
+    auto *pb = tim<QComboBox>(&f, "comboBoxPhongBan");
+    QCOMPARE(pb->currentIndex(), 0);
+    for (const int r : {1, 0}) {
+        dem->dem = 0;
+        pb->setFocus();
+        QTest::keyClick(pb, r == 1 ? Qt::Key_Down : Qt::Key_Up);
+        QCOMPARE(pb->currentIndex(), r);
+        QTest::qWait(50);
+        QCOMPARE(v->model()->rowCount(), r == 0 ? 1000 : 0);
+        QVERIFY2(dem->dem <= 8 * 35 * dongMotManHinh(v), qPrintable(QString::number(dem->dem)));
+    }
+    for (int c = 0; c < 35; ++c)
+        QCOMPARE(v->horizontalHeader()->sectionResizeMode(c), QHeaderView::ResizeToContents);
+    for (int r = 0; r < 20; ++r) {
+        const QString ten = v->model()->index(r, 1).data().toString();
+        QVERIFY2(v->fontMetrics().horizontalAdvance(ten) + 6 <= v->columnWidth(1), qPrintable(ten));
+    }
 }
 
 void tst_quanlyluong::tinhLaiLuongChiPhieuThieu()

@@ -13,6 +13,7 @@
 #include <QTableView>
 #include <QSqlTableModel>
 #include <QUuid>
+#include <QScreen>
 #include <algorithm>
 #include <functional>
 
@@ -254,6 +255,63 @@ qlonglong demTrangThai(const QString &name)
     if (!q.exec(QStringLiteral("SHOW SESSION STATUS LIKE '%1'").arg(name)) || !q.next())
         return -1;
     return q.value(1).toLongLong();
+}
+
+int dongMotManHinh(const QWidget *w)
+{
+    const QScreen *s = w->screen();
+    return (s ? s->availableGeometry().height() : 1080) / qMax(1, w->fontMetrics().height());
+}
+
+DemKichThuoc *hienVaDem(QWidget *w, QTableView *v)
+{
+    w->resize(1280, 1024);
+    w->show();
+    if (!QTest::qWaitForWindowExposed(w))
+        qWarning() << "hienVaDem: the window was not exposed";
+    QTest::qWait(20);
+    auto *dem = new DemKichThuoc(v);
+    v->setItemDelegate(dem);
+    return dem;
+}
+
+QStringList lenhDaGui(const std::function<void()> &f)
+{
+    // The log is the server's, shared by every test program: what this connection sent lies
+    // between two marks; a run another program's switch cut short is run again.
+    const QString dau = QStringLiteral("SELECT 'qelvo-lenh-dau'"), cuoi = QStringLiteral("SELECT 'qelvo-lenh-cuoi'");
+    const QVariant ketNoi = giaTri(QStringLiteral("SELECT CONNECTION_ID()"));
+    for (int lan = 0; lan < 3; ++lan) {
+        QSqlQuery q;
+        if (!q.exec(QStringLiteral("SET GLOBAL log_output = 'TABLE'")) || !q.exec(QStringLiteral("SET GLOBAL general_log = 1")))
+            return {QStringLiteral("general log: ") + q.lastError().text()};
+        q.exec(dau);
+        f();
+        q.exec(cuoi);
+        q.exec(QStringLiteral("SET GLOBAL general_log = 0"));
+        q.prepare(QStringLiteral("SELECT CONVERT(argument USING utf8mb4) FROM mysql.general_log WHERE thread_id = ? "
+                                 "AND command_type IN ('Query', 'Execute') ORDER BY event_time"));
+        q.addBindValue(ketNoi);
+        if (!q.exec())
+            return {QStringLiteral("general log: ") + q.lastError().text()};
+        QStringList ds;
+        bool trong = false, xong = false;
+        while (q.next()) {
+            const QString l = q.value(0).toString();
+            if (l == dau) {
+                trong = true;
+                ds.clear();
+            } else if (l == cuoi && trong) {
+                xong = true;
+            } else if (trong && !xong) {
+                ds << l;
+            }
+        }
+        QSqlQuery(QStringLiteral("TRUNCATE TABLE mysql.general_log"));
+        if (xong)
+            return ds;
+    }
+    return {QStringLiteral("general log: the marks were not logged")};
 }
 
 int taoNhomQuyen(const QString &user, const QStringList &codes)

@@ -13,6 +13,7 @@
 #include <QRectF>
 #include <QSet>
 #include <QSqlDatabase>
+#include <QStyledItemDelegate>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QtTest>   // the whole module: QSignalSpy, QTRY_*, ...
@@ -69,6 +70,30 @@ QStringList cotCuaBang(const QString &bang, QMap<QString, QString> *kieu = nullp
 // A session status counter of the server on the default connection (e.g. "Com_stmt_execute"),
 // read through the text protocol so that reading it counts no prepared statement; -1 on error.
 qlonglong demTrangThai(const QString &name);
+
+// A cell delegate that counts the size hints its view asks: the cells a header measured to
+// fit its columns.
+class DemKichThuoc : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem &o, const QModelIndex &i) const override
+    {
+        ++dem;
+        return QStyledItemDelegate::sizeHint(o, i);
+    }
+    mutable int dem = 0;
+};
+
+// Lines of w's font that the height of w's screen holds: more than the rows it can show.
+int dongMotManHinh(const QWidget *w);
+
+// Shows w at 1280x1024 and gives the grid v of it a counting delegate, returned.
+DemKichThuoc *hienVaDem(QWidget *w, QTableView *v);
+
+// The statements the default connection sent to the server while f ran, in order, as the
+// server's general log holds them (a prepared one at each execution, with its values).
+QStringList lenhDaGui(const std::function<void()> &f);
 
 // Rewrites the shared-string index of the text cell o (e.g. "B7") in the workbook part phan
 // (e.g. "xl/worksheets/sheet1.xml"), as a damaged workbook holds it; uses the system python.

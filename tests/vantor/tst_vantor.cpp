@@ -1,5 +1,7 @@
 #include "testsupport.h"
 
+#include <algorithm>
+
 #include "common.h"
 #include "config_sqlconnect.h"
 #include "constants.h"
@@ -73,6 +75,7 @@ private slots:
     void customProxyModel();
     void nhapTonKho_data();
     void nhapTonKho();
+    void nhapTonKho_lenhMoiLo();
     void nhapTonKho_dongThoi();
     void nhapTonKho_beTac();
     void nhapTonKho_chuoiHong();
@@ -910,6 +913,40 @@ void TstVantor::nhapTonKho()
         QCOMPARE(bangTon(), ketQua);
     }
     QFile::remove(path);
+}
+
+void TstVantor::nhapTonKho_lenhMoiLo()
+{
+    // Three batches of 500 rows, each part in a group: a batch sends its codes to the session
+    // table, reads its parts once and writes the parts and the stock rows, with no savepoint;
+    // the groups are looked up once, not again for the batches after; a group named in
+    // another case is the same group.
+    QVERIFY(chay(QStringLiteral("DELETE FROM TON_KHO")));
+    QVERIFY(chay(QStringLiteral("DELETE FROM DC_DANH_MUC_VTPT")));
+    QVERIFY(chay(QStringLiteral("INSERT IGNORE INTO DC_NHOM_DANH_MUC (NHOMDMPTID, TEN_NHOM_DM) VALUES ('NL-1', 'Lọc'), ('NL-2', 'Má phanh')")));
+    QList<QVariantList> ds;
+    const QVariant n;
+    for (int i = 0; i < 1500; ++i)
+        ds.append({QStringLiteral("Q%1").arg(i, 4, 10, QLatin1Char('0')), QStringLiteral("Phụ tùng"), n, "K01", 1, n, 10, 12,
+                   i % 2 ? QStringLiteral("NL-1") : QStringLiteral("nl-2")});
+    const QString path = soTon(QStringLiteral("tst_vantor_lo.xlsx"), ds);
+    KetQuaNhapTonKho kq;
+    const QStringList lenh = lenhDaGui([&] { kq = DichVu::nhapTonKho(path); });
+    QFile::remove(path);
+    QVERIFY2(kq.ok, qPrintable(kq.loi));
+    QCOMPARE(kq.soDong, 1500);
+    QCOMPARE(giaTri(QStringLiteral("SELECT COUNT(*) FROM DC_DANH_MUC_VTPT WHERE NHOMDMPTID = 'NL-2'")).toInt(), 750);
+    const auto dem = [&lenh](const QString &dau) {
+        return int(std::count_if(lenh.begin(), lenh.end(), [&dau](const QString &l) {
+            return l.trimmed().startsWith(dau, Qt::CaseInsensitive);
+        }));
+    };
+    QCOMPARE(dem(QStringLiteral("SAVEPOINT lo_nhap")), 0);
+    QCOMPARE(dem(QStringLiteral("INSERT INTO tam_nhap_ton_kho")), 3);
+    QCOMPARE(dem(QStringLiteral("SELECT b.DONG")), 3);
+    QCOMPARE(dem(QStringLiteral("SELECT b.NHOM")) + dem(QStringLiteral("SELECT 1 FROM DC_NHOM_DANH_MUC")), 1);
+    QCOMPARE(dem(QStringLiteral("INSERT INTO DC_DANH_MUC_VTPT")), 3);
+    QCOMPARE(dem(QStringLiteral("INSERT INTO TON_KHO")), 3);
 }
 
 void TstVantor::nhapTonKho_dongThoi()

@@ -157,6 +157,8 @@ private slots:
     void trangPhinh();
     void goiHong_data();
     void goiHong();
+    void chuoiChungNganSach_data();
+    void chuoiChungNganSach();
     void chuVaCongThuc();
     void khongGhiDeTepChuaDoc();
 
@@ -631,22 +633,22 @@ void TstXlsx::ngoaiPhamVi()
     QVERIFY(!doc.setColumnWidth(0, 10));
 }
 
-// A workbook whose first sheet is replaced by <sheetData> built from a row and a count: the
-// row "r" is repeated n times (%d is its number), after one real cell at C3.
-static const char *const kTrangPhinh = R"PY(
+// A copy of a workbook with one part replaced by head, n copies of unit (%d in it: 4, 5, ...)
+// and tail.
+static const char *const kPhanPhinh = R"PY(
 import sys, zipfile
-dst, src, row, n = sys.argv[1], sys.argv[2], sys.argv[3], int(sys.argv[4])
-rows = '<row r="3"><c r="C3" t="inlineStr"><is><t>giu</t></is></c></row>'
-rows += ''.join(row.replace('%d', str(i)) for i in range(4, 4 + n))
-xml = ('<?xml version="1.0" encoding="UTF-8"?><worksheet xmlns="http://schemas.openxmlformats.org/'
-       'spreadsheetml/2006/main"><sheetData>' + rows + '</sheetData></worksheet>')
+dst, src, part, head, unit, n, tail = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4], sys.argv[5], int(sys.argv[6]), sys.argv[7]
+xml = head + ''.join(unit.replace('%d', str(i)) for i in range(4, 4 + n)) + tail
 s = zipfile.ZipFile(src)
 z = zipfile.ZipFile(dst, 'w', zipfile.ZIP_DEFLATED)
 for i in s.infolist():
-    data = xml.encode() if i.filename == 'xl/worksheets/sheet1.xml' else s.read(i.filename)
+    data = xml.encode() if i.filename == part else s.read(i.filename)
     z.writestr(i.filename, data)
 z.close()
 )PY";
+
+static const char kXmlDau[] = R"(<?xml version="1.0" encoding="UTF-8"?>)";
+static const char kNs[] = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
 
 void TstXlsx::trangPhinh_data()
 {
@@ -713,7 +715,14 @@ void TstXlsx::trangPhinh()
     }
     const QString tep = m_tmp.filePath(QStringLiteral("phinh.xlsx"));
     QByteArray out;
-    QVERIFY(chayPython(QLatin1String(kTrangPhinh), {tep, tot, dong, QString::number(soDong)}, &out));
+    // The first sheet: one real cell at C3, then the row repeated.
+    QVERIFY(chayPython(QLatin1String(kPhanPhinh),
+                       {tep, tot, QStringLiteral("xl/worksheets/sheet1.xml"),
+                        QLatin1String(kXmlDau) + QStringLiteral("<worksheet xmlns=\"%1\"><sheetData>"
+                                                                "<row r=\"3\"><c r=\"C3\" t=\"inlineStr\"><is><t>giu</t></is></c></row>")
+                                                     .arg(QLatin1String(kNs)),
+                        dong, QString::number(soDong), QStringLiteral("</sheetData></worksheet>")},
+                       &out));
 
     Document d(tep, gioiHan);
     QCOMPARE(d.isLoadPackage(), doc);
@@ -812,6 +821,53 @@ z.close()
     QVERIFY(!d.read(1, 1).isValid());
     QVERIFY(!docDong);
     QVERIFY2(loiDong.contains(loi), qPrintable(loiDong));
+}
+
+void TstXlsx::chuoiChungNganSach_data()
+{
+    QTest::addColumn<QString>("si");
+    QTest::addColumn<int>("soChuoi");
+    QTest::addColumn<bool>("docDuoc");
+    // Under a 512 KiB limit: short strings as many as their text allows are read; empty
+    // strings, five bytes of XML each, are charged a share of their own and refused long
+    // before their count could take more memory than the text would.
+    QTest::newRow("mot chu so") << QStringLiteral("<si><t>5</t></si>") << 20000 << true;
+    QTest::newRow("rong, vua") << QStringLiteral("<si/>") << 20000 << true;
+    QTest::newRow("rong, qua nhieu") << QStringLiteral("<si/>") << 100000 << false;
+}
+
+void TstXlsx::chuoiChungNganSach()
+{
+    QFETCH(QString, si);
+    QFETCH(int, soChuoi);
+    QFETCH(bool, docDuoc);
+    const qint64 gioiHan = 512 * 1024;
+    const QString tot = m_tmp.filePath(QStringLiteral("mot_chuoi.xlsx"));
+    {
+        Document d;
+        QVERIFY(d.write(1, 1, QStringLiteral("giu")));
+        QVERIFY(d.saveAs(tot));
+    }
+    const QString tep = m_tmp.filePath(QStringLiteral("chuoi_phinh.xlsx"));
+    QByteArray out;
+    // The shared strings: "giu", then the string si repeated.
+    QVERIFY(chayPython(QLatin1String(kPhanPhinh),
+                       {tep, tot, QStringLiteral("xl/sharedStrings.xml"),
+                        QLatin1String(kXmlDau) + QStringLiteral("<sst xmlns=\"%1\"><si><t>giu</t></si>").arg(QLatin1String(kNs)),
+                        si, QString::number(soChuoi), QStringLiteral("</sst>")},
+                       &out));
+    QVERIFY(QFileInfo(tep).size() < gioiHan);
+
+    RowReader rr(tep, gioiHan);
+    QMap<QString, QVariant> o;
+    QString loi;
+    QCOMPARE(docTungDong(rr, &o, &loi), docDuoc);
+    if (docDuoc) {
+        QCOMPARE(o.value(QStringLiteral("Sheet1!A1")).toString(), QStringLiteral("giu"));
+    } else {
+        QVERIFY2(loi.contains(QStringLiteral("chứa nhiều chữ hơn mức đọc được")), qPrintable(loi));
+        QVERIFY(o.isEmpty());
+    }
 }
 
 void TstXlsx::chuVaCongThuc()

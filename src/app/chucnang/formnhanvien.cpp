@@ -28,6 +28,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
 
@@ -79,7 +80,11 @@ FormNhanVien::FormNhanVien(QWidget *parent)
     connect(m_cacMuc.at(6), &QAction::triggered, this, &FormNhanVien::moFormTraSoBHYT);
     connect(m_cacMuc.at(7), &QAction::triggered, this, &FormNhanVien::moFormTheNganHang);
 
-    Common::themPBTheoQuyen(ui->comboBoxPhongBan, 1);
+    {
+        // The lists are read once, below, for the department the combo ends on.
+        const QSignalBlocker im(ui->comboBoxPhongBan);
+        Common::themPBTheoQuyen(ui->comboBoxPhongBan, 1);
+    }
     apDungQuyen();
 
     const QVariant pb = ui->comboBoxPhongBan->currentData();

@@ -3,6 +3,7 @@
 #include "ui_formquanlyluong.h"
 
 #include "common.h"
+#include "cotluoi.h"
 #include "customproxymodel.h"
 #include "dialogchitietluongnhanvien.h"
 #include "formchitieutrongky.h"
@@ -22,6 +23,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSqlQueryModel>
 #include <QTimer>
 
@@ -61,22 +63,29 @@ FormQuanLyLuong::FormQuanLyLuong(QWidget *parent)
     connect(inTkA, &QAction::triggered, this, &FormQuanLyLuong::inTraluongTk);
     connect(xuatTkA, &QAction::triggered, this, &FormQuanLyLuong::exportTraLuongTk);
 
-    // The period slot runs before the departments are there: no rows, but the 35 columns.
-    Common::napDanhSachKy(ui->comboBoxKy, m_ky, Common::kyHienTai);
-    Common::napTatCaPhongBan(ui->comboBoxPhongBan, m_phongBan);
+    // Period and department are chosen first, and the list and its totals read once for them.
+    {
+        const QSignalBlocker imKy(ui->comboBoxKy), imPhongBan(ui->comboBoxPhongBan);
+        Common::napDanhSachKy(ui->comboBoxKy, m_ky, Common::kyHienTai);
+        Common::napTatCaPhongBan(ui->comboBoxPhongBan, m_phongBan);
+    }
+    napDanhSach();
 
     const QStringList tieuDe = QuanLyLuong::tieuDeDanhSach(float(Common::thamSo.tyLeTncnTamTinh));
+    QMap<int, QVariant> nen;
     for (int c = 0; c < tieuDe.size(); ++c) {
-        m_ds->setHeaderData(c, Qt::Horizontal, tieuDe.at(c));
         const QString mau = QuanLyLuong::mauCot(c);
         if (!mau.isEmpty())
-            m_ds->setHeaderData(c, Qt::Horizontal, QBrush(QColor(mau)), Qt::BackgroundRole);
+            nen.insert(c, QBrush(QColor(mau)));
     }
+    datTieuDeCot(m_ds, tieuDe, Qt::EditRole);
+    datTieuDeCot(m_ds, nen, Qt::BackgroundRole);
     m_proxy->setIsAutoDetectNumber(false);
     m_proxy->mapText.insert(0, true);
     m_proxy->setSourceModel(m_ds);
+    // Set before the model: the header takes the rows' measure once, as its sections come.
+    datTatCaTheoNoiDung(ui->tableView->horizontalHeader());
     ui->tableView->setModel(m_proxy);
-    ui->tableView->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     ui->pushButton->hide();
     ui->pushButtonDSNhanPhieuGao->hide();
     ui->toolButton->hide();

@@ -1,5 +1,6 @@
 #include "truyvannhanvien.h"
 #include "config_sqlconnect.h"
+#include "cotluoi.h"
 
 #include "dqwhere.h"
 #include "nhanvien.h"
@@ -81,13 +82,13 @@ bool TruyVanNhanVien::chay(QSqlQueryModel *model, const Lenh &lenh, bool luoiCoH
             tieuDe[24] = QStringLiteral("Ngày hết hạn HĐ");
         }
     }
-    for (int c = 0; c < tieuDe.size(); ++c)
-        model->setHeaderData(c, Qt::Horizontal, tieuDe.at(c), Qt::EditRole);
+    datTieuDeCot(model, tieuDe);
     return ok;
 }
 
 void TruyVanNhanVien::caiDatBang(QTableView *view, QSqlQueryModel *model)
 {
+    // Set before the model: the header takes the rows' measure once, as its sections come.
+    datTatCaTheoNoiDung(view->horizontalHeader());
     view->setModel(model);
-    view->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
 }

@@ -1,5 +1,6 @@
 #include "chamcong.h"
 #include "baoloi.h"
+#include "caulenh.h"
 
 #include "common.h"
 #include "giaodich.h"
@@ -462,12 +463,22 @@ bool ChamCong::layThongTin(const QString &nv, int kyId)
     return docDong(v);
 }
 
-bool ChamCong::commit()
+QString ChamCong::sqlChen(int soDong)
 {
     const QStringList cot = cotLuu();
+    const QString mot = QStringLiteral("(?, ?, 0%1)").arg(QString(QStringLiteral(", ?")).repeated(cot.size()));
+    QStringList dong;
+    for (int i = 0; i < soDong; ++i)
+        dong << mot;
+    return QStringLiteral("INSERT INTO CHAMCONG (KYID, NHANVIENID, DA_CHAM, %1) VALUES ")
+               .arg(cot.join(QLatin1Char(',')))
+           + dong.join(QLatin1Char(','));
+}
+
+bool ChamCong::commit()
+{
     QSqlQuery q;
-    q.prepare(QStringLiteral("INSERT INTO CHAMCONG (KYID, NHANVIENID, DA_CHAM, %1) VALUES (?, ?, 0%2)")
-                  .arg(cot.join(QLatin1Char(',')), QString(QStringLiteral(", ?")).repeated(cot.size())));
+    q.prepare(sqlChen(1));
     q.addBindValue(m_kyId);
     q.addBindValue(nhanVienId);
     for (const QVariant &v : giaTriLuu())
@@ -651,6 +662,38 @@ bool ChamCong::importChamCongTuExcel(const QString &file, int kyId, int dongCuoi
     }
     const QDate ngayCuoiKy = m_ngayDau.addMonths(1).addDays(-1);
     QHash<QString, int> dongCua;   // the row each employee was read from
+
+    // New timesheets go in INSERTs of up to kLoChen rows, each size prepared once. A batch the
+    // server refuses is sent again a row at a time, to name the row at fault.
+    const int kLoChen = 100;
+    CauLenh lenhChen([](int n) { return sqlChen(n); });
+    QVector<QVariantList> lo;
+    QVector<int> dongLo;
+    const auto chenLo = [&]() {
+        if (lo.isEmpty())
+            return true;
+        QSqlError e;
+        const auto chen = [&](int dau, int n) { return lenhChen.chay(lo.mid(dau, n), &e) != nullptr; };
+        if (!chen(0, lo.size())) {
+            QSqlError eLo = e;
+            int sai = 0;
+            if (lo.size() > 1 && !gd.biHuyDoXungDot(e)) {
+                while (sai < lo.size() && chen(sai, 1))
+                    ++sai;
+                if (sai < lo.size())
+                    eLo = e;
+                else
+                    sai = 0;
+            }
+            loi = QStringLiteral("Sheet %1, dòng %2: %3").arg(sheet).arg(dongLo.at(sai)).arg(loiCsdl(eLo));
+            return false;
+        }
+        soDong += lo.size();
+        lo.clear();
+        dongLo.clear();
+        return true;
+    };
+
     while (doc.readRow()) {
         const int r = doc.row();
         if (r < dongDau)
@@ -713,10 +756,20 @@ bool ChamCong::importChamCongTuExcel(const QString &file, int kyId, int dongCuoi
         tinhCong();
         nhanVienId = ma;
         m_kyId = kyId;
-        if (!(cu ? update(ma, kyId) : commit()))
-            return sai(loi);
-        ++soDong;
+        if (cu) {
+            if (!update(ma, kyId))
+                return sai(loi);
+            ++soDong;
+            continue;
+        }
+        lo.append(QVariantList{kyId, ma} + giaTriLuu());
+        dongLo.append(r);
+        if (lo.size() == kLoChen && !chenLo())
+            return false;
     }
+    if (!chenLo())
+        return false;
+    daCham = false;
     if (!doc.lastError().isEmpty()) {
         loi = QStringLiteral("Không đọc được tệp %1: %2").arg(file, doc.lastError());
         return false;

@@ -125,6 +125,9 @@ private:
     // Statement texts and values of the stored columns, in one order.
     static QStringList cotLuu();
     QVariantList giaTriLuu() const;
+    // The INSERT of soDong new, unlocked timesheets, each row the period, the employee and
+    // giaTriLuu().
+    static QString sqlChen(int soDong);
     bool docDong(const QVariantList &v);
     bool baoTienDo(int xong, int tong, const TienDo &tienDo);
 

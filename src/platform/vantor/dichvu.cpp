@@ -1,4 +1,5 @@
 #include "dichvu.h"
+#include "caulenh.h"
 #include "baoloi.h"
 
 #include "config_sqlconnect.h"
@@ -99,45 +100,6 @@ QString trongSo(const QString &giaTri)
 
 // Rows per statement of the import.
 const int kLoNhap = 500;
-
-// Prepared statements by the number of rows they take: each is prepared once.
-class CauLenh
-{
-public:
-    explicit CauLenh(std::function<QString(int)> sql) : m_sql(std::move(sql)) {}
-    QSqlQuery *cho(int soDong, QSqlError *loi)
-    {
-        auto it = m_q.find(soDong);
-        if (it == m_q.end()) {
-            it = m_q.insert(soDong, QSqlQuery());
-            if (!it->prepare(m_sql(soDong))) {
-                *loi = it->lastError();
-                m_q.erase(it);
-                return nullptr;
-            }
-        }
-        return &it.value();
-    }
-    // Runs the statement over the rows' values, one after another in the binds.
-    QSqlQuery *chay(const QVector<QVariantList> &dong, QSqlError *loi)
-    {
-        QSqlQuery *q = cho(dong.size(), loi);
-        if (!q)
-            return nullptr;
-        int i = 0;
-        for (const QVariantList &d : dong)
-            for (const QVariant &v : d)
-                q->bindValue(i++, v);
-        if (q->exec())
-            return q;
-        *loi = q->lastError();
-        return nullptr;
-    }
-
-private:
-    std::function<QString(int)> m_sql;
-    QHash<int, QSqlQuery> m_q;
-};
 
 QString nhomDau(int soDong, int soCot)
 {
@@ -310,11 +272,14 @@ private:
         QVariant ten, dvt, nhom, giaDl, giaBan;
     };
     bool loiCsdl(int dong, const QSqlError &e, LoiNhap *loi);
-    // A batch statement that fails with the transaction still open is undone to a savepoint
-    // and run again row by row, to name the row at fault.
+    // A batch statement the server refuses, with the transaction still open, undid itself: it
+    // runs again row by row, to name the row at fault.
     bool ghiTungLo(CauLenh &lenh, const QVector<QVariantList> &giaTri, const QVector<int> &dong, LoiNhap *loi);
+    // The batch's rows into the session table, whose key refuses a part and warehouse met
+    // before: *dauLoi gets the first such row (the rows before it are in), with its reason.
+    bool themTam(const QVector<DongTon> &lo, int *dauLoi, LoiNhap *loi);
 
-    CauLenh m_themTam, m_xemTam, m_tim, m_ghiHang, m_ghiTon;
+    CauLenh m_themTam, m_dongTruoc, m_xemTam, m_nhom, m_ghiHang, m_ghiTon;
     QHash<QString, bool> m_nhomCo;
     bool m_coBang = false;
     int m_soDong = 0;
@@ -322,22 +287,25 @@ private:
 
 GhiLoTon::GhiLoTon()
     : m_themTam([](int n) {
-          return QStringLiteral("INSERT INTO tam_nhap_ton_kho (DONG, VTPTID, KHOID) VALUES %1").arg(nhomDau(n, 3));
+          return QStringLiteral("INSERT INTO tam_nhap_ton_kho (DONG, VTPTID, KHOID, NHOM) VALUES %1").arg(nhomDau(n, 4));
       }),
-      // Each row of the batch: its part's weight and the first earlier row of its key.
+      m_dongTruoc([](int) {
+          return QStringLiteral("SELECT MIN(DONG) FROM tam_nhap_ton_kho WHERE VTPTID = ? AND KHOID = ?");
+      }),
+      // Each row of the batch: its part's weight and the part as the catalogue holds it, read
+      // and locked.
       m_xemTam([](int) {
-          return QStringLiteral("SELECT b.DONG, %1, (SELECT MIN(a.DONG) FROM tam_nhap_ton_kho a WHERE "
-                                "a.VTPTID = b.VTPTID AND a.KHOID = b.KHOID AND a.DONG < b.DONG) "
-                                "FROM tam_nhap_ton_kho b WHERE b.DONG BETWEEN ? AND ? ORDER BY b.DONG")
+          return QStringLiteral("SELECT b.DONG, %1, v.VTPTID IS NOT NULL, v.TEN_VTPT, v.TEN_DVT, v.NHOMDMPTID, "
+                                "v.DON_GIA_DL, v.DON_GIA_BAN FROM tam_nhap_ton_kho b "
+                                "LEFT JOIN DC_DANH_MUC_VTPT v ON v.VTPTID = b.VTPTID "
+                                "WHERE b.DONG BETWEEN ? AND ? ORDER BY b.DONG FOR UPDATE")
               .arg(trongSo(QStringLiteral("b.VTPTID")));
       }),
-      m_tim([](int n) {
-          QStringList dau;
-          for (int i = 0; i < n; ++i)
-              dau << QStringLiteral("?");
-          return QStringLiteral("SELECT %1, TEN_VTPT, TEN_DVT, NHOMDMPTID, DON_GIA_DL, DON_GIA_BAN "
-                                "FROM DC_DANH_MUC_VTPT WHERE VTPTID IN (%2) FOR UPDATE")
-              .arg(trongSo(QStringLiteral("VTPTID")), dau.join(QStringLiteral(", ")));
+      // The groups the batch's rows name, and whether the catalogue of groups has each.
+      m_nhom([](int) {
+          return QStringLiteral("SELECT b.NHOM, g.NHOMDMPTID IS NOT NULL FROM tam_nhap_ton_kho b "
+                                "LEFT JOIN DC_NHOM_DANH_MUC g ON g.NHOMDMPTID = b.NHOM "
+                                "WHERE b.DONG BETWEEN ? AND ? AND b.NHOM IS NOT NULL");
       }),
       m_ghiHang([](int n) {
           return QStringLiteral("INSERT INTO DC_DANH_MUC_VTPT (VTPTID, TEN_VTPT, TEN_DVT, NHOMDMPTID, DON_GIA_DL, "
@@ -362,8 +330,8 @@ bool GhiLoTon::moDau(LoiNhap *loi)
     QSqlQuery q;
     if (q.exec(QStringLiteral("DROP TEMPORARY TABLE IF EXISTS tam_nhap_ton_kho"))
         && q.exec(QStringLiteral("CREATE TEMPORARY TABLE tam_nhap_ton_kho (DONG INT NOT NULL PRIMARY KEY, "
-                                 "VTPTID VARCHAR(255) NOT NULL, KHOID VARCHAR(255) NOT NULL, "
-                                 "KEY IX_TAM_NHAP (VTPTID, KHOID)) ENGINE=InnoDB "
+                                 "VTPTID VARCHAR(255) NOT NULL, KHOID VARCHAR(255) NOT NULL, NHOM MEDIUMTEXT NULL, "
+                                 "UNIQUE KEY IX_TAM_NHAP (VTPTID, KHOID)) ENGINE=InnoDB "
                                  "DEFAULT CHARSET=utf8mb4 COLLATE=utf8mb4_unicode_ci"))) {
         m_coBang = true;
         return true;
@@ -401,13 +369,10 @@ bool GhiLoTon::ghiTungLo(CauLenh &lenh, const QVector<QVariantList> &giaTri, con
 {
     if (giaTri.isEmpty())
         return true;
-    QSqlQuery dat;
-    if (!dat.exec(QStringLiteral("SAVEPOINT lo_nhap_ton_kho")))
-        return loiCsdl(dong.first(), dat.lastError(), loi);
     QSqlError e;
     if (lenh.chay(giaTri, &e))
         return true;
-    if (ketThucGiaoDich(e) || !dat.exec(QStringLiteral("ROLLBACK TO SAVEPOINT lo_nhap_ton_kho")))
+    if (ketThucGiaoDich(e))
         return loiCsdl(0, e, loi);
     for (int i = 0; i < giaTri.size(); ++i) {
         QSqlError eDong;
@@ -417,86 +382,90 @@ bool GhiLoTon::ghiTungLo(CauLenh &lenh, const QVector<QVariantList> &giaTri, con
     return loiCsdl(dong.first(), e, loi);
 }
 
+bool GhiLoTon::themTam(const QVector<DongTon> &lo, int *dauLoi, LoiNhap *loi)
+{
+    QVector<QVariantList> tam;
+    tam.reserve(lo.size());
+    for (const DongTon &d : lo)
+        tam.append({d.dong, d.ma, d.kho, hoacNull(d.nhom)});
+    QSqlError e;
+    if (m_themTam.chay(tam, &e))
+        return true;
+    if (e.nativeErrorCode() != QLatin1String("1062"))
+        return loiCsdl(lo.first().dong, e, loi);
+    // The statement undid itself; row by row the first row of a key already there is found.
+    for (int i = 0; i < tam.size(); ++i) {
+        QSqlError eDong;
+        if (m_themTam.chay({tam.at(i)}, &eDong))
+            continue;
+        if (eDong.nativeErrorCode() != QLatin1String("1062"))
+            return loiCsdl(ketThucGiaoDich(eDong) ? 0 : lo.at(i).dong, eDong, loi);
+        QSqlQuery *q = m_dongTruoc.cho(1, &eDong);
+        if (!q)
+            return loiCsdl(0, eDong, loi);
+        q->bindValue(0, lo.at(i).ma);
+        q->bindValue(1, lo.at(i).kho);
+        if (!q->exec() || !q->next())
+            return loiCsdl(0, q->lastError(), loi);
+        *dauLoi = i;
+        loi->ly = QStringLiteral("trùng mã hàng và kho với dòng %1").arg(q->value(0).toInt());
+        return true;
+    }
+    return loiCsdl(lo.first().dong, e, loi);
+}
+
 bool GhiLoTon::ghi(const QVector<DongTon> &lo, LoiNhap *loi)
 {
     if (lo.isEmpty())
         return true;
-    QVector<QVariantList> tam;
-    tam.reserve(lo.size());
-    for (const DongTon &d : lo)
-        tam.append({d.dong, d.ma, d.kho});
-    QSqlError e;
-    if (!m_themTam.chay(tam, &e))
-        return loiCsdl(lo.first().dong, e, loi);
-    QSqlQuery *q = m_xemTam.cho(1, &e);
-    if (!q)
-        return loiCsdl(0, e, loi);
-    q->bindValue(0, lo.first().dong);
-    q->bindValue(1, lo.last().dong);
-    if (!q->exec())
-        return loiCsdl(0, q->lastError(), loi);
     // The batch's bad rows: the earliest is told. The rows before it are still written, as the
     // server may refuse one of them, an earlier fault.
-    QVector<QByteArray> khoa;
-    khoa.reserve(lo.size());
     int dauLoi = lo.size();
-    while (q->next() && khoa.size() < lo.size()) {
-        khoa.append(q->value(1).toByteArray());
-        if (dauLoi == lo.size() && !q->value(2).isNull()) {
-            dauLoi = khoa.size() - 1;
-            loi->ly = QStringLiteral("trùng mã hàng và kho với dòng %1").arg(q->value(2).toInt());
-        }
+    if (!themTam(lo, &dauLoi, loi))
+        return false;
+    QSqlError e;
+    // A good belongs to a stored group: the groups not met before are looked up in one query.
+    bool nhomMoi = false;
+    for (int i = 0; i < dauLoi && !nhomMoi; ++i)
+        nhomMoi = !lo.at(i).nhom.isEmpty() && !m_nhomCo.contains(lo.at(i).nhom);
+    if (nhomMoi) {
+        QSqlQuery *qn = m_nhom.cho(1, &e);
+        if (!qn)
+            return loiCsdl(0, e, loi);
+        qn->bindValue(0, lo.first().dong);
+        qn->bindValue(1, lo.last().dong);
+        if (!qn->exec())
+            return loiCsdl(0, qn->lastError(), loi);
+        while (qn->next())
+            m_nhomCo.insert(qn->value(0).toString(), qn->value(1).toBool());
     }
-    if (khoa.size() != lo.size())
-        return loiCsdl(0, q->lastError(), loi);
-    // A good belongs to a stored group: each group named is looked up once.
-    QSqlQuery qn;
     for (int i = 0; i < dauLoi; ++i) {
         const QString &nhom = lo.at(i).nhom;
-        if (nhom.isEmpty())
-            continue;
-        auto it = m_nhomCo.find(nhom);
-        if (it == m_nhomCo.end()) {
-            qn.prepare(QStringLiteral("SELECT 1 FROM DC_NHOM_DANH_MUC WHERE NHOMDMPTID = ?"));
-            qn.addBindValue(nhom);
-            if (!qn.exec())
-                return loiCsdl(lo.at(i).dong, qn.lastError(), loi);
-            it = m_nhomCo.insert(nhom, qn.next());
-        }
-        if (!it.value()) {
+        if (!nhom.isEmpty() && !m_nhomCo.value(nhom)) {
             dauLoi = i;
             loi->ly = QStringLiteral("mã nhóm hàng %1 không có trong danh mục nhóm").arg(nhom);
         }
     }
 
-    // A row that gives every catalogue column needs nothing stored; the parts of the others
-    // are read, and locked.
+    // Each row's part: its weight, and the catalogue's row of it, read and locked.
+    QVector<QByteArray> khoa;
+    khoa.reserve(dauLoi);
     QHash<QByteArray, Hang> hang;
-    QVector<QString> canTim;
-    {
-        QSet<QByteArray> daXin;
-        for (int i = 0; i < dauLoi; ++i) {
-            const DongTon &d = lo.at(i);
-            if (daXin.contains(khoa.at(i)))
-                continue;
-            daXin.insert(khoa.at(i));
-            if (d.ten.isEmpty() || d.dvt.isEmpty() || d.nhom.isEmpty() || d.giaDl.isNull() || d.giaBan.isNull())
-                canTim << d.ma;
+    if (dauLoi > 0) {
+        QSqlQuery *q = m_xemTam.cho(1, &e);
+        if (!q)
+            return loiCsdl(0, e, loi);
+        q->bindValue(0, lo.first().dong);
+        q->bindValue(1, lo.at(dauLoi - 1).dong);
+        if (!q->exec())
+            return loiCsdl(lo.first().dong, q->lastError(), loi);
+        while (q->next() && khoa.size() < dauLoi) {
+            khoa.append(q->value(1).toByteArray());
+            if (q->value(2).toBool() && !hang.contains(khoa.last()))
+                hang.insert(khoa.last(), Hang{q->value(3), q->value(4), q->value(5), q->value(6), q->value(7)});
         }
-    }
-    if (!canTim.isEmpty()) {
-        // One statement shape: the list is filled up with its first code.
-        const int n = canTim.size() <= 1 ? 1 : kLoNhap;
-        QSqlQuery *qt = m_tim.cho(n, &e);
-        if (!qt)
-            return loiCsdl(lo.first().dong, e, loi);
-        for (int i = 0; i < n; ++i)
-            qt->bindValue(i, canTim.value(i, canTim.first()));
-        if (!qt->exec())
-            return loiCsdl(lo.first().dong, qt->lastError(), loi);
-        while (qt->next())
-            hang.insert(qt->value(0).toByteArray(),
-                        Hang{qt->value(1), qt->value(2), qt->value(3), qt->value(4), qt->value(5)});
+        if (khoa.size() != dauLoi)
+            return loiCsdl(0, q->lastError(), loi);
     }
 
     const QVariant khongChu(QVariant::String), khongSo(QVariant::Double);

@@ -221,6 +221,8 @@ public:
         return phan->dong(ok, loi);
     }
 
+    qint64 gioiHan() const { return m_gioiHan; }
+
 private:
     QuaZip m_zip;
     qint64 m_gioiHan;
@@ -303,11 +305,17 @@ public:
         const quint32 dau = i > 0 ? m_cuoi[size_t(i) - 1] : 0;
         return QString::fromUtf8(m_chu.constData() + dau, int(m_cuoi[size_t(i)] - dau));
     }
-    // False once the text passes what the offsets can address.
+    // Each string is charged at least kPhanToiThieu bytes of nganSach, however short it is,
+    // so that a part of many empty strings holds no more than a part of short ones.
+    void datNganSach(qint64 nganSach) { m_conLai = nganSach; }
+    // False once the budget is spent or the text passes what the offsets can address.
     bool append(const QString &s)
     {
         const QByteArray u = s.toUtf8();
         if (qint64(m_chu.size()) + u.size() > qint64(std::numeric_limits<int>::max()) - 1)
+            return false;
+        m_conLai -= qMax<qint64>(kPhanToiThieu, u.size() + qint64(sizeof(quint32)));
+        if (m_conLai < 0)
             return false;
         m_chu += u;
         m_cuoi.push_back(quint32(m_chu.size()));
@@ -320,8 +328,10 @@ public:
     }
 
 private:
+    static constexpr qint64 kPhanToiThieu = 16;
     QByteArray m_chu;
     std::vector<quint32> m_cuoi;
+    qint64 m_conLai = std::numeric_limits<qint64>::max();
 };
 
 bool themChuoi(QVector<QString> *out, const QString &s)
@@ -803,6 +813,7 @@ bool docMucLuc(Goi &goi, const QString &tep, MucLuc *m, QString *loi, bool gon =
 
     for (const QuanHe &q : qAsConst(qh)) {
         if (q.loai.endsWith(QLatin1String("/sharedStrings"))) {
+            m->chuoiGon.datNganSach(goi.gioiHan());
             const auto docBang = [&](QXmlStreamReader &r) {
                 if (gon ? docChuoiChung(r, &m->chuoiGon) : docChuoiChung(r, &m->chuoi))
                     return true;
