@@ -8,6 +8,7 @@
 #include "phknhapxuatmodel.h"
 
 #include <QDebug>
+#include <QVector>
 #include <QSqlError>
 #include <QSqlRecord>
 #include <cmath>
@@ -263,6 +264,8 @@ bool PHKNhapXuat::kiemTraTonXuat(QString *loi)
         "SELECT (SELECT IFNULL(SUM(SL_TON_HT), 0) FROM TON_KHO WHERE VTPTID = ? AND KHOID = ?), "
         "(SELECT IFNULL(SUM(ROUND(SO_LUONG, 4)), 0) FROM PHK_NHAP_XUAT_CHI_TIET WHERE PHKNXCTID = ? AND VTPTID = ? "
         "AND KHOID = ? AND NOT IFNULL(IS_PHIEU_NHAP, FALSE))"));
+    // The stock left after the slip is shown only once every line has passed.
+    QVector<QPair<int, double>> conLai;
     const int soDong = m_chiTiet->rowCount();
     for (int r = 0; r < soDong; ++r) {
         if (GiaDong::laDongXoa(m_chiTiet, r))
@@ -298,15 +301,23 @@ bool PHKNhapXuat::kiemTraTonXuat(QString *loi)
             }
             return false;
         }
-        const QModelIndex o = m_chiTiet->index(r, PHKNhapXuatModel::cTonHienTai);
-        if (lamTronSoLuong(o.data(Qt::EditRole).toDouble()) != lamTronSoLuong(ton - soLuong))
-            m_chiTiet->QSqlTableModel::setData(o, ton - soLuong, Qt::EditRole);
+        conLai.append({r, ton - soLuong});
+    }
+    for (const auto &c : qAsConst(conLai)) {
+        const QModelIndex o = m_chiTiet->index(c.first, PHKNhapXuatModel::cTonHienTai);
+        if (lamTronSoLuong(o.data(Qt::EditRole).toDouble()) != lamTronSoLuong(c.second))
+            m_chiTiet->QSqlTableModel::setData(o, c.second, Qt::EditRole);
     }
     return true;
 }
 
 bool PHKNhapXuat::luu(bool daLuu, const DanhDauNguon &danhDauNguon, QString *loi, LoiLuu *kieu)
 {
+    if (!GiaDong::dongCoVtpt({{m_chiTiet, PHKNhapXuatModel::cVtpt, QString()}}, loi)) {
+        if (kieu)
+            *kieu = LoiDong;
+        return false;
+    }
     LoiLuu buoc = KhongLoi;
     const QVariant soCu = SOPHIEUID.get();
     GiaDong::KhoiPhuc giu;
