@@ -778,6 +778,15 @@ bool luuThuLai(const LanLuu &lan, QString *loi)
     }
 }
 
+void ghiVaoCot(QSqlTableModel *model, const QString &cot, const QVariant &v)
+{
+    const int c = model->fieldIndex(cot);
+    if (c < 0)
+        return;
+    for (int r = 0, n = model->rowCount(); r < n; ++r)
+        model->setData(model->index(r, c), v, Qt::EditRole);
+}
+
 bool luuLuoi(const QList<QSqlTableModel *> &models, QString *loi, const GhiTruocLuoi &truoc)
 {
     return luuThuLai([&](QString *text, bool *xungDot) { return luuLuoiMotLan(models, text, truoc, xungDot); }, loi);

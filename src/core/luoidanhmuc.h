@@ -111,6 +111,9 @@ bool guiLuoi(QSqlTableModel *model, AnhChupLuoi *anh = nullptr);
 // before the save writes. A failed read also sets *loiCsdlGap.
 bool dongSuaConDo(QSqlTableModel *m, QString *loi, QSqlError *loiCsdlGap);
 
+// Writes the value into the named column of every row of the model (a document's new code).
+void ghiVaoCot(QSqlTableModel *model, const QString &cot, const QVariant &v);
+
 // setFilter() that reads the model again only for a new filter: a grid saved under its
 // filter already holds what that filter reads.
 void datLocLuoi(QSqlTableModel *model, const QString &loc);

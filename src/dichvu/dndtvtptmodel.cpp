@@ -5,7 +5,6 @@
 #include "luoidanhmuc.h"
 #include "vtpt.h"
 
-#include <QMessageBox>
 #include <QSqlDatabase>
 #include <cmath>
 
@@ -63,11 +62,8 @@ bool DndtVTPTModel::setData(const QModelIndex &idx, const QVariant &value, int r
         return QSqlTableModel::setData(idx, value, role);
     }
     if (idx.column() == cSoLuong) {
-        if (value.toDouble() < 0) {
-            QMessageBox::warning(nullptr, QStringLiteral("Warning"), QStringLiteral("Số lượng không thể nhỏ hơn 0"),
-                                 QMessageBox::Ok);
+        if (!GiaDong::soLuongHopLe(value))
             return false;
-        }
         capNhatThanhTien(r, value.toFloat(), o(r, cGiam).toFloat());
     }
     return QSqlTableModel::setData(idx, value, role);

@@ -48,6 +48,8 @@ DV_HoSoBanVt::DV_HoSoBanVt(QWidget *parent)
     datCheDoCot(ui->tableViewHoSo->horizontalHeader(), 4, QHeaderView::Stretch);
     m_hoSo.datSauKhiDoc([this] { ui->tableViewHoSo->view()->resizeColumnToContents(7); });
     ui->tableViewHoSo->view()->resizeColumnToContents(7);
+    // The totals follow every read of the lists, the re-read after a document too.
+    m_hoSo.datSauKhiDoc([this] { TinhTong(); });
     TinhTong();
 }
 
@@ -61,7 +63,6 @@ DV_HoSoBanVt::~DV_HoSoBanVt()
 void DV_HoSoBanVt::on_lineEdit_returnPressed()
 {
     m_hoSo.lietKe(ui->lineEdit->text());
-    TinhTong();
 }
 
 void DV_HoSoBanVt::on_pushButton_clicked() { on_lineEdit_returnPressed(); }
@@ -70,7 +71,6 @@ void DV_HoSoBanVt::on_refresh_clicked()
 {
     m_hoSo.lietKe(QString());
     ui->lineEdit->setText(QString());
-    TinhTong();
 }
 
 void DV_HoSoBanVt::on_tableViewHoSo_doubleClicked(const QModelIndex &index)

@@ -47,6 +47,8 @@ DV_HoSoBaoGia::DV_HoSoBaoGia(QWidget *parent)
     datCheDoCot(ui->tableViewHoSo->horizontalHeader(), 4, QHeaderView::Stretch);
     ui->tableViewHoSo->setColumnWidth(6, 110);
     datCheDoCot(ui->tableViewHoSo->horizontalHeader(), 7, QHeaderView::ResizeToContents);
+    // The totals follow every read of the lists, the re-read after a document too.
+    m_hoSo.datSauKhiDoc([this] { TinhTong(); });
     TinhTong();
 }
 
@@ -60,7 +62,6 @@ DV_HoSoBaoGia::~DV_HoSoBaoGia()
 void DV_HoSoBaoGia::on_lineEdit_returnPressed()
 {
     m_hoSo.lietKe(ui->lineEdit->text());
-    TinhTong();
 }
 
 void DV_HoSoBaoGia::on_pushButton_clicked()
@@ -72,7 +73,6 @@ void DV_HoSoBaoGia::on_pushButton_2_clicked()
 {
     m_hoSo.lietKe(QString());
     ui->lineEdit->setText(QString());
-    TinhTong();
 }
 
 void DV_HoSoBaoGia::on_tableViewHoSo_doubleClicked(const QModelIndex &index)

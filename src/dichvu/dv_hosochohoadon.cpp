@@ -26,7 +26,10 @@ DV_HoSoChoHoaDon::DV_HoSoChoHoaDon(QWidget *parent)
         connect(l.second->verticalHeader(), &QWidget::customContextMenuRequested, this,
                 &DV_HoSoChoHoaDon::customMenuRequested);
     }
+    // The totals follow every read of the lists, the re-read after a document too.
+    m_sc.datSauKhiDoc([this] { TinhTongPhieuSC(); });
     TinhTongPhieuSC();
+    m_ban.datSauKhiDoc([this] { TinhTongPhieuBan(); });
     TinhTongPhieuBan();
 }
 
@@ -45,7 +48,6 @@ QString DV_HoSoChoHoaDon::dieuKienGoc()
 void DV_HoSoChoHoaDon::on_lineEdit_returnPressed()
 {
     m_sc.lietKe(ui->lineEdit->text());
-    TinhTongPhieuSC();
 }
 
 void DV_HoSoChoHoaDon::on_pushButton_clicked() { on_lineEdit_returnPressed(); }
@@ -54,13 +56,11 @@ void DV_HoSoChoHoaDon::on_refresh_sc_clicked()
 {
     m_sc.lietKe(QString());
     ui->lineEdit->clear();
-    TinhTongPhieuSC();
 }
 
 void DV_HoSoChoHoaDon::on_lineEdit_2_returnPressed()
 {
     m_ban.lietKe(ui->lineEdit_2->text());
-    TinhTongPhieuBan();
 }
 
 void DV_HoSoChoHoaDon::on_pushButton_2_clicked() { on_lineEdit_2_returnPressed(); }
@@ -69,7 +69,6 @@ void DV_HoSoChoHoaDon::on_refresh_pb_clicked()
 {
     m_ban.lietKe(QString());
     ui->lineEdit_2->clear();
-    TinhTongPhieuBan();
 }
 
 void DV_HoSoChoHoaDon::TinhTongPhieuSC() { ui->doubleSpinBoxPhieuSC->setValue(m_sc.tong(8)); }

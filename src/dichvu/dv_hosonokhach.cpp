@@ -75,7 +75,10 @@ DV_HoSoNoKhach::DV_HoSoNoKhach(QWidget *parent)
             &DV_HoSoNoKhach::customMenuSCRequested);
     connect(ui->tableViewPhieuBanVt->verticalHeader(), &QWidget::customContextMenuRequested, this,
             &DV_HoSoNoKhach::customMenuPBRequested);
+    // The totals follow every read of the lists, the re-read after a document too.
+    m_sc.datSauKhiDoc([this] { TinhTongPhieuSC(); });
     TinhTongPhieuSC();
+    m_ban.datSauKhiDoc([this] { TinhTongPhieuBan(); });
     TinhTongPhieuBan();
 }
 
@@ -131,7 +134,6 @@ QString DV_HoSoNoKhach::cauLenhChiTiet(bool laBan)
 void DV_HoSoNoKhach::on_lineEdit_returnPressed()
 {
     m_sc.chay(dieuKienTim(false, ui->lineEdit->text()));
-    TinhTongPhieuSC();
     qDebug().noquote() << "Go loi search" << m_sc.model()->query().lastQuery();
 }
 
@@ -140,20 +142,17 @@ void DV_HoSoNoKhach::on_pushButton_clicked() { on_lineEdit_returnPressed(); }
 void DV_HoSoNoKhach::on_searchPC_clicked()
 {
     m_sc.chay(dieuKienNgay(false, ui->ngaybd_sc->date(), ui->ngaykt_sc->date()));
-    TinhTongPhieuSC();
     qDebug().noquote() << "Go loi search" << m_sc.model()->query().lastQuery();
 }
 
 void DV_HoSoNoKhach::on_pushButton_refresh_sc_clicked()
 {
     m_sc.lietKe(QString());
-    TinhTongPhieuSC();
 }
 
 void DV_HoSoNoKhach::on_lineEdit_2_returnPressed()
 {
     m_ban.chay(dieuKienTim(true, ui->lineEdit_2->text()));
-    TinhTongPhieuBan();
 }
 
 void DV_HoSoNoKhach::on_pushButton_2_clicked() { on_lineEdit_2_returnPressed(); }
@@ -161,13 +160,11 @@ void DV_HoSoNoKhach::on_pushButton_2_clicked() { on_lineEdit_2_returnPressed(); 
 void DV_HoSoNoKhach::on_search_pb_clicked()
 {
     m_ban.chay(dieuKienNgay(true, ui->ngaybd_pb->date(), ui->ngaykt_pb->date()));
-    TinhTongPhieuBan();
 }
 
 void DV_HoSoNoKhach::on_pushButton_refresh_pb_clicked()
 {
     m_ban.lietKe(QString());
-    TinhTongPhieuBan();
 }
 
 void DV_HoSoNoKhach::TinhTongPhieuSC() { ui->doubleSpinBoxPhieusc->setValue(m_sc.tong(7)); }

@@ -40,6 +40,8 @@ DV_HoSoSuaChua::DV_HoSoSuaChua(QWidget *parent)
     ui->tableViewHoSo->setColumnWidth(6, 180);
     ui->tableViewHoSo->setColumnWidth(7, 110);
     datCheDoCot(ui->tableViewHoSo->horizontalHeader(), 5, QHeaderView::Stretch);
+    // The totals follow every read of the lists, the re-read after a document too.
+    m_hoSo.datSauKhiDoc([this] { TinhTong(); });
     TinhTong();
 }
 
@@ -52,7 +54,6 @@ DV_HoSoSuaChua::~DV_HoSoSuaChua()
 void DV_HoSoSuaChua::on_lineEdit_returnPressed()
 {
     m_hoSo.lietKe(ui->lineEdit->text());
-    TinhTong();
 }
 
 void DV_HoSoSuaChua::on_pushButton_clicked() { on_lineEdit_returnPressed(); }
@@ -61,7 +62,6 @@ void DV_HoSoSuaChua::on_refresh_clicked()
 {
     m_hoSo.lietKe(QString());
     ui->lineEdit->setText(QString());
-    TinhTong();
 }
 
 void DV_HoSoSuaChua::on_tableViewHoSo_doubleClicked(const QModelIndex &index)

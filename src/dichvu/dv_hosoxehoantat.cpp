@@ -38,7 +38,10 @@ DV_HoSoXeHoanTat::DV_HoSoXeHoanTat(QWidget *parent)
     ui->ngaykt_pb->setDate(homNay);
     ui->ngaybd_sc->setDate(homNay.addMonths(-1));
     ui->ngaybd_pb->setDate(homNay.addMonths(-1));
+    // The totals follow every read of the lists, the re-read after a document too.
+    m_sc.datSauKhiDoc([this] { TinhTongPhieuSC(); });
     TinhTongPhieuSC();
+    m_ban.datSauKhiDoc([this] { TinhTongPhieuBan(); });
     TinhTongPhieuBan();
 }
 
@@ -78,7 +81,6 @@ DQWhere DV_HoSoXeHoanTat::dieuKienNgay(const QDate &tuNgay, const QDate &denNgay
 void DV_HoSoXeHoanTat::on_lineEdit_returnPressed()
 {
     m_sc.lietKe(ui->lineEdit->text());
-    TinhTongPhieuSC();
 }
 
 void DV_HoSoXeHoanTat::on_pushButton_clicked() { on_lineEdit_returnPressed(); }
@@ -87,20 +89,17 @@ void DV_HoSoXeHoanTat::on_searchPC_clicked()
 {
     m_sc.chay(dieuKienNgay(ui->ngaybd_sc->date(), ui->ngaykt_sc->date()), cauLenh(false, true));
     qDebug().noquote() << "Go loi search" << m_sc.model()->query().lastQuery();
-    TinhTongPhieuSC();
 }
 
 void DV_HoSoXeHoanTat::on_pushButton_refresh_sc_clicked()
 {
     m_sc.lietKe(QString());
-    TinhTongPhieuSC();
     ui->lineEdit->clear();
 }
 
 void DV_HoSoXeHoanTat::on_lineEdit_2_returnPressed()
 {
     m_ban.lietKe(ui->lineEdit_2->text());
-    TinhTongPhieuBan();
 }
 
 void DV_HoSoXeHoanTat::on_pushButton_2_clicked() { on_lineEdit_2_returnPressed(); }
@@ -108,13 +107,11 @@ void DV_HoSoXeHoanTat::on_pushButton_2_clicked() { on_lineEdit_2_returnPressed()
 void DV_HoSoXeHoanTat::on_search_pb_clicked()
 {
     m_ban.chay(dieuKienNgay(ui->ngaybd_pb->date(), ui->ngaykt_pb->date()), cauLenh(true, true));
-    TinhTongPhieuBan();
 }
 
 void DV_HoSoXeHoanTat::on_pushButton_refresh_pb_clicked()
 {
     m_ban.lietKe(QString());
-    TinhTongPhieuBan();
     ui->lineEdit_2->clear();
 }
 

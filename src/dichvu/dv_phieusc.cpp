@@ -275,6 +275,15 @@ void DV_PhieuSC::ganLuoi(QTableView *view, CustomProxyModel *proxy, QSqlTableMod
         datCheDoCot(view->horizontalHeader(), c, QHeaderView::ResizeToContents);
 }
 
+bool DV_PhieuSC::dongCoVtpt(QString *loi) const
+{
+    return GiaDong::dongCoVtpt(
+        {{modelTabVtpt, TabVTPTGCModelSC::cotVtpt, QStringLiteral("Vật tư - Phụ tùng - Gia công")},
+         {modelTabVtd, modelTabVtd->cotVtpt(), QStringLiteral("Vật tư đồng")},
+         {modelTabVts, modelTabVts->cotVtpt(), QStringLiteral("Vật tư sơn")}},
+        loi);
+}
+
 QList<QSqlTableModel *> DV_PhieuSC::thuTuLuu() const
 {
     return {modelTabVtpt, modelTabCld, modelTabCldDong, modelTabVtd, modelTabCldSon, modelTabVts};
@@ -519,6 +528,8 @@ DV_PhieuSC::KetQuaLuu DV_PhieuSC::luuPhieu(QString *loi)
 {
     tongTien(0);
     ghiTuForm();
+    if (!dongCoVtpt(loi))
+        return LoiLuoi;
     const QVariant soCu = phieuSC->SOPHIEUID.get();
     bool dauLoi = false;
     bool ok;
@@ -581,7 +592,7 @@ bool DV_PhieuSC::luuTab()
 {
     QString loi;
     GiaDong::KhoiPhuc giu;
-    if (luuLuoi(thuTuLuu(), &loi))
+    if (dongCoVtpt(&loi) && luuLuoi(thuTuLuu(), &loi))
         return true;
     hopChu(this, QMessageBox::Critical, QStringLiteral("Lỗi cập nhật"), chuLoi(QStringLiteral("Lỗi cập nhật tab "), loi),
            QMessageBox::Ok);

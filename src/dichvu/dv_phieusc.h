@@ -124,6 +124,8 @@ private:
     // The header as the widgets show it, to tell unsaved changes.
     QString anhChupDau() const;
     QList<QSqlTableModel *> thuTuLuu() const;
+    // False, with the line named, while a part grid holds a line without a part.
+    bool dongCoVtpt(QString *loi) const;
     void ganLuoi(QTableView *view, CustomProxyModel *proxy, QSqlTableModel *model, const QList<int> &so,
                  const QList<int> &giua, const QList<int> &an, int gian, const QList<int> &vuaNoiDung);
     // The record's figures from the form, before its header is written.

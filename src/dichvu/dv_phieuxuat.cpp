@@ -210,7 +210,8 @@ void DV_PhieuXuat::on_toolButtonThemVtpt_clicked()
 
 void DV_PhieuXuat::setTongTien()
 {
-    ui->doubleSpinBoxTong->setValue(m_phieu->modelChiTiet()->tinhTongTien());
+    // Whole đồng, as the save stores it.
+    ui->doubleSpinBoxTong->setValue(static_cast<double>(qRound64(m_phieu->modelChiTiet()->tinhTongTien())));
 }
 
 void DV_PhieuXuat::on_pushButtonIn_clicked()

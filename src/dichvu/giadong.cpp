@@ -84,6 +84,32 @@ QString locTheoPhieu(const QSqlTableModel *model, const QString &cotKhoa, const 
     return QStringLiteral("%1 = %2 and %3").arg(cotKhoa, model->database().driver()->formatValue(f), dieuKien);
 }
 
+bool soLuongHopLe(const QVariant &soLuong)
+{
+    if (soLuong.toDouble() >= 0)
+        return true;
+    QMessageBox::warning(nullptr, QStringLiteral("Warning"), QStringLiteral("Số lượng không thể nhỏ hơn 0"),
+                         QMessageBox::Ok);
+    return false;
+}
+
+bool dongCoVtpt(std::initializer_list<LuoiVtpt> luoi, QString *loi)
+{
+    for (const LuoiVtpt &l : luoi) {
+        for (int r = 0, n = l.model->rowCount(); r < n; ++r) {
+            if (laDongXoa(l.model, r)
+                || !l.model->data(l.model->index(r, l.cotVtpt), Qt::EditRole).toString().trimmed().isEmpty())
+                continue;
+            *loi = QStringLiteral("Dòng %1%2 chưa có mã vật tư phụ tùng: chọn vật tư phụ tùng cho dòng này hoặc "
+                                  "xóa dòng rồi lưu lại.")
+                       .arg(r + 1)
+                       .arg(l.ten.isEmpty() ? QString() : QStringLiteral(" của \"%1\"").arg(l.ten));
+            return false;
+        }
+    }
+    return true;
+}
+
 void baoLoiLay(const QString &loi)
 {
     hopChu(nullptr, QMessageBox::Warning, QStringLiteral("Lỗi lấy dữ liệu "), chuLoi(QStringLiteral("Kiểm tra lỗi "), loi),

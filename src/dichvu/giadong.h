@@ -5,6 +5,7 @@
 #include <QSqlTableModel>
 #include <QStringList>
 #include <QtGlobal>
+#include <initializer_list>
 #include <vector>
 
 class DQModel;
@@ -40,6 +41,21 @@ void theoThuTuNhap(QSqlTableModel *model, const QString &cotKhoa);
 
 // True for a row marked for removal and not yet submitted.
 bool laDongXoa(const QSqlTableModel *model, int row);
+
+// A part quantity typed into a line: below 0 is refused with the warning "Số lượng không
+// thể nhỏ hơn 0"; 0 is taken.
+bool soLuongHopLe(const QVariant &soLuong);
+
+// A part grid of a document: its model, the part column and the tab that shows it.
+struct LuoiVtpt
+{
+    const QSqlTableModel *model;
+    int cotVtpt;
+    QString ten;
+};
+// Before a document's part grids are saved: false, with the line named in *loi (its number
+// in the grid, and the grid's tab), when a row not marked for removal holds no part.
+bool dongCoVtpt(std::initializer_list<LuoiVtpt> luoi, QString *loi);
 
 // The warning of a part line whose repair code or part cannot be read ("Lỗi lấy dữ liệu ").
 void baoLoiLay(const QString &loi);

@@ -91,8 +91,7 @@ bool HoSoChungTu::chay(const DQWhere &dk, const QString &mau)
     datTieuDe();
     if (!ok)
         m_truyVan.baoLoi();
-    if (m_sauKhiDoc)
-        m_sauKhiDoc();
+    sauKhiDoc();
     return ok;
 }
 
@@ -102,8 +101,7 @@ bool HoSoChungTu::chayLai()
     datTieuDe();
     if (!ok)
         m_truyVan.baoLoi();
-    if (m_sauKhiDoc)
-        m_sauKhiDoc();
+    sauKhiDoc();
     return ok;
 }
 
@@ -124,6 +122,12 @@ const QIcon &HoSoChungTu::bieuTuongTim()
 bool HoSoChungTu::coQuyenHoaDon(QWidget *parent)
 {
     return Common::kiemTraQuyen(QUYEN_ADKT, QStringLiteral("hóa đơn (xuất hóa đơn)"), parent);
+}
+
+void HoSoChungTu::sauKhiDoc() const
+{
+    for (const auto &f : m_sauKhiDoc)
+        f();
 }
 
 double HoSoChungTu::tong(int cot) const { return tong(cot, -1); }

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <vector>
 
 class QDialog;
 class QIcon;
@@ -53,9 +54,9 @@ public:
     // The invoicing right ("adkt"), needed by every path to the invoice form
     // (Common::kiemTraQuyen).
     static bool coQuyenHoaDon(QWidget *parent);
-    // Runs after every read of the list (a search, a refresh, the re-read after a document),
-    // so that a total shown beside it never stays behind its rows.
-    void datSauKhiDoc(std::function<void()> f) { m_sauKhiDoc = std::move(f); }
+    // f runs, after those given before, after every read of the list (a search, a refresh,
+    // the re-read after a document), so that a total shown beside it never stays behind its rows.
+    void datSauKhiDoc(std::function<void()> f) { m_sauKhiDoc.push_back(std::move(f)); }
     // The sum of a column over every row of the list, not only those fetched so far; an
     // unreadable cell counts 0.
     double tong(int cot) const;
@@ -76,7 +77,8 @@ private:
     QStringList m_cotTim;
     QStringList m_tieuDe;
     int m_cotDau;
-    std::function<void()> m_sauKhiDoc;
+    std::vector<std::function<void()>> m_sauKhiDoc;
+    void sauKhiDoc() const;
 };
 
 #endif

@@ -220,6 +220,10 @@ bool PhieuBanVT::ghiDauPhieu(bool daLuu)
 
 bool PhieuBanVT::luu(QSqlTableModel *dong, bool daLuu, QString *loi, bool *loiDau)
 {
+    if (loiDau)
+        *loiDau = false;
+    if (!GiaDong::dongCoVtpt({{dong, TabVTPTGCModelPBVT::cVtpt, QString()}}, loi))
+        return false;
     bool hongDau = false;
     // The restore after a rollback puts the pending rows back as they were, without pricing.
     GiaDong::KhoiPhuc giu;

@@ -215,6 +215,14 @@ bool PhieuBaoGia::luuMotLan(const std::function<bool(QString *)> &ghiPhieu, QStr
 bool PhieuBaoGia::luu(const std::function<bool(QString *)> &ghiPhieu, QString *loi, LoiLuu *noiLoi)
 {
     LoiLuu noi = LoiLuu::GiaoDich;
+    if (!GiaDong::dongCoVtpt({{modelVtpt, TabVTPTGCModel::cotVtpt, QStringLiteral("Vật tư - Phụ tùng - Gia công")},
+                              {modelVtDong, modelVtDong->cotVtpt(), QStringLiteral("Vật tư đồng")},
+                              {modelVtSon, modelVtSon->cotVtpt(), QStringLiteral("Vật sơn")}},
+                             loi)) {
+        if (noiLoi)
+            *noiLoi = LoiLuu::Luoi;
+        return false;
+    }
     const bool ok = luuThuLai([&](QString *l, bool *xungDot) { return luuMotLan(ghiPhieu, l, &noi, xungDot); }, loi);
     if (noiLoi)
         *noiLoi = noi;

@@ -8,6 +8,7 @@
 #include "phknhapxuatmodel.h"
 
 #include <QDebug>
+#include <QVector>
 #include <QSqlError>
 #include <QSqlRecord>
 #include <cmath>
@@ -273,6 +274,8 @@ bool PHKNhapXuat::kiemTraTonXuat(QString *loi, bool khoa)
         "WHERE c.PHKNXCTID = ? AND c.VTPTID = ? AND c.KHOID = ? AND NOT IFNULL(c.IS_PHIEU_NHAP, FALSE)) "
         "FROM TON_KHO t WHERE t.VTPTID = ? AND t.KHOID = ?")
               + (khoa ? QStringLiteral(" FOR UPDATE") : QString()));
+    // The stock left after the slip is shown only once every line has passed.
+    QVector<QPair<int, double>> conLai;
     const int soDong = m_chiTiet->rowCount();
     for (int r = 0; r < soDong; ++r) {
         if (GiaDong::laDongXoa(m_chiTiet, r))
@@ -308,11 +311,13 @@ bool PHKNhapXuat::kiemTraTonXuat(QString *loi, bool khoa)
             }
             return false;
         }
-        if (khoa)
-            continue;
-        const QModelIndex o = m_chiTiet->index(r, PHKNhapXuatModel::cTonHienTai);
-        if (lamTronSoLuong(o.data(Qt::EditRole).toDouble()) != lamTronSoLuong(ton - soLuong))
-            m_chiTiet->QSqlTableModel::setData(o, ton - soLuong, Qt::EditRole);
+        if (!khoa)
+            conLai.append({r, ton - soLuong});
+    }
+    for (const auto &c : qAsConst(conLai)) {
+        const QModelIndex o = m_chiTiet->index(c.first, PHKNhapXuatModel::cTonHienTai);
+        if (lamTronSoLuong(o.data(Qt::EditRole).toDouble()) != lamTronSoLuong(c.second))
+            m_chiTiet->QSqlTableModel::setData(o, c.second, Qt::EditRole);
     }
     return true;
 }
@@ -438,6 +443,11 @@ bool PHKNhapXuat::kiemTraNguonConMo(QString *loi)
 
 bool PHKNhapXuat::luu(bool daLuu, const DanhDauNguon &danhDauNguon, QString *loi, LoiLuu *kieu)
 {
+    if (!GiaDong::dongCoVtpt({{m_chiTiet, PHKNhapXuatModel::cVtpt, QString()}}, loi)) {
+        if (kieu)
+            *kieu = LoiDong;
+        return false;
+    }
     LoiLuu buoc = KhongLoi;
     const QVariant soCu = SOPHIEUID.get();
     GiaDong::KhoiPhuc giu;

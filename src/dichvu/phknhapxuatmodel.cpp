@@ -74,6 +74,8 @@ bool PHKNhapXuatModel::setData(const QModelIndex &idx, const QVariant &value, in
     const int r = idx.row();
     switch (idx.column()) {
     case cSoLuong: {
+        if (!GiaDong::soLuongHopLe(value))
+            return false;
         const QVariant deNghi = o(r, cSlDeNghi);
         // Only a receipt line whose request gave a quantity is limited by it.
         if (o(r, cLaPhieuNhap).toBool() && !deNghi.isNull() && deNghi.toDouble() > 0

@@ -81,6 +81,10 @@ void PKHDNDuTru::inPhieu(const QString &id)
 
 bool PKHDNDuTru::luu(bool daLuu, QString *loi, bool *loiDau)
 {
+    if (loiDau)
+        *loiDau = false;
+    if (!GiaDong::dongCoVtpt({{m_chiTiet, DndtVTPTModel::cVtpt, QString()}}, loi))
+        return false;
     bool hongDau = false;
     GiaDong::KhoiPhuc giu;
     const bool ok = luuLuoi({m_chiTiet}, loi, [&](QString *l) {

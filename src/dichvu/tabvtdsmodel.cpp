@@ -53,6 +53,8 @@ bool TabVtDSModel::setData(const QModelIndex &idx, const QVariant &value, int ro
         ghi(r, m_cot.donGia, static_cast<double>(m_vtpt->DON_GIA_BAN));
         capNhatThanhTien(r, o(r, m_cot.soLuong).toFloat(), 0);
     } else if (idx.column() == m_cot.soLuong) {
+        if (!GiaDong::soLuongHopLe(value))
+            return false;
         m_vtpt->VTPTID = o(r, m_cot.vtpt);
         capNhatThanhTien(r, value.toFloat(), giamDong(r));
     }

@@ -19,6 +19,8 @@ public:
 
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
+    // The part code's column.
+    int cotVtpt() const { return m_cot.vtpt; }
 
 protected:
     // Positions of the columns the pricing reads and writes.

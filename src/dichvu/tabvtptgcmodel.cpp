@@ -10,7 +10,7 @@
 namespace {
 
 enum Cot {
-    cPhieu = 0, cMaSC = 1, cVtpt = 2, cTen = 3, cDvt = 4, cSoLuong = 5, cDonGia = 6, cGiam = 7,
+    cPhieu = 0, cMaSC = 1, cVtpt = TabVTPTGCModel::cotVtpt, cTen = 3, cDvt = 4, cSoLuong = 5, cDonGia = 6, cGiam = 7,
     cThanhTien = 8, cTienGiam = 9, cGiaVon = 12, cTienDoiTac = 18, cTenDoiTac = 19,
     cTheoGiaBan = 20, cHeSo = 21, cGiaBan = 22, cGiaDL = 23
 };
@@ -74,6 +74,8 @@ bool TabVTPTGCModel::setData(const QModelIndex &idx, const QVariant &value, int 
         capNhatThanhTien(r, o(r, cSoLuong).toFloat(), o(r, cGiam).toFloat());
         break;
     case cSoLuong:
+        if (!GiaDong::soLuongHopLe(value))
+            return false;
         capNhatThanhTien(r, value.toFloat(), o(r, cGiam).toFloat());
         break;
     case cGiam: {

@@ -21,6 +21,8 @@ public:
 
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
+    // The part code's column.
+    static constexpr int cotVtpt = 2;
 
 private:
     MaSC *m_maSC;

@@ -61,6 +61,8 @@ bool TabVTPTGCModelPBVT::setData(const QModelIndex &idx, const QVariant &value, 
         capNhatThanhTien(r, o(r, cSoLuong).toFloat(), o(r, cGiam).toFloat());
         break;
     case cSoLuong:
+        if (!GiaDong::soLuongHopLe(value))
+            return false;
         capNhatThanhTien(r, value.toFloat(), o(r, cGiam).toFloat());
         break;
     case cGiam: {

@@ -6,7 +6,8 @@
 namespace {
 
 enum Cot {
-    cMaSC = 1, cVtpt = 2, cTen = 3, cDvt = 4, cSoLuong = 5, cViTri = 6, cTamXuat = 7, cNoKhach = 8, cTon = 10,
+    cMaSC = 1, cVtpt = TabVTPTGCModelSC::cotVtpt, cTen = 3, cDvt = 4, cSoLuong = 5, cViTri = 6, cTamXuat = 7,
+    cNoKhach = 8, cTon = 10,
     cDonGia = 11, cGiam = 13, cThanhTien = 14, cTienGiam = 15, cGiaVon = 17, cTienDoiTac = 23, cTenDoiTac = 24,
     cTheoGiaBan = 25, cHeSo = 26, cGiaBan = 27, cGiaDL = 28
 };
@@ -79,6 +80,8 @@ bool TabVTPTGCModelSC::setData(const QModelIndex &idx, const QVariant &value, in
         capNhatThanhTien(r, o(r, cSoLuong).toFloat(), o(r, cGiam).toDouble());
         break;
     case cSoLuong:
+        if (!GiaDong::soLuongHopLe(value))
+            return false;
         capNhatThanhTien(r, value.toFloat(), o(r, cGiam).toDouble());
         break;
     case cGiam:

@@ -7,6 +7,7 @@
 
 #include <QItemSelectionModel>
 #include <QMessageBox>
+#include <QSet>
 #include <QSqlError>
 #include <QSqlQueryModel>
 #include <QStringList>
@@ -29,11 +30,16 @@ ThanhToanNhanh::ThanhToanNhanh(QItemSelectionModel *chon, QSqlQueryModel *model,
     }
     double tong = 0;
     int truoc = -999;
+    // Each line shows its invoice's total: an invoice counts once however many are selected.
+    QSet<QString> daCong;
     for (const QModelIndex &i : chonDong) {
         if (i.row() == truoc)
             continue;
         truoc = i.row();
-        tong += model->index(truoc, 6).data().toDouble();
+        if (!daCong.contains(model->index(truoc, 0).data().toString())) {
+            daCong.insert(model->index(truoc, 0).data().toString());
+            tong += model->index(truoc, 6).data().toDouble();
+        }
         if (model->index(truoc, 2).data().toString() != soHD)
             QMessageBox::warning(this, QStringLiteral("Error"),
                                  QStringLiteral("Trong danh sach có 2 <b>hóa đơn khác nhau</b>, bạn có thể bỏ qua tin "

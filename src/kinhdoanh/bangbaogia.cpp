@@ -39,14 +39,9 @@ DQ_DANG_KY_MODEL(BangBaoGia, "BANG_BAO_GIA",
 namespace {
 const char *const bangPhuKienBaoGia = "BANG_BAO_GIA_CHI_TIET_PHU_KIEN_DINH_KEM";
 
-// Writes the code into the BAOGIAID column of every row of the model.
 void ghiMaVaoLuoi(QSqlTableModel *m, const QString &ma)
 {
-    const int cot = m->fieldIndex(QStringLiteral("BAOGIAID"));
-    if (cot < 0)
-        return;
-    for (int r = 0; r < m->rowCount(); ++r)
-        m->setData(m->index(r, cot), ma, Qt::EditRole);
+    ghiVaoCot(m, QStringLiteral("BAOGIAID"), ma);
 }
 } // namespace
 
@@ -185,6 +180,13 @@ QList<QStandardItem *> BangBaoGia::taoDongHienThi(const QString &loaiXe, const Q
 
 bool BangBaoGia::themMoi()
 {
+    // A code the form could not draw when it opened is drawn now, or nothing is stored.
+    if (chuoi(BAOGIAID.get()).isEmpty()) {
+        if (!common::soMoi(QStringLiteral("BANG_BAO_GIA"), QStringLiteral("BG"), QStringLiteral("BAOGIAID"), &BAOGIAID,
+                           &thongBaoLoi))
+            return false;
+        doiMa(chuoi(BAOGIAID.get()));
+    }
     if (insert())
         return true;
     const QString loi = thongBaoLoi;

@@ -2,11 +2,9 @@
 
 #include "danhsachkhachhang.h"
 
-#include <QSqlDriver>
-#include <QSqlField>
 #include <QSqlRecord>
 
-DanhSachMoiGioi::DanhSachMoiGioi(QObject *parent, QSqlDatabase db) : QSqlTableModel(parent, db)
+DanhSachMoiGioi::DanhSachMoiGioi(QObject *parent, QSqlDatabase db) : BangLocGan(parent, db)
 {
     setTable(QStringLiteral("HOA_HONG_CHO_MOI_GIOI"));
 }
@@ -21,9 +19,7 @@ Qt::ItemFlags DanhSachMoiGioi::flags(const QModelIndex &index) const
 
 bool DanhSachMoiGioi::timTheoTen(const QString &text)
 {
-    QSqlField mau(QStringLiteral("TEN"), QVariant::String);
-    mau.setValue(DanhSachKhachHang::mauChua(text));
-    setFilter(QStringLiteral("TEN LIKE %1 ESCAPE '!'").arg(database().driver()->formatValue(mau)));
+    datLoc(QStringLiteral("TEN LIKE ? ESCAPE '!'"), {DanhSachKhachHang::mauChua(text)});
     return select();
 }
 

@@ -1,11 +1,11 @@
 #ifndef DANHSACHMOIGIOI_H
 #define DANHSACHMOIGIOI_H
 
-#include <QSqlTableModel>
+#include "banglocgan.h"
 
 // The brokers (HOA_HONG_CHO_MOI_GIOI) as the commission payee picker lists them: edited in
 // place and written when the current row changes, except the code, which stays as stored.
-class DanhSachMoiGioi : public QSqlTableModel
+class DanhSachMoiGioi : public BangLocGan
 {
     Q_OBJECT
 public:

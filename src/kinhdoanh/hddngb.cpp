@@ -170,6 +170,49 @@ QString HDDNGB::locPhuKien(const QString &deNghiGiaBanId)
                                     QSqlDatabase::database());
 }
 
+QString HDDNGB::locHoaHong(const QString &deNghiGiaBanId)
+{
+    return BangTuChon::dieuKienBang(QStringLiteral("HD_DNGB_HOA_HONG.DENGHIGIABANID"), deNghiGiaBanId,
+                                    QSqlDatabase::database());
+}
+
+bool HDDNGB::laySoMoi(QString *loi)
+{
+    DQField<QString> so;
+    if (!common::soMoi(tableName(), QStringLiteral("HD"), primaryKeyName(), &so, loi))
+        return false;
+    const QString ma = chuoi(so.get());
+    // The line keys drawn under no number are drawn again under the new one.
+    QStringList khoaDong;
+    for (int i = 0; i < listHDDNGBChiTiet.size(); ++i) {
+        khoaDong << common::getIndexChiTietXe(ma, i);
+        if (khoaDong.last().isEmpty()) {
+            *loi = chuLoi(QStringLiteral("Không lấy được số phiếu mới "), common::lastError());
+            return false;
+        }
+    }
+    DENGHIGIABANID.set(ma);
+    const QSqlDatabase db = QSqlDatabase::database();
+    for (int i = 0; i < listHDDNGBChiTiet.size(); ++i) {
+        HDDNGBChiTiet *dong = listHDDNGBChiTiet.at(i).get();
+        dong->setDeNghiGiaBanId(ma, true);
+        dong->IDCHITIETXE.set(khoaDong.at(i));
+        AnhChupLuoi cho(dong->modelChiTietDongThung);
+        cho.datLoc(BangTuChon::dieuKienBang(QStringLiteral("IDCHITIETXE"), khoaDong.at(i), db));
+        cho.khoiPhuc();
+        ghiVaoCot(dong->modelChiTietDongThung, QStringLiteral("IDCHITIETXE"), khoaDong.at(i));
+    }
+    // A new filter reads a grid again: its pending rows are put back on the new number.
+    for (const auto &luoi : {std::make_pair(static_cast<QSqlTableModel *>(modelPhuKien), locPhuKien(ma)),
+                             std::make_pair(static_cast<QSqlTableModel *>(modelHoaHong), locHoaHong(ma))}) {
+        AnhChupLuoi cho(luoi.first);
+        cho.datLoc(luoi.second);
+        cho.khoiPhuc();
+        ghiVaoCot(luoi.first, QStringLiteral("DENGHIGIABANID"), ma);
+    }
+    return true;
+}
+
 QString HDDNGB::soNguyen(qint64 x)
 {
     return QString::number(x);

@@ -148,8 +148,14 @@ public:
     void chupTruocKhiLuu();
     void ketThucLuu(bool daXacNhan);
 
+    // For a new proposal that opened without a number: draws one and moves the lines (each
+    // with a line key of the new number), their body rows, the accessory and the commission
+    // rows to it. False with the reason, and nothing changed, when a number cannot be drawn.
+    bool laySoMoi(QString *loi);
+
     // "<table>.DENGHIGIABANID = '<code>'", the code formatted by the driver.
     static QString locPhuKien(const QString &deNghiGiaBanId);
+    static QString locHoaHong(const QString &deNghiGiaBanId);
     // A sum shown as a whole number.
     static QString soNguyen(qint64 x);
 

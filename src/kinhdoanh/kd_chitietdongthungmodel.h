@@ -1,6 +1,8 @@
 #ifndef KD_CHITIETDONGTHUNGMODEL_H
 #define KD_CHITIETDONGTHUNGMODEL_H
 
+#include "luoichitietthung.h"
+
 #include <QColor>
 #include <QSqlTableModel>
 
@@ -13,13 +15,17 @@ class ChiTietDongThungModelCoSo : public QSqlTableModel
 public:
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    // A specification name typed in: the row takes the part's allowed specification of that
+    // name (the standard one first) and its changed flag says whether it is the standard
+    // one; a name no specification of the part has marks the row changed.
+    bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
     QColor mauNen(const QModelIndex &index) const;
 
 protected:
-    ChiTietDongThungModelCoSo(int cotMa, int cotTen, int cotQuyCach, int cotThayDoi, QObject *parent);
+    ChiTietDongThungModelCoSo(const CotLuoiThung &cot, QObject *parent);
 
 private:
-    const int m_cotMa, m_cotTen, m_cotQuyCach, m_cotThayDoi;
+    const CotLuoiThung m_cot;
 };
 
 // Over MAU_DONG_THUNG_BAO_GIA_CHI_TIET (quotation lines).

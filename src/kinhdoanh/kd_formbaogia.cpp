@@ -57,9 +57,9 @@ kd_FormBaogia::kd_FormBaogia(const QString &tiepXucId, KhachHang *khachHang, QWi
     form->setupUi(this);
     form->textEdit->setText(QString::fromUtf8(ghiChuMacDinh));
     bangBaoGia = new BangBaoGia(form->lineEditSoBaoGia->text());
-    form->lineEditSoBaoGia->setText(
-        common::getIndex(QStringLiteral("BANG_BAO_GIA"), QStringLiteral("BG"), QStringLiteral("BAOGIAID"), false));
-    bangBaoGia->BAOGIAID.set(form->lineEditSoBaoGia->text());
+    common::soMoiKhiMo(parent, QStringLiteral("BANG_BAO_GIA"), QStringLiteral("BG"), QStringLiteral("BAOGIAID"),
+                       &bangBaoGia->BAOGIAID);
+    form->lineEditSoBaoGia->setText(chuoi(bangBaoGia->BAOGIAID.get()));
     // The accessory rows of the new code (none yet), so the picker's rows stay in view.
     bangBaoGia->modelPhuKien->setFilter(BangBaoGia::locPhuKien(form->lineEditSoBaoGia->text()));
     bangBaoGia->modelPhuKien->select();

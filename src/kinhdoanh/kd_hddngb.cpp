@@ -33,12 +33,6 @@
 #include <QTimer>
 
 namespace {
-// "HD_DNGB_HOA_HONG.DENGHIGIABANID = '<code>'", the code formatted by the driver.
-QString locHoaHong(const QString &ma)
-{
-    return BangTuChon::dieuKienBang(QStringLiteral("HD_DNGB_HOA_HONG.DENGHIGIABANID"), ma, QSqlDatabase::database());
-}
-
 // Marks a field to be written again with the value it holds.
 void giuLai(DQBaseField &f)
 {
@@ -52,10 +46,10 @@ KD_HDDNGB::KD_HDDNGB(const QString &khid, BangBaoGia *baoGia, QWidget *parent)
     ui->setupUi(this);
     m_deNghi = new HDDNGB(QString());
     ui->pushButton_capNhat->setText(QStringLiteral("Tạo đề nghị"));
-    ui->lineEditSoHD->setText(common::getIndex(m_deNghi->tableName(), QStringLiteral("HD"),
-                                               m_deNghi->primaryKeyName(), false));
-    const QString ma = ui->lineEditSoHD->text();
-    m_deNghi->DENGHIGIABANID.set(ma);
+    common::soMoiKhiMo(parent, m_deNghi->tableName(), QStringLiteral("HD"), m_deNghi->primaryKeyName(),
+                       &m_deNghi->DENGHIGIABANID);
+    const QString ma = chuoi(m_deNghi->DENGHIGIABANID.get());
+    ui->lineEditSoHD->setText(ma);
     // Both grids on the new code (no rows yet), so their pending rows can be put back after a
     // failed save.
     m_deNghi->modelPhuKien->setFilter(HDDNGB::locPhuKien(ma));
@@ -82,7 +76,7 @@ KD_HDDNGB::KD_HDDNGB(const QString &khid, BangBaoGia *baoGia, QWidget *parent)
     ui->lineEditDiaChiGiaoXe->setText(chuoi(Common::thamSo.diaChiGiaoXe.get()));
     ui->lineEditthoiGianGiaoXedikien->setText(chuoi(m_deNghi->THOI_GIAN_GIAO_XE_DU_KIEN.get()));
     khoiTaoGiaoDien();
-    m_deNghi->modelHoaHong->setFilter(locHoaHong(ma));
+    m_deNghi->modelHoaHong->setFilter(HDDNGB::locHoaHong(ma));
     m_deNghi->modelHoaHong->select();
     on_comboBox_currentIndexChanged(ui->comboBox->currentIndex());
 }
@@ -109,7 +103,7 @@ KD_HDDNGB::KD_HDDNGB(const QString &deNghiGiaBanId, QWidget *parent)
         return;
     }
     ui->lineEditSoHD->setText(chuoi(m_deNghi->DENGHIGIABANID.get()));
-    m_deNghi->modelHoaHong->setFilter(locHoaHong(deNghiGiaBanId));
+    m_deNghi->modelHoaHong->setFilter(HDDNGB::locHoaHong(deNghiGiaBanId));
     m_deNghi->modelHoaHong->select();
     m_deNghi->loadBaoGiaChiTietXeModel();
 
@@ -416,6 +410,14 @@ bool KD_HDDNGB::capNhatDeNghi()
 {
     if (m_napLoi)
         return false;
+    QString loiSo;
+    if (!m_daLuu && chuoi(m_deNghi->DENGHIGIABANID.get()).isEmpty()) {
+        if (!m_deNghi->laySoMoi(&loiSo)) {
+            hopChu(this, QMessageBox::Warning, QStringLiteral("Lỗi cập nhật báo giá"), loiSo, QMessageBox::Ok);
+            return false;
+        }
+        ui->lineEditSoHD->setText(chuoi(m_deNghi->DENGHIGIABANID.get()));
+    }
     ganVaoBanGhi();
     QList<QPair<QString, QString>> hop;
     QString loi;
@@ -497,7 +499,7 @@ bool KD_HDDNGB::luuMotLan(QList<QPair<QString, QString>> *hop, QString *loi, boo
         }
         return thatBai(loiCsdl(e), e);
     }
-    d->modelHoaHong->setFilter(locHoaHong(ma));
+    d->modelHoaHong->setFilter(HDDNGB::locHoaHong(ma));
     if (!d->modelHoaHong->select())
         return thatBai(loiCsdl(d->modelHoaHong->lastError()), d->modelHoaHong->lastError());
 

@@ -1,6 +1,7 @@
 #include "kd_nhacungcap.h"
 #include "ui_kd_nhacungcap.h"
 
+#include "banglocgan.h"
 #include "baoloi.h"
 #include "customproxymodel.h"
 #include "dialognhacc.h"
@@ -18,7 +19,7 @@ KD_NhaCungCap::KD_NhaCungCap(QWidget *parent) : QDialog(parent), ui(new Ui::KD_N
 {
     ui->setupUi(this);
 
-    m_model = new QSqlTableModel(this, QSqlDatabase::database());
+    m_model = new BangLocGan(this, QSqlDatabase::database());
     m_model->setTable(m_banGhi.tableName());
     m_model->setEditStrategy(QSqlTableModel::OnManualSubmit);
     chonLai();
@@ -105,7 +106,9 @@ void KD_NhaCungCap::on_toolButton_clicked()
 
 void KD_NhaCungCap::on_editsearch_returnPressed()
 {
-    m_model->setFilter(NhaCungCap::dieuKienTim(ui->editsearch->text()));
+    QVariantList giaTri;
+    const QString dieuKien = NhaCungCap::dieuKienTim(ui->editsearch->text(), &giaTri);
+    m_model->datLoc(dieuKien, giaTri);
     chonLai();
     qDebug() << m_model->query().lastQuery();
 }

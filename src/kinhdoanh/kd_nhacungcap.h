@@ -1,6 +1,7 @@
 #ifndef KD_NHACUNGCAP_H
 #define KD_NHACUNGCAP_H
 
+#include "banglocgan.h"
 #include "nhacungcap.h"
 
 #include <QDialog>
@@ -39,7 +40,7 @@ private:
     void chonLai();
 
     std::unique_ptr<Ui::KD_NhaCungCap> ui;
-    QSqlTableModel *m_model;
+    BangLocGan *m_model;
     CustomProxyModel *m_proxy;
     QMenu *m_menu;
     QSqlQueryModel *m_nhomKhach;

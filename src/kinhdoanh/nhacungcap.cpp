@@ -1,10 +1,9 @@
 #include "nhacungcap.h"
 
 #include "common.h"
+#include "danhsachkhachhang.h"
 
 #include <QSqlDatabase>
-#include <QSqlDriver>
-#include <QSqlField>
 
 DQ_DANG_KY_MODEL(NhaCungCap, "NHA_CUNG_CAP",
     DQ_COT(NCCID, DQClause(DQClause::NotNull) | DQClause(DQClause::PrimaryKey))
@@ -52,15 +51,9 @@ bool NhaCungCap::themVoiMaMoi(const QString &maDaCap)
     return false;
 }
 
-QString NhaCungCap::dieuKienTim(const QString &text)
+QString NhaCungCap::dieuKienTim(const QString &text, QVariantList *giaTri)
 {
-    QString mau = text.normalized(QString::NormalizationForm_C);
-    mau.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
-    mau.replace(QLatin1Char('%'), QLatin1String("\\%"));
-    mau.replace(QLatin1Char('_'), QLatin1String("\\_"));
-    QSqlField f(QString(), QVariant::String);
-    f.setValue(QLatin1Char('%') + mau + QLatin1Char('%'));
-    // The driver quotes the value and escapes its quotes and backslashes.
-    const QString giaTri = QSqlDatabase::database().driver()->formatValue(f);
-    return QStringLiteral("NCCID LIKE %1 OR TEN_KH LIKE %1").arg(giaTri);
+    const QString mau = DanhSachKhachHang::mauChua(text);
+    *giaTri = {mau, mau};
+    return QStringLiteral("NCCID LIKE ? ESCAPE '!' OR TEN_KH LIKE ? ESCAPE '!'");
 }

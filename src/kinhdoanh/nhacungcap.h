@@ -35,8 +35,8 @@ public:
     // A new supplier code; nothing is stored.
     static QString maMoi();
     // The NHA_CUNG_CAP filter keeping the suppliers whose code or name contains text,
-    // matched literally (quote, % and _ escaped).
-    static QString dieuKienTim(const QString &text);
+    // matched literally; *giaTri gets the values of its "?".
+    static QString dieuKienTim(const QString &text, QVariantList *giaTri);
 };
 
 #endif

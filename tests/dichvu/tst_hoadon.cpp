@@ -114,6 +114,7 @@ private slots:
     void dauHoaDonTrenPhieu();
     void luuHongKhongGhiGi();
     void thanhToanNhanh();
+    void thanhToanHaiHoaDon();
     void thanhToanHong_data();
     void thanhToanHong();
     void hoSoTongVaTim();
@@ -496,7 +497,8 @@ void tst_hoadon::thanhToanNhanh()
         auto *d = qobject_cast<ThanhToanNhanh *>(w);
         QVERIFY(d);
         QCOMPARE(tim<QLabel>(d, QStringLiteral("labelSoHD"))->text(), QStringLiteral("0007001"));
-        QCOMPARE(hop(d, "doubleSpinBoxTongTien")->value(), 8800000.0);
+        // Both lines are of one invoice: its total once.
+        QCOMPARE(hop(d, "doubleSpinBoxTongTien")->value(), 4400000.0);
         QCOMPARE(d->dongThanhToan().size(), 2);
         tim<QDateEdit>(d, QStringLiteral("dateEdit"))->setDate(QDate(2024, 3, 5));
         tim<QTextEdit>(d, QStringLiteral("textEditGhiChu"))->setPlainText(QStringLiteral("ck"));
@@ -515,6 +517,44 @@ void tst_hoadon::thanhToanNhanh()
     DV_HoSoHoaDonDaThuTien da(nullptr);
     QCOMPARE(da.modelHoSo()->rowCount(), 2);
     QCOMPARE(hop(&da, "doubleSpinBoxTong")->value(), 4400000.0);
+}
+
+// Lines of two invoices selected: "Thanh toán" counts each invoice's total once.
+void tst_hoadon::thanhToanHaiHoaDon()
+{
+    taoHoaDon(QStringLiteral("HD-HA"), QStringLiteral("0000952"), QDate(2024, 4, 1), 6254337);
+    taoDong(QStringLiteral("HD-HA"), QStringLiteral("SC-DAU"), 3000000, 3300000, false, QStringLiteral("SCHA.1"));
+    taoDong(QStringLiteral("HD-HA"), QStringLiteral("SC-DAU"), 2685761, 2954337, false, QStringLiteral("SCHA.2"));
+    taoHoaDon(QStringLiteral("HD-HB"), QStringLiteral("0000953"), QDate(2024, 4, 1), 1100000);
+    taoDong(QStringLiteral("HD-HB"), QStringLiteral("SC-DAU"), 1000000, 1100000, false, QStringLiteral("SCHB.1"));
+    DV_HoSoXuatHoaDon chua(nullptr);
+    chua.show();
+    QVERIFY(datText(&chua, QStringLiteral("lineEdit"), QStringLiteral("000095")));
+    QVERIFY(bam(&chua, QStringLiteral("search")));
+    QCOMPARE(chua.modelHoSo()->rowCount(), 3);
+    QTableView *v = tim<QTableView>(&chua, QStringLiteral("tableViewHoSo"));
+    chonDong(v, {0, 1, 2});
+    double tong = -1;
+    int soDong = -1;
+    DialogResponder r;
+    // The warnings that two invoices are selected come first.
+    for (int i = 0; i < 3; ++i)
+        r.then([&](QWidget *w) {
+            if (auto *hopThu = qobject_cast<QMessageBox *>(w)) {
+                hopThu->done(QMessageBox::Ok);
+                return;
+            }
+            auto *d = qobject_cast<ThanhToanNhanh *>(w);
+            QVERIFY(d);
+            tong = hop(d, "doubleSpinBoxTongTien")->value();
+            soDong = d->dongThanhToan().size();
+            static_cast<QDialog *>(w)->reject();
+        });
+    bamPhaiDauDong(v, 0);
+    tim<QAction>(&chua, QStringLiteral("actionThanh_toan"))->trigger();
+    QTRY_COMPARE(soDong, 3);
+    QCOMPARE(r.seen.first().title, QStringLiteral("Error"));
+    QCOMPARE(tong, 7354337.0);
 }
 
 void tst_hoadon::thanhToanHong_data()

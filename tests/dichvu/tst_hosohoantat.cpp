@@ -388,7 +388,8 @@ void tst_hosohoantat::daCoHoaDon_khoangNgayVaMoHoaDon()
     QVERIFY(!id.isEmpty());
     QCOMPARE(giaTri(QStringLiteral("SELECT COUNT(*) FROM HOA_DON_XUAT")).toInt(), 0);
     QCOMPARE(khoa(da.modelSC()), (QStringList{QStringLiteral("SC-T1"), QStringLiteral("SC-T3")}));
-    QCOMPARE(hop(&da, "doubleSpinBoxPhieuSC_2")->value(), 1000000.0);
+    // The total follows the list read again.
+    QCOMPARE(hop(&da, "doubleSpinBoxPhieuSC_2")->value(), 5000000.0);
 }
 
 void tst_hosohoantat::noKhach_lietKeVaChiTiet()
@@ -470,9 +471,9 @@ void tst_hosohoantat::noKhach_huyHoanTat()
     QCOMPARE(giaTri(QStringLiteral("SELECT HOAN_TAT FROM PHIEU_SUA_CHUA WHERE PHIEUSUACHUAID = 'SC-NO'")).toBool(), false);
     QCOMPARE(giaTri(QStringLiteral("SELECT NGAY_HOAN_TAT FROM PHIEU_SUA_CHUA WHERE PHIEUSUACHUAID = 'SC-NO'")).toDateTime(),
              QDateTime(QDate(2026, 6, 3), QTime(10, 0)));
-    // Reopened, it leaves the list; the total keeps its value until the next query of its own.
+    // Reopened, it leaves the list, and the total follows the list read again.
     QCOMPARE(hs.modelSC()->rowCount(), 0);
-    QCOMPARE(hop(&hs, "doubleSpinBoxPhieusc")->value(), 1000000.0);
+    QCOMPARE(hop(&hs, "doubleSpinBoxPhieusc")->value(), 0.0);
 }
 
 void tst_hosohoantat::quyen_nhapDup_data()

@@ -1,6 +1,8 @@
 #include "testsupport.h"
 
 #include "common.h"
+#include "dv_hosobanvt.h"
+#include "dv_hosobaogia.h"
 #include "dv_hososuachua.h"
 #include "dv_hosoxesuachua.h"
 #include "dv_phieusc.h"
@@ -14,6 +16,7 @@
 #include <QSqlQueryModel>
 #include <QTableView>
 #include <QUuid>
+#include <memory>
 #include <QPushButton>
 
 using namespace TestSupport;
@@ -55,6 +58,8 @@ private slots:
     void xeDaCo();
     void hoSoXe();
     void timKhongMoTuForm();
+    void tongSauKhiDongPhieu_data();
+    void tongSauKhiDongPhieu();
 };
 
 void tst_hososuachua::initTestCase()
@@ -119,8 +124,8 @@ void tst_hososuachua::hoanTatRoiDanhSach()
     QCOMPARE(r.seen.at(1).title, QStringLiteral("Nhập ngày giờ hoàn thành"));
     QCOMPARE(giaTri(QStringLiteral("SELECT HOAN_TAT FROM PHIEU_SUA_CHUA WHERE PHIEUSUACHUAID = ?"), {id}).toInt(), 1);
     QCOMPARE(cot(m, 1), QStringList({QStringLiteral("SC.000021")}));
-    // The total waits for the next search or refresh.
-    QCOMPARE(tim<QDoubleSpinBox>(&h, QStringLiteral("doubleSpinBox"))->value(), 800000.0);
+    // The total follows the list read again after the order closed.
+    QCOMPARE(tim<QDoubleSpinBox>(&h, QStringLiteral("doubleSpinBox"))->value(), 300000.0);
 }
 
 void tst_hososuachua::xeMoi()
@@ -228,5 +233,54 @@ void tst_hososuachua::timKhongMoTuForm()
     QCOMPARE(kh.getHint(), QStringLiteral("Tìm mã, tên or mst khách hàng"));
 }
 
+void tst_hososuachua::tongSauKhiDongPhieu_data()
+{
+    QTest::addColumn<QString>("loai");
+    QTest::addColumn<QString>("bang");
+    QTest::addColumn<QString>("khoa");
+    QTest::addColumn<QString>("nut");
+    QTest::newRow("bao gia dich vu") << "DV_HoSoBaoGia" << "PHIEU_BAO_GIA" << "PHIEUBAOGIAID" << "pushButtonTaoPhieuBg";
+    QTest::newRow("phieu ban vt") << "DV_HoSoBanVt" << "PHIEU_BAN_VT" << "PHIEUBANVTID" << "toolButtonTaoPhieuBg";
+    QTest::newRow("phieu sua chua") << "DV_HoSoSuaChua" << "PHIEU_SUA_CHUA" << "PHIEUSUACHUAID" << "pushButtonTaoPhieuBg";
+}
+
+// A document stored while the register opened it: once it closes, "Tổng tiền" counts it
+// with the rows the list reads again.
+void tst_hososuachua::tongSauKhiDongPhieu()
+{
+    QFETCH(QString, loai);
+    QFETCH(QString, bang);
+    QFETCH(QString, khoa);
+    QFETCH(QString, nut);
+    QVERIFY(chay(QStringLiteral("UPDATE %1 SET HOAN_TAT = true").arg(bang)));
+    const auto them = [&](const QString &so, qlonglong tien) {
+        return chay(QStringLiteral("INSERT INTO %1 (%2, SOPHIEUID, TONG_TIEN, HOAN_TAT) VALUES (?, ?, ?, false)")
+                        .arg(bang, khoa),
+                    {QUuid::createUuid().toString(QUuid::WithoutBraces), so, tien});
+    };
+    QVERIFY(them(QStringLiteral("TT.000001"), 13024000));
+    std::unique_ptr<QWidget> h;
+    if (loai == QLatin1String("DV_HoSoBaoGia"))
+        h.reset(new DV_HoSoBaoGia);
+    else if (loai == QLatin1String("DV_HoSoBanVt"))
+        h.reset(new DV_HoSoBanVt);
+    else
+        h.reset(new DV_HoSoSuaChua);
+    h->show();
+    auto *tong = tim<QDoubleSpinBox>(h.get(), QStringLiteral("doubleSpinBox"));
+    QCOMPARE(tong->value(), 13024000.0);
+    {
+        DialogResponder r;
+        r.then([&](QWidget *d) {
+            them(QStringLiteral("TT.000002"), 9338006);
+            static_cast<QDialog *>(d)->reject();
+        });
+        QVERIFY(bam(h.get(), nut));
+        QVERIFY(r.waitFor(1));
+    }
+    QCOMPARE(tong->value(), 22362006.0);
+}
+
 QELVO_TEST_MAIN(tst_hososuachua)
+
 #include "tst_hososuachua.moc"

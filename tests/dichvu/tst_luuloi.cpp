@@ -28,6 +28,7 @@
 #include "phknhapxuatmodel.h"
 #include "pkhdndutru.h"
 #include "pkhdnthongthuong.h"
+#include "qadvancedtableview.h"
 #include "sqlrelationaltablemodel.h"
 #include "tabvtptgcmodel.h"
 
@@ -403,6 +404,10 @@ private slots:
     void soPhieuKhongLay();
     void phieuDaXoa_data();
     void phieuDaXoa();
+    void dongKhongVtpt_data();
+    void dongKhongVtpt();
+    void soLuongAm_data();
+    void soLuongAm();
 };
 
 void tst_luuloi::initTestCase()
@@ -1204,6 +1209,124 @@ void tst_luuloi::phieuDaXoa()
     QCOMPARE(m->rowCount(), 2);
     QCOMPARE(m->index(0, c).data(Qt::EditRole).toString(), sua);
     QCOMPARE(m->headerData(1, Qt::Vertical).toString(), QStringLiteral("!"));
+}
+
+namespace {
+
+// How a document's part grid is worked by hand: its "+" button (the issue slip has none), its
+// view (an advanced view holds a table view) and the model column of the quantity.
+struct LuoiTay
+{
+    const char *nutThem;
+    const char *view;
+    bool nangCao;
+    int cotSoLuong;
+};
+
+const QMap<QString, LuoiTay> &luoiTay()
+{
+    static const QMap<QString, LuoiTay> m = {
+        {QStringLiteral("phieu ban vt"), {"toolButtonInsert", "tableViewVTPTGC", false, TabVTPTGCModelPBVT::cSoLuong}},
+        {QStringLiteral("de nghi du tru"), {"toolButtonThemVtpt", "tableViewDs", false, DndtVTPTModel::cSoLuong}},
+        {QStringLiteral("bao gia dich vu"), {"toolButtonInsert", "tableViewVTPTGC", false, 5}},
+        {QStringLiteral("phieu sua chua"), {"toolButtonInsert", "tableViewVTPTGC", false, 5}},
+        {QStringLiteral("phieu nhap"), {"toolButtonThemVtpt", "tableView", false, PHKNhapXuatModel::cSoLuong}},
+        {QStringLiteral("phieu xuat"), {nullptr, "tableView", true, PHKNhapXuatModel::cSoLuong}},
+    };
+    return m;
+}
+
+QTableView *bangTay(QDialog *d, const LuoiTay &t)
+{
+    if (t.nangCao)
+        return tim<QAdvancedTableView>(d, QLatin1String(t.view))->view();
+    return tim<QTableView>(d, QLatin1String(t.view));
+}
+
+} // namespace
+
+void tst_luuloi::dongKhongVtpt_data()
+{
+    QTest::addColumn<int>("loai");
+    QTest::addColumn<bool>("coDongVtpt");
+    for (int i = 0; i < dsLoai().size(); ++i) {
+        const QString ten = QLatin1String(dsLoai().at(i).ten);
+        if (!luoiTay().value(ten).nutThem)
+            continue;
+        QTest::newRow(qPrintable(ten + QStringLiteral(", sau mot dong"))) << i << true;
+        QTest::newRow(qPrintable(ten + QStringLiteral(", dong duy nhat"))) << i << false;
+    }
+}
+
+// "+" pressed and no part picked: the save refuses, naming the line, and stores nothing.
+void tst_luuloi::dongKhongVtpt()
+{
+    QFETCH(int, loai);
+    QFETCH(bool, coDongVtpt);
+    const LoaiPhieu &l = dsLoai().at(loai);
+    const LuoiTay &t = luoiTay().value(QLatin1String(l.ten));
+    const qlonglong tatCa = demDong(l);
+    std::unique_ptr<QDialog> d(l.mo(QString()));
+    QVERIFY(d);
+    d->show();
+    if (coDongVtpt)
+        l.themDong(d.get(), 0);
+    QSqlTableModel *m = l.luoi(d.get());
+    const int truoc = m->rowCount();
+    QVERIFY(bam(d.get(), QLatin1String(t.nutThem)));
+    QCOMPARE(m->rowCount(), truoc + 1);
+    const QString id = l.id(d.get());
+    const QList<DialogResponder::Seen> seen = bamLuu(d.get());
+    const QString thay = noiDung(seen);
+    QVERIFY2(thay.contains(QStringLiteral("Dòng %1").arg(truoc + 1))
+                 && thay.contains(QStringLiteral("chưa có mã vật tư phụ tùng")),
+             qPrintable(thay));
+    QVERIFY2(!thay.contains(QStringLiteral("Đã thêm phiếu")), qPrintable(thay));
+    QCOMPARE(dau(l, QStringLiteral("COUNT(*)"), id).toInt(), 0);
+    QCOMPARE(demDong(l), tatCa);
+    QCOMPARE(giaTri(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE VTPTID IS NULL OR VTPTID = ''")
+                        .arg(QLatin1String(l.bangDong)))
+                 .toInt(),
+             0);
+    // The form keeps its lines, the empty one too, for the user to pick its part or remove it.
+    QCOMPARE(m->rowCount(), truoc + 1);
+}
+
+void tst_luuloi::soLuongAm_data()
+{
+    QTest::addColumn<int>("loai");
+    for (int i = 0; i < dsLoai().size(); ++i)
+        if (luoiTay().contains(QLatin1String(dsLoai().at(i).ten)))
+            QTest::newRow(dsLoai().at(i).ten) << i;
+}
+
+// A quantity below 0 typed into a part line is refused with its warning and never stored.
+void tst_luuloi::soLuongAm()
+{
+    QFETCH(int, loai);
+    const LoaiPhieu &l = dsLoai().at(loai);
+    const LuoiTay &t = luoiTay().value(QLatin1String(l.ten));
+    std::unique_ptr<QDialog> d(l.mo(QString()));
+    QVERIFY(d);
+    d->show();
+    l.themDong(d.get(), 0);
+    QSqlTableModel *m = l.luoi(d.get());
+    const QModelIndex o = m->index(m->rowCount() - 1, t.cotSoLuong);
+    const QVariant truoc = o.data(Qt::EditRole);
+    QTableView *v = bangTay(d.get(), t);
+    {
+        DialogResponder r;
+        QVERIFY(goVaoO(v, oTrenView(v, o), QStringLiteral("-3")));
+        QVERIFY(r.waitFor(1));
+        QCOMPARE(r.last().text, QStringLiteral("Số lượng không thể nhỏ hơn 0"));
+    }
+    QCOMPARE(o.data(Qt::EditRole), truoc);
+    bamLuu(d.get());
+    const QString cot = m->record().fieldName(t.cotSoLuong);
+    QCOMPARE(giaTri(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 < 0").arg(QLatin1String(l.bangDong), cot)).toInt(),
+             0);
+    if (l.tong)
+        QVERIFY(dau(l, QStringLiteral("TONG_TIEN"), l.id(d.get())).toLongLong() >= 0);
 }
 
 // A server of its own, which a test stops and starts.

@@ -40,6 +40,19 @@ std::function<bool(QString *)> ghiDau(PhieuBaoGia *p)
     };
 }
 
+// The part the picker gives each part and material line that has none yet; a save refuses a
+// line without a part. Written raw: the line's figures stay as the test set them.
+void ganVtpt(PhieuBaoGia &p)
+{
+    const QList<QPair<QSqlTableModel *, int>> luoi{{p.modelVtpt, TabVTPTGCModel::cotVtpt},
+                                                   {p.modelVtDong, p.modelVtDong->cotVtpt()},
+                                                   {p.modelVtSon, p.modelVtSon->cotVtpt()}};
+    for (const auto &l : luoi)
+        for (int r = 0; r < l.first->rowCount(); ++r)
+            if (l.first->index(r, l.second).data(Qt::EditRole).toString().isEmpty())
+                l.first->QSqlTableModel::setData(l.first->index(r, l.second), QStringLiteral("PT-LOC-01"), Qt::EditRole);
+}
+
 QSqlTableModel *luoiTheoTen(PhieuBaoGia &p, const QString &ten, int *dong)
 {
     if (ten == QLatin1String("vtpt")) {
@@ -176,6 +189,7 @@ void tst_phieubaogia::locTabChiaLuoi()
         p.themDongVtSon();
         p.themDongVtSon();
         p.themDongVtSon();
+        ganVtpt(p);
         QString loi;
         QVERIFY2(p.luu(ghiDau(&p), &loi), qPrintable(loi));
     }
@@ -184,6 +198,7 @@ void tst_phieubaogia::locTabChiaLuoi()
         PhieuBaoGia khac;
         khac.PHIEUBAOGIAID = maMoi();
         khac.themDongVtSon();
+        ganVtpt(khac);
         QString loi;
         QVERIFY2(khac.luu(ghiDau(&khac), &loi), qPrintable(loi));
     }
@@ -332,6 +347,7 @@ void tst_phieubaogia::tongTuLuoi()
     QCOMPARE(static_cast<qlonglong>(p.TONG_TIEN), 1200000000LL);
 
     // A stored line marked for removal does not count.
+    ganVtpt(p);
     QString loi;
     QVERIFY2(p.luu(ghiDau(&p), &loi), qPrintable(loi));
     p.locTab(true);
@@ -379,6 +395,7 @@ void tst_phieubaogia::luuLoiRoiLuuLai()
     p.themDongCldSon();
     p.themDongVtDong();
     p.themDongVtSon();
+    ganVtpt(p);
     // Too long for TEN_DVT: the labour grid's submission fails.
     QVERIFY(p.modelCld->setData(p.modelCld->index(0, 5), QString(300, QLatin1Char('x'))));
 

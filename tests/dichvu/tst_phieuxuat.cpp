@@ -1,4 +1,7 @@
 #include "testsupport.h"
+#include "qadvancedtableview.h"
+
+#include <QDoubleSpinBox>
 
 #include "common.h"
 #include "constants.h"
@@ -93,6 +96,9 @@ private slots:
     void loiDongKhongLuuGi();
     void suaSoLuongDaLuu();
     void xuatQuaTon();
+    void quaTonGiuTonDongKhac();
+    void tongLamTron_data();
+    void tongLamTron();
     void triggerTuChoiTonAm();
     void tamXuatNoKhach();
     void moHinhTamNo();
@@ -433,6 +439,80 @@ void tst_phieuxuat::xuatQuaTon()
     QCOMPARE(r.last().title, QStringLiteral("Thông tin"));
     QCOMPARE(ton(QStringLiteral("PX-Q")), 0.0);
     QCOMPARE(m->index(0, C::cTonHienTai).data().toDouble(), 0.0);
+}
+
+// A save refused because one part lacks stock leaves every line's "Tồn hiện tại" as it was.
+void tst_phieuxuat::quaTonGiuTonDongKhac()
+{
+    taoVtpt(QStringLiteral("PX-DU"), 100, 9);
+    taoVtpt(QStringLiteral("PX-THIEU"), 100, 2);
+    const QString sc = taoPhieuSC(QStringLiteral("SC.000966"), {{QStringLiteral("PX-DU"), 3, true},
+                                                                {QStringLiteral("PX-THIEU"), 1, true}});
+    DV_PhieuXuat d{QString()};
+    d.show();
+    d.nhanMaPhieuDN(sc);
+    PHKNhapXuatModel *m = d.phieu()->modelChiTiet();
+    QCOMPARE(m->rowCount(), 2);
+    const auto tonTrenForm = [m] {
+        QStringList ds;
+        for (int r = 0; r < m->rowCount(); ++r)
+            ds << m->index(r, C::cVtpt).data().toString() + QLatin1Char('=')
+                      + QString::number(m->index(r, C::cTonHienTai).data().toDouble());
+        ds.sort();
+        return ds;
+    };
+    const QStringList truoc = tonTrenForm();
+    QCOMPARE(truoc, (QStringList{QStringLiteral("PX-DU=9"), QStringLiteral("PX-THIEU=2")}));
+    // More than the stock typed into the short part's line.
+    int thieu = -1;
+    for (int r = 0; r < m->rowCount(); ++r)
+        if (m->index(r, C::cVtpt).data().toString() == QLatin1String("PX-THIEU"))
+            thieu = r;
+    QTableView *v = tim<QAdvancedTableView>(&d, QStringLiteral("tableView"))->view();
+    QVERIFY(goVaoO(v, oTrenView(v, m->index(thieu, C::cSoLuong)), QStringLiteral("5")));
+    QCOMPARE(m->index(thieu, C::cSoLuong).data().toDouble(), 5.0);
+    {
+        DialogResponder r;
+        QVERIFY(bam(&d, QStringLiteral("pushButtonUpdate")));
+        QVERIFY(r.waitFor(1));
+        QCOMPARE(r.last().title, QStringLiteral("Không đủ tồn kho"));
+    }
+    QCOMPARE(tonTrenForm(), truoc);
+    QCOMPARE(ton(QStringLiteral("PX-DU")), 9.0);
+    QCOMPARE(ton(QStringLiteral("PX-THIEU")), 2.0);
+}
+
+void tst_phieuxuat::tongLamTron_data()
+{
+    QTest::addColumn<double>("giaDL");
+    QTest::addColumn<double>("tong");
+    QTest::newRow("nua dong len") << 1264200.5 << 1264201.0;
+    QTest::newRow("duoi nua dong xuong") << 1264200.49 << 1264200.0;
+}
+
+// A new slip's "Tổng" shows the whole đồng its save stores.
+void tst_phieuxuat::tongLamTron()
+{
+    QFETCH(double, giaDL);
+    QFETCH(double, tong);
+    static int so = 0;
+    const QString vtpt = QStringLiteral("PX-LT%1").arg(++so);
+    taoVtpt(vtpt, giaDL, 9);
+    const QString sc = taoPhieuSC(QStringLiteral("SC.00097%1").arg(so), {{vtpt, 1, true}});
+    DV_PhieuXuat d{QString()};
+    d.nhanMaPhieuDN(sc);
+    auto *hop = tim<QDoubleSpinBox>(&d, QStringLiteral("doubleSpinBoxTong"));
+    QCOMPARE(hop->value(), tong);
+    {
+        DialogResponder r;
+        QVERIFY(bam(&d, QStringLiteral("pushButtonUpdate")));
+        QVERIFY(r.waitFor(1));
+    }
+    QCOMPARE(giaTri(QStringLiteral("SELECT TONG_TIEN FROM PHK_NHAP_XUAT WHERE PHIEUNXID = ?"),
+                    {d.phieu()->PHIEUNXID.get()})
+                 .toDouble(),
+             tong);
+    QCOMPARE(hop->value(), tong);
 }
 
 void tst_phieuxuat::triggerTuChoiTonAm()

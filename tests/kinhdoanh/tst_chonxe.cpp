@@ -38,6 +38,8 @@ private slots:
     void dayChuyenCombo();
     void nhuCauKhachHang();
     void lietKeVaDoiQuyCach();
+    void goQuyCach_data();
+    void goQuyCach();
     void trungDong_data();
     void trungDong();
     void themXeBiTrung();
@@ -301,6 +303,43 @@ void tst_chonxe::lietKeVaDoiQuyCach()
     QCOMPARE(m->mauNen(m->index(0, 5)), QColor(Qt::white));
     // A pick for no row (the chooser's first emit) changes nothing.
     QVERIFY(!LuoiChiTietThung::apQuyCach(m, CotLuoiThung::baoGia(), -1, QSqlRecord()));
+}
+
+void tst_chonxe::goQuyCach_data()
+{
+    QTest::addColumn<int>("dong");
+    QTest::addColumn<QStringList>("go");   // typed one after the other
+    QTest::addColumn<QString>("ma");
+    QTest::addColumn<bool>("thayDoi");
+    QTest::newRow("another allowed specification") << 0 << QStringList{"Inox 304"} << "QC2" << true;
+    QTest::newRow("no specification of that name") << 0 << QStringList{"Bạt Hàn Quốc 2 lớp"} << "QC1" << true;
+    QTest::newRow("only the case differs") << 0 << QStringList{"inox 304"} << "QC1" << true;
+    QTest::newRow("another part's specification") << 1 << QStringList{"Inox 304"} << "QC3" << true;
+    QTest::newRow("back to the standard one") << 0 << QStringList{"Inox 304", "Inox 430"} << "QC1" << false;
+}
+
+// A specification name typed into the body grid: the row keeps the key of the specification
+// that has the name, or is marked changed, and is painted as such.
+void tst_chonxe::goQuyCach()
+{
+    QFETCH(int, dong);
+    QFETCH(QStringList, go);
+    QFETCH(QString, ma);
+    QFETCH(bool, thayDoi);
+    auto bg = baoGiaMoi();
+    kd_chonchitietxe d(bg.get());
+    d.show();
+    cauHinh(&d, QStringLiteral("QL350"), QStringLiteral("Thùng kín"), QStringLiteral("TK-01"));
+    QVERIFY(bam(&d, QStringLiteral("pushButtonLoaddulieu")));
+    KD_ChiTietDongThungModel *m = d.dongHienTai()->modelChiTietDongThung;
+    QCOMPARE(m->rowCount(), 2);
+    auto *luoi = tim<QTableView>(&d, QStringLiteral("tableViewChiTietMauDongThung"));
+    for (const QString &t : go)
+        QVERIFY(goVaoO(luoi, m->index(dong, 6), t));
+    QCOMPARE(m->index(dong, 6).data().toString(), go.last());
+    QCOMPARE(m->index(dong, 1).data().toString(), ma);
+    QCOMPARE(m->index(dong, 9).data().toBool(), thayDoi);
+    QCOMPARE(m->mauNen(m->index(dong, 5)), thayDoi ? QColor(76, 194, 255) : QColor(Qt::white));
 }
 
 void tst_chonxe::trungDong_data()

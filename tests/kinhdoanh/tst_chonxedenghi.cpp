@@ -270,6 +270,9 @@ void tst_chonxedenghi::nguoiChiHoaHong()
     QVERIFY(datText(&p, "lineEditTen", QStringLiteral("O'Neil 100%")));
     QVERIFY(bam(&p, "pushButton"));
     QCOMPARE(mg->rowCount(), 1);
+    // The typed name went to the server as a bound value, not inside the statement.
+    QVERIFY2(mg->query().lastQuery().contains(QStringLiteral("LIKE ?")), qPrintable(mg->query().lastQuery()));
+    QVERIFY2(!mg->query().lastQuery().contains(QStringLiteral("Neil")), qPrintable(mg->query().lastQuery()));
     QCOMPARE(mg->record(0).value("HOAHONGCHOMOIGIOIID").toString(), QStringLiteral("MG000001"));
     QVERIFY(datText(&p, "lineEditTen", QStringLiteral("Neil 1_0")));
     QVERIFY(bam(&p, "pushButton"));

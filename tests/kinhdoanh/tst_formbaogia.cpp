@@ -9,6 +9,7 @@
 #include "dqmodel.h"
 #include "indenghigiaban.h"
 #include "kd_formbaogia.h"
+#include "kd_hddngb.h"
 #include "kd_hosobaogia.h"
 #include "kd_tiepxuckhachhang.h"
 #include "khachhang.h"
@@ -17,6 +18,7 @@
 #include "sqlrelationaltablemodel.h"
 
 #include <QBrush>
+#include <QScopeGuard>
 #include <functional>
 #include <QColor>
 #include <QComboBox>
@@ -235,6 +237,8 @@ private slots:
     void timVaF5();
     void nhayDupMoBaoGia();
     void taoTuDanhSachKhachHang();
+    void soKhongLayDuoc_data();
+    void soKhongLayDuoc();
 };
 
 void tst_formbaogia::initTestCase()
@@ -914,5 +918,89 @@ void tst_formbaogia::taoTuDanhSachKhachHang()
              QDate::currentDate());
 }
 
+void tst_formbaogia::soKhongLayDuoc_data()
+{
+    QTest::addColumn<bool>("deNghi");   // the price proposal, else the quotation
+    QTest::newRow("Tạo báo giá") << false;
+    QTest::newRow("Tạo đề nghị") << true;
+}
+
+// No number can be drawn while the form opens: it says so and shows none; a save while the
+// numbering still refuses stores nothing, and the next save draws a number and stores the
+// header, its line and its accessory under it, never under an empty key.
+void tst_formbaogia::soKhongLayDuoc()
+{
+    QFETCH(bool, deNghi);
+    const QString bang = deNghi ? QStringLiteral("HD_DNGB") : QStringLiteral("BANG_BAO_GIA");
+    const QString khoa = deNghi ? QStringLiteral("DENGHIGIABANID") : QStringLiteral("BAOGIAID");
+    const QStringList bangDong = deNghi ? QStringList{QStringLiteral("HD_DNGB_CHI_TIET"),
+                                                      QStringLiteral("HD_DNGB_CHI_TIET_DINH_KEM")}
+                                        : QStringList{QStringLiteral("BANG_BAO_GIA_CHI_TIET"),
+                                                      QStringLiteral("BANG_BAO_GIA_CHI_TIET_PHU_KIEN_DINH_KEM")};
+    QVERIFY(chay(QStringLiteral("DROP TRIGGER IF EXISTS TR_SO_KHOA")));
+    QVERIFY(chay(QStringLiteral("CREATE TRIGGER TR_SO_KHOA BEFORE INSERT ON BO_DEM_SO FOR EACH ROW BEGIN "
+                                "IF NEW.TEN_BANG = '%1' THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = "
+                                "'danh so bi khoa'; END IF; END").arg(bang)));
+    const auto moKhoa = qScopeGuard([] { chay(QStringLiteral("DROP TRIGGER IF EXISTS TR_SO_KHOA")); });
+    KhachHang kh;
+    QVERIFY(kh.loadByKhid(QStringLiteral("KHT001")));
+    // The proposal takes its line and accessory from a quotation, as "Chuyển thành hợp đồng" does.
+    BangBaoGia nguon(QStringLiteral("BG900001"));
+    nguon.KHID.set(QStringLiteral("KHT001"));
+    themDong(&nguon, QStringLiteral("QL350"), QStringLiteral("No Rear Body"), 1);
+    std::unique_ptr<QDialog> d;
+    {
+        DialogResponder r;
+        if (deNghi)
+            d.reset(new KD_HDDNGB(QStringLiteral("KHT001"), &nguon, nullptr));
+        else
+            d.reset(new kd_FormBaogia(QStringLiteral("TXT001"), &kh));
+        QVERIFY(r.waitFor(1));
+        QCOMPARE(r.last().title, QStringLiteral("Không lấy được số"));
+        QVERIFY2(r.last().text.contains(QStringLiteral("danh so bi khoa")), qPrintable(r.last().text));
+    }
+    d->show();
+    const char *oSo = deNghi ? "lineEditSoHD" : "lineEditSoBaoGia";
+    QCOMPARE(chu(d.get(), oSo), QString());
+    if (!deNghi) {
+        auto *f = static_cast<kd_FormBaogia *>(d.get());
+        themDong(f->baoGia(), QStringLiteral("QL350"), QStringLiteral("No Rear Body"), 1);
+        themPhuKien(f->baoGia(), QStringLiteral("QL350"), QStringLiteral("Camera lùi"));
+    }
+    const auto demTatCa = [&] {
+        int n = giaTri(QStringLiteral("SELECT COUNT(*) FROM %1").arg(bang)).toInt();
+        for (const QString &b : bangDong)
+            n += giaTri(QStringLiteral("SELECT COUNT(*) FROM %1").arg(b)).toInt();
+        return n;
+    };
+    {
+        DialogResponder r;
+        QVERIFY(bam(d.get(), QStringLiteral("pushButton_capNhat")));
+        QVERIFY(r.waitFor(1));
+        QVERIFY2(r.last().text.contains(QStringLiteral("Không lấy được số phiếu mới")), qPrintable(r.last().text));
+    }
+    QCOMPARE(demTatCa(), 0);
+    QCOMPARE(chu(d.get(), oSo), QString());
+
+    QVERIFY(chay(QStringLiteral("DROP TRIGGER TR_SO_KHOA")));
+    {
+        DialogResponder r;
+        QVERIFY(bam(d.get(), QStringLiteral("pushButton_capNhat")));
+        QVERIFY(r.waitFor(1));
+        QCOMPARE(r.last().title, deNghi ? QStringLiteral("Hoàn thành tiến trình") : QStringLiteral("Đã lưu"));
+    }
+    const QString so = chu(d.get(), oSo);
+    QVERIFY2(QRegularExpression(deNghi ? QStringLiteral("^HD\\d{6}$") : QStringLiteral("^BG\\d{6}$")).match(so).hasMatch(),
+             qPrintable(so));
+    QCOMPARE(giaTri(QStringLiteral("SELECT GROUP_CONCAT(%1) FROM %2").arg(khoa, bang)).toString(), so);
+    QCOMPARE(giaTri(QStringLiteral("SELECT GROUP_CONCAT(%1) FROM %2").arg(khoa, bangDong.first())).toString(), so);
+    if (deNghi)
+        QVERIFY(giaTri(QStringLiteral("SELECT IDCHITIETXE FROM HD_DNGB_CHI_TIET")).toString().startsWith(so + QLatin1Char('-')));
+    else
+        QCOMPARE(giaTri(QStringLiteral("SELECT GROUP_CONCAT(BAOGIAID) FROM %1").arg(bangDong.at(1))).toString(), so);
+    dongKhongLuu(d.get());
+}
+
 QELVO_TEST_MAIN(tst_formbaogia)
+
 #include "tst_formbaogia.moc"

@@ -171,13 +171,21 @@ void tst_phukien::timNhaCungCapTheoChu()
     QVERIFY(chay(QStringLiteral("INSERT INTO NHA_CUNG_CAP (NCCID, TEN_KH) VALUES "
                                 "('NCC900001', 'Thùng xe Hòa Bình'), ('NCC900002', 'Thùng O''Neil'), "
                                 "('NCC900003', 'Phụ tùng giảm 50% Minh Phát'), ('NCC900004', 'Cơ khí A_B'), ('NCC900005', 'Đại lý 500 AxB')")));
-    QSqlQuery q(QStringLiteral("SELECT NCCID FROM NHA_CUNG_CAP WHERE ") + NhaCungCap::dieuKienTim(chu)
-                + QStringLiteral(" ORDER BY NCCID"));
-    QVERIFY2(q.isActive(), qPrintable(q.lastError().text()));
+    // Typed into the supplier list's search and Return pressed.
+    KD_NhaCungCap f;
+    f.show();
+    QVERIFY(datText(&f, QStringLiteral("editsearch"), chu));
+    QTest::keyClick(tim<QLineEdit>(&f, QStringLiteral("editsearch")), Qt::Key_Return);
+    QSqlTableModel *m = f.model();
     QStringList thayDuoc;
-    while (q.next())
-        thayDuoc << q.value(0).toString();
+    for (int r = 0; r < m->rowCount(); ++r)
+        thayDuoc << m->record(r).value(QStringLiteral("NCCID")).toString();
+    thayDuoc.sort();
     QCOMPARE(thayDuoc, thay);
+    // The text went to the server as a bound value, not inside the statement.
+    const QString lenh = m->query().lastQuery();
+    QVERIFY2(lenh.contains(QStringLiteral("LIKE ?")), qPrintable(lenh));
+    QVERIFY2(!lenh.contains(QStringLiteral("'%")), qPrintable(lenh));
 }
 
 // An accessory with unit and prices goes in through the editor, lists with FORMAT()ed

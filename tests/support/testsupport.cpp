@@ -1,5 +1,7 @@
 #include "testsupport.h"
 
+#include <QAbstractProxyModel>
+
 #include <QAbstractButton>
 #include <QHeaderView>
 #include <QMainWindow>
@@ -530,6 +532,38 @@ bool nhapDupO(QAbstractItemView *view, const QModelIndex &cell)
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, o.center());
     QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, o.center());
     return true;
+}
+
+bool goVaoO(QAbstractItemView *view, const QModelIndex &cell, const QString &text)
+{
+    view->setFocus();
+    view->setCurrentIndex(cell);
+    QTest::keyClick(view, Qt::Key_F2);
+    QWidget *editor = view->indexWidget(cell);
+    if (!editor)
+        return false;
+    auto *dong = qobject_cast<QLineEdit *>(editor);
+    if (!dong)
+        dong = editor->findChild<QLineEdit *>();
+    if (!dong)
+        return false;
+    dong->selectAll();
+    dong->setText(text);
+    QTest::keyClick(dong, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    return true;
+}
+
+QModelIndex oTrenView(const QAbstractItemView *view, const QModelIndex &nguon)
+{
+    QList<const QAbstractProxyModel *> chuoi;
+    for (auto *p = qobject_cast<const QAbstractProxyModel *>(view->model()); p;
+         p = qobject_cast<const QAbstractProxyModel *>(p->sourceModel()))
+        chuoi.prepend(p);
+    QModelIndex o = nguon;
+    for (const QAbstractProxyModel *p : qAsConst(chuoi))
+        o = p->mapFromSource(o);
+    return o;
 }
 
 } // namespace TestSupport

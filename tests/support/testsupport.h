@@ -197,6 +197,11 @@ void bamPhaiDauDong(QTableView *view, int row);
 // Double-clicks the cell of a view as a user does: pressed first, then double-clicked at the
 // centre of its rectangle. False when the cell is not shown.
 bool nhapDupO(QAbstractItemView *view, const QModelIndex &cell);
+// Types text into a cell as a user does: the cell made current, F2, the text into its editor,
+// Enter. False when no editor opened.
+bool goVaoO(QAbstractItemView *view, const QModelIndex &cell, const QString &text);
+// The index of the view's model that shows the cell of the model at the bottom of its proxies.
+QModelIndex oTrenView(const QAbstractItemView *view, const QModelIndex &nguon);
 
 // Adds one labour line a name with the form's "toolButtonThemCongLd", typed into the grid
 // tableViewCld; each line's key sorts before the one added before it, so an order by key

@@ -1,5 +1,6 @@
 #include "testsupport.h"
 
+#include <QScopeGuard>
 #include <algorithm>
 
 #include "common.h"
@@ -72,6 +73,8 @@ private slots:
     void docso();
     void findIndex();
     void findIndexLuoi();
+    void findIndexNhuQuet_data();
+    void findIndexNhuQuet();
     void customProxyModel();
     void nhapTonKho_data();
     void nhapTonKho();
@@ -761,6 +764,54 @@ void TstVantor::findIndexLuoi()
     for (int lan = 0; lan < 2; ++lan)
         QCOMPARE(Common::findIndex(&m, QStringLiteral("3"), QStringLiteral("SO")), 2);
     QVERIFY(chay(QStringLiteral("DROP TABLE DONG_THU")));
+}
+
+void TstVantor::findIndexNhuQuet_data()
+{
+    QTest::addColumn<QVariantList>("ma");     // the stored column, in key order
+    QTest::addColumn<bool>("suaRoiXoa");      // the first row's text edited, then the row marked for removal
+    QTest::newRow("edited then marked for removal")
+        << QVariantList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("A")} << true;
+    QTest::newRow("empty text and NULL cells")
+        << QVariantList{QVariant(QVariant::String), QStringLiteral(""), QStringLiteral("A")} << false;
+}
+
+// After the column's index is built, a search answers as a scan of the column does.
+void TstVantor::findIndexNhuQuet()
+{
+    QFETCH(QVariantList, ma);
+    QFETCH(bool, suaRoiXoa);
+    QVERIFY(chay(QStringLiteral("CREATE TABLE DONG_QUET (ID INT AUTO_INCREMENT PRIMARY KEY, MA VARCHAR(20))")));
+    const auto xoaBang = qScopeGuard([] { chay(QStringLiteral("DROP TABLE DONG_QUET")); });
+    for (const QVariant &v : ma)
+        QVERIFY(chay(QStringLiteral("INSERT INTO DONG_QUET (MA) VALUES (?)"), {v}));
+    QSqlTableModel m;
+    m.setTable(QStringLiteral("DONG_QUET"));
+    m.setEditStrategy(QSqlTableModel::OnManualSubmit);
+    m.setSort(0, Qt::AscendingOrder);
+    QVERIFY(m.select());
+    const auto quet = [&m](const QVariant &v) {
+        for (int r = 0; r < m.rowCount(); ++r)
+            if (m.data(m.index(r, 1), Qt::EditRole) == v)
+                return r;
+        return -1;
+    };
+    const QVariantList tim{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("Z"), QStringLiteral(""),
+                           QVariant(QVariant::String)};
+    // Two searches build the index.
+    for (int lan = 0; lan < 2; ++lan)
+        Common::findIndex(&m, QStringLiteral("A"), QStringLiteral("MA"));
+    if (suaRoiXoa) {
+        QVERIFY(m.setData(m.index(0, 1), QStringLiteral("Z")));
+        QVERIFY(m.removeRows(0, 1));
+        QCOMPARE(m.data(m.index(0, 1), Qt::EditRole).toString(), QStringLiteral("A"));
+    }
+    for (const QVariant &v : tim)
+        QVERIFY2(Common::findIndex(&m, v, QStringLiteral("MA")) == quet(v),
+                 qPrintable(QStringLiteral("'%1'%2: %3 where a scan gives %4")
+                                .arg(v.toString(), v.isNull() ? QStringLiteral(" (NULL)") : QString())
+                                .arg(Common::findIndex(&m, v, QStringLiteral("MA")))
+                                .arg(quet(v))));
 }
 
 void TstVantor::customProxyModel()

@@ -291,6 +291,16 @@ public:
                 dat(r);
             }
         });
+        // A stored row marked for removal shows its stored values again and says so only
+        // through its row header.
+        connect(model, &QAbstractItemModel::headerDataChanged, this, [this](Qt::Orientation o, int first, int last) {
+            if (!m_co || o != Qt::Vertical)
+                return;
+            for (int r = first; r <= last && r < m_khoa.size() && m_co; ++r) {
+                bo(r);
+                dat(r);
+            }
+        });
         const auto boHet = [this] { quen(); };
         connect(model, &QAbstractItemModel::rowsRemoved, this, boHet);
         connect(model, &QAbstractItemModel::modelReset, this, boHet);
@@ -401,7 +411,10 @@ int Common::findIndex(QSqlQueryModel *model, const QVariant &v1, const QString &
     };
     // A text is looked up in the column's index, from its first row on; each row that holds
     // it is checked as a scan would.
-    ChiMucCot *chiMuc = c1 >= 0 && v1.userType() == QMetaType::QString && !v1.isNull() ? ChiMucCot::cua(model, c1) : nullptr;
+    // An empty text also matches NULL cells, which the index does not hold.
+    ChiMucCot *chiMuc = c1 >= 0 && v1.userType() == QMetaType::QString && !v1.toString().isEmpty()
+                            ? ChiMucCot::cua(model, c1)
+                            : nullptr;
     int dau = -1;
     if (chiMuc && chiMuc->dau(v1.toString(), &dau)) {
         const QVector<QString> &khoa = chiMuc->khoa();
@@ -675,6 +688,17 @@ bool common::soMoi(const QString &table, const QString &prefix, const QString &c
     }
     so->set(ma);
     return true;
+}
+
+bool common::soMoiKhiMo(QWidget *parent, const QString &table, const QString &prefix, const QString &column,
+                        DQBaseField *so)
+{
+    QString loi;
+    if (soMoi(table, prefix, column, so, &loi))
+        return true;
+    hopChu(parent, QMessageBox::Warning, QStringLiteral("Không lấy được số"),
+           chuLoi(QStringLiteral("Không lấy được số mới, số sẽ được lấy lại khi lưu. "), lastError()), QMessageBox::Ok);
+    return false;
 }
 
 int common::getIndexNumber(const QString &table)

@@ -119,6 +119,10 @@ public:
     // when none was drawn: nothing is stored under no number.
     static bool soMoi(const QString &table, const QString &prefix, const QString &column, DQBaseField *so,
                       QString *loi);
+    // soMoi for a form that shows its number when it opens: a failure is said to the user, the
+    // field stays empty and the save draws again.
+    static bool soMoiKhiMo(QWidget *parent, const QString &table, const QString &prefix, const QString &column,
+                           DQBaseField *so);
     // Next integer of the table's primary key.
     static int getIndexNumber(const QString &table);
     // code + "-" + a number never given before for that code.
