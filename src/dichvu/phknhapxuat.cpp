@@ -147,7 +147,9 @@ void PHKNhapXuat::nhanVtpt(const QVariant &vtptId, int dongHienTai)
     }
     const int r = m->rowCount();
     themVtpt(r, 1, static_cast<float>(Common::thamSo.vat.get().toDouble()));
-    m->setData(m->index(r, C::cVtpt), vtptId);
+    // A part that cannot be read leaves no new line behind.
+    if (!m->setData(m->index(r, C::cVtpt), vtptId))
+        m->removeRows(r, 1);
 }
 
 void PHKNhapXuat::inPhieu()
@@ -258,7 +260,8 @@ double lamTronSoLuong(double so) { return std::round(so * 10000.0) / 10000.0; }
 
 bool PHKNhapXuat::kiemTraTonXuat(QString *loi)
 {
-    QSqlQuery q(QSqlDatabase::database());
+    // Made sure of the connection as the save's own transaction is: a read before it.
+    LenhGiu q;
     q.prepare(QStringLiteral(
         "SELECT (SELECT IFNULL(SUM(SL_TON_HT), 0) FROM TON_KHO WHERE VTPTID = ? AND KHOID = ?), "
         "(SELECT IFNULL(SUM(ROUND(SO_LUONG, 4)), 0) FROM PHK_NHAP_XUAT_CHI_TIET WHERE PHKNXCTID = ? AND VTPTID = ? "
@@ -279,7 +282,7 @@ bool PHKNhapXuat::kiemTraTonXuat(QString *loi)
             q.addBindValue(v);
         if (!q.exec() || !q.next()) {
             if (loi)
-                *loi = chuLoiCsdl(QStringLiteral("Không đọc được tồn kho của %1: ").arg(vtpt), q.lastError());
+                *loi = q.loi(QStringLiteral("Không đọc được tồn kho của %1: ").arg(vtpt));
             return false;
         }
         // The stored line already took its quantity out of the stock, so it may hold both.
