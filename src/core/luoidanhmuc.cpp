@@ -52,20 +52,77 @@ struct MoLuoi : QSqlTableModel
     // cache under manual submit: a cell at a time over a grid of new rows costs rows x columns
     // x rows. The snapshot knows its bounds and makes the same indexes directly.
     using Tao = QModelIndex (QAbstractItemModel::*)(int, int, void *) const;
-    using Chen = bool (QSqlTableModel::*)(const QSqlRecord &);
-    using CapNhat = bool (QSqlTableModel::*)(int, const QSqlRecord &);
-    using Xoa = bool (QSqlTableModel::*)(int);
     using DatLoi = void (QSqlQueryModel::*)(const QSqlError &);
     using CauLenh = QString (QSqlTableModel::*)() const;
     using SoNhan = int (QObject::*)(const char *) const;
+    using Khoa = QSqlRecord (QSqlTableModel::*)(int) const;
     static Tao tao() { return static_cast<Tao>(&MoLuoi::createIndex); }
-    static Chen chen() { return &MoLuoi::insertRowIntoTable; }
-    static CapNhat capNhat() { return &MoLuoi::updateRowInTable; }
-    static Xoa xoa() { return &MoLuoi::deleteRowFromTable; }
     static DatLoi datLoi() { return &MoLuoi::setLastError; }
     static CauLenh cauLenh() { return &MoLuoi::selectStatement; }
     static SoNhan soNhan() { return &MoLuoi::receivers; }
+    static Khoa khoa() { return &MoLuoi::primaryValues; }
 };
+
+// A row written as QSqlTableModel writes it (an INSERT, an UPDATE or a DELETE of a stored row),
+// but prepared on the connection as it is now: the model's own edit statement stays on the
+// opening it was first prepared on and fails for ever once the connection was opened again.
+// The statements of one save are kept in lenh, when given.
+enum class KieuGhi { Chen, Sua, Xoa };
+bool ghiDong(QSqlTableModel *m, KieuGhi kieu, int r, QSqlRecord rec, QHash<QString, QSqlQuery> *lenh)
+{
+    const QSqlDatabase db = m->database();
+    QSqlDriver *dr = db.driver();
+    QSqlRecord khoa;
+    QString sql;
+    if (kieu == KieuGhi::Chen) {
+        emit m->beforeInsert(rec);
+        sql = dr->sqlStatement(QSqlDriver::InsertStatement, m->tableName(), rec, true);
+    } else {
+        if (kieu == KieuGhi::Sua)
+            emit m->beforeUpdate(r, rec);
+        else
+            emit m->beforeDelete(r);
+        khoa = (m->*MoLuoi::khoa())(r);
+        const QString dau = kieu == KieuGhi::Sua
+                                ? dr->sqlStatement(QSqlDriver::UpdateStatement, m->tableName(), rec, true)
+                                : dr->sqlStatement(QSqlDriver::DeleteStatement, m->tableName(), QSqlRecord(), true);
+        const QString where = dr->sqlStatement(QSqlDriver::WhereStatement, m->tableName(), khoa, true);
+        if (!dau.isEmpty() && !where.isEmpty())
+            sql = dau + QLatin1Char(' ') + where;
+    }
+    if (sql.isEmpty()) {
+        (m->*MoLuoi::datLoi())(QSqlError(kieu == KieuGhi::Xoa ? QStringLiteral("Unable to delete row")
+                                                                : QStringLiteral("No Fields to update"),
+                                         QString(), QSqlError::StatementError));
+        return false;
+    }
+    QHash<QString, QSqlQuery> rieng;
+    if (!lenh)
+        lenh = &rieng;
+    auto it = lenh->find(sql);
+    if (it == lenh->end()) {
+        QSqlQuery q(db);
+        if (!q.prepare(sql)) {
+            (m->*MoLuoi::datLoi())(q.lastError());
+            return false;
+        }
+        it = lenh->insert(sql, q);
+    }
+    QSqlQuery &q = it.value();
+    int i = 0;
+    if (kieu != KieuGhi::Xoa)
+        for (int c = 0; c < rec.count(); ++c)
+            if (rec.isGenerated(c))
+                q.bindValue(i++, rec.value(c));
+    for (int c = 0; c < khoa.count(); ++c)
+        if (khoa.isGenerated(c) && !khoa.isNull(c))
+            q.bindValue(i++, khoa.value(c));
+    if (!q.exec()) {
+        (m->*MoLuoi::datLoi())(q.lastError());
+        return false;
+    }
+    return true;
+}
 
 // A failed select() leaves a model without rows and columns, and every later read fails with
 // "Unable to find table", until the table is set again. The connection is tried with a query
@@ -209,7 +266,7 @@ void truocKhiChen(QSqlTableModel *m, QVector<DongChen> &dong)
 
 // The new rows in multi-row INSERTs, each row as the model's beforeInsert leaves it: the
 // columns any row writes, DEFAULT where a row writes nothing, which the server treats as the
-// column left out. A single row goes through the model's own insert. Written rows leave dong.
+// column left out. A single row goes as the model's own insert writes it. Written rows leave dong.
 bool chenLoat(QSqlTableModel *m, QVector<DongChen> &dong)
 {
     if (dong.isEmpty())
@@ -217,7 +274,7 @@ bool chenLoat(QSqlTableModel *m, QVector<DongChen> &dong)
     if (dong.size() == 1) {
         const QSqlRecord r = banGhiChen(m, dong.first());
         dong.clear();
-        return (m->*MoLuoi::chen())(r);
+        return ghiDong(m, KieuGhi::Chen, -1, r, nullptr);
     }
     truocKhiChen(m, dong);
     const QSqlRecord dau = m->record();
@@ -449,6 +506,7 @@ bool guiLuoi(QSqlTableModel *model, AnhChupLuoi *anh)
     };
     // The rows in their order, as submitAll() writes them; new rows side by side go together.
     QVector<DongChen> moi;
+    QHash<QString, QSqlQuery> lenh;
     for (int r = 0; r < soDong; ++r) {
         const QString dau = model->QSqlTableModel::headerData(r, Qt::Vertical, Qt::DisplayRole).toString();
         const QModelIndex o = (model->*taoChiSo)(r, 0, nullptr);
@@ -463,14 +521,14 @@ bool guiLuoi(QSqlTableModel *model, AnhChupLuoi *anh)
         if (dau == QLatin1String("!")) {
             if (!model->isDirty(o))
                 continue;
-            ok = chenLoat(model, moi) && (model->*MoLuoi::xoa())(r);
+            ok = chenLoat(model, moi) && ghiDong(model, KieuGhi::Xoa, r, QSqlRecord(), &lenh);
         } else {
             bool sua = false;
             for (int c = 0; c < soCot && !sua; ++c)
                 sua = model->isDirty((model->*taoChiSo)(r, c, nullptr));
             if (!sua)
                 continue;
-            ok = chenLoat(model, moi) && (model->*MoLuoi::capNhat())(r, banGhi(r));
+            ok = chenLoat(model, moi) && ghiDong(model, KieuGhi::Sua, r, banGhi(r), &lenh);
         }
         if (!ok)
             return false;

@@ -105,8 +105,15 @@ int themDong(QSqlTableModel *m, Luoi luoi, const QString &idPhieu, const QVarian
 {
     const int row = m->rowCount();
     qDebug() << "them dong" << m->insertRows(row, 1);
+    bool hong = false;
     for (const Cap &c : dongMoi(luoi, !maVtpt.isNull()))
-        m->setData(m->index(row, c.first), giaTri(c.second, idPhieu, maVtpt), Qt::EditRole);
+        if (!m->setData(m->index(row, c.first), giaTri(c.second, idPhieu, maVtpt), Qt::EditRole))
+            hong = hong || c.second == KH || c.second == MA_VTPT;
+    // A repair code or part that could not be read leaves no line behind.
+    if (hong) {
+        m->removeRows(row, 1);
+        return -1;
+    }
     return row;
 }
 

@@ -24,7 +24,8 @@ enum Luoi { Vtpt, Cld, CldDong, VtDong, CldSon, VtSon, SoLuoi };
 QString maDongMoi();
 
 // Appends a line as "+" writes it (maVtpt null), or as a part picked into a new line writes it
-// (parts: no discount; materials: the code last). Returns the new row.
+// (parts: no discount; materials: the code last). Returns the new row, or -1 (no line added)
+// when its repair code or part cannot be read.
 int themDong(QSqlTableModel *m, Luoi luoi, const QString &idPhieu, const QVariant &maVtpt = QVariant());
 
 // A part picked in the finder for a parts or material grid, o the grid's current cell (in

@@ -461,8 +461,11 @@ void DV_BaoGia::nhanDuLieuVtptID(QVariant id)
     if (Common::findIndex(m, id, QStringLiteral("VTPTID")) != -1)
         return;
     const QModelIndex o = proxy.at(LuoiVtpt)->mapToSource(ui->tableViewVTPTGC->currentIndex());
-    const int row = o.isValid() && oTrong(o) ? o.row() : phieu->themDongVtpt();
-    m->setData(m->index(row, 2), id, Qt::EditRole);
+    const bool moi = !(o.isValid() && oTrong(o));
+    const int row = moi ? phieu->themDongVtpt() : o.row();
+    // A part that cannot be read leaves no new line behind.
+    if (row >= 0 && !m->setData(m->index(row, 2), id, Qt::EditRole) && moi)
+        m->removeRows(row, 1);
 }
 
 void DV_BaoGia::nhanVatTuDS(int luoi, const QVariant &id)

@@ -431,7 +431,9 @@ void DV_PhieuBanVT::nhanDuLieuVtptID(QVariant vtptId)
     } else if (o.isValid()) {
         qDebug() << "Khong tim thay id " << vtptId;
         const int row = phieu->themDong(model);
-        model->setData(model->index(row, TabVTPTGCModelPBVT::cVtpt), vtptId);
+        // A part that cannot be read leaves no new line behind.
+        if (!model->setData(model->index(row, TabVTPTGCModelPBVT::cVtpt), vtptId))
+            model->removeRows(row, 1);
     } else {
         return;
     }
@@ -445,10 +447,9 @@ void DV_PhieuBanVT::clickXoaVtpt()
     const int row = dongHienTai(ui->tableViewVTPTGC);
     if (row < 0)
         return;
-    if (!phieu->kiemTraXoaVtpt(model->index(row, TabVTPTGCModelPBVT::cVtpt).data(Qt::EditRole).toString())) {
-        QMessageBox::warning(this, QStringLiteral("Lỗi"),
-                             QStringLiteral("Mục này không thể xóa. Vì: đã đề nghị mua, tạm xuất hoặc đã xuất kho"),
-                             QMessageBox::Ok);
+    QString loi;
+    if (!phieu->kiemTraXoaVtpt(model->index(row, TabVTPTGCModelPBVT::cVtpt).data(Qt::EditRole).toString(), &loi)) {
+        GiaDong::baoKhongXoa(this, loi);
         return;
     }
     model->removeRows(row, 1);

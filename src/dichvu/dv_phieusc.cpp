@@ -693,10 +693,9 @@ void DV_PhieuSC::xoaDong(int luoi)
         // The server function alone decides which part and material lines may go.
         const int cotMa = luoi == DongPhieuSC::Vtpt ? 2 : 4;
         const QString ma = m->index(row, cotMa).data().toString();
-        if (!phieuSC->kiemTraXoaVtpt(ma)) {
-            QMessageBox::warning(this, QStringLiteral("Lỗi"),
-                                 QStringLiteral("Mục này không thể xóa. Vì: đã đề nghị mua, tạm xuất hoặc đã xuất kho"),
-                                 QMessageBox::Ok);
+        QString loi;
+        if (!phieuSC->kiemTraXoaVtpt(ma, &loi)) {
+            GiaDong::baoKhongXoa(this, loi);
             return;
         }
     }

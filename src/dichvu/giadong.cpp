@@ -3,6 +3,7 @@
 
 #include "common.h"
 #include "dqmodel.h"
+#include "lenhgiu.h"
 #include "luoidanhmuc.h"
 #include "masc.h"
 
@@ -114,6 +115,32 @@ void baoLoiLay(const QString &loi)
 {
     hopChu(nullptr, QMessageBox::Warning, QStringLiteral("Lỗi lấy dữ liệu "), chuLoi(QStringLiteral("Kiểm tra lỗi "), loi),
            QMessageBox::Ok);
+}
+
+bool choXoaVtpt(LenhGiu *q, const QString &sql, const QString &phieu, const QString &vtpt, QString *loi)
+{
+    q->setForwardOnly(true);
+    q->prepare(sql);
+    q->bindValue(QStringLiteral(":phieu"), phieu);
+    q->bindValue(QStringLiteral(":vtpt"), vtpt);
+    if (q->exec() && q->next())
+        return q->value(0).toBool();
+    const QString text = q->loi(QStringLiteral("Chúng tôi không thể truy vấn kho của vtpt "));
+    if (loi)
+        *loi = text;
+    else
+        hopChu(nullptr, QMessageBox::Critical, QStringLiteral("Lỗi truy vấn"), text, QMessageBox::Ok);
+    return false;
+}
+
+void baoKhongXoa(QWidget *parent, const QString &loi)
+{
+    if (!loi.isEmpty())
+        hopChu(parent, QMessageBox::Critical, QStringLiteral("Lỗi truy vấn"), loi, QMessageBox::Ok);
+    else
+        QMessageBox::warning(parent, QStringLiteral("Lỗi"),
+                             QStringLiteral("Mục này không thể xóa. Vì: đã đề nghị mua, tạm xuất hoặc đã xuất kho"),
+                             QMessageBox::Ok);
 }
 
 void baoLoiLuu(QWidget *parent, bool daLuu, bool loiDau, const QString &loi)

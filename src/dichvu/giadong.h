@@ -9,6 +9,7 @@
 #include <vector>
 
 class DQModel;
+class LenhGiu;
 class QWidget;
 class MaSC;
 
@@ -59,6 +60,14 @@ bool dongCoVtpt(std::initializer_list<LuoiVtpt> luoi, QString *loi);
 
 // The warning of a part line whose repair code or part cannot be read ("Lỗi lấy dữ liệu ").
 void baoLoiLay(const QString &loi);
+
+// Whether the part line of a document may go, as the server's check function sql (":phieu",
+// ":vtpt") says, run on q. A check that could not run is no refusal: false with *loi set (or,
+// without loi, shown as "Lỗi truy vấn").
+bool choXoaVtpt(LenhGiu *q, const QString &sql, const QString &phieu, const QString &vtpt, QString *loi);
+// The answer to a row delete that choXoaVtpt did not allow: the failure when the check could not
+// run (loi), else the refusal "Mục này không thể xóa…".
+void baoKhongXoa(QWidget *parent, const QString &loi);
 
 // A line grid's filter "<cotKhoa> = <id> and <dieuKien>", the document key quoted by the
 // model's driver, never pasted raw.

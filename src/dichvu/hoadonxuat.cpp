@@ -38,10 +38,6 @@ HoaDonXuat::~HoaDonXuat() = default;
 
 double HoaDonXuat::tongTienDaXuat(const QString &maPhieu)
 {
-    m_query.clear();
-    const QSqlDatabase db = QSqlDatabase::database();
-    if (m_query.driver() != db.driver())
-        m_query = QSqlQuery(db);
     m_query.setForwardOnly(true);
     m_query.prepare(QStringLiteral("SELECT SUM(HOA_DON_XUAT_CHI_TIET.THANH_TIEN) as stdaXuat from "
                                    "HOA_DON_XUAT_CHI_TIET where PHIEUSUACHUAID = ?"));

@@ -4,6 +4,7 @@
 #include "dqforeignkey.h"
 #include "dqmodel.h"
 #include "khachhang.h"
+#include "lenhgiu.h"
 #include "xesc.h"
 
 #include <QDate>
@@ -63,7 +64,7 @@ public:
     bool luu(QSqlTableModel *dong, bool daLuu, QString *loi);
 
 private:
-    QSqlQuery m_query;
+    LenhGiu m_query;
 };
 
 #endif

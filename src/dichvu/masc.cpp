@@ -25,18 +25,13 @@ MaSC::~MaSC() = default;
 
 bool MaSC::loadTheoId(const QString &maSc)
 {
-    m_query.clear();
-    // A record made before the connection was opened (or after it was reopened) follows it.
-    const QSqlDatabase db = QSqlDatabase::database();
-    if (m_query.driver() != db.driver())
-        m_query = QSqlQuery(db);
     m_query.setForwardOnly(true);
     m_query.prepare(QStringLiteral("SELECT MASCID, MA_SC_TEN, HE_SO_TINH_GIA_VT, THEO_GIA_BAN, "
                                    "HE_SO_TINH_GIA_CLD, MAP_TINH_GIA_CLD, TINH_TRANG, TEN_DOI_TAC "
                                    "FROM MA_SC WHERE MASCID = :ma"));
     m_query.bindValue(QStringLiteral(":ma"), maSc);
     if (!m_query.exec()) {
-        thongBaoLoi = loiCsdl(m_query.lastError());
+        thongBaoLoi = m_query.loi();
         return false;
     }
     if (!m_query.next()) {

@@ -2,6 +2,7 @@
 #define MASC_H
 
 #include "dqmodel.h"
+#include "lenhgiu.h"
 
 #include <QSqlQuery>
 
@@ -28,7 +29,7 @@ public:
     bool loadTheoId(const QString &maSc);
 
 private:
-    QSqlQuery m_query;
+    LenhGiu m_query;
 };
 
 #endif

@@ -99,11 +99,6 @@ bool PhieuBanVT::update(const DQWhere &where)
 
 void PhieuBanVT::chuanBi(const QString &sql)
 {
-    m_query.clear();
-    // A record made before the connection was opened follows the current default one.
-    const QSqlDatabase db = QSqlDatabase::database();
-    if (m_query.driver() != db.driver())
-        m_query = QSqlQuery(db);
     m_query.setForwardOnly(true);
     m_query.prepare(sql);
 }
@@ -118,7 +113,7 @@ bool PhieuBanVT::chayCapNhat(const char *tenHam, const QString &khongDong)
         return false;
     }
     // The reason, and the connection opened again when it was lost, so that a retry works.
-    thongBaoLoi = config_sqlconnect::chuSauLoi(QSqlDatabase::database(), m_query.lastError(), m_query.lastQuery());
+    thongBaoLoi = m_query.loi();
     qDebug().noquote() << QStringLiteral("Loi truy van PhieuBanVT::%1 ").arg(QLatin1String(tenHam))
                        << m_query.lastError().text();
     return false;
@@ -178,27 +173,15 @@ bool PhieuBanVT::setHoanTat(bool hoanTat, bool capNhatNgay)
     return false;
 }
 
-bool PhieuBanVT::kiemTraXoaVtpt(const QString &vtptId)
+bool PhieuBanVT::kiemTraXoaVtpt(const QString &vtptId, QString *loi)
 {
     if (vtptId.isEmpty()) {
         QMessageBox::warning(nullptr, QStringLiteral("Vtptid null"), QStringLiteral("Vtpt rông không thể truy vấn"),
                              QMessageBox::Ok);
         return false;
     }
-    chuanBi(QStringLiteral("SELECT kiem_tra_chua_tam_no_de_nghi_pb(:phieu, :vtpt)"));
-    m_query.bindValue(QStringLiteral(":phieu"), PHIEUBANVTID.get().toString());
-    m_query.bindValue(QStringLiteral(":vtpt"), vtptId);
-    if (!m_query.exec()) {
-        hopChu(nullptr, QMessageBox::Critical, QStringLiteral("Lỗi truy vấn"),
-               chuLoiCsdl(QStringLiteral("Chúng tôi không thể truy vấn kho của vtpt "), m_query.lastError()),
-               QMessageBox::Ok);
-        return false;
-    }
-    if (!m_query.next()) {
-        qDebug().noquote() << "Khong co ket qua kiem tra xuat kho" << m_query.executedQuery();
-        return false;
-    }
-    return m_query.value(0).toBool();
+    return GiaDong::choXoaVtpt(&m_query, QStringLiteral("SELECT kiem_tra_chua_tam_no_de_nghi_pb(:phieu, :vtpt)"), PHIEUBANVTID.get().toString(),
+                               vtptId, loi);
 }
 
 bool PhieuBanVT::ghiDauPhieu(bool daLuu)

@@ -4,6 +4,7 @@
 #include "dqforeignkey.h"
 #include "dqmodel.h"
 #include "khachhang.h"
+#include "lenhgiu.h"
 #include "xesc.h"
 
 #include <QDate>
@@ -89,7 +90,7 @@ public:
     // HOAN_TAT of this record's own key; with capNhatNgay NGAY_HOAN_TAT becomes today.
     bool setHoanTat(bool hoanTat, bool capNhatNgay);
     // Asks kiem_tra_chua_tam_no_de_nghi_pb whether this sale's line of the part may go.
-    bool kiemTraXoaVtpt(const QString &vtptId);
+    bool kiemTraXoaVtpt(const QString &vtptId, QString *loi = nullptr);
 
     // The header write and the lines in one transaction: the stored row updated, or a new
     // row under a "PB." number drawn now (once more when that number was taken meanwhile).
@@ -120,7 +121,7 @@ private:
     void chuanBi(const QString &sql);
     bool chayCapNhat(const char *tenHam, const QString &khongDong);
     bool ghiDauPhieu(bool daLuu);
-    QSqlQuery m_query;
+    LenhGiu m_query;
 };
 
 #endif

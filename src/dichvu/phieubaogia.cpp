@@ -81,6 +81,15 @@ bool ghiO(QSqlTableModel *m, int row, int column, const QVariant &value)
     return m->setData(m->index(row, column), value, Qt::EditRole);
 }
 
+// The new row, or -1 once it is taken out again: its repair code could not be read.
+int giuDong(QSqlTableModel *m, int row, bool coMa)
+{
+    if (coMa)
+        return row;
+    m->removeRows(row, 1);
+    return -1;
+}
+
 } // namespace
 
 PhieuBaoGia::PhieuBaoGia()
@@ -262,8 +271,7 @@ int PhieuBaoGia::themDongVtpt()
     ghiO(m, row, 15, true);
     ghiO(m, row, 16, false);
     ghiO(m, row, 17, false);
-    ghiO(m, row, 1, QStringLiteral("KH"));
-    return row;
+    return giuDong(m, row, ghiO(m, row, 1, QStringLiteral("KH")));
 }
 
 void PhieuBaoGia::themDongCld()
@@ -275,7 +283,7 @@ void PhieuBaoGia::themDongCld()
     ghiO(m, row, 1, maMoi());
     ghiO(m, row, 7, 1.0);
     ghiO(m, row, 10, 0.0);
-    ghiO(m, row, 2, QStringLiteral("KH"));
+    giuDong(m, row, ghiO(m, row, 2, QStringLiteral("KH")));
 }
 
 int PhieuBaoGia::themDongCldDS(TabCldDongModelBG *m, bool laDong)
@@ -287,7 +295,8 @@ int PhieuBaoGia::themDongCldDS(TabCldDongModelBG *m, bool laDong)
     ghiO(m, row, 0, maMoi());
     ghiO(m, row, 17, laDong);
     ghiO(m, row, 7, 1.0);
-    ghiO(m, row, 2, QStringLiteral("KH"));
+    if (!ghiO(m, row, 2, QStringLiteral("KH")))
+        return giuDong(m, row, false);
     ghiO(m, row, 10, static_cast<double>(Common::thamSo.vat));
     return row;
 }

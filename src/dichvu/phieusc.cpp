@@ -4,6 +4,7 @@
 #include "baoloi.h"
 
 #include "common.h"
+#include "giadong.h"
 #include "hoantatphieu.h"
 #include "inphieu.h"
 #include "tongtienphieu.h"
@@ -80,11 +81,6 @@ PhieuSC::PhieuSC() : m_query(QSqlDatabase::database(QLatin1String(QSqlDatabase::
 
 void PhieuSC::chuanBi(const QString &sql)
 {
-    m_query.clear();
-    // A record made before the connection was opened (or after it was reopened) follows it.
-    const QSqlDatabase db = QSqlDatabase::database();
-    if (m_query.driver() != db.driver())
-        m_query = QSqlQuery(db);
     m_query.setForwardOnly(true);
     m_query.prepare(sql);
 }
@@ -128,7 +124,7 @@ bool PhieuSC::chayCapNhat(const char *tenHam, const QString &khongDong)
         return false;
     }
     // The reason, and the connection opened again when it was lost, so that a retry works.
-    thongBaoLoi = config_sqlconnect::chuSauLoi(QSqlDatabase::database(), m_query.lastError(), m_query.lastQuery());
+    thongBaoLoi = m_query.loi();
     qDebug().noquote() << QStringLiteral("Loi truy van PhieuSC::%1 ").arg(QLatin1String(tenHam))
                        << m_query.lastError().text();
     return false;
@@ -207,29 +203,15 @@ bool PhieuSC::setDaNhapKho(bool daXuatKho)
                        QStringLiteral("Khong co cot nao duoc cap nhat  ") + PHIEUSUACHUAID.get().toString());
 }
 
-bool PhieuSC::kiemTraXoaVtpt(const QString &vtptId)
+bool PhieuSC::kiemTraXoaVtpt(const QString &vtptId, QString *loi)
 {
     if (vtptId.isEmpty()) {
         QMessageBox::warning(nullptr, QStringLiteral("Vtptid null"), QStringLiteral("Vtpt rông không thể truy vấn"),
                              QMessageBox::Ok);
         return false;
     }
-    chuanBi(QStringLiteral("SELECT kiem_tra_chua_tam_no_de_nghi_sc(:phieu, :vtpt)"));
-    m_query.bindValue(QStringLiteral(":phieu"), PHIEUSUACHUAID.get().toString());
-    m_query.bindValue(QStringLiteral(":vtpt"), vtptId);
-    const bool ok = m_query.exec();
-    qDebug().noquote() << m_query.executedQuery();
-    if (!ok) {
-        hopChu(nullptr, QMessageBox::Critical, QStringLiteral("Lỗi truy vấn"),
-               chuLoiCsdl(QStringLiteral("Chúng tôi không thể truy vấn kho của vtpt "), m_query.lastError()),
-               QMessageBox::Ok);
-        return false;
-    }
-    if (!m_query.next()) {
-        qDebug().noquote() << "Khong co ket qua kiem tra xuat kho" << m_query.executedQuery();
-        return false;
-    }
-    return m_query.value(0).toBool();
+    return GiaDong::choXoaVtpt(&m_query, QStringLiteral("SELECT kiem_tra_chua_tam_no_de_nghi_sc(:phieu, :vtpt)"), PHIEUSUACHUAID.get().toString(),
+                               vtptId, loi);
 }
 
 void PhieuSC::inPhieuDeNghiXuatVTPT(const QString &maPhieu)

@@ -4,6 +4,7 @@
 #include "dqforeignkey.h"
 #include "dqmodel.h"
 #include "khachhang.h"
+#include "lenhgiu.h"
 #include "xesc.h"
 
 #include <QDate>
@@ -90,7 +91,7 @@ public:
     // DA_XUAT_KHO of this record's own key.
     bool setDaNhapKho(bool daXuatKho);
     // Asks kiem_tra_chua_tam_no_de_nghi_sc whether this order's line of the part may go.
-    bool kiemTraXoaVtpt(const QString &vtptId);
+    bool kiemTraXoaVtpt(const QString &vtptId, QString *loi = nullptr);
 
     static void inPhieuDeNghiXuatVTPT(const QString &maPhieu);
     static void inPhieuSC(const QString &maPhieu);
@@ -104,7 +105,7 @@ private:
     void chuanBi(const QString &sql);
     // Runs the prepared m_query; the no-row and error lines go to the debug output.
     bool chayCapNhat(const char *tenHam, const QString &khongDong);
-    QSqlQuery m_query;
+    LenhGiu m_query;
 };
 
 #endif

@@ -148,7 +148,9 @@ void PHKNhapXuat::nhanVtpt(const QVariant &vtptId, int dongHienTai)
     }
     const int r = m->rowCount();
     themVtpt(r, 1, static_cast<float>(Common::thamSo.vat.get().toDouble()));
-    m->setData(m->index(r, C::cVtpt), vtptId);
+    // A part that cannot be read leaves no new line behind.
+    if (!m->setData(m->index(r, C::cVtpt), vtptId))
+        m->removeRows(r, 1);
 }
 
 void PHKNhapXuat::inPhieu()
@@ -268,7 +270,8 @@ double lamTronSoLuong(double so) { return std::round(so * 10000.0) / 10000.0; }
 
 bool PHKNhapXuat::kiemTraTonXuat(QString *loi, bool khoa)
 {
-    QSqlQuery q(QSqlDatabase::database());
+    // Made sure of the connection as the save's own transaction is: a read before it.
+    LenhGiu q;
     q.prepare(QStringLiteral(
         "SELECT IFNULL(SUM(t.SL_TON_HT), 0), (SELECT IFNULL(SUM(ROUND(c.SO_LUONG, 4)), 0) FROM PHK_NHAP_XUAT_CHI_TIET c "
         "WHERE c.PHKNXCTID = ? AND c.VTPTID = ? AND c.KHOID = ? AND NOT IFNULL(c.IS_PHIEU_NHAP, FALSE)) "
@@ -292,7 +295,7 @@ bool PHKNhapXuat::kiemTraTonXuat(QString *loi, bool khoa)
             q.addBindValue(v);
         if (!q.exec() || !q.next()) {
             if (loi)
-                *loi = chuLoiCsdl(QStringLiteral("Không đọc được tồn kho của %1: ").arg(vtpt), q.lastError());
+                *loi = q.loi(QStringLiteral("Không đọc được tồn kho của %1: ").arg(vtpt));
             return false;
         }
         // The stored line already took its quantity out of the stock, so it may hold both.

@@ -5,6 +5,7 @@
 #include "dqforeignkey.h"
 #include "dqmodel.h"
 #include "khachhang.h"
+#include "lenhgiu.h"
 #include "nhacungcap.h"
 #include "pkhdndutru.h"
 #include "xesc.h"
@@ -124,7 +125,7 @@ public:
 private:
     bool ghiDau(bool daLuu);
     PHKNhapXuatModel *m_chiTiet = nullptr;
-    QSqlQuery m_query;
+    LenhGiu m_query;
 };
 
 #endif

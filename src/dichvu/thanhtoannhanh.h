@@ -1,6 +1,8 @@
 #ifndef THANHTOANNHANH_H
 #define THANHTOANNHANH_H
 
+#include "lenhgiu.h"
+
 #include <QDialog>
 #include <QList>
 #include <QSqlQuery>
@@ -29,7 +31,7 @@ public slots:
 private:
     Ui::ThanhToanNhanh *ui;
     QString m_cauLenh;
-    QSqlQuery m_query;
+    LenhGiu m_query;
     QList<int> m_dong;
     QSqlQueryModel *m_model;
 };

@@ -42,21 +42,15 @@ Vtpt::Vtpt()
 
 Vtpt::~Vtpt() = default;
 
-QSqlQuery &Vtpt::truyVanMoi()
+LenhGiu &Vtpt::truyVanMoi()
 {
-    m_query.clear();
-    // A record made before the connection was opened (or after it was reopened) follows it.
-    const QSqlDatabase db = QSqlDatabase::database();
-    if (m_query.driver() != db.driver()) {
-        m_query = QSqlQuery(db);
-        m_query.setForwardOnly(true);
-    }
+    m_query.setForwardOnly(true);
     return m_query;
 }
 
 bool Vtpt::loadTheoKho(const QString &vtptId)
 {
-    QSqlQuery &q = truyVanMoi();
+    LenhGiu &q = truyVanMoi();
     if (vtptId.isEmpty()) {
         QMessageBox::critical(nullptr, QStringLiteral("Vtpt null"), QStringLiteral("Vtpt rong??"),
                               QMessageBox::Ok);
@@ -71,6 +65,7 @@ bool Vtpt::loadTheoKho(const QString &vtptId)
         q.bindValue(QStringLiteral(":vtptid"), vtptId);
         if (!q.exec()) {
             qDebug() << "Khong the truy van kho " << q.lastError().text();
+            thongBaoLoi = q.loi();
             return false;
         }
         if (q.next()) {
@@ -118,7 +113,7 @@ bool Vtpt::loadTheoKho(const QString &vtptId)
 
 bool Vtpt::capNhatGiaDL(double gia, const QString &vtptId)
 {
-    QSqlQuery &q = truyVanMoi();
+    LenhGiu &q = truyVanMoi();
     q.prepare(QStringLiteral("update DC_DANH_MUC_VTPT set DON_GIA_DL = :gia where VTPTID = :VTPTID"));
     q.bindValue(QStringLiteral(":VTPTID"), vtptId);
     q.bindValue(QStringLiteral(":gia"), gia);
@@ -131,7 +126,7 @@ bool Vtpt::capNhatGiaDL(double gia, const QString &vtptId)
 
 bool Vtpt::ghiViTri(const QString &sql, const QString &viTriKho, const QString &khoId)
 {
-    QSqlQuery &q = truyVanMoi();
+    LenhGiu &q = truyVanMoi();
     q.prepare(sql);
     q.bindValue(QStringLiteral(":VTPTID"), VTPTID.get());
     q.bindValue(QStringLiteral(":khoid"), khoId);
@@ -158,7 +153,7 @@ bool Vtpt::capNhatViTriKho(const QString &viTriKho, const QString &khoId)
 
 bool Vtpt::coMa(const QString &vtptId)
 {
-    QSqlQuery &q = truyVanMoi();
+    LenhGiu &q = truyVanMoi();
     q.prepare(QStringLiteral("SELECT 1 FROM DC_DANH_MUC_VTPT WHERE VTPTID = :VTPTID"));
     q.bindValue(QStringLiteral(":VTPTID"), vtptId);
     return q.exec() && q.next();

@@ -2,6 +2,7 @@
 #define VTPT_H
 
 #include "dqmodel.h"
+#include "lenhgiu.h"
 
 #include <QSqlQuery>
 
@@ -56,7 +57,7 @@ public:
 
 private:
     // The query cleared for the next statement, on the current default connection.
-    QSqlQuery &truyVanMoi();
+    LenhGiu &truyVanMoi();
     bool ghiViTri(const QString &sql, const QString &viTriKho, const QString &khoId);
     bool coMa(const QString &vtptId);
 
@@ -65,7 +66,7 @@ private:
     QString m_khoId;
     qint64 m_tongTien = 0;
     QString m_sqlTonKho;
-    QSqlQuery m_query;
+    LenhGiu m_query;
 };
 
 #endif

@@ -3,6 +3,7 @@
 
 #include "bangbaogiachitiet.h"
 #include "khachhang.h"
+#include "lenhgiu.h"
 
 #include <QList>
 #include <QSqlQuery>
@@ -81,7 +82,7 @@ public:
     static QString locPhuKien(const QString &baoGiaId);
 
 private:
-    QSqlQuery m_query;
+    LenhGiu m_query;
 };
 
 #endif

@@ -6,6 +6,7 @@
 #include "dqforeignkey.h"
 #include "hinhthuc.h"
 #include "kd_chitietdongthungmodel.h"
+#include "lenhgiu.h"
 #include "maudongthung.h"
 #include "modelxe.h"
 #include "phukienoption.h"
@@ -102,7 +103,7 @@ private:
     bool daGhi();
     void datLocTruocKhiGhi();
     void datLocSauKhiGhi();
-    QSqlQuery m_query;
+    LenhGiu m_query;
     int m_trangThai = 4;
     bool m_choXacNhan = false;
     QString m_khoaBaoGia, m_khoaModel, m_khoaDongThung;
@@ -178,7 +179,7 @@ public:
     bool xoaChiTiet(const QString &khoa, const QString &modelXeId, const QString &baoGiaId);
 
 private:
-    QSqlQuery m_query;
+    LenhGiu m_query;
 };
 
 // One payment instalment of a quotation (BANG_BAO_GIA_CHI_TIET_THANH_TOAN).

@@ -3,6 +3,7 @@
 
 #include "dqforeignkey.h"
 #include "dqmodel.h"
+#include "lenhgiu.h"
 
 #include <QSqlQuery>
 
@@ -35,7 +36,7 @@ public:
     bool xoa(const QString &key);
 
 private:
-    QSqlQuery m_query;
+    LenhGiu m_query;
 };
 
 #endif

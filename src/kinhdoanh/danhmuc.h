@@ -2,6 +2,7 @@
 #define DANHMUC_H
 
 #include "dqmodel.h"
+#include "lenhgiu.h"
 
 #include <QDateTime>
 #include <QSqlQuery>
@@ -45,7 +46,7 @@ public:
     bool themMoi();                                                                         \
                                                                                             \
 private:                                                                                    \
-    QSqlQuery m_query;
+    LenhGiu m_query;
 
 KD_DANH_MUC_TEN(LoaiThung, int, LOAITHUNGID, KD_CAU_LENH_RIENG)
 KD_DANH_MUC_TEN(LoaiXe, int, LOAIXEID, KD_CAU_LENH_RIENG)

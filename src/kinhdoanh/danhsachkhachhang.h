@@ -1,6 +1,8 @@
 #ifndef DANHSACHKHACHHANG_H
 #define DANHSACHKHACHHANG_H
 
+#include "lenhgiu.h"
+
 #include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <QString>
@@ -47,7 +49,7 @@ private:
     QString m_mau;
     QString m_dieuKien = QStringLiteral("1");
     QVariantList m_giaTri;
-    QSqlQuery m_query;
+    LenhGiu m_query;
     QString m_loi;
 };
 

@@ -5,6 +5,7 @@
 #include "danhmuc.h"
 #include "dqforeignkey.h"
 #include "hinhthuc.h"
+#include "lenhgiu.h"
 #include "maudongthung.h"
 #include "modelxe.h"
 
@@ -102,7 +103,7 @@ public:
     void boAnhChup();
 
 private:
-    QSqlQuery m_query;
+    LenhGiu m_query;
     int m_trangThai = 4;
     int m_trangThaiTruoc = 4;
     QString m_locTruoc;

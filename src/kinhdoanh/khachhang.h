@@ -5,6 +5,7 @@
 #include "diachi.h"
 #include "dqforeignkey.h"
 #include "dqmodel.h"
+#include "lenhgiu.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -23,7 +24,7 @@ public:
     DQField<QString> TEN;
 
 private:
-    QSqlQuery m_query;
+    LenhGiu m_query;
 };
 
 // The one customer record of sales and service (KHACH_HANG).
@@ -93,7 +94,7 @@ public:
     QString tenTp;
 
 private:
-    QSqlQuery m_query;
+    LenhGiu m_query;
     bool datDuyet(const QString &khid, bool daDuyet);
 };
 
@@ -116,7 +117,7 @@ public:
     DQField<QDate> NGAY_TAO;
 
 private:
-    QSqlQuery m_query;
+    LenhGiu m_query;
 };
 
 // One contact with a customer (NOI_DUNG_TIEP_XUC).

@@ -8,6 +8,7 @@
 #include "constants.h"
 #include "dialoghopdongexpired.h"
 #include "dialognhanvien.h"
+#include "dialogxemngaynghiconlai.h"
 #include "formchamcong.h"
 #include "formnghiluu.h"
 #include "formnhanvien.h"
@@ -26,6 +27,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QInputDialog>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProgressBar>
@@ -87,6 +89,7 @@ private slots:
     void loGapDongBiKhoa();
     void timSauKhoiDongLai_data();
     void timSauKhoiDongLai();
+    void ngayPhepSauKhoiDongLai();
 };
 
 void tst_nhansumaychu::initTestCase()
@@ -106,7 +109,7 @@ void tst_nhansumaychu::init()
     for (const char *t : {"PHIEU_LUONG", "CHAMCONG", "NGHI_VIEC", "NHAN_VIEN"})
         QVERIFY(chay(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t))));
     // Every right the forms below ask for, and department 1 for timekeeping and payroll.
-    const QStringList quyen{QUYEN_XEM_CHI_TIET_NV, QUYEN_TIM_VA_XEM, QUYEN_XEM_TINH_LUONG};
+    const QStringList quyen{QUYEN_XEM_CHI_TIET_NV, QUYEN_TIM_VA_XEM, QUYEN_XEM_TINH_LUONG, QUYEN_SUA_NGAY_PHEP};
     QVERIFY(dangNhapVoiQuyen(QStringLiteral("nhansu"), quyen, QStringLiteral("Phạm Nhân Sự")));
     QJsonObject doc{{"danhSach", QJsonObject{{"1", "pb"}}}, {"chamCong", QJsonObject{{"1", "pb"}}},
                     {"tinhLuong", QJsonObject{{"1", "pb"}}}};
@@ -428,6 +431,35 @@ void tst_nhansumaychu::timSauKhoiDongLai()
     QCOMPARE(m()->headerData(1, Qt::Horizontal).toString(), tieuDe);
     f.reset();
     QVERIFY(chay(QStringLiteral("DELETE FROM NGHI_VIEC")));
+}
+
+// The leave balances left open across a restart: "Sửa ngày" on a row stores the balance typed,
+// and the list, read again by the statement it keeps, still shows its row.
+void tst_nhansumaychu::ngayPhepSauKhoiDongLai()
+{
+    QVERIFY(themNV("NV1", 1));
+    QVERIFY(themCong("NV1"));
+    DialogXemNgayNghiConLai d(1);
+    d.show();
+    QAbstractItemModel *m = tim<QTableView>(&d, QStringLiteral("tableView"))->model();
+    QCOMPARE(m->rowCount(), 1);
+    khoiDongLai();
+    DialogResponder r;
+    r.then([](QWidget *w) {
+        auto *hop = qobject_cast<QInputDialog *>(w);
+        QVERIFY(hop);
+        hop->setDoubleValue(3.5);
+        hop->accept();
+    });
+    QVERIFY(bamMenuDong(&d, QStringLiteral("tableView"), 0));
+    // Not painted again here: the period combo's rows belong to the connection before.
+    d.hide();
+    QCOMPARE(r.seen.size(), 1);
+    QCOMPARE(m->rowCount(), 1);
+    QCOMPARE(m->index(0, 0).data().toString(), QStringLiteral("NV1"));
+    QCOMPARE(giaTri(QStringLiteral("SELECT M_NGAY_NGHI_CUA_THANG FROM CHAMCONG WHERE NHANVIENID = 'NV1' AND KYID = ?"),
+                    {kThang3}).toDouble(),
+             3.5);
 }
 
 int main(int argc, char *argv[])

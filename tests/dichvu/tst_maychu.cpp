@@ -7,11 +7,16 @@
 #include "dichvumain.h"
 #include "dichvumainkv.h"
 #include "dv_denghitt.h"
+#include "dv_baogia.h"
 #include "dv_hosobanvt.h"
 #include "dv_hososuachua.h"
 #include "dv_hosoxuatkho.h"
+#include "dv_phieubanvt.h"
+#include "dv_phieusc.h"
+#include "dv_phieuxuat.h"
 #include "dv_tonkho.h"
 #include "dv_vtpt.h"
+#include "giadong.h"
 #include "kd_bangtiendohopdong.h"
 #include "kd_danhmuc.h"
 #include "kd_hosophanboxe.h"
@@ -20,14 +25,21 @@
 #include "qadvancedtableview.h"
 #include "kinhdoanhmainwindow.h"
 #include "mainwindow.h"
+#include "phknhapxuatmodel.h"
 #include "pkhdnthongthuong.h"
 #include "quanlykhomaintl.h"
+#include "xlsxdocument.h"
 
+#include <QAbstractProxyModel>
 #include <QAction>
 #include <QMessageBox>
 #include <QMenu>
 #include <QScrollBar>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QProgressDialog>
+#include <QUuid>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QDateEdit>
@@ -72,6 +84,34 @@ bool themDong(DV_DeNghiTT &d, const QString &so, const QString &sc)
 int soDong(const QString &id)
 {
     return giaTri(QStringLiteral("SELECT COUNT(*) FROM PHK_DN_THONG_THUONG_CHI_TIET WHERE PHKDNTTID = ?"), {id}).toInt();
+}
+
+// A new request of one line saved on a paused server, every connection (the numbering one
+// too) opened anew under the limits given: the time from the press to the message, and the
+// message in *chu (empty when none came). The server runs again afterwards.
+qint64 luuKhiTamDung(int ketNoi, int docGhi, const QString &so, const QString &sc, QString *chu)
+{
+    config_sqlconnect::datThoiHan(ketNoi, docGhi);
+    for (const QString &ten : QSqlDatabase::connectionNames()) {
+        QSqlDatabase db = QSqlDatabase::database(ten, false);
+        if (db.isOpen()) {
+            db.close();
+            config_sqlconnect::moKetNoi(db);
+        }
+    }
+    DV_DeNghiTT d{QString()};
+    themDong(d, so, sc);
+    TiepTucKhiRa tiep;
+    if (!mayChuRieng()->tamDung())
+        return -1;
+    DialogResponder r;
+    QElapsedTimer t;
+    t.start();
+    bam(&d, QStringLiteral("pushButtonUpdate"));
+    r.waitFor(1, 30000);
+    const qint64 cho = t.elapsed();
+    *chu = r.seen.isEmpty() ? QString() : r.last().text;
+    return cho;
 }
 
 std::unique_ptr<QMainWindow> taoCuaSoChinh(const QString &ten)
@@ -310,6 +350,131 @@ QMap<QString, int> dongCacLuoi(QWidget *f)
     return ra;
 }
 
+// A stored repair order (loai 0) or parts sale (1) with one part line.
+QString taoChungTu(int loai, const QString &so, const QString &vtpt)
+{
+    const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    if (loai == 0) {
+        chay(QStringLiteral("INSERT INTO PHIEU_SUA_CHUA (PHIEUSUACHUAID, SOPHIEUID, KHID, TEN_KH, BIEN_SO, HOAN_TAT) "
+                            "VALUES (?, ?, 'KH000501', 'Công ty Vận tải Sài Gòn', '51C-222.22', false)"),
+             {id, so});
+        chay(QStringLiteral("INSERT INTO PHIEU_SUA_CHUA_VTPT_GC (PHIEUSUACHUAID, MASCID, VTPTID) VALUES (?, 'KH', ?)"),
+             {id, vtpt});
+    } else {
+        chay(QStringLiteral("INSERT INTO PHIEU_BAN_VT (PHIEUBANVTID, SOPHIEUID, KHID, TEN_KH, HOAN_TAT) "
+                            "VALUES (?, ?, 'KH000501', 'Công ty Vận tải Sài Gòn', false)"),
+             {id, so});
+        chay(QStringLiteral("INSERT INTO PHIEU_BAN_VT_CHI_TIET (PHIEUBANVTID, VTPTID) VALUES (?, ?)"), {id, vtpt});
+    }
+    return id;
+}
+
+QWidget *moChungTu(int loai, const QString &id)
+{
+    if (loai == 0)
+        return new DV_PhieuSC(id);
+    return new DV_PhieuBanVT(id);
+}
+
+// The table model under a form's grid.
+QSqlTableModel *moHinhLuoi(QWidget *f, const QString &luoi)
+{
+    QAbstractItemModel *m = tim<QTableView>(f, luoi)->model();
+    while (auto *p = qobject_cast<QAbstractProxyModel *>(m))
+        m = p->sourceModel();
+    return qobject_cast<QSqlTableModel *>(m);
+}
+
+// A stored document of one line LOC-01, opened and shown, and the table model of its part grid.
+struct ChungTuMo
+{
+    QString id;
+    std::unique_ptr<QWidget> f;
+    QSqlTableModel *m = nullptr;
+};
+
+// Logged in with every right, the document numbered so; no model when it did not open with its line.
+ChungTuMo moChungTuMau(int loai, int so)
+{
+    ChungTuMo ct;
+    if (!dangNhapVoiQuyen(QStringLiteral("tatca"), tatCaMaQuyen(), QStringLiteral("Quản Trị Viên")))
+        return ct;
+    Common::thamSo.khoHienTai.set(KHO);
+    // The parts the lines typed later take, in stock here.
+    for (const char *ma : {"LOC-02", "LOC-03", "LOC-04", "LOC-05"}) {
+        chay(QStringLiteral("INSERT IGNORE INTO DC_DANH_MUC_VTPT (VTPTID, TEN_VTPT, TEN_DVT) VALUES (?, 'Lọc', 'Cái')"),
+             {QLatin1String(ma)});
+        chay(QStringLiteral("INSERT IGNORE INTO TON_KHO (VTPTID, KHOID, SL_TON_HT) VALUES (?, ?, 4)"), {QLatin1String(ma), KHO});
+    }
+    ct.id = taoChungTu(loai, QStringLiteral("%1.%2").arg(loai == 0 ? "SC" : "PB").arg(so), QStringLiteral("LOC-01"));
+    ct.f.reset(moChungTu(loai, ct.id));
+    ct.f->show();
+    QSqlTableModel *m = moHinhLuoi(ct.f.get(), QStringLiteral("tableViewVTPTGC"));
+    if (m && m->rowCount() == 1)
+        ct.m = m;
+    return ct;
+}
+
+// The rows of a test over both documents: each without and with the case of the column cot.
+void bangHaiChungTu(const char *cot, const QString &khong, const QString &co)
+{
+    QTest::addColumn<int>("loai");
+    QTest::addColumn<bool>(cot);
+    for (int loai : {0, 1}) {
+        const QString ten = loai == 0 ? QStringLiteral("repair order") : QStringLiteral("parts sale");
+        QTest::newRow(qPrintable(ten + khong)) << loai << false;
+        QTest::newRow(qPrintable(ten + co)) << loai << true;
+    }
+}
+
+int dongChungTu(int loai, const QString &id)
+{
+    return giaTri(loai == 0 ? QStringLiteral("SELECT COUNT(*) FROM PHIEU_SUA_CHUA_VTPT_GC WHERE PHIEUSUACHUAID = ?")
+                            : QStringLiteral("SELECT COUNT(*) FROM PHIEU_BAN_VT_CHI_TIET WHERE PHIEUBANVTID = ?"),
+                  {id})
+        .toInt();
+}
+
+// "+" over the part grid, then the code typed into the new line's part cell; the texts of the
+// boxes it showed go to *hien.
+bool themDongVtpt(QWidget *f, const QString &ma, QStringList *hien = nullptr)
+{
+    auto *v = tim<QTableView>(f, QStringLiteral("tableViewVTPTGC"));
+    auto *p = qobject_cast<QAbstractProxyModel *>(v->model());
+    QSqlTableModel *m = moHinhLuoi(f, QStringLiteral("tableViewVTPTGC"));
+    const int n = m->rowCount();
+    DialogResponder r;
+    const bool ok = bam(f, QStringLiteral("toolButtonInsert")) && m->rowCount() == n + 1
+                    && p->setData(p->mapFromSource(m->index(n, m->fieldIndex(QStringLiteral("VTPTID")))), ma, Qt::EditRole);
+    for (const DialogResponder::Seen &s : qAsConst(r.seen))
+        if (hien)
+            *hien << s.title + QStringLiteral(": ") + s.text;
+    return ok && r.seen.isEmpty();
+}
+
+// The failures a press of a form's button showed: every box but a "Thông tin" one.
+QStringList bamVaXemLoi(QWidget *f, const QString &nut, int choMs = 300)
+{
+    DialogResponder r;
+    bam(f, nut);
+    r.waitFor(1, choMs);
+    QTest::qWait(20);
+    QStringList loi;
+    for (const DialogResponder::Seen &s : qAsConst(r.seen))
+        if (s.title != QStringLiteral("Thông tin"))
+            loi << s.title + QStringLiteral(": ") + s.text;
+    return loi;
+}
+
+// Ends the program's default connection from another one, as a server administrator does.
+bool ketThucKetNoi()
+{
+    const QString id = giaTri(QStringLiteral("SELECT CONNECTION_ID()")).toString();
+    QString loi;
+    mayChuRieng()->hoi(QStringLiteral("KILL CONNECTION ") + id, &loi);
+    return !id.isEmpty() && loi.isEmpty();
+}
+
 // The dealership's demo documents, before any test draws a number of its own.
 bool napDuLieuMau()
 {
@@ -340,6 +505,16 @@ private slots:
     void docMotLan_data();
     void docMotLan();
     void danhMucTuPhieu();
+    void luuQuaHaiLanMat_data();
+    void luuQuaHaiLanMat();
+    void xoaDongSauMat_data();
+    void xoaDongSauMat();
+    void phieuXuatSauMat_data();
+    void phieuXuatSauMat();
+    void nhapTonKhoSauMat();
+    void themDongSauKhoiDong_data();
+    void themDongSauKhoiDong();
+    void choTrongHan();
 };
 
 void tst_maychu::initTestCase()
@@ -458,29 +633,11 @@ void tst_maychu::khongTraLoi()
 {
     const QString so = QStringLiteral("SC.990");
     const QString sc = taoPhieuSC(so);
-    // Short limits on every connection, the numbering one too.
-    config_sqlconnect::datThoiHan(2, 3);
-    for (const QString &ten : QSqlDatabase::connectionNames()) {
-        QSqlDatabase db = QSqlDatabase::database(ten, false);
-        if (db.isOpen()) {
-            db.close();
-            QVERIFY(config_sqlconnect::moKetNoi(db));
-        }
-    }
-    DV_DeNghiTT d{QString()};
-    QVERIFY(themDong(d, so, sc));
-    {
-        TiepTucKhiRa tiep;
-        QVERIFY(mayChuRieng()->tamDung());
-        DialogResponder r;
-        QElapsedTimer t;
-        t.start();
-        QVERIFY(bam(&d, QStringLiteral("pushButtonUpdate")));
-        QVERIFY(r.waitFor(1, 30000));
-        QVERIFY2(t.elapsed() < 15000, qPrintable(QString::number(t.elapsed())));
-        QVERIFY2(r.last().text.contains(QStringLiteral("Máy chủ cơ sở dữ liệu không trả lời")), qPrintable(r.last().text));
-        QVERIFY(r.last().text.contains(QStringLiteral("thử lại")));
-    }
+    QString chu;
+    const qint64 cho = luuKhiTamDung(2, 3, so, sc, &chu);
+    QVERIFY2(cho < 15000, qPrintable(QString::number(cho)));
+    QVERIFY2(chu.contains(QStringLiteral("Máy chủ cơ sở dữ liệu không trả lời")), qPrintable(chu));
+    QVERIFY(chu.contains(QStringLiteral("thử lại")));
     config_sqlconnect::datThoiHan(0, 0);
     QTest::qWait(3100);   // past the spared repeat of the silent reopen
     // Answering again: the request, entered anew, is stored.
@@ -914,6 +1071,275 @@ void tst_maychu::danhMucTuPhieu()
     QCOMPARE(dong, soDvt);
     QVERIFY(!trangThai.isEmpty());
     QCOMPARE(trangThai.last().first().toBool(), true);
+}
+
+void tst_maychu::luuQuaHaiLanMat_data()
+{
+    // A save before the first outage too.
+    bangHaiChungTu("daLuuTruoc", QString(), QStringLiteral(" saved before"));
+}
+
+// A stored document left open across two outages: once the server is back, each save stores
+// the lines typed since, the one typed before the second outage too, three saves running.
+void tst_maychu::luuQuaHaiLanMat()
+{
+    QFETCH(int, loai);
+    QFETCH(bool, daLuuTruoc);
+    static int lan = 0;
+    ChungTuMo ct = moChungTuMau(loai, 980 + ++lan);
+    QVERIFY(ct.m);
+    QWidget *f = ct.f.get();
+    QSqlTableModel *m = ct.m;
+    QStringList ma{"LOC-02", "LOC-03", "LOC-04", "LOC-05"};
+    int dong = 1;
+    QStringList loi;
+    auto themVaLuu = [&](const QString &buoc) {
+        QStringList hien;
+        if (!themDongVtpt(f, ma.takeFirst(), &hien))
+            return loi << buoc + QStringLiteral(": no line added ") + hien.join(QStringLiteral(" / ")), void();
+        hien = bamVaXemLoi(f, QStringLiteral("pushButtonUpdate"));
+        if (!hien.isEmpty())
+            return loi << buoc + QStringLiteral(": ") + hien.join(QStringLiteral(" / ")), void();
+        ++dong;
+        if (dongChungTu(loai, ct.id) != dong)
+            loi << buoc + QStringLiteral(": %1 lines stored, %2 typed").arg(dongChungTu(loai, ct.id)).arg(dong);
+    };
+    if (daLuuTruoc)
+        themVaLuu(QStringLiteral("before"));
+    TiepTucKhiRa tiep;
+    mayChuRieng()->giet();
+    QVERIFY(mayChuRieng()->chay());
+    themVaLuu(QStringLiteral("after the first outage"));
+    QVERIFY2(loi.isEmpty(), qPrintable(loi.join(QLatin1Char('\n'))));
+
+    // A line typed, the server gone at the save: it says so and the line stays in the grid.
+    QStringList hienThem;
+    QVERIFY2(themDongVtpt(f, ma.takeFirst(), &hienThem), qPrintable(hienThem.join(QStringLiteral(" / "))));
+    mayChuRieng()->giet();
+    const QStringList hien = bamVaXemLoi(f, QStringLiteral("pushButtonUpdate"), 30000);
+    QVERIFY(!hien.isEmpty());
+    QVERIFY2(hien.first().contains(QStringLiteral("kết nối")), qPrintable(hien.first()));
+    QCOMPARE(m->rowCount(), dong + 1);
+    QVERIFY(mayChuRieng()->chay());
+    const QStringList lai = bamVaXemLoi(f, QStringLiteral("pushButtonUpdate"));
+    QVERIFY2(lai.isEmpty(), qPrintable(lai.join(QStringLiteral(" / "))));
+    ++dong;
+    QCOMPARE(dongChungTu(loai, ct.id), dong);
+    themVaLuu(QStringLiteral("after the second outage"));
+    QVERIFY2(loi.isEmpty(), qPrintable(loi.join(QLatin1Char('\n'))));
+    QCOMPARE(m->rowCount(), dong);
+}
+
+void tst_maychu::xoaDongSauMat_data()
+{
+    bangHaiChungTu("khoiDongLai", QStringLiteral(", connection killed"), QStringLiteral(", server restarted"));
+}
+
+// A part line deleted from the row menu after the connection was lost: the check opens it
+// again first and the line goes; while the server is away the check says why it could not
+// run, never that the line may not go.
+void tst_maychu::xoaDongSauMat()
+{
+    QFETCH(int, loai);
+    QFETCH(bool, khoiDongLai);
+    static int lan = 0;
+    ChungTuMo ct = moChungTuMau(loai, 990 + ++lan);
+    QVERIFY(ct.m);
+    QWidget *f = ct.f.get();
+    QSqlTableModel *m = ct.m;
+    TiepTucKhiRa tiep;
+    if (khoiDongLai) {
+        mayChuRieng()->giet();
+        DialogResponder r;
+        QVERIFY(bamMenuDong(f, QStringLiteral("tableViewVTPTGC"), 0));
+        QVERIFY(r.waitFor(1, 30000));
+        QTest::qWait(50);
+        QCOMPARE(r.seen.size(), 1);
+        QVERIFY2(r.last().text.contains(QStringLiteral("Không kết nối được máy chủ cơ sở dữ liệu")), qPrintable(r.last().text));
+        QVERIFY2(!r.last().text.contains(QStringLiteral("Mục này không thể xóa")), qPrintable(r.last().text));
+        QVERIFY(!GiaDong::laDongXoa(m, 0));
+        QVERIFY(mayChuRieng()->chay());
+    } else {
+        QVERIFY(ketThucKetNoi());
+    }
+    {
+        DialogResponder r;
+        QVERIFY(bamMenuDong(f, QStringLiteral("tableViewVTPTGC"), 0));
+        QTest::qWait(100);
+        QVERIFY2(r.seen.isEmpty(), qPrintable(r.last().title + QStringLiteral(": ") + r.last().text));
+    }
+    QVERIFY(GiaDong::laDongXoa(m, 0));
+    const QStringList loi = bamVaXemLoi(f, QStringLiteral("pushButtonUpdate"));
+    QVERIFY2(loi.isEmpty(), qPrintable(loi.join(QStringLiteral(" / "))));
+    QCOMPARE(dongChungTu(loai, ct.id), 0);
+}
+
+void tst_maychu::phieuXuatSauMat_data()
+{
+    QTest::addColumn<bool>("khoiDongLai");   // else the connection is killed
+    QTest::newRow("connection killed") << false;
+    QTest::newRow("server restarted") << true;
+}
+
+// The stored issue slip with a quantity changed, saved after its connection was lost: the
+// stock check opens it again as the save does, and the quantity is stored. A new slip opened
+// afterwards has its grid's columns and stores its line.
+void tst_maychu::phieuXuatSauMat()
+{
+    QFETCH(bool, khoiDongLai);
+    QVERIFY(dangNhapVoiQuyen(QStringLiteral("tatca"), tatCaMaQuyen(), QStringLiteral("Quản Trị Viên")));
+    Common::thamSo.khoHienTai.set(QStringLiteral("1"));
+    const QString id = giaTri(QStringLiteral("SELECT PHIEUNXID FROM PHK_NHAP_XUAT WHERE SOPHIEUID = 'PX.000003'")).toString();
+    QVERIFY(!id.isEmpty());
+    static int lan = 0;
+    ++lan;
+    const double soLuong = 7 - lan;
+    auto soLuongLuu = [&id]() {
+        return giaTri(QStringLiteral("SELECT SO_LUONG FROM PHK_NHAP_XUAT_CHI_TIET WHERE PHIEUNXID = ? AND VTPTID = 'DAU-10W30'"),
+                      {id}).toDouble();
+    };
+    const int soPhieu = giaTri(QStringLiteral("SELECT COUNT(*) FROM PHK_NHAP_XUAT")).toInt();
+    DV_PhieuXuat f(id);
+    f.show();
+    QTableView *v = tim<QAdvancedTableView>(&f, QStringLiteral("tableView"))->view();
+    QAbstractItemModel *pm = v->model();
+    int dong = -1;
+    for (int r = 0; r < pm->rowCount(); ++r)
+        if (pm->index(r, PHKNhapXuatModel::cVtpt).data().toString() == QLatin1String("DAU-10W30"))
+            dong = r;
+    QVERIFY(dong >= 0);
+    QVERIFY(pm->setData(pm->index(dong, PHKNhapXuatModel::cSoLuong), soLuong, Qt::EditRole));
+
+    TiepTucKhiRa tiep;
+    if (khoiDongLai) {
+        mayChuRieng()->giet();
+        QVERIFY(mayChuRieng()->chay());
+    } else {
+        QVERIFY(ketThucKetNoi());
+    }
+    QStringList loi = bamVaXemLoi(&f, QStringLiteral("pushButtonUpdate"));
+    QVERIFY2(loi.isEmpty(), qPrintable(loi.join(QStringLiteral(" / "))));
+    QCOMPARE(soLuongLuu(), soLuong);
+
+    // A repair order whose part went out on temporary issue: the new slip takes it by its number.
+    const QString soSc = QStringLiteral("SC.%1").arg(960 + lan);
+    const QString sc = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    QVERIFY(chay(QStringLiteral("INSERT INTO PHIEU_SUA_CHUA (PHIEUSUACHUAID, SOPHIEUID, KHID, HOAN_TAT) "
+                                "VALUES (?, ?, 'KH000003', false)"),
+                 {sc, soSc}));
+    QVERIFY(chay(QStringLiteral("INSERT INTO PHIEU_SUA_CHUA_VTPT_GC (PHIEUSUACHUAID, MASCID, VTPTID, TEN_VTPT, SL_YEU_CAU, "
+                                "IS_TAM_XUAT) VALUES (?, 'KH', 'LOC-DH-350', 'Lọc gió điều hòa cabin QL350', 1, true)"),
+                 {sc}));
+    DV_PhieuXuat moi{QString()};
+    moi.show();
+    QTableView *vm = tim<QAdvancedTableView>(&moi, QStringLiteral("tableView"))->view();
+    QCOMPARE(vm->model()->columnCount(), pm->columnCount());
+    QLineEdit *soNguon = tim<QLineEdit>(&moi, QStringLiteral("lineEditSoPhieuDN"));
+    soNguon->setText(soSc);
+    {
+        DialogResponder r;
+        QTest::keyClick(soNguon, Qt::Key_Return);
+        QTest::qWait(20);
+        QVERIFY2(r.seen.isEmpty(), qPrintable(r.last().title + QStringLiteral(": ") + r.last().text));
+    }
+    QCOMPARE(vm->model()->rowCount(), 1);
+    loi = bamVaXemLoi(&moi, QStringLiteral("pushButtonUpdate"));
+    QVERIFY2(loi.isEmpty(), qPrintable(loi.join(QStringLiteral(" / "))));
+    QCOMPARE(giaTri(QStringLiteral("SELECT COUNT(*) FROM PHK_NHAP_XUAT")).toInt(), soPhieu + 1);
+    QCOMPARE(giaTri(QStringLiteral("SELECT COUNT(*) FROM PHK_NHAP_XUAT_CHI_TIET c JOIN PHK_NHAP_XUAT p ON p.PHIEUNXID = c.PHIEUNXID "
+                                   "WHERE p.SOPHIEUID = ? AND c.VTPTID = 'LOC-DH-350'"),
+                    {tim<QLineEdit>(&moi, QStringLiteral("lineEditMaPhieu"))->text()})
+                 .toInt(),
+             1);
+}
+
+// "Import dịch vụ" after the program's connection was killed: the import opens it again
+// itself and stores the workbook's stock.
+void tst_maychu::nhapTonKhoSauMat()
+{
+    QVERIFY(dangNhapVoiQuyen(QStringLiteral("tatca"), tatCaMaQuyen(), QStringLiteral("Quản Trị Viên")));
+    QTemporaryDir thuMuc;
+    const QString tep = thuMuc.filePath(QStringLiteral("ton.xlsx"));
+    {
+        QXlsx::Document doc;
+        const QStringList dau{"Mã", "Tên", "ĐVT", "Kho", "Tồn"};
+        for (int c = 0; c < dau.size(); ++c)
+            doc.write(1, c + 1, dau.at(c));
+        doc.write(2, 1, QStringLiteral("LOC-01"));
+        doc.write(2, 2, QStringLiteral("Lọc dầu động cơ"));
+        doc.write(2, 3, QStringLiteral("Cái"));
+        doc.write(2, 4, KHO);
+        doc.write(2, 5, 9);
+        QVERIFY(doc.saveAs(tep));
+    }
+    QuanLyKhoMainTL w;
+    w.show();
+    QAction *a = w.findChild<QAction *>(QStringLiteral("actionImport_dich_vu"));
+    QVERIFY(a);
+    QVERIFY(ketThucKetNoi());
+    DialogResponder r;
+    r.boQuaLop("QProgressDialog");
+    r.then([&tep](QWidget *d) {
+        auto *fd = qobject_cast<QFileDialog *>(d);
+        QVERIFY(fd);
+        fd->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(tep);
+        fd->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Open)->click();
+    });
+    a->trigger();
+    QVERIFY(r.waitFor(2, 30000));
+    QCOMPARE(r.last().text, QStringLiteral("Đã nhập 1 dòng tồn kho."));
+    QCOMPARE(giaTri(QStringLiteral("SELECT SL_TON_HT FROM TON_KHO WHERE VTPTID = 'LOC-01' AND KHOID = ?"), {KHO}).toDouble(), 9.0);
+}
+
+void tst_maychu::themDongSauKhoiDong_data()
+{
+    QTest::addColumn<int>("loai");
+    QTest::newRow("repair order") << 0;
+    QTest::newRow("service quotation") << 1;
+}
+
+// "+" of the part grid on its first use after a restart adds its line with the repair code;
+// while the server is away it says why and leaves no line.
+void tst_maychu::themDongSauKhoiDong()
+{
+    QFETCH(int, loai);
+    QVERIFY(dangNhapVoiQuyen(QStringLiteral("tatca"), tatCaMaQuyen(), QStringLiteral("Quản Trị Viên")));
+    Common::thamSo.khoHienTai.set(KHO);
+    std::unique_ptr<QWidget> f(loai == 0 ? static_cast<QWidget *>(new DV_PhieuSC(QString())) : new DV_BaoGia(QString()));
+    f->show();
+    QSqlTableModel *m = moHinhLuoi(f.get(), QStringLiteral("tableViewVTPTGC"));
+    QCOMPARE(m->rowCount(), 0);
+    TiepTucKhiRa tiep;
+    mayChuRieng()->giet();
+    QVERIFY(mayChuRieng()->chay());
+    QStringList loi = bamVaXemLoi(f.get(), QStringLiteral("toolButtonInsert"));
+    QVERIFY2(loi.isEmpty(), qPrintable(loi.join(QStringLiteral(" / "))));
+    QCOMPARE(m->rowCount(), 1);
+    QCOMPARE(m->index(0, m->fieldIndex(QStringLiteral("MASCID"))).data().toString(), QStringLiteral("KH"));
+
+    mayChuRieng()->giet();
+    loi = bamVaXemLoi(f.get(), QStringLiteral("toolButtonInsert"), 30000);
+    QVERIFY(!loi.isEmpty());
+    QVERIFY2(loi.first().contains(QStringLiteral("kết nối")), qPrintable(loi.first()));
+    QCOMPARE(m->rowCount(), 1);
+    QVERIFY(mayChuRieng()->chay());
+    QVERIFY(config_sqlconnect::kiemTraKetNoi(QSqlDatabase::database()));
+}
+
+// A server that stops answering: from the press to the message, the statement and the reopen
+// after it stay within the read limit together.
+void tst_maychu::choTrongHan()
+{
+    const QString so = QStringLiteral("SC.995");
+    const QString sc = taoPhieuSC(so);
+    const int gioiHan = 6;
+    QString chu;
+    const qint64 cho = luuKhiTamDung(2, gioiHan, so, sc, &chu);
+    config_sqlconnect::datThoiHan(0, 0);
+    QVERIFY2(chu.contains(QStringLiteral("Máy chủ cơ sở dữ liệu không trả lời")), qPrintable(chu));
+    QVERIFY2(cho < gioiHan * 1000 + 700, qPrintable(QString::number(cho)));
+    QTest::qWait(3100);   // past the spared repeat of the silent reopen
+    QVERIFY(config_sqlconnect::kiemTraKetNoi(QSqlDatabase::database()));
 }
 
 int main(int argc, char *argv[])

@@ -1,6 +1,8 @@
 #ifndef DANHMUCPHONGBAN_H
 #define DANHMUCPHONGBAN_H
 
+#include "lenhgiu.h"
+
 #include <QDialog>
 #include <QSqlQuery>
 #include <memory>
@@ -26,7 +28,7 @@ public slots:
 
 private:
     std::unique_ptr<Ui::DanhMucPhongBan> ui;
-    QSqlQuery m_query;
+    LenhGiu m_query;
     QSqlTableModel *m_model;
 };
 

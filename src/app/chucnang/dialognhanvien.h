@@ -1,6 +1,8 @@
 #ifndef DIALOGNHANVIEN_H
 #define DIALOGNHANVIEN_H
 
+#include "lenhgiu.h"
+
 #include <QDialog>
 #include <QJsonArray>
 #include <QSqlQuery>
@@ -63,7 +65,7 @@ private:
     Ui::DialogNhanVien *ui;
     QStandardItemModel *m_giaDinh;
     NhanVien *m_nhanVien;
-    QSqlQuery m_queryQuanHuyen;
+    LenhGiu m_queryQuanHuyen;
     QSqlQueryModel *m_tinhThanh;
     QString m_nhanVienId;
     bool m_daNap = false;   // the employee was read: the file may be saved

@@ -1,6 +1,8 @@
 #ifndef DIALOGPHIEUGAO_H
 #define DIALOGPHIEUGAO_H
 
+#include "lenhgiu.h"
+
 #include <QDialog>
 #include <QSqlQuery>
 
@@ -24,7 +26,7 @@ private slots:
 private:
     Ui::DialogPhieuGao *ui;
     QSqlQueryModel *m_ds;
-    QSqlQuery m_query;
+    LenhGiu m_query;
     int m_kyId;
 };
 

@@ -1,6 +1,8 @@
 #ifndef DIALOGPHONGBAN_H
 #define DIALOGPHONGBAN_H
 
+#include "lenhgiu.h"
+
 #include <QDialog>
 #include <QSqlQuery>
 #include <memory>
@@ -26,7 +28,7 @@ public slots:
 
 private:
     std::unique_ptr<Ui::DialogPhongBan> ui;
-    QSqlQuery m_query;
+    LenhGiu m_query;
     QSqlTableModel *m_model;
 };
 

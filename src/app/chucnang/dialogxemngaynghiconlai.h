@@ -1,6 +1,8 @@
 #ifndef DIALOGXEMNGAYNGHICONLAI_H
 #define DIALOGXEMNGAYNGHICONLAI_H
 
+#include "lenhgiu.h"
+
 #include <QDialog>
 #include <QSqlQuery>
 
@@ -40,8 +42,8 @@ private:
     CustomProxyModel *m_proxy;
     QMenu *m_menu;
     QAction *m_sua;
-    QSqlQuery m_query;
-    QSqlQuery m_dsQuery;
+    LenhGiu m_query;
+    LenhGiu m_dsQuery;
     PhieuLuong *m_phieuLuong;   // the leave print
 };
 

@@ -246,26 +246,20 @@ void FormChamCong::napDanhSach(int hangKy)
 
 void FormChamCong::chayDanhSach()
 {
-    // Prepared once for each opening of the connection; every load binds its two ids again.
-    const QSqlDatabase db = QSqlDatabase::database();
-    config_sqlconnect::damBaoKetNoi(db);
-    bool ok = m_daChuanBi && m_dauDs == DQConnection::dauKetNoi(db);
+    // Prepared once (again after the connection was opened anew); each load binds its two ids.
+    bool ok = m_daChuanBi || (m_daChuanBi = m_dsQuery.prepare(kDanhSachChamCong));
     if (ok) {
         for (int i = 0; i < m_giaTriDs.size(); ++i)
             m_dsQuery.bindValue(i, m_giaTriDs.at(i));
         ok = m_dsQuery.exec();
     }
     if (!ok) {
-        QString loi;
-        m_daChuanBi = config_sqlconnect::chayLai(db, &m_dsQuery, kDanhSachChamCong, m_giaTriDs, &loi);
-        m_dauDs = DQConnection::dauKetNoi(db);
-        if (!m_daChuanBi) {
-            // No rows of an earlier read stay on show.
-            m_danhSach->setQuery(QSqlQuery());
-            hopChu(this, QMessageBox::Warning, QStringLiteral("Danh sách chấm công"),
-                   chuLoi(QStringLiteral("Không đọc được danh sách chấm công."), loi));
-            return;
-        }
+        m_daChuanBi = false;
+        // No rows of an earlier read stay on show.
+        m_danhSach->setQuery(QSqlQuery());
+        hopChu(this, QMessageBox::Warning, QStringLiteral("Danh sách chấm công"),
+               chuLoi(QStringLiteral("Không đọc được danh sách chấm công."), m_dsQuery.loi()));
+        return;
     }
     m_danhSach->setQuery(m_dsQuery);
     doRongCot();
@@ -338,7 +332,7 @@ void FormChamCong::on_pushButtonXuLyTho_clicked()
     m_chamCong->soNgayQuyDinh = float(ui->doubleSpinBoxNgayCongQuiDinh->value());
     m_chamCong->tuCham();
     m_chamCong->tinhCong();
-    QSqlQuery &q = m_query;
+    LenhGiu &q = m_query;
     q.prepare(QStringLiteral("select NHANVIENID from NHAN_VIEN where DA_NGHI = false and PHONGBANID = :pb and "
                              "NHANVIENID not in (select NHANVIENID from CHAMCONG where KYID = :ky)"));
     q.bindValue(QStringLiteral(":pb"), phongBanChon());
@@ -451,7 +445,7 @@ void FormChamCong::on_pushButtonXoaDuLieuChamCong_clicked()
     if (!hoiXoa(QStringLiteral("Bạn có chắc xóa dữ liệu chấm công tháng này để làm lại không?")))
         return;
     const int hangKy = ui->comboBoxKy->currentIndex();
-    QSqlQuery &q = m_query;
+    LenhGiu &q = m_query;
     q.prepare(QStringLiteral("delete from CHAMCONG where KYID = :ky and NHANVIENID in "
                              "(select NHANVIENID from NHAN_VIEN where PHONGBANID = :pb)"));
     q.bindValue(QStringLiteral(":ky"), kyChon(hangKy));

@@ -1,7 +1,7 @@
 #ifndef FORMCHAMCONG_H
 #define FORMCHAMCONG_H
 
-#include "dqconnection.h"
+#include "lenhgiu.h"
 #include "phieuluong.h"
 
 #include <QDate>
@@ -81,14 +81,13 @@ private:
     QConditionalDecorationProxyModel *m_proxy;
     class DelegateCot;
     DelegateCot *m_delegate = nullptr;
-    QSqlQuery m_query;
-    QSqlQuery m_dsQuery;   // the list's statement, run again by "Làm mới"
+    LenhGiu m_query;
+    LenhGiu m_dsQuery;   // the list's statement, run again by "Làm mới"
     QMenu *m_menu;
     QAction *m_xoa;
     int hangKyDaChon = -1;
     bool m_coPhongBan = false;   // the department combo is being filled: loads may run
-    bool m_daChuanBi = false;    // m_dsQuery is prepared on the opening m_dauDs
-    DQConnection::DauKetNoi m_dauDs;
+    bool m_daChuanBi = false;    // m_dsQuery holds the list's statement
     QVariantList m_giaTriDs;     // the period and department of the list
     bool m_doRongCho = false;    // a load waits for its column sizing
     bool quyenXemTinhLuong = false;

@@ -2,6 +2,7 @@
 #define FORMCHITIEUTRONGKY_H
 
 #include "chitieu.h"
+#include "lenhgiu.h"
 
 #include <QSqlQuery>
 #include <QWidget>
@@ -29,7 +30,7 @@ private:
     int m_kyId;
     QSqlQueryModel *m_ds;
     QSqlQueryModel *m_ky;
-    QSqlQuery m_query;
+    LenhGiu m_query;
     ChiTieu *m_chiTieu;
     QMenu *m_menu;
 };

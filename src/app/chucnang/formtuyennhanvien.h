@@ -3,6 +3,7 @@
 
 #include "hoso.h"
 #include "kytuyennhanvien.h"
+#include "lenhgiu.h"
 
 #include <QModelIndex>
 #include <QPointer>
@@ -66,7 +67,7 @@ private:
     QSqlQueryModel *m_modelChucVu;
     QSqlQueryModel *m_modelTinh;
     QSqlTableModel *m_modelHoSo;
-    QSqlQuery m_query;
+    LenhGiu m_query;
     std::shared_ptr<QMenu> m_menu;
     QAction *m_actionTuyen;
     QAction *m_actionXoa;

@@ -104,6 +104,13 @@ QHash<QString, qint64> &goiToiDaCuaKetNoi()
     return h;
 }
 
+// The openings of each connection so far.
+QHash<QString, quint64> &lanMoCuaKetNoi()
+{
+    static QHash<QString, quint64> h;
+    return h;
+}
+
 QString dauLoi(const QSqlError &e)
 {
     return e.nativeErrorCode() + QLatin1Char('|') + e.text();
@@ -315,11 +322,13 @@ bool config_sqlconnect::chayLai(QSqlDatabase db, QSqlQuery *q, const QString &sq
 
 bool config_sqlconnect::moKetNoi(QSqlDatabase &db, QString *loi)
 {
-    // A server that accepts and never answers must not hold the caller for ever.
+    // A server that accepts and never answers must not hold the caller for ever. A statement
+    // that meets it is followed by one attempt to open the connection again: the two together
+    // stay within the read and write limit.
     db.setConnectOptions(QStringLiteral("CLIENT_FOUND_ROWS=1;MYSQL_OPT_CONNECT_TIMEOUT=%1;"
                                         "MYSQL_OPT_READ_TIMEOUT=%2;MYSQL_OPT_WRITE_TIMEOUT=%2")
                              .arg(g_thoiHanKetNoi)
-                             .arg(g_thoiHanDocGhi));
+                             .arg(qMax(1, g_thoiHanDocGhi - g_thoiHanKetNoi)));
     DQConnection::datXuLyLoi(&config_sqlconnect::chuSauLoi);
     DQConnection::datMoLai(&config_sqlconnect::moKhiCan);
     // A new opening: statements kept for the last one are dropped.
@@ -354,11 +363,17 @@ bool config_sqlconnect::moKetNoi(QSqlDatabase &db, QString *loi)
     }
     // The packet limit of this opening is read when first needed.
     goiToiDaCuaKetNoi().remove(db.connectionName());
+    ++lanMoCuaKetNoi()[db.connectionName()];
     loiCuKhiMo().insert(db.connectionName(), dauLoi(db.lastError()));
     if (db.connectionName() == QLatin1String(QSqlDatabase::defaultConnection))
         baoTrangThai(true);
     MoHinhKetNoi::sauKhiMo(db);
     return true;
+}
+
+quint64 config_sqlconnect::lanMo(const QSqlDatabase &db)
+{
+    return lanMoCuaKetNoi().value(db.connectionName());
 }
 
 QString config_sqlconnect::maLoiCuoi(const QSqlDatabase &db)

@@ -33,14 +33,17 @@ public:
     // and write timeouts, then the session settings (utf8mb4, STRICT_TRANS_TABLES added to the
     // server's sql_mode).
     static bool moKetNoi(QSqlDatabase &db, QString *loi = nullptr);
+    // How many times the connection was opened (each successful moKetNoi raises it): a
+    // statement prepared on an earlier opening is gone with it (LenhGiu).
+    static quint64 lanMo(const QSqlDatabase &db);
 
     // The largest packet the server takes from the connection (its max_allowed_packet, in
     // bytes); 0 when it cannot be read.
     static qint64 goiToiDa(const QSqlDatabase &db);
 
-    // Timeouts in seconds of every connection opened from now on (connect about 10 s; read
-    // and write 60 s, or connect.conf's Default/thoi_han_doc). Tests shorten them; 0 is the
-    // default.
+    // Timeouts in seconds of every connection opened from now on (connect about 10 s; the whole
+    // wait of a statement and the reopen after it 60 s, or connect.conf's Default/thoi_han_doc).
+    // Tests shorten them; 0 is the default.
     static void datThoiHan(int ketNoiGiay, int docGhiGiay);
 
     // True when the error says the connection to the server failed or is gone.

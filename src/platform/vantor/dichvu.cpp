@@ -356,7 +356,7 @@ bool GhiLoTon::loiCsdl(int dong, const QSqlError &e, LoiNhap *loi)
     else if (ma == QLatin1String("1205"))
         loi->ly = chuLoiCsdl(QStringLiteral("Người dùng khác đang giữ cùng mặt hàng quá lâu."), e,
                              QStringLiteral("Hãy nhập lại sau khi người đó lưu xong."));
-    else if (dong > 0)
+    else if (dong > 0 && !config_sqlconnect::laMatKetNoi(e))   // a lost connection is no row's fault
         loi->ly = QStringLiteral("Lỗi cơ sở dữ liệu khi ghi dòng %1: %2").arg(dong).arg(::loiCsdl(e));
     else
         loi->ly = QStringLiteral("Lỗi cơ sở dữ liệu: %1").arg(::loiCsdl(e));
@@ -536,6 +536,10 @@ bool nhapMotLan(const QString &xlsxPath, const std::function<bool(int, int)> &ti
         loi->ly = QStringLiteral("Không đọc được tệp %1: %2").arg(xlsxPath, doc.lastError());
         return false;
     }
+    // The first statements (the session's table) come before the transaction, which would
+    // otherwise be the first to open a lost connection again.
+    if (!config_sqlconnect::kiemTraKetNoi(QSqlDatabase::database(), &loi->ly))
+        return false;
     GhiLoTon ghi;
     if (!ghi.moDau(loi))
         return false;
