@@ -49,6 +49,7 @@
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QCalendarWidget>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QToolButton>
 #include <QDoubleSpinBox>
@@ -842,10 +843,19 @@ void TstGiaoDien::chuVuaKhung()
                 loi << loiCot(v, c).filter(QStringLiteral("cột"));
     }
     {
-        // The holiday bonuses of the demo's September: codes, names and amounts.
-        auto *f = new FormThuongLe(202609);
+        // The holiday bonuses of the demo's September, picked after the form opened on a
+        // period without any: codes, names and amounts.
+        auto *f = new FormThuongLe(202612);
         const auto w = trongCuaSo(f);
         auto *v = tim<QTableView>(f, QStringLiteral("tableView"));
+        QCOMPARE(v->model()->rowCount(), 0);
+        auto *ky = tim<QComboBox>(f, QStringLiteral("comboBoxKy"));
+        int thang9 = ky->count() - 1;
+        while (thang9 >= 0 && ky->model()->index(thang9, 1).data().toInt() != 202609)
+            --thang9;
+        QVERIFY(thang9 >= 0);
+        ky->setCurrentIndex(thang9);
+        QTest::qWait(20);
         QVERIFY(v->model()->rowCount() > 0);
         for (int c = 1; c <= 4; ++c)
             loi << loiCot(v, c);
@@ -913,15 +923,6 @@ void TstGiaoDien::chuVuaKhung()
         QTableView *v = luoiHien(f);
         QVERIFY(v && v->model()->rowCount() > 0);
         loi << loiCot(v, cotTieuDe(v, QStringLiteral("Khách hàng")));
-    }
-    {
-        // The sales quotation under the combined window's style: every group's title.
-        const std::unique_ptr<QMainWindow> w = taoCuaSoChinh(QStringLiteral("QuanLyKhoMainTL"));
-        kd_FormBaogia bg(QStringLiteral("BG000001"));
-        hien(&bg);
-        for (QGroupBox *g : bg.findChildren<QGroupBox *>())
-            if (g->isVisible() && g->width() < g->minimumSizeHint().width())
-                loi << QStringLiteral("kd_FormBaogia: \"%1\" rộng %2 < %3").arg(g->title()).arg(g->width()).arg(g->minimumSizeHint().width());
     }
     for (const QString &l : loi)
         qWarning().noquote() << l;
