@@ -60,6 +60,7 @@
 #include <QTextEdit>
 #include <QtMath>
 #include <QGroupBox>
+#include <QStyleOption>
 #include <QLabel>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -244,6 +245,26 @@ QStringList loiCacCot(QTableView *v)
     for (int c = 0; c < v->model()->columnCount(); ++c)
         if (!v->isColumnHidden(c))
             loi << loiCot(v, c);
+    return loi;
+}
+
+// A group's title that its own contents cover or its width cuts.
+QStringList loiTieuDeNhom(QGroupBox *g)
+{
+    QStyleOptionGroupBox o;
+    o.initFrom(g);
+    o.text = g->title();
+    o.lineWidth = 1;
+    o.textAlignment = g->alignment();
+    o.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    o.features = g->isFlat() ? QStyleOptionFrame::Flat : QStyleOptionFrame::None;
+    const QRect chu = g->style()->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxLabel, g);
+    QStringList loi;
+    if (chu.width() < g->fontMetrics().horizontalAdvance(g->title()))
+        loi << QStringLiteral("%1: \"%2\" rộng %3").arg(g->objectName(), g->title()).arg(chu.width());
+    for (QWidget *con : g->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        if (con->isVisible() && con->geometry().intersects(chu))
+            loi << QStringLiteral("%1: \"%2\" bị %3 che").arg(g->objectName(), g->title(), con->objectName());
     return loi;
 }
 
@@ -923,6 +944,16 @@ void TstGiaoDien::chuVuaKhung()
         QTableView *v = luoiHien(f);
         QVERIFY(v && v->model()->rowCount() > 0);
         loi << loiCot(v, cotTieuDe(v, QStringLiteral("Khách hàng")));
+    }
+    {
+        // The sales quotation under the combined window's style: every group's title clear of
+        // the group's contents and within its width.
+        const std::unique_ptr<QMainWindow> w = taoCuaSoChinh(QStringLiteral("QuanLyKhoMainTL"));
+        kd_FormBaogia bg(QStringLiteral("BG000001"));
+        hien(&bg);
+        for (QGroupBox *g : bg.findChildren<QGroupBox *>())
+            if (g->isVisible() && !g->title().isEmpty())
+                loi << loiTieuDeNhom(g);
     }
     for (const QString &l : loi)
         qWarning().noquote() << l;
