@@ -3,6 +3,11 @@
 
 #include <QDateEdit>
 
+// A date edit whose minimum date stands for no date: a digit typed into it while it holds none
+// starts from today's date with the day selected, so that "05/03/2027" can be typed whole
+// (separators included), and its calendar opens at today's month.
+void choGoNgayTrong(QDateEdit *o);
+
 // A date edit that can hold no date: the minimum date stands for it and shows as "Null".
 // It shows "dd/MM/yyyy" unless its form gives another format.
 class QDateEditEx : public QDateEdit

@@ -27,9 +27,10 @@ DV_HoSoDeXuatHoaHong::DV_HoSoDeXuatHoaHong(QWidget *parent)
                    QStringLiteral("Ngày chi")});
     m_luoi.model()->setHeaderData(0, Qt::Horizontal, QStringLiteral("Phiếu đề xuất hoa hồng id"));
     QHeaderView *h = ui->tableViewHoSo->horizontalHeader();
-    for (int c : {1, 2, 4, 5})
+    // The customer whole; the address takes what is left.
+    for (int c : {1, 2, 3, 5})
         datCheDoCot(h, c, QHeaderView::ResizeToContents);
-    datCheDoCot(h, 3, QHeaderView::Stretch);
+    datCheDoCot(h, 4, QHeaderView::Stretch);
     for (int c : {6, 7}) {
         datCheDoCot(h, c, QHeaderView::Fixed);
         ui->tableViewHoSo->setColumnWidth(c, 110);

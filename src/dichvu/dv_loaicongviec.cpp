@@ -23,7 +23,7 @@ CauHinhDanhMuc DV_LoaiCongViec::cauHinh()
     c.tieuDeCot = {{0, QStringLiteral("Mã")}, {1, QStringLiteral("Mô tả")}, {5, QStringLiteral("Không xuất hóa đơn")}};
     c.cotAn = {2, 3, 4};
     c.cotKhoa = {0};
-    c.coCot = {{0, QHeaderView::ResizeToContents}, {1, QHeaderView::Stretch}};
+    c.coCot = {{0, QHeaderView::ResizeToContents}, {1, QHeaderView::Stretch}, {5, QHeaderView::ResizeToContents}};
     c.hopLoiXoa = CauHinhDanhMuc::NghiemTrong;
     c.tieuDeLoiXoa = QStringLiteral("Error");
     c.chuLoiXoa = QStringLiteral("Không thể xóa một loai công việc ");

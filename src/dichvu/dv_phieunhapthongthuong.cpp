@@ -97,7 +97,10 @@ void DV_PhieuNhapThongThuong::ganLuoi()
         m->setHeaderData(t.first, Qt::Horizontal, t.second);
     for (int c = 0; c < m->columnCount(); ++c)
         ui->tableView->setColumnHidden(c, !(c == C::cVtpt || (c >= 8 && c <= C::cThanhTien) || c == C::cSlDeNghi));
-    datCheDoCot(ui->tableView->horizontalHeader(), C::cTen, QHeaderView::Stretch);
+    // Codes, names and figures whole; the grid scrolls sideways when they need more room.
+    for (int c = 0; c < m->columnCount(); ++c)
+        if (!ui->tableView->isColumnHidden(c))
+            datCheDoCot(ui->tableView->horizontalHeader(), c, QHeaderView::ResizeToContents);
     connect(m, &QAbstractItemModel::dataChanged, this, &DV_PhieuNhapThongThuong::setTongTien);
 }
 

@@ -203,7 +203,7 @@ void DV_PhieuSC::khoiTao()
     ui->comboBoxLoaiCv->setModelColumn(1);
 
     ganLuoi(ui->tableViewVTPTGC, proxyVtpt, modelTabVtpt, {11, 14}, {2, 4, 5, 13},
-            {0, 6, 7, 8, 9, 10, 12, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28}, 3, {1, 4, 5, 11, 12, 13});
+            {0, 6, 7, 8, 9, 10, 12, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28}, 3, {1, 2, 4, 5, 11, 12, 13});
     ganLuoi(ui->tableViewCld, proxyCld, modelTabCld, {6, 11}, {3, 5, 7, 8, 9, 10, 13}, {0, 1, 12, 13, 14, 15}, 4,
             {2, 3, 5, 7, 8, 9, 10, 11});
     for (auto p : {std::make_pair(ui->tableViewCldDong, proxyCldDong), std::make_pair(ui->tableViewCldSon, proxyCldSon)})

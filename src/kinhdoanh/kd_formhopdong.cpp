@@ -8,6 +8,7 @@
 #include "indenghigiaban.h"
 #include "kd_hdfastfill.h"
 #include "luoixe.h"
+#include "qdateeditex.h"
 
 #include <QDebug>
 #include <QLocale>
@@ -49,6 +50,7 @@ KD_FormHopDong::KD_FormHopDong(const QString &deNghiGiaBanId, QWidget *parent)
     for (QDateEdit *o : {ui->dateEditNgayTaoHD, ui->dateEditKyHD}) {
         o->setMinimumDate(CHUA_CO_NGAY);
         o->setSpecialValueText(QStringLiteral(" "));
+        choGoNgayTrong(o);
     }
 
     // Never the password column: only what the combo and the save read.
@@ -125,8 +127,7 @@ void KD_FormHopDong::loadHopDong()
 
     proxyPhuKien = LuoiXe::proxyPhuKien(d->modelPhuKien, nullptr);
     ui->tableViewPhuKienDNGB->setModel(proxyPhuKien);
-    for (int c : {0, 2, 7, 8, 9, 12, 13, 14, 15, 16, 17})
-        ui->tableViewPhuKienDNGB->hideColumn(c);
+    LuoiXe::anCotPhuKienDeNghi(ui->tableViewPhuKienDNGB, d->modelPhuKien);
 
     proxyChiTiet = LuoiXe::proxyDongXe(d->modelHienThi, nullptr);
     ui->tableViewChiTietHang->setModel(proxyChiTiet);

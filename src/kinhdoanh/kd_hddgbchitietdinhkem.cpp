@@ -1,6 +1,7 @@
 #include "kd_hddgbchitietdinhkem.h"
 #include "baoloi.h"
 #include "ui_kd_hddgbchitietdinhkem.h"
+#include "luoixe.h"
 
 #include "cauhinhxe.h"
 #include "customproxymodel.h"
@@ -57,12 +58,7 @@ KD_HDDGBChiTietDinhKem::KD_HDDGBChiTietDinhKem(HDDNGB *hddngb, QWidget *parent)
         datCheDoCot(bang->horizontalHeader(), c, QHeaderView::Stretch);
     for (int c : {1, 4, 5, 6, 7, 9, 10})
         datCheDoCot(bang->horizontalHeader(), c, QHeaderView::ResizeToContents);
-    for (int c : {0, 2, 7, 8, 9, 12, 13, 14, 15, 16, 17})
-        bang->setColumnHidden(c, true);
-    // The quotation the line came from is a key.
-    const int baoGia = m_hddngb->modelPhuKien->fieldIndex(QStringLiteral("BAOGIAID"));
-    if (baoGia >= 0)
-        bang->setColumnHidden(baoGia, true);
+    LuoiXe::anCotPhuKienDeNghi(bang, m_hddngb->modelPhuKien);
     bang->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
     ui->comboBoxModelXe->setModel(m_hddngb->modelHienThi);

@@ -175,8 +175,7 @@ void KD_HDDNGB::khoiTaoGiaoDien()
 
     proxyPhuKien = LuoiXe::proxyPhuKien(m_deNghi->modelPhuKien, nullptr);
     ui->tableViewPhuKienDNGB->setModel(proxyPhuKien);
-    for (int c : {0, 2, 7, 8, 9, 12, 13, 14, 15, 16, 17})
-        ui->tableViewPhuKienDNGB->hideColumn(c);
+    LuoiXe::anCotPhuKienDeNghi(ui->tableViewPhuKienDNGB, m_deNghi->modelPhuKien);
     QHeaderView *hpk = ui->tableViewPhuKienDNGB->horizontalHeader();
     for (int c : {1, 7})
         datCheDoCot(hpk, c, QHeaderView::ResizeToContents);

@@ -2,6 +2,9 @@
 
 #include "customproxymodel.h"
 
+#include <QSqlTableModel>
+#include <QTableView>
+
 namespace LuoiXe {
 
 CustomProxyModel *proxyDongXe(QAbstractItemModel *nguon, QObject *parent)
@@ -25,6 +28,15 @@ CustomProxyModel *proxyPhuKien(QAbstractItemModel *nguon, QObject *parent)
     p->mapAlign.insert(9, Qt::AlignRight | Qt::AlignVCenter);
     p->setSourceModel(nguon);
     return p;
+}
+
+void anCotPhuKienDeNghi(QTableView *bang, const QSqlTableModel *nguon)
+{
+    for (int c : {0, 2, 7, 8, 9, 12, 13, 14, 15, 16, 17})
+        bang->setColumnHidden(c, true);
+    const int baoGia = nguon->fieldIndex(QStringLiteral("BAOGIAID"));
+    if (baoGia >= 0)
+        bang->setColumnHidden(baoGia, true);
 }
 
 } // namespace LuoiXe

@@ -12,6 +12,13 @@
 #include "quanlykhomaintl.h"
 #include "bangbaogia.h"
 #include "dv_pdndutru.h"
+#include "kd_formhopdong.h"
+#include "kd_hddngb.h"
+#include "formthuongle.h"
+#include "dv_hosodexuathoahong.h"
+#include "dv_chonphieudenghitt.h"
+#include "dv_phieunhapthongthuong.h"
+#include "dv_loaicongviec.h"
 #include "dv_phieusc.h"
 #include "dv_xuattamnokhach.h"
 #include "formquanlyhocthuviec.h"
@@ -42,6 +49,7 @@
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QCalendarWidget>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QToolButton>
 #include <QDoubleSpinBox>
@@ -52,6 +60,7 @@
 #include <QTextEdit>
 #include <QtMath>
 #include <QGroupBox>
+#include <QStyleOption>
 #include <QLabel>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -224,7 +233,125 @@ QStringList loiCot(QTableView *v, int c)
     for (int r = 0; r < v->model()->rowCount(); ++r) {
         const QString o = v->model()->index(r, c).data().toString();
         if (v->fontMetrics().horizontalAdvance(o) + 6 > v->columnWidth(c))
-            loi << QStringLiteral("%1 (%2, %3): \"%4\" rộng %5").arg(v->objectName()).arg(r).arg(c).arg(o).arg(v->columnWidth(c));
+            loi << QStringLiteral("%1 (%2, %3): \"%4\" rộng %5 / %6").arg(v->objectName()).arg(r).arg(c).arg(o).arg(v->columnWidth(c)).arg(v->viewport()->width());
+    }
+    return loi;
+}
+
+// Cells and captions of every shown column of v that their columns cut.
+QStringList loiCacCot(QTableView *v)
+{
+    QStringList loi;
+    for (int c = 0; c < v->model()->columnCount(); ++c)
+        if (!v->isColumnHidden(c))
+            loi << loiCot(v, c);
+    return loi;
+}
+
+// A group's title that its own contents cover or its width cuts.
+QStringList loiTieuDeNhom(QGroupBox *g)
+{
+    QStyleOptionGroupBox o;
+    o.initFrom(g);
+    o.text = g->title();
+    o.lineWidth = 1;
+    o.textAlignment = g->alignment();
+    o.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    o.features = g->isFlat() ? QStyleOptionFrame::Flat : QStyleOptionFrame::None;
+    const QRect chu = g->style()->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxLabel, g);
+    QStringList loi;
+    if (chu.width() < g->fontMetrics().horizontalAdvance(g->title()))
+        loi << QStringLiteral("%1: \"%2\" rộng %3").arg(g->objectName(), g->title()).arg(chu.width());
+    for (QWidget *con : g->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        if (con->isVisible() && con->geometry().intersects(chu))
+            loi << QStringLiteral("%1: \"%2\" bị %3 che").arg(g->objectName(), g->title(), con->objectName());
+    return loi;
+}
+
+// The column of v under that caption, -1 without one.
+int cotTieuDe(QTableView *v, const QString &tieuDe)
+{
+    for (int c = 0; c < v->model()->columnCount(); ++c)
+        if (!v->isColumnHidden(c) && v->model()->headerData(c, Qt::Horizontal).toString() == tieuDe)
+            return c;
+    return -1;
+}
+
+// The largest shown grid of w.
+QTableView *luoiHien(QWidget *w)
+{
+    QTableView *luoi = nullptr;
+    for (QTableView *v : w->findChildren<QTableView *>())
+        if (v->isVisible() && v->model() && (!luoi || v->width() * v->height() > luoi->width() * luoi->height()))
+            luoi = v;
+    return luoi;
+}
+
+// The calendar's weekday row and month as it paints them: the names the locale gives, each
+// within its cell.
+QStringList loiLich(QCalendarWidget *lich)
+{
+    QStringList loi;
+    auto *v = lich->findChild<QTableView *>(QStringLiteral("qt_calendar_calendarview"));
+    if (!v || !v->model())
+        return {QStringLiteral("không có lưới ngày")};
+    const QLocale vi(QLocale::Vietnamese, QLocale::Vietnam);
+    QStringList ten;
+    for (int d = 1; d <= 7; ++d)
+        ten << vi.dayName(d, QLocale::ShortFormat);
+    const int le = 2 * (v->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, v) + 1);
+    QStringList hang;
+    for (int c = 0; c < v->model()->columnCount(); ++c) {
+        const QModelIndex o = v->model()->index(0, c);
+        const QString t = o.data().toString();
+        if (v->isColumnHidden(c) || !ten.contains(t))
+            continue;
+        hang << t;
+        const QVariant f = o.data(Qt::FontRole);
+        const QFontMetrics fm(f.isValid() ? f.value<QFont>() : v->font());
+        if (fm.horizontalAdvance(t) + le > v->columnWidth(c))
+            loi << QStringLiteral("\"%1\" rộng %2 > %3").arg(t).arg(fm.horizontalAdvance(t) + le).arg(v->columnWidth(c));
+    }
+    if (hang.size() != 7)
+        loi << QStringLiteral("hàng thứ: %1").arg(hang.join(QLatin1Char(' ')));
+    return loi;
+}
+
+// The weekday row of o's calendar, opened by a click on its arrow and closed again.
+QStringList loiLichCua(QDateEdit *o)
+{
+    QTest::mouseClick(o, Qt::LeftButton, {}, QPoint(o->width() - 6, o->height() / 2));
+    QCalendarWidget *lich = o->calendarWidget();
+    if (!lich || !QTest::qWaitFor([lich] { return lich->isVisible(); }, 1000))
+        return {o->objectName() + QStringLiteral(": lịch không mở")};
+    QStringList loi;
+    for (const QString &l : loiLich(lich))
+        loi << o->objectName() + QStringLiteral(": ") + l;
+    QTest::keyClick(lich, Qt::Key_Escape);
+    QTest::qWaitFor([lich] { return !lich->isVisible(); }, 1000);
+    return loi;
+}
+
+// The first enabled date box of w with a calendar: its weekday row.
+QStringList loiLichForm(QWidget *w)
+{
+    for (QDateEdit *o : w->findChildren<QDateEdit *>())
+        if (o->isVisible() && o->isEnabled() && o->calendarPopup() && !o->isReadOnly())
+            return loiLichCua(o);
+    return {};
+}
+
+// Boxes not being typed in whose text runs past them and shows from elsewhere than its start.
+QStringList loiDauChu(QWidget *w)
+{
+    QStringList loi;
+    for (QLineEdit *e : w->findChildren<QLineEdit *>()) {
+        if (!e->isVisible() || e->hasFocus() || e->text().isEmpty() || e->echoMode() != QLineEdit::Normal)
+            continue;
+        const QFontMetrics fm = e->fontMetrics();
+        const int le = e->sizeHint().width() - 17 * fm.horizontalAdvance(QLatin1Char('x'));
+        if (fm.horizontalAdvance(e->text()) + le > e->width() && e->cursorPosition() != 0)
+            loi << QStringLiteral("%1: \"%2\" hiện từ ký tự %3").arg(e->objectName(), e->text()).arg(e->cursorPosition());
     }
     return loi;
 }
@@ -273,9 +400,13 @@ private slots:
     void cotDoTheoManHinh();
     void cotNoiBoPhieu();
     void moiForm();
+    void lichTiengViet_data();
     void lichTiengViet();
     void tenDuCho();
     void chuVuaKhung();
+    void phanCachSo();
+    void ngayHopDongTrong_data();
+    void ngayHopDongTrong();
 };
 
 void TstGiaoDien::initTestCase()
@@ -532,7 +663,8 @@ void TstGiaoDien::cotNoiBoPhieu()
 void TstGiaoDien::moiForm()
 {
     // Every form the five main windows open, and the documents their registers and lists open:
-    // money boxes with separators, captions a user can read, dates as dd/MM/yyyy.
+    // money boxes with separators, captions a user can read, dates as dd/MM/yyyy, long values
+    // shown from their start, and calendars' weekday rows under each window's style.
     QSet<QString> daXem;
     QStringList loi;
     // Grids and captions whose Parts name the headers by the column names.
@@ -595,7 +727,7 @@ void TstGiaoDien::moiForm()
                                  return l.endsWith(QStringLiteral(": \"") + t + QLatin1Char('"'));
                              });
                          }), tieuDe.end());
-            for (const QString &l : loiHopTien(f) + tieuDe + loiNgay(f))
+            for (const QString &l : loiHopTien(f) + tieuDe + loiNgay(f) + loiDauChu(f) + loiLichForm(f))
                 loi << noi + QStringLiteral(": ") + l;
         }, &daXem, {}, nut);
     }
@@ -608,10 +740,21 @@ void TstGiaoDien::moiForm()
     QVERIFY2(loi.isEmpty(), qPrintable(QStringLiteral("%1 faults, listed above").arg(loi.size())));
 }
 
+void TstGiaoDien::lichTiengViet_data()
+{
+    QTest::addColumn<QString>("cuaSo");
+    for (const char *ten : {"QuanLyKhoMainTL", "DichVuMain", "DichVuMainKV", "KinhDoanhMainWindow", "MainWindow"})
+        QTest::newRow(ten) << QString::fromLatin1(ten);
+}
+
 void TstGiaoDien::lichTiengViet()
 {
-    // A date edit's calendar names the month in Vietnamese, whatever the system's locale; the
-    // box keeps its own format.
+    // A date edit's calendar names the month and the weekdays in Vietnamese, whatever the
+    // system's locale, and its weekday row reads whole under each main window's style sheet;
+    // the box keeps its own format.
+    QFETCH(QString, cuaSo);
+    qApp->setStyleSheet(QString());
+    const std::unique_ptr<QMainWindow> w = taoCuaSoChinh(cuaSo);
     FormQuanLyHocThuViec f;
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
@@ -628,6 +771,8 @@ void TstGiaoDien::lichTiengViet()
     QVERIFY(thang->text() != QLocale(QLocale::English).standaloneMonthName(o->date().month()));
     QCOMPARE(o->text(), o->date().toString(o->displayFormat()));
     QCOMPARE(QLocale().decimalPoint(), QLatin1Char('.'));
+    const QStringList loi = loiLich(lich);
+    QVERIFY2(loi.isEmpty(), qPrintable(loi.join(QStringLiteral("; "))));
     QTest::keyClick(lich, Qt::Key_Escape);
 }
 
@@ -665,6 +810,14 @@ void TstGiaoDien::chuVuaKhung()
         w->resize(co);
         QVERIFY(QTest::qWaitForWindowExposed(w));
         QTest::qWait(20);
+    };
+    // f in a main window of 1280x1024, shown.
+    auto trongCuaSo = [&hien](QWidget *f) {
+        auto w = std::make_unique<QMainWindow>();
+        w->resize(1280, 1024);
+        w->setCentralWidget(f);
+        hien(w.get());
+        return w;
     };
     {
         // The service window's panel: every entry and every group's fold button, inside the panel.
@@ -763,9 +916,197 @@ void TstGiaoDien::chuVuaKhung()
             kiem(QStringLiteral("DV_PhieuDXHoaHong"), e);
         }
     }
+    {
+        // The repair order's part codes beside the stretching name.
+        DV_PhieuSC sc(QStringLiteral("7d2b4e61-0c3a-4f58-9e17-2a6b8c4d1f03"));
+        hien(&sc);
+        auto *v = tim<QTableView>(&sc, QStringLiteral("tableViewVTPTGC"));
+        QVERIFY(v->model()->rowCount() > 0);
+        loi << loiCot(v, cotTieuDe(v, QStringLiteral("Mã phụ tùng")));
+    }
+    {
+        // The job-type catalogue's captions.
+        DV_LoaiCongViec d;
+        hien(&d);
+        QTableView *v = luoiHien(&d);
+        QVERIFY(v && v->model()->rowCount() > 0);
+        for (int c = 0; c < v->model()->columnCount(); ++c)
+            if (!v->isColumnHidden(c))
+                loi << loiCot(v, c).filter(QStringLiteral("cột"));
+    }
+    {
+        // The holiday bonuses of the demo's September, picked after the form opened on a
+        // period without any: codes, names and amounts.
+        auto *f = new FormThuongLe(202612);
+        const auto w = trongCuaSo(f);
+        auto *v = tim<QTableView>(f, QStringLiteral("tableView"));
+        QCOMPARE(v->model()->rowCount(), 0);
+        auto *ky = tim<QComboBox>(f, QStringLiteral("comboBoxKy"));
+        int thang9 = ky->count() - 1;
+        while (thang9 >= 0 && ky->model()->index(thang9, 1).data().toInt() != 202609)
+            --thang9;
+        QVERIFY(thang9 >= 0);
+        ky->setCurrentIndex(thang9);
+        QTest::qWait(20);
+        QVERIFY(v->model()->rowCount() > 0);
+        for (int c = 1; c <= 4; ++c)
+            loi << loiCot(v, c);
+    }
+    {
+        // "Quyết định": an employee picked by a click, then the decisions' columns.
+        auto *f = new FormQuanLyQuyetDinh;
+        const auto w = trongCuaSo(f);
+        auto *nv = tim<QTableView>(f, QStringLiteral("tableViewNhanVien"));
+        QVERIFY(nv->model()->rowCount() > 0);
+        for (int c = 0; c < nv->model()->columnCount(); ++c) {
+            // The latest decision's free text stretches over what the others leave.
+            loi << (c == 2 ? loiCot(nv, c).filter(QStringLiteral("cột")) : loiCot(nv, c));
+            QHeaderView *h = nv->horizontalHeader();
+            if (h->sectionViewportPosition(c) + h->sectionSize(c) > nv->viewport()->width())
+                loi << QStringLiteral("tableViewNhanVien: cột %1 vượt khung %2").arg(c).arg(nv->viewport()->width());
+        }
+        // A decision given to the first employee lists it with its date.
+        QTest::mouseClick(nv->viewport(), Qt::LeftButton, {}, nv->visualRect(nv->model()->index(0, 1)).center());
+        QTest::qWait(20);
+        tim<QLineEdit>(f, QStringLiteral("lineEditSoQD"))->setText(QStringLiteral("QĐ-2026/117"));
+        tim<QLineEdit>(f, QStringLiteral("lineEditNoiDungQD"))->setText(QStringLiteral("Điều chuyển công tác"));
+        QVERIFY(bam(f, QStringLiteral("pushButton")));
+        QTest::qWait(20);
+        auto *qd = tim<QTableView>(f, QStringLiteral("tableViewQuyetDinh"));
+        QVERIFY(qd->model()->rowCount() > 0);
+        loi << loiCacCot(qd);
+    }
+    {
+        // An ordinary receipt of the demo request's two lines: their names whole.
+        DV_PhieuNhapThongThuong pn{QString()};
+        hien(&pn);
+        pn.nhanDulieuPhieuDeNghi(QStringLiteral("c25a7e93-1f48-4b0d-9a6c-8d3e2b7f0a14"), QStringLiteral("MSC.000001"));
+        auto *trai = tim<QTableView>(&pn, QStringLiteral("tableViewLeftList"));
+        QVERIFY(trai->model()->rowCount() > 0);
+        {
+            DialogResponder r;
+            QTest::mouseClick(trai->viewport(), Qt::LeftButton, {}, trai->visualRect(trai->model()->index(0, 1)).center());
+            QVERIFY(r.waitFor(1));
+        }
+        pn.nhanDuMaVTPTID(0);
+        pn.nhanDuMaVTPTID(1);
+        QTest::qWait(20);
+        auto *v = tim<QTableView>(&pn, QStringLiteral("tableView"));
+        QCOMPARE(v->model()->rowCount(), 2);
+        loi << loiCacCot(v);
+    }
+    {
+        // The ordinary-request picker: a slip double-clicked, then its parts' names.
+        DV_ChonPhieuDeNghiTT d;
+        hien(&d);
+        auto *ds = tim<QTableView>(&d, QStringLiteral("tableViewDsPhieu"));
+        QVERIFY(ds->model()->rowCount() > 0);
+        loi << loiCot(ds, 1) << loiCot(ds, 2);
+        QVERIFY(nhapDupO(ds, ds->model()->index(0, 1)));
+        QTest::qWait(20);
+        auto *v = tim<QTableView>(&d, QStringLiteral("tableViewDsVtptTrongPhieu"));
+        QVERIFY(v->model()->rowCount() > 0);
+        loi << loiCacCot(v);
+    }
+    {
+        // The commission register's customers beside their addresses.
+        auto *f = new DV_HoSoDeXuatHoaHong;
+        const auto w = trongCuaSo(f);
+        QTableView *v = luoiHien(f);
+        QVERIFY(v && v->model()->rowCount() > 0);
+        loi << loiCot(v, cotTieuDe(v, QStringLiteral("Khách hàng")));
+    }
+    {
+        // The sales quotation under the combined window's style: every group's title clear of
+        // the group's contents and within its width.
+        const std::unique_ptr<QMainWindow> w = taoCuaSoChinh(QStringLiteral("QuanLyKhoMainTL"));
+        kd_FormBaogia bg(QStringLiteral("BG000001"));
+        hien(&bg);
+        for (QGroupBox *g : bg.findChildren<QGroupBox *>())
+            if (g->isVisible() && !g->title().isEmpty())
+                loi << loiTieuDeNhom(g);
+    }
     for (const QString &l : loi)
         qWarning().noquote() << l;
     QVERIFY2(loi.isEmpty(), qPrintable(QStringLiteral("%1 cut texts, listed above").arg(loi.size())));
+}
+
+void TstGiaoDien::phanCachSo()
+{
+    // The probation salaries, searched for by an empty name, and a repair order's commission
+    // show their thousands.
+    static const QRegularExpression tron(QStringLiteral("\\d{4}"));
+    {
+        FormQuanLyHocThuViec f;
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        QVERIFY(bam(&f, QStringLiteral("pushButtonTim")));
+        auto *v = tim<QTableView>(&f, QStringLiteral("tableView"));
+        QVERIFY(v->model()->rowCount() > 0);
+        for (const QString &t : {QStringLiteral("Mức lương thử việc"), QStringLiteral("Lương net")}) {
+            const int c = cotTieuDe(v, t);
+            QVERIFY2(c >= 0, qPrintable(t));
+            int coSo = 0;
+            for (int r = 0; r < v->model()->rowCount(); ++r) {
+                const QString o = v->model()->index(r, c).data().toString();
+                QVERIFY2(!tron.match(o).hasMatch(), qPrintable(t + QStringLiteral(": ") + o));
+                coSo += o.isEmpty() ? 0 : 1;
+            }
+            QVERIFY2(coSo > 0, qPrintable(t));
+        }
+    }
+    {
+        const QString sc = QStringLiteral("7d2b4e61-0c3a-4f58-9e17-2a6b8c4d1f03");
+        QVERIFY(chay(QStringLiteral("UPDATE PHIEU_SUA_CHUA SET HOA_HONG_CO_THE = 424455, HOA_HONG_THUC_CHI = 424455, "
+                                    "CO_CHI_HH = TRUE WHERE PHIEUSUACHUAID = ?"), {sc}));
+        DV_PhieuSC d(sc);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QCOMPARE(tim<QDoubleSpinBox>(&d, QStringLiteral("doubleSpinBoxHoaHong"))->text(), QStringLiteral("424,455"));
+    }
+}
+
+void TstGiaoDien::ngayHopDongTrong_data()
+{
+    QTest::addColumn<QString>("o");
+    QTest::addColumn<QString>("cot");
+    QTest::newRow("created") << "dateEditNgayTaoHD" << "CONTRACT_DATE_CREATE";
+    QTest::newRow("in force") << "dateEditKyHD" << "CONTRACT_DATE_SIGN";
+}
+
+void TstGiaoDien::ngayHopDongTrong()
+{
+    // A contract date not given yet: its calendar opens at today's month, and a date typed
+    // into the empty box is what the save stores.
+    QFETCH(QString, o);
+    QFETCH(QString, cot);
+    QVERIFY(chay(QStringLiteral("UPDATE HD_DNGB SET CONTRACT_DATE_CREATE = NULL, CONTRACT_DATE_SIGN = NULL "
+                                "WHERE DENGHIGIABANID = 'HD000001'")));
+    KD_FormHopDong f(QStringLiteral("HD000001"));
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    auto *ngay = tim<QDateEdit>(&f, o);
+    QVERIFY(ngay && ngay->text().trimmed().isEmpty());
+    QTest::mouseClick(ngay, Qt::LeftButton, {}, QPoint(ngay->width() - 6, ngay->height() / 2));
+    QCalendarWidget *lich = ngay->calendarWidget();
+    QTRY_VERIFY(lich->isVisible());
+    const QDate homNay = QDate::currentDate();
+    QCOMPARE(lich->yearShown(), homNay.year());
+    QCOMPARE(lich->monthShown(), homNay.month());
+    QTest::keyClick(lich, Qt::Key_Escape);
+    QTRY_VERIFY(!lich->isVisible());
+    QVERIFY(ngay->text().trimmed().isEmpty());
+
+    QTest::mouseClick(ngay, Qt::LeftButton, {}, QPoint(6, ngay->height() / 2));
+    QTest::keyClicks(ngay, QStringLiteral("05/03/2027"));
+    QCOMPARE(ngay->text(), QStringLiteral("05/03/2027"));
+    QCOMPARE(ngay->date(), QDate(2027, 3, 5));
+    DialogResponder r;
+    QVERIFY(bam(&f, QStringLiteral("pushButton_insertUpdater")));
+    QVERIFY(r.waitFor(1));
+    QCOMPARE(r.last().text, QStringLiteral("Đã lưu thông tin hợp đồng thành công"));
+    QCOMPARE(giaTri(QStringLiteral("SELECT %1 FROM HD_DNGB WHERE DENGHIGIABANID = 'HD000001'").arg(cot)).toDate(),
+             QDate(2027, 3, 5));
 }
 
 QELVO_TEST_MAIN(TstGiaoDien)

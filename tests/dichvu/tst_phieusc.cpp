@@ -120,6 +120,8 @@ private slots:
     void luuPhieuMoi();
     void luuLoiRoiLuuLai();
     void thuTuCongLd();
+    void soKmCoPhanCach_data();
+    void soKmCoPhanCach();
     void bienSoKhongCo();
     void inBonMau_data();
     void inBonMau();
@@ -490,6 +492,37 @@ void tst_phieusc::thuTuCongLd()
     QVERIFY2(in.loi.isEmpty(), qPrintable(in.loi));
     QString sai;
     QVERIFY2(theoThuTu(in.vanBan, ten, &sai), qPrintable(sai + QStringLiteral("\n") + in.vanBan));
+}
+
+void tst_phieusc::soKmCoPhanCach_data()
+{
+    QTest::addColumn<int>("mau");
+    QTest::addColumn<QString>("tep");
+    QTest::newRow("order") << 0 << "001_dv_phieu_sua_chua";
+    QTest::newRow("estimate") << 1 << "001_dv_bang_du_toan_sua_chua";
+    QTest::newRow("settlement") << 2 << "001_dv_phieu_sc_quyet_toan";
+    QTest::newRow("issue request") << 3 << "001_dv_phieu_sc_dn_xuat_vtpt";
+}
+
+// The odometer reading prints with its thousands separated, as the figures beside it.
+void tst_phieusc::soKmCoPhanCach()
+{
+    QFETCH(int, mau);
+    QFETCH(QString, tep);
+    const QString id = maMoi();
+    QVERIFY(chay(QStringLiteral("INSERT INTO PHIEU_SUA_CHUA (PHIEUSUACHUAID, SOPHIEUID, TEN_KH, SO_KM_CU, SO_KM_MOI) "
+                                "VALUES (?, ?, 'Nhà xe Phương Nam', 61200, 61200)"),
+                 {id, QStringLiteral("SC.KM%1").arg(mau)}));
+    QTemporaryDir thuMuc;
+    LimeReport::ReportEngine::datThuMucThu(thuMuc.path());
+    void (*const in[])(const QString &) = {&PhieuSC::inPhieuSC, &PhieuSC::inDuToanSC, &PhieuSC::inPhieuQuyetToan,
+                                           &PhieuSC::inPhieuDeNghiXuatVTPT};
+    in[mau](id);
+    LimeReport::ReportEngine::datThuMucThu(QString());
+    const BanIn b = docBanIn(thuMuc.path(), tep);
+    QVERIFY(b.co);
+    QVERIFY2(b.loi.isEmpty(), qPrintable(b.loi));
+    QVERIFY2(b.vanBan.contains(QStringLiteral("Số km: 61.200")), qPrintable(b.vanBan));
 }
 
 void tst_phieusc::bienSoKhongCo()

@@ -381,7 +381,9 @@ void tst_phieuxuat::suaSoLuongDaLuu()
     QCOMPARE(r.last().text, QStringLiteral("Đã cập nhật phiếu ") + so);
     QCOMPARE(ton(QStringLiteral("PX-S")), 1.0);
     QCOMPARE(giaTri(QStringLiteral("SELECT TONG_TIEN FROM PHK_NHAP_XUAT WHERE PHIEUNXID = ?"), {px}).toLongLong(), 500LL);
-    // The print reads the slip by "id" and takes the stored total in words.
+    // The print reads the slip by "id" and takes the stored total in words; the part's name
+    // and its bin stand in cells of their own, and the slip is signed with its maker's name.
+    QVERIFY(chay(QStringLiteral("UPDATE PHK_NHAP_XUAT_CHI_TIET SET VI_TRI_KHO = 'Kệ A1-08' WHERE PHIEUNXID = ?"), {px}));
     QTemporaryDir tmp;
     LimeReport::ReportEngine::datThuMucThu(tmp.path());
     d.on_pushButtonIn_clicked();
@@ -395,6 +397,12 @@ void tst_phieuxuat::suaSoLuongDaLuu()
     for (const QString &t : {QStringLiteral("PHIẾU XUẤT KHO"), QStringLiteral("Số: ") + so, QStringLiteral("SC.000903"),
                              QStringLiteral("Bằng chữ: Năm trăm đồng"), QStringLiteral("Công ty Vận tải Bến Thành")})
         QVERIFY2(vb.contains(t), qPrintable(t));
+    QStringList o;
+    for (const BanIn::Muc &m : in.trang.value(0))
+        o << m.chu;
+    for (const QString &t : {QStringLiteral("Má phanh trước"), QStringLiteral("Kệ A1-08"), QStringLiteral("Lê Thủ Kho")})
+        QVERIFY2(o.contains(t), qPrintable(t + QStringLiteral(" | ") + o.join(QStringLiteral(" | "))));
+    QVERIFY2(!o.contains(QStringLiteral("thukho")), qPrintable(o.join(QStringLiteral(" | "))));
     // A slip that cannot be read is not saved over.
     DV_PhieuXuat khong(QStringLiteral("khong-co-phieu"));
     QVERIFY(!tim<QPushButton>(&khong, QStringLiteral("pushButtonUpdate"))->isEnabled());

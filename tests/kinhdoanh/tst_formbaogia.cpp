@@ -527,6 +527,8 @@ void tst_formbaogia::xeKhongThung()
     QCOMPARE(dong(QStringLiteral("SELECT MODELXEID, LOAITHUNGID, DON_GIA, THANH_TIEN FROM BANG_BAO_GIA_CHI_TIET")),
              QStringList{QStringLiteral("QL350|6|616000000|616000000")});
 
+    // A truck's weights of five digits, as the demo's are.
+    QVERIFY(chay(QStringLiteral("UPDATE BANG_BAO_GIA_CHI_TIET SET TONG_TRONG_TAI = 24000, TRONG_TAI_HH_DU_KIEN = '13000'")));
     QTemporaryDir thu;
     LimeReport::ReportEngine::datThuMucThu(thu.path());
     QVERIFY(bam(d, QStringLiteral("pushButton_In")));
@@ -535,6 +537,12 @@ void tst_formbaogia::xeKhongThung()
     QVERIFY2(bg.vanBan.contains(QStringLiteral("Xe cơ sở (không thùng)")) && bg.vanBan.contains(QStringLiteral("616.000.000"))
                  && !bg.vanBan.contains(QStringLiteral("mui bạt")),
              qPrintable(bg.vanBan));
+    // Both weights of the line in the same number form.
+    static const QRegularExpression taiTrong(QStringLiteral("Tổng trọng tải (\\S+) kg, tải hàng dự kiến (\\S+) kg"));
+    static const QRegularExpression tron(QStringLiteral("\\d{4}"));
+    const QRegularExpressionMatch tai = taiTrong.match(bg.vanBan);
+    QVERIFY2(tai.hasMatch(), qPrintable(bg.vanBan));
+    QVERIFY2(!tron.match(tai.captured(1)).hasMatch() && !tron.match(tai.captured(2)).hasMatch(), qPrintable(tai.captured(0)));
 
     // Reopened: "Chuyển thành hợp đồng", "Tạo đề nghị", both windows closed with "Không".
     dongKhongLuu(d);

@@ -6,6 +6,7 @@
 #include "common.h"
 #include "formchamcong.h"
 #include "formnhanvien.h"
+#include "hopdong.h"
 #include "indenghigiaban.h"
 #include "reportengine.h"
 #include "taikhoan.h"
@@ -64,6 +65,7 @@ private slots:
     void batBien();
     void quanTriThayPhongBan();
     void inHopDongMau();
+    void motTenCongTy();
 };
 
 void tst_demo::initTestCase()
@@ -201,6 +203,28 @@ void tst_demo::inHopDongMau()
     // Under its article.
     const int dieu4 = b.vanBan.indexOf(QStringLiteral("Điều 4. "));
     QVERIFY2(dieu4 >= 0 && dieu4 < b.vanBan.indexOf(dieuKhoan.section(QLatin1Char('\n'), 0, 0)), qPrintable(b.vanBan));
+}
+
+// The demo dealership is one company: a labour contract prints the seller's name that the
+// sales and service prints carry, and every area gives it to the payroll prints.
+void tst_demo::motTenCongTy()
+{
+    const QString tenBan = giaTri(QStringLiteral("SELECT TEN_BEN_BAN FROM THAM_SO")).toString();
+    QVERIFY(!tenBan.isEmpty());
+    QSqlQuery q;
+    QVERIFY(q.exec(QStringLiteral("SELECT DISTINCT TEN_CONG_TY FROM CUM_KHU_VUC")));
+    QStringList cacTen;
+    while (q.next())
+        cacTen << q.value(0).toString();
+    QCOMPARE(cacTen, QStringList{tenBan});
+    QTemporaryDir thu;
+    LimeReport::ReportEngine::datThuMucThu(thu.path());
+    HopDong::inHopDong(giaTri(QStringLiteral("SELECT MIN(HOPDONGID) FROM HOP_DONG")).toString());
+    LimeReport::ReportEngine::datThuMucThu(QString());
+    const BanIn b = docBanIn(thu.path(), QStringLiteral("001_hop_dong"));
+    QVERIFY2(b.co && b.loi.isEmpty(), qPrintable(b.loi));
+    QVERIFY2(b.vanBan.contains(QStringLiteral("Bên A (Người sử dụng lao động): ") + tenBan), qPrintable(b.vanBan));
+    QVERIFY2(!b.vanBan.contains(QStringLiteral("Xe tải Qelvo")), qPrintable(b.vanBan));
 }
 
 // The setup tool's administrator has every department in the staff and timekeeping lists, so

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QMenu>
 #include <QTabWidget>
+#include <QToolBox>
 #include <QTableView>
 #include <QSqlTableModel>
 #include <QUuid>
@@ -27,6 +28,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -147,6 +149,10 @@ QStringList cotCuaBang(const QString &bang, QMap<QString, QString> *kieu)
     return ten;
 }
 
+namespace {
+const char *const kThuMucMauGiao[] = {"reports", "tralon_report", "demo_reports"};
+} // namespace
+
 BanIn docBanIn(const QString &thuMuc, const QString &tep)
 {
     BanIn b;
@@ -171,7 +177,18 @@ BanIn docBanIn(const QString &thuMuc, const QString &tep)
         b.trang[trang - 1].append({QRectF(m.value(QStringLiteral("x")).toDouble(), m.value(QStringLiteral("y")).toDouble(),
                                           m.value(QStringLiteral("w")).toDouble(), m.value(QStringLiteral("h")).toDouble()),
                                    m.value(QStringLiteral("text")).toString()});
+        if (!m.value(QStringLiteral("fits")).toBool(true))
+            b.khongVua << QStringLiteral("page %1: \"%2\"").arg(trang).arg(m.value(QStringLiteral("text")).toString());
     }
+    // The template folders beside the executables hold what the program ships.
+    const QString thuMucMau = QFileInfo(b.mau).canonicalPath();
+    const QDir app(QCoreApplication::applicationDirPath());
+    const bool giao = std::any_of(std::begin(kThuMucMauGiao), std::end(kThuMucMauGiao), [&](const char *t) {
+        return !thuMucMau.isEmpty() && thuMucMau == QFileInfo(app.filePath(QLatin1String(t))).canonicalFilePath();
+    });
+    if (!b.khongVua.isEmpty() && giao)
+        QTest::qFail(qPrintable(QStringLiteral("%1: chữ không vừa ô: %2").arg(QFileInfo(b.mau).fileName(), b.khongVua.join(QStringLiteral("; ")))),
+                     __FILE__, __LINE__);
     return b;
 }
 
@@ -679,6 +696,20 @@ void moMoiForm(QMainWindow *w, const KiemForm &kiem, QSet<QString> *daXem, const
                 t->setCurrentIndex(i);
                 QTest::qWait(10);
                 kiem(f, noi + QLatin1Char('#') + t->tabText(i));
+            }
+        }
+        // Every page of a tool box, as a click on its title shows it.
+        for (QToolBox *t : f->findChildren<QToolBox *>()) {
+            QPointer<QToolBox> g(t);
+            for (int i = 0; g && i < t->count(); ++i) {
+                if (i == t->currentIndex())
+                    continue;
+                const int cu = t->currentIndex();
+                t->setCurrentIndex(i);
+                QTest::qWait(10);
+                kiem(f, noi + QLatin1Char('#') + t->itemText(i));
+                if (g)
+                    t->setCurrentIndex(cu);
             }
         }
     };

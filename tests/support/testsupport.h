@@ -120,7 +120,9 @@ struct BanIn
         QString chu;
     };
     QVector<QVector<Muc>> trang;              // the texts of each page, where they landed
+    QStringList khongVua;                     // texts the layer marked as not fitting their field
 };
+// A template the program ships that draws a text not fitting its field fails the running test.
 BanIn docBanIn(const QString &thuMuc, const QString &tep);
 // Texts of one page whose rectangles overlap (more than touching), one "page N: a | b" each.
 QStringList chuChongNhau(const BanIn &b);

@@ -1209,7 +1209,8 @@ int main(int argc, char *argv[])
 
 void TstVantor::nhatKyGoLoi()
 {
-    // Debug lines and the slot-name notes stay off the terminal; warnings still show.
+    // Debug lines and the slot-name notes stay off the terminal, the note that a connection
+    // was opened again among them; warnings still show.
     g_nhatKy.clear();
     const QtMessageHandler cu = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &m) {
         g_nhatKy << m;
@@ -1218,8 +1219,13 @@ void TstVantor::nhatKyGoLoi()
     SlotKhongTinHieu o;
     QMetaObject::connectSlotsByName(&o);
     qDebug() << "kiem tra go loi";
+    QSqlDatabase db = QSqlDatabase::database();
+    db.close();
+    const auto moLai = config_sqlconnect::damBaoKetNoi(db);
     qWarning() << "canh bao that";
     qInstallMessageHandler(cu);
+    QCOMPARE(int(moLai), int(config_sqlconnect::KetQuaMoLai::DaMoLai));
+    QVERIFY(db.isOpen());
     QLoggingCategory::setFilterRules(QString());
     QVERIFY2(g_nhatKy == QStringList{QStringLiteral("canh bao that")}, qPrintable(g_nhatKy.join(QLatin1Char('|'))));
 }

@@ -29,7 +29,13 @@ FormQuanLyHocThuViec::FormQuanLyHocThuViec(QWidget *parent)
     ui->dateEditDenNgay->setDate(QDate::currentDate());
     ui->dateEditTuNgay->setDate(ui->dateEditDenNgay->date().addDays(-60));
     timTheoNgay();
-    ui->tableView->setModel(CustomProxyModel::chiNgay(model, this));
+    CustomProxyModel *p = CustomProxyModel::chiNgay(model, this);
+    // The two salaries with thousands separators.
+    for (int c : {10, 11}) {
+        p->mapText.insert(c, false);
+        p->mapAlign.insert(c, Qt::AlignRight | Qt::AlignVCenter);
+    }
+    ui->tableView->setModel(p);
     ui->tableView->verticalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(ui->tableView->verticalHeader(), &QWidget::customContextMenuRequested, this,
             &FormQuanLyHocThuViec::customMenuRequestedBHXH);

@@ -2,6 +2,7 @@
 #include "ui_formquanlyquyetdinh.h"
 
 #include "common.h"
+#include "cotluoi.h"
 #include "customproxymodel.h"
 
 #include "dialogchucvuphongban.h"
@@ -28,6 +29,13 @@ const QStringList &tieuDeNhanVien()
                                QStringLiteral("Quyết định gần nhất"), QStringLiteral("Ngày đưa quyết định")};
     return t;
 }
+
+const QStringList &tieuDeQuyetDinh()
+{
+    static const QStringList t{QStringLiteral("MS QĐ"), QStringLiteral("Số HĐ"), QStringLiteral("Ngày có hiệu lực"),
+                               QStringLiteral("Nội dung"), QStringLiteral("Lý do")};
+    return t;
+}
 } // namespace
 
 FormQuanLyQuyetDinh::FormQuanLyQuyetDinh(QWidget *parent)
@@ -39,9 +47,12 @@ FormQuanLyQuyetDinh::FormQuanLyQuyetDinh(QWidget *parent)
 
     Common::docDanhSach(m_nhanVien, QLatin1String(kNhanVien), {}, tieuDeNhanVien(), this);
     ui->tableViewNhanVien->setModel(CustomProxyModel::chiNgay(m_nhanVien, this));
-    // Whole names and dates.
-    ui->tableViewNhanVien->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Whole codes, names and dates; the latest decision's text takes what is left.
+    QHeaderView *hnv = ui->tableViewNhanVien->horizontalHeader();
+    hnv->setSectionResizeMode(QHeaderView::ResizeToContents);
+    datCheDoCot(hnv, 2, QHeaderView::Stretch);
     ui->tableViewQuyetDinh->setModel(CustomProxyModel::chiNgay(m_quyetDinh, this));
+    ui->tableViewQuyetDinh->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     ui->dateEditNgayCoHL->setDate(QDate::currentDate());
     connect(ui->tableViewNhanVien->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex &index) { chonNhanVien(index); });
@@ -103,5 +114,5 @@ void FormQuanLyQuyetDinh::on_pushButton_clicked()
     Common::docDanhSach(m_quyetDinh,
                         QStringLiteral("select CACQUYETDINHID,HOPDONGID,NGAY_CO_HIEU_LUC,NOI_DUNG,LY_DO from "
                                        "CAC_QUYET_DINH where NHANVIENID = ?"),
-                        {m_maNhanVien}, {}, this);
+                        {m_maNhanVien}, tieuDeQuyetDinh(), this);
 }

@@ -31,13 +31,21 @@ FormThuongLe::FormThuongLe(int kyId, QWidget *parent)
         m_ds->setHeaderData(c, Qt::Horizontal, tieuDe.at(c));
     ui->tableView->hideColumn(0);
     ui->tableView->hideColumn(6);
-    ui->tableView->resizeColumnsToContents();
+    datCot();
 
     m_menu = new QMenu(this);
     connect(m_menu->addAction(QStringLiteral("Xóa")), &QAction::triggered, this, &FormThuongLe::xoaThuongLe);
     ui->tableView->verticalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(ui->tableView->verticalHeader(), &QWidget::customContextMenuRequested, this,
             &FormThuongLe::customMenuRequested);
+}
+
+void FormThuongLe::datCot()
+{
+    // Codes, names and amounts whole after every read of the period; the note takes the rest.
+    QHeaderView *h = ui->tableView->horizontalHeader();
+    for (int c = 1; c < h->count(); ++c)
+        h->setSectionResizeMode(c, c == 5 ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
 }
 
 FormThuongLe::~FormThuongLe()
@@ -65,6 +73,7 @@ void FormThuongLe::lamMoi()
 void FormThuongLe::on_comboBoxKy_currentIndexChanged(int)
 {
     Common::docDanhSach(m_ds, ThuongLe::sqlDanhSach(), {kyDangChon()}, {}, this);
+    datCot();
     lamMoi();
 }
 
@@ -86,6 +95,7 @@ void FormThuongLe::on_pushButtonThem_clicked()
         return;
     }
     Common::docLaiDanhSach(m_ds, this);
+    datCot();
     lamMoi();
 }
 
@@ -106,5 +116,6 @@ void FormThuongLe::xoaThuongLe()
         return;
     }
     Common::docLaiDanhSach(m_ds, this);
+    datCot();
     lamMoi();
 }

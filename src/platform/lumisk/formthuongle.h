@@ -26,6 +26,8 @@ private slots:
 private:
     int kyDangChon() const;
     void lamMoi();
+    // The grid's columns sized to what each read shows.
+    void datCot();
 
     Ui::FormThuongLe *ui;
     QSqlQueryModel *m_ds;

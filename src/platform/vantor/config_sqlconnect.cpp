@@ -142,7 +142,7 @@ config_sqlconnect::KetQuaMoLai moLaiNgay(QSqlDatabase db)
     const bool macDinh = db.connectionName() == QLatin1String(QSqlDatabase::defaultConnection);
     if (config_sqlconnect::moKetNoi(db, &loi)) {
         hong.remove(db.connectionName());
-        qWarning().noquote() << "Da mo lai ket noi" << db.connectionName();
+        qDebug().noquote() << "Da mo lai ket noi" << db.connectionName();
         return config_sqlconnect::KetQuaMoLai::DaMoLai;
     }
     if (macDinh)

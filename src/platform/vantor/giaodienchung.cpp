@@ -5,9 +5,16 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QEvent>
+#include <QLineEdit>
 #include <QLoggingCategory>
 
 namespace {
+
+void vePhiaDau(QLineEdit *e)
+{
+    if (!e->hasFocus())
+        e->setCursorPosition(0);
+}
 
 class BoLocGiaoDien : public QObject
 {
@@ -19,11 +26,21 @@ protected:
     {
         if (e->type() != QEvent::Polish)
             return false;
+        if (auto *e = qobject_cast<QLineEdit *>(o)) {
+            // A value given to a box the user is not typing in shows from its start.
+            vePhiaDau(e);
+            connect(e, &QLineEdit::textChanged, e, [e] { vePhiaDau(e); });
+        }
         if (auto *lich = qobject_cast<QCalendarWidget *>(o)) {
             // Month and day names in Vietnamese; the date boxes keep their explicit formats.
             static const QLocale vi(QLocale::Vietnamese, QLocale::Vietnam);
             if (lich->locale() != vi)
                 lich->setLocale(vi);
+            // The days' grid keeps its whole width for the weekday names, whatever frame and
+            // padding the window's style sheet gives tables.
+            static const QString khung = QStringLiteral("QTableView { border: none; border-radius: 0px; padding: 0px; }");
+            if (lich->styleSheet().isEmpty())
+                lich->setStyleSheet(khung);
         }
         return false;
     }
