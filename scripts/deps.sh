@@ -5,7 +5,7 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
-  qtbase5-dev qtbase5-dev-tools qttools5-dev-tools libqt5sql5-mysql libmariadb-dev libqt5svg5-dev
+  qtbase5-dev qtbase5-private-dev qtbase5-dev-tools qttools5-dev-tools libqt5sql5-mysql libmariadb-dev libqt5svg5-dev
   mariadb-server mariadb-client galera-4 rsync
   libsodium-dev libquazip1-qt5-dev
   python3-openpyxl poppler-utils fonts-dejavu-core

@@ -16,6 +16,7 @@
 #include "dv_phieuxuat.h"
 #include "dv_tonkho.h"
 #include "dv_vtpt.h"
+#include "formtaikhoan.h"
 #include "giadong.h"
 #include "kd_bangtiendohopdong.h"
 #include "kd_danhmuc.h"
@@ -505,6 +506,7 @@ private slots:
     void docMotLan_data();
     void docMotLan();
     void danhMucTuPhieu();
+    void suaTaiChoQuaKhoiDongLai();
     void luuQuaHaiLanMat_data();
     void luuQuaHaiLanMat();
     void xoaDongSauMat_data();
@@ -1340,6 +1342,40 @@ void tst_maychu::choTrongHan()
     QVERIFY2(cho < gioiHan * 1000 + 700, qPrintable(QString::number(cho)));
     QTest::qWait(3100);   // past the spared repeat of the silent reopen
     QVERIFY(config_sqlconnect::kiemTraKetNoi(QSqlDatabase::database()));
+}
+
+// A grid that Qt itself writes a cell at a time (the accounts, edited in place), left open across
+// two restarts: after each, another window opens the connection again and the next cell typed
+// is stored, not refused on the statement of the closed connection.
+void tst_maychu::suaTaiChoQuaKhoiDongLai()
+{
+    QVERIFY(chay(QStringLiteral("INSERT INTO TAI_KHOAN (USERNAME, MAT_KHAU, TEN_NV, TEN_CHUC_VU) VALUES ('ke.toan', 'x', 'Lê Kế Toán', '')")));
+    FormTaiKhoan f;
+    f.show();
+    auto *v = f.findChild<QTableView *>(QStringLiteral("tableViewTaiKhoan"));
+    QAbstractItemModel *m = v->model();
+    int dong = -1;
+    for (int r = 0; r < m->rowCount(); ++r)
+        if (m->index(r, 0).data().toString() == QLatin1String("ke.toan"))
+            dong = r;
+    QVERIFY(dong >= 0);
+    const auto chucVu = [] {
+        return giaTri(QStringLiteral("SELECT TEN_CHUC_VU FROM TAI_KHOAN WHERE USERNAME = 'ke.toan'")).toString();
+    };
+    DialogResponder r;
+    QVERIFY(goVaoO(v, m->index(dong, 9), QStringLiteral("Kế toán")));
+    QCOMPARE(chucVu(), QStringLiteral("Kế toán"));
+    TiepTucKhiRa tiep;
+    for (const QString &moi : {QStringLiteral("Kế toán trưởng"), QStringLiteral("Kế toán tổng hợp")}) {
+        mayChuRieng()->giet();
+        QVERIFY(mayChuRieng()->chay());
+        QVERIFY(config_sqlconnect::kiemTraKetNoi(QSqlDatabase::database()));
+        QTest::qWait(30);
+        QVERIFY(goVaoO(v, m->index(dong, 9), moi));
+        QVERIFY2(r.seen.isEmpty(), qPrintable(r.last().text));
+        QCOMPARE(chucVu(), moi);
+        QCOMPARE(m->index(dong, 9).data().toString(), moi);
+    }
 }
 
 int main(int argc, char *argv[])

@@ -22,6 +22,9 @@
 #include <QTimer>
 #include <QVector>
 
+// The statement Qt keeps in a table model for writing its rows; no public call resets it.
+#include <QtSql/private/qsqltablemodel_p.h>
+
 #include <memory>
 
 namespace {
@@ -235,6 +238,18 @@ void docLai(QSqlQueryModel *m)
     dangCho().remove(m);
 }
 
+// A table model writes its rows with one statement of its own, prepared on the connection of
+// its first write and prepared again only when the statement's text changes: after a reopen it
+// would run on the closed connection for ever. Let go now, it is prepared on the next write.
+void quenLenhGhi(QSqlTableModel *t)
+{
+    auto *d = static_cast<QSqlTableModelPrivate *>(QObjectPrivate::get(t));
+    if (!d->editQuery.isValid() && d->editQuery.lastQuery().isEmpty())
+        return;
+    cuChoDong().append(d->editQuery);
+    d->editQuery = QSqlQuery(nullptr);
+}
+
 } // namespace
 
 namespace MoHinhKetNoi {
@@ -250,6 +265,9 @@ void truocKhiDong(const QSqlDatabase &db)
         return;
     const QSqlDriver *driver = db.driver();
     for (QSqlQueryModel *m : moHinhCoThe()) {
+        if (auto *t = qobject_cast<QSqlTableModel *>(m))
+            if (t->database().connectionName() == db.connectionName())
+                quenLenhGhi(t);
         const QSqlQuery cu = m->query();
         if (!cu.isActive() || !cu.isSelect() || cu.driver() != driver)
             continue;
