@@ -119,6 +119,11 @@ void baoLoiLay(const QString &loi)
 
 bool choXoaVtpt(LenhGiu *q, const QString &sql, const QString &phieu, const QString &vtpt, QString *loi)
 {
+    if (vtpt.isEmpty()) {
+        QMessageBox::warning(nullptr, QStringLiteral("Vtptid null"), QStringLiteral("Vtpt rông không thể truy vấn"),
+                             QMessageBox::Ok);
+        return false;
+    }
     q->setForwardOnly(true);
     q->prepare(sql);
     q->bindValue(QStringLiteral(":phieu"), phieu);

@@ -63,7 +63,7 @@ void baoLoiLay(const QString &loi);
 
 // Whether the part line of a document may go, as the server's check function sql (":phieu",
 // ":vtpt") says, run on q. A check that could not run is no refusal: false with *loi set (or,
-// without loi, shown as "Lỗi truy vấn").
+// without loi, shown as "Lỗi truy vấn"). A line without a part is refused with a warning.
 bool choXoaVtpt(LenhGiu *q, const QString &sql, const QString &phieu, const QString &vtpt, QString *loi);
 // The answer to a row delete that choXoaVtpt did not allow: the failure when the check could not
 // run (loi), else the refusal "Mục này không thể xóa…".

@@ -175,11 +175,6 @@ bool PhieuBanVT::setHoanTat(bool hoanTat, bool capNhatNgay)
 
 bool PhieuBanVT::kiemTraXoaVtpt(const QString &vtptId, QString *loi)
 {
-    if (vtptId.isEmpty()) {
-        QMessageBox::warning(nullptr, QStringLiteral("Vtptid null"), QStringLiteral("Vtpt rông không thể truy vấn"),
-                             QMessageBox::Ok);
-        return false;
-    }
     return GiaDong::choXoaVtpt(&m_query, QStringLiteral("SELECT kiem_tra_chua_tam_no_de_nghi_pb(:phieu, :vtpt)"), PHIEUBANVTID.get().toString(),
                                vtptId, loi);
 }

@@ -205,11 +205,6 @@ bool PhieuSC::setDaNhapKho(bool daXuatKho)
 
 bool PhieuSC::kiemTraXoaVtpt(const QString &vtptId, QString *loi)
 {
-    if (vtptId.isEmpty()) {
-        QMessageBox::warning(nullptr, QStringLiteral("Vtptid null"), QStringLiteral("Vtpt rông không thể truy vấn"),
-                             QMessageBox::Ok);
-        return false;
-    }
     return GiaDong::choXoaVtpt(&m_query, QStringLiteral("SELECT kiem_tra_chua_tam_no_de_nghi_sc(:phieu, :vtpt)"), PHIEUSUACHUAID.get().toString(),
                                vtptId, loi);
 }

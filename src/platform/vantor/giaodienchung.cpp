@@ -27,9 +27,14 @@ protected:
         if (e->type() != QEvent::Polish)
             return false;
         if (auto *e = qobject_cast<QLineEdit *>(o)) {
-            // A value given to a box the user is not typing in shows from its start.
+            // A value given to a box the user is not typing in shows from its start. A box is
+            // polished again at each style change: it is connected once.
             vePhiaDau(e);
-            connect(e, &QLineEdit::textChanged, e, [e] { vePhiaDau(e); });
+            static const char kDaNoi[] = "vePhiaDau";
+            if (!e->property(kDaNoi).toBool()) {
+                e->setProperty(kDaNoi, true);
+                connect(e, &QLineEdit::textChanged, e, [e] { vePhiaDau(e); });
+            }
         }
         if (auto *lich = qobject_cast<QCalendarWidget *>(o)) {
             // Month and day names in Vietnamese; the date boxes keep their explicit formats.
