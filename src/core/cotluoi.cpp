@@ -1,12 +1,14 @@
 #include "cotluoi.h"
 
 #include <QEvent>
+#include <QHash>
 #include <QScreen>
 #include <QLineEdit>
 #include <QTableView>
 #include <QTimer>
 #include <QMap>
 #include <QSignalBlocker>
+#include <QStyledItemDelegate>
 
 namespace {
 
@@ -39,6 +41,116 @@ private:
 
     QHeaderView *m_h;
     QMap<int, QHeaderView::ResizeMode> m_cheDo;
+};
+
+// The default delegate of a view whose columns fit their contents, keeping each cell's size
+// until its model says that the cell, its rows or its columns changed. A header fits its
+// columns several times while a list opens (the model set, the view's resize, its show), and
+// each fit would otherwise lay out the same texts again.
+class CoNho : public QStyledItemDelegate
+{
+public:
+    explicit CoNho(QObject *cha) : QStyledItemDelegate(cha) { setObjectName(QStringLiteral("qelvo_coNho")); }
+
+    QSize sizeHint(const QStyleOptionViewItem &o, const QModelIndex &i) const override
+    {
+        // Tree rows and cells of another model than the one watched are measured as they come.
+        if (!i.isValid() || i.parent().isValid())
+            return QStyledItemDelegate::sizeHint(o, i);
+        if (i.model() != m_model)
+            theoDoi(i.model());
+        const QStyle *kieu = o.widget ? o.widget->style() : nullptr;
+        if (!cungCach(o) || kieu != m_kieu) {
+            m_co.clear();
+            m_o = o;
+            m_kieu = kieu;
+        }
+        const quint64 k = (quint64(quint32(i.row())) << 32) | quint32(i.column());
+        const auto it = m_co.constFind(k);
+        if (it != m_co.cend())
+            return *it;
+        const QSize s = QStyledItemDelegate::sizeHint(o, i);
+        // A list scrolled through and fitted again keeps no more than a few screens of cells.
+        if (m_co.size() >= 50000)
+            m_co.clear();
+        m_co.insert(k, s);
+        return s;
+    }
+
+private:
+    // States that colour a cell but leave its size: the window becoming active, the focus.
+    static constexpr QStyle::State kChiMau = QStyle::State_Active | QStyle::State_HasFocus | QStyle::State_MouseOver;
+
+    // Whether o sizes a cell as the option the kept sizes were measured with.
+    bool cungCach(const QStyleOptionViewItem &o) const
+    {
+        return o.rect.size() == m_o.rect.size() && o.features == m_o.features && o.font == m_o.font
+               && o.decorationSize == m_o.decorationSize && o.decorationPosition == m_o.decorationPosition
+               && o.displayAlignment == m_o.displayAlignment && o.textElideMode == m_o.textElideMode
+               && o.direction == m_o.direction && o.locale == m_o.locale && o.widget == m_o.widget
+               && ((o.state ^ m_o.state) & ~kChiMau) == 0;
+    }
+
+    void theoDoi(const QAbstractItemModel *m) const
+    {
+        if (m_model)
+            QObject::disconnect(m_model, nullptr, this, nullptr);
+        m_co.clear();
+        m_model = m;
+        if (!m)
+            return;
+        const auto quen = [this] { m_co.clear(); };
+        // A header may fit its columns while the model tells of the change, before the sizes
+        // kept here are forgotten: it fits them again once they are.
+        connect(m, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex &a, const QModelIndex &b) {
+            // A cell or a few edited: those alone are measured again.
+            if (a.parent().isValid() || qint64(b.row() - a.row() + 1) * (b.column() - a.column() + 1) > 64) {
+                m_co.clear();
+            } else {
+                for (int r = a.row(); r <= b.row(); ++r)
+                    for (int c = a.column(); c <= b.column(); ++c)
+                        m_co.remove((quint64(quint32(r)) << 32) | quint32(c));
+            }
+            henDoLai();
+        });
+        connect(m, &QAbstractItemModel::layoutChanged, this, [this] {
+            m_co.clear();
+            henDoLai();
+        });
+        connect(m, &QAbstractItemModel::modelReset, this, quen);
+        connect(m, &QAbstractItemModel::rowsInserted, this, quen);
+        connect(m, &QAbstractItemModel::rowsRemoved, this, quen);
+        connect(m, &QAbstractItemModel::rowsMoved, this, quen);
+        connect(m, &QAbstractItemModel::columnsInserted, this, quen);
+        connect(m, &QAbstractItemModel::columnsRemoved, this, quen);
+        connect(m, &QAbstractItemModel::columnsMoved, this, quen);
+        connect(m, &QObject::destroyed, this, [this] {
+            m_co.clear();
+            m_model = nullptr;
+        });
+    }
+
+    void henDoLai() const
+    {
+        if (m_henDo)
+            return;
+        m_henDo = true;
+        QMetaObject::invokeMethod(
+            const_cast<CoNho *>(this),
+            [this] {
+                m_henDo = false;
+                if (auto *v = qobject_cast<QTableView *>(parent()))
+                    for (QHeaderView *h : {v->horizontalHeader(), v->verticalHeader()})
+                        QMetaObject::invokeMethod(h, "resizeSections");
+            },
+            Qt::QueuedConnection);
+    }
+
+    mutable QHash<quint64, QSize> m_co;
+    mutable bool m_henDo = false;
+    mutable const QAbstractItemModel *m_model = nullptr;
+    mutable QStyleOptionViewItem m_o;
+    mutable const QStyle *m_kieu = nullptr;
 };
 
 // Lays the columns of one view out again whenever its width, rows or columns change.
@@ -175,6 +287,11 @@ void doTheoManHinh(QHeaderView *h)
     const int dong = qMax(1, cao / qMax(1, caoDong));
     if (h->resizeContentsPrecision() > dong)
         h->setResizeContentsPrecision(dong);
+    // A view with its own delegate keeps it; only the default one is replaced.
+    auto *v = qobject_cast<QAbstractItemView *>(h->parentWidget());
+    if (v && h->orientation() == Qt::Horizontal && v->itemDelegate()
+        && v->itemDelegate()->metaObject() == &QStyledItemDelegate::staticMetaObject)
+        v->setItemDelegate(new CoNho(v));
 }
 
 void datTieuDeCot(QAbstractItemModel *m, const QMap<int, QVariant> &tieuDe, int role)

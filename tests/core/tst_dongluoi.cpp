@@ -1,9 +1,11 @@
-// A grid whose columns share its width is closed under the undefined-behaviour checker: the
-// column layout is built into this program with the checks on, so that a call into the view
-// while it is destroyed stops the program.
+// The column helper built with the undefined-behaviour checks on: a grid whose columns share
+// its width is closed, so that a call into the view while it is destroyed stops the program;
+// and a grid fitted to its contents measures each cell once, yet again once it changed.
 #include "cotluoi.h"
 
 #include <QApplication>
+#include <QHash>
+#include <QHeaderView>
 #include <QPointer>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -15,7 +17,54 @@ class tst_dongluoi : public QObject
 private slots:
     void dongLuoi_data();
     void dongLuoi();
+    void doMotLan_data();
+    void doMotLan();
 };
+
+namespace {
+
+// Counts how often each cell is measured: the delegate asks its size hint role first.
+class MoHinhDem : public QStandardItemModel
+{
+public:
+    using QStandardItemModel::QStandardItemModel;
+    QVariant data(const QModelIndex &i, int role) const override
+    {
+        if (role == Qt::SizeHintRole)
+            ++dem[qMakePair(i.row(), i.column())];
+        return QStandardItemModel::data(i, role);
+    }
+    int nhieuNhat() const
+    {
+        int n = 0;
+        for (int d : dem)
+            n = qMax(n, d);
+        return n;
+    }
+    mutable QHash<QPair<int, int>, int> dem;
+};
+
+void dien(QStandardItemModel &m, int dong, const QString &mau)
+{
+    m.setRowCount(dong);
+    m.setColumnCount(3);
+    for (int r = 0; r < dong; ++r)
+        for (int c = 0; c < 3; ++c)
+            m.setItem(r, c, new QStandardItem(mau.arg(r).arg(c)));
+}
+
+// Whether every cell of column c the header measured fits its width.
+bool vua(const QTableView &v, int c, int dong)
+{
+    for (int r = 0; r < dong; ++r) {
+        const QString chu = v.model()->index(r, c).data().toString();
+        if (v.fontMetrics().horizontalAdvance(chu) + 6 > v.columnWidth(c))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
 
 void tst_dongluoi::dongLuoi_data()
 {
@@ -55,6 +104,59 @@ void tst_dongluoi::dongLuoi()
         delete cuaSo;
     }
     QVERIFY(!canh);
+}
+
+void tst_dongluoi::doMotLan_data()
+{
+    QTest::addColumn<QString>("doi");
+    QTest::newRow("một ô dài ra") << "o";
+    QTest::newRow("đọc lại cả bảng") << "doc";
+    QTest::newRow("sắp xếp") << "sap";
+    QTest::newRow("chữ to hơn") << "chu";
+    QTest::newRow("bảng khác") << "bang";
+}
+
+void tst_dongluoi::doMotLan()
+{
+    QFETCH(QString, doi);
+    MoHinhDem m;
+    dien(m, 200, QStringLiteral("ô %1-%2"));
+    QTableView v;
+    datTatCaTheoNoiDung(v.horizontalHeader());
+    v.setModel(&m);
+    v.resize(400, 300);
+    v.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&v));
+    // The header fits the columns as the model comes, as the view is resized and shown.
+    QVERIFY(!m.dem.isEmpty());
+    QCOMPARE(m.nhieuNhat(), 1);
+    v.resize(700, 300);
+    QTest::qWait(20);
+    QCOMPARE(m.nhieuNhat(), 1);
+    QVERIFY(vua(v, 1, 10));
+
+    // Whatever changed is measured again and fits.
+    const QString dai = QStringLiteral("một chữ dài hơn mọi chữ trước nó rất nhiều");
+    MoHinhDem khac;
+    QFont to = v.font();
+    if (doi == "o") {
+        m.item(3, 1)->setText(dai);
+    } else if (doi == "doc") {
+        dien(m, 0, QString());
+        dien(m, 50, dai + QStringLiteral(" %1 %2"));
+    } else if (doi == "sap") {
+        m.item(150, 1)->setData(dai, Qt::DisplayRole);
+        QTest::qWait(20);
+        m.sort(1);
+    } else if (doi == "chu") {
+        to.setPointSize(to.pointSize() * 2);
+        v.setFont(to);
+    } else {
+        dien(khac, 20, dai + QStringLiteral(" %1 %2"));
+        v.setModel(&khac);
+    }
+    QTest::qWait(20);
+    QTRY_VERIFY(vua(v, 1, 10));
 }
 
 QTEST_MAIN(tst_dongluoi)
