@@ -1,5 +1,6 @@
 #include "cotluoi.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QHash>
 #include <QScreen>
@@ -62,6 +63,7 @@ public:
         const QStyle *kieu = o.widget ? o.widget->style() : nullptr;
         if (!cungCach(o) || kieu != m_kieu) {
             m_co.clear();
+            m_chu.clear();
             m_o = o;
             m_kieu = kieu;
         }
@@ -69,7 +71,7 @@ public:
         const auto it = m_co.constFind(k);
         if (it != m_co.cend())
             return *it;
-        const QSize s = QStyledItemDelegate::sizeHint(o, i);
+        const QSize s = doO(o, i);
         // A list scrolled through and fitted again keeps no more than a few screens of cells.
         if (m_co.size() >= 50000)
             m_co.clear();
@@ -78,6 +80,30 @@ public:
     }
 
 private:
+    // What the styled delegate measures, the style's measure of a text kept for the cells of
+    // the same text, font, alignment and marks (a department, a date, an empty cell).
+    QSize doO(const QStyleOptionViewItem &o, const QModelIndex &i) const
+    {
+        const QVariant coSan = i.data(Qt::SizeHintRole);
+        if (coSan.isValid())
+            return qvariant_cast<QSize>(coSan);
+        QStyleOptionViewItem opt = o;
+        initStyleOption(&opt, i);
+        const QWidget *w = o.widget;
+        QStyle *kieu = w ? w->style() : QApplication::style();
+        if (!opt.icon.isNull())
+            return kieu->sizeFromContents(QStyle::CT_ItemViewItem, &opt, QSize(), w);
+        const auto it = m_chu.constFind(opt.text);
+        if (it != m_chu.cend() && it->font == opt.font && it->features == opt.features
+            && it->displayAlignment == opt.displayAlignment && it->checkState == opt.checkState)
+            return it->co;
+        const QSize s = kieu->sizeFromContents(QStyle::CT_ItemViewItem, &opt, QSize(), w);
+        if (m_chu.size() >= 20000)
+            m_chu.clear();
+        m_chu.insert(opt.text, {opt.font, opt.features, opt.displayAlignment, opt.checkState, s});
+        return s;
+    }
+
     // States that colour a cell but leave its size: the window becoming active, the focus.
     static constexpr QStyle::State kChiMau = QStyle::State_Active | QStyle::State_HasFocus | QStyle::State_MouseOver;
 
@@ -146,7 +172,17 @@ private:
             Qt::QueuedConnection);
     }
 
+    struct DoChu
+    {
+        QFont font;
+        QStyleOptionViewItem::ViewItemFeatures features;
+        Qt::Alignment displayAlignment;
+        Qt::CheckState checkState;
+        QSize co;
+    };
+
     mutable QHash<quint64, QSize> m_co;
+    mutable QHash<QString, DoChu> m_chu;
     mutable bool m_henDo = false;
     mutable const QAbstractItemModel *m_model = nullptr;
     mutable QStyleOptionViewItem m_o;

@@ -112,6 +112,7 @@ void tst_dongluoi::doMotLan_data()
     QTest::newRow("một ô dài ra") << "o";
     QTest::newRow("đọc lại cả bảng") << "doc";
     QTest::newRow("sắp xếp") << "sap";
+    QTest::newRow("cùng chữ, chữ to hơn") << "to";
     QTest::newRow("chữ to hơn") << "chu";
     QTest::newRow("bảng khác") << "bang";
 }
@@ -148,6 +149,11 @@ void tst_dongluoi::doMotLan()
         m.item(150, 1)->setData(dai, Qt::DisplayRole);
         QTest::qWait(20);
         m.sort(1);
+    } else if (doi == "to") {
+        // The text of a measured cell, in a larger font.
+        to.setPointSize(to.pointSize() * 3);
+        m.item(2, 1)->setText(m.item(3, 1)->text());
+        m.item(2, 1)->setFont(to);
     } else if (doi == "chu") {
         to.setPointSize(to.pointSize() * 2);
         v.setFont(to);
@@ -156,7 +162,10 @@ void tst_dongluoi::doMotLan()
         v.setModel(&khac);
     }
     QTest::qWait(20);
-    QTRY_VERIFY(vua(v, 1, 10));
+    if (doi == "to")
+        QTRY_VERIFY(QFontMetrics(to).horizontalAdvance(m.item(2, 1)->text()) + 6 <= v.columnWidth(1));
+    else
+        QTRY_VERIFY(vua(v, 1, 10));
 }
 
 QTEST_MAIN(tst_dongluoi)
