@@ -13,6 +13,7 @@
 #include <QSqlRecord>
 #include <cmath>
 #include <QUuid>
+#include <vector>
 
 DQ_DANG_KY_MODEL(PHKNhapXuat, "PHK_NHAP_XUAT",
     DQ_COT(PHIEUNXID, DQClause(DQClause::NotNull) | DQClause(DQClause::PrimaryKey))
@@ -266,32 +267,41 @@ bool PHKNhapXuat::ghiDau(bool daLuu)
 
 namespace {
 double lamTronSoLuong(double so) { return std::round(so * 10000.0) / 10000.0; }
+// A cell of a line as it stands, read without a record of the whole line.
+QVariant oDong(const QSqlTableModel *m, int r, int c) { return m->QSqlTableModel::data(oLuoi(m, r, c), Qt::EditRole); }
 } // namespace
 
 bool PHKNhapXuat::kiemTraTonXuat(QString *loi, bool khoa)
 {
-    // Made sure of the connection as the save's own transaction is: a read before it.
+    using C = PHKNhapXuatModel;
+    // Made sure of the connection as the save's own transaction is: a read before it. Prepared
+    // at the first issue line, so a receipt costs the server nothing.
     LenhGiu q;
-    q.prepare(QStringLiteral(
-        "SELECT IFNULL(SUM(t.SL_TON_HT), 0), (SELECT IFNULL(SUM(ROUND(c.SO_LUONG, 4)), 0) FROM PHK_NHAP_XUAT_CHI_TIET c "
-        "WHERE c.PHKNXCTID = ? AND c.VTPTID = ? AND c.KHOID = ? AND NOT IFNULL(c.IS_PHIEU_NHAP, FALSE)) "
-        "FROM TON_KHO t WHERE t.VTPTID = ? AND t.KHOID = ?")
-              + (khoa ? QStringLiteral(" FOR UPDATE") : QString()));
+    bool daSoan = false;
+    const int cotKhoa = m_chiTiet->fieldIndex(QStringLiteral("PHKNXCTID"));
     // The stock left after the slip is shown only once every line has passed.
     QVector<QPair<int, double>> conLai;
     const int soDong = m_chiTiet->rowCount();
     for (int r = 0; r < soDong; ++r) {
         if (GiaDong::laDongXoa(m_chiTiet, r))
             continue;
-        const QSqlRecord dong = m_chiTiet->record(r);
-        const QString vtpt = dong.value(QStringLiteral("VTPTID")).toString();
-        if (dong.value(QStringLiteral("IS_PHIEU_NHAP")).toBool() || vtpt.isEmpty())
+        const auto o = [this, r](int c) { return oDong(m_chiTiet, r, c); };
+        const QString vtpt = o(C::cVtpt).toString();
+        if (o(C::cLaPhieuNhap).toBool() || vtpt.isEmpty())
             continue;
-        QVariant kho = dong.value(QStringLiteral("KHOID"));
+        if (!daSoan) {
+            q.prepare(QStringLiteral(
+                "SELECT IFNULL(SUM(t.SL_TON_HT), 0), (SELECT IFNULL(SUM(ROUND(c.SO_LUONG, 4)), 0) FROM PHK_NHAP_XUAT_CHI_TIET c "
+                "WHERE c.PHKNXCTID = ? AND c.VTPTID = ? AND c.KHOID = ? AND NOT IFNULL(c.IS_PHIEU_NHAP, FALSE)) "
+                "FROM TON_KHO t WHERE t.VTPTID = ? AND t.KHOID = ?")
+                      + (khoa ? QStringLiteral(" FOR UPDATE") : QString()));
+            daSoan = true;
+        }
+        QVariant kho = o(C::cKho);
         if (kho.toString().isEmpty())
             kho = KHOID.get();
-        const double soLuong = lamTronSoLuong(dong.value(QStringLiteral("SO_LUONG")).toDouble());
-        for (const QVariant &v : {dong.value(QStringLiteral("PHKNXCTID")), QVariant(vtpt), kho, QVariant(vtpt), kho})
+        const double soLuong = lamTronSoLuong(o(C::cSoLuong).toDouble());
+        for (const QVariant &v : {cotKhoa >= 0 ? o(cotKhoa) : QVariant(), QVariant(vtpt), kho, QVariant(vtpt), kho})
             q.addBindValue(v);
         if (!q.exec() || !q.next()) {
             if (loi)
@@ -309,7 +319,7 @@ bool PHKNhapXuat::kiemTraTonXuat(QString *loi, bool khoa)
                                               : QString();
                 *loi = QStringLiteral("Phụ tùng %1 (%2) chỉ còn tồn %3, chỉ có thể xuất thêm %4%5, "
                                       "không thể xuất số lượng %6.")
-                           .arg(vtpt, dong.value(QStringLiteral("TEN_VTPT")).toString(), QString::number(tonKho),
+                           .arg(vtpt, o(C::cTen).toString(), QString::number(tonKho),
                                 QString::number(qMax(0.0, tonKho)), giu, QString::number(soLuong));
             }
             return false;
@@ -365,13 +375,15 @@ const NguonDong NGUON_DONG[] = {
      false, "c.PHKDNTTCTID = ? AND c.PHIEUNXID <> ? LIMIT 1 FOR UPDATE", "đã nhập đủ"},
 };
 
-// The other slip's number that took the line of key and part (empty when none).
-bool docPhieuKhac(const NguonDong &n, const QVariant &khoa, const QString &vtpt, const QString &phieu,
+// The other slip's number that took the line of key and part (empty when none), read through
+// q, prepared with n's statement when it is not yet.
+bool docPhieuKhac(QSqlQuery &q, const NguonDong &n, const QVariant &khoa, const QString &vtpt, const QString &phieu,
                   QString *soPhieu, QString *loi)
 {
-    QSqlQuery q(QSqlDatabase::database());
-    q.setForwardOnly(true);
-    q.prepare(QLatin1String(SQL_SLIP_KHAC) + QLatin1String(n.daLay));
+    if (q.lastQuery().isEmpty()) {
+        q.setForwardOnly(true);
+        q.prepare(QLatin1String(SQL_SLIP_KHAC) + QLatin1String(n.daLay));
+    }
     q.addBindValue(khoa);
     if (n.daLayVtpt)
         q.addBindValue(vtpt);
@@ -390,27 +402,38 @@ bool docPhieuKhac(const NguonDong &n, const QVariant &khoa, const QString &vtpt,
 bool PHKNhapXuat::phieuDaXuat(Nguon nguon, const QString &idNguon, const QString &vtpt, const QString &boQua,
                               QString *soPhieu, QString *loi)
 {
-    return docPhieuKhac(NGUON_DONG[nguon == NguonSuaChua ? 0 : 1], idNguon, vtpt, boQua, soPhieu, loi);
+    QSqlQuery q(QSqlDatabase::database());
+    return docPhieuKhac(q, NGUON_DONG[nguon == NguonSuaChua ? 0 : 1], idNguon, vtpt, boQua, soPhieu, loi);
 }
 
 bool PHKNhapXuat::kiemTraNguonConMo(QString *loi)
 {
-    QSqlQuery q(QSqlDatabase::database());
-    q.setForwardOnly(true);
+    // Each kind's two statements are prepared at its first line, not again for every line.
+    constexpr int soNguon = int(sizeof NGUON_DONG / sizeof NGUON_DONG[0]);
+    std::vector<QSqlQuery> lenhNguon, lenhKhac;
+    for (int i = 0; i < soNguon; ++i) {
+        lenhNguon.emplace_back(QSqlDatabase::database());
+        lenhKhac.emplace_back(QSqlDatabase::database());
+    }
     const QString phieu = PHIEUNXID.get().toString();
     const int soDong = m_chiTiet->rowCount();
     for (int r = 0; r < soDong; ++r) {
         if (!laDongMoi(m_chiTiet, r))
             continue;
-        const QSqlRecord dong = m_chiTiet->record(r);
-        const bool dongNhap = dong.value(QStringLiteral("IS_PHIEU_NHAP")).toBool();
-        const QString vtpt = dong.value(QStringLiteral("VTPTID")).toString();
-        const QString ten = dong.value(QStringLiteral("TEN_VTPT")).toString();
-        for (const NguonDong &n : NGUON_DONG) {
-            const QVariant khoa = dong.value(n.cot);
+        const auto o = [this, r](int c) { return oDong(m_chiTiet, r, c); };
+        const bool dongNhap = o(PHKNhapXuatModel::cLaPhieuNhap).toBool();
+        for (int k = 0; k < soNguon; ++k) {
+            const NguonDong &n = NGUON_DONG[k];
+            const QVariant khoa = o(n.cot);
             if (n.phieuNhap != dongNhap || khoa.toString().isEmpty())
                 continue;
-            q.prepare(QLatin1String(n.khoa));
+            const QString vtpt = o(PHKNhapXuatModel::cVtpt).toString();
+            const QString ten = o(PHKNhapXuatModel::cTen).toString();
+            QSqlQuery &q = lenhNguon[k];
+            if (q.lastQuery().isEmpty()) {
+                q.setForwardOnly(true);
+                q.prepare(QLatin1String(n.khoa));
+            }
             for (int i = 0; i < n.soVtpt; ++i)
                 q.addBindValue(vtpt);
             q.addBindValue(khoa);
@@ -431,7 +454,7 @@ bool PHKNhapXuat::kiemTraNguonConMo(QString *loi)
                 return false;
             }
             QString khac;
-            if (!docPhieuKhac(n, khoa, vtpt, phieu, &khac, loi))
+            if (!docPhieuKhac(lenhKhac[k], n, khoa, vtpt, phieu, &khac, loi))
                 return false;
             if (!khac.isEmpty()) {
                 if (loi)

@@ -296,6 +296,7 @@ private slots:
     void dauTrangThai();
     void haiPhieuMotNguon_data();
     void haiPhieuMotNguon();
+    void dongSauDaNhap();
     void xuatTamDongDaXuat();
     void themDongSauHoanTat_data();
     void themDongSauHoanTat();
@@ -698,6 +699,39 @@ void tst_nguoikhacsua::haiPhieuMotNguon()
     QCOMPARE(pb->modelChiTiet()->rowCount(), 1);
     QCOMPARE(pb->modelChiTiet()->index(0, PHKNhapXuatModel::cVtpt).data().toString(), vtpt);
     QVERIFY(laDongMoi(pb->modelChiTiet(), 0));
+}
+
+// A receipt of two lines from one request, whose second line another receipt received since
+// both were opened: its first line passes the check, the second is refused naming that
+// receipt, and nothing is stored.
+void tst_nguoikhacsua::dongSauDaNhap()
+{
+    const MauPhieu m = mauPhieu(QStringLiteral("du tru"));
+    const QString id = maMoi();
+    m.tao(id);
+    const QString dau = motDongNguon(QStringLiteral("du tru"), id);
+    const QString sau = motDongNguon(QStringLiteral("du tru"), id);
+    PHKNhapXuat *pa = nullptr;
+    PHKNhapXuat *pb = nullptr;
+    std::unique_ptr<QDialog> a(moPhieuTuNguon(m, QStringLiteral("du tru"), id, &pa));
+    std::unique_ptr<QDialog> b(moPhieuTuNguon(m, QStringLiteral("du tru"), id, &pb));
+    QCOMPARE(pb->modelChiTiet()->rowCount(), 2);
+    const int dongDau = pa->modelChiTiet()->index(0, PHKNhapXuatModel::cVtpt).data().toString() == dau ? 0 : 1;
+    QCOMPARE(pb->modelChiTiet()->index(dongDau, PHKNhapXuatModel::cVtpt).data().toString(), dau);
+    // The first receipt takes the later line alone.
+    QVERIFY(bamMenuDong(a.get(), QStringLiteral("tableView"), dongDau));
+    QCOMPARE(pa->modelChiTiet()->rowCount(), 1);
+    QVERIFY(luuVaDoc(a.get(), m, true).startsWith(QStringLiteral("Đã thêm phiếu ")));
+
+    const QString tuChoi = luuVaDoc(b.get(), m, true);
+    QVERIFY2(tuChoi.contains(QStringLiteral("đã nhập đủ")) && tuChoi.contains(sau) && !tuChoi.contains(dau)
+                 && tuChoi.contains(pa->SOPHIEUID.get().toString()),
+             qPrintable(tuChoi));
+    QCOMPARE(tonCua(dau), 7.0);
+    QCOMPARE(tonCua(sau), 8.0);
+    QCOMPARE(giaTri(QStringLiteral("SELECT COUNT(*) FROM PHK_NHAP_XUAT WHERE PHIEUNXID = ?"),
+                    {pb->PHIEUNXID.get()}).toInt(), 0);
+    QCOMPARE(pb->modelChiTiet()->rowCount(), 2);
 }
 
 // The temporary-issue list read before a slip issued the line: its mark is refused with the
