@@ -1,6 +1,6 @@
-// The program's side of bench_khoidong: what main does, linked as the program is (the app
-// library only), and the monotonic clock in ns printed once the login window is painted.
-// Exits 3 when the connection from connect.conf did not open.
+// The program's side of bench_khoidong, against bench_hopthoairong's dialog with text: what main
+// does, linked as the program is (the app library only), and the monotonic clock in ns printed
+// once the login window is painted. Exits 3 when the connection from connect.conf did not open.
 #include "chove.h"
 #include "dinhdangcot.h"
 #include "khoidong.h"

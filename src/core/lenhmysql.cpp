@@ -19,48 +19,93 @@
 
 namespace {
 
-QSqlError loiLenh(const char *viec, MYSQL_STMT *st)
+// The client functions used here, as Qt's MySQL plugin has them. They are looked up in the
+// plugin rather than linked: the program then starts without the client library and the TLS
+// libraries under it, which the plugin loads with the first connection.
+struct ThuVienMay
 {
-    return QSqlError(QStringLiteral("QMYSQL3: ") + QLatin1String(viec), QString::fromUtf8(mysql_stmt_error(st)),
-                     QSqlError::StatementError, QString::number(mysql_stmt_errno(st)));
+    decltype(&mysql_error) error;
+    decltype(&mysql_errno) errnoMay;
+    decltype(&mariadb_get_infov) getInfov;
+    decltype(&mysql_stmt_init) stmtInit;
+    decltype(&mysql_stmt_prepare) stmtPrepare;
+    decltype(&mysql_stmt_param_count) stmtParamCount;
+    decltype(&mysql_stmt_attr_set) stmtAttrSet;
+    decltype(&mysql_stmt_bind_param) stmtBindParam;
+    decltype(&mysql_stmt_execute) stmtExecute;
+    decltype(&mysql_stmt_error) stmtError;
+    decltype(&mysql_stmt_errno) stmtErrno;
+    decltype(&mysql_stmt_close) stmtClose;
+};
+
+template <class F>
+bool layHam(void *h, const char *ten, F *f)
+{
+    *f = reinterpret_cast<F>(dlsym(h, ten));
+    return *f != nullptr;
 }
 
-// Qt's MySQL plugin calls the client library this program links (libmariadb): the plugin's
-// own lookup of a client function finds the very function this program calls. A plugin built
-// on another client library (MySQL's libmysqlclient) names its handle "MYSQL*" as well, for a
-// structure of its own; so does one linked into Qt itself, which no loaded plugin shows.
-bool motThuVienMay()
+// Null unless a loaded Qt MySQL plugin runs on libmariadb of the ABI mysql.h here describes
+// (Connector/C 3). A plugin built on another client library (MySQL's libmysqlclient) names its
+// handle "MYSQL*" as well, for a structure of its own; so does one linked into Qt itself,
+// which no loaded plugin shows. Asked again until a plugin is loaded.
+const ThuVienMay *thuVienMay()
 {
-    static const bool mot = [] {
-        std::string tep;
-        dl_iterate_phdr(
-            [](dl_phdr_info *info, size_t, void *p) {
-                if (info->dlpi_name && std::strstr(info->dlpi_name, "/sqldrivers/libqsqlmysql")) {
-                    *static_cast<std::string *>(p) = info->dlpi_name;
-                    return 1;
-                }
-                return 0;
-            },
-            &tep);
-        if (tep.empty())
-            return false;
-        void *h = dlopen(tep.c_str(), RTLD_LAZY | RTLD_NOLOAD);
-        if (!h)
-            return false;
-        // Looked up as the plugin's own symbols are: in it and the libraries it needs.
-        void *f = dlsym(h, "mysql_stmt_bind_param");
-        void *g = dlsym(h, "mysql_get_client_info");
-        dlclose(h);
-        return f && f == reinterpret_cast<void *>(&mysql_stmt_bind_param) && g
-               && g == reinterpret_cast<void *>(&mysql_get_client_info);
-    }();
-    return mot;
+    static ThuVienMay may;
+    static bool co = false;
+    if (co)
+        return &may;
+    std::string tep;
+    dl_iterate_phdr(
+        [](dl_phdr_info *info, size_t, void *p) {
+            if (info->dlpi_name && std::strstr(info->dlpi_name, "/sqldrivers/libqsqlmysql")) {
+                *static_cast<std::string *>(p) = info->dlpi_name;
+                return 1;
+            }
+            return 0;
+        },
+        &tep);
+    if (tep.empty())
+        return nullptr;
+    // Kept open, so that the functions kept below stay loaded.
+    void *h = dlopen(tep.c_str(), RTLD_LAZY | RTLD_NOLOAD);
+    if (!h)
+        return nullptr;
+    // Looked up as the plugin's own symbols are: in it and the libraries it needs.
+    ThuVienMay m;
+    if (!layHam(h, "mysql_error", &m.error) || !layHam(h, "mysql_errno", &m.errnoMay)
+        || !layHam(h, "mariadb_get_infov", &m.getInfov) || !layHam(h, "mysql_stmt_init", &m.stmtInit)
+        || !layHam(h, "mysql_stmt_prepare", &m.stmtPrepare) || !layHam(h, "mysql_stmt_param_count", &m.stmtParamCount)
+        || !layHam(h, "mysql_stmt_attr_set", &m.stmtAttrSet) || !layHam(h, "mysql_stmt_bind_param", &m.stmtBindParam)
+        || !layHam(h, "mysql_stmt_execute", &m.stmtExecute) || !layHam(h, "mysql_stmt_error", &m.stmtError)
+        || !layHam(h, "mysql_stmt_errno", &m.stmtErrno) || !layHam(h, "mysql_stmt_close", &m.stmtClose))
+        return nullptr;
+    Dl_info noi;
+    const char *ten = dladdr(reinterpret_cast<void *>(m.stmtBindParam), &noi) && noi.dli_fname
+                          ? std::strrchr(noi.dli_fname, '/')
+                          : nullptr;
+    if (!ten || std::strcmp(ten, "/libmariadb.so.3") != 0)
+        return nullptr;
+    may = m;
+    co = true;
+    return &may;
+}
+
+const ThuVienMay &mayKhach()
+{
+    return *thuVienMay();
+}
+
+QSqlError loiLenh(const char *viec, MYSQL_STMT *st)
+{
+    return QSqlError(QStringLiteral("QMYSQL3: ") + QLatin1String(viec), QString::fromUtf8(mayKhach().stmtError(st)),
+                     QSqlError::StatementError, QString::number(mayKhach().stmtErrno(st)));
 }
 
 MYSQL *ketNoiMySql(const QSqlDatabase &db)
 {
     const QVariant h = db.driver() ? db.driver()->handle() : QVariant();
-    if (!h.isValid() || qstrcmp(h.typeName(), "MYSQL*") != 0 || !motThuVienMay())
+    if (!h.isValid() || qstrcmp(h.typeName(), "MYSQL*") != 0 || !thuVienMay())
         return nullptr;
     return *static_cast<MYSQL *const *>(h.constData());
 }
@@ -69,19 +114,19 @@ MYSQL *ketNoiMySql(const QSqlDatabase &db)
 class LenhChuan
 {
 public:
-    LenhChuan(MYSQL *my, const QString &lenh, unsigned long soO, QSqlError *loi) : m_st(mysql_stmt_init(my))
+    LenhChuan(MYSQL *my, const QString &lenh, unsigned long soO, QSqlError *loi) : m_st(mayKhach().stmtInit(my))
     {
         if (!m_st) {
-            *loi = QSqlError(QStringLiteral("QMYSQL3: Unable to prepare statement"), QString::fromUtf8(mysql_error(my)),
-                             QSqlError::StatementError, QString::number(mysql_errno(my)));
+            *loi = QSqlError(QStringLiteral("QMYSQL3: Unable to prepare statement"), QString::fromUtf8(mayKhach().error(my)),
+                             QSqlError::StatementError, QString::number(mayKhach().errnoMay(my)));
             return;
         }
         const QByteArray chu = lenh.toUtf8();
-        if (mysql_stmt_prepare(m_st, chu.constData(), static_cast<unsigned long>(chu.size()))) {
+        if (mayKhach().stmtPrepare(m_st, chu.constData(), static_cast<unsigned long>(chu.size()))) {
             *loi = loiLenh("Unable to prepare statement", m_st);
             return;
         }
-        if (mysql_stmt_param_count(m_st) != soO) {
+        if (mayKhach().stmtParamCount(m_st) != soO) {
             *loi = QSqlError(QStringLiteral("QMYSQL3: Unable to bind value"), QStringLiteral("Parameter count mismatch"),
                              QSqlError::StatementError);
             return;
@@ -91,7 +136,7 @@ public:
     ~LenhChuan()
     {
         if (m_st)
-            mysql_stmt_close(m_st);
+            mayKhach().stmtClose(m_st);
     }
     LenhChuan(const LenhChuan &) = delete;
     LenhChuan &operator=(const LenhChuan &) = delete;
@@ -99,11 +144,11 @@ public:
     // Binds b and runs the statement.
     KetQuaLenh chay(MYSQL_BIND *b, QSqlError *loi)
     {
-        if (b && mysql_stmt_bind_param(m_st, b)) {
+        if (b && mayKhach().stmtBindParam(m_st, b)) {
             *loi = loiLenh("Unable to bind value", m_st);
             return KetQuaLenh::Loi;
         }
-        if (mysql_stmt_execute(m_st)) {
+        if (mayKhach().stmtExecute(m_st)) {
             *loi = loiLenh("Unable to execute statement", m_st);
             return KetQuaLenh::Loi;
         }
@@ -352,8 +397,8 @@ KetQuaLenh chenMangMySql(const QSqlDatabase &db, const QString &lenh, int soDong
     // Arrays of values are the MariaDB server's (a MySQL server says CLIENT_MYSQL).
     unsigned long coMay = 0;
     unsigned long coMayThem = 0;
-    if (mariadb_get_infov(my, MARIADB_CONNECTION_SERVER_CAPABILITIES, &coMay)
-        || mariadb_get_infov(my, MARIADB_CONNECTION_EXTENDED_SERVER_CAPABILITIES, &coMayThem) || (coMay & CLIENT_MYSQL)
+    if (mayKhach().getInfov(my, MARIADB_CONNECTION_SERVER_CAPABILITIES, &coMay)
+        || mayKhach().getInfov(my, MARIADB_CONNECTION_EXTENDED_SERVER_CAPABILITIES, &coMayThem) || (coMay & CLIENT_MYSQL)
         || !(coMayThem & (MARIADB_CLIENT_STMT_BULK_OPERATIONS >> 32)))
         return KetQuaLenh::KhongCo;
     GanGiaTri gan;
@@ -363,7 +408,7 @@ KetQuaLenh chenMangMySql(const QSqlDatabase &db, const QString &lenh, int soDong
     if (!lenhChuan.san())
         return KetQuaLenh::Loi;
     unsigned int soMang = static_cast<unsigned int>(soDong);
-    if (mysql_stmt_attr_set(lenhChuan.st(), STMT_ATTR_ARRAY_SIZE, &soMang)) {
+    if (mayKhach().stmtAttrSet(lenhChuan.st(), STMT_ATTR_ARRAY_SIZE, &soMang)) {
         *loi = loiLenh("Unable to bind value", lenhChuan.st());
         return KetQuaLenh::Loi;
     }

@@ -14,9 +14,9 @@ class QVariant;
 // which for a multi-row INSERT of thousands of values costs more than sending it. The values go
 // as Qt's MySQL driver sends them, and a failure is reported as it reports one.
 
-// The connection is Qt's MySQL driver's, and that driver's plugin runs on libmariadb, the
-// client library this program is built with (checked at run time: the plugin's client
-// functions are this program's). Otherwise the handle is not ours to use: go through QSqlQuery.
+// The connection is Qt's MySQL driver's, and that driver's plugin runs on libmariadb of the
+// version this program is built for (checked at run time; the client functions called are the
+// plugin's own). Otherwise the handle is not ours to use: go through QSqlQuery.
 bool laKetNoiMySql(const QSqlDatabase &db);
 
 // lenh with its positional values, on a connection of laKetNoiMySql(); false with *loi set.
