@@ -22,8 +22,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSize>
@@ -75,17 +73,7 @@ bool themPhong(int pb, int n, QString *loi)
 // A user whose timekeeping list holds the departments.
 bool dangNhap(const QList<int> &phong)
 {
-    const QString user = QStringLiteral("bench.ns");
-    if (!TestSupport::dangNhapVoiQuyen(user, {}))
-        return false;
-    QJsonObject pb;
-    for (int id : phong)
-        pb.insert(QString::number(id), QStringLiteral("pb"));
-    const QJsonObject doc{{"danhSach", QJsonObject()}, {"chamCong", pb}};
-    return TestSupport::chay(QStringLiteral("UPDATE NHOM_QUYEN SET COQUYEN = ? WHERE NHOMQUYENID IN "
-                                            "(SELECT NHOMQUYENID FROM THUOC_NHOM WHERE USERNAME = ?)"),
-                             {QString::fromUtf8(QJsonDocument(doc).toJson()), user})
-           && Common::napQuyen(user);
+    return TestSupport::dangNhapVoiPhong(QStringLiteral("bench.ns"), {}, {{QStringLiteral("chamCong"), phong}});
 }
 
 // The same statement in a plain view of the given size.

@@ -18,8 +18,6 @@
 #include "truyvannhanvien.h"
 
 #include <QApplication>
-#include <QJsonDocument>
-#include <QJsonObject>
 
 namespace {
 
@@ -50,14 +48,7 @@ bool themNhanVien(int n, QString *loi)
 // A user whose employee list holds the department.
 bool dangNhap()
 {
-    const QString user = QStringLiteral("bench.ds");
-    if (!TestSupport::dangNhapVoiQuyen(user, {}))
-        return false;
-    const QJsonObject doc{{"chamCong", QJsonObject()}, {"danhSach", QJsonObject{{QString::number(kPhong), "pb"}}}};
-    return TestSupport::chay(QStringLiteral("UPDATE NHOM_QUYEN SET COQUYEN = ? WHERE NHOMQUYENID IN "
-                                            "(SELECT NHOMQUYENID FROM THUOC_NHOM WHERE USERNAME = ?)"),
-                             {QString::fromUtf8(QJsonDocument(doc).toJson()), user})
-           && Common::napQuyen(user);
+    return TestSupport::dangNhapVoiPhong(QStringLiteral("bench.ds"), {}, {{QStringLiteral("danhSach"), {kPhong}}});
 }
 
 } // namespace

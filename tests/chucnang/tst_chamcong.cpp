@@ -20,7 +20,6 @@
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QInputDialog>
-#include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -41,20 +40,7 @@ const int kThang3 = 202603;
 // Logs user in with the codes and the timekeeping departments.
 bool dangNhapChamCong(const QString &user, const QStringList &codes, const QList<int> &phongBan)
 {
-    if (!dangNhapVoiQuyen(user, codes))
-        return false;
-    QJsonObject doc{{"danhSach", QJsonObject()}};
-    for (const QString &c : codes)
-        doc.insert(c, true);
-    QJsonObject pb;
-    for (int id : phongBan)
-        pb.insert(QString::number(id), QStringLiteral("pb"));
-    doc.insert(QStringLiteral("chamCong"), pb);
-    if (!chay(QStringLiteral("UPDATE NHOM_QUYEN SET COQUYEN = ? WHERE NHOMQUYENID IN "
-                             "(SELECT NHOMQUYENID FROM THUOC_NHOM WHERE USERNAME = ?)"),
-              {QString::fromUtf8(QJsonDocument(doc).toJson()), user}))
-        return false;
-    return Common::napQuyen(user);
+    return dangNhapVoiPhong(user, codes, {{QStringLiteral("chamCong"), phongBan}});
 }
 
 bool themNV(const QString &id, int phongBan, bool daNghi = false, const QString &vaoLam = QStringLiteral("2020-01-01"))

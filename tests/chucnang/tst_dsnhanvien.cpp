@@ -45,20 +45,7 @@ namespace {
 // Logs user in with the codes and the staff-list departments.
 bool dangNhapNhanSu(const QString &user, const QStringList &codes, const QList<int> &danhSach = {})
 {
-    if (!dangNhapVoiQuyen(user, codes))
-        return false;
-    QJsonObject doc{{"nvChiTiet", false}, {"chamCong", QJsonObject()}, {"tinhLuong", QJsonObject()}};
-    for (const QString &c : codes)
-        doc.insert(c, true);
-    QJsonObject pb;
-    for (int id : danhSach)
-        pb.insert(QString::number(id), QStringLiteral("pb"));
-    doc.insert(QStringLiteral("danhSach"), pb);
-    if (!chay(QStringLiteral("UPDATE NHOM_QUYEN SET COQUYEN = ? WHERE NHOMQUYENID IN "
-                             "(SELECT NHOMQUYENID FROM THUOC_NHOM WHERE USERNAME = ?)"),
-              {QString::fromUtf8(QJsonDocument(doc).toJson()), user}))
-        return false;
-    return Common::napQuyen(user);
+    return dangNhapVoiPhong(user, codes, {{QStringLiteral("danhSach"), danhSach}});
 }
 
 bool them(const QString &id, const QString &ten, const QVariant &phongBan, bool coHopDong,

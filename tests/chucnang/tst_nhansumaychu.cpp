@@ -28,8 +28,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QInputDialog>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSqlQuery>
@@ -110,15 +108,9 @@ void tst_nhansumaychu::init()
         QVERIFY(chay(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t))));
     // Every right the forms below ask for, and department 1 for timekeeping and payroll.
     const QStringList quyen{QUYEN_XEM_CHI_TIET_NV, QUYEN_TIM_VA_XEM, QUYEN_XEM_TINH_LUONG, QUYEN_SUA_NGAY_PHEP};
-    QVERIFY(dangNhapVoiQuyen(QStringLiteral("nhansu"), quyen, QStringLiteral("Phạm Nhân Sự")));
-    QJsonObject doc{{"danhSach", QJsonObject{{"1", "pb"}}}, {"chamCong", QJsonObject{{"1", "pb"}}},
-                    {"tinhLuong", QJsonObject{{"1", "pb"}}}};
-    for (const QString &c : quyen)
-        doc.insert(c, true);
-    QVERIFY(chay(QStringLiteral("UPDATE NHOM_QUYEN SET COQUYEN = ? WHERE NHOMQUYENID IN "
-                                "(SELECT NHOMQUYENID FROM THUOC_NHOM WHERE USERNAME = 'nhansu')"),
-                 {QString::fromUtf8(QJsonDocument(doc).toJson())}));
-    QVERIFY(Common::napQuyen(QStringLiteral("nhansu")));
+    QVERIFY(dangNhapVoiPhong(QStringLiteral("nhansu"), quyen,
+                             {{QStringLiteral("danhSach"), {1}}, {QStringLiteral("chamCong"), {1}}, {QStringLiteral("tinhLuong"), {1}}},
+                             QStringLiteral("Phạm Nhân Sự")));
 }
 
 void tst_nhansumaychu::cleanup()

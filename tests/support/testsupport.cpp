@@ -333,19 +333,31 @@ QStringList lenhDaGui(const std::function<void()> &f)
     return {QStringLiteral("general log: the marks were not logged")};
 }
 
-int taoNhomQuyen(const QString &user, const QStringList &codes)
+namespace {
+
+// The rights document of a group: the codes, and the departments of each area named.
+QString taiLieuQuyen(const QStringList &codes, const QMap<QString, QList<int>> &phong = {})
 {
     QJsonObject doc;
     doc.insert(QStringLiteral("nvChiTiet"), false);
     for (const QString &c : codes)
         doc.insert(c, true);
-    doc.insert(QStringLiteral("chamCong"), QJsonObject());
-    doc.insert(QStringLiteral("tinhLuong"), QJsonObject());
-    doc.insert(QStringLiteral("danhSach"), QJsonObject());
+    for (const char *vung : {"chamCong", "tinhLuong", "danhSach"}) {
+        QJsonObject pb;
+        for (int id : phong.value(QLatin1String(vung)))
+            pb.insert(QString::number(id), QStringLiteral("pb"));
+        doc.insert(QLatin1String(vung), pb);
+    }
+    return QString::fromUtf8(QJsonDocument(doc).toJson(QJsonDocument::Indented));
+}
+
+} // namespace
+
+int taoNhomQuyen(const QString &user, const QStringList &codes)
+{
     QSqlQuery q;
     if (!chuanBi(q, QStringLiteral("INSERT INTO NHOM_QUYEN (MO_TA, COQUYEN) VALUES (?, ?)"),
-                 {QStringLiteral("Nhóm thử ") + user,
-                  QString::fromUtf8(QJsonDocument(doc).toJson(QJsonDocument::Indented))}))
+                 {QStringLiteral("Nhóm thử ") + user, taiLieuQuyen(codes)}))
         return -1;
     const int id = q.lastInsertId().toInt();
     if (!chay(QStringLiteral("INSERT INTO THUOC_NHOM (NHOMQUYENID, USERNAME) VALUES (?, ?)"), {id, user}))
@@ -369,6 +381,16 @@ bool dangNhapVoiQuyen(const QString &user, const QStringList &codes, const QStri
         return false;
     TaiKhoan tk;
     return tk.dangNhap(user, password);
+}
+
+bool dangNhapVoiPhong(const QString &user, const QStringList &codes, const QMap<QString, QList<int>> &phong,
+                      const QString &fullName)
+{
+    return dangNhapVoiQuyen(user, codes, fullName)
+           && chay(QStringLiteral("UPDATE NHOM_QUYEN SET COQUYEN = ? WHERE NHOMQUYENID IN "
+                                  "(SELECT NHOMQUYENID FROM THUOC_NHOM WHERE USERNAME = ?)"),
+                   {taiLieuQuyen(codes, phong), user})
+           && Common::napQuyen(user);
 }
 
 // --- DialogResponder ------------------------------------------------------------

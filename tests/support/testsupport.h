@@ -133,6 +133,10 @@ bool theoThuTu(const QString &van, const QStringList &chu, QString *sai = nullpt
 bool dangNhapVoiQuyen(const QString &user, const QStringList &codes,
                       const QString &fullName = QStringLiteral("Người dùng thử"),
                       const QString &password = QStringLiteral("matkhau-thu"));
+// As dangNhapVoiQuyen, and the user's departments by area of the rights ("danhSach",
+// "chamCong", "tinhLuong": department ids); areas not named hold none.
+bool dangNhapVoiPhong(const QString &user, const QStringList &codes, const QMap<QString, QList<int>> &phong,
+                      const QString &fullName = QStringLiteral("Người dùng thử"));
 // A group with the given codes and the membership of user; returns the group id or -1.
 int taoNhomQuyen(const QString &user, const QStringList &codes);
 
