@@ -22,8 +22,15 @@
 #include <QTimer>
 #include <QVector>
 
-// The statement Qt keeps in a table model for writing its rows; no public call resets it.
+// The statement Qt keeps in a table model for writing its rows; no public call resets it. The
+// private header is used with the Qt it was written for only, and then only when the Qt the
+// program runs on is the one it was built with.
+#include <QtGlobal>
+#if QT_VERSION >= QT_VERSION_CHECK(5, 15, 0) && QT_VERSION < QT_VERSION_CHECK(5, 16, 0)
+#define QELVO_QUEN_LENH_GHI 1
 #include <QtSql/private/qsqltablemodel_p.h>
+#include <cstring>
+#endif
 
 #include <memory>
 
@@ -241,13 +248,22 @@ void docLai(QSqlQueryModel *m)
 // A table model writes its rows with one statement of its own, prepared on the connection of
 // its first write and prepared again only when the statement's text changes: after a reopen it
 // would run on the closed connection for ever. Let go now, it is prepared on the next write.
+// On another Qt the statement stays: a write Qt makes itself then fails with a lost connection
+// once, and the grid saves, which write through statements of their own, are not touched.
 void quenLenhGhi(QSqlTableModel *t)
 {
+#ifdef QELVO_QUEN_LENH_GHI
+    static const bool cungQt = std::strcmp(qVersion(), QT_VERSION_STR) == 0;
+    if (!cungQt)
+        return;
     auto *d = static_cast<QSqlTableModelPrivate *>(QObjectPrivate::get(t));
     if (!d->editQuery.isValid() && d->editQuery.lastQuery().isEmpty())
         return;
     cuChoDong().append(d->editQuery);
     d->editQuery = QSqlQuery(nullptr);
+#else
+    Q_UNUSED(t)
+#endif
 }
 
 } // namespace
