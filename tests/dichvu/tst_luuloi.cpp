@@ -601,7 +601,7 @@ void tst_luuloi::matKetNoi()
     QCOMPARE(m->columnCount(), cot);
     QCOMPARE(moHinhCuaLuoi(d.get(), "tableViewCld")->columnCount() > 0, true);
     QCOMPARE(m->rowCount(), 2);
-    QVERIFY(QSqlDatabase::database().isOpen());
+    QVERIFY(config_sqlconnect::moKhiCan(db));
     const QString id = l.id(d.get());
     QCOMPARE(dau(l, QStringLiteral("COUNT(*)"), id).toInt(), 0);
     luuDuoc(l, d.get(), demDong(l) + 2, l.tong(d.get()));

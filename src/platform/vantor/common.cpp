@@ -17,7 +17,10 @@
 #include <QSqlRecord>
 
 #include "config_sqlconnect.h"
+#include "giaodich.h"
 #include "lenhgiu.h"
+#include <QRandomGenerator>
+#include <QThread>
 #include <algorithm>
 #include <cmath>
 
@@ -585,7 +588,16 @@ bool chay(LenhGiu &q, const QString &sql, const QVariantList &values)
         const QString code = q.lastError().nativeErrorCode();
         if (code != QLatin1String("1213") && code != QLatin1String("1205"))
             break;
+        // Draws on the same counter from other nodes meet again if retried at once: a pause
+        // that grows and varies.
+        if (lan < 4) {
+            const int buoc = 10 << lan;
+            QThread::msleep(static_cast<unsigned long>(buoc + QRandomGenerator::global()->bounded(buoc + 1)));
+        }
     }
+    // The caller's save runs again as after its own deadlock; its attempt draws anew.
+    if (q.lastError().nativeErrorCode() == QLatin1String("1213"))
+        GiaoDich::baoXungDotNgoai();
     return baoLoiDanhSo(loiCsdl(q.lastError()));
 }
 
