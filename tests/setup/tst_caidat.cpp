@@ -189,6 +189,32 @@ void TstCaiDat::congCuCaiDat()
         QVERIFY2(tk.dangNhap("admin", QString::fromUtf8(ca.matKhau)), ca.matKhau);
     }
 
+    // The private server's connect.conf: one an earlier run wrote for another port is written
+    // again for this server; one that names another server is kept, and said so.
+    {
+        const QString tep = dir.filePath(QStringLiteral("connect.conf"));
+        const config_sqlconnect cau;
+        struct Truong
+        {
+            const char *ip;
+            bool ghiLai;
+        };
+        for (const Truong &t : {Truong{"127.0.0.1:1", true}, Truong{"csdl.chinhanh.vn:3306", false}}) {
+            QVERIFY(cau.luuCauHinh(tep, QString::fromLatin1(t.ip), m.user, m.pass, name));
+            QProcess q;
+            q.setProcessEnvironment(env);
+            q.start(QStringLiteral(QELVO_SETUP_TOOL), QStringList{"--host", m.ip(), "--user", m.user, "--database", name,
+                                                                  "--private-conf", tep});
+            QVERIFY(q.waitForFinished(120000));
+            const QString ra = QString::fromUtf8(q.readAllStandardOutput() + q.readAllStandardError());
+            QVERIFY2(q.exitCode() == 0, qPrintable(ra));
+            QString ip, u, pw, ten;
+            cau.docCauHinh(tep, &ip, &u, &pw, &ten);
+            QCOMPARE(ip, t.ghiLai ? m.ip() : QString::fromLatin1(t.ip));
+            QVERIFY2(ra.contains(QStringLiteral("names another server")) != t.ghiLai, qPrintable(ra));
+        }
+    }
+
     // A wrong server password fails with a message, not a crash.
     QProcess bad;
     env.insert("QELVO_DB_PASS", "sai-mat-khau");
