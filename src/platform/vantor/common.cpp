@@ -576,7 +576,11 @@ bool chay(LenhGiu &q, const QString &sql, const QVariantList &values)
     // Every statement here runs alone in autocommit, so repeating one after a deadlock, a
     // lock timeout or a lost connection is safe (at worst a number is skipped).
     q.datLapLai(true);
-    for (int lan = 0; lan < 5; ++lan) {
+    // A conflict on the counter's row (a deadlock, or another node's draw on a cluster) is met
+    // again if retried at once: the pause grows and varies. A lock wait already waited long.
+    const int kSoLanToiDa = 8;
+    int soLanCho = 0;
+    for (int lan = 0; lan < kSoLanToiDa; ++lan) {
         if (q.prepare(sql)) {
             for (const QVariant &v : values)
                 q.addBindValue(v);
@@ -586,12 +590,10 @@ bool chay(LenhGiu &q, const QString &sql, const QVariantList &values)
         if (q.ketQua() != config_sqlconnect::KetQuaMoLai::KhongCan)
             return baoLoiDanhSo(q.loi());
         const QString code = q.lastError().nativeErrorCode();
-        if (code != QLatin1String("1213") && code != QLatin1String("1205"))
+        if (code == QLatin1String("1205") ? ++soLanCho >= 2 : code != QLatin1String("1213"))
             break;
-        // Draws on the same counter from other nodes meet again if retried at once: a pause
-        // that grows and varies.
-        if (lan < 4) {
-            const int buoc = 10 << lan;
+        if (lan + 1 < kSoLanToiDa) {
+            const int buoc = 10 << qMin(lan, 5);
             QThread::msleep(static_cast<unsigned long>(buoc + QRandomGenerator::global()->bounded(buoc + 1)));
         }
     }
