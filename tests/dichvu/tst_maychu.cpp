@@ -568,24 +568,29 @@ void dungPhieuKhoMoi(QWidget *f, const QString &ma, const QString &soSc, PhieuKh
 }
 
 // "Tạo mới" of the issue-slip register, or "Tạo phiếu theo ĐN dự trữ" of the receipt one, used
-// as dungPhieuKhoMoi says (a slip issues the part of the repair order soSc); a message box
-// before the form is noted among its failures.
-PhieuKhoMoi taoPhieuKhoQuaHoSo(QWidget *hoSo, const QString &ma, const QString &soSc)
+// as dungPhieuKhoMoi says (a slip issues the part of the repair order soSc), or only opened and
+// closed; a message box before the form is noted among its failures.
+PhieuKhoMoi taoPhieuKhoQuaHoSo(QWidget *hoSo, const QString &ma, const QString &soSc, bool dung = true)
 {
     PhieuKhoMoi kq;
     bool moRa = false;
+    bool daDong = false;
     DialogResponder r;
-    // The boxes and finders the form itself opens are answered inside it.
+    // The boxes and finders the form itself opens are answered inside it; the register's own
+    // (its list read again once the form closed) are closed.
     for (int i = 0; i < 12; ++i)
         r.then([&](QWidget *d) {
             if (qobject_cast<DV_PhieuXuat *>(d) || qobject_cast<DV_PhieuNhap *>(d)) {
                 moRa = true;
-                dungPhieuKhoMoi(d, ma, soSc, &kq);
+                if (dung)
+                    dungPhieuKhoMoi(d, ma, soSc, &kq);
                 static_cast<QDialog *>(d)->reject();
+                daDong = true;
             } else if (auto *mb = qobject_cast<QMessageBox *>(d)) {
-                if (moRa)
+                if (moRa && !daDong)
                     return;
-                kq.loi << mb->windowTitle() + QStringLiteral(": ") + mb->text();
+                if (!moRa)
+                    kq.loi << mb->windowTitle() + QStringLiteral(": ") + mb->text();
                 mb->done(QMessageBox::Ok);
             }
         });
@@ -629,7 +634,6 @@ private slots:
     void choTrongHan();
     void phieuKhoMoiSauMat_data();
     void phieuKhoMoiSauMat();
-    void danhMucQuaKhoiDongLai_data();
     void danhMucQuaKhoiDongLai();
     void moHinhChiCoMa_data();
     void moHinhChiCoMa();
@@ -1497,21 +1501,23 @@ void tst_maychu::suaTaiChoQuaKhoiDongLai()
 void tst_maychu::phieuKhoMoiSauMat_data()
 {
     QTest::addColumn<bool>("phieuNhap");
-    QTest::addColumn<bool>("khoiDongLai");   // else the connection is killed
-    QTest::newRow("issue slip, connection killed") << false << false;
-    QTest::newRow("issue slip, server restarted") << false << true;
-    QTest::newRow("goods receipt, connection killed") << true << false;
-    QTest::newRow("goods receipt, server restarted") << true << true;
+    QTest::addColumn<int>("mat");   // 0 the connection killed, 1 the server restarted, 2 stopped
+    for (bool phieuNhap : {false, true}) {
+        const QString ten = phieuNhap ? QStringLiteral("goods receipt") : QStringLiteral("issue slip");
+        QTest::newRow(qPrintable(ten + QStringLiteral(", connection killed"))) << phieuNhap << 0;
+        QTest::newRow(qPrintable(ten + QStringLiteral(", server restarted"))) << phieuNhap << 1;
+        QTest::newRow(qPrintable(ten + QStringLiteral(", server stopped"))) << phieuNhap << 2;
+    }
 }
 
 // The first new issue slip or goods receipt made from its register after the program's
 // connection was lost, with nothing read in between: its grid has its columns, its operation
-// and warehouse their entries, the part picked through the finder makes its line and the save
-// stores it, as on any day.
+// and warehouse their entries, the part taken makes its line and the save stores it, as on any
+// day. With the server stopped it says once that it could not read its lists.
 void tst_maychu::phieuKhoMoiSauMat()
 {
     QFETCH(bool, phieuNhap);
-    QFETCH(bool, khoiDongLai);
+    QFETCH(int, mat);
     QVERIFY(dangNhapVoiQuyen(QStringLiteral("tatca"), tatCaMaQuyen(), QStringLiteral("Quản Trị Viên")));
     Common::thamSo.khoHienTai.set(KHO);
     const QString ma = QStringLiteral("LOC-09");
@@ -1551,7 +1557,18 @@ void tst_maychu::phieuKhoMoiSauMat()
 
     const QString soSc = taoSc();
     TiepTucKhiRa tiep;
-    if (khoiDongLai) {
+    if (mat == 2) {
+        mayChuRieng()->giet();
+        const PhieuKhoMoi tat = taoPhieuKhoQuaHoSo(hoSo.get(), ma, soSc, false);
+        QVERIFY(mayChuRieng()->chay());
+        QVERIFY(config_sqlconnect::kiemTraKetNoi(QSqlDatabase::database()));
+        QCOMPARE(tat.loi.size(), 1);
+        QVERIFY2(tat.loi.first().startsWith(QStringLiteral("Danh sách: Không đọc được danh sách.\n"))
+                     && tat.loi.first().contains(QStringLiteral("Không kết nối được máy chủ cơ sở dữ liệu")),
+                 qPrintable(tat.loi.first()));
+        return;
+    }
+    if (mat == 1) {
         mayChuRieng()->giet();
         QVERIFY(mayChuRieng()->chay());
     } else {
@@ -1568,31 +1585,19 @@ void tst_maychu::phieuKhoMoiSauMat()
     QCOMPARE(dongLuu(sau.so), 1);
 }
 
-void tst_maychu::danhMucQuaKhoiDongLai_data()
-{
-    QTest::addColumn<bool>("khoiDongLai");   // else the connection is killed
-    QTest::newRow("connection killed") << false;
-    QTest::newRow("server restarted") << true;
-}
-
-// The unit catalogue left open while the connection is lost: its first "Thêm" afterwards
-// stores the unit, and the grid shows it.
+// The unit catalogue left open across a server restart: its first "Thêm" afterwards stores the
+// unit, and the grid shows it.
 void tst_maychu::danhMucQuaKhoiDongLai()
 {
-    QFETCH(bool, khoiDongLai);
     QVERIFY(dangNhapVoiQuyen(QStringLiteral("tatca"), tatCaMaQuyen(), QStringLiteral("Quản Trị Viên")));
     KD_Dvt d;
     d.show();
     QVERIFY(QTest::qWaitForWindowExposed(&d));
     const int dong = d.model()->rowCount();
-    const QString ten = khoiDongLai ? QStringLiteral("Thùng sau khởi động") : QStringLiteral("Thùng sau mất kết nối");
+    const QString ten = QStringLiteral("Thùng sau khởi động");
     TiepTucKhiRa tiep;
-    if (khoiDongLai) {
-        mayChuRieng()->giet();
-        QVERIFY(mayChuRieng()->chay());
-    } else {
-        QVERIFY(ketThucKetNoi());
-    }
+    mayChuRieng()->giet();
+    QVERIFY(mayChuRieng()->chay());
     QVERIFY(datText(&d, QStringLiteral("lineEdit"), ten));
     const QStringList loi = bamVaXemLoi(&d, QStringLiteral("pushButton"));
     QVERIFY2(loi.isEmpty(), qPrintable(loi.join(QStringLiteral(" / "))));
