@@ -53,13 +53,12 @@ Luot &luot()
 void xoaLuot()
 {
     Luot &l = luot();
-    if (l.dangBao) {
-        QTimer::singleShot(0, QCoreApplication::instance(), xoaLuot);
+    l.choXoa = false;
+    // Forgotten after the message instead.
+    if (l.dangBao)
         return;
-    }
     l.daKiem.clear();
     l.daBao = false;
-    l.choXoa = false;
 }
 
 void giuDenLuotSau()
@@ -167,12 +166,12 @@ void baoLoiDocDau(const QString &loi)
         return;
     l.daBao = true;
     l.dangBao = true;
-    giuDenLuotSau();
     QWidget *cha = QApplication::activeModalWidget();
     if (!cha)
         cha = QApplication::activeWindow();
     baoLoiDanhSach(cha, loi);
     l.dangBao = false;
+    giuDenLuotSau();
 }
 
 } // namespace MoHinhSql
