@@ -19,6 +19,7 @@
 #include "tongtienphieu.h"
 #include "tieudedong.h"
 #include "cotluoi.h"
+#include "mohinhsql.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -317,7 +318,7 @@ void DV_PhieuBanVT::on_pushButtonHoanThanh_clicked()
 {
     if (HoanTatPhieu::tuChoiChuaLuu(this, coThayDoi()))
         return;
-    QSqlQueryModel chuaXuat;
+    MoHinhTruyVan chuaXuat;
     QSqlQuery q(QSqlDatabase::database());
     // The slip's lines not owed to the customer that no used warehouse-slip line covers.
     q.prepare(QStringLiteral(

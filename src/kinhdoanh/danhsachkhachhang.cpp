@@ -7,7 +7,7 @@
 #include <QSqlQueryModel>
 #include <QDebug>
 
-MoHinhDanhSach::MoHinhDanhSach(int soCotToiThieu, QObject *parent) : QSqlQueryModel(parent), m_soCot(soCotToiThieu) {}
+MoHinhDanhSach::MoHinhDanhSach(int soCotToiThieu, QObject *parent) : MoHinhTruyVan(parent), m_soCot(soCotToiThieu) {}
 
 int MoHinhDanhSach::columnCount(const QModelIndex &parent) const
 {

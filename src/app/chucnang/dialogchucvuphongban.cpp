@@ -5,6 +5,7 @@
 #include "common.h"
 #include "nhanvien.h"
 #include "vaolam.h"
+#include "mohinhsql.h"
 
 #include <QDebug>
 #include <QMessageBox>
@@ -21,8 +22,8 @@ QString khoaDangChon(const QComboBox *combo, const QSqlQueryModel *model)
 } // namespace
 
 DialogChucVuPhongBan::DialogChucVuPhongBan(const QString &nhanVienId, QWidget *parent)
-    : QDialog(parent), ui(new Ui::DialogChucVuPhongBan), m_phongBan(new QSqlQueryModel(this)),
-      m_chucVu(new QSqlQueryModel(this)), m_nhanVienId(nhanVienId), m_vaoLam(new VaoLam), m_nhanVien(new NhanVien)
+    : QDialog(parent), ui(new Ui::DialogChucVuPhongBan), m_phongBan(new MoHinhTruyVan(this)),
+      m_chucVu(new MoHinhTruyVan(this)), m_nhanVienId(nhanVienId), m_vaoLam(new VaoLam), m_nhanVien(new NhanVien)
 {
     ui->setupUi(this);
     connect(ui->buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -1,5 +1,6 @@
 #include "mohinhketnoi.h"
 #include "config_sqlconnect.h"
+#include "mohinhsql.h"
 
 #include <QAbstractItemView>
 #include <QAbstractProxyModel>
@@ -172,6 +173,9 @@ QList<QSqlQueryModel *> moHinhCoThe()
     if (QCoreApplication *a = QCoreApplication::instance())
         for (QSqlQueryModel *m : a->findChildren<QSqlQueryModel *>())
             themMoHinh(m, &da, &ra);
+    // And those held by code alone: every model the program makes is registered.
+    for (QSqlQueryModel *m : MoHinhSql::daDangKy())
+        themMoHinh(m, &da, &ra);
     return ra;
 }
 
