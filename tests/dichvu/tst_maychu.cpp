@@ -26,6 +26,7 @@
 #include "qadvancedtableview.h"
 #include "kinhdoanhmainwindow.h"
 #include "mainwindow.h"
+#include "mohinhketnoi.h"
 #include "phknhapxuatmodel.h"
 #include "pkhdnthongthuong.h"
 #include "quanlykhomaintl.h"
@@ -57,6 +58,7 @@
 #include <QSqlQuery>
 #include <QPushButton>
 #include <QSqlTableModel>
+#include <QVBoxLayout>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -486,6 +488,32 @@ bool napDuLieuMau()
     return false;
 }
 
+
+// The banks of the tests below: none but the codes given, each named "Thu " and its letter.
+void datNganHang(const QStringList &ma)
+{
+    chay(QStringLiteral("DELETE FROM DANH_MUC_NGAN_HANG WHERE TEN_NGAN_HANG LIKE 'Thu %'"));
+    for (const QString &m : ma)
+        chay(QStringLiteral("INSERT INTO DANH_MUC_NGAN_HANG (DANHMUCNGANHANGID, TEN_NGAN_HANG) VALUES (?, ?)"),
+             {QStringLiteral("nh-") + m, QStringLiteral("Thu ") + m});
+}
+
+// Another user's statement, then the program's connection killed and opened again as the next
+// read of any window does; the models moved over are read again from the event loop.
+bool khacGhiRoiMoLai(const QString &sql, QSqlQueryModel *m)
+{
+    {
+        QSqlDatabase khac = CsdlThu::hienTai()->ketNoiKhac(QStringLiteral("khac"));
+        QSqlQuery q(khac);
+        if (!q.exec(sql))
+            return false;
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("khac"));
+    if (!ketThucKetNoi() || !config_sqlconnect::kiemTraKetNoi(QSqlDatabase::database()))
+        return false;
+    return QTest::qWaitFor([m] { return !MoHinhKetNoi::laBanSao(m); }, 5000);
+}
+
 } // namespace
 
 class tst_maychu : public QObject
@@ -517,6 +545,9 @@ private slots:
     void themDongSauKhoiDong_data();
     void themDongSauKhoiDong();
     void choTrongHan();
+    void luaChonTheoKhoa_data();
+    void luaChonTheoKhoa();
+    void tenDatHaiLan();
 };
 
 void tst_maychu::initTestCase()
@@ -1376,6 +1407,107 @@ void tst_maychu::suaTaiChoQuaKhoiDongLai()
         QCOMPARE(chucVu(), moi);
         QCOMPARE(m->index(dong, 9).data().toString(), moi);
     }
+}
+
+void tst_maychu::luaChonTheoKhoa_data()
+{
+    QTest::addColumn<bool>("bang");   // a table model with its primary key, or a statement's rows
+    QTest::newRow("table model") << true;
+    QTest::newRow("query model") << false;
+}
+
+// A bank chosen in a combo box and in a list sorted by name stays chosen where another user's
+// new banks moved it, without a signal; once another user deleted it, the choice is cleared and
+// the signals say so.
+void tst_maychu::luaChonTheoKhoa()
+{
+    QFETCH(bool, bang);
+    datNganHang({"B", "C", "E", "G"});
+    std::unique_ptr<QSqlQueryModel> m;
+    if (bang) {
+        auto *t = new QSqlTableModel(nullptr, QSqlDatabase::database());
+        t->setTable(QStringLiteral("DANH_MUC_NGAN_HANG"));
+        t->setFilter(QStringLiteral("TEN_NGAN_HANG LIKE 'Thu %'"));
+        t->setSort(t->fieldIndex(QStringLiteral("TEN_NGAN_HANG")), Qt::AscendingOrder);
+        QVERIFY(t->select());
+        m.reset(t);
+    } else {
+        m.reset(new QSqlQueryModel);
+        m->setQuery(QStringLiteral("SELECT DANHMUCNGANHANGID, TEN_NGAN_HANG FROM DANH_MUC_NGAN_HANG "
+                                   "WHERE TEN_NGAN_HANG LIKE 'Thu %' ORDER BY TEN_NGAN_HANG"));
+    }
+    QCOMPARE(m->rowCount(), 4);
+    QWidget w;
+    auto *hop = new QComboBox(&w);
+    hop->setModel(m.get());
+    hop->setModelColumn(1);
+    auto *v = new QTableView(&w);
+    v->setModel(m.get());
+    v->setSelectionBehavior(QAbstractItemView::SelectRows);
+    auto *l = new QVBoxLayout(&w);
+    l->addWidget(hop);
+    l->addWidget(v);
+    w.resize(400, 400);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    // "Thu E" chosen by the user in both.
+    hop->showPopup();
+    QAbstractItemView *popup = hop->view();
+    QTest::mouseClick(popup->viewport(), Qt::LeftButton, {}, popup->visualRect(popup->model()->index(2, 1)).center());
+    QTRY_COMPARE(hop->currentText(), QStringLiteral("Thu E"));
+    QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->visualRect(m->index(2, 1)).center());
+    QCOMPARE(v->currentIndex().row(), 2);
+    QSignalSpy doiHop(hop, QOverload<int>::of(&QComboBox::currentIndexChanged));
+    QSignalSpy doiDong(v->selectionModel(), &QItemSelectionModel::currentRowChanged);
+    QSignalSpy doiChon(v->selectionModel(), &QItemSelectionModel::selectionChanged);
+
+    QVERIFY(khacGhiRoiMoLai(QStringLiteral("INSERT INTO DANH_MUC_NGAN_HANG (DANHMUCNGANHANGID, TEN_NGAN_HANG) "
+                                           "VALUES ('nh-A', 'Thu A'), ('nh-F', 'Thu F'), ('nh-A2', 'Thu A2')"),
+                            m.get()));
+    QCOMPARE(m->rowCount(), 7);
+    QCOMPARE(hop->currentIndex(), 4);
+    QCOMPARE(hop->currentText(), QStringLiteral("Thu E"));
+    QCOMPARE(v->currentIndex().row(), 4);
+    QCOMPARE(v->currentIndex().column(), 1);
+    QCOMPARE(v->currentIndex().data().toString(), QStringLiteral("Thu E"));
+    QCOMPARE(v->selectionModel()->selectedRows().size(), 1);
+    QCOMPARE(v->selectionModel()->selectedRows().first().row(), 4);
+    QCOMPARE(doiHop.count(), 0);
+    QCOMPARE(doiDong.count(), 0);
+    QCOMPARE(doiChon.count(), 0);
+
+    QVERIFY(khacGhiRoiMoLai(QStringLiteral("DELETE FROM DANH_MUC_NGAN_HANG WHERE DANHMUCNGANHANGID = 'nh-E'"), m.get()));
+    QCOMPARE(m->rowCount(), 6);
+    QCOMPARE(hop->currentIndex(), -1);
+    QCOMPARE(doiHop.count(), 1);
+    QCOMPARE(doiHop.first().first().toInt(), -1);
+    QVERIFY(!v->currentIndex().isValid());
+    QCOMPARE(doiDong.count(), 1);
+    QVERIFY(!doiDong.first().first().toModelIndex().isValid());
+    QVERIFY(v->selectionModel()->selectedRows().isEmpty());
+    QCOMPARE(doiChon.count(), 1);
+}
+
+// A statement with a named place used twice is read again with both places bound.
+void tst_maychu::tenDatHaiLan()
+{
+    datNganHang({"1", "2", "3", "4"});
+    QVERIFY(chay(QStringLiteral("UPDATE DANH_MUC_NGAN_HANG SET DIA_CHI = 'Thu 2' WHERE DANHMUCNGANHANGID = 'nh-2'")));
+    QSqlQuery q;
+    QVERIFY(q.prepare(QStringLiteral("SELECT DANHMUCNGANHANGID FROM DANH_MUC_NGAN_HANG WHERE TEN_NGAN_HANG = :x "
+                                     "OR DIA_CHI = :x OR DANHMUCNGANHANGID = :y ORDER BY 1")));
+    q.bindValue(QStringLiteral(":x"), QStringLiteral("Thu 2"));
+    q.bindValue(QStringLiteral(":y"), QStringLiteral("nh-4"));
+    QVERIFY(chay(QStringLiteral("UPDATE DANH_MUC_NGAN_HANG SET TEN_NGAN_HANG = 'Thu 2' WHERE DANHMUCNGANHANGID = 'nh-1'")));
+    QVERIFY(q.exec());
+    QSqlQueryModel m;
+    m.setQuery(q);
+    QTableView v;
+    v.setModel(&m);
+    v.show();
+    QCOMPARE(cotCuaMoHinh(&m, 0), QStringList({"nh-1", "nh-2", "nh-4"}));
+    QVERIFY(khacGhiRoiMoLai(QStringLiteral("UPDATE DANH_MUC_NGAN_HANG SET DIA_CHI = 'Thu 2' WHERE DANHMUCNGANHANGID = 'nh-3'"), &m));
+    QCOMPARE(cotCuaMoHinh(&m, 0), QStringList({"nh-1", "nh-2", "nh-3", "nh-4"}));
 }
 
 int main(int argc, char *argv[])
