@@ -45,6 +45,10 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QDateEdit>
+#include <QDoubleSpinBox>
+#include <QSqlError>
+#include <QSqlRecord>
+#include <QSqlIndex>
 #include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLabel>
@@ -335,8 +339,11 @@ QString chuDong(const QMap<QString, int> &dong)
     return t.join(QLatin1Char(' '));
 }
 
-// The rows each grid of a form shows, and the entry of each combo box, by object name and place.
-QMap<QString, int> dongCacLuoi(QWidget *f)
+QSqlQueryModel *moHinhSql(QAbstractItemModel *m);
+
+// The rows each grid of a form shows, and the entry of each combo box, by object name and place;
+// without sql, only those over no SQL model.
+QMap<QString, int> dongCacLuoi(QWidget *f, bool sql = true)
 {
     QMap<QString, int> ra;
     int i = 0;
@@ -344,12 +351,17 @@ QMap<QString, int> dongCacLuoi(QWidget *f)
         if (qobject_cast<QHeaderView *>(v) || !v->model() || v->window() != f->window()
             || (!qobject_cast<QTableView *>(v) && !qobject_cast<QTreeView *>(v)))
             continue;
-        ra.insert(QStringLiteral("%1#%2").arg(v->objectName()).arg(i++), v->model()->rowCount());
+        if (sql || !moHinhSql(v->model()))
+            ra.insert(QStringLiteral("%1#%2").arg(v->objectName()).arg(i), v->model()->rowCount());
+        ++i;
     }
     // The entry each combo box of the form shows.
     for (QComboBox *c : f->findChildren<QComboBox *>())
-        if (c->window() == f->window() && c->count() > 0)
-            ra.insert(QStringLiteral("%1#%2:%3").arg(c->objectName()).arg(i++).arg(c->currentText()), c->currentIndex());
+        if (c->window() == f->window() && c->count() > 0) {
+            if (sql || !moHinhSql(c->model()))
+                ra.insert(QStringLiteral("%1#%2:%3").arg(c->objectName()).arg(i).arg(c->currentText()), c->currentIndex());
+            ++i;
+        }
     return ra;
 }
 
@@ -512,6 +524,232 @@ bool khacGhiRoiMoLai(const QString &sql, QSqlQueryModel *m)
     if (!ketThucKetNoi() || !config_sqlconnect::kiemTraKetNoi(QSqlDatabase::database()))
         return false;
     return QTest::qWaitFor([m] { return !MoHinhKetNoi::laBanSao(m); }, 5000);
+}
+
+
+// Another user's work on connection db while the program's is closed: in each main table a
+// row that comes before the ones chosen, and a document stored in the registers.
+bool ghiNguoiKhac(QSqlDatabase db, int lan, QString *loi)
+{
+    const QString n = QString::number(lan);
+    const int ky = Common::kyHienTai;
+    const QString nv = QStringLiteral("0MOI") + n;
+    const QStringList lenh{
+        QStringLiteral("INSERT INTO PHIEU_SUA_CHUA (PHIEUSUACHUAID, SOPHIEUID, KHID, TEN_KH, BIEN_SO, HOAN_TAT, TONG_TIEN, "
+                       "NGAY_GIO_NHAN) VALUES (UUID(), 'SC.99999%1', 'KH000501', 'Khách mới', '51C-999.9%1', false, 1000000, NOW())"),
+        QStringLiteral("INSERT INTO PHIEU_BAN_VT (PHIEUBANVTID, SOPHIEUID, KHID, TEN_KH, BIEN_SO, HOAN_TAT, TONG_TIEN, NGAY_BAO_GIA) "
+                       "VALUES (UUID(), 'PB.99999%1', 'KH000501', 'Khách mới', '51C-999.9%1', false, 500000, NOW())"),
+        QStringLiteral("INSERT INTO KHACH_HANG (KHID, TEN, USERNAME, NGAY_TIEP_XUC_GAN_NHAT) VALUES ('KH99999%1', 'A Khách mới %1', "
+                       "'tatca', NOW())"),
+        QStringLiteral("INSERT INTO DANH_MUC_NGAN_HANG (DANHMUCNGANHANGID, TEN_NGAN_HANG) VALUES ('0nh%1', 'A Ngân hàng mới %1')"),
+        QStringLiteral("INSERT INTO PHONG_BAN (PHONGBANID, TEN_PHONG_BAN) VALUES (-%1, 'A Phòng mới %1')"),
+        QStringLiteral("INSERT INTO DC_DANH_MUC_VTPT (VTPTID, TEN_VTPT, TEN_DVT) VALUES ('0MOI-%1', 'A Phụ tùng mới %1', 'Cái')"),
+        QStringLiteral("INSERT INTO NHAN_VIEN (NHANVIENID, HO_VA_TEN, PHONGBANID) VALUES ('%2', 'A Nhân viên mới %1', -%1)"),
+        QStringLiteral("INSERT INTO TAM_UNG (NHANVIENID, KYID, NGAY_TAM_UNG, NOI_DUNG, SO_TIEN, LA_DOT_1) VALUES "
+                       "('%2', %3, CURDATE(), 'Tạm ứng mới', 300000, 0)"),
+        QStringLiteral("INSERT INTO THUONG (NHANVIENID, KYID, GHI_CHU, SO_TIEN) VALUES ('%2', %3, 'Thưởng mới', 200000)"),
+        QStringLiteral("INSERT INTO THUONG_LE (NHANVIENID, KYID, SO_TIEN, TIEN_MAT, NOI_DUNG) VALUES ('%2', %3, 100000, 1, 'Lễ mới')"),
+    };
+    QSqlQuery q(db);
+    for (const QString &l : lenh) {
+        const QString sql = QString(l).replace(QLatin1String("%1"), n).replace(QLatin1String("%2"), nv)
+                                .replace(QLatin1String("%3"), QString::number(ky));
+        if (!q.exec(sql)) {
+            *loi = q.lastError().text() + QStringLiteral(" | ") + sql;
+            return false;
+        }
+    }
+    return true;
+}
+
+// The SQL model under a view's or combo box's model, through its proxies.
+QSqlQueryModel *moHinhSql(QAbstractItemModel *m)
+{
+    for (int i = 0; m && i < 16; ++i) {
+        if (auto *q = qobject_cast<QSqlQueryModel *>(m))
+            return q;
+        auto *p = qobject_cast<QAbstractProxyModel *>(m);
+        m = p ? p->sourceModel() : nullptr;
+    }
+    return nullptr;
+}
+
+QModelIndex xuongSql(QModelIndex i)
+{
+    while (auto *p = qobject_cast<const QAbstractProxyModel *>(i.model()))
+        i = p->mapToSource(i);
+    return i;
+}
+
+QString chuGiaTri(const QVariant &v)
+{
+    return v.isNull() ? QStringLiteral("<null>") : v.toString();
+}
+
+// A row as the server gives it: every column of the statement.
+QString dongMoHinh(QSqlQueryModel *m, int r)
+{
+    QStringList o;
+    for (int c = 0; c < m->QSqlQueryModel::record().count(); ++c)
+        o << chuGiaTri(m->QSqlQueryModel::data(m->index(r, c), Qt::EditRole));
+    return o.join(QLatin1Char('|'));
+}
+
+// What names a chosen row: its table's primary key, else all its values.
+QString khoaChon(QSqlQueryModel *m, int r)
+{
+    auto *t = qobject_cast<QSqlTableModel *>(m);
+    if (!t || t->tableName().isEmpty() || t->primaryKey().isEmpty())
+        return dongMoHinh(m, r);
+    QStringList o;
+    for (int i = 0; i < t->primaryKey().count(); ++i)
+        o << chuGiaTri(t->record(r).value(t->primaryKey().fieldName(i)));
+    return o.join(QLatin1Char('|'));
+}
+
+QStringList dongCua(QSqlQueryModel *m)
+{
+    for (int n = -1; m->canFetchMore() && m->rowCount() != n;) {
+        n = m->rowCount();
+        m->fetchMore();
+    }
+    QStringList ra;
+    for (int r = 0; r < m->rowCount(); ++r)
+        ra << dongMoHinh(m, r);
+    return ra;
+}
+
+// The rows the model's statement gives now, read by another connection.
+QStringList dongSql(QSqlQueryModel *m, QString *loi)
+{
+    QSqlQuery q(QSqlDatabase::database(QStringLiteral("doc-khac")));
+    const QSqlQuery cua = m->query();
+    if (!q.prepare(cua.lastQuery())) {
+        *loi = q.lastError().text();
+        return {};
+    }
+    for (int i = 0; i < cua.boundValues().size(); ++i)
+        q.bindValue(i, cua.boundValue(i));
+    if (!q.exec()) {
+        *loi = q.lastError().text();
+        return {};
+    }
+    QStringList ra;
+    while (q.next()) {
+        QStringList o;
+        for (int c = 0; c < q.record().count(); ++c)
+            o << chuGiaTri(q.value(c));
+        ra << o.join(QLatin1Char('|'));
+    }
+    return ra;
+}
+
+// The grids and combo boxes of a form over SQL models, with what each has chosen.
+struct LuaChon
+{
+    QPointer<QAbstractItemView> v;
+    QPointer<QComboBox> c;
+    QSqlQueryModel *m = nullptr;
+    QString khoa;       // empty: nothing chosen
+    int hang = -1;      // the row of the view's or the box's model
+};
+
+QList<LuaChon> luaChonCua(QWidget *f)
+{
+    QList<LuaChon> ra;
+    for (QAbstractItemView *v : f->findChildren<QAbstractItemView *>()) {
+        if (qobject_cast<QHeaderView *>(v) || v->window() != f->window() || !v->selectionModel()
+            || (!qobject_cast<QTableView *>(v) && !qobject_cast<QTreeView *>(v)))
+            continue;
+        LuaChon l;
+        l.v = v;
+        l.m = moHinhSql(v->model());
+        if (!l.m)
+            continue;
+        const QModelIndex i = xuongSql(v->currentIndex());
+        l.hang = v->currentIndex().row();
+        if (i.isValid() && i.model() == l.m)
+            l.khoa = khoaChon(l.m, i.row());
+        ra << l;
+    }
+    for (QComboBox *c : f->findChildren<QComboBox *>()) {
+        if (c->window() != f->window())
+            continue;
+        LuaChon l;
+        l.c = c;
+        l.m = moHinhSql(c->model());
+        if (!l.m)
+            continue;
+        l.hang = c->currentIndex();
+        const QModelIndex i = xuongSql(c->model()->index(l.hang, c->modelColumn(), c->rootModelIndex()));
+        if (i.isValid() && i.model() == l.m)
+            l.khoa = khoaChon(l.m, i.row());
+        ra << l;
+    }
+    return ra;
+}
+
+// The last row of each grid of a form chosen by a click, so that any row another user adds
+// comes before it.
+void chonDongCuoi(QWidget *f, QStringList *thongBao)
+{
+    DialogResponder r;
+    traLoiHet(&r, thongBao);
+    for (QAbstractItemView *v : f->findChildren<QAbstractItemView *>()) {
+        if (qobject_cast<QHeaderView *>(v) || !v->isVisible() || v->window() != f->window() || !moHinhSql(v->model())
+            || (!qobject_cast<QTableView *>(v) && !qobject_cast<QTreeView *>(v)) || v->model()->rowCount() < 2)
+            continue;
+        QAbstractItemModel *vm = v->model();
+        int cot = 0;
+        while (cot < vm->columnCount() - 1
+               && ((qobject_cast<QTableView *>(v) && static_cast<QTableView *>(v)->isColumnHidden(cot))
+                   || (qobject_cast<QTreeView *>(v) && static_cast<QTreeView *>(v)->isColumnHidden(cot))))
+            ++cot;
+        const QModelIndex i = vm->index(vm->rowCount() - 1, cot);
+        v->scrollTo(i);
+        QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->visualRect(i).center());
+        QTest::qWait(5);
+    }
+}
+
+// The figures of a form's read-only number boxes.
+QMap<QString, double> tongCua(QWidget *f)
+{
+    QMap<QString, double> ra;
+    int i = 0;
+    for (QDoubleSpinBox *b : f->findChildren<QDoubleSpinBox *>())
+        if (b->window() == f->window() && b->isReadOnly())
+            ra.insert(QStringLiteral("%1#%2").arg(b->objectName()).arg(i++), b->value());
+    return ra;
+}
+
+// True when some column of a grid of the form adds up to t, over its rows or over the rows
+// of distinct first columns (a document's total shown on each of its lines).
+bool laTongCot(QWidget *f, double t)
+{
+    for (const LuaChon &l : luaChonCua(f)) {
+        if (!l.v)
+            continue;
+        QString loi;
+        const QStringList dong = dongSql(l.m, &loi);
+        const int soCot = l.m->QSqlQueryModel::record().count();
+        for (int c = 0; c < soCot; ++c) {
+            double tong = 0, rieng = 0;
+            QSet<QString> da;
+            for (const QString &d : dong) {
+                const QStringList o = d.split(QLatin1Char('|'));
+                const double x = o.value(c).toDouble();
+                tong += x;
+                if (!da.contains(o.value(0))) {
+                    da.insert(o.value(0));
+                    rieng += x;
+                }
+            }
+            if (qAbs(tong - t) < 0.5 || qAbs(rieng - t) < 0.5)
+                return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -794,6 +1032,11 @@ void tst_maychu::deMoQuaKhoiDongLai()
 {
     QFETCH(QString, cuaSo);
     QVERIFY(dangNhapTatCa());
+    // A period of the demo's payroll, as the login sets it.
+    Common::NAM_HIEN_TAI = 2026;
+    Common::kyHienTai = 202610;
+    Common::kyHienTai_thang = 10;
+    Common::kyHienTai_nam = 2026;
 
     std::unique_ptr<QMainWindow> w = taoCuaSoChinh(cuaSo);
     w->resize(1280, 800);
@@ -828,9 +1071,25 @@ void tst_maychu::deMoQuaKhoiDongLai()
 
     QStringList loi;
     TiepTucKhiRa tiep;
+    QSqlDatabase docKhac = CsdlThu::hienTai()->ketNoiKhac(QStringLiteral("doc-khac"));
+    QVERIFY(docKhac.isOpen());
+    int daDoi = 0, daDoiTong = 0, soTong = 0;
     for (int lan = 1; lan <= 2; ++lan) {
-        mayChuRieng()->giet();
+        // The last row of each list chosen; what each list and box has chosen, and the totals.
         QStringList tb;
+        QHash<QWidget *, QList<LuaChon>> chonTruoc;
+        QHash<QWidget *, QMap<QString, double>> tongTruoc;
+        for (const QPointer<QWidget> &f : qAsConst(mo))
+            if (f) {
+                chonDongCuoi(f, &tb);
+                dongDau.insert(f, dongCacLuoi(f, false));
+            }
+        for (const QPointer<QWidget> &f : qAsConst(mo))
+            if (f) {
+                chonTruoc.insert(f, luaChonCua(f));
+                tongTruoc.insert(f, tongCua(f));
+            }
+        mayChuRieng()->giet();
         moKhac(&tb);
         for (const QPointer<QWidget> &f : qAsConst(mo))
             if (f)
@@ -839,18 +1098,81 @@ void tst_maychu::deMoQuaKhoiDongLai()
             if (!t.contains(QStringLiteral("kết nối")) && !t.contains(QStringLiteral("không trả lời")))
                 loi << QStringLiteral("outage %1, stopped: %2").arg(lan).arg(t);
         QVERIFY(mayChuRieng()->chay());
+        // Another user writes before the program's connection is opened again.
+        QVERIFY(docKhac.open());
+        QString loiGhi;
+        QVERIFY2(ghiNguoiKhac(docKhac, lan, &loiGhi), qPrintable(loiGhi));
         tb.clear();
         moKhac(&tb);
         // As any other window's first read does, whatever that list read.
         QVERIFY(config_sqlconnect::kiemTraKetNoi(QSqlDatabase::database()));
-        QTest::qWait(50);
+        auto conBanSao = [&] {
+            QStringList ra;
+            for (const QPointer<QWidget> &f : qAsConst(mo))
+                for (const LuaChon &l : f ? luaChonCua(f) : QList<LuaChon>())
+                    if (MoHinhKetNoi::laBanSao(l.m))
+                        ra << ten.value(f) + QLatin1Char(' ') + l.m->query().lastQuery().left(100);
+            return ra;
+        };
+        QTest::qWaitFor([&] { return conBanSao().isEmpty(); }, 10000);
+        for (const QString &b : conBanSao())
+            loi << QStringLiteral("outage %1, still a copy: %2").arg(lan).arg(b);
         for (const QPointer<QWidget> &f : qAsConst(mo)) {
             if (!f) {
                 loi << QStringLiteral("outage %1: a form closed").arg(lan);
                 continue;
             }
+            const QString tenF = QStringLiteral("outage %1, %2").arg(lan).arg(ten.value(f));
+            // Each list shows what its statement gives now.
+            QSet<QSqlQueryModel *> da;
+            for (const LuaChon &l : luaChonCua(f)) {
+                if (da.contains(l.m) || (qobject_cast<QSqlTableModel *>(l.m) && static_cast<QSqlTableModel *>(l.m)->isDirty()))
+                    continue;
+                da.insert(l.m);
+                QString loiDoc;
+                const QStringList sql = dongSql(l.m, &loiDoc);
+                if (!loiDoc.isEmpty())
+                    loi << tenF + QStringLiteral(": ") + loiDoc;
+                else if (dongCua(l.m) != sql)
+                    loi << tenF + QStringLiteral(": %1 rows, the server has %2: %3")
+                                      .arg(l.m->rowCount()).arg(sql.size()).arg(l.m->query().lastQuery().left(160));
+            }
+            // Each choice on its row, wherever it went; cleared when the row is gone.
+            for (const LuaChon &l : chonTruoc.value(f)) {
+                if (l.khoa.isEmpty() || (!l.v && !l.c))
+                    continue;
+                int coDong = -1;
+                for (int r = 0; r < l.m->rowCount() && coDong < 0; ++r)
+                    if (khoaChon(l.m, r) == l.khoa)
+                        coDong = r;
+                QModelIndex hien;
+                QString cua;
+                if (l.v) {
+                    hien = xuongSql(l.v->currentIndex());
+                    cua = l.v->objectName();
+                } else {
+                    hien = xuongSql(l.c->model()->index(l.c->currentIndex(), l.c->modelColumn(), l.c->rootModelIndex()));
+                    cua = l.c->objectName();
+                }
+                const int nay = hien.isValid() && hien.model() == l.m ? hien.row() : -1;
+                if (nay != coDong)
+                    loi << tenF + QStringLiteral(": %1 chose row %2, the row chosen before is %3 (%4)")
+                                      .arg(cua).arg(nay).arg(coDong).arg(l.khoa.left(80));
+                const int hangNay = l.v ? l.v->currentIndex().row() : l.c->currentIndex();
+                if (coDong >= 0 && hangNay != l.hang)
+                    ++daDoi;
+            }
+            // Each total what its list's rows add up to on the server.
+            const QMap<QString, double> tong = tongCua(f);
+            for (auto it = tong.cbegin(); it != tong.cend(); ++it) {
+                ++soTong;
+                if (it.value() != tongTruoc.value(f).value(it.key()))
+                    ++daDoiTong;
+                if (!laTongCot(f, it.value()))
+                    loi << tenF + QStringLiteral(": total %1 = %2 is no column's sum").arg(it.key()).arg(it.value(), 0, 'f', 0);
+            }
             dungForm(f, &tb);
-            const QMap<QString, int> dong = dongCacLuoi(f);
+            const QMap<QString, int> dong = dongCacLuoi(f, false);
             if (dong != dongDau.value(f))
                 loi << QStringLiteral("outage %1, %2: rows %3, before %4")
                            .arg(lan)
@@ -859,6 +1181,8 @@ void tst_maychu::deMoQuaKhoiDongLai()
         for (const QString &t : qAsConst(tb))
             loi << QStringLiteral("outage %1, started: %2").arg(lan).arg(t);
     }
+    qInfo() << cuaSo << "choices moved" << daDoi << "totals" << soTong << "changed" << daDoiTong;
+    docKhac.close();
     for (const QPointer<QWidget> &f : qAsConst(mo))
         if (f) {
             if (auto *k = qobject_cast<QMdiSubWindow *>(f->parentWidget()))

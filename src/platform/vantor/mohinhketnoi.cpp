@@ -346,8 +346,10 @@ struct TimKhoa
             return goiY;
         if (!daDoc) {
             daDoc = true;
-            while (m->canFetchMore(QModelIndex()))
+            for (int n = -1; m->canFetchMore(QModelIndex()) && m->rowCount() != n;) {
+                n = m->rowCount();
                 m->fetchMore(QModelIndex());
+            }
             for (int r = m->rowCount() - 1; r >= 0; --r)
                 dong.insert(khoaDong(m, r), r);
         }
