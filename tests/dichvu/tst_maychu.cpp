@@ -339,8 +339,6 @@ QString chuDong(const QMap<QString, int> &dong)
     return t.join(QLatin1Char(' '));
 }
 
-QSqlQueryModel *moHinhSql(QAbstractItemModel *m);
-
 // The rows each grid of a form shows, and the entry of each combo box, by object name and place;
 // without sql, only those over no SQL model.
 QMap<QString, int> dongCacLuoi(QWidget *f, bool sql = true)
@@ -562,133 +560,6 @@ bool ghiNguoiKhac(QSqlDatabase db, int lan, QString *loi)
     return true;
 }
 
-// The SQL model under a view's or combo box's model, through its proxies.
-QSqlQueryModel *moHinhSql(QAbstractItemModel *m)
-{
-    for (int i = 0; m && i < 16; ++i) {
-        if (auto *q = qobject_cast<QSqlQueryModel *>(m))
-            return q;
-        auto *p = qobject_cast<QAbstractProxyModel *>(m);
-        m = p ? p->sourceModel() : nullptr;
-    }
-    return nullptr;
-}
-
-QModelIndex xuongSql(QModelIndex i)
-{
-    while (auto *p = qobject_cast<const QAbstractProxyModel *>(i.model()))
-        i = p->mapToSource(i);
-    return i;
-}
-
-QString chuGiaTri(const QVariant &v)
-{
-    return v.isNull() ? QStringLiteral("<null>") : v.toString();
-}
-
-// A row as the server gives it: every column of the statement.
-QString dongMoHinh(QSqlQueryModel *m, int r)
-{
-    QStringList o;
-    for (int c = 0; c < m->QSqlQueryModel::record().count(); ++c)
-        o << chuGiaTri(m->QSqlQueryModel::data(m->index(r, c), Qt::EditRole));
-    return o.join(QLatin1Char('|'));
-}
-
-// What names a chosen row: its table's primary key, else all its values.
-QString khoaChon(QSqlQueryModel *m, int r)
-{
-    auto *t = qobject_cast<QSqlTableModel *>(m);
-    if (!t || t->tableName().isEmpty() || t->primaryKey().isEmpty())
-        return dongMoHinh(m, r);
-    QStringList o;
-    for (int i = 0; i < t->primaryKey().count(); ++i)
-        o << chuGiaTri(t->record(r).value(t->primaryKey().fieldName(i)));
-    return o.join(QLatin1Char('|'));
-}
-
-QStringList dongCua(QSqlQueryModel *m)
-{
-    for (int n = -1; m->canFetchMore() && m->rowCount() != n;) {
-        n = m->rowCount();
-        m->fetchMore();
-    }
-    QStringList ra;
-    for (int r = 0; r < m->rowCount(); ++r)
-        ra << dongMoHinh(m, r);
-    return ra;
-}
-
-// The rows the model's statement gives now, read by another connection.
-QStringList dongSql(QSqlQueryModel *m, QString *loi)
-{
-    QSqlQuery q(QSqlDatabase::database(QStringLiteral("doc-khac")));
-    const QSqlQuery cua = m->query();
-    if (!q.prepare(cua.lastQuery())) {
-        *loi = q.lastError().text();
-        return {};
-    }
-    for (int i = 0; i < cua.boundValues().size(); ++i)
-        q.bindValue(i, cua.boundValue(i));
-    if (!q.exec()) {
-        *loi = q.lastError().text();
-        return {};
-    }
-    QStringList ra;
-    while (q.next()) {
-        QStringList o;
-        for (int c = 0; c < q.record().count(); ++c)
-            o << chuGiaTri(q.value(c));
-        ra << o.join(QLatin1Char('|'));
-    }
-    return ra;
-}
-
-// The grids and combo boxes of a form over SQL models, with what each has chosen.
-struct LuaChon
-{
-    QPointer<QAbstractItemView> v;
-    QPointer<QComboBox> c;
-    QSqlQueryModel *m = nullptr;
-    QString khoa;       // empty: nothing chosen
-    int hang = -1;      // the row of the view's or the box's model
-};
-
-QList<LuaChon> luaChonCua(QWidget *f)
-{
-    QList<LuaChon> ra;
-    for (QAbstractItemView *v : f->findChildren<QAbstractItemView *>()) {
-        if (qobject_cast<QHeaderView *>(v) || v->window() != f->window() || !v->selectionModel()
-            || (!qobject_cast<QTableView *>(v) && !qobject_cast<QTreeView *>(v)))
-            continue;
-        LuaChon l;
-        l.v = v;
-        l.m = moHinhSql(v->model());
-        if (!l.m)
-            continue;
-        const QModelIndex i = xuongSql(v->currentIndex());
-        l.hang = v->currentIndex().row();
-        if (i.isValid() && i.model() == l.m)
-            l.khoa = khoaChon(l.m, i.row());
-        ra << l;
-    }
-    for (QComboBox *c : f->findChildren<QComboBox *>()) {
-        if (c->window() != f->window())
-            continue;
-        LuaChon l;
-        l.c = c;
-        l.m = moHinhSql(c->model());
-        if (!l.m)
-            continue;
-        l.hang = c->currentIndex();
-        const QModelIndex i = xuongSql(c->model()->index(l.hang, c->modelColumn(), c->rootModelIndex()));
-        if (i.isValid() && i.model() == l.m)
-            l.khoa = khoaChon(l.m, i.row());
-        ra << l;
-    }
-    return ra;
-}
-
 // The last row of each grid of a form chosen by a click, so that any row another user adds
 // comes before it.
 void chonDongCuoi(QWidget *f, QStringList *thongBao)
@@ -731,7 +602,7 @@ bool laTongCot(QWidget *f, double t)
         if (!l.v)
             continue;
         QString loi;
-        const QStringList dong = dongSql(l.m, &loi);
+        const QStringList dong = dongSql(l.m, QSqlDatabase::database(QStringLiteral("doc-khac")), &loi);
         const int soCot = l.m->QSqlQueryModel::record().count();
         for (int c = 0; c < soCot; ++c) {
             double tong = 0, rieng = 0;
@@ -1106,7 +977,7 @@ void tst_maychu::deMoQuaKhoiDongLai()
         moKhac(&tb);
         // As any other window's first read does, whatever that list read.
         QVERIFY(config_sqlconnect::kiemTraKetNoi(QSqlDatabase::database()));
-        auto conBanSao = [&] {
+        auto banSao = [&] {
             QStringList ra;
             for (const QPointer<QWidget> &f : qAsConst(mo))
                 for (const LuaChon &l : f ? luaChonCua(f) : QList<LuaChon>())
@@ -1114,54 +985,18 @@ void tst_maychu::deMoQuaKhoiDongLai()
                         ra << ten.value(f) + QLatin1Char(' ') + l.m->query().lastQuery().left(100);
             return ra;
         };
-        QTest::qWaitFor([&] { return conBanSao().isEmpty(); }, 10000);
-        for (const QString &b : conBanSao())
-            loi << QStringLiteral("outage %1, still a copy: %2").arg(lan).arg(b);
+        if (!QTest::qWaitFor([&] { return banSao().isEmpty(); }, 10000))
+            for (const QString &b : banSao())
+                loi << QStringLiteral("outage %1, still a copy: %2").arg(lan).arg(b);
         for (const QPointer<QWidget> &f : qAsConst(mo)) {
             if (!f) {
                 loi << QStringLiteral("outage %1: a form closed").arg(lan);
                 continue;
             }
             const QString tenF = QStringLiteral("outage %1, %2").arg(lan).arg(ten.value(f));
-            // Each list shows what its statement gives now.
-            QSet<QSqlQueryModel *> da;
-            for (const LuaChon &l : luaChonCua(f)) {
-                if (da.contains(l.m) || (qobject_cast<QSqlTableModel *>(l.m) && static_cast<QSqlTableModel *>(l.m)->isDirty()))
-                    continue;
-                da.insert(l.m);
-                QString loiDoc;
-                const QStringList sql = dongSql(l.m, &loiDoc);
-                if (!loiDoc.isEmpty())
-                    loi << tenF + QStringLiteral(": ") + loiDoc;
-                else if (dongCua(l.m) != sql)
-                    loi << tenF + QStringLiteral(": %1 rows, the server has %2: %3")
-                                      .arg(l.m->rowCount()).arg(sql.size()).arg(l.m->query().lastQuery().left(160));
-            }
-            // Each choice on its row, wherever it went; cleared when the row is gone.
-            for (const LuaChon &l : chonTruoc.value(f)) {
-                if (l.khoa.isEmpty() || (!l.v && !l.c))
-                    continue;
-                int coDong = -1;
-                for (int r = 0; r < l.m->rowCount() && coDong < 0; ++r)
-                    if (khoaChon(l.m, r) == l.khoa)
-                        coDong = r;
-                QModelIndex hien;
-                QString cua;
-                if (l.v) {
-                    hien = xuongSql(l.v->currentIndex());
-                    cua = l.v->objectName();
-                } else {
-                    hien = xuongSql(l.c->model()->index(l.c->currentIndex(), l.c->modelColumn(), l.c->rootModelIndex()));
-                    cua = l.c->objectName();
-                }
-                const int nay = hien.isValid() && hien.model() == l.m ? hien.row() : -1;
-                if (nay != coDong)
-                    loi << tenF + QStringLiteral(": %1 chose row %2, the row chosen before is %3 (%4)")
-                                      .arg(cua).arg(nay).arg(coDong).arg(l.khoa.left(80));
-                const int hangNay = l.v ? l.v->currentIndex().row() : l.c->currentIndex();
-                if (coDong >= 0 && hangNay != l.hang)
-                    ++daDoi;
-            }
+            // Each list shows what its statement gives now, each choice on its row.
+            for (const QString &l : kiemTraSauMoLai(f, chonTruoc.value(f), docKhac, &daDoi))
+                loi << tenF + QStringLiteral(": ") + l;
             // Each total what its list's rows add up to on the server.
             const QMap<QString, double> tong = tongCua(f);
             for (auto it = tong.cbegin(); it != tong.cend(); ++it) {
@@ -1183,6 +1018,8 @@ void tst_maychu::deMoQuaKhoiDongLai()
     }
     qInfo() << cuaSo << "choices moved" << daDoi << "totals" << soTong << "changed" << daDoiTong;
     docKhac.close();
+    // The other user's rows came before some choices.
+    QVERIFY(daDoi > 0);
     for (const QPointer<QWidget> &f : qAsConst(mo))
         if (f) {
             if (auto *k = qobject_cast<QMdiSubWindow *>(f->parentWidget()))
@@ -1735,17 +1572,20 @@ void tst_maychu::suaTaiChoQuaKhoiDongLai()
 
 void tst_maychu::luaChonTheoKhoa_data()
 {
-    QTest::addColumn<bool>("bang");   // a table model with its primary key, or a statement's rows
-    QTest::newRow("table model") << true;
-    QTest::newRow("query model") << false;
+    QTest::addColumn<bool>("bang");    // a table model with its primary key, or a statement's rows
+    QTest::addColumn<bool>("soThuTu"); // the statement numbers its rows first
+    QTest::newRow("table model") << true << false;
+    QTest::newRow("query model") << false << false;
+    QTest::newRow("numbered rows") << false << true;
 }
 
 // A bank chosen in a combo box and in a list sorted by name stays chosen where another user's
-// new banks moved it, without a signal; once another user deleted it, the choice is cleared and
-// the signals say so.
+// new banks moved it (its number too, when the statement numbers its rows), without a signal;
+// once another user deleted it, the choice is cleared and the signals say so.
 void tst_maychu::luaChonTheoKhoa()
 {
     QFETCH(bool, bang);
+    QFETCH(bool, soThuTu);
     datNganHang({"B", "C", "E", "G"});
     std::unique_ptr<QSqlQueryModel> m;
     if (bang) {
@@ -1757,14 +1597,16 @@ void tst_maychu::luaChonTheoKhoa()
         m.reset(t);
     } else {
         m.reset(new QSqlQueryModel);
-        m->setQuery(QStringLiteral("SELECT DANHMUCNGANHANGID, TEN_NGAN_HANG FROM DANH_MUC_NGAN_HANG "
-                                   "WHERE TEN_NGAN_HANG LIKE 'Thu %' ORDER BY TEN_NGAN_HANG"));
+        m->setQuery(QStringLiteral("SELECT %1DANHMUCNGANHANGID, TEN_NGAN_HANG FROM DANH_MUC_NGAN_HANG "
+                                   "WHERE TEN_NGAN_HANG LIKE 'Thu %' ORDER BY TEN_NGAN_HANG")
+                        .arg(soThuTu ? QStringLiteral("ROW_NUMBER() OVER (ORDER BY TEN_NGAN_HANG), ") : QString()));
     }
     QCOMPARE(m->rowCount(), 4);
+    const int cot = soThuTu ? 2 : 1;
     QWidget w;
     auto *hop = new QComboBox(&w);
     hop->setModel(m.get());
-    hop->setModelColumn(1);
+    hop->setModelColumn(cot);
     auto *v = new QTableView(&w);
     v->setModel(m.get());
     v->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -1777,9 +1619,9 @@ void tst_maychu::luaChonTheoKhoa()
     // "Thu E" chosen by the user in both.
     hop->showPopup();
     QAbstractItemView *popup = hop->view();
-    QTest::mouseClick(popup->viewport(), Qt::LeftButton, {}, popup->visualRect(popup->model()->index(2, 1)).center());
+    QTest::mouseClick(popup->viewport(), Qt::LeftButton, {}, popup->visualRect(popup->model()->index(2, cot)).center());
     QTRY_COMPARE(hop->currentText(), QStringLiteral("Thu E"));
-    QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->visualRect(m->index(2, 1)).center());
+    QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->visualRect(m->index(2, cot)).center());
     QCOMPARE(v->currentIndex().row(), 2);
     QSignalSpy doiHop(hop, QOverload<int>::of(&QComboBox::currentIndexChanged));
     QSignalSpy doiDong(v->selectionModel(), &QItemSelectionModel::currentRowChanged);
@@ -1792,7 +1634,7 @@ void tst_maychu::luaChonTheoKhoa()
     QCOMPARE(hop->currentIndex(), 4);
     QCOMPARE(hop->currentText(), QStringLiteral("Thu E"));
     QCOMPARE(v->currentIndex().row(), 4);
-    QCOMPARE(v->currentIndex().column(), 1);
+    QCOMPARE(v->currentIndex().column(), cot);
     QCOMPARE(v->currentIndex().data().toString(), QStringLiteral("Thu E"));
     QCOMPARE(v->selectionModel()->selectedRows().size(), 1);
     QCOMPARE(v->selectionModel()->selectedRows().first().row(), 4);

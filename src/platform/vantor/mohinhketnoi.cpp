@@ -276,26 +276,41 @@ void quenLenhGhi(QSqlTableModel *t)
     d->editQuery = QSqlQuery(nullptr);
 }
 
-// What names row r of m across a new read: its table's primary key, else every value of the row.
-QString khoaDong(const QAbstractItemModel *m, int r)
+// The values of row r of m that name it across a new read: its table's primary key, else
+// every value of the row.
+QVariantList giaTriKhoa(const QAbstractItemModel *m, int r)
 {
-    QStringList k;
-    auto them = [&k](const QVariant &v) { k << (v.isNull() ? QStringLiteral("\x1f") : v.toString()); };
+    QVariantList v;
     auto *t = qobject_cast<const QSqlTableModel *>(m);
     const QSqlIndex pk = t && !t->tableName().isEmpty() ? t->primaryKey() : QSqlIndex();
     if (!pk.isEmpty()) {
         const QSqlRecord rec = t->record(r);
         for (int i = 0; i < pk.count(); ++i)
-            them(rec.value(pk.fieldName(i)));
+            v << rec.value(pk.fieldName(i));
     } else if (auto *q = qobject_cast<const QSqlQueryModel *>(m)) {
         const QSqlRecord rec = q->QSqlQueryModel::record(r);
         for (int i = 0; i < rec.count(); ++i)
-            them(rec.value(i));
+            v << rec.value(i);
     } else {
         for (int c = 0; c < m->columnCount(); ++c)
-            them(m->index(r, c).data(Qt::EditRole));
+            v << m->index(r, c).data(Qt::EditRole);
     }
+    return v;
+}
+
+// The key of those values, without the columns boQua.
+QString khoaCua(const QVariantList &v, const QSet<int> &boQua = {})
+{
+    QStringList k;
+    for (int i = 0; i < v.size(); ++i)
+        if (!boQua.contains(i))
+            k << (v.at(i).isNull() ? QStringLiteral("\x1f") : v.at(i).toString());
     return k.join(QChar(0x1e));
+}
+
+QString khoaDong(const QAbstractItemModel *m, int r)
+{
+    return khoaCua(giaTriKhoa(m, r));
 }
 
 bool coKhoaChinh(const QAbstractItemModel *m)
@@ -336,24 +351,65 @@ QModelIndex lenView(QAbstractItemModel *vm, QAbstractItemModel *dich, int r, int
 // The rows of a model by their keys, read once when a row is not where it was.
 struct TimKhoa
 {
+    explicit TimKhoa(QAbstractItemModel *model) : m(model) {}
+
     QAbstractItemModel *m;
+    QVector<QVariantList> giaTri;
     QHash<QString, int> dong;
     bool daDoc = false;
+    // Without a primary key: the columns that number the rows (a running count), and the rows by
+    // the rest of their values, -1 for values two rows share.
+    QSet<int> dem;
+    QHash<QString, int> dongBoDem;
 
-    int tim(const QString &k, int goiY)
+    void doc()
+    {
+        if (daDoc)
+            return;
+        daDoc = true;
+        for (int n = -1; m->canFetchMore(QModelIndex()) && m->rowCount() != n;) {
+            n = m->rowCount();
+            m->fetchMore(QModelIndex());
+        }
+        const int soDong = m->rowCount();
+        giaTri.reserve(soDong);
+        for (int r = 0; r < soDong; ++r)
+            giaTri << giaTriKhoa(m, r);
+        for (int r = soDong - 1; r >= 0; --r)
+            dong.insert(khoaCua(giaTri.at(r)), r);
+        if (coKhoaChinh(m) || soDong < 2)
+            return;
+        for (int c = 0; c < giaTri.first().size(); ++c) {
+            bool la = true;
+            qlonglong dau = 0;
+            for (int r = 0; r < soDong && la; ++r) {
+                const qlonglong x = giaTri.at(r).value(c).toLongLong(&la);
+                if (r == 0)
+                    dau = x;
+                else
+                    la = la && x == dau + r;
+            }
+            if (la)
+                dem.insert(c);
+        }
+        if (dem.isEmpty())
+            return;
+        for (int r = 0; r < soDong; ++r) {
+            const QString k = khoaCua(giaTri.at(r), dem);
+            dongBoDem.insert(k, dongBoDem.contains(k) ? -1 : r);
+        }
+    }
+
+    // cu: the row's values before, for a row whose running number changed.
+    int tim(const QString &k, int goiY, const QVariantList &cu = {})
     {
         if (goiY >= 0 && goiY < m->rowCount() && khoaDong(m, goiY) == k)
             return goiY;
-        if (!daDoc) {
-            daDoc = true;
-            for (int n = -1; m->canFetchMore(QModelIndex()) && m->rowCount() != n;) {
-                n = m->rowCount();
-                m->fetchMore(QModelIndex());
-            }
-            for (int r = m->rowCount() - 1; r >= 0; --r)
-                dong.insert(khoaDong(m, r), r);
-        }
-        return dong.value(k, -1);
+        doc();
+        const int r = dong.value(k, -1);
+        if (r >= 0 || dem.isEmpty() || cu.isEmpty())
+            return r;
+        return dongBoDem.value(khoaCua(cu, dem), -1);
     }
 };
 
@@ -421,6 +477,7 @@ void giuLuaChon(QAbstractItemModel *model, const std::function<void()> &change)
     struct Dong
     {
         QString khoa;
+        QVariantList giaTri;
         int nguon = -1;
         int trai = 0, phai = 0;
     };
@@ -451,7 +508,8 @@ void giuLuaChon(QAbstractItemModel *model, const std::function<void()> &change)
         const QModelIndex n = xuongNguon(i, model);
         if (!n.isValid() || !vm)
             return false;
-        d->khoa = khoaDong(model, n.row());
+        d->giaTri = giaTriKhoa(model, n.row());
+        d->khoa = khoaCua(d->giaTri);
         d->nguon = n.row();
         return true;
     };
@@ -501,7 +559,7 @@ void giuLuaChon(QAbstractItemModel *model, const std::function<void()> &change)
         }
     }
     change();
-    TimKhoa tim{model, {}};
+    TimKhoa tim{model};
     // What says that a chosen entry is gone, once every view and box has its signals back.
     std::vector<std::function<void()>> bao;
     for (Xem &x : xem) {
@@ -509,7 +567,7 @@ void giuLuaChon(QAbstractItemModel *model, const std::function<void()> &change)
             continue;
         QAbstractItemModel *vm = x.v->model();
         auto tren = [&](const Dong &d, int cot) -> QModelIndex {
-            const int r = tim.tim(d.khoa, d.nguon);
+            const int r = tim.tim(d.khoa, d.nguon, d.giaTri);
             return r < 0 ? QModelIndex() : lenView(vm, model, r, 0).siblingAtColumn(cot);
         };
         if (x.chon && vm) {
@@ -583,7 +641,7 @@ void giuLuaChon(QAbstractItemModel *model, const std::function<void()> &change)
         QAbstractItemModel *vm = h.c->model();
         int moi = -1;
         if (h.coKhoa) {
-            const int r = tim.tim(h.khoa.khoa, h.khoa.nguon);
+            const int r = tim.tim(h.khoa.khoa, h.khoa.nguon, h.khoa.giaTri);
             const QModelIndex i = r < 0 ? QModelIndex() : lenView(vm, model, r, 0).siblingAtColumn(h.c->modelColumn());
             if (i.isValid() && i.parent() == h.c->rootModelIndex())
                 moi = i.row();
