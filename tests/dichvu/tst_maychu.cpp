@@ -14,6 +14,7 @@
 #include "dv_phieubanvt.h"
 #include "dv_phieusc.h"
 #include "dv_phieuxuat.h"
+#include "dv_phieunhapthongthuong.h"
 #include "dv_tonkho.h"
 #include "dv_vtpt.h"
 #include "formtaikhoan.h"
@@ -657,6 +658,8 @@ private slots:
     void luaChonTheoKhoa_data();
     void luaChonTheoKhoa();
     void tenDatHaiLan();
+    void tongPhieuKhoSauMoLai_data();
+    void tongPhieuKhoSauMoLai();
 };
 
 void tst_maychu::initTestCase()
@@ -1674,6 +1677,42 @@ void tst_maychu::tenDatHaiLan()
     QCOMPARE(cotCuaMoHinh(&m, 0), QStringList({"nh-1", "nh-2", "nh-4"}));
     QVERIFY(khacGhiRoiMoLai(QStringLiteral("UPDATE DANH_MUC_NGAN_HANG SET DIA_CHI = 'Thu 2' WHERE DANHMUCNGANHANGID = 'nh-3'"), &m));
     QCOMPARE(cotCuaMoHinh(&m, 0), QStringList({"nh-1", "nh-2", "nh-3", "nh-4"}));
+}
+
+void tst_maychu::tongPhieuKhoSauMoLai_data()
+{
+    QTest::addColumn<QString>("so");
+    QTest::newRow("issue slip") << "PX.000003";
+    QTest::newRow("receipt") << "PN.000001";
+}
+
+// A stored slip left open while another user changes a line's amount and the program's
+// connection is killed: once its lines are read again, the total beside them is theirs.
+void tst_maychu::tongPhieuKhoSauMoLai()
+{
+    QFETCH(QString, so);
+    QVERIFY(dangNhapVoiQuyen(QStringLiteral("tatca"), tatCaMaQuyen(), QStringLiteral("Quản Trị Viên")));
+    Common::thamSo.khoHienTai.set(QStringLiteral("1"));
+    const QString id = giaTri(QStringLiteral("SELECT PHIEUNXID FROM PHK_NHAP_XUAT WHERE SOPHIEUID = ?"), {so}).toString();
+    QVERIFY(!id.isEmpty());
+    std::unique_ptr<QWidget> f(so.startsWith(QLatin1String("PX")) ? static_cast<QWidget *>(new DV_PhieuXuat(id))
+                                                                  : new DV_PhieuNhapThongThuong(id));
+    f->show();
+    auto *tong = tim<QDoubleSpinBox>(f.get(), QStringLiteral("doubleSpinBoxTong"));
+    auto tongLuu = [&id] {
+        return giaTri(QStringLiteral("SELECT ROUND(SUM(THANH_TIEN)) FROM PHK_NHAP_XUAT_CHI_TIET WHERE PHIEUNXID = ?"), {id})
+            .toDouble();
+    };
+    QCOMPARE(qRound64(tong->value()), qRound64(tongLuu()));
+    auto *nang = f->findChild<QAdvancedTableView *>(QStringLiteral("tableView"));
+    QTableView *luoi = nang ? nang->view() : f->findChild<QTableView *>(QStringLiteral("tableView"));
+    QVERIFY(luoi);
+    QSqlQueryModel *m = moHinhSql(luoi->model());
+    QVERIFY(m);
+    QVERIFY(khacGhiRoiMoLai(QStringLiteral("UPDATE PHK_NHAP_XUAT_CHI_TIET SET THANH_TIEN = THANH_TIEN + 1000000 "
+                                           "WHERE PHIEUNXID = '%1' ORDER BY PHKNXCTID LIMIT 1").arg(id),
+                            m));
+    QCOMPARE(qRound64(tong->value()), qRound64(tongLuu()));
 }
 
 int main(int argc, char *argv[])
