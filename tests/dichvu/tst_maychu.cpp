@@ -14,6 +14,7 @@
 #include "dv_phieubanvt.h"
 #include "dv_phieusc.h"
 #include "dv_phieuxuat.h"
+#include "dv_phieunhap.h"
 #include "dv_phieunhapthongthuong.h"
 #include "dv_tonkho.h"
 #include "dv_vtpt.h"
@@ -511,13 +512,14 @@ void datNganHang(const QStringList &ma)
 
 // Another user's statement, then the program's connection killed and opened again as the next
 // read of any window does; the models moved over are read again from the event loop.
-bool khacGhiRoiMoLai(const QString &sql, QSqlQueryModel *m)
+bool khacGhiRoiMoLai(const QStringList &sql, QSqlQueryModel *m)
 {
     {
         QSqlDatabase khac = CsdlThu::hienTai()->ketNoiKhac(QStringLiteral("khac"));
         QSqlQuery q(khac);
-        if (!q.exec(sql))
-            return false;
+        for (const QString &l : sql)
+            if (!q.exec(l))
+                return false;
     }
     QSqlDatabase::removeDatabase(QStringLiteral("khac"));
     if (!ketThucKetNoi() || !config_sqlconnect::kiemTraKetNoi(QSqlDatabase::database()))
@@ -1630,8 +1632,8 @@ void tst_maychu::luaChonTheoKhoa()
     QSignalSpy doiDong(v->selectionModel(), &QItemSelectionModel::currentRowChanged);
     QSignalSpy doiChon(v->selectionModel(), &QItemSelectionModel::selectionChanged);
 
-    QVERIFY(khacGhiRoiMoLai(QStringLiteral("INSERT INTO DANH_MUC_NGAN_HANG (DANHMUCNGANHANGID, TEN_NGAN_HANG) "
-                                           "VALUES ('nh-A', 'Thu A'), ('nh-F', 'Thu F'), ('nh-A2', 'Thu A2')"),
+    QVERIFY(khacGhiRoiMoLai({QStringLiteral("INSERT INTO DANH_MUC_NGAN_HANG (DANHMUCNGANHANGID, TEN_NGAN_HANG) "
+                                            "VALUES ('nh-A', 'Thu A'), ('nh-F', 'Thu F'), ('nh-A2', 'Thu A2')")},
                             m.get()));
     QCOMPARE(m->rowCount(), 7);
     QCOMPARE(hop->currentIndex(), 4);
@@ -1645,7 +1647,7 @@ void tst_maychu::luaChonTheoKhoa()
     QCOMPARE(doiDong.count(), 0);
     QCOMPARE(doiChon.count(), 0);
 
-    QVERIFY(khacGhiRoiMoLai(QStringLiteral("DELETE FROM DANH_MUC_NGAN_HANG WHERE DANHMUCNGANHANGID = 'nh-E'"), m.get()));
+    QVERIFY(khacGhiRoiMoLai({QStringLiteral("DELETE FROM DANH_MUC_NGAN_HANG WHERE DANHMUCNGANHANGID = 'nh-E'")}, m.get()));
     QCOMPARE(m->rowCount(), 6);
     QCOMPARE(hop->currentIndex(), -1);
     QCOMPARE(doiHop.count(), 1);
@@ -1675,15 +1677,17 @@ void tst_maychu::tenDatHaiLan()
     v.setModel(&m);
     v.show();
     QCOMPARE(cotCuaMoHinh(&m, 0), QStringList({"nh-1", "nh-2", "nh-4"}));
-    QVERIFY(khacGhiRoiMoLai(QStringLiteral("UPDATE DANH_MUC_NGAN_HANG SET DIA_CHI = 'Thu 2' WHERE DANHMUCNGANHANGID = 'nh-3'"), &m));
+    QVERIFY(khacGhiRoiMoLai({QStringLiteral("UPDATE DANH_MUC_NGAN_HANG SET DIA_CHI = 'Thu 2' WHERE DANHMUCNGANHANGID = 'nh-3'")}, &m));
     QCOMPARE(cotCuaMoHinh(&m, 0), QStringList({"nh-1", "nh-2", "nh-3", "nh-4"}));
 }
 
 void tst_maychu::tongPhieuKhoSauMoLai_data()
 {
     QTest::addColumn<QString>("so");
-    QTest::newRow("issue slip") << "PX.000003";
-    QTest::newRow("receipt") << "PN.000001";
+    QTest::addColumn<int>("loai");   // 0 issue slip, 1 receipt of a request, 2 receipt of the register
+    QTest::newRow("issue slip") << "PX.000003" << 0;
+    QTest::newRow("receipt") << "PN.000001" << 1;
+    QTest::newRow("registered receipt") << "PN.000001" << 2;
 }
 
 // A stored slip left open while another user changes a line's amount and the program's
@@ -1691,12 +1695,18 @@ void tst_maychu::tongPhieuKhoSauMoLai_data()
 void tst_maychu::tongPhieuKhoSauMoLai()
 {
     QFETCH(QString, so);
+    QFETCH(int, loai);
     QVERIFY(dangNhapVoiQuyen(QStringLiteral("tatca"), tatCaMaQuyen(), QStringLiteral("Quản Trị Viên")));
     Common::thamSo.khoHienTai.set(QStringLiteral("1"));
     const QString id = giaTri(QStringLiteral("SELECT PHIEUNXID FROM PHK_NHAP_XUAT WHERE SOPHIEUID = ?"), {so}).toString();
     QVERIFY(!id.isEmpty());
-    std::unique_ptr<QWidget> f(so.startsWith(QLatin1String("PX")) ? static_cast<QWidget *>(new DV_PhieuXuat(id))
-                                                                  : new DV_PhieuNhapThongThuong(id));
+    std::unique_ptr<QWidget> f;
+    if (loai == 0)
+        f.reset(new DV_PhieuXuat(id));
+    else if (loai == 1)
+        f.reset(new DV_PhieuNhapThongThuong(id));
+    else
+        f.reset(new DV_PhieuNhap(id));
     f->show();
     auto *tong = tim<QDoubleSpinBox>(f.get(), QStringLiteral("doubleSpinBoxTong"));
     auto tongLuu = [&id] {
@@ -1709,8 +1719,10 @@ void tst_maychu::tongPhieuKhoSauMoLai()
     QVERIFY(luoi);
     QSqlQueryModel *m = moHinhSql(luoi->model());
     QVERIFY(m);
-    QVERIFY(khacGhiRoiMoLai(QStringLiteral("UPDATE PHK_NHAP_XUAT_CHI_TIET SET THANH_TIEN = THANH_TIEN + 1000000 "
-                                           "WHERE PHIEUNXID = '%1' ORDER BY PHKNXCTID LIMIT 1").arg(id),
+    // As a save of the slip elsewhere: a line and the slip's total.
+    QVERIFY(khacGhiRoiMoLai({QStringLiteral("UPDATE PHK_NHAP_XUAT_CHI_TIET SET THANH_TIEN = THANH_TIEN + 1000000 "
+                                            "WHERE PHIEUNXID = '%1' ORDER BY PHKNXCTID LIMIT 1").arg(id),
+                             QStringLiteral("UPDATE PHK_NHAP_XUAT SET TONG_TIEN = TONG_TIEN + 1000000 WHERE PHIEUNXID = '%1'").arg(id)},
                             m));
     QCOMPARE(qRound64(tong->value()), qRound64(tongLuu()));
 }
