@@ -530,9 +530,11 @@ bool khacGhiRoiMoLai(const QStringList &sql, QSqlQueryModel *m)
 
 // Another user's work on connection db while the program's is closed: in each main table a
 // row that comes before the ones chosen, and a document stored in the registers.
-bool ghiNguoiKhac(QSqlDatabase db, int lan, QString *loi)
+bool ghiNguoiKhac(QSqlDatabase db, QString *loi)
 {
-    const QString n = QString::number(lan);
+    // Keys of their own at each call.
+    static int lan = 0;
+    const QString n = QString::number(++lan);
     const int ky = Common::kyHienTai;
     const QString nv = QStringLiteral("0MOI") + n;
     const QStringList lenh{
@@ -678,8 +680,12 @@ void tst_maychu::initTestCase()
 void tst_maychu::cleanup()
 {
     mayChuRieng()->tiepTuc();
-    if (mayChuRieng()->cong() && QTest::currentTestFailed())
+    if (mayChuRieng()->cong() && QTest::currentTestFailed()) {
         mayChuRieng()->chay();
+        // The next test starts on a connection that answers.
+        config_sqlconnect::datThoiHan(0, 0);
+        config_sqlconnect::kiemTraKetNoi(QSqlDatabase::database());
+    }
 }
 
 void tst_maychu::khoiDongLai_data()
@@ -908,7 +914,19 @@ void tst_maychu::deMoQuaKhoiDongLai()
 {
     QFETCH(QString, cuaSo);
     QVERIFY(dangNhapTatCa());
-    // A period of the demo's payroll, as the login sets it.
+    // A period of the demo's payroll, as the login sets it; the next tests keep theirs.
+    struct GiuKy
+    {
+        int nam = Common::NAM_HIEN_TAI, ky = Common::kyHienTai, thang = Common::kyHienTai_thang,
+            namKy = Common::kyHienTai_nam;
+        ~GiuKy()
+        {
+            Common::NAM_HIEN_TAI = nam;
+            Common::kyHienTai = ky;
+            Common::kyHienTai_thang = thang;
+            Common::kyHienTai_nam = namKy;
+        }
+    } giuKy;
     Common::NAM_HIEN_TAI = 2026;
     Common::kyHienTai = 202610;
     Common::kyHienTai_thang = 10;
@@ -977,7 +995,7 @@ void tst_maychu::deMoQuaKhoiDongLai()
         // Another user writes before the program's connection is opened again.
         QVERIFY(docKhac.open());
         QString loiGhi;
-        QVERIFY2(ghiNguoiKhac(docKhac, lan, &loiGhi), qPrintable(loiGhi));
+        QVERIFY2(ghiNguoiKhac(docKhac, &loiGhi), qPrintable(loiGhi));
         tb.clear();
         moKhac(&tb);
         // As any other window's first read does, whatever that list read.

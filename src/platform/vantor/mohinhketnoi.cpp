@@ -503,6 +503,7 @@ void giuLuaChon(QAbstractItemModel *model, const std::function<void()> &change)
         bool coKhoa = false;
         Dong khoa;
         QString chu;
+        bool goTay = false;     // an editable box showing a text of its own, not its entry's
     };
     auto ghi = [model](QAbstractItemModel *vm, const QModelIndex &i, Dong *d) {
         const QModelIndex n = xuongNguon(i, model);
@@ -552,6 +553,7 @@ void giuLuaChon(QAbstractItemModel *model, const std::function<void()> &change)
             h.c = c;
             h.chiSo = c->currentIndex();
             h.chu = c->currentText();
+            h.goTay = c->isEditable() && (h.chiSo < 0 || c->itemText(h.chiSo) != h.chu);
             if (h.chiSo >= 0)
                 h.coKhoa = ghi(c->model(), c->model()->index(h.chiSo, c->modelColumn(), c->rootModelIndex()), &h.khoa);
             h.chan = c->blockSignals(true);
@@ -667,14 +669,15 @@ void giuLuaChon(QAbstractItemModel *model, const std::function<void()> &change)
         const int tam = mat && h.c->count() > 0 ? qBound(0, h.chiSo, h.c->count() - 1) : moi;
         if (h.c->currentIndex() != tam)
             h.c->setCurrentIndex(tam);
-        if (h.c->isEditable())
+        if (h.goTay)
             h.c->setEditText(h.chu);
         h.c->blockSignals(h.chan);
         if (!mat)
             continue;
         QPointer<QComboBox> c = h.c;
         const QString chu = h.chu;
-        bao.push_back([c, tam, chu] {
+        const bool goTay = h.goTay;
+        bao.push_back([c, tam, chu, goTay] {
             if (!c)
                 return;
             if (tam < 0) {
@@ -683,7 +686,7 @@ void giuLuaChon(QAbstractItemModel *model, const std::function<void()> &change)
             } else if (c->currentIndex() == tam) {
                 c->setCurrentIndex(-1);
             }
-            if (c->isEditable()) {
+            if (goTay) {
                 const QSignalBlocker chan(c);
                 c->setEditText(chu);
             }
