@@ -85,6 +85,8 @@ DV_PhieuNhap::DV_PhieuNhap(const QString &id, QWidget *parent)
     connect(ui->tableView->verticalHeader(), &QWidget::customContextMenuRequested, this,
             &DV_PhieuNhap::customMenuTableRequested);
     connect(m, &QAbstractItemModel::dataChanged, this, &DV_PhieuNhap::setTongTien);
+    // The lines read again after a lost connection was opened again.
+    connect(m, &QAbstractItemModel::modelReset, this, &DV_PhieuNhap::setTongTien);
     ui->comboBoxKho->setCurrentIndex(Common::findIndex(m_kho, Common::thamSo.khoHienTai.get(), QStringLiteral("KHOID")));
 }
 

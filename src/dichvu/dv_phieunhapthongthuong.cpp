@@ -57,6 +57,7 @@ DV_PhieuNhapThongThuong::DV_PhieuNhapThongThuong(const QString &id, QWidget *par
         m_phieu->locChiTiet();
         m_phieu->modelChiTiet()->select();
         ganLuoi();
+        setTongTien();
         ui->pushButtonUpdate->setText(QStringLiteral("Cập nhật"));
         ui->pushButtonUpdate->setEnabled(false);
         m_daLuu = true;
@@ -103,6 +104,8 @@ void DV_PhieuNhapThongThuong::ganLuoi()
         if (!ui->tableView->isColumnHidden(c))
             datCheDoCot(ui->tableView->horizontalHeader(), c, QHeaderView::ResizeToContents);
     connect(m, &QAbstractItemModel::dataChanged, this, &DV_PhieuNhapThongThuong::setTongTien);
+    // The lines read again after a lost connection was opened again.
+    connect(m, &QAbstractItemModel::modelReset, this, &DV_PhieuNhapThongThuong::setTongTien);
 }
 
 void DV_PhieuNhapThongThuong::batDauPhieuMoi()

@@ -107,6 +107,8 @@ DV_PhieuXuat::DV_PhieuXuat(QString id, QWidget *parent)
             datCheDoCot(ui->tableView->horizontalHeader(), c, QHeaderView::ResizeToContents);
     datCheDoCot(ui->tableView->horizontalHeader(), C::cTen, QHeaderView::Stretch);
     connect(m, &QAbstractItemModel::dataChanged, this, &DV_PhieuXuat::setTongTien);
+    // The lines read again after a lost connection was opened again.
+    connect(m, &QAbstractItemModel::modelReset, this, &DV_PhieuXuat::setTongTien);
 }
 
 DV_PhieuXuat::~DV_PhieuXuat()

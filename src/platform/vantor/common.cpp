@@ -5,6 +5,7 @@
 #include <QAbstractItemModel>
 #include <QComboBox>
 #include <QDate>
+#include <QHash>
 #include <QSet>
 #include <QSignalBlocker>
 #include <QSqlDatabase>
@@ -21,7 +22,9 @@
 #include "lenhgiu.h"
 #include <QRandomGenerator>
 #include <QThread>
+#include "mohinhketnoi.h"
 #include <algorithm>
+#include <vector>
 #include <cmath>
 
 QString Common::currentUserName;
@@ -138,7 +141,21 @@ namespace {
 const char kLenhDanhSach[] = "docDanhSach_lenh";
 const char kGiaTriDanhSach[] = "docDanhSach_giaTri";
 const char kTieuDeDanhSach[] = "docDanhSach_tieuDe";
+
+QHash<QSqlQueryModel *, std::vector<std::function<void()>>> &sauKhiDocDanhSach()
+{
+    static QHash<QSqlQueryModel *, std::vector<std::function<void()>>> h;
+    return h;
+}
 } // namespace
+
+void Common::datSauKhiDoc(QSqlQueryModel *model, std::function<void()> f)
+{
+    if (!sauKhiDocDanhSach().contains(model))
+        QObject::connect(model, &QObject::destroyed, [model] { sauKhiDocDanhSach().remove(model); });
+    sauKhiDocDanhSach()[model].push_back(f);
+    MoHinhKetNoi::sauKhiDocLai(model, std::move(f));
+}
 
 bool Common::docDanhSach(QSqlQueryModel *model, const QString &sql, const QVariantList &giaTri,
                          const QStringList &tieuDe, QWidget *cha)
@@ -157,6 +174,9 @@ bool Common::docDanhSach(QSqlQueryModel *model, const QString &sql, const QVaria
         qWarning().noquote() << "Loi doc danh sach:" << loi;
         baoLoiDanhSach(cha, loi);
     }
+    const auto sau = sauKhiDocDanhSach().value(model);
+    for (const auto &f : sau)
+        f();
     return ok;
 }
 

@@ -70,6 +70,10 @@ public:
                             const QStringList &tieuDe, QWidget *cha);
     // The model's last docDanhSach run again (a refresh); false when it had none or it fails.
     static bool docLaiDanhSach(QSqlQueryModel *model, QWidget *cha);
+    // f runs after every read of model by the two above, failed or not, and after the model's
+    // read again once a lost connection is opened again: what a form shows beside the list
+    // (its total) follows the rows.
+    static void datSauKhiDoc(QSqlQueryModel *model, std::function<void()> f);
     // A column of the chosen period (0 DIEN_GIAI, 1 KYID, 2 NAM, 3 THANG); invalid when none.
     static QVariant kyDangChon(const QComboBox *combo, const QSqlQueryModel *model, int column = 1);
     // Every department, name shown, PHONGBANID in model column 1.
