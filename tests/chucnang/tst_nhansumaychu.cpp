@@ -345,7 +345,7 @@ void tst_nhansumaychu::danhSachDeMoQuaKhoiDongLai()
         for (QWidget *f : cac)
             dung(f);
         QVERIFY2(r.seen.isEmpty(), qPrintable(r.last().text));
-        QVERIFY(doc.open());
+        QVERIFY(config_sqlconnect::kiemTraKetNoi(doc));
         for (QWidget *f : cac) {
             const QStringList sai = kiemTraSauMoLai(f, truoc.value(f), doc, &daDoi);
             QVERIFY2(sai.isEmpty(), qPrintable(QString::fromLatin1(f->metaObject()->className()) + QStringLiteral(": ")

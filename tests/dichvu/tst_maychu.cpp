@@ -1111,7 +1111,7 @@ void tst_maychu::deMoQuaKhoiDongLai()
                 loi << QStringLiteral("outage %1, stopped: %2").arg(lan).arg(t);
         QVERIFY(mayChuRieng()->chay());
         // Another user writes before the program's connection is opened again.
-        QVERIFY(docKhac.open());
+        QVERIFY(config_sqlconnect::kiemTraKetNoi(docKhac));
         QString loiGhi;
         QVERIFY2(ghiNguoiKhac(docKhac, &loiGhi), qPrintable(loiGhi));
         tb.clear();
