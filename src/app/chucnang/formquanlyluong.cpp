@@ -63,6 +63,9 @@ FormQuanLyLuong::FormQuanLyLuong(QWidget *parent)
     connect(inTkA, &QAction::triggered, this, &FormQuanLyLuong::inTraluongTk);
     connect(xuatTkA, &QAction::triggered, this, &FormQuanLyLuong::exportTraLuongTk);
 
+    // The totals are those of the list, after every read of it (a combo, "Làm mới", a row's
+    // recompute or delete, "Xóa DL").
+    connect(m_ds, &QAbstractItemModel::modelReset, this, [this] { layTongLuong(phongBanId().toString()); });
     // Period and department are chosen first, and the list and its totals read once for them.
     {
         const QSignalBlocker imKy(ui->comboBoxKy), imPhongBan(ui->comboBoxPhongBan);
@@ -95,6 +98,7 @@ FormQuanLyLuong::FormQuanLyLuong(QWidget *parent)
 
 FormQuanLyLuong::~FormQuanLyLuong()
 {
+    m_ds->disconnect(this);
     delete ui;
     delete m_ds;
     delete m_ky;
@@ -128,7 +132,6 @@ QString FormQuanLyLuong::nhanVienCuaDong() const
 void FormQuanLyLuong::napDanhSach()
 {
     Common::docDanhSach(m_ds, QuanLyLuong::sqlDanhSach(), {kyId(), phongBanId()}, {}, this);
-    layTongLuong(phongBanId().toString());
 }
 
 void FormQuanLyLuong::on_comboBoxKy_currentIndexChanged(int)
@@ -146,10 +149,13 @@ void FormQuanLyLuong::layTongLuong(const QString &phongBanId)
     QuanLyLuong::Tong t;
     bool coDong = false;
     QString loi;
-    if (!QuanLyLuong::tongLuong(kyId(), phongBanId, &t, &coDong, &loi)) {
+    // A list that could not be read shows no rows, and so no totals; its reason is shown already.
+    if (!Common::daDocDanhSach(m_ds)) {
+        t = QuanLyLuong::Tong();
+    } else if (!QuanLyLuong::tongLuong(kyId(), phongBanId, &t, &coDong, &loi)) {
         qDebug() << "Loi" << loi;
         hopChu(nullptr, QMessageBox::Warning, QStringLiteral("Error"), chuLoi(QStringLiteral("Có lỗi bất ngờ: "), loi));
-        return;
+        t = QuanLyLuong::Tong();   // no figure of an earlier list stays beside this one
     }
     if (!coDong)
         qDebug() << "Khong co ket qua tra ve" << loi;
