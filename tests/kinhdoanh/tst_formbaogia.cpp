@@ -1036,7 +1036,7 @@ void tst_formbaogia::xeKhongLayDuocKhoa()
     const auto moKhoa = qScopeGuard([] { chay(QStringLiteral("DROP TRIGGER IF EXISTS TR_SO_XE")); });
     {
         DialogResponder r;
-        r.then([](QWidget *) {});   // the picker's warning
+        r.thenPress(QMessageBox::Ok);   // the picker's warning
         r.then([](QWidget *w) {
             chonO(w, "comboBoxLoaiXe", QStringLiteral("Xe tải nhẹ"));
             chonO(w, "comboBoxMauSon", QStringLiteral("Trắng"));

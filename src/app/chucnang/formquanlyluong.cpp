@@ -8,6 +8,7 @@
 #include "dialogchitietluongnhanvien.h"
 #include "formchitieutrongky.h"
 #include "mocuaso.h"
+#include "mohinhketnoi.h"
 #include "quanlyluong.h"
 #include "thamso.h"
 #include "tientrinh.h"
@@ -65,7 +66,11 @@ FormQuanLyLuong::FormQuanLyLuong(QWidget *parent)
 
     // The totals are those of the list, after every read of it (a combo, "Làm mới", a row's
     // recompute or delete, "Xóa DL").
-    connect(m_ds, &QAbstractItemModel::modelReset, this, [this] { layTongLuong(phongBanId().toString()); });
+    // A copy of the rows put in while the connection is reopened is no read: it shows the same rows.
+    connect(m_ds, &QAbstractItemModel::modelReset, this, [this] {
+        if (!MoHinhKetNoi::laBanSao(m_ds))
+            layTongLuong(phongBanId().toString());
+    });
     // Period and department are chosen first, and the list and its totals read once for them.
     {
         const QSignalBlocker imKy(ui->comboBoxKy), imPhongBan(ui->comboBoxPhongBan);
