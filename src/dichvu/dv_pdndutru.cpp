@@ -56,8 +56,8 @@ DV_PDNDuTru::DV_PDNDuTru(const QString &id, QWidget *parent)
         m_phieu->PHKDNDUTRUID = QUuid::createUuid().toString(QUuid::WithoutBraces);
         // Restricted to the new request from the start, so a re-read never shows other requests' lines.
         m_phieu->locChiTiet();
-        m_phieu->SOPHIEUID = common::getIndex(QStringLiteral("PHK_DN_DU_TRU"), QStringLiteral("MDT."),
-                                              QStringLiteral("SOPHIEUID"), false);
+        common::soMoiKhiMo(parent, QStringLiteral("PHK_DN_DU_TRU"), QStringLiteral("MDT."),
+                           QStringLiteral("SOPHIEUID"), &m_phieu->SOPHIEUID);
         ui->dateEditNgayDeNghi->setDate(QDate::currentDate());
         m_phieu->IS_HOAN_TAT = false;
     }

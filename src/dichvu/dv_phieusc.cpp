@@ -326,7 +326,9 @@ QString DV_PhieuSC::layIdPhieu() { return phieuSC->PHIEUSUACHUAID.get().toString
 void DV_PhieuSC::taoMoi()
 {
     phieuSC->PHIEUSUACHUAID = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    phieuSC->SOPHIEUID = common::getIndex(phieuSC->tableName(), QStringLiteral("SC."), QStringLiteral("SOPHIEUID"), false);
+    phieuSC->SOPHIEUID = QString();
+    common::soMoiKhiMo(parentWidget(), phieuSC->tableName(), QStringLiteral("SC."), QStringLiteral("SOPHIEUID"),
+                       &phieuSC->SOPHIEUID);
 }
 
 bool DV_PhieuSC::loadTheoId(const QString &id)

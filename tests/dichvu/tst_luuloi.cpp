@@ -1156,7 +1156,14 @@ void tst_luuloi::soPhieuKhongLay()
         if (!daTraLai)
             chay(QStringLiteral("RENAME TABLE BO_DEM_SO_CAT TO BO_DEM_SO"));
     });
-    std::unique_ptr<QDialog> d(l.mo(QString()));
+    std::unique_ptr<QDialog> d;
+    {
+        // A form that shows its number when it opens says it has none.
+        DialogResponder r;
+        d.reset(l.mo(QString()));
+        for (const DialogResponder::Seen &s : qAsConst(r.seen))
+            QCOMPARE(s.title, QStringLiteral("Không lấy được số"));
+    }
     QVERIFY(d);
     const QString id = l.id(d.get());
     l.themDong(d.get(), 0);
