@@ -19,6 +19,7 @@
 #include "tongtienphieu.h"
 #include "tieudedong.h"
 #include "cotluoi.h"
+#include "osoluong.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -136,6 +137,7 @@ void DV_PhieuBanVT::khoiTao()
     QTableView *v = ui->tableViewVTPTGC;
     datTieuDeDong(v);
     v->setModel(proxy);
+    datCotSoLuong(v, TabVTPTGCModelPBVT::cSoLuong);
     for (int c : {0, 5, 6, 7, 8, 10, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23})
         v->hideColumn(c);
     anCotTuDanh(v);

@@ -17,6 +17,7 @@
 #include "timvtpt.h"
 #include "luoidanhmuc.h"
 #include "cotluoi.h"
+#include "osoluong.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -68,6 +69,7 @@ DV_PhieuXuat::DV_PhieuXuat(QString id, QWidget *parent)
 
     PHKNhapXuatModel *m = m_phieu->modelChiTiet();
     ui->tableView->setModel(m);
+    datCotSoLuong(ui->tableView->view(), C::cSoLuong);
     anCotTuDanh(ui->tableView->view());
     if (!id.isEmpty()) {
         loadTheoMaPhieu(id);

@@ -50,7 +50,7 @@ public:
     // warehouse, in one transaction. False with the reason in *loi, nothing written.
     bool capNhatVoiViTri(const QString &key, const QString &viTriKho, const QString &khoId, QString *loi);
 
-    float getSlTonHT() const { return m_slTonHT; }
+    double getSlTonHT() const { return m_slTonHT; }
     QString getViTriKho() const { return m_viTriKho; }
     QString getKhoId() const { return m_khoId; }
     qint64 getTongTien() const { return m_tongTien; }
@@ -61,7 +61,7 @@ private:
     bool ghiViTri(const QString &sql, const QString &viTriKho, const QString &khoId);
     bool coMa(const QString &vtptId);
 
-    float m_slTonHT = 0;
+    double m_slTonHT = 0;
     QString m_viTriKho;
     QString m_khoId;
     qint64 m_tongTien = 0;

@@ -1,5 +1,6 @@
 #include "hopdong.h"
 #include "baoloi.h"
+#include "docso.h"
 
 #include "giaodich.h"
 #include "nhanvien.h"
@@ -282,7 +283,18 @@ QVariant docNgay(const QVariant &v)
     return ngayHoacNull(d);
 }
 
-// A whole-number cell: NULL when empty, 0 when it is not a number.
+// Why an amount cell cannot be read as whole đồng; empty for an empty cell or an amount.
+QString soSai(const QVariant &v)
+{
+    qint64 so = 0;
+    if (oTrong(v) || NhanVien::soTienTuO(v, &so))
+        return QString();
+    double d = 0;
+    const DocSo::Loi l = DocSo::doc(v, DocSo::Cot::Nguyen, &d);
+    return l == DocSo::Loi::Khong ? QStringLiteral("%1 là số âm").arg(v.toString().trimmed()) : DocSo::lyDo(l, v);
+}
+
+// A whole-number cell: NULL when empty (soSai refused the others before).
 QVariant docSo(const QVariant &v)
 {
     if (oTrong(v))
@@ -366,6 +378,16 @@ bool HopDong::importHopDong(QString fileName, const TienDo &tienDo)
                 return sai(loiCsdl(query.lastError()));
             if (!query.next())
                 return sai(QStringLiteral("không có nhân viên mã %1").arg(ma));
+
+            // An amount that cannot be read for sure stops the import, naming its column.
+            const QPair<int, const char *> tien[] = {{t.luongThoiGian, "lương thời gian"}, {t.luongCoBan, "lương cơ bản"},
+                                                     {t.bhNld, "bảo hiểm"}, {t.luongThuViec, "lương thử việc"}};
+            for (const auto &c : tien) {
+                const QString ly = c.first > 0 ? soSai(o(r, c.first)) : QString();
+                if (!ly.isEmpty())
+                    return sai(QStringLiteral("cột %1 (%2): %3")
+                                   .arg(QXlsx::CellRange::tenCot(c.first), QString::fromUtf8(c.second), ly));
+            }
 
             // An empty cell keeps what the employee row holds.
             QString sql = QStringLiteral("update NHAN_VIEN set LUONG_CO_BAN = COALESCE(:luongCoBan, LUONG_CO_BAN),"
