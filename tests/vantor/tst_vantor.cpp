@@ -711,6 +711,7 @@ void TstVantor::docSoChu_data()
     hang("nhom sai", "12.34.567", C::Nguyen, L::KhongPhaiSo);
     hang("nhom ngan", "1.5.3", C::PhanLe, L::KhongPhaiSo);
     hang("hai dau le", "1,300.000,5", C::Gia, L::KhongPhaiSo);
+    hang("ba so le sau nhom", "1.000,000", C::Nguyen, L::KhongPhaiSo);
     hang("dau cuoi", "5,", C::PhanLe, L::KhongPhaiSo);
     hang("dau dau", ",5", C::PhanLe, L::KhongPhaiSo);
     hang("hai dau lien", "1..5", C::PhanLe, L::KhongPhaiSo);

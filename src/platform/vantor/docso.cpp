@@ -80,8 +80,8 @@ bool phanTich(const QString &s, QString *nguyen, QString *le, bool *am, bool *la
         return true;
     }
     // Both kinds: the last separator, the only one of its kind, before the decimal part;
-    // the others group thousands.
-    if (dau.count(cuoi) != 1 || !laNhomDau(phan.at(0)))
+    // the others group thousands. Three decimals there ("1.000,000") mix two groupings.
+    if (dau.count(cuoi) != 1 || !laNhomDau(phan.at(0)) || phan.at(n).size() == 3)
         return false;
     for (int i = 1; i < n; ++i)
         if (phan.at(i).size() != 3)

@@ -10,8 +10,9 @@ namespace DocSo {
 
 // How a column reads text. Dots or commas between groups of three digits group thousands
 // ("7.000.003", "1,500,000"); with both kinds, the last one alone marks a decimal part
-// ("1.500.000,5", "1,500.5"); a separator not followed by exactly three digits marks one
-// ("1,5", "150000.5"). What stays is a single separator followed by three digits ("1.300").
+// ("1.500.000,5", "1,500.5"), never three of them ("1.000,000" is no number); a separator
+// not followed by exactly three digits marks one ("1,5", "150000.5"). What stays is a single
+// separator followed by three digits ("1.300").
 enum class Cot {
     Nguyen,  // a whole number: "1.300" is 1300; a fraction is refused
     Gia,     // a price in đồng, which may keep a fraction: "150.000" is 150000
