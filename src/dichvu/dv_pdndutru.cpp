@@ -12,6 +12,7 @@
 #include "timvtpt.h"
 #include "cotluoi.h"
 #include "mohinhsql.h"
+#include "osoluong.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -38,6 +39,7 @@ DV_PDNDuTru::DV_PDNDuTru(const QString &id, QWidget *parent)
     m_proxy->mapText[DndtVTPTModel::cDonGia] = false;
     m_proxy->mapText[DndtVTPTModel::cThanhTien] = false;
     ui->tableViewDs->setModel(m_proxy);
+    datCotSoLuong(ui->tableViewDs, DndtVTPTModel::cSoLuong);
     for (int c : {0, 1, 11, 12, 13, 14, 15, int(DndtVTPTModel::cGiam)})
         ui->tableViewDs->hideColumn(c);
     anCotTuDanh(ui->tableViewDs);

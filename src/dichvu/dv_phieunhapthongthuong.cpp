@@ -16,6 +16,7 @@
 #include "tieudedong.h"
 #include "cotluoi.h"
 #include "mohinhsql.h"
+#include "osoluong.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -51,6 +52,7 @@ DV_PhieuNhapThongThuong::DV_PhieuNhapThongThuong(const QString &id, QWidget *par
         m_proxy->mapText[c] = false;
     datTieuDeDong(ui->tableView);
     ui->tableView->setModel(m_proxy);
+    datCotSoLuong(ui->tableView, C::cSoLuong);
     anCotTuDanh(ui->tableView);
     if (!id.isEmpty()) {
         loadTheoMaPhieu(id);
@@ -158,7 +160,7 @@ void DV_PhieuNhapThongThuong::nhanDuMaVTPTID(int row)
         return;
     const QVariant soLuong = o(3);
     const int r = m->rowCount();
-    m_phieu->themVtpt(r, soLuong.toFloat(), static_cast<float>(Common::thamSo.vat.get().toDouble()));
+    m_phieu->themVtpt(r, soLuong.toDouble(), static_cast<float>(Common::thamSo.vat.get().toDouble()));
     m->setData(m->index(r, C::cVtpt), o(0));
     m->setData(m->index(r, C::cDnttCt), khoaDong.toString());
     m->setData(m->index(r, C::cSlDeNghi), soLuong.toDouble());

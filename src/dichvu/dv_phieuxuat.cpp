@@ -18,6 +18,7 @@
 #include "luoidanhmuc.h"
 #include "cotluoi.h"
 #include "mohinhsql.h"
+#include "osoluong.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -69,6 +70,7 @@ DV_PhieuXuat::DV_PhieuXuat(QString id, QWidget *parent)
 
     PHKNhapXuatModel *m = m_phieu->modelChiTiet();
     ui->tableView->setModel(m);
+    datCotSoLuong(ui->tableView->view(), C::cSoLuong);
     anCotTuDanh(ui->tableView->view());
     if (!id.isEmpty()) {
         loadTheoMaPhieu(id);

@@ -96,6 +96,8 @@ private slots:
     void importHopDong();
     void nhapNgaySai_data();
     void nhapNgaySai();
+    void importHopDongSoTien_data();
+    void importHopDongSoTien();
     void inHopDong();
     void moTuDanhSach();
 
@@ -770,6 +772,54 @@ void tst_hopdong::nhapNgaySai()
     QCOMPARE(giaTri(QStringLiteral("SELECT GROUP_CONCAT(CONCAT_WS('|', NHANVIENID, LUONG_CO_BAN, HOC_VIEC_TU) "
                                    "ORDER BY NHANVIENID) FROM NHAN_VIEN")).toString(),
              QStringLiteral("NV000301|777|2015-01-02,NV000302|777|2015-01-02"));
+}
+
+void tst_hopdong::importHopDongSoTien_data()
+{
+    QTest::addColumn<QVariant>("luong");   // cell U of the first contract
+    QTest::addColumn<QString>("ketQua");   // LUONG_CO_BAN stored, or why the import stopped
+    QTest::newRow("nghin cham") << QVariant("8.500.000") << "8500000";
+    QTest::newRow("nghin phay") << QVariant("8,500,000") << "8500000";
+    QTest::newRow("chu") << QVariant("tám triệu")
+                         << "Sheet 2016, dòng 2: cột U (lương cơ bản): \"tám triệu\" không phải là số";
+    QTest::newRow("le") << QVariant("8500000,5")
+                        << "Sheet 2016, dòng 2: cột U (lương cơ bản): \"8500000,5\" không phải là số nguyên";
+    QTest::newRow("am") << QVariant("-5") << "Sheet 2016, dòng 2: cột U (lương cơ bản): -5 là số âm";
+}
+
+// The contract import reads amounts written as text as the salary imports do; text that is no
+// whole amount stops it with its sheet, row and column, never stored as 0.
+void tst_hopdong::importHopDongSoTien()
+{
+    QFETCH(QVariant, luong);
+    QFETCH(QString, ketQua);
+    QVERIFY(giaTri(QStringLiteral("SELECT COUNT(*) FROM NHAN_VIEN WHERE NHANVIENID = 'NV000401'")).toInt() == 1
+            || themNhanVien("NV000401", "Bốn"));
+    QVERIFY(chay(QStringLiteral("UPDATE NHAN_VIEN SET LUONG_CO_BAN = 1 WHERE NHANVIENID = 'NV000401'")));
+    QVERIFY(chay(QStringLiteral("DELETE FROM HOP_DONG WHERE HOPDONGID = 'SO-TIEN'")));
+    const QString tep = m_tmp.filePath(QStringLiteral("sotien.xlsx"));
+    {
+        QXlsx::Document doc;
+        doc.addSheet(QStringLiteral("2016"));
+        doc.write(2, 2, QStringLiteral("NV000401"));
+        doc.write(2, 6, QStringLiteral("SO-TIEN"));
+        doc.write(2, 21, luong);
+        doc.addSheet(QStringLiteral("HD2"));
+        doc.addSheet(QStringLiteral("HD3"));
+        QVERIFY(doc.saveAs(tep));
+    }
+    HopDong h;
+    const bool ok = h.importHopDong(tep);
+    const QString luu = giaTri(QStringLiteral("SELECT LUONG_CO_BAN FROM HOP_DONG WHERE HOPDONGID = 'SO-TIEN'")).toString();
+    if (ketQua.startsWith(QStringLiteral("Sheet"))) {
+        QVERIFY(!ok);
+        QCOMPARE(h.loi, ketQua);
+        QCOMPARE(luu, QString());
+        QCOMPARE(giaTri(QStringLiteral("SELECT LUONG_CO_BAN FROM NHAN_VIEN WHERE NHANVIENID = 'NV000401'")).toInt(), 1);
+    } else {
+        QVERIFY2(ok, qPrintable(h.loi));
+        QCOMPARE(luu, ketQua);
+    }
 }
 
 void tst_hopdong::inHopDong()

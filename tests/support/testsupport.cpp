@@ -809,6 +809,21 @@ bool goVaoO(QAbstractItemView *view, const QModelIndex &cell, const QString &tex
     return true;
 }
 
+bool goTungPhim(QAbstractItemView *view, const QModelIndex &cell, const QString &text)
+{
+    view->setFocus();
+    view->setCurrentIndex(cell);
+    QTest::keyClick(view, Qt::Key_F2);
+    QWidget *editor = view->indexWidget(cell);
+    if (!editor)
+        return false;
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    return true;
+}
+
 QModelIndex oTrenView(const QAbstractItemView *view, const QModelIndex &nguon)
 {
     QList<const QAbstractProxyModel *> chuoi;

@@ -239,6 +239,8 @@ bool nhapDupO(QAbstractItemView *view, const QModelIndex &cell);
 // Types text into a cell as a user does: the cell made current, F2, the text into its editor,
 // Enter. False when no editor opened.
 bool goVaoO(QAbstractItemView *view, const QModelIndex &cell, const QString &text);
+// The same key by key: F2, the editor's text selected (Ctrl+A), each key of text, Enter.
+bool goTungPhim(QAbstractItemView *view, const QModelIndex &cell, const QString &text);
 // The index of the view's model that shows the cell of the model at the bottom of its proxies.
 QModelIndex oTrenView(const QAbstractItemView *view, const QModelIndex &nguon);
 

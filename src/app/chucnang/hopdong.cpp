@@ -1,5 +1,6 @@
 #include "hopdong.h"
 #include "baoloi.h"
+#include "docso.h"
 
 #include "docngay.h"
 #include "giaodich.h"
@@ -290,7 +291,18 @@ const CotNgay cacCotNgay[] = {
     {&TrangHopDong::thuViecDen, "thử việc đến", ":thuViecDen"},
 };
 
-// A whole-number cell: NULL when empty, 0 when it is not a number.
+// Why an amount cell cannot be read as whole đồng; empty for an empty cell or an amount.
+QString soSai(const QVariant &v)
+{
+    qint64 so = 0;
+    if (oTrong(v) || NhanVien::soTienTuO(v, &so))
+        return QString();
+    double d = 0;
+    const DocSo::Loi l = DocSo::doc(v, DocSo::Cot::Nguyen, &d);
+    return l == DocSo::Loi::Khong ? QStringLiteral("%1 là số âm").arg(v.toString().trimmed()) : DocSo::lyDo(l, v);
+}
+
+// A whole-number cell: NULL when empty (soSai refused the others before).
 QVariant docSo(const QVariant &v)
 {
     if (oTrong(v))
@@ -384,6 +396,16 @@ bool HopDong::importHopDong(QString fileName, const TienDo &tienDo)
                 if (kq == DocNgay::Sai)
                     return sai(DocNgay::lyDo(v, cot, QString::fromUtf8(c.ten)));
                 ngay.insert(QLatin1String(c.tenBien), ngayHoacNull(d));
+            }
+
+            // An amount that cannot be read for sure stops the import, naming its column.
+            const QPair<int, const char *> tien[] = {{t.luongThoiGian, "lương thời gian"}, {t.luongCoBan, "lương cơ bản"},
+                                                     {t.bhNld, "bảo hiểm"}, {t.luongThuViec, "lương thử việc"}};
+            for (const auto &c : tien) {
+                const QString ly = c.first > 0 ? soSai(o(r, c.first)) : QString();
+                if (!ly.isEmpty())
+                    return sai(QStringLiteral("cột %1 (%2): %3")
+                                   .arg(QXlsx::CellRange::tenCot(c.first), QString::fromUtf8(c.second), ly));
             }
 
             // An empty cell keeps what the employee row holds.
