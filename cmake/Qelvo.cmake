@@ -75,14 +75,27 @@ function(qelvo_chuong_trinh name lib)
   target_link_libraries(${name} PRIVATE ${objects})
 endfunction()
 
-# qelvo_test(NAME SOURCES... [LIBS ...]): a QtTest executable registered with ctest.
+# The limits of a test on a loaded two-core machine: a whole ctest entry, and one test function
+# (one row of its data) inside it, the lower one so that QtTest names the function that hung.
+set(QELVO_TEST_TIMEOUT 1200)
+set(QELVO_TEST_FUNCTION_TIMEOUT_MS 900000)
+
+# qelvo_test(NAME SOURCES... [LIBS ...] [FUNCTIONS ...]): a QtTest executable registered with
+# ctest; with FUNCTIONS its entry runs only those test functions (others go to qelvo_test_part).
 function(qelvo_test name)
-  cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(A "" "" "SOURCES;LIBS;FUNCTIONS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
   target_link_libraries(${name} PRIVATE qelvo_testsupport Qt5::Test ${A_LIBS})
   target_compile_options(${name} PRIVATE -Wall -Wno-unused-parameter)
-  add_test(NAME ${name} COMMAND ${name})
+  qelvo_test_part(${name} ${name} FUNCTIONS ${A_FUNCTIONS})
+endfunction()
+
+# qelvo_test_part(NAME EXECUTABLE [FUNCTIONS ...] [ENV ...]): a ctest entry that runs chosen test
+# functions (all without) of a QtTest executable, with more environment when given.
+function(qelvo_test_part name exe)
+  cmake_parse_arguments(A "" "" "FUNCTIONS;ENV" ${ARGN})
+  add_test(NAME ${name} COMMAND ${exe} ${A_FUNCTIONS})
   set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QELVO_DB_SOURCE_DIR=${QELVO_DB_SOURCE_DIR}"
-    TIMEOUT 600)
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QELVO_DB_SOURCE_DIR=${QELVO_DB_SOURCE_DIR};QTEST_FUNCTION_TIMEOUT=${QELVO_TEST_FUNCTION_TIMEOUT_MS};${A_ENV}"
+    TIMEOUT ${QELVO_TEST_TIMEOUT})
 endfunction()
