@@ -80,22 +80,27 @@ endfunction()
 set(QELVO_TEST_TIMEOUT 1200)
 set(QELVO_TEST_FUNCTION_TIMEOUT_MS 900000)
 
-# qelvo_test(NAME SOURCES... [LIBS ...] [FUNCTIONS ...]): a QtTest executable registered with
-# ctest; with FUNCTIONS its entry runs only those test functions (others go to qelvo_test_part).
+# qelvo_test(NAME SOURCES... [LIBS ...] [MATCHING regex]): a QtTest executable registered with
+# ctest; with MATCHING its entry runs only the test functions whose names match (the others run
+# in entries of qelvo_test_part).
 function(qelvo_test name)
-  cmake_parse_arguments(A "" "" "SOURCES;LIBS;FUNCTIONS" ${ARGN})
+  cmake_parse_arguments(A "" "MATCHING" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
   target_link_libraries(${name} PRIVATE qelvo_testsupport Qt5::Test ${A_LIBS})
   target_compile_options(${name} PRIVATE -Wall -Wno-unused-parameter)
-  qelvo_test_part(${name} ${name} FUNCTIONS ${A_FUNCTIONS})
+  qelvo_test_part(${name} ${name} MATCHING "${A_MATCHING}")
 endfunction()
 
-# qelvo_test_part(NAME EXECUTABLE [FUNCTIONS ...] [ENV ...]): a ctest entry that runs chosen test
-# functions (all without) of a QtTest executable, with more environment when given.
+# qelvo_test_part(NAME EXECUTABLE [MATCHING regex] [FUNCTIONS ...] [ENV ...]): a ctest entry that
+# runs the test functions of a QtTest executable whose names match the regular expression (through
+# QELVO_TEST_FUNCTIONS, so that a new function runs where its name falls), or those named, or
+# all; with more environment when given.
 function(qelvo_test_part name exe)
-  cmake_parse_arguments(A "" "" "FUNCTIONS;ENV" ${ARGN})
+  cmake_parse_arguments(A "" "MATCHING" "FUNCTIONS;ENV" ${ARGN})
   add_test(NAME ${name} COMMAND ${exe} ${A_FUNCTIONS})
-  set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QELVO_DB_SOURCE_DIR=${QELVO_DB_SOURCE_DIR};QTEST_FUNCTION_TIMEOUT=${QELVO_TEST_FUNCTION_TIMEOUT_MS};${A_ENV}"
-    TIMEOUT ${QELVO_TEST_TIMEOUT})
+  set(env "QT_QPA_PLATFORM=offscreen;QELVO_DB_SOURCE_DIR=${QELVO_DB_SOURCE_DIR};QTEST_FUNCTION_TIMEOUT=${QELVO_TEST_FUNCTION_TIMEOUT_MS}")
+  if(A_MATCHING)
+    list(APPEND env "QELVO_TEST_FUNCTIONS=${A_MATCHING}")
+  endif()
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env};${A_ENV}" TIMEOUT ${QELVO_TEST_TIMEOUT})
 endfunction()

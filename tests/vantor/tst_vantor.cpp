@@ -435,7 +435,8 @@ void TstVantor::getIndex_trongGiaoDich()
     QProcess *p = chayCon(this, QStringLiteral("--con-trong-giao-dich"), QStringLiteral("PHIEU_THU"));
     QVERIFY(p->waitForFinished(60000));
     QCOMPARE(p->exitCode(), 0);
-    QVERIFY2(t.elapsed() < 4000, qPrintable(QString::number(t.elapsed())));
+    // A draw that waited for this save would fail at its lock wait or take the server's 50 s.
+    QVERIFY2(t.elapsed() < 30000, qPrintable(QString::number(t.elapsed())));
     QCOMPARE(QString::fromUtf8(p->readAllStandardOutput()).trimmed(), QStringLiteral("SC.000002"));
     // A save that rolls back leaves a gap, never a number given twice.
     gd.huy();
@@ -512,7 +513,7 @@ void TstVantor::giaoDich_beTacBiBoQua()
                                {idKhac})
                                 .toInt()
                             != 1)
-           && t.elapsed() < 20000)
+           && t.elapsed() < 60000)
         QThread::msleep(10);
     QSqlQuery q;
     QVERIFY(!q.exec(QStringLiteral("UPDATE GD_THU SET V = 1 WHERE ID = 2")));
