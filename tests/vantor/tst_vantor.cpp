@@ -1068,6 +1068,7 @@ void TstVantor::nhapTonKho_beTac()
         std::atomic<qlonglong> maKhac{0};   // the other session's connection id
         int ketQuaKhac = -1;        // the other session's ask for the part: 0 granted, else the error
         bool khacDaCho = !beTac;    // its ask was seen waiting before the import went on
+        QString loiKhac;            // why the other session could not connect
         std::thread khac;
         int lanDau = 0;
         const auto tienDo = [&](int xong, int) {
@@ -1078,7 +1079,8 @@ void TstVantor::nhapTonKho_beTac()
             khac = std::thread([&] {
                 const QString ten = QStringLiteral("nhap_be_tac_%1").arg(beTac);
                 {
-                    QSqlDatabase db = config_sqlconnect::moKetNoi(ten, mayChu.ip(), mayChu.user, mayChu.pass, tenCsdl);
+                    QSqlDatabase db = config_sqlconnect::moKetNoi(ten, mayChu.ip(), mayChu.user, mayChu.pass, tenCsdl,
+                                                                  &loiKhac);
                     QSqlQuery q(db);
                     if (q.exec(QStringLiteral("SELECT CONNECTION_ID()")) && q.next())
                         maKhac = q.value(0).toLongLong();
@@ -1139,7 +1141,7 @@ void TstVantor::nhapTonKho_beTac()
         if (khac.joinable())
             khac.join();
         QCOMPARE(int(buoc), 2);
-        QVERIFY(khacDaCho);
+        QVERIFY2(khacDaCho, qPrintable(QStringLiteral("session %1 %2").arg(maKhac.load()).arg(loiKhac)));
         const QString moi = giaTri(QStringLiteral("SELECT COUNT(*) FROM TON_KHO WHERE SL_TON_HT = 7")).toString();
         const QString tong = giaTri(QStringLiteral("SELECT COUNT(*) FROM TON_KHO")).toString();
         if (beTac) {
