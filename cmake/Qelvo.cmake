@@ -75,14 +75,32 @@ function(qelvo_chuong_trinh name lib)
   target_link_libraries(${name} PRIVATE ${objects})
 endfunction()
 
-# qelvo_test(NAME SOURCES... [LIBS ...]): a QtTest executable registered with ctest.
+# The limits of a test on a loaded two-core machine: a whole ctest entry, and one test function
+# (one row of its data) inside it, the lower one so that QtTest names the function that hung.
+set(QELVO_TEST_TIMEOUT 1200)
+set(QELVO_TEST_FUNCTION_TIMEOUT_MS 900000)
+
+# qelvo_test(NAME SOURCES... [LIBS ...] [MATCHING regex]): a QtTest executable registered with
+# ctest; with MATCHING its entry runs only the test functions whose names match (the others run
+# in entries of qelvo_test_part).
 function(qelvo_test name)
-  cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(A "" "MATCHING" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
   target_link_libraries(${name} PRIVATE qelvo_testsupport Qt5::Test ${A_LIBS})
   target_compile_options(${name} PRIVATE -Wall -Wno-unused-parameter)
-  add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QELVO_DB_SOURCE_DIR=${QELVO_DB_SOURCE_DIR}"
-    TIMEOUT 600)
+  qelvo_test_part(${name} ${name} MATCHING "${A_MATCHING}")
+endfunction()
+
+# qelvo_test_part(NAME EXECUTABLE [MATCHING regex] [FUNCTIONS ...] [ENV ...]): a ctest entry that
+# runs the test functions of a QtTest executable whose names match the regular expression (through
+# QELVO_TEST_FUNCTIONS, so that a new function runs where its name falls), or those named, or
+# all; with more environment when given.
+function(qelvo_test_part name exe)
+  cmake_parse_arguments(A "" "MATCHING" "FUNCTIONS;ENV" ${ARGN})
+  add_test(NAME ${name} COMMAND ${exe} ${A_FUNCTIONS})
+  set(env "QT_QPA_PLATFORM=offscreen;QELVO_DB_SOURCE_DIR=${QELVO_DB_SOURCE_DIR};QTEST_FUNCTION_TIMEOUT=${QELVO_TEST_FUNCTION_TIMEOUT_MS}")
+  if(A_MATCHING)
+    list(APPEND env "QELVO_TEST_FUNCTIONS=${A_MATCHING}")
+  endif()
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env};${A_ENV}" TIMEOUT ${QELVO_TEST_TIMEOUT})
 endfunction()

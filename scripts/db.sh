@@ -4,6 +4,7 @@
 # Settings (environment):
 #   QELVO_DB_DATA  data folder            (default ~/.local/share/qelvo/mariadb)
 #   QELVO_DB_PORT  TCP port on 127.0.0.1  (default 3406)
+#   QELVO_DB_START_WAIT  seconds start waits for the server to answer (default 60)
 set -euo pipefail
 
 DATA="${QELVO_DB_DATA:-$HOME/.local/share/qelvo/mariadb}"
@@ -74,9 +75,12 @@ cmd_start() {
     --log-bin-trust-function-creators=1 &
   local pid=$!
   printf '%s\n' "$SOCK" >"$SOCKFILE"
-  for _ in $(seq 1 150); do
+  # Up to QELVO_DB_START_WAIT seconds (60 by default) of wall time, however slow the machine.
+  local ende=$((SECONDS + ${QELVO_DB_START_WAIT:-60}))
+  while :; do
     if client -e 'SELECT 1' >/dev/null 2>&1; then return 0; fi
     kill -0 "$pid" 2>/dev/null || break
+    [ "$SECONDS" -lt "$ende" ] || break
     sleep 0.2
   done
   # A server that runs but cannot be used is not left behind.

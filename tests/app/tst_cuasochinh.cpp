@@ -127,12 +127,30 @@ private slots:
     void kinhDoanh_thietKe();
     void kinhDoanh_phanQuyen_data();
     void kinhDoanh_phanQuyen();
-    void moForm_data();
-    void moForm();
+    // The opening of every action, one function for each main window.
+    void moForm_tongHop_data() { bangMoForm("QuanLyKhoMainTL"); }
+    void moForm_tongHop() { moForm(); }
+    void moForm_dichVu_data() { bangMoForm("DichVuMain"); }
+    void moForm_dichVu() { moForm(); }
+    void moForm_dichVuKV_data() { bangMoForm("DichVuMainKV"); }
+    void moForm_dichVuKV() { moForm(); }
+    void moForm_kinhDoanh_data() { bangMoForm("KinhDoanhMainWindow"); }
+    void moForm_kinhDoanh() { moForm(); }
+    void moForm_nhanSu_data() { bangMoForm("MainWindow"); }
+    void moForm_nhanSu() { moForm(); }
+    void cleanupTestCase();
 
 private:
+    void bangMoForm(const char *cuaSo);
+    void moForm();
+    // The main window the rows of one function share, and their login; both made again after
+    // a row that failed.
+    QMainWindow *cuaSoChung(const QString &ten);
+
     QTemporaryDir *m_dir = nullptr;
     QString m_old;
+    std::unique_ptr<QMainWindow> m_cuaSo;
+    QString m_tenCuaSo;
 };
 
 void TstCuaSoChinh::init()
@@ -140,13 +158,55 @@ void TstCuaSoChinh::init()
     m_dir = new QTemporaryDir();
     m_old = QDir::currentPath();
     QDir::setCurrent(m_dir->path());
-    Common::xoaNguoiDung();
+    // The rows that share a window share its login too.
+    if (!m_cuaSo)
+        Common::xoaNguoiDung();
 }
 
 void TstCuaSoChinh::cleanup()
 {
+    if (m_cuaSo) {
+        // What a row left open goes, so that the next row starts from the bare window.
+        QMdiArea *mdi = m_cuaSo->findChild<QMdiArea *>(QStringLiteral("mdiArea"));
+        QList<QPointer<QWidget>> con;
+        if (mdi)
+            for (QMdiSubWindow *k : mdi->subWindowList())
+                con << k;
+        for (QWidget *t : QApplication::topLevelWidgets())
+            if (t != m_cuaSo.get() && t->isVisible())
+                con << t;
+        for (const QPointer<QWidget> &x : qAsConst(con))
+            if (x)
+                x->close();
+        const bool het = QTest::qWaitFor([&] {
+            return (!mdi || mdi->subWindowList().isEmpty())
+                   && std::all_of(con.cbegin(), con.cend(), [](const QPointer<QWidget> &x) { return !x || !x->isVisible(); });
+        }, 30000);
+        if (QTest::currentTestFailed() || !het)
+            m_cuaSo.reset();
+    }
     QDir::setCurrent(m_old);
     delete m_dir;
+}
+
+void TstCuaSoChinh::cleanupTestCase()
+{
+    m_cuaSo.reset();
+}
+
+QMainWindow *TstCuaSoChinh::cuaSoChung(const QString &ten)
+{
+    if (!m_cuaSo || m_tenCuaSo != ten) {
+        m_cuaSo.reset();
+        if (!dangNhapVoiQuyen(QStringLiteral("admin-mo"), {QUYEN_001, QUYEN_QL_HD, QUYEN_QL_THU_VIEC}))
+            return nullptr;
+        m_cuaSo = taoCuaSo(ten);
+        m_tenCuaSo = ten;
+        if (auto *hr = qobject_cast<MainWindow *>(m_cuaSo.get()))
+            hr->capnhatPhanQuyen(QStringLiteral("admin-mo"));
+        m_cuaSo->show();
+    }
+    return m_cuaSo.get();
 }
 
 void TstCuaSoChinh::cuaSoTheoTen_data()
@@ -412,12 +472,17 @@ void TstCuaSoChinh::kinhDoanh_phanQuyen()
 
 // Ways of opening: 'c' sub-window, 'h' modal dialog deleted when closed, 'r' separate window,
 // 'x' modal, deleted after, 'k' modeless over the window, deleted when closed.
-void TstCuaSoChinh::moForm_data()
+void TstCuaSoChinh::bangMoForm(const char *cuaSoCuaHam)
 {
     QTest::addColumn<QString>("cuaSo");
     QTest::addColumn<QString>("hanhDong");
     QTest::addColumn<QString>("lop");
     QTest::addColumn<char>("cach");
+    const auto them = [cuaSoCuaHam](const char *w, const char *hanhDong, const char *lop, char cach) {
+        if (qstrcmp(w, cuaSoCuaHam) == 0)
+            QTest::addRow("%s %s", w, hanhDong) << QString::fromLatin1(w) << QString::fromLatin1(hanhDong)
+                                                << QString::fromLatin1(lop) << cach;
+    };
     const QList<std::tuple<const char *, const char *, char>> chung = {
         {"actionTiepXucKhachHang", "KD_TiepXucKhachHang", 'c'},
         {"actionC_i_t_SQL", "Dialog_setting", 'h'},
@@ -454,7 +519,7 @@ void TstCuaSoChinh::moForm_data()
     };
     for (const char *w : {"QuanLyKhoMainTL", "DichVuMain", "DichVuMainKV", "KinhDoanhMainWindow"})
         for (const auto &r : chung)
-            QTest::addRow("%s %s", w, std::get<0>(r)) << w << std::get<0>(r) << std::get<1>(r) << std::get<2>(r);
+            them(w, std::get<0>(r), std::get<1>(r), std::get<2>(r));
     // Only the sales window has no service customer register.
     const QList<std::tuple<const char *, const char *, char>> dichVu = {
         {"actionKh_ch_h_ng", "DV_HoSoKhachHang", 'c'},
@@ -489,36 +554,36 @@ void TstCuaSoChinh::moForm_data()
     };
     for (const char *w : {"QuanLyKhoMainTL", "DichVuMain", "DichVuMainKV"})
         for (const auto &r : dichVu)
-            QTest::addRow("%s %s", w, std::get<0>(r)) << w << std::get<0>(r) << std::get<1>(r) << std::get<2>(r);
+            them(w, std::get<0>(r), std::get<1>(r), std::get<2>(r));
     // The HR window; 'p': modal without a parent.
-    QTest::newRow("MainWindow actionNhapHang") << "MainWindow" << "actionNhapHang" << "FormChamCong" << 'c';
-    QTest::newRow("MainWindow actionNgay_phep") << "MainWindow" << "actionNgay_phep" << "DialogXemNgayNghiConLai" << 'p';
+    them("MainWindow", "actionNhapHang", "FormChamCong", 'c');
+    them("MainWindow", "actionNgay_phep", "DialogXemNgayNghiConLai", 'p');
     // The combined window has no contract list.
     for (const char *w : {"DichVuMain", "DichVuMainKV", "KinhDoanhMainWindow"})
-        QTest::addRow("%s actionXemHopDong", w) << w << "actionXemHopDong" << "KD_HoSoHopDongMuaBan" << 'c';
+        them(w, "actionXemHopDong", "KD_HoSoHopDongMuaBan", 'c');
     for (const char *w : {"DichVuMain", "DichVuMainKV"})
-        QTest::addRow("%s actionPhieuBanPT", w) << w << "actionPhieuBanPT" << "DV_HoSoBanVt" << 'c';
+        them(w, "actionPhieuBanPT", "DV_HoSoBanVt", 'c');
     // The combined window's "Phiếu bán" is the repair-order register.
-    QTest::newRow("QuanLyKhoMainTL actionPhieuBanPT") << "QuanLyKhoMainTL" << "actionPhieuBanPT" << "DV_HoSoSuaChua" << 'c';
-    QTest::newRow("DichVuMain actionQu_n_huy_n") << "DichVuMain" << "actionQu_n_huy_n" << "DanhMucQuanHuyen" << 'c';
-    QTest::newRow("DichVuMain actionTh_nh_ph") << "DichVuMain" << "actionTh_nh_ph" << "DanhMucThanhPho" << 'c';
-    QTest::newRow("DichVuMain actionNghi_p_v") << "DichVuMain" << "actionNghi_p_v" << "HS_NghiepVu" << 'k';
-    QTest::newRow("DichVuMain actionN_i_mua_xe") << "DichVuMain" << "actionN_i_mua_xe" << "HS_NoiMuaXe" << 'h';
-    QTest::newRow("DichVuMain actionHoa_don_xuat") << "DichVuMain" << "actionHoa_don_xuat" << "DV_HoSoXuatHoaDon" << 'c';
-    QTest::newRow("DichVuMain actionXeDaHoanTat") << "DichVuMain" << "actionXeDaHoanTat" << "DV_HoSoXeHoanTat" << 'c';
+    them("QuanLyKhoMainTL", "actionPhieuBanPT", "DV_HoSoSuaChua", 'c');
+    them("DichVuMain", "actionQu_n_huy_n", "DanhMucQuanHuyen", 'c');
+    them("DichVuMain", "actionTh_nh_ph", "DanhMucThanhPho", 'c');
+    them("DichVuMain", "actionNghi_p_v", "HS_NghiepVu", 'k');
+    them("DichVuMain", "actionN_i_mua_xe", "HS_NoiMuaXe", 'h');
+    them("DichVuMain", "actionHoa_don_xuat", "DV_HoSoXuatHoaDon", 'c');
+    them("DichVuMain", "actionXeDaHoanTat", "DV_HoSoXeHoanTat", 'c');
     for (const char *w : {"QuanLyKhoMainTL", "DichVuMain"})
-        QTest::addRow("%s actionPhuTungNoKhach", w) << w << "actionPhuTungNoKhach" << "DV_HoSoNoKhach" << 'c';
-    QTest::newRow("DichVuMain actionHoa_don_ho_n_t_t") << "DichVuMain" << "actionHoa_don_ho_n_t_t" << "DV_HoSoHoaDonDaThuTien" << 'c';
-    QTest::newRow("MainWindow actionTh_ng_n_h_ng") << "MainWindow" << "actionTh_ng_n_h_ng" << "FormQuanLyQuyetDinh" << 'r';
-    QTest::newRow("MainWindow actionNgh_l_u") << "MainWindow" << "actionNgh_l_u" << "FormNghiLuu" << 'r';
-    QTest::newRow("MainWindow actionHop_dong") << "MainWindow" << "actionHop_dong" << "FormQuanLyHopDong" << 'c';
-    QTest::newRow("MainWindow actionImport_hop_dong") << "MainWindow" << "actionImport_hop_dong" << "QFileDialog" << 'h';
-    QTest::newRow("MainWindow actionTuy_n_nh_n_vi_n") << "MainWindow" << "actionTuy_n_nh_n_vi_n" << "FormTuyenNhanVien" << 'r';
-    QTest::newRow("MainWindow actionMo_form_bao_tri") << "MainWindow" << "actionMo_form_bao_tri" << "DialogBaoTri" << 'k';
-    QTest::newRow("MainWindow actionHoc_thu_viec") << "MainWindow" << "actionHoc_thu_viec" << "FormQuanLyHocThuViec" << 'c';
-    QTest::newRow("MainWindow actionQuan_Ly_Luong") << "MainWindow" << "actionQuan_Ly_Luong" << "FormQuanLyLuong" << 'c';
-    QTest::newRow("MainWindow actionL_ng_theo_ph_ng") << "MainWindow" << "actionL_ng_theo_ph_ng" << "BaoCaoLuong" << 'r';
-    QTest::newRow("MainWindow actionT_ng_l_ng") << "MainWindow" << "actionT_ng_l_ng" << "tong_hop_luong_phong_ban" << 'h';
+        them(w, "actionPhuTungNoKhach", "DV_HoSoNoKhach", 'c');
+    them("DichVuMain", "actionHoa_don_ho_n_t_t", "DV_HoSoHoaDonDaThuTien", 'c');
+    them("MainWindow", "actionTh_ng_n_h_ng", "FormQuanLyQuyetDinh", 'r');
+    them("MainWindow", "actionNgh_l_u", "FormNghiLuu", 'r');
+    them("MainWindow", "actionHop_dong", "FormQuanLyHopDong", 'c');
+    them("MainWindow", "actionImport_hop_dong", "QFileDialog", 'h');
+    them("MainWindow", "actionTuy_n_nh_n_vi_n", "FormTuyenNhanVien", 'r');
+    them("MainWindow", "actionMo_form_bao_tri", "DialogBaoTri", 'k');
+    them("MainWindow", "actionHoc_thu_viec", "FormQuanLyHocThuViec", 'c');
+    them("MainWindow", "actionQuan_Ly_Luong", "FormQuanLyLuong", 'c');
+    them("MainWindow", "actionL_ng_theo_ph_ng", "BaoCaoLuong", 'r');
+    them("MainWindow", "actionT_ng_l_ng", "tong_hop_luong_phong_ban", 'h');
 }
 
 void TstCuaSoChinh::moForm()
@@ -527,19 +592,17 @@ void TstCuaSoChinh::moForm()
     QFETCH(QString, hanhDong);
     QFETCH(QString, lop);
     QFETCH(char, cach);
-    QVERIFY(dangNhapVoiQuyen(QStringLiteral("admin-mo"), {QUYEN_001, QUYEN_QL_HD, QUYEN_QL_THU_VIEC}));
-    std::unique_ptr<QMainWindow> w = taoCuaSo(cuaSo);
-    if (auto *hr = qobject_cast<MainWindow *>(w.get()))
-        hr->capnhatPhanQuyen(QStringLiteral("admin-mo"));
-    w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-    QAction *a = ::hanhDong(w.get(), hanhDong);
+    QMainWindow *w = cuaSoChung(cuaSo);
+    QVERIFY(w);
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QAction *a = ::hanhDong(w, hanhDong);
     QVERIFY(a);
     auto cungLop = [&lop](QWidget *x) { return QString::fromLatin1(x->metaObject()->className()) == lop; };
 
     if (cach == 'c') {
         // Pressed twice: one sub-window, maximised; closed, it is gone and built anew.
-        QMdiArea *mdi = tim<QMdiArea>(w.get(), QStringLiteral("mdiArea"));
+        QMdiArea *mdi = tim<QMdiArea>(w, QStringLiteral("mdiArea"));
+        QVERIFY(mdi->subWindowList().isEmpty());
         a->trigger();
         a->trigger();
         QCOMPARE(mdi->subWindowList().size(), 1);
@@ -566,7 +629,7 @@ void TstCuaSoChinh::moForm()
         }
         QCOMPARE(moi.size(), 2);
         for (const QPointer<QWidget> &x : moi) {
-            QCOMPARE(x->parentWidget(), cach == 'r' ? nullptr : static_cast<QWidget *>(w.get()));
+            QCOMPARE(x->parentWidget(), cach == 'r' ? nullptr : static_cast<QWidget *>(w));
             QVERIFY(!x->isModal());
             x->close();
         }
@@ -590,7 +653,7 @@ void TstCuaSoChinh::moForm()
     QVERIFY(hop.isNull());
     // The catalogues share one meta-object, so the C++ type tells them apart.
     QVERIFY2(kieu.contains(QString::number(lop.size()) + lop), qPrintable(kieu));
-    QCOMPARE(cha, cach == 'p' ? nullptr : static_cast<QWidget *>(w.get()));
+    QCOMPARE(cha, cach == 'p' ? nullptr : static_cast<QWidget *>(w));
 }
 
 QELVO_TEST_MAIN(TstCuaSoChinh)

@@ -1032,7 +1032,7 @@ void tst_chamcong::nhapBoQuaDaKhoa()
     for (int i = 0; i < cho.size(); ++i)
         QCOMPARE(tim<QPushButton>(&f, QLatin1String(nut[i]))->geometry(), cho.at(i));
     QCOMPARE(tim<QProgressBar>(&f, "progressBar")->maximum(), 150);   // the workbook's rows
-    QTRY_VERIFY_WITH_TIMEOUT(tim<QProgressBar>(&f, "progressBar")->isHidden(), 8000);
+    QTRY_VERIFY_WITH_TIMEOUT(tim<QProgressBar>(&f, "progressBar")->isHidden(), 60000);
 }
 
 void tst_chamcong::ngayNghi_data()

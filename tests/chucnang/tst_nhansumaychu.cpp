@@ -489,7 +489,8 @@ void tst_nhansumaychu::timSauKhoiDongLai()
         f.reset(tao());
         f->show();
     }
-    auto tim1 = [&]() {
+    // choMs: how long a message that must come may take; one that must not is looked for 300 ms.
+    auto tim1 = [&](int choMs = 300) {
         DialogResponder r;
         if (moLai) {
             f.reset(tao());
@@ -497,7 +498,7 @@ void tst_nhansumaychu::timSauKhoiDongLai()
         } else {
             bam(f.get(), QStringLiteral("pushButtonTim"));
         }
-        r.waitFor(1, 300);
+        r.waitFor(1, choMs);
         return r.seen.isEmpty() ? QString() : r.last().text;
     };
     auto m = [&]() { return tim<QAbstractItemView>(f.get(), luoi)->model(); };
@@ -511,7 +512,7 @@ void tst_nhansumaychu::timSauKhoiDongLai()
     QCOMPARE(cotMa(m(), 0), QStringList{"NV1"});
 
     mayChuRieng()->giet();
-    chu = tim1();
+    chu = tim1(30000);
     QVERIFY2(chu.startsWith(QStringLiteral("Không đọc được danh sách.\n")), qPrintable(chu));
     QVERIFY2(chu.contains(QStringLiteral("Không kết nối được máy chủ cơ sở dữ liệu")), qPrintable(chu));
     QCOMPARE(m()->rowCount(), 0);

@@ -833,7 +833,7 @@ void tst_tuyendung::hieuUng()
         QCOMPARE(d.hieuUngDanhSach()->targetObject(), d.danhSach());
         QCOMPARE(d.hieuUngDanhSach()->endValue().toRect().size(), tim<QWidget>(&d, QStringLiteral("widget"))->size());
         QCOMPARE(d.hieuUngNut()->endValue().toRect(), QRect(-200, 250, 100, 30));
-        QTRY_COMPARE_WITH_TIMEOUT(d.nhom()->state(), QAbstractAnimation::Stopped, 3000);
+        QTRY_COMPARE_WITH_TIMEOUT(d.nhom()->state(), QAbstractAnimation::Stopped, 30000);
         QVERIFY(d.danhSach()->isVisible());
     }
     // The panel's OK and Cancel do nothing.

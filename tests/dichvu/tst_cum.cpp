@@ -204,8 +204,10 @@ void tst_cum::luuHaiNut()
 void tst_cum::nhapTonKhoHaiNut()
 {
     const QString a = soTon(QStringLiteral("NA"), 600, 3), b = soTon(QStringLiteral("NB"), 600, 4);
-    for (const QString &tep : {a, b})
+    for (const QString &tep : {a, b}) {
         QFile::remove(tep + QStringLiteral(".dang-nhap"));
+        QFile::remove(tep + QStringLiteral(".gan-xong"));
+    }
     const QStringList ra = doiCon({chayCon(this, QStringLiteral("--nut-nhap"), 0, a, b),
                                    chayCon(this, QStringLiteral("--nut-nhap"), 1, b, a)});
     QList<int> lan;
@@ -230,6 +232,7 @@ void tst_cum::nhapTonKhoHaiNut()
     for (const QString &tep : {a, b}) {
         QFile::remove(tep);
         QFile::remove(tep + QStringLiteral(".dang-nhap"));
+        QFile::remove(tep + QStringLiteral(".gan-xong"));
     }
 }
 
@@ -358,7 +361,8 @@ void tst_cum::soBaNut()
 //               prints "luu <kind> ok <id>" or "luu <kind> tuchoi <message>" for each;
 //   --nut-nhap  imports the workbook QELVO_CON_TEP; at its first row it says so (a file
 //               beside the workbook) and waits for the import of QELVO_CON_TEP_KHAC to be
-//               there too, so that both run at once; prints "nhap ok <attempts>" or
+//               there too, and again at its last row, so that both run at once; prints
+//               "nhap ok <attempts>" or
 //               "nhap loi <message>";
 //   --nut-xuat  loads the repair order SC_XUAT into a new issue slip, says so (the file
 //               QELVO_CON_TEP) and waits for QELVO_CON_TEP_KHAC, then saves; prints
@@ -383,12 +387,23 @@ static int con(const QByteArray &cheDo)
         int lan = 0;
         const QString tep = qEnvironmentVariable("QELVO_CON_TEP");
         const QString khac = qEnvironmentVariable("QELVO_CON_TEP_KHAC") + QStringLiteral(".dang-nhap");
-        const KetQuaNhapTonKho kq = DichVu::nhapTonKho(tep, [&](int xong, int) {
+        const QString khacGanXong = qEnvironmentVariable("QELVO_CON_TEP_KHAC") + QStringLiteral(".gan-xong");
+        bool daHen = false;
+        const KetQuaNhapTonKho kq = DichVu::nhapTonKho(tep, [&](int xong, int tong) {
             if (xong == 1 && ++lan == 1) {
                 QFile(tep + QStringLiteral(".dang-nhap")).open(QIODevice::WriteOnly);
                 for (int i = 0; i < 600 && !QFile::exists(khac); ++i)
                     QThread::msleep(50);
-                QThread::msleep(300);
+            }
+            // The first attempt reaches its last row only once the other's has too: both hold
+            // their writes when the first commits, however the machine spaced them.
+            if (lan == 1 && xong == tong && !daHen) {
+                daHen = true;
+                QFile(tep + QStringLiteral(".gan-xong")).open(QIODevice::WriteOnly);
+                QElapsedTimer t;
+                t.start();
+                while (!QFile::exists(khacGanXong) && t.elapsed() < 120000)
+                    QThread::msleep(20);
             }
             return true;
         });

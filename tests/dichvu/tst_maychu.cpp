@@ -102,7 +102,8 @@ int soDong(const QString &id)
 // A new request of one line saved on a paused server, every connection (the numbering one
 // too) opened anew under the limits given: the time from the press to the message, and the
 // message in *chu (empty when none came). The server runs again afterwards.
-qint64 luuKhiTamDung(int ketNoi, int docGhi, const QString &so, const QString &sc, QString *chu)
+// The limits given, on every connection open now too.
+void datThoiHanMoLai(int ketNoi, int docGhi)
 {
     config_sqlconnect::datThoiHan(ketNoi, docGhi);
     for (const QString &ten : QSqlDatabase::connectionNames()) {
@@ -112,6 +113,11 @@ qint64 luuKhiTamDung(int ketNoi, int docGhi, const QString &so, const QString &s
             config_sqlconnect::moKetNoi(db);
         }
     }
+}
+
+qint64 luuKhiTamDung(int ketNoi, int docGhi, const QString &so, const QString &sc, QString *chu)
+{
+    datThoiHanMoLai(ketNoi, docGhi);
     DV_DeNghiTT d{QString()};
     themDong(d, so, sc);
     TiepTucKhiRa tiep;
@@ -910,7 +916,7 @@ void tst_maychu::khongTraLoi()
     QVERIFY2(chu.contains(QStringLiteral("Máy chủ cơ sở dữ liệu không trả lời")), qPrintable(chu));
     QVERIFY(chu.contains(QStringLiteral("thử lại")));
     config_sqlconnect::datThoiHan(0, 0);
-    QTest::qWait(3100);   // past the spared repeat of the silent reopen
+    config_sqlconnect::quenLanMoHong();
     // Answering again: the request, entered anew, is stored.
     DV_DeNghiTT lai{QString()};
     QVERIFY(themDong(lai, so, sc));
@@ -944,11 +950,9 @@ void tst_maychu::moDanhSach()
     QFETCH(QString, cuaSo);
     QFETCH(QStringList, phaiCo);
     QVERIFY(dangNhapTatCa());
-    // Short limits, so that a silent server costs a second, not a minute.
-    config_sqlconnect::datThoiHan(1, 1);
-    QSqlDatabase db = QSqlDatabase::database();
-    db.close();
-    QVERIFY(config_sqlconnect::moKetNoi(db));
+    // Short limits on every connection, so that a silent server costs a second, not a minute.
+    datThoiHanMoLai(1, 1);
+    QVERIFY(QSqlDatabase::database().isOpen());
 
     std::unique_ptr<QMainWindow> w = taoCuaSoChinh(cuaSo);
     w->resize(1280, 800);
@@ -1009,7 +1013,8 @@ void tst_maychu::moDanhSach()
         moHet(QStringLiteral("paused"), false);
         mayChuRieng()->tiepTuc();
     }
-    QTest::qWait(3100);   // past the spared repeat of the silent reopen
+    // Answering again: the next reopen meets it, not the failure spared from the pause.
+    config_sqlconnect::quenLanMoHong();
     moHet(QStringLiteral("resumed"), true);
     if (coTrangThai)
         QVERIFY2(thanhTrangThai(w.get()).startsWith(QStringLiteral("Đã kết nối. ")), qPrintable(thanhTrangThai(w.get())));
@@ -1225,13 +1230,14 @@ void tst_maychu::soDangKy()
         }
         return a;
     };
-    auto bamVaDoi = [](QWidget *f, const QString &nut) {
+    // choMs: how long a message that must come may take; one that must not is looked for 300 ms.
+    auto bamVaDoi = [](QWidget *f, const QString &nut, int choMs = 300) {
         DialogResponder r;
         if (nut == QLatin1String("F5"))
             QTest::keyClick(f, Qt::Key_F5);
         else
             bam(f, nut);
-        r.waitFor(1, 300);
+        r.waitFor(1, choMs);
         return r.seen.isEmpty() ? QString() : r.last().text;
     };
     // As on any day.
@@ -1243,7 +1249,7 @@ void tst_maychu::soDangKy()
 
     TiepTucKhiRa tiep;
     mayChuRieng()->giet();
-    QString chu = bamVaDoi(f.data(), lamMoi);
+    QString chu = bamVaDoi(f.data(), lamMoi, 30000);
     QVERIFY2(chu.contains(QStringLiteral("Không kết nối được máy chủ cơ sở dữ liệu")), qPrintable(chu));
     Anh a = chup(f.data(), luoi);
     QCOMPARE(a.cot, dau.cot);
@@ -1257,7 +1263,7 @@ void tst_maychu::soDangKy()
         DialogResponder r;
         moi.reset(tao());
         moi->show();
-        QVERIFY(r.waitFor(1, 2000));
+        QVERIFY(r.waitFor(1, 30000));
         QVERIFY2(r.seen.first().text.contains(QStringLiteral("kết nối")), qPrintable(r.seen.first().text));
     }
     a = chup(moi.data(), luoi);
@@ -1290,7 +1296,7 @@ void tst_maychu::soDangKy()
     }
     QCOMPARE(chup(f.data(), luoi).tieuDe, dau.tieuDe);
     mayChuRieng()->tiepTuc();
-    QTest::qWait(3100);   // past the spared repeat of the silent reopen
+    config_sqlconnect::quenLanMoHong();
     {
         DialogResponder r;
         QTest::keyClick(o, goLaTim ? Qt::Key_Backspace : Qt::Key_Return);
@@ -1320,11 +1326,11 @@ void tst_maychu::docMotLan()
     const int tatCa = giaTri(QStringLiteral("SELECT COUNT(*) FROM ") + bang).toInt();
     QVERIFY(tatCa > 0);
     std::unique_ptr<QWidget> f;
-    auto mo = [&]() {
+    auto mo = [&](int choMs = 300) {
         DialogResponder r;
         f.reset(loai == 0 ? static_cast<QWidget *>(new KD_HoSoPhanBoXe) : new KD_BangTienDoHopDong);
         f->show();
-        r.waitFor(1, 300);
+        r.waitFor(1, choMs);
         return r.seen.isEmpty() ? QString() : r.last().text;
     };
     auto dong = [&f]() { return tim<QTreeView>(f.get(), QStringLiteral("treeView"))->model()->rowCount(); };
@@ -1336,7 +1342,7 @@ void tst_maychu::docMotLan()
     QCOMPARE(dong(), tatCa);
 
     mayChuRieng()->giet();
-    chu = mo();
+    chu = mo(30000);
     QVERIFY2(chu.contains(QStringLiteral("Không kết nối được máy chủ cơ sở dữ liệu")), qPrintable(chu));
     QCOMPARE(dong(), 0);
 
@@ -1667,13 +1673,15 @@ void tst_maychu::choTrongHan()
 {
     const QString so = QStringLiteral("SC.995");
     const QString sc = taoPhieuSC(so);
-    const int gioiHan = 6;
+    const int ketNoi = 3, gioiHan = 6;
     QString chu;
-    const qint64 cho = luuKhiTamDung(2, gioiHan, so, sc, &chu);
+    const qint64 cho = luuKhiTamDung(ketNoi, gioiHan, so, sc, &chu);
     config_sqlconnect::datThoiHan(0, 0);
     QVERIFY2(chu.contains(QStringLiteral("Máy chủ cơ sở dữ liệu không trả lời")), qPrintable(chu));
-    QVERIFY2(cho < gioiHan * 1000 + 700, qPrintable(QString::number(cho)));
-    QTest::qWait(3100);   // past the spared repeat of the silent reopen
+    // Both waits at the full read limit would take gioiHan + ketNoi seconds; a loaded machine
+    // adds to the wait within it.
+    QVERIFY2(cho < (gioiHan + ketNoi) * 1000 - 1000, qPrintable(QString::number(cho)));
+    config_sqlconnect::quenLanMoHong();
     QVERIFY(config_sqlconnect::kiemTraKetNoi(QSqlDatabase::database()));
 }
 

@@ -14,6 +14,8 @@
 #include <QRegularExpression>
 #include <QSqlQuery>
 
+#include <csignal>
+
 using namespace TestSupport;
 
 class TstCaiDat : public QObject
@@ -397,8 +399,23 @@ void TstCaiDat::khoiTaoMayChuHong()
     QVERIFY(QDir().mkpath(lenh));
     const QString pidGia = tam.filePath(QStringLiteral("gia.pid"));
     QVERIFY(ghiLenh(lenh, QStringLiteral("mariadb-install-db"), caiDat));
-    // A server that runs and never answers; the client never reaches it.
-    QVERIFY(ghiLenh(lenh, QStringLiteral("mariadbd"), "echo $$ > '" + pidGia.toUtf8() + "'; exec sleep 120\n"));
+    // A server that runs and never answers until it is stopped; the client never reaches it.
+    QVERIFY(ghiLenh(lenh, QStringLiteral("mariadbd"), "echo $$ > '" + pidGia.toUtf8() + "'; exec sleep infinity\n"));
+    // Not left behind when the script failed to stop it.
+    struct DungGia
+    {
+        QString tep;
+        ~DungGia()
+        {
+            QFile f(tep);
+            if (!f.open(QIODevice::ReadOnly))
+                return;
+            const QByteArray pid = f.readAll().trimmed();
+            QFile cmd(QStringLiteral("/proc/%1/cmdline").arg(QString::fromLatin1(pid)));
+            if (cmd.open(QIODevice::ReadOnly) && cmd.readAll().startsWith("sleep"))
+                ::kill(pid_t(pid.toLongLong()), SIGKILL);
+        }
+    } dungGia{pidGia};
     QVERIFY(ghiLenh(lenh, QStringLiteral("mariadb"), "exit 1\n"));
     const QString data = tam.filePath(QStringLiteral("data"));
     const auto dbSh = [&](const QString &viec, const QByteArray &caiDatLan) {
@@ -409,10 +426,16 @@ void TstCaiDat::khoiTaoMayChuHong()
         e.insert(QStringLiteral("QELVO_DB_DATA"), data);
         e.insert(QStringLiteral("QELVO_DB_PORT"), QStringLiteral("1"));
         e.insert(QStringLiteral("QELVO_DB_SOCKET"), tam.filePath(QStringLiteral("s.sock")));
+        // The wait for an answer is what gives up, not its length: a short one.
+        e.insert(QStringLiteral("QELVO_DB_START_WAIT"), QStringLiteral("2"));
         p.setProcessEnvironment(e);
         p.setProcessChannelMode(QProcess::MergedChannels);
         p.start(QStringLiteral("bash"), {QStringLiteral(QELVO_SCRIPTS_DIR) + QStringLiteral("/db.sh"), viec});
-        p.waitForFinished(120000);
+        if (!p.waitForFinished(240000)) {
+            p.kill();
+            p.waitForFinished();
+            return qMakePair(-1, QStringLiteral("db.sh did not finish: ") + QString::fromUtf8(p.readAll()));
+        }
         return qMakePair(p.exitCode(), QString::fromUtf8(p.readAll()));
     };
     if (!chay) {

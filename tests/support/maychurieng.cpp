@@ -1,6 +1,7 @@
 #include "maychurieng.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSet>
 #include <QThread>
@@ -107,7 +108,9 @@ bool MayChuRieng::batDau(QString *loi)
 
 bool MayChuRieng::choTraLoi(QString *loi)
 {
-    for (int i = 0; i < m_choGiay * 10; ++i) {
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < m_choGiay * 1000) {
         if (lenh(QStringLiteral("SELECT 1"), nullptr))
             return true;
         if (m_p.state() == QProcess::NotRunning)
@@ -128,23 +131,41 @@ void MayChuRieng::giet()
     }
 }
 
+namespace {
+
+// Whether the process is stopped by a signal, from its state in /proc.
+bool dangDung(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray s = stat.readAll();
+    const int ngoac = s.lastIndexOf(')');
+    return ngoac > 0 && s.mid(ngoac + 2, 1) == "T";
+}
+
+// Until the process is (or is no longer) stopped; the signals are not synchronous.
+bool choDung(qint64 pid, bool dung)
+{
+    QElapsedTimer t;
+    t.start();
+    while (dangDung(pid) != dung) {
+        if (t.elapsed() > 60000)
+            return false;
+        QThread::msleep(5);
+    }
+    return true;
+}
+
+} // namespace
+
 bool MayChuRieng::tamDung()
 {
     if (m_p.state() != QProcess::Running)
         return false;
     ::kill(pid_t(m_p.processId()), SIGSTOP);
     m_dung = true;
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(m_p.processId()));
-    for (int i = 0; i < 500; ++i) {
-        stat.open(QIODevice::ReadOnly);
-        const QByteArray s = stat.readAll();
-        stat.close();
-        const int ngoac = s.lastIndexOf(')');
-        if (ngoac > 0 && s.mid(ngoac + 2, 1) == "T")
-            return true;
-        QThread::msleep(10);
-    }
-    return false;
+    return choDung(m_p.processId(), true);
 }
 
 void MayChuRieng::tiepTuc()
@@ -152,6 +173,7 @@ void MayChuRieng::tiepTuc()
     if (m_dung) {
         ::kill(pid_t(m_p.processId()), SIGCONT);
         m_dung = false;
+        choDung(m_p.processId(), false);
     }
 }
 

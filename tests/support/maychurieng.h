@@ -34,6 +34,7 @@ public:
     void giet();
     // SIGSTOP, and back only once the server has stopped (the signal is not synchronous).
     bool tamDung();
+    // SIGCONT, and back once the server runs again.
     void tiepTuc();
     void dung() { giet(); }
 
@@ -71,7 +72,7 @@ private:
     QStringList m_themThamSo;        // the node options of a cluster
     QProcessEnvironment m_moiTruong = QProcessEnvironment::systemEnvironment();
     bool m_caiDat = true;            // false: a joining node, its data comes from the cluster
-    int m_choGiay = 30;
+    int m_choGiay = 120;             // for an answer after a start (crash recovery on a loaded machine)
 };
 
 // A cluster (Galera) of private servers on loopback, one machine: the first node founds

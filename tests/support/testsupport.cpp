@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMetaMethod>
 #include <QRegularExpression>
 #include <typeinfo>
 #include <QPushButton>
@@ -607,6 +608,32 @@ bool dangNhapVoiPhong(const QString &user, const QStringList &codes, const QMap<
                                   "(SELECT NHOMQUYENID FROM THUOC_NHOM WHERE USERNAME = ?)"),
                    {taiLieuQuyen(codes, phong), user})
            && Common::napQuyen(user);
+}
+
+QStringList thamSoChay(const QObject *o, int argc, char *argv[])
+{
+    QStringList ra;
+    for (int i = 0; i < argc; ++i)
+        ra << QString::fromLocal8Bit(argv[i]);
+    const QString mau = qEnvironmentVariable("QELVO_TEST_FUNCTIONS");
+    if (argc > 1 || mau.isEmpty())
+        return ra;
+    const QRegularExpression re(mau);
+    const QMetaObject *m = o->metaObject();
+    QStringList ham;
+    for (int i = m->methodOffset(); i < m->methodCount(); ++i) {
+        const QMetaMethod h = m->method(i);
+        const QString ten = QString::fromLatin1(h.name());
+        // As QtTest takes them: private slots without arguments, other than its own hooks.
+        if (h.methodType() != QMetaMethod::Slot || h.access() != QMetaMethod::Private || h.parameterCount() != 0
+            || ten.endsWith(QLatin1String("_data"))
+            || QStringList{"initTestCase", "cleanupTestCase", "init", "cleanup"}.contains(ten))
+            continue;
+        if (re.match(ten).hasMatch())
+            ham << ten;
+    }
+    // None: QtTest names the pattern as an unknown function and fails, rather than run them all.
+    return ra + (ham.isEmpty() ? QStringList{mau} : ham);
 }
 
 // --- DialogResponder ------------------------------------------------------------

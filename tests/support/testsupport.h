@@ -264,6 +264,11 @@ void moMoiForm(QMainWindow *w, const KiemForm &kiem, QSet<QString> *daXem, const
 } // namespace TestSupport
 
 namespace TestSupport {
+// The command line of a test run: argv; when it holds nothing more and QELVO_TEST_FUNCTIONS is
+// set, also the test functions of o whose names match that regular expression (a ctest entry
+// that runs a part of an executable; a function added later runs in the part its name matches).
+QStringList thamSoChay(const QObject *o, int argc, char *argv[]);
+
 // Sets up the test database, runs the test object T, drops the database.
 // A missing or unreachable server fails the executable; it never skips.
 template <class T>
@@ -278,7 +283,7 @@ int chayBoKiemThu(const QString &baseName, int argc, char *argv[])
     int rc;
     {
         T tc;
-        rc = QTest::qExec(&tc, argc, argv);
+        rc = QTest::qExec(&tc, thamSoChay(&tc, argc, argv));
     }
     csdl.xoa();
     return rc;

@@ -438,7 +438,8 @@ void TstVantor::getIndex_trongGiaoDich()
     QProcess *p = chayCon(this, QStringLiteral("--con-trong-giao-dich"), QStringLiteral("PHIEU_THU"));
     QVERIFY(p->waitForFinished(60000));
     QCOMPARE(p->exitCode(), 0);
-    QVERIFY2(t.elapsed() < 4000, qPrintable(QString::number(t.elapsed())));
+    // A draw that waited for this save would fail at its lock wait or take the server's 50 s.
+    QVERIFY2(t.elapsed() < 30000, qPrintable(QString::number(t.elapsed())));
     QCOMPARE(QString::fromUtf8(p->readAllStandardOutput()).trimmed(), QStringLiteral("SC.000002"));
     // A save that rolls back leaves a gap, never a number given twice.
     gd.huy();
@@ -515,7 +516,7 @@ void TstVantor::giaoDich_beTacBiBoQua()
                                {idKhac})
                                 .toInt()
                             != 1)
-           && t.elapsed() < 20000)
+           && t.elapsed() < 60000)
         QThread::msleep(10);
     QSqlQuery q;
     QVERIFY(!q.exec(QStringLiteral("UPDATE GD_THU SET V = 1 WHERE ID = 2")));
@@ -1139,7 +1140,11 @@ void TstVantor::nhapTonKho_beTac()
         QVERIFY(chay(QStringLiteral("DELETE FROM TON_KHO")));
         QVERIFY(chay(QStringLiteral("INSERT INTO TON_KHO (VTPTID, KHOID, SL_TON_HT) VALUES ") + cu.join(", ")));
         std::atomic<int> buoc{0};   // 1: the stock row is held; 2: the session is done
+        std::atomic<bool> nhapXong{false};
+        std::atomic<qlonglong> maKhac{0};   // the other session's connection id
         int ketQuaKhac = -1;        // the other session's ask for the part: 0 granted, else the error
+        bool khacDaCho = !beTac;    // its ask was seen waiting before the import went on
+        QString loiKhac;            // why the other session could not connect
         std::thread khac;
         int lanDau = 0;
         const auto tienDo = [&](int xong, int) {
@@ -1150,8 +1155,11 @@ void TstVantor::nhapTonKho_beTac()
             khac = std::thread([&] {
                 const QString ten = QStringLiteral("nhap_be_tac_%1").arg(beTac);
                 {
-                    QSqlDatabase db = config_sqlconnect::moKetNoi(ten, mayChu.ip(), mayChu.user, mayChu.pass, tenCsdl);
+                    QSqlDatabase db = config_sqlconnect::moKetNoi(ten, mayChu.ip(), mayChu.user, mayChu.pass, tenCsdl,
+                                                                  &loiKhac);
                     QSqlQuery q(db);
+                    if (q.exec(QStringLiteral("SELECT CONNECTION_ID()")) && q.next())
+                        maKhac = q.value(0).toLongLong();
                     q.exec(QStringLiteral("START TRANSACTION"));
                     q.exec(QStringLiteral("INSERT INTO tam_nang VALUES (") + soNang.join("), (") + QLatin1Char(')'));
                     q.exec(QStringLiteral("UPDATE TON_KHO SET SL_TON_HT = 1 WHERE VTPTID = 'P1000'"));
@@ -1162,7 +1170,11 @@ void TstVantor::nhapTonKho_beTac()
                                          ? 0
                                          : q.lastError().nativeErrorCode().toInt();
                     } else {
-                        QThread::msleep(2500);
+                        // Held until the import has given up on it, however long it took to get there.
+                        QElapsedTimer t;
+                        t.start();
+                        while (!nhapXong && t.elapsed() < 120000)
+                            QThread::msleep(10);
                     }
                     q.exec(QStringLiteral("ROLLBACK"));
                 }
@@ -1171,15 +1183,41 @@ void TstVantor::nhapTonKho_beTac()
             });
             while (buoc < 1)
                 QThread::msleep(10);
-            QThread::msleep(300);   // the ask for the part is waiting by now
+            if (beTac) {
+                // The import goes on once the ask for the part waits for it; watched on a plain
+                // connection, which leaves the import's statements alone.
+                const QString ten = QStringLiteral("nhap_be_tac_xem");
+                {
+                    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), ten);
+                    db.setHostName(mayChu.host);
+                    db.setPort(mayChu.port);
+                    db.setUserName(mayChu.user);
+                    db.setPassword(mayChu.pass);
+                    db.open();
+                    QSqlQuery q(db);
+                    QElapsedTimer t;
+                    t.start();
+                    while (!khacDaCho && t.elapsed() < 60000) {
+                        khacDaCho = q.exec(QStringLiteral("SELECT COUNT(*) FROM information_schema.INNODB_TRX "
+                                                          "WHERE trx_state = 'LOCK WAIT' AND trx_mysql_thread_id = %1")
+                                               .arg(maKhac.load()))
+                                    && q.next() && q.value(0).toInt() == 1;
+                        if (!khacDaCho)
+                            QThread::msleep(10);
+                    }
+                }
+                QSqlDatabase::removeDatabase(ten);
+            }
             return true;
         };
         QVERIFY(chay(QStringLiteral("SET SESSION innodb_lock_wait_timeout = %1").arg(beTac ? 20 : 1)));
         const KetQuaNhapTonKho kq = DichVu::nhapTonKho(path, tienDo);
+        nhapXong = true;
         QVERIFY(chay(QStringLiteral("SET SESSION innodb_lock_wait_timeout = DEFAULT")));
         if (khac.joinable())
             khac.join();
         QCOMPARE(int(buoc), 2);
+        QVERIFY2(khacDaCho, qPrintable(QStringLiteral("session %1 %2").arg(maKhac.load()).arg(loiKhac)));
         const QString moi = giaTri(QStringLiteral("SELECT COUNT(*) FROM TON_KHO WHERE SL_TON_HT = 7")).toString();
         const QString tong = giaTri(QStringLiteral("SELECT COUNT(*) FROM TON_KHO")).toString();
         if (beTac) {

@@ -262,6 +262,11 @@ void config_sqlconnect::datThoiHan(int ketNoiGiay, int docGhiGiay)
     g_thoiHanDocGhi = docGhiGiay > 0 ? docGhiGiay : kThoiHanDocGhi;
 }
 
+void config_sqlconnect::quenLanMoHong()
+{
+    lanMoHong().clear();
+}
+
 bool config_sqlconnect::laMatKetNoi(const QSqlError &e)
 {
     // Client: no server on the socket or the port, handshake failed, server gone, lost during

@@ -57,6 +57,9 @@ public:
     // wait of a statement and the reopen after it 60 s, or connect.conf's Default/thoi_han_doc).
     // Tests shorten them; 0 is the default.
     static void datThoiHan(int ketNoiGiay, int docGhiGiay);
+    // A reopen that met a silent server spares the next callers its wait for a few seconds;
+    // tests whose server answers again end that at once.
+    static void quenLanMoHong();
 
     // True when the error says the connection to the server failed or is gone.
     static bool laMatKetNoi(const QSqlError &e);
