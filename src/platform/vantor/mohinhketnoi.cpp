@@ -287,7 +287,6 @@ void quenLenhGhi(QSqlTableModel *t)
     d->editQuery = QSqlQuery(nullptr);
 }
 
-
 // Tables of fewer cells than this are copied whole at a close: their code may read any row.
 const int kOToiDaChepCa = 20000;
 // Rows held above and below a view's screen, beyond the screen's own.
@@ -335,11 +334,12 @@ QList<QWidget *> khungDung(QWidget *w)
 }
 
 // What shows an SQL model: its views, and whether a combo box or a popup list does, a view
-// of it is on screen, or it is in one of the forms given.
+// can edit it, a view of it is on screen, or it is in one of the forms given.
 struct NoiHien
 {
     QList<QAbstractItemView *> xem;
     bool hop = false;
+    bool sua = false;
     bool hien = false;
     bool dangDung = false;
 };
@@ -366,9 +366,11 @@ QHash<QSqlQueryModel *, NoiHien> noiHien(const QList<QWidget *> &khung = {})
         const bool popup = v->window()->windowType() == Qt::Popup;
         const bool hien = v->isVisible();
         const bool dung = khung.contains(khungCua(v));
+        const bool sua = v->editTriggers() != QAbstractItemView::NoEditTriggers;
         them(v->model(), [=](NoiHien &n) {
             n.xem << v;
             n.hop = n.hop || popup;
+            n.sua = n.sua || sua;
             n.hien = n.hien || hien;
             n.dangDung = n.dangDung || dung;
         });
@@ -558,10 +560,12 @@ void truocKhiDong(const QSqlDatabase &db)
         cho.giaTri = giaTriDaGan(cu);
         const QSqlRecord rec = m->QSqlQueryModel::record();
         const int soDong = m->QSqlQueryModel::rowCount();
-        // Whole: what a combo box or no view shows (its code reads it), pending edits, a small
-        // table. Else the rows its views show: the model keeps its row count.
+        // Whole: what a combo box or no view shows (its code reads it), a table a grid edits (a
+        // cell may be typed into any row), a small one. Else the rows its views show: the model
+        // keeps its row count.
         const NoiHien n = noi.value(m);
-        const bool ca = n.hop || n.xem.isEmpty() || (t && t->isDirty()) || qint64(soDong) * rec.count() <= kOToiDaChepCa;
+        const bool ca = n.hop || n.xem.isEmpty() || (t && !t->tableName().isEmpty() && (n.sua || t->isDirty()))
+                        || qint64(soDong) * rec.count() <= kOToiDaChepCa;
         if (ca) {
             cho.banSao = saoChep(cu, rec, soDong);
         } else {
