@@ -9,7 +9,8 @@
 // Prints the sizes, both median times, the time until the press is answered, the longest gap
 // of the event loop during the reads (a 0-ms timer's lateness), the program's peak memory
 // during it against its memory just before the connection was lost, and the goals: the reads
-// at most 1.3 times bare, the peak at most 1.1 times, and the longest gap at most half the time.
+// at most 1.3 times bare, the peak at most 1.1 times (the most of any run), and the longest gap
+// at most 1.3 times the longest one list's read bare: the window waits for one list at a time.
 //
 // Run against a private server, with the settings the tests use:
 //   export QELVO_DB_DATA=$(mktemp -d) QELVO_DB_PORT=27400
@@ -233,7 +234,7 @@ int main(int argc, char *argv[])
                 return false;
         return true;
     };
-    QVector<double> sp, tr, traLoi, khoang, boNho;
+    QVector<double> sp, tr, traLoi, khoang, motTho, boNho, mbTruoc, mbDinh;
     bool ok = lamMoi && ds.size() >= 10;
     for (int lan = 0; lan < soLan && ok; ++lan)
         Bench::luotCap(
@@ -273,6 +274,8 @@ int main(int argc, char *argv[])
                 sp << t.nsecsElapsed() / 1e6;
                 khoang << dai;
                 boNho << double(dongBoNho("VmHWM:")) / double(truoc);
+                mbTruoc << truoc / 1024.0;
+                mbDinh << dongBoNho("VmHWM:") / 1024.0;
                 ok = ok && moiDoc();
             },
             [&] {
@@ -282,7 +285,10 @@ int main(int argc, char *argv[])
                 ok = ok && tho.open();
                 QSqlQuery q(tho);
                 q.exec(QStringLiteral("SET NAMES utf8mb4 COLLATE utf8mb4_unicode_ci"));
+                double dai = 0;
                 for (int i = 0; i < ds.size() && ok; ++i) {
+                    QElapsedTimer mot;
+                    mot.start();
                     QSqlQuery s(tho);
                     ok = s.prepare(ds.at(i).sql);
                     for (const QVariant &g : ds.at(i).giaTri)
@@ -290,8 +296,10 @@ int main(int argc, char *argv[])
                     ok = ok && s.exec();
                     Bench::veTran(s, moTho[i].get(), xemTho[i].get(), -1, ds.at(i).co);
                     demTho[i] = moTho[i]->rowCount();
+                    dai = qMax(dai, mot.nsecsElapsed() / 1e6);
                 }
                 tr << t.nsecsElapsed() / 1e6;
+                motTho << dai;
                 for (auto &m : moTho)
                     m->clear();
             });
@@ -299,13 +307,18 @@ int main(int argc, char *argv[])
         printf("ten lists open, %d rows listed (customers %d, quotations %d, employees %d; x%d): %zu lists, %d runs a "
                "side\n", tong, khach, baoGia, nhanVien, k, size_t(ds.size()), soLan);
         printf("connection killed, Refresh pressed: every list read again %.1f ms, the same reads bare %.1f ms "
-               "(medians); the press answered in %.1f ms, the longest event-loop gap %.1f ms; peak memory during it "
-               "%.3f times the memory before\n",
-               Bench::trungVi(sp), Bench::trungVi(tr), Bench::trungVi(traLoi), Bench::trungVi(khoang),
-               *std::max_element(boNho.cbegin(), boNho.cend()));
+               "(medians); the press answered in %.1f ms, the longest event-loop gap %.1f ms (the longest one list "
+               "bare %.1f ms); peak memory during it %.3f times the memory before (at most; medians %.1f MB before, "
+               "%.1f MB peak)\n",
+               Bench::trungVi(sp), Bench::trungVi(tr), Bench::trungVi(traLoi), Bench::trungVi(khoang), Bench::trungVi(motTho),
+               *std::max_element(boNho.cbegin(), boNho.cend()), Bench::trungVi(mbTruoc), Bench::trungVi(mbDinh));
+        QStringList moiLan;
+        for (int i = 0; i < boNho.size(); ++i)
+            moiLan << QString::number(boNho.at(i), 'f', 3);
+        printf("peak memory / memory before, run by run: %s\n", qPrintable(moiLan.join(QLatin1Char(' '))));
         Bench::inMucTieu("lists read again / bare reads", Bench::tyLeTrungVi(sp, tr), 1.3);
         Bench::inMucTieu("peak memory / before the loss", *std::max_element(boNho.cbegin(), boNho.cend()), 1.1);
-        Bench::inMucTieu("longest event-loop gap / reads", Bench::tyLeTrungVi(khoang, sp), 0.5);
+        Bench::inMucTieu("longest loop gap / longest list bare", Bench::tyLeTrungVi(khoang, motTho), 1.3);
         rc = 0;
         for (int i = 0; i < ds.size(); ++i)
             if (ds.at(i).m->rowCount() != demTho.at(i) || demTho.at(i) != ds.at(i).dong) {

@@ -550,7 +550,7 @@ void truocKhiDong(const QSqlDatabase &db)
         auto *t = qobject_cast<QSqlTableModel *>(m);
         if (t && t->database().connectionName() == db.connectionName())
             quenLenhGhi(t);
-        const QSqlQuery cu = m->query();
+        QSqlQuery cu = m->query();
         if (!cu.isActive() || !cu.isSelect() || cu.driver() != driver)
             continue;
         Cho cho;
@@ -572,6 +572,9 @@ void truocKhiDong(const QSqlDatabase &db)
             const QVector<int> so = dongDangHien(m, n.xem);
             cho.banSao = saoChep(cu, rec, soDong, &so);
         }
+        // The client's rows go now, not when the form that ran the statement, which may keep
+        // it, runs it again.
+        cu.finish();
         cuChoDong().append(cu);
         doiKetQua(m, cho.banSao);
         if (!dangCho().contains(m))
