@@ -1396,10 +1396,11 @@ void tst_maychu::suaTaiChoQuaKhoiDongLai()
     }
 }
 
-// Two employee lists of 30,000 left open while the connection is killed, and another user adds
-// employees: the copy holds what the lists show, not their rows (the peak memory stays within a
-// fraction of one copy of them), each list is read again in an event-loop turn of its own, and
-// both end with the server's rows.
+// Two employee lists of 30,000 and a combo box of banks left open while the connection is
+// killed, and another user adds employees and a bank: the copy holds what the lists show, not
+// their rows (the peak memory stays within a fraction of one copy of them); the combo box is
+// read again within the reopening, before the code that opened it goes on; each list in an
+// event-loop turn of its own; all end with the server's rows.
 void tst_maychu::danhSachLonQuaMatKetNoi()
 {
     const int phong = 88, soNv = 30000;
@@ -1426,6 +1427,12 @@ void tst_maychu::danhSachLonQuaMatKetNoi()
         QVERIFY(m.last());
         QCOMPARE(m.last()->rowCount(), soNv);
     }
+    QSqlQueryModel nganHang;
+    nganHang.setQuery(QStringLiteral("SELECT DANHMUCNGANHANGID, TEN_NGAN_HANG FROM DANH_MUC_NGAN_HANG ORDER BY 1"));
+    QComboBox hop;
+    hop.setModel(&nganHang);
+    hop.setModelColumn(1);
+    hop.show();
     tim<QTableView>(&b, QStringLiteral("tableView"))->scrollTo(m.at(1)->index(soNv / 2, 1));
     tim<QTableView>(&b, QStringLiteral("tableView"))->selectRow(soNv / 2 + 3);
     const QString giua = m.at(1)->index(soNv / 2 + 3, 1).data().toString();
@@ -1448,11 +1455,20 @@ void tst_maychu::danhSachLonQuaMatKetNoi()
     QVERIFY(ketThucKetNoi());
     QSqlQuery khac(CsdlThu::hienTai()->ketNoiKhac(QStringLiteral("tst_maychu_khac")));
     QVERIFY2(khac.exec(QStringLiteral("INSERT INTO NHAN_VIEN (NHANVIENID, HO_VA_TEN, PHONGBANID, CHUCVUID, ID_HOP_DONG_HT) "
-                                      "SELECT CONCAT('NL9', seq), 'Người mới', %1, 1, 'HD' FROM seq_1_to_5").arg(phong)),
+                                      "SELECT CONCAT('NL9', seq), 'Người mới', %1, 1, 'HD' FROM seq_1_to_5").arg(phong))
+                 && khac.exec(QStringLiteral("INSERT INTO DANH_MUC_NGAN_HANG (DANHMUCNGANHANGID, TEN_NGAN_HANG) "
+                                             "VALUES ('nh-lon', 'Ngân hàng mới')")),
              qPrintable(khac.lastError().text()));
+    struct DonNganHang
+    {
+        ~DonNganHang() { chay(QStringLiteral("DELETE FROM DANH_MUC_NGAN_HANG WHERE DANHMUCNGANHANGID = 'nh-lon'")); }
+    } donNganHang;
     dem.start();
     // Another window's first read opens the connection again.
     QVERIFY(config_sqlconnect::kiemTraKetNoi(QSqlDatabase::database()));
+    QVERIFY(!MoHinhKetNoi::laBanSao(&nganHang));
+    QCOMPARE(nganHang.rowCount(), giaTri(QStringLiteral("SELECT COUNT(*) FROM DANH_MUC_NGAN_HANG")).toInt());
+    QVERIFY(hop.findText(QStringLiteral("Ngân hàng mới")) >= 0);
     // While they wait, the lists keep their rows' count and what they show.
     for (QSqlQueryModel *x : qAsConst(m))
         if (MoHinhKetNoi::laBanSao(x))
