@@ -259,7 +259,7 @@ int main(int argc, char *argv[])
                 QObject::connect(&dem, &QTimer::timeout, [&] {
                     dai = qMax(dai, nhip.nsecsElapsed() / 1e6);
                     nhip.start();
-                    if (moiDoc() || t.elapsed() > 600000)
+                    if (moiDoc() || t.elapsed() > 60000)
                         vong.quit();
                 });
                 soSc->activateWindow();
@@ -276,6 +276,10 @@ int main(int argc, char *argv[])
                 boNho << double(dongBoNho("VmHWM:")) / double(truoc);
                 mbTruoc << truoc / 1024.0;
                 mbDinh << dongBoNho("VmHWM:") / 1024.0;
+                for (int i = 0; i < ds.size(); ++i)
+                    if (MoHinhKetNoi::laBanSao(ds.at(i).m))
+                        fprintf(stderr, "list %d (%s) not read again within a minute\n", i,
+                                qPrintable(ds.at(i).sql.left(60)));
                 ok = ok && moiDoc();
             },
             [&] {
