@@ -152,17 +152,6 @@ QList<DanhSach> cacDanhSach(const QList<QWidget *> &forms)
     return ra;
 }
 
-long dongBoNho(const char *khoa)
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &d : f.readAll().split('\n'))
-        if (d.startsWith(khoa))
-            return d.mid(int(qstrlen(khoa))).trimmed().split(' ').value(0).toLong();
-    return -1;
-}
-
 // The peak resident memory starts again from the present.
 void datLaiDinh()
 {
@@ -247,7 +236,7 @@ int main(int argc, char *argv[])
                 so.finish();
                 malloc_trim(0);
                 datLaiDinh();
-                const long truoc = dongBoNho("VmHWM:");
+                const long truoc = Bench::dinhBoNhoKb();
                 QSqlQuery giet(tho);
                 ok = ok && !id.isEmpty() && giet.exec(QStringLiteral("KILL CONNECTION ") + id);
                 // The event loop's longest wait from the press on.
@@ -273,9 +262,9 @@ int main(int argc, char *argv[])
                 QCoreApplication::processEvents();
                 sp << t.nsecsElapsed() / 1e6;
                 khoang << dai;
-                boNho << double(dongBoNho("VmHWM:")) / double(truoc);
+                boNho << double(Bench::dinhBoNhoKb()) / double(truoc);
                 mbTruoc << truoc / 1024.0;
-                mbDinh << dongBoNho("VmHWM:") / 1024.0;
+                mbDinh << Bench::dinhBoNhoKb() / 1024.0;
                 for (int i = 0; i < ds.size(); ++i)
                     if (MoHinhKetNoi::laBanSao(ds.at(i).m))
                         fprintf(stderr, "list %d (%s) not read again within a minute\n", i,
