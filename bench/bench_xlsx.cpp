@@ -6,6 +6,9 @@
 // side is a fresh process, so each peak memory (ru_maxrss) is that run's own; the sides
 // alternate in order. Prints the median of the per-run ratios and whether the goals are met:
 // streaming time <= 0.2x and memory <= 1.0x openpyxl's.
+// Then the whole-document reader over a sheet of 32,000 rows (each with an empty cell out of
+// column order) written in reverse row order, against the same rows in order: at most 1.5x,
+// since checking each address once must not grow with the rows read before it.
 // Build: cmake --build build --target bench_xlsx; run: build/bin/bench_xlsx [rows] [runs]
 
 #include "xlsxdocument.h"
@@ -170,6 +173,75 @@ double mib(long kib) { return kib / 1024.0; }
 
 } // namespace
 
+// A copy of the one-sheet package mau whose sheet holds n rows of three cells, the second
+// empty and written after the third, in row order or in reverse.
+const char *const kTrangLui = R"PY(
+import sys, zipfile
+dst, src, n, lui = sys.argv[1], sys.argv[2], int(sys.argv[3]), sys.argv[4] == '1'
+hang = range(n + 1, 1, -1) if lui else range(2, n + 2)
+xml = ('<?xml version="1.0" encoding="UTF-8"?><worksheet xmlns="http://schemas.openxmlformats.org/'
+       'spreadsheetml/2006/main"><sheetData>' +
+       ''.join('<row r="%d"><c r="A%d"><v>%d</v></c><c r="C%d"><v>1</v></c><c r="B%d"/></row>' % (i, i, i, i, i)
+               for i in hang) + '</sheetData></worksheet>')
+s = zipfile.ZipFile(src)
+z = zipfile.ZipFile(dst, 'w', zipfile.ZIP_DEFLATED)
+for i in s.infolist():
+    z.writestr(i.filename, xml.encode() if i.filename == 'xl/worksheets/sheet1.xml' else s.read(i.filename))
+z.close()
+)PY";
+
+// Seconds to open path whole, or -1 when it does not read n rows.
+double moCa(const QString &path, int n)
+{
+    QElapsedTimer t;
+    t.start();
+    Document d(path);
+    const double giay = t.nsecsElapsed() / 1e9;
+    if (!d.isLoadPackage() || d.dimension().lastRow() != n + 1)
+        return -1;
+    return giay;
+}
+
+// The reverse-order sheet against the same rows in order; false when it cannot be made or read.
+bool soHangLui(const QTemporaryDir &tmp, int n, int soLan)
+{
+    const QString mau = tmp.filePath(QStringLiteral("mau.xlsx"));
+    {
+        Document d;
+        d.write(1, 1, 1);
+        if (!d.saveAs(mau))
+            return false;
+    }
+    QString tep[2];
+    for (int lui = 0; lui < 2; ++lui) {
+        tep[lui] = tmp.filePath(QStringLiteral("thu_tu_%1.xlsx").arg(lui));
+        if (QProcess::execute(QStringLiteral("/usr/bin/python3"),
+                              {QStringLiteral("-c"), QLatin1String(kTrangLui), tep[lui], mau, QString::number(n),
+                               QString::number(lui)})
+            != 0)
+            return false;
+    }
+    QVector<double> tyLe;
+    for (int lan = 0; lan < soLan; ++lan) {
+        // The two sides take turns at going first.
+        double giay[2];
+        for (int k = 0; k < 2; ++k) {
+            const int i = (k + lan) % 2;
+            giay[i] = moCa(tep[i], n);
+        }
+        if (giay[0] < 0 || giay[1] < 0) {
+            fprintf(stderr, "the whole-document reader did not read the %d rows\n", n);
+            return false;
+        }
+        printf("reverse rows run %d: in order %.3f s, reverse %.3f s\n", lan + 1, giay[0], giay[1]);
+        tyLe << giay[1] / giay[0];
+    }
+    const double r = trungVi(tyLe);
+    printf("whole document, %d rows in reverse order vs in order: %.2fx\n", n, r);
+    printf("goal reverse <= 1.5x: %s\n", r <= 1.5 ? "met" : "NOT met");
+    return true;
+}
+
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
@@ -241,5 +313,5 @@ int main(int argc, char *argv[])
            trungVi(bnCa));
     printf("goal time <= 0.2x: %s; goal memory <= 1.0x: %s\n", rt <= 0.2 ? "met" : "NOT met",
            rm <= 1.0 ? "met" : "NOT met");
-    return 0;
+    return soHangLui(tmp, qEnvironmentVariableIsSet("QELVO_BENCH_NHO") ? 2000 : 32000, soLan) ? 0 : 1;
 }

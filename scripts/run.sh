@@ -29,12 +29,11 @@ DB_PASS="$(cat "$PASS_FILE")"
 bash "$ROOT/scripts/db.sh" grant qelvo_app "$DB_PASS" qelvo >/dev/null
 
 # Creates the database with its demo data on first use, upgrades it later; the administrator's
-# password is printed only when the account is created. A connect.conf already there is kept
-# (it may hold a connection saved in the settings dialog).
-CONF=()
-[ -e "$WORK/connect.conf" ] || CONF=(--write-conf "$WORK/connect.conf")
+# password is printed only when the account is created. connect.conf is written for this server,
+# also over one an earlier run wrote for another port; one that names another server (saved in
+# the settings dialog) is kept, and the setup tool says so.
 QELVO_DB_PASS="$DB_PASS" "$BUILD/bin/qelvo-setup" --host "127.0.0.1:$QELVO_DB_PORT" --user qelvo_app \
-  --database qelvo --demo "${CONF[@]}"
+  --database qelvo --demo --private-conf "$WORK/connect.conf"
 
 cd "$WORK"
 exec "$BUILD/bin/qelvo" "$@"

@@ -5,6 +5,7 @@
 #include "formquyen.h"
 #include "mocuaso.h"
 #include "quyen.h"
+#include "mohinhsql.h"
 
 #include <QDebug>
 #include <QMenu>
@@ -15,7 +16,7 @@
 
 FormPhanQuyen::FormPhanQuyen(QString userName, QWidget *parent)
     : QWidget(parent), m_userName(std::move(userName)), ui(new Ui::FormPhanQuyen),
-      m_tatCa(new QSqlQueryModel), m_cuaTaiKhoan(new QStandardItemModel(0, 2)),
+      m_tatCa(new MoHinhTruyVan), m_cuaTaiKhoan(new QStandardItemModel(0, 2)),
       m_menu(new QMenu), m_menuQuyen(new QMenu)
 {
     ui->setupUi(this);

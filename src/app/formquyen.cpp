@@ -4,6 +4,7 @@
 #include "baoloi.h"
 #include "constants.h"
 #include "quyen.h"
+#include "mohinhsql.h"
 
 #include <QCheckBox>
 #include <QDebug>
@@ -71,7 +72,7 @@ QList<QPair<QString, QString>> FormQuyen::bangMaQuyen()
 }
 
 FormQuyen::FormQuyen(QWidget *parent)
-    : QDialog(parent), ui(new Ui::FormQuyen), m_quyen(new Quyen), m_phongBan(new QSqlQueryModel),
+    : QDialog(parent), ui(new Ui::FormQuyen), m_quyen(new Quyen), m_phongBan(new MoHinhTruyVan),
       m_chamCong(new QStandardItemModel(0, 2)), m_tinhLuong(new QStandardItemModel(0, 2)),
       m_danhSach(new QStandardItemModel(0, 2)), m_menuCC(new QMenu), m_menuTL(new QMenu),
       m_menuDS(new QMenu)

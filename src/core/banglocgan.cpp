@@ -3,7 +3,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
-BangLocGan::BangLocGan(QObject *parent, QSqlDatabase db) : QSqlTableModel(parent, db) {}
+BangLocGan::BangLocGan(QObject *parent, QSqlDatabase db) : MoHinhBang(parent, db) {}
 
 void BangLocGan::datLoc(const QString &dieuKien, const QVariantList &giaTri)
 {
@@ -20,7 +20,8 @@ void BangLocGan::setFilter(const QString &filter)
 bool BangLocGan::select()
 {
     if (m_giaTri.isEmpty())
-        return QSqlTableModel::select();
+        return MoHinhBang::select();
+    MoHinhSql::kiemTraTruocKhiDoc(database());
     const QString sql = selectStatement();
     if (sql.isEmpty())
         return false;

@@ -1,12 +1,12 @@
 #ifndef BANGLOCGAN_H
 #define BANGLOCGAN_H
 
-#include <QSqlTableModel>
+#include "mohinhsql.h"
 #include <QVariantList>
 
 // A table model whose filter may hold "?" placeholders with values bound to them: a typed
 // search text goes to the server as a value, never inside the statement.
-class BangLocGan : public QSqlTableModel
+class BangLocGan : public MoHinhBang
 {
     Q_OBJECT
 public:

@@ -5,7 +5,7 @@
 #include <QSqlDriver>
 #include <QSqlField>
 
-BangTuChon::BangTuChon(QObject *parent, QSqlDatabase db) : QSqlTableModel(parent, db)
+BangTuChon::BangTuChon(QObject *parent, QSqlDatabase db) : MoHinhBang(parent, db)
 {
     ghiVanBanDungHop(this);
 }

@@ -1,13 +1,13 @@
 #ifndef BANGTUCHON_H
 #define BANGTUCHON_H
 
-#include <QSqlTableModel>
+#include "mohinhsql.h"
 
 // A table model whose rows come from a statement of its own (the table's columns with names
 // joined from other tables beside them) and that still writes the table: inserts and updates
 // carry only the columns set through it, deletes find the row by the table's primary key.
 // The statement's columns keep their own names, so the key columns must appear unaliased.
-class BangTuChon : public QSqlTableModel
+class BangTuChon : public MoHinhBang
 {
     Q_OBJECT
 public:

@@ -5,6 +5,7 @@
 #include "customproxymodel.h"
 #include "dqwhere.h"
 #include "cotluoi.h"
+#include "mohinhsql.h"
 
 #include <QDebug>
 #include <QHeaderView>
@@ -17,7 +18,7 @@
 #include <QSqlQueryModel>
 
 BaseFind::BaseFind(QWidget *parent)
-    : QDialog(parent), ui(new Ui::BaseFind), m_model(new QSqlQueryModel), m_proxy(new CustomProxyModel)
+    : QDialog(parent), ui(new Ui::BaseFind), m_model(new MoHinhTruyVan), m_proxy(new CustomProxyModel)
 {
     // setupUi names the dialog "BaseFind" and connects the slots by name; a name given
     // before it stays.

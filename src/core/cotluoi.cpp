@@ -143,6 +143,21 @@ private:
             m_co.clear();
             henDoLai();
         });
+        // A table model that marks a stored row for removal puts its stored values back and
+        // tells of the rows' header alone: those rows are measured again.
+        connect(m, &QAbstractItemModel::headerDataChanged, this, [this](Qt::Orientation huong, int dau, int cuoi) {
+            if (huong != Qt::Vertical)
+                return;
+            if (cuoi - dau > 64) {
+                m_co.clear();
+            } else {
+                for (auto it = m_co.begin(); it != m_co.end();) {
+                    const int r = int(it.key() >> 32);
+                    it = r >= dau && r <= cuoi ? m_co.erase(it) : it + 1;
+                }
+            }
+            henDoLai();
+        });
         connect(m, &QAbstractItemModel::modelReset, this, quen);
         connect(m, &QAbstractItemModel::rowsInserted, this, quen);
         connect(m, &QAbstractItemModel::rowsRemoved, this, quen);

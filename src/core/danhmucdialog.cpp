@@ -8,6 +8,7 @@
 #include "dqmodel.h"
 #include "luoidanhmuc.h"
 #include "cotluoi.h"
+#include "mohinhsql.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -59,7 +60,7 @@ DanhMucDialog::DanhMucDialog(const CauHinhDanhMuc &cauHinh, DQModel *banGhi, QWi
     }
     if (m_ch.coDonVi) {
         // Only read: feeds the combo with the units' names.
-        m_donVi = new QSqlTableModel(this, QSqlDatabase::database());
+        m_donVi = new MoHinhBang(this, QSqlDatabase::database());
         m_donVi->setTable(QStringLiteral("DVT"));
         m_donVi->setEditStrategy(QSqlTableModel::OnManualSubmit);
         if (!m_donVi->select())
@@ -74,7 +75,7 @@ DanhMucDialog::DanhMucDialog(const CauHinhDanhMuc &cauHinh, DQModel *banGhi, QWi
     connect(ui->buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(ui->checkBoxChoPhepSua, &QCheckBox::clicked, ui->tableView, &QWidget::setEnabled);
 
-    m_model = new QSqlTableModel(this, QSqlDatabase::database());
+    m_model = new MoHinhBang(this, QSqlDatabase::database());
     m_model->setEditStrategy(QSqlTableModel::OnManualSubmit);
     // A table that could not be read has no columns to show: its message said why, and the
     // dialog closes as soon as it is opened.
@@ -160,6 +161,12 @@ void DanhMucDialog::on_pushButton_clicked()
     const QString ma = ui->lineEditMa ? ui->lineEditMa->text() : QString();
     if (ui->lineEditMa ? ma.trimmed().isEmpty() : ten.isEmpty())
         return;
+    // An insert that met a lost connection is not repeated: the connection is made sure of first.
+    QString loi;
+    if (!config_sqlconnect::kiemTraKetNoi(m_model->database(), &loi)) {
+        baoLoi(this, m_ch.tieuDeLoiThem, chuLoi(m_ch.chuLoiThem, loi));
+        return;
+    }
     // A drawn code that another instance stored meanwhile gets one fresh draw.
     const int soLan = ui->lineEditMa ? 1 : 2;
     for (int lan = 0; lan < soLan; ++lan) {

@@ -7,6 +7,7 @@
 #include "lenhmysql.h"
 #include "mohinhketnoi.h"
 #include "sqlrelationaltablemodel.h"
+#include "mohinhsql.h"
 
 #include <QAbstractProxyModel>
 #include <algorithm>
@@ -46,7 +47,7 @@ namespace {
 
 // Protected members of QSqlTableModel, called on any model class (virtual calls, as
 // submitAll() makes them).
-struct MoLuoi : QSqlTableModel
+struct MoLuoi : MoHinhBang
 {
     // QSqlTableModel::index() checks the row against rowCount(), which walks the whole edit
     // cache under manual submit: a cell at a time over a grid of new rows costs rows x columns

@@ -22,6 +22,11 @@ public:
 protected:
     bool eventFilter(QObject *w, QEvent *e) override
     {
+        // Only these are heard: the date edit is not asked while it is destroyed, when its
+        // line edit and its children send their last events.
+        const QEvent::Type loai = e->type();
+        if (loai != QEvent::KeyPress && loai != QEvent::MouseButtonPress && loai != QEvent::Show)
+            return false;
         // The calendar is made when the popup is first asked for: by a click or a key.
         if (w == m_o && m_o->calendarPopup() && (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::KeyPress))
             m_o->calendarWidget()->installEventFilter(this);

@@ -5,7 +5,7 @@
 #include <QSqlRecord>
 #include <QSqlRelation>
 
-QsqlRModel::QsqlRModel(QObject *parent) : QSqlRelationalTableModel(parent, QSqlDatabase::database())
+QsqlRModel::QsqlRModel(QObject *parent) : MoHinhBangQuanHe(parent, QSqlDatabase::database())
 {
     ghiVanBanDungHop(this);
 }

@@ -1,13 +1,14 @@
 #ifndef QSQLRMODEL_H
 #define QSQLRMODEL_H
 
+#include "mohinhsql.h"
+
 #include <QHash>
-#include <QSqlRelationalTableModel>
 
 // A relational table model that shows, for a relation column, the related row's name even
 // while the cell holds a key not yet saved. Written for a relation on column 0 to a table
 // whose first two columns are its key and its name (the customer-needs grid).
-class QsqlRModel : public QSqlRelationalTableModel
+class QsqlRModel : public MoHinhBangQuanHe
 {
     Q_OBJECT
 public:

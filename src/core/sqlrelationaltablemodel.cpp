@@ -7,23 +7,23 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
-SqlRelation::SqlRelation() : QSqlRelationalTableModel(), QSqlRelation() {}
+SqlRelation::SqlRelation() : MoHinhBangQuanHe(), QSqlRelation() {}
 
 SqlRelation::SqlRelation(const QString &tableName, const QString &indexColumn,
                          const QString &displayColumn, int joinKind)
-    : QSqlRelationalTableModel(), QSqlRelation(), m_table(tableName), m_indexColumn(indexColumn),
+    : MoHinhBangQuanHe(), QSqlRelation(), m_table(tableName), m_indexColumn(indexColumn),
       m_displayColumn(displayColumn), m_joinKind(joinKind)
 {
 }
 
 SqlRelation::SqlRelation(const QSqlRelation &relation)
-    : QSqlRelationalTableModel(), QSqlRelation(), m_table(relation.tableName()),
+    : MoHinhBangQuanHe(), QSqlRelation(), m_table(relation.tableName()),
       m_indexColumn(relation.indexColumn()), m_displayColumn(relation.displayColumn()), m_joinKind(RIGHT)
 {
 }
 
 SqlRelation::SqlRelation(const SqlRelation &other)
-    : QSqlRelationalTableModel(), QSqlRelation(), m_table(other.m_table),
+    : MoHinhBangQuanHe(), QSqlRelation(), m_table(other.m_table),
       m_indexColumn(other.m_indexColumn), m_displayColumn(other.m_displayColumn),
       m_joinKind(other.m_joinKind)
 {
@@ -120,7 +120,7 @@ QString tenBangNgan(const QSqlDriver *drv, const QString &table)
 } // namespace
 
 SqlRelationalTableModel::SqlRelationalTableModel(QObject *parent, QSqlDatabase db)
-    : QSqlRelationalTableModel(parent, db)
+    : MoHinhBangQuanHe(parent, db)
 {
     clear();
     ghiVanBanDungHop(this);
@@ -130,7 +130,7 @@ SqlRelationalTableModel::~SqlRelationalTableModel() = default;
 
 void SqlRelationalTableModel::setTable(const QString &tableName)
 {
-    QSqlRelationalTableModel::setTable(tableName);
+    MoHinhBangQuanHe::setTable(tableName);
     m_tableRecord = database().record(tableName);
 }
 
@@ -332,7 +332,7 @@ bool SqlRelationalTableModel::select()
                                    QSqlError::StatementError));
             return false;
         }
-    return QSqlRelationalTableModel::select();
+    return MoHinhBangQuanHe::select();
 }
 
 void SqlRelationalTableModel::setQuery(const QSqlQuery &query)

@@ -1,6 +1,8 @@
 #ifndef SQLRELATIONALTABLEMODEL_H
 #define SQLRELATIONALTABLEMODEL_H
 
+#include "mohinhsql.h"
+
 #include <QSet>
 #include <QSqlRecord>
 #include <QSqlRelation>
@@ -11,7 +13,7 @@
 
 // A relation of one column to a related table, with its own join kind. Its three names are
 // its own; those of the QSqlRelation base stay empty.
-class SqlRelation : public QSqlRelationalTableModel, public QSqlRelation
+class SqlRelation : public MoHinhBangQuanHe, public QSqlRelation
 {
     Q_OBJECT
     Q_PROPERTY(int joinKind READ getJoinKind WRITE setJoinKind)
@@ -49,7 +51,7 @@ private:
 // An editable table model whose relations each carry a join kind, whose statement also
 // returns each relation's key column, and which takes a grouping, extra select expressions
 // and read-only columns.
-class SqlRelationalTableModel : public QSqlRelationalTableModel
+class SqlRelationalTableModel : public MoHinhBangQuanHe
 {
     Q_OBJECT
 public:

@@ -2,6 +2,7 @@
 #include "ui_chonxesc.h"
 
 #include "dqwhere.h"
+#include "mohinhsql.h"
 
 #include <QDebug>
 #include <QHeaderView>
@@ -10,7 +11,7 @@
 #include <QSqlQuery>
 #include <QSqlQueryModel>
 
-ChonXeSC::ChonXeSC(QWidget *parent) : QDialog(parent), ui(new Ui::ChonXeSC), m_model(new QSqlQueryModel)
+ChonXeSC::ChonXeSC(QWidget *parent) : QDialog(parent), ui(new Ui::ChonXeSC), m_model(new MoHinhTruyVan)
 {
     ui->setupUi(this);
     ui->tableViewKh->setModel(m_model);

@@ -5,6 +5,7 @@
 #include "comboboxchomasc.h"
 #include "luoidanhmuc.h"
 #include "cotluoi.h"
+#include "mohinhsql.h"
 
 #include <QHeaderView>
 #include <QSqlTableModel>
@@ -21,7 +22,7 @@ DanhMucMaSc::DanhMucMaSc(QWidget *parent) : QWidget(parent), ui(new Ui::DanhMucM
     ui->setupUi(this);
     setWindowTitle(QStringLiteral("Danh mục mã sửa chữa"));
 
-    m_model = new QSqlTableModel(nullptr, QSqlDatabase::database());
+    m_model = new MoHinhBang(nullptr, QSqlDatabase::database());
     m_model->setTable(QStringLiteral("MA_SC"));
     m_model->setEditStrategy(QSqlTableModel::OnManualSubmit);
     m_model->select();

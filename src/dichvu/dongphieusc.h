@@ -5,6 +5,7 @@
 #include <QList>
 #include <QModelIndex>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 class PhieuBaoGia;
@@ -41,6 +42,8 @@ void chepDong(PhieuBaoGia *bg, const QList<QSqlTableModel *> &luoi, const QStrin
 // The order's stored part and material lines that are not owed and stand on no used slip
 // line, into the model; true when there is such a line (or the check could not run).
 bool hangChuaXuat(QSqlQueryModel *model, const QString &idPhieu);
+// Its statements, parts then materials, each binding the order's key once.
+QStringList sqlChuaXuat();
 
 enum KetQuaGio { GioHopLe, GioSaiDinhDang, GioTruocNhan };
 // The completion time typed as "dd/MM/yyyy HH:mm": not earlier than reception, which counts

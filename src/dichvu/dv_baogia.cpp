@@ -24,6 +24,7 @@
 #include "luoidanhmuc.h"
 #include "tieudedong.h"
 #include "cotluoi.h"
+#include "mohinhsql.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -60,7 +61,7 @@ const KieuLuoi &kieuLuoi(int kieu)
 
 QSqlTableModel *traCuu(QObject *cha, const QString &bang)
 {
-    auto *m = new QSqlTableModel(cha, QSqlDatabase::database());
+    auto *m = new MoHinhBang(cha, QSqlDatabase::database());
     m->setTable(bang);
     m->select();
     return m;

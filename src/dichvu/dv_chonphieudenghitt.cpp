@@ -7,14 +7,15 @@
 #include "phieusc.h"
 #include "pkhdnthongthuong.h"
 #include "cotluoi.h"
+#include "mohinhsql.h"
 
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QSqlQueryModel>
 
 DV_ChonPhieuDeNghiTT::DV_ChonPhieuDeNghiTT(QWidget *parent)
-    : QDialog(parent), ui(new Ui_DV_ChonPhieuDeNghiTT), m_dsPhieu(new QSqlQueryModel(this)),
-      m_dsVtpt(new QSqlQueryModel(this)), m_phieuBan(new PhieuBanVT), m_phieuSC(new PhieuSC)
+    : QDialog(parent), ui(new Ui_DV_ChonPhieuDeNghiTT), m_dsPhieu(new MoHinhTruyVan(this)),
+      m_dsVtpt(new MoHinhTruyVan(this)), m_phieuBan(new PhieuBanVT), m_phieuSC(new PhieuSC)
 {
     ui->setupUi(this);
     ui->tableViewDsPhieu->setModel(m_dsPhieu);

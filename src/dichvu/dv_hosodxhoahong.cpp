@@ -2,6 +2,7 @@
 #include "ui_dv_hosodxhoahong.h"
 
 #include "dv_phieudxhoahong.h"
+#include "mohinhsql.h"
 
 #include <QPointer>
 #include <QSqlQuery>
@@ -21,8 +22,8 @@ const char *const mauBan =
 } // namespace
 
 DV_HoSoDXHoaHong::DV_HoSoDXHoaHong(QWidget *parent)
-    : QWidget(parent), ui(new Ui::DV_HoSoDXHoaHong), m_modelSC(new QSqlQueryModel(nullptr)),
-      m_modelBan(new QSqlQueryModel(nullptr))
+    : QWidget(parent), ui(new Ui::DV_HoSoDXHoaHong), m_modelSC(new MoHinhTruyVan(nullptr)),
+      m_modelBan(new MoHinhTruyVan(nullptr))
 {
     ui->setupUi(this);
     const QString loc = QLatin1String(locPhieu);

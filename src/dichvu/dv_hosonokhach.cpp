@@ -4,6 +4,7 @@
 #include "common.h"
 #include "customproxymodel.h"
 #include "cotluoi.h"
+#include "mohinhsql.h"
 
 #include <QDate>
 #include <QDebug>
@@ -211,7 +212,7 @@ void DV_HoSoNoKhach::xemChiTiet(QTableView *view, const QModelIndex &index)
     bangNo->setFixedSize(500, 300);
     auto *bo = new QHBoxLayout(&hop);
     bo->addWidget(bangNo);
-    QSqlQueryModel model;
+    MoHinhTruyVan model;
     if (view && index.isValid()) {
         const bool laBan = view == ui->tableViewPhieuBanVt;
         const QString id = luoiCua(view).oNguon(index, 0).toString();

@@ -5,6 +5,7 @@
 #include "dqwhere.h"
 #include "dv_vtpt.h"
 #include "cotluoi.h"
+#include "mohinhsql.h"
 
 #include <QDebug>
 #include <QHeaderView>
@@ -16,7 +17,7 @@
 DV_HoSoVtpt::DV_HoSoVtpt(QWidget *parent) : QWidget(parent), ui(new Ui::DV_HoSoVtpt)
 {
     ui->setupUi(this);
-    m_hang = new QSqlQueryModel(this);
+    m_hang = new MoHinhTruyVan(this);
     m_proxy = new CustomProxyModel(this);
     m_proxy->mapText[2] = true;
     m_proxy->mapText[0] = true;
@@ -25,7 +26,7 @@ DV_HoSoVtpt::DV_HoSoVtpt(QWidget *parent) : QWidget(parent), ui(new Ui::DV_HoSoV
     m_proxy->setSourceModel(m_hang);
     ui->tableViewHoSo->setModel(m_proxy);
 
-    m_nhom = new QSqlTableModel(this, QSqlDatabase::database());
+    m_nhom = new MoHinhBang(this, QSqlDatabase::database());
     m_nhom->setTable(QStringLiteral("DC_NHOM_DANH_MUC"));
     m_nhom->setEditStrategy(QSqlTableModel::OnManualSubmit);
     if (!m_nhom->select())

@@ -11,6 +11,7 @@
 #include "timnhacungcap.h"
 #include "timvtpt.h"
 #include "cotluoi.h"
+#include "mohinhsql.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -24,7 +25,7 @@ DV_PDNDuTru::DV_PDNDuTru(const QString &id, QWidget *parent)
     : QDialog(parent), ui(new Ui_DV_PDNDuTru), m_phieu(new PKHDNDuTru)
 {
     ui->setupUi(this);
-    m_mauDonHang = new QSqlTableModel(this, QSqlDatabase::database());
+    m_mauDonHang = new MoHinhBang(this, QSqlDatabase::database());
     m_mauDonHang->setTable(QStringLiteral("DC_MAU_DON_HANG"));
     m_mauDonHang->setEditStrategy(QSqlTableModel::OnManualSubmit);
     m_mauDonHang->select();

@@ -19,6 +19,7 @@
 #include "tongtienphieu.h"
 #include "tieudedong.h"
 #include "cotluoi.h"
+#include "mohinhsql.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -317,20 +318,8 @@ void DV_PhieuBanVT::on_pushButtonHoanThanh_clicked()
 {
     if (HoanTatPhieu::tuChoiChuaLuu(this, coThayDoi()))
         return;
-    QSqlQueryModel chuaXuat;
-    QSqlQuery q(QSqlDatabase::database());
-    // The slip's lines not owed to the customer that no used warehouse-slip line covers.
-    q.prepare(QStringLiteral(
-        "SELECT PHIEU_BAN_VT_CHI_TIET.VTPTID,PHK_NHAP_XUAT_CHI_TIET.IS_SU_DUNG FROM PHIEU_BAN_VT_CHI_TIET LEFT JOIN "
-        "PHK_NHAP_XUAT_CHI_TIET on PHK_NHAP_XUAT_CHI_TIET.PHIEUBANVTID = PHIEU_BAN_VT_CHI_TIET.PHIEUBANVTID and "
-        "PHK_NHAP_XUAT_CHI_TIET.VTPTID = PHIEU_BAN_VT_CHI_TIET.VTPTID where PHIEU_BAN_VT_CHI_TIET.PHIEUBANVTID = ? "
-        "and PHIEU_BAN_VT_CHI_TIET.IS_NO_KHACH = false and (PHK_NHAP_XUAT_CHI_TIET.IS_SU_DUNG is null or "
-        "PHK_NHAP_XUAT_CHI_TIET.IS_SU_DUNG  = false )"));
-    q.addBindValue(layIdPhieu());
-    if (!q.exec())
-        qWarning() << "DV_PhieuBanVT:" << q.lastError().text();
-    chuaXuat.setQuery(std::move(q));
-    if (chuaXuat.rowCount() > 0) {
+    MoHinhTruyVan chuaXuat;
+    if (PhieuBanVT::hangChuaXuat(&chuaXuat, layIdPhieu())) {
         HoanTatPhieu::hienHangChuaXuat(this, &chuaXuat);
         return;
     }

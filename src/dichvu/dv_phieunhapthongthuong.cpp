@@ -15,6 +15,7 @@
 #include "timphieudenghithongthuong.h"
 #include "tieudedong.h"
 #include "cotluoi.h"
+#include "mohinhsql.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -30,8 +31,8 @@ DV_PhieuNhapThongThuong::DV_PhieuNhapThongThuong(const QString &id, QWidget *par
     : QDialog(parent), ui(new Ui_DV_PhieuNhapThongThuong), m_phieu(new PHKNhapXuat)
 {
     ui->setupUi(this);
-    m_chungTu = new QSqlQueryModel(this);
-    m_dongDeNghi = new QSqlQueryModel(this);
+    m_chungTu = new MoHinhTruyVan(this);
+    m_dongDeNghi = new MoHinhTruyVan(this);
     m_popup = new ListCheckBox(this);
     m_popup->setLeftColumn(0);
     m_popup->setRightColumn(1);

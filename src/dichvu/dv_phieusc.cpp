@@ -25,6 +25,7 @@
 #include "vtpt.h"
 #include "tieudedong.h"
 #include "cotluoi.h"
+#include "mohinhsql.h"
 
 #include <QDebug>
 #include <QHeaderView>
@@ -128,11 +129,11 @@ void DV_PhieuSC::khoiTao()
     vtpt = new Vtpt;
     sqlMaSC = QStringLiteral("SELECT `MASCID`, `MA_SC_TEN` FROM `MA_SC` WHERE TINH_TRANG = true");
     sqlToSC = QStringLiteral("SELECT `TOSUACHUAID`, `TEN_TO` FROM `TO_SUA_CHUA` WHERE TINH_TRANG = true");
-    modelMaSC = new QSqlQueryModel(this);
-    modelCld = new QSqlTableModel(this);
-    modelToSC = new QSqlQueryModel(this);
-    modelDinhMuc = new QSqlTableModel(this);
-    modelLoaiCv = new QSqlTableModel(this);
+    modelMaSC = new MoHinhTruyVan(this);
+    modelCld = new MoHinhBang(this);
+    modelToSC = new MoHinhTruyVan(this);
+    modelDinhMuc = new MoHinhBang(this);
+    modelLoaiCv = new MoHinhBang(this);
     modelTabVtpt = new TabVTPTGCModelSC(this);
     modelTabVts = new TabVtDSModelSC(this);
     modelTabVtd = new TabVtDSModelSC(this);
@@ -715,7 +716,7 @@ void DV_PhieuSC::on_pushButtonHoanTat_clicked()
     // Completion reads the stored lines and then disables saving: unsaved edits come first.
     if (loiTai || !daLuu || HoanTatPhieu::tuChoiChuaLuu(this, coThayDoi()))
         return;
-    QSqlQueryModel chuaXuat;
+    MoHinhTruyVan chuaXuat;
     if (DongPhieuSC::hangChuaXuat(&chuaXuat, layIdPhieu())) {
         HoanTatPhieu::hienHangChuaXuat(this, &chuaXuat);
         return;

@@ -17,6 +17,7 @@
 #include "timvtpt.h"
 #include "luoidanhmuc.h"
 #include "cotluoi.h"
+#include "mohinhsql.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -53,10 +54,10 @@ DV_PhieuXuat::DV_PhieuXuat(QString id, QWidget *parent)
       m_phieuSC(new PhieuSC), m_khachHang(new KhachHang)
 {
     ui->setupUi(this);
-    m_kho = new QSqlTableModel(this, QSqlDatabase::database());
+    m_kho = new MoHinhBang(this, QSqlDatabase::database());
     m_kho->setTable(QStringLiteral("KHO"));
     m_kho->select();
-    m_nghiepVu = new QSqlTableModel(this, QSqlDatabase::database());
+    m_nghiepVu = new MoHinhBang(this, QSqlDatabase::database());
     m_nghiepVu->setTable(QStringLiteral("DC_NGHIEP_VU"));
     m_nghiepVu->setFilter(QStringLiteral("IS_CHUYEN_KHO = true or IS_NHAP =false"));
     m_nghiepVu->select();

@@ -82,7 +82,10 @@ void DV_ThamSo::on_buttonBox_clicked(QAbstractButton *button)
     const QString khoa = m_thamSo->thamSoId.get().toString();
     if (!m_thamSo->update(khoa)) {
         qWarning() << "Khong cap nhat duoc tham so:" << m_thamSo->thongBaoLoi;
-        hopChu(this, QMessageBox::Warning, QStringLiteral("Error"), QStringLiteral("Không thể cập nhật xin thử lại sau ") + khoa,
+        // Refused over someone else's newer values: say so, since trying again cannot help.
+        hopChu(this, QMessageBox::Warning, QStringLiteral("Error"),
+               m_thamSo->biNguoiKhacSua() ? m_thamSo->thongBaoLoi
+                                          : QStringLiteral("Không thể cập nhật xin thử lại sau ") + khoa,
                QMessageBox::Ok);
         return;
     }

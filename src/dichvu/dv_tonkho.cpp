@@ -5,6 +5,7 @@
 #include "inphieu.h"
 #include "qabstractfilterproxymodel.h"
 #include "cotluoi.h"
+#include "mohinhsql.h"
 
 #include <QHeaderView>
 #include <QSignalBlocker>
@@ -44,7 +45,7 @@ DV_TonKho::DV_TonKho(QWidget *parent)
     ui->setupUi(this);
     // The warehouses, only read: one statement, without a table model's look-ups of columns
     // and keys.
-    m_kho = new QSqlQueryModel(this);
+    m_kho = new MoHinhTruyVan(this);
     m_kho->setQuery(QStringLiteral("SELECT * FROM KHO"), QSqlDatabase::database());
 
     QAbstractFilterProxyModel *loc = ui->tableViewTonKho->getDataModel();

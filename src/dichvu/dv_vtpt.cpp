@@ -6,6 +6,7 @@
 #include "kd_danhmuc.h"
 #include "mocuaso.h"
 #include "vtpt.h"
+#include "mohinhsql.h"
 
 #include <QDebug>
 #include <QMessageBox>
@@ -16,7 +17,7 @@
 namespace {
 QSqlTableModel *bangDocMot(QObject *parent, const QString &table)
 {
-    auto *m = new QSqlTableModel(parent, QSqlDatabase::database());
+    auto *m = new MoHinhBang(parent, QSqlDatabase::database());
     m->setTable(table);
     m->setEditStrategy(QSqlTableModel::OnManualSubmit);
     if (!m->select())

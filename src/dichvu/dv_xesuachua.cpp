@@ -8,6 +8,7 @@
 #include "timkhachhang.h"
 #include "xesc.h"
 #include "cotluoi.h"
+#include "mohinhsql.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -31,7 +32,7 @@ QVariant cotChon(const QComboBox *c, const QSqlTableModel *m)
 
 DV_XeSuaChua::DV_XeSuaChua(const QString &bienSo, QWidget *parent)
     : QDialog(parent), ui(new Ui::DV_XeSuaChua), m_xe(new XeSC), m_khachHang(new KhachHang),
-      m_lichSu(new QSqlQueryModel(this)), m_modelXe(new QSqlTableModel(this)), m_noiMua(new QSqlTableModel(this))
+      m_lichSu(new MoHinhTruyVan(this)), m_modelXe(new MoHinhBang(this)), m_noiMua(new MoHinhBang(this))
 {
     ui->setupUi(this);
     for (QSqlTableModel *m : {m_modelXe, m_noiMua})

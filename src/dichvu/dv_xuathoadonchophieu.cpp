@@ -15,6 +15,7 @@
 #include "timphieuxuathoadon.h"
 #include "luoidanhmuc.h"
 #include "cotluoi.h"
+#include "mohinhsql.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -34,12 +35,12 @@ DV_XuatHoaDonChoPhieu::DV_XuatHoaDonChoPhieu(const QString &id, QWidget *parent)
     m_menu = new QMenu(this);
     m_menu->addAction(ui->actionXoa);
 
-    m_hinhThuc = new QSqlTableModel(this, QSqlDatabase::database());
+    m_hinhThuc = new MoHinhBang(this, QSqlDatabase::database());
     m_hinhThuc->setTable(QStringLiteral("CN_HINH_THUC_TT"));
     m_hinhThuc->setEditStrategy(QSqlTableModel::OnManualSubmit);
     m_hinhThuc->setFilter(QStringLiteral("1=1 ORDER BY HINHTHUCID desc"));
     m_hinhThuc->select();
-    m_loaiCV = new QSqlQueryModel(this);
+    m_loaiCV = new MoHinhTruyVan(this);
     m_loaiCV->setQuery(QStringLiteral("SELECT `LOAICONGVIECID`, `TEN_LOAI` FROM LOAI_CONG_VIEC WHERE KHONG_XUAT_HOA_DON = true"),
                        QSqlDatabase::database());
     ui->comboBoxLoaiCV->setModel(m_loaiCV);

@@ -11,6 +11,7 @@
 #include "phknhapxuat.h"
 #include "timphieuxuattamno.h"
 #include "cotluoi.h"
+#include "mohinhsql.h"
 
 #include <QDebug>
 #include <QHeaderView>
@@ -48,7 +49,7 @@ enum { cVtpt = 0, cSoLuong = 3, cTamXuat = 5, cNoKhach = 6, cTon = 7, cLaVtpt = 
 } // namespace
 
 DV_XuatTamNoKhach::DV_XuatTamNoKhach(const QString &, QWidget *parent)
-    : QDialog(parent), ui(new Ui_DV_XuatTamNoKhach), m_model(new QSqlQueryModel(this)),
+    : QDialog(parent), ui(new Ui_DV_XuatTamNoKhach), m_model(new MoHinhTruyVan(this)),
       m_delegate(new CheckBoxDelegate(this)), m_phieuSC(new PhieuSC), m_phieuBan(new PhieuBanVT)
 {
     ui->setupUi(this);

@@ -189,7 +189,7 @@ qint64 donGiaCong(const MaSC *maSC, qint64 ktv)
                                * static_cast<double>(gia));
 }
 
-LuoiGia::LuoiGia(const QStringList &tieuDe, QObject *parent) : QSqlTableModel(parent), m_tieuDe(tieuDe)
+LuoiGia::LuoiGia(const QStringList &tieuDe, QObject *parent) : MoHinhBang(parent), m_tieuDe(tieuDe)
 {
     new ODaGhi(this);
     // Connected first, so that every other receiver already reads the new count and totals.

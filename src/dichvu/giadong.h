@@ -1,8 +1,9 @@
 #ifndef GIADONG_H
 #define GIADONG_H
 
+#include "mohinhsql.h"
+
 #include <QMap>
-#include <QSqlTableModel>
 #include <QStringList>
 #include <QtGlobal>
 #include <initializer_list>
@@ -91,7 +92,7 @@ qint64 donGiaCong(const MaSC *maSC, qint64 ktv);
 
 // Base of the priced line grids of the service documents: captions by position, reads and
 // writes of a row's cells that trigger no pricing, the per-grid cost total.
-class LuoiGia : public QSqlTableModel
+class LuoiGia : public MoHinhBang
 {
     Q_OBJECT
 public:

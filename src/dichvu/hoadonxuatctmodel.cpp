@@ -5,7 +5,7 @@
 #include <QDebug>
 #include <cmath>
 
-HoaDonXuatCTModel::HoaDonXuatCTModel(QObject *parent) : QSqlTableModel(parent, QSqlDatabase::database())
+HoaDonXuatCTModel::HoaDonXuatCTModel(QObject *parent) : MoHinhBang(parent, QSqlDatabase::database())
 {
     setTable(QStringLiteral("HOA_DON_XUAT_CHI_TIET"));
     setEditStrategy(QSqlTableModel::OnManualSubmit);

@@ -1,12 +1,12 @@
 #ifndef HOADONXUATCTMODEL_H
 #define HOADONXUATCTMODEL_H
 
-#include <QSqlTableModel>
+#include "mohinhsql.h"
 
 // The lines of an invoice (HOA_DON_XUAT_CHI_TIET) by position, held in memory until the
 // invoice is saved. An edit of the amount before tax (8) also writes the amount with tax (11)
 // at the parameter VAT.
-class HoaDonXuatCTModel : public QSqlTableModel
+class HoaDonXuatCTModel : public MoHinhBang
 {
     Q_OBJECT
 public:

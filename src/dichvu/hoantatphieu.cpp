@@ -1,6 +1,8 @@
 #include "hoantatphieu.h"
 #include "baoloi.h"
 #include "dqmodel.h"
+#include "giaodich.h"
+#include "luoidanhmuc.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -59,8 +61,8 @@ namespace {
 
 // The stored number, completion mark and time of the document; false when it is gone (*loi
 // left empty) or cannot be read.
-bool docTrangThai(const QString &bang, const QString &cotKhoa, const QString &khoa, bool khoaDong, QString *so,
-                  bool *hoanTat, QString *gio, QString *loi)
+bool docTrangThai(const QString &bang, const QString &cotKhoa, const QString &khoa, bool khoaDong, bool luuGio,
+                  QString *so, bool *hoanTat, QString *gio, QString *loi)
 {
     QSqlQuery q(QSqlDatabase::database());
     q.setForwardOnly(true);
@@ -75,7 +77,7 @@ bool docTrangThai(const QString &bang, const QString &cotKhoa, const QString &kh
         return false;
     *so = q.value(0).toString();
     *hoanTat = q.value(1).toBool();
-    *gio = q.value(2).toDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm"));
+    *gio = q.value(2).toDateTime().toString(luuGio ? QStringLiteral("dd/MM/yyyy HH:mm") : QStringLiteral("dd/MM/yyyy"));
     return true;
 }
 
@@ -83,13 +85,13 @@ QString luc(const QString &gio) { return gio.isEmpty() ? QString() : QStringLite
 
 } // namespace
 
-QString lyDoKhongDoi(const QString &bang, const QString &cotKhoa, const QString &khoa, bool hoanTat)
+QString lyDoKhongDoi(const QString &bang, const QString &cotKhoa, const QString &khoa, bool hoanTat, bool luuGio)
 {
     QString so;
     QString gio;
     QString loi;
     bool daHoanTat = false;
-    if (!docTrangThai(bang, cotKhoa, khoa, false, &so, &daHoanTat, &gio, &loi))
+    if (!docTrangThai(bang, cotKhoa, khoa, false, luuGio, &so, &daHoanTat, &gio, &loi))
         return loi.isEmpty() ? DQModel::chuDongDaXoa(cotKhoa, khoa) : loi;
     if (hoanTat)
         return QStringLiteral("Phiếu %1 đã được hoàn tất%2 (người khác đã hoàn tất trước), không thể hoàn tất lại.")
@@ -97,14 +99,15 @@ QString lyDoKhongDoi(const QString &bang, const QString &cotKhoa, const QString 
     return QStringLiteral("Phiếu %1 không còn ở trạng thái hoàn tất: người khác đã hủy hoàn tất phiếu này.").arg(so);
 }
 
-bool kiemTraChuaHoanTat(const QString &bang, const QString &cotKhoa, const QString &khoa, QString *loi)
+bool kiemTraChuaHoanTat(const QString &bang, const QString &cotKhoa, const QString &khoa, bool luuGio,
+                        QString *loi)
 {
     QString so;
     QString gio;
     bool daHoanTat = false;
     QString doc;
     // A document gone is left to the update, which says so.
-    if (!docTrangThai(bang, cotKhoa, khoa, true, &so, &daHoanTat, &gio, &doc)) {
+    if (!docTrangThai(bang, cotKhoa, khoa, true, luuGio, &so, &daHoanTat, &gio, &doc)) {
         *loi = doc;
         return doc.isEmpty();
     }
@@ -113,6 +116,65 @@ bool kiemTraChuaHoanTat(const QString &bang, const QString &cotKhoa, const QStri
     *loi = QStringLiteral("Phiếu %1 đã được hoàn tất%2 sau khi bạn mở, không thể lưu thay đổi. Hãy mở lại phiếu.")
                .arg(so, luc(gio));
     return false;
+}
+
+bool hoanTatNeuDaXuatHet(const QString &bang, const QString &cotKhoa, const QString &khoa,
+                         const QStringList &chuaXuat, const std::function<bool(QString *loi)> &ghi, QString *loi)
+{
+    return luuThuLai(
+        [&](QString *text, bool *xungDot) {
+            GiaoDich gd;
+            const auto that = [&](const QString &lyDo, const QSqlError &e) {
+                *xungDot = gd.biHuyDoXungDot(e);
+                gd.huy();
+                *text = lyDo;
+                return false;
+            };
+            if (!gd.moDau()) {
+                *text = gd.loi();
+                return false;
+            }
+            QSqlQuery q(gd.csdl());
+            q.setForwardOnly(true);
+            q.prepare(QStringLiteral("SELECT SOPHIEUID FROM %1 WHERE %2 = ? FOR UPDATE").arg(bang, cotKhoa));
+            q.addBindValue(khoa);
+            if (!q.exec())
+                return that(loiCsdl(q.lastError()), q.lastError());
+            // A document gone is left to the update, which says so.
+            const QString so = q.next() ? q.value(0).toString() : QString();
+            QStringList conLai;
+            for (const QString &sql : chuaXuat) {
+                if (so.isEmpty())
+                    break;
+                QSqlQuery d(gd.csdl());
+                d.setForwardOnly(true);
+                d.prepare(sql + QStringLiteral(" LOCK IN SHARE MODE"));
+                d.addBindValue(khoa);
+                if (!d.exec())
+                    return that(loiCsdl(d.lastError()), d.lastError());
+                const int cot = d.record().indexOf(QStringLiteral("VTPTID"));
+                while (d.next())
+                    if (!conLai.contains(d.value(cot).toString()))
+                        conLai << d.value(cot).toString();
+            }
+            if (!conLai.isEmpty()) {
+                gd.huy();
+                *text = QStringLiteral("Phiếu %1 đã thay đổi trong lúc chờ xác nhận hoàn tất: phụ tùng %2 chưa xuất kho "
+                                       "và không nợ khách. Hãy xem lại phiếu.")
+                            .arg(so, conLai.join(QStringLiteral(", ")));
+                return false;
+            }
+            QString ghiLoi;
+            if (!ghi(&ghiLoi))
+                return that(ghiLoi, QSqlError());
+            if (!gd.xacNhan()) {
+                *xungDot = gd.biHuyDoXungDot();
+                *text = gd.loi();
+                return false;
+            }
+            return true;
+        },
+        loi);
 }
 
 } // namespace HoanTatPhieu

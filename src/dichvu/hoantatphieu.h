@@ -1,6 +1,9 @@
 #ifndef HOANTATPHIEU_H
 #define HOANTATPHIEU_H
 
+#include <QStringList>
+#include <functional>
+
 class QSqlQueryModel;
 class QString;
 class QWidget;
@@ -17,11 +20,21 @@ void hienHangChuaXuat(QWidget *parent, QSqlQueryModel *model);
 // a document that is not yet as asked; the caller checks the count.
 QString dieuKienDoi(bool hoanTat);
 // Why that completion or undo of the document matched no row: it was deleted, or someone
-// else completed it (when, as stored) or reopened it first.
-QString lyDoKhongDoi(const QString &bang, const QString &cotKhoa, const QString &khoa, bool hoanTat);
+// else completed it (when, as stored: the day alone where luuGio is false, as a parts sale
+// stores it) or reopened it first.
+QString lyDoKhongDoi(const QString &bang, const QString &cotKhoa, const QString &khoa, bool hoanTat, bool luuGio);
 // Inside a save of a document its editor opened not completed: false with the message when the
-// stored one, read with a lock, was completed since.
-bool kiemTraChuaHoanTat(const QString &bang, const QString &cotKhoa, const QString &khoa, QString *loi);
+// stored one, read with a lock, was completed since (its time shown as for lyDoKhongDoi).
+bool kiemTraChuaHoanTat(const QString &bang, const QString &cotKhoa, const QString &khoa, bool luuGio,
+                        QString *loi);
+
+// A completion whose question was open a while: in one transaction (run again after a
+// deadlock) the document's row read with a lock, then what keeps it open read again with locks
+// (chuaXuat: statements with a VTPTID column, each binding the key once), and only when nothing
+// does, ghi (the completing UPDATE). A part found refuses it, naming the parts. False with the
+// reason in *loi.
+bool hoanTatNeuDaXuatHet(const QString &bang, const QString &cotKhoa, const QString &khoa,
+                         const QStringList &chuaXuat, const std::function<bool(QString *loi)> &ghi, QString *loi);
 
 } // namespace HoanTatPhieu
 

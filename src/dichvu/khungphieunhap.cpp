@@ -1,5 +1,6 @@
 #include "khungphieunhap.h"
 #include "baoloi.h"
+#include "mohinhsql.h"
 
 #include <QInputDialog>
 #include <QMessageBox>
@@ -8,10 +9,10 @@ namespace KhungPhieuNhap {
 
 void ganDanhMuc(QObject *cha, QComboBox *kho, QComboBox *nghiepVu, QSqlTableModel **moKho, QSqlTableModel **moNghiepVu)
 {
-    *moKho = new QSqlTableModel(cha, QSqlDatabase::database());
+    *moKho = new MoHinhBang(cha, QSqlDatabase::database());
     (*moKho)->setTable(QStringLiteral("KHO"));
     (*moKho)->select();
-    *moNghiepVu = new QSqlTableModel(cha, QSqlDatabase::database());
+    *moNghiepVu = new MoHinhBang(cha, QSqlDatabase::database());
     (*moNghiepVu)->setTable(QStringLiteral("DC_NGHIEP_VU"));
     (*moNghiepVu)->setFilter(QStringLiteral("IS_CHUYEN_KHO = true or IS_NHAP =true"));
     (*moNghiepVu)->select();

@@ -16,6 +16,8 @@
 #include <QDebug>
 #include <QMessageBox>
 #include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlQueryModel>
 #include <QSqlTableModel>
 
 DQ_DANG_KY_MODEL(PhieuBanVT, "PHIEU_BAN_VT",
@@ -85,7 +87,7 @@ bool PhieuBanVT::update(const QString &key)
 {
     // A sale completed since this record read it open is not saved over.
     if (!HOAN_TAT.get().toBool()
-        && !HoanTatPhieu::kiemTraChuaHoanTat(tableName(), primaryKeyName(), key, &thongBaoLoi))
+        && !HoanTatPhieu::kiemTraChuaHoanTat(tableName(), primaryKeyName(), key, false, &thongBaoLoi))
         return false;
     boCotKhongGhi();
     return DQModel::update(key);
@@ -152,25 +154,59 @@ bool PhieuBanVT::setDaNhapKho(bool daXuatKho)
     return chayCapNhat("setDaNhapKho", QStringLiteral("Khong co cot nao duoc cap nhat ") + khoa);
 }
 
+namespace {
+// The sale's lines not owed to the customer that no used warehouse-slip line covers.
+const char *const SQL_CHUA_XUAT =
+    "SELECT l.VTPTID, c.IS_SU_DUNG FROM PHIEU_BAN_VT_CHI_TIET l LEFT JOIN PHK_NHAP_XUAT_CHI_TIET c "
+    "ON c.PHIEUBANVTID = l.PHIEUBANVTID AND c.VTPTID = l.VTPTID WHERE l.PHIEUBANVTID = ? "
+    "AND l.IS_NO_KHACH = false AND (c.IS_SU_DUNG IS NULL OR c.IS_SU_DUNG = false)";
+} // namespace
+
+bool PhieuBanVT::hangChuaXuat(QSqlQueryModel *model, const QString &idPhieu)
+{
+    QSqlQuery q(QSqlDatabase::database());
+    q.prepare(QLatin1String(SQL_CHUA_XUAT));
+    q.addBindValue(idPhieu);
+    if (!q.exec()) {
+        // A check that cannot run lets nothing through.
+        qWarning().noquote() << "Khong the kiem tra hang chua xuat" << q.lastError().text();
+        model->clear();
+        return true;
+    }
+    model->setQuery(std::move(q));
+    while (model->canFetchMore())
+        model->fetchMore();
+    return model->rowCount() > 0;
+}
+
 bool PhieuBanVT::setHoanTat(bool hoanTat, bool capNhatNgay)
 {
     const QString khoa = PHIEUBANVTID.get().toString();
-    if (capNhatNgay) {
-        chuanBi(QStringLiteral("UPDATE PHIEU_BAN_VT set HOAN_TAT = :is_hoanTat,NGAY_HOAN_TAT=:ngay where "
-                               "PHIEUBANVTID =:uuid") + HoanTatPhieu::dieuKienDoi(hoanTat));
-        m_query.bindValue(QStringLiteral(":ngay"), QDateTime(QDate::currentDate(), QTime(0, 0)));
-    } else {
-        chuanBi(QStringLiteral("UPDATE PHIEU_BAN_VT set HOAN_TAT = :is_hoanTat where PHIEUBANVTID =:uuid")
-                + HoanTatPhieu::dieuKienDoi(hoanTat));
-    }
-    m_query.bindValue(QStringLiteral(":is_hoanTat"), hoanTat);
-    m_query.bindValue(QStringLiteral(":uuid"), khoa);
-    if (chayCapNhat("setHoanTat", DQModel::chuDongDaXoa(QStringLiteral("PHIEUBANVTID"), khoa)))
-        return true;
-    // No row matched: gone, or someone else changed the mark first.
-    if (!m_query.lastError().isValid())
-        thongBaoLoi = HoanTatPhieu::lyDoKhongDoi(tableName(), primaryKeyName(), khoa, hoanTat);
-    return false;
+    const auto ghi = [&](QString *loi) {
+        if (capNhatNgay) {
+            chuanBi(QStringLiteral("UPDATE PHIEU_BAN_VT set HOAN_TAT = :is_hoanTat,NGAY_HOAN_TAT=:ngay where "
+                                   "PHIEUBANVTID =:uuid") + HoanTatPhieu::dieuKienDoi(hoanTat));
+            m_query.bindValue(QStringLiteral(":ngay"), QDateTime(QDate::currentDate(), QTime(0, 0)));
+        } else {
+            chuanBi(QStringLiteral("UPDATE PHIEU_BAN_VT set HOAN_TAT = :is_hoanTat where PHIEUBANVTID =:uuid")
+                    + HoanTatPhieu::dieuKienDoi(hoanTat));
+        }
+        m_query.bindValue(QStringLiteral(":is_hoanTat"), hoanTat);
+        m_query.bindValue(QStringLiteral(":uuid"), khoa);
+        if (chayCapNhat("setHoanTat", DQModel::chuDongDaXoa(QStringLiteral("PHIEUBANVTID"), khoa)))
+            return true;
+        // No row matched: gone, or someone else changed the mark first.
+        if (!m_query.lastError().isValid())
+            thongBaoLoi = HoanTatPhieu::lyDoKhongDoi(tableName(), primaryKeyName(), khoa, hoanTat, false);
+        if (loi)
+            *loi = thongBaoLoi;
+        return false;
+    };
+    if (!hoanTat)
+        return ghi(nullptr);
+    // What the question checked is checked again where the completion writes.
+    return HoanTatPhieu::hoanTatNeuDaXuatHet(tableName(), primaryKeyName(), khoa, {QLatin1String(SQL_CHUA_XUAT)}, ghi,
+                                            &thongBaoLoi);
 }
 
 bool PhieuBanVT::kiemTraXoaVtpt(const QString &vtptId, QString *loi)

@@ -15,6 +15,7 @@
 #include "tongtienphieu.h"
 
 class PhieuBaoGia;
+class QSqlQueryModel;
 class QSqlTableModel;
 class TabVTPTGCModelPBVT;
 
@@ -87,8 +88,13 @@ public:
     bool setTamXuat(const QString &vtptId, const QString &maPhieu, bool isTamXuat);
     // DA_XUAT_KHO of this record's own key.
     bool setDaNhapKho(bool daXuatKho);
-    // HOAN_TAT of this record's own key; with capNhatNgay NGAY_HOAN_TAT becomes today.
+    // HOAN_TAT of this record's own key; with capNhatNgay NGAY_HOAN_TAT becomes today (the day
+    // alone). A completion is refused while a line is neither issued nor owed, as the lines stand
+    // when it writes.
     bool setHoanTat(bool hoanTat, bool capNhatNgay);
+    // The sale's stored lines that are not owed and stand on no used slip line, into the model;
+    // true when there is such a line (or the check could not run).
+    static bool hangChuaXuat(QSqlQueryModel *model, const QString &idPhieu);
     // Asks kiem_tra_chua_tam_no_de_nghi_pb whether this sale's line of the part may go.
     bool kiemTraXoaVtpt(const QString &vtptId, QString *loi = nullptr);
 

@@ -4,6 +4,7 @@
 #include "baoloi.h"
 
 #include "common.h"
+#include "dongphieusc.h"
 #include "giadong.h"
 #include "hoantatphieu.h"
 #include "inphieu.h"
@@ -102,7 +103,7 @@ bool PhieuSC::update(const QString &key)
 {
     // An order completed since this record read it open is not saved over.
     if (!HOAN_TAT.get().toBool()
-        && !HoanTatPhieu::kiemTraChuaHoanTat(tableName(), primaryKeyName(), key, &thongBaoLoi))
+        && !HoanTatPhieu::kiemTraChuaHoanTat(tableName(), primaryKeyName(), key, true, &thongBaoLoi))
         return false;
     boCotKhongGhi();
     return DQModel::update(key);
@@ -172,25 +173,34 @@ bool PhieuSC::setHoanTat(const QString &maPhieu, bool hoanTat, bool capNhatNgay,
         qDebug() << "Ngay hoan tat rong khong the tiep tuc";
         return false;
     }
-    // The completion time is bound like every other value, not pasted into the statement.
-    if (capNhatNgay) {
-        chuanBi(QStringLiteral("UPDATE PHIEU_SUA_CHUA set HOAN_TAT = :is_hoanTat,NGAY_HOAN_TAT = :ngay "
-                                       "where PHIEUSUACHUAID =:uuid") + HoanTatPhieu::dieuKienDoi(hoanTat));
-        m_query.bindValue(QStringLiteral(":ngay"), ngayHoanTat);
-    } else {
-        chuanBi(QStringLiteral("UPDATE PHIEU_SUA_CHUA set HOAN_TAT = :is_hoanTat where PHIEUSUACHUAID =:uuid")
-                + HoanTatPhieu::dieuKienDoi(hoanTat));
-    }
-    m_query.bindValue(QStringLiteral(":is_hoanTat"), hoanTat);
-    m_query.bindValue(QStringLiteral(":uuid"), maPhieu);
-    if (!chayCapNhat("setHoanTat", DQModel::chuDongDaXoa(QStringLiteral("PHIEUSUACHUAID"), maPhieu))) {
-        // No row matched: gone, or someone else changed the mark first.
-        if (!m_query.lastError().isValid())
-            thongBaoLoi = HoanTatPhieu::lyDoKhongDoi(tableName(), primaryKeyName(), maPhieu, hoanTat);
-        return false;
-    }
-    qDebug().noquote() << "Lenh truy van cap nhat ngay hoan tat " << m_query.executedQuery();
-    return true;
+    const auto ghi = [&](QString *loi) {
+        // The completion time is bound like every other value, not pasted into the statement.
+        if (capNhatNgay) {
+            chuanBi(QStringLiteral("UPDATE PHIEU_SUA_CHUA set HOAN_TAT = :is_hoanTat,NGAY_HOAN_TAT = :ngay "
+                                   "where PHIEUSUACHUAID =:uuid") + HoanTatPhieu::dieuKienDoi(hoanTat));
+            m_query.bindValue(QStringLiteral(":ngay"), ngayHoanTat);
+        } else {
+            chuanBi(QStringLiteral("UPDATE PHIEU_SUA_CHUA set HOAN_TAT = :is_hoanTat where PHIEUSUACHUAID =:uuid")
+                    + HoanTatPhieu::dieuKienDoi(hoanTat));
+        }
+        m_query.bindValue(QStringLiteral(":is_hoanTat"), hoanTat);
+        m_query.bindValue(QStringLiteral(":uuid"), maPhieu);
+        if (!chayCapNhat("setHoanTat", DQModel::chuDongDaXoa(QStringLiteral("PHIEUSUACHUAID"), maPhieu))) {
+            // No row matched: gone, or someone else changed the mark first.
+            if (!m_query.lastError().isValid())
+                thongBaoLoi = HoanTatPhieu::lyDoKhongDoi(tableName(), primaryKeyName(), maPhieu, hoanTat, true);
+            if (loi)
+                *loi = thongBaoLoi;
+            return false;
+        }
+        qDebug().noquote() << "Lenh truy van cap nhat ngay hoan tat " << m_query.executedQuery();
+        return true;
+    };
+    if (!hoanTat)
+        return ghi(nullptr);
+    // What the question checked is checked again where the completion writes.
+    return HoanTatPhieu::hoanTatNeuDaXuatHet(tableName(), primaryKeyName(), maPhieu, DongPhieuSC::sqlChuaXuat(), ghi,
+                                            &thongBaoLoi);
 }
 
 bool PhieuSC::setDaNhapKho(bool daXuatKho)

@@ -86,7 +86,9 @@ public:
     bool setNoKhach(const QString &vtptId, const QString &maPhieu, bool isNoKhach, bool laVatTuDongSon);
     bool setTamXuat(const QString &vtptId, const QString &maPhieu, bool isTamXuat, bool laVatTuDongSon);
     bool setSlthucXuat(const QString &vtptId, const QString &maPhieu, float soLuong, bool laVatTuDongSon);
-    // Completes or re-opens; with capNhatNgay the time is written too and must not be null.
+    // Completes or re-opens; with capNhatNgay the time is written too and must not be null. A
+    // completion is refused while a part line is neither issued nor owed, as the lines stand
+    // when it writes.
     bool setHoanTat(const QString &maPhieu, bool hoanTat, bool capNhatNgay, const QDateTime &ngayHoanTat);
     // DA_XUAT_KHO of this record's own key.
     bool setDaNhapKho(bool daXuatKho);

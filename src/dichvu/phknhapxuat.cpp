@@ -11,7 +11,9 @@
 #include <QVector>
 #include <QSqlError>
 #include <QSqlRecord>
+#include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <QUuid>
 #include <vector>
 
@@ -337,16 +339,17 @@ bool PHKNhapXuat::kiemTraTonXuat(QString *loi, bool khoa)
 
 namespace {
 
-// What a slip line is checked against when it is taken from a source document: the source row
-// read with a lock (its number and whether the line is still on it), then another slip's line
-// that took it, read with a lock too.
+// What a slip line is checked against when it is taken from a source document: the source's
+// header read with a lock (its number), the source's lines of the part (or the line itself) as
+// they stand, read with locks, then another slip's line that took it, read with a lock too.
 struct NguonDong
 {
     int cot;              // the line's column holding the source key
+    int cotPhieu;         // the line's column holding the source document's key
     bool phieuNhap;       // checked on receipt lines, else on issue lines
-    int soVtpt;           // part binds before the key in khoa
-    const char *khoa;     // the source's number, and 1 while the line is there
-    bool daLayVtpt;       // daLay binds the part after the key
+    bool theoVtpt;        // the source's lines are those of the part, else the one of the key
+    const char *khoa;     // the source's number (binds: key)
+    const char *dong[2];  // per table: count, quantity, marked for issue, owed (binds: key[, part])
     const char *daLay;    // binds: key, [part,] this slip
     const char *lam;      // what the other slip did with the line
 };
@@ -354,26 +357,38 @@ struct NguonDong
 const char *const SQL_SLIP_KHAC =
     "SELECT p.SOPHIEUID FROM PHK_NHAP_XUAT_CHI_TIET c JOIN PHK_NHAP_XUAT p ON p.PHIEUNXID = c.PHIEUNXID WHERE ";
 
+#define QELVO_DONG_XUAT(bang, khoa, soLuong)                                                                   \
+    "SELECT COUNT(*), IFNULL(SUM(" soLuong "), 0), IFNULL(MAX(IFNULL(IS_TAM_XUAT, FALSE)), 0), "               \
+    "IFNULL(MAX(IFNULL(IS_NO_KHACH, FALSE)), 0) FROM " bang " WHERE " khoa " = ? AND VTPTID = ? LOCK IN SHARE MODE"
+
 const NguonDong NGUON_DONG[] = {
-    {PHKNhapXuatModel::cPhieuSC, false, 2,
-     "SELECT p.SOPHIEUID, EXISTS (SELECT 1 FROM PHIEU_SUA_CHUA_VTPT_GC l WHERE l.PHIEUSUACHUAID = p.PHIEUSUACHUAID "
-     "AND l.VTPTID = ?) OR EXISTS (SELECT 1 FROM PHIEU_SUA_CHUA_VT_DS l WHERE l.PHIEUSUACHUAID = p.PHIEUSUACHUAID "
-     "AND l.VTPTID = ?) FROM PHIEU_SUA_CHUA p WHERE p.PHIEUSUACHUAID = ? FOR UPDATE",
-     true, "c.PHIEUSUACHUAID = ? AND c.VTPTID = ? AND c.PHIEUNXID <> ? LIMIT 1 FOR UPDATE", "đã xuất"},
-    {PHKNhapXuatModel::cPhieuBan, false, 1,
-     "SELECT p.SOPHIEUID, EXISTS (SELECT 1 FROM PHIEU_BAN_VT_CHI_TIET l WHERE l.PHIEUBANVTID = p.PHIEUBANVTID "
-     "AND l.VTPTID = ?) FROM PHIEU_BAN_VT p WHERE p.PHIEUBANVTID = ? FOR UPDATE",
-     true, "c.PHIEUBANVTID = ? AND c.VTPTID = ? AND c.PHIEUNXID <> ? LIMIT 1 FOR UPDATE", "đã xuất"},
-    {PHKNhapXuatModel::cDuTru, true, 1,
-     "SELECT p.SOPHIEUID, EXISTS (SELECT 1 FROM PHK_DN_DU_TRU_CHI_TIET l WHERE l.PHKDNDUTRUID = p.PHKDNDUTRUID "
-     "AND l.VTPTID = ?) FROM PHK_DN_DU_TRU p WHERE p.PHKDNDUTRUID = ? FOR UPDATE",
-     true, "c.PHKDNDUTRUID = ? AND c.VTPTID = ? AND c.PHIEUNXID <> ? LIMIT 1 FOR UPDATE", "đã nhập đủ"},
+    {PHKNhapXuatModel::cPhieuSC, PHKNhapXuatModel::cPhieuSC, false, true,
+     "SELECT SOPHIEUID FROM PHIEU_SUA_CHUA WHERE PHIEUSUACHUAID = ? FOR UPDATE",
+     {QELVO_DONG_XUAT("PHIEU_SUA_CHUA_VTPT_GC", "PHIEUSUACHUAID", "SL_YEU_CAU"),
+      QELVO_DONG_XUAT("PHIEU_SUA_CHUA_VT_DS", "PHIEUSUACHUAID", "SO_LUONG")},
+     "c.PHIEUSUACHUAID = ? AND c.VTPTID = ? AND c.PHIEUNXID <> ? LIMIT 1 FOR UPDATE", "đã xuất"},
+    {PHKNhapXuatModel::cPhieuBan, PHKNhapXuatModel::cPhieuBan, false, true,
+     "SELECT SOPHIEUID FROM PHIEU_BAN_VT WHERE PHIEUBANVTID = ? FOR UPDATE",
+     {QELVO_DONG_XUAT("PHIEU_BAN_VT_CHI_TIET", "PHIEUBANVTID", "SL_YEU_CAU"), nullptr},
+     "c.PHIEUBANVTID = ? AND c.VTPTID = ? AND c.PHIEUNXID <> ? LIMIT 1 FOR UPDATE", "đã xuất"},
+    // A request's line carries no issue marks.
+    {PHKNhapXuatModel::cDuTru, PHKNhapXuatModel::cDuTru, true, true,
+     "SELECT SOPHIEUID FROM PHK_DN_DU_TRU WHERE PHKDNDUTRUID = ? FOR UPDATE",
+     {"SELECT COUNT(*), IFNULL(SUM(SO_LUONG), 0), 1, 0 FROM PHK_DN_DU_TRU_CHI_TIET WHERE PHKDNDUTRUID = ? "
+      "AND VTPTID = ? LOCK IN SHARE MODE",
+      nullptr},
+     "c.PHKDNDUTRUID = ? AND c.VTPTID = ? AND c.PHIEUNXID <> ? LIMIT 1 FOR UPDATE", "đã nhập đủ"},
     // An ordinary request's line is named by its own key.
-    {PHKNhapXuatModel::cDnttCt, true, 0,
-     "SELECT p.SOPHIEUID, 1 FROM PHK_DN_THONG_THUONG_CHI_TIET l JOIN PHK_DN_THONG_THUONG p "
+    {PHKNhapXuatModel::cDnttCt, PHKNhapXuatModel::cDntt, true, false,
+     "SELECT p.SOPHIEUID FROM PHK_DN_THONG_THUONG_CHI_TIET l JOIN PHK_DN_THONG_THUONG p "
      "ON p.PHKDNTTID = l.PHKDNTTID WHERE l.PHKDNTTCTID = ? FOR UPDATE",
-     false, "c.PHKDNTTCTID = ? AND c.PHIEUNXID <> ? LIMIT 1 FOR UPDATE", "đã nhập đủ"},
+     {"SELECT COUNT(*), IFNULL(SUM(SO_LUONG), 0), 1, 0 FROM PHK_DN_THONG_THUONG_CHI_TIET WHERE PHKDNTTCTID = ? "
+      "LOCK IN SHARE MODE",
+      nullptr},
+     "c.PHKDNTTCTID = ? AND c.PHIEUNXID <> ? LIMIT 1 FOR UPDATE", "đã nhập đủ"},
 };
+
+#undef QELVO_DONG_XUAT
 
 // The other slip's number that took the line of key and part (empty when none), read through
 // q, prepared with n's statement when it is not yet.
@@ -385,7 +400,7 @@ bool docPhieuKhac(QSqlQuery &q, const NguonDong &n, const QVariant &khoa, const 
         q.prepare(QLatin1String(SQL_SLIP_KHAC) + QLatin1String(n.daLay));
     }
     q.addBindValue(khoa);
-    if (n.daLayVtpt)
+    if (n.theoVtpt)
         q.addBindValue(vtpt);
     q.addBindValue(phieu);
     if (!q.exec()) {
@@ -394,6 +409,56 @@ bool docPhieuKhac(QSqlQuery &q, const NguonDong &n, const QVariant &khoa, const 
         return false;
     }
     *soPhieu = q.next() ? q.value(0).toString() : QString();
+    return true;
+}
+
+// One source line (or a part's lines) that the slip's new lines take, with what they take.
+struct MucNguon
+{
+    int loai;             // index into NGUON_DONG
+    QString phieu;        // the source document's key, for the order of the locks
+    QVariant khoa;
+    QString vtpt;
+    QString ten;
+    double soLuong;
+};
+
+// The source's lines of the part as they stand, read through the kind's statements.
+struct DongNguon
+{
+    bool coDong = false;     // some line is there
+    bool conXuat = false;    // some line is still marked for issue and not owed
+    bool noKhach = false;    // some line is owed to the customer
+    double soLuong = 0;      // the quantity of the lines still marked for issue and not owed
+};
+
+bool docDongNguon(std::vector<QSqlQuery> &lenh, const NguonDong &n, const MucNguon &m, DongNguon *d, QString *loi)
+{
+    for (int t = 0; t < 2 && n.dong[t]; ++t) {
+        QSqlQuery &q = lenh[t];
+        if (q.lastQuery().isEmpty()) {
+            q.setForwardOnly(true);
+            q.prepare(QLatin1String(n.dong[t]));
+        }
+        q.addBindValue(m.khoa);
+        if (n.theoVtpt)
+            q.addBindValue(m.vtpt);
+        if (!q.exec() || !q.next()) {
+            if (loi)
+                *loi = loiCsdl(q.lastError());
+            return false;
+        }
+        if (q.value(0).toInt() == 0)
+            continue;
+        d->coDong = true;
+        // Marks go by part and table, so a table's lines issue together or not at all.
+        const bool noKhach = q.value(3).toBool();
+        d->noKhach = d->noKhach || noKhach;
+        if (q.value(2).toBool() && !noKhach) {
+            d->conXuat = true;
+            d->soLuong += q.value(1).toDouble();
+        }
+    }
     return true;
 }
 
@@ -408,60 +473,101 @@ bool PHKNhapXuat::phieuDaXuat(Nguon nguon, const QString &idNguon, const QString
 
 bool PHKNhapXuat::kiemTraNguonConMo(QString *loi)
 {
-    // Each kind's two statements are prepared at its first line, not again for every line.
+    using C = PHKNhapXuatModel;
     constexpr int soNguon = int(sizeof NGUON_DONG / sizeof NGUON_DONG[0]);
-    std::vector<QSqlQuery> lenhNguon, lenhKhac;
-    for (int i = 0; i < soNguon; ++i) {
-        lenhNguon.emplace_back(QSqlDatabase::database());
-        lenhKhac.emplace_back(QSqlDatabase::database());
-    }
-    const QString phieu = PHIEUNXID.get().toString();
+    // What the new lines take, summed per source line (a part on two lines of the slip counts once).
+    std::vector<MucNguon> muc;
     const int soDong = m_chiTiet->rowCount();
     for (int r = 0; r < soDong; ++r) {
-        if (!laDongMoi(m_chiTiet, r))
+        if (!laDongMoi(m_chiTiet, r) || GiaDong::laDongXoa(m_chiTiet, r))
             continue;
         const auto o = [this, r](int c) { return oDong(m_chiTiet, r, c); };
-        const bool dongNhap = o(PHKNhapXuatModel::cLaPhieuNhap).toBool();
+        const bool dongNhap = o(C::cLaPhieuNhap).toBool();
         for (int k = 0; k < soNguon; ++k) {
             const NguonDong &n = NGUON_DONG[k];
             const QVariant khoa = o(n.cot);
             if (n.phieuNhap != dongNhap || khoa.toString().isEmpty())
                 continue;
-            const QString vtpt = o(PHKNhapXuatModel::cVtpt).toString();
-            const QString ten = o(PHKNhapXuatModel::cTen).toString();
-            QSqlQuery &q = lenhNguon[k];
-            if (q.lastQuery().isEmpty()) {
-                q.setForwardOnly(true);
-                q.prepare(QLatin1String(n.khoa));
-            }
-            for (int i = 0; i < n.soVtpt; ++i)
-                q.addBindValue(vtpt);
-            q.addBindValue(khoa);
-            if (!q.exec()) {
-                if (loi)
-                    *loi = loiCsdl(q.lastError());
-                return false;
-            }
-            if (!q.next()) {
-                if (loi)
-                    *loi = QStringLiteral("Không thể lưu: phiếu nguồn của dòng %1 (%2) không còn nữa.").arg(vtpt, ten);
-                return false;
-            }
-            const QString so = q.value(0).toString();
-            if (!q.value(1).toBool()) {
-                if (loi)
-                    *loi = QStringLiteral("Không thể lưu: dòng %1 (%2) không còn trong phiếu %3.").arg(vtpt, ten, so);
-                return false;
-            }
-            QString khac;
-            if (!docPhieuKhac(lenhKhac[k], n, khoa, vtpt, phieu, &khac, loi))
-                return false;
-            if (!khac.isEmpty()) {
-                if (loi)
-                    *loi = QStringLiteral("Không thể lưu: dòng %1 (%2) của phiếu %3 %4 ở phiếu %5.")
-                               .arg(vtpt, ten, so, QString::fromUtf8(n.lam), khac);
-                return false;
-            }
+            const QString vtpt = o(C::cVtpt).toString();
+            const double soLuong = lamTronSoLuong(o(C::cSoLuong).toDouble());
+            auto cu = std::find_if(muc.begin(), muc.end(), [&](const MucNguon &m) {
+                return m.loai == k && m.khoa.toString() == khoa.toString() && (!n.theoVtpt || m.vtpt == vtpt);
+            });
+            if (cu != muc.end())
+                cu->soLuong = lamTronSoLuong(cu->soLuong + soLuong);
+            else
+                muc.push_back({k, o(n.cotPhieu).toString(), khoa, vtpt, o(C::cTen).toString(), soLuong});
+        }
+    }
+    // The sources are locked in the order of their keys, whatever the order of the lines: two
+    // slips taking lines of the same documents in opposite orders wait for each other instead of
+    // deadlocking.
+    std::stable_sort(muc.begin(), muc.end(), [](const MucNguon &a, const MucNguon &b) {
+        return std::make_tuple(a.loai, a.phieu, a.khoa.toString(), a.vtpt)
+            < std::make_tuple(b.loai, b.phieu, b.khoa.toString(), b.vtpt);
+    });
+    // Each kind's statements are prepared at its first line, not again for every line.
+    std::vector<QSqlQuery> lenhNguon, lenhKhac;
+    std::vector<std::vector<QSqlQuery>> lenhDong(soNguon);
+    for (int i = 0; i < soNguon; ++i) {
+        lenhNguon.emplace_back(QSqlDatabase::database());
+        lenhKhac.emplace_back(QSqlDatabase::database());
+        for (int t = 0; t < 2; ++t)
+            lenhDong[i].emplace_back(QSqlDatabase::database());
+    }
+    const QString phieu = PHIEUNXID.get().toString();
+    const QString viec = IS_PHIEU_NHAP.get().toBool() ? QStringLiteral("nhập") : QStringLiteral("xuất");
+    for (const MucNguon &m : muc) {
+        const NguonDong &n = NGUON_DONG[m.loai];
+        const QString &vtpt = m.vtpt;
+        const QString &ten = m.ten;
+        QSqlQuery &q = lenhNguon[m.loai];
+        if (q.lastQuery().isEmpty()) {
+            q.setForwardOnly(true);
+            q.prepare(QLatin1String(n.khoa));
+        }
+        q.addBindValue(m.khoa);
+        if (!q.exec()) {
+            if (loi)
+                *loi = loiCsdl(q.lastError());
+            return false;
+        }
+        if (!q.next()) {
+            if (loi)
+                *loi = QStringLiteral("Không thể lưu: phiếu nguồn của dòng %1 (%2) không còn nữa.").arg(vtpt, ten);
+            return false;
+        }
+        const QString so = q.value(0).toString();
+        DongNguon d;
+        if (!docDongNguon(lenhDong[m.loai], n, m, &d, loi))
+            return false;
+        if (!d.coDong) {
+            if (loi)
+                *loi = QStringLiteral("Không thể lưu: dòng %1 (%2) không còn trong phiếu %3.").arg(vtpt, ten, so);
+            return false;
+        }
+        QString khac;
+        if (!docPhieuKhac(lenhKhac[m.loai], n, m.khoa, vtpt, phieu, &khac, loi))
+            return false;
+        if (!khac.isEmpty()) {
+            if (loi)
+                *loi = QStringLiteral("Không thể lưu: dòng %1 (%2) của phiếu %3 %4 ở phiếu %5.")
+                           .arg(vtpt, ten, so, QString::fromUtf8(n.lam), khac);
+            return false;
+        }
+        // The line as this slip took it: still marked for issue, not owed, and enough of it.
+        QString doi;
+        if (!d.conXuat)
+            doi = d.noKhach ? QStringLiteral("đã chuyển sang nợ khách")
+                            : QStringLiteral("không còn được đánh dấu tạm xuất");
+        else if (lamTronSoLuong(d.soLuong) < m.soLuong)
+            doi = QStringLiteral("chỉ còn số lượng %1, không thể %2 số lượng %3")
+                      .arg(QString::number(lamTronSoLuong(d.soLuong)), viec, QString::number(m.soLuong));
+        if (!doi.isEmpty()) {
+            if (loi)
+                *loi = QStringLiteral("Không thể lưu: dòng %1 (%2) của phiếu %3 %4. Hãy lấy lại dòng từ phiếu %3.")
+                           .arg(vtpt, ten, so, doi);
+            return false;
         }
     }
     return true;

@@ -5,6 +5,7 @@
 #include "giadong.h"
 #include "inphieu.h"
 #include "luoidanhmuc.h"
+#include "mohinhsql.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -92,7 +93,7 @@ const char *const CHUA_NHAP =
 
 } // namespace
 
-PKHDNThongThuong::PKHDNThongThuong() : m_chiTiet(new QSqlTableModel(nullptr, QSqlDatabase::database()))
+PKHDNThongThuong::PKHDNThongThuong() : m_chiTiet(new MoHinhBang(nullptr, QSqlDatabase::database()))
 {
     setPrimaryKeyName(QStringLiteral("PHKDNTTID"));
     m_chiTiet->setTable(QStringLiteral("PHK_DN_THONG_THUONG_CHI_TIET"));

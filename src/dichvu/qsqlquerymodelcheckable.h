@@ -1,14 +1,14 @@
 #ifndef QSQLQUERYMODELCHECKABLE_H
 #define QSQLQUERYMODELCHECKABLE_H
 
-#include <QSqlQueryModel>
+#include "mohinhsql.h"
 
 // A query model with one empty column after its query's columns.
-class QsqlQueryModelCheckable : public QSqlQueryModel
+class QsqlQueryModelCheckable : public MoHinhTruyVan
 {
     Q_OBJECT
 public:
-    explicit QsqlQueryModelCheckable(QObject *parent = nullptr) : QSqlQueryModel(parent) {}
+    explicit QsqlQueryModelCheckable(QObject *parent = nullptr) : MoHinhTruyVan(parent) {}
 
     int columnCount(const QModelIndex &parent = QModelIndex()) const override
     {

@@ -14,7 +14,7 @@ const char *const TIEU_DE[] = {"Phiếu banvtptid", "Mã phụ tùng", "Tên ph�
 
 } // namespace
 
-TabVTPTGCModelPBVT::TabVTPTGCModelPBVT(QObject *parent) : QSqlTableModel(parent), m_vtpt(new Vtpt) {}
+TabVTPTGCModelPBVT::TabVTPTGCModelPBVT(QObject *parent) : MoHinhBang(parent), m_vtpt(new Vtpt) {}
 
 TabVTPTGCModelPBVT::~TabVTPTGCModelPBVT() { delete m_vtpt; }
 

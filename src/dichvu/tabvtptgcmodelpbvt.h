@@ -1,7 +1,7 @@
 #ifndef TABVTPTGCMODELPBVT_H
 #define TABVTPTGCMODELPBVT_H
 
-#include <QSqlTableModel>
+#include "mohinhsql.h"
 
 class Vtpt;
 
@@ -9,7 +9,7 @@ class Vtpt;
 // part written into column 1 fills the line from the part and its stock in the current
 // warehouse; an edit of quantity or discount prices it again from the copied sale price.
 // Lines the warehouse marked (temporarily issued or owed) are read-only in a view.
-class TabVTPTGCModelPBVT : public QSqlTableModel
+class TabVTPTGCModelPBVT : public MoHinhBang
 {
     Q_OBJECT
 public:

@@ -5,6 +5,7 @@
 #include "customproxymodel.h"
 #include "dqwhere.h"
 #include "cotluoi.h"
+#include "mohinhsql.h"
 
 #include <QHeaderView>
 #include <QSqlError>
@@ -46,8 +47,8 @@ QSqlQuery chayDong(const QString &maPhieu)
 TimPhieuXuatHoaDon::TimPhieuXuatHoaDon(QWidget *parent) : QDialog(parent), ui(new Ui::TimPhieuXuatHoaDon)
 {
     ui->setupUi(this);
-    m_phieu = new QSqlQueryModel(this);
-    m_dong = new QSqlQueryModel(this);
+    m_phieu = new MoHinhTruyVan(this);
+    m_dong = new MoHinhTruyVan(this);
     m_proxy = new CustomProxyModel(this);
     tim(QString());
 

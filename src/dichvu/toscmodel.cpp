@@ -10,7 +10,7 @@ enum Cot { TOSUACHUAID = 0, IS_TQ = 3, IS_DONG_SON = 4 };
 bool laCotCo(int column) { return column == IS_TQ || column == IS_DONG_SON; }
 }
 
-ToSCModel::ToSCModel(QObject *parent) : QSqlTableModel(parent, QSqlDatabase::database())
+ToSCModel::ToSCModel(QObject *parent) : MoHinhBang(parent, QSqlDatabase::database())
 {
     setTable(QStringLiteral("TO_SUA_CHUA"));
 }

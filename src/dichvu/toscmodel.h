@@ -1,11 +1,11 @@
 #ifndef TOSCMODEL_H
 #define TOSCMODEL_H
 
-#include <QSqlTableModel>
+#include "mohinhsql.h"
 
 // The workshop teams (TO_SUA_CHUA) for their grid: the two flags are check boxes, the
 // stored codes are not editable, and a write is all or nothing and tells its failure.
-class ToSCModel : public QSqlTableModel
+class ToSCModel : public MoHinhBang
 {
     Q_OBJECT
 public:

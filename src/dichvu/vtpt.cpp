@@ -89,6 +89,7 @@ bool Vtpt::loadTheoKho(const QString &vtptId)
             m_viTriKho = r.value(QStringLiteral("VI_TRI_KHO")).toString();
             m_khoId = r.value(QStringLiteral("KHOID")).toString();
             m_tongTien = r.value(QStringLiteral("TONG_TIEN")).toLongLong();
+            ghiNhanDaDoc(r);
             return true;
         }
         if (lan > 0)
@@ -151,6 +152,31 @@ bool Vtpt::capNhatViTriKho(const QString &viTriKho, const QString &khoId)
                     viTriKho, khoId);
 }
 
+bool Vtpt::ghiViTriNeuConNhuDaDoc(const QString &viTriKho, const QString &khoId)
+{
+    LenhGiu &q = truyVanMoi();
+    q.prepare(QStringLiteral("update TON_KHO set VI_TRI_KHO = :vitrikho where KHOID = :khoid and VTPTID = :VTPTID "
+                             "and BINARY IFNULL(VI_TRI_KHO, '') = BINARY :cu"));
+    q.bindValue(QStringLiteral(":VTPTID"), VTPTID.get());
+    q.bindValue(QStringLiteral(":khoid"), khoId);
+    q.bindValue(QStringLiteral(":vitrikho"), viTriKho);
+    q.bindValue(QStringLiteral(":cu"), m_viTriKho);
+    if (!q.exec()) {
+        qDebug() << q.lastError().text();
+        return false;
+    }
+    return q.numRowsAffected() > 0;
+}
+
+bool Vtpt::coDongTon(const QString &khoId)
+{
+    LenhGiu &q = truyVanMoi();
+    q.prepare(QStringLiteral("SELECT 1 FROM TON_KHO WHERE KHOID = :khoid AND VTPTID = :VTPTID"));
+    q.bindValue(QStringLiteral(":khoid"), khoId);
+    q.bindValue(QStringLiteral(":VTPTID"), VTPTID.get());
+    return q.exec() && q.next();
+}
+
 bool Vtpt::coMa(const QString &vtptId)
 {
     LenhGiu &q = truyVanMoi();
@@ -204,12 +230,19 @@ bool Vtpt::capNhatVoiViTri(const QString &key, const QString &viTriKho, const QS
         return that(gd.loi());
     if (!update(key))
         return that(thongBaoLoi);
-    if (!capNhatViTriKho(viTriKho, khoId)) {
+    // A location read here is written only while the stock row still holds it.
+    const bool daDoc = !m_khoId.isEmpty() && m_khoId == khoId && VTPTID.get().toString() == key;
+    const bool ghiDuoc = daDoc ? ghiViTriNeuConNhuDaDoc(viTriKho, khoId) : capNhatViTriKho(viTriKho, khoId);
+    if (!ghiDuoc) {
         const QString text = loiCsdl(m_query.lastError());
+        if (text.isEmpty() && daDoc && coDongTon(khoId))
+            return that(CHU_BAN_GHI_KHAC_SUA);
         return that(QStringLiteral("Không ghi được vị trí kho: ")
                     + (text.isEmpty() ? QStringLiteral("hàng không có dòng tồn trong kho %1").arg(khoId) : text));
     }
     if (!gd.xacNhan())
         return that(gd.loi());
+    m_viTriKho = viTriKho;
+    m_khoId = khoId;
     return true;
 }

@@ -47,7 +47,9 @@ public:
     // drawn again once. False with the reason in *loi, nothing written.
     bool themMoiVoiViTri(const QString &viTriKho, const QString &khoId, QString *loi);
     // The fields set, written into the good with that key, and its location in that
-    // warehouse, in one transaction. False with the reason in *loi, nothing written.
+    // warehouse, in one transaction. False with the reason in *loi, nothing written. After
+    // loadTheoKho the good and the location are written only while they still hold what was
+    // read (or last written): else *loi is CHU_BAN_GHI_KHAC_SUA.
     bool capNhatVoiViTri(const QString &key, const QString &viTriKho, const QString &khoId, QString *loi);
 
     float getSlTonHT() const { return m_slTonHT; }
@@ -60,6 +62,8 @@ private:
     LenhGiu &truyVanMoi();
     bool ghiViTri(const QString &sql, const QString &viTriKho, const QString &khoId);
     bool coMa(const QString &vtptId);
+    bool ghiViTriNeuConNhuDaDoc(const QString &viTriKho, const QString &khoId);
+    bool coDongTon(const QString &khoId);
 
     float m_slTonHT = 0;
     QString m_viTriKho;

@@ -16,7 +16,7 @@ const char *const cotPhienBan = "PHIEN_BAN";
 const char *const chuDaDuyet = "Khách hàng đã duyệt, không thể sửa";
 } // namespace
 
-BangSuaTaiCho::BangSuaTaiCho(QObject *parent, const QSqlDatabase &db) : QSqlTableModel(parent, db) {}
+BangSuaTaiCho::BangSuaTaiCho(QObject *parent, const QSqlDatabase &db) : MoHinhBang(parent, db) {}
 
 bool BangSuaTaiCho::laKhachHang() const
 {

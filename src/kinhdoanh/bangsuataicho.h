@@ -1,14 +1,15 @@
 #ifndef BANGSUATAICHO_H
 #define BANGSUATAICHO_H
 
+#include "mohinhsql.h"
+
 #include <QPointer>
-#include <QSqlTableModel>
 
 // A table edited in place in a list: every column but the key is editable, and the cells of
 // an approved customer (KHACH_HANG.IS_DA_DUYET) are not, nor the approval itself, which has
 // its own command. The lock is read again from the database when a row is written, so a
 // customer approved after the list was loaded is not changed either.
-class BangSuaTaiCho : public QSqlTableModel
+class BangSuaTaiCho : public MoHinhBang
 {
     Q_OBJECT
 public:

@@ -4,6 +4,7 @@
 #include "common.h"
 #include "lamtron.h"
 #include "maudongthung.h"
+#include "mohinhsql.h"
 
 #include <QDebug>
 #include <QSqlError>
@@ -20,8 +21,8 @@ const char *const nhuCauModel = "MODEL_XE.MODELXEID IN (SELECT MODELXEID FROM NH
 } // namespace
 
 CauHinhXe::CauHinhXe(const QString &khid, QObject *parent)
-    : QObject(parent), m_khid(khid), m_loaiXe(new QSqlQueryModel(this)), m_mauSon(new QSqlQueryModel(this)),
-      m_modelXe(new QSqlQueryModel(this)), m_loaiThung(new QSqlQueryModel(this)), m_mauThung(new QSqlQueryModel(this))
+    : QObject(parent), m_khid(khid), m_loaiXe(new MoHinhTruyVan(this)), m_mauSon(new MoHinhTruyVan(this)),
+      m_modelXe(new MoHinhTruyVan(this)), m_loaiThung(new MoHinhTruyVan(this)), m_mauThung(new MoHinhTruyVan(this))
 {
 }
 

@@ -6,6 +6,7 @@
 #include "danhmucquanhuyenchitiet.h"
 #include "luoidanhmuc.h"
 #include "cotluoi.h"
+#include "mohinhsql.h"
 
 #include <QMenu>
 #include <QSqlError>
@@ -19,7 +20,7 @@ DanhMucQuanHuyen::DanhMucQuanHuyen(QWidget *parent) : QDialog(parent), ui(new Ui
     connect(ui->buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(ui->checkBoxChoPhepSua, &QCheckBox::clicked, ui->tableView, &QWidget::setEnabled);
 
-    m_model = new QSqlTableModel(this, QSqlDatabase::database());
+    m_model = new MoHinhBang(this, QSqlDatabase::database());
     m_model->setTable(QStringLiteral("district"));
     m_model->setEditStrategy(QSqlTableModel::OnManualSubmit);
     if (!m_model->select())

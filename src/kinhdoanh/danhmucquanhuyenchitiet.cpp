@@ -3,6 +3,7 @@
 
 #include "baoloi.h"
 #include "common.h"
+#include "mohinhsql.h"
 
 #include <QMessageBox>
 #include <QSqlRecord>
@@ -12,7 +13,7 @@ DanhMucQuanHuyenChiTiet::DanhMucQuanHuyenChiTiet(QWidget *parent)
     : QDialog(parent), ui(new Ui::DanhMucQuanHuyenChiTiet)
 {
     ui->setupUi(this);
-    m_province = new QSqlTableModel(this, QSqlDatabase::database());
+    m_province = new MoHinhBang(this, QSqlDatabase::database());
     m_province->setTable(QStringLiteral("province"));
     m_province->select();
     ui->cbThanhpho->setModel(m_province);

@@ -4,6 +4,7 @@
 #include "baoloi.h"
 #include "common.h"
 #include "cotluoi.h"
+#include "mohinhsql.h"
 
 #include <QMessageBox>
 #include <QSqlError>
@@ -12,7 +13,7 @@
 DanhMucThanhPho::DanhMucThanhPho(QWidget *parent) : QDialog(parent), ui(new Ui::DanhMucThanhPho)
 {
     ui->setupUi(this);
-    m_model = new QSqlTableModel(this, QSqlDatabase::database());
+    m_model = new MoHinhBang(this, QSqlDatabase::database());
     // Nothing writes the grid, so it takes no edits.
     ui->tableViewThanhpho->setEditTriggers(QAbstractItemView::NoEditTriggers);
     datLuoi();

@@ -7,7 +7,7 @@
 #include <QSqlQueryModel>
 #include <QDebug>
 
-MoHinhDanhSach::MoHinhDanhSach(int soCotToiThieu, QObject *parent) : QSqlQueryModel(parent), m_soCot(soCotToiThieu) {}
+MoHinhDanhSach::MoHinhDanhSach(int soCotToiThieu, QObject *parent) : MoHinhTruyVan(parent), m_soCot(soCotToiThieu) {}
 
 int MoHinhDanhSach::columnCount(const QModelIndex &parent) const
 {
@@ -32,29 +32,20 @@ bool TruyVanDanhSach::chay(const QString &dieuKien, const QVariantList &giaTri)
 
 bool TruyVanDanhSach::chayLai()
 {
-    QSqlDatabase db = QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false);
-    config_sqlconnect::damBaoKetNoi(db);
-    for (int lan = 0;; ++lan) {
-        // Prepared again each time: a statement of a connection opened again since is dead.
-        m_query = QSqlQuery(db);
-        bool ok = m_query.prepare(cauLenh());
-        if (ok) {
-            for (const QVariant &v : qAsConst(m_giaTri))
-                m_query.addBindValue(v);
-            ok = m_query.exec();
-        }
-        if (ok) {
-            m_loi.clear();
-            return true;
-        }
-        const QSqlError e = m_query.lastError().isValid() ? m_query.lastError() : db.lastError();
-        const auto kq = config_sqlconnect::xuLyMatKetNoi(db, e, cauLenh());
-        if (kq == config_sqlconnect::KetQuaMoLai::DaMoLai && lan == 0)
-            continue;
-        m_loi = chuLoiCsdl(QString(), e, config_sqlconnect::ghiChu(kq));
-        qWarning().noquote() << m_loi << cauLenh();
-        return false;
+    // LenhGiu makes sure of the connection and runs the read once more after a reopen.
+    bool ok = m_query.prepare(cauLenh());
+    if (ok) {
+        for (const QVariant &v : qAsConst(m_giaTri))
+            m_query.addBindValue(v);
+        ok = m_query.exec();
     }
+    if (ok) {
+        m_loi.clear();
+        return true;
+    }
+    m_loi = m_query.loi();
+    qWarning().noquote() << m_loi << cauLenh();
+    return false;
 }
 
 void TruyVanDanhSach::baoLoi() const

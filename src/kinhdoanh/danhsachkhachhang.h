@@ -2,6 +2,7 @@
 #define DANHSACHKHACHHANG_H
 
 #include "lenhgiu.h"
+#include "mohinhsql.h"
 
 #include <QSqlQuery>
 #include <QSqlQueryModel>
@@ -10,7 +11,7 @@
 
 // A list's model that keeps its columns when a read fails: no rows, and the columns of the
 // last read (at least soCotToiThieu), so the view keeps its captions, sizes and hidden keys.
-class MoHinhDanhSach : public QSqlQueryModel
+class MoHinhDanhSach : public MoHinhTruyVan
 {
 public:
     explicit MoHinhDanhSach(int soCotToiThieu = 0, QObject *parent = nullptr);

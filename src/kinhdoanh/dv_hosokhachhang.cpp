@@ -7,6 +7,7 @@
 #include "khachhang.h"
 #include "thaotackhachhang.h"
 #include "cotluoi.h"
+#include "mohinhsql.h"
 
 #include <QCloseEvent>
 #include <QHeaderView>
@@ -18,7 +19,7 @@ DV_HoSoKhachHang::DV_HoSoKhachHang(QWidget *parent)
     : QWidget(parent), ui(new Ui::DV_HoSoKhachHang), m_truyVan(DanhSachKhachHang::cauLenhHoSo())
 {
     ui->setupUi(this);
-    m_model = new QSqlTableModel(nullptr, QSqlDatabase::database());
+    m_model = new MoHinhBang(nullptr, QSqlDatabase::database());
     m_truyVan.chay(m_model, QStringLiteral("1"));
 
     m_menu = ThaoTacKhachHang::taoMenuDong(this, &m_taoBaoGia, &m_taoHopDong, &m_sua, &m_xoa);

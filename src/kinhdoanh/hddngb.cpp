@@ -7,6 +7,7 @@
 #include "kd_chitietdongthungmodel.h"
 #include "luoidanhmuc.h"
 #include "sqlrelationaltablemodel.h"
+#include "mohinhsql.h"
 
 #include <QDebug>
 #include <QSqlError>
@@ -108,8 +109,8 @@ DQ_DANG_KY_MODEL(HDDNGB, "HD_DNGB",
 
 HDDNGB::HDDNGB(const QString &deNghiGiaBanId)
     : modelHienThi(new QStandardItemModel),
-      modelPhuKien(new QSqlRelationalTableModel(nullptr, QSqlDatabase::database())),
-      modelHoaHong(new QSqlRelationalTableModel(nullptr, QSqlDatabase::database())),
+      modelPhuKien(new MoHinhBangQuanHe(nullptr, QSqlDatabase::database())),
+      modelHoaHong(new MoHinhBangQuanHe(nullptr, QSqlDatabase::database())),
       query(QSqlDatabase::database()),
       filterChiTietDongThung(QStringLiteral("IDCHITIETXE = '%1'"))
 {

@@ -10,6 +10,7 @@
 #include "phukienbaogia.h"
 #include "sqlrelationaltablemodel.h"
 #include "cotluoi.h"
+#include "mohinhsql.h"
 
 #include <QDebug>
 #include <QHeaderView>
@@ -24,7 +25,7 @@
 
 KD_BangBaoGiaKemPhuKien::KD_BangBaoGiaKemPhuKien(BangBaoGia *bangBaoGia, QWidget *parent)
     : QDialog(parent), ui(new Ui::KD_BangBaoGiaKemPhuKien), m_bangBaoGia(bangBaoGia),
-      m_modelHinhThuc(new QSqlTableModel(this, QSqlDatabase::database())), m_modelPhuKienOption(new QSqlQueryModel(this)),
+      m_modelHinhThuc(new MoHinhBang(this, QSqlDatabase::database())), m_modelPhuKienOption(new MoHinhTruyVan(this)),
       m_proxyPhuKien(new CustomProxyModel(this))
 {
     ui->setupUi(this);

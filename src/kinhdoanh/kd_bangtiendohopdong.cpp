@@ -5,13 +5,14 @@
 #include "customproxymodel.h"
 
 #include "kd_formtiendohopdong.h"
+#include "mohinhsql.h"
 
 #include <QSqlQueryModel>
 
 KD_BangTienDoHopDong::KD_BangTienDoHopDong(QWidget *parent) : QWidget(parent), ui(new Ui_KD_BangTienDoHopDong)
 {
     ui->setupUi(this);
-    m_model = new QSqlQueryModel;
+    m_model = new MoHinhTruyVan;
     Common::docDanhSach(m_model, QStringLiteral("select * from HOP_DONG_MUA_XE"), {}, {}, this);
     ui->treeView->setModel(CustomProxyModel::chiNgay(m_model, this));
 }

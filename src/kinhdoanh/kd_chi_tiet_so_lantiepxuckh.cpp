@@ -9,6 +9,7 @@
 #include "kd_themnoidungtiepxuc.h"
 #include "khachhang.h"
 #include "thaotackhachhang.h"
+#include "mohinhsql.h"
 
 #include <QCloseEvent>
 #include <QHeaderView>
@@ -22,7 +23,7 @@ kd_chi_tiet_so_lantiepxucKH::kd_chi_tiet_so_lantiepxucKH(const QString &khid, QW
       m_truyVan(DanhSachKhachHang::cauLenhLichSu())
 {
     ui->setupUi(this);
-    m_model = new QSqlTableModel(nullptr, QSqlDatabase::database());
+    m_model = new MoHinhBang(nullptr, QSqlDatabase::database());
     m_truyVan.chay(m_model, QStringLiteral("KHID = ?"), {m_khid});
 
     m_khachHang = new KhachHang;

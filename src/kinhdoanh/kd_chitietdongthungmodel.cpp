@@ -7,7 +7,7 @@
 #include <QSqlQuery>
 
 ChiTietDongThungModelCoSo::ChiTietDongThungModelCoSo(const CotLuoiThung &cot, QObject *parent)
-    : QSqlTableModel(parent, QSqlDatabase::database()), m_cot(cot)
+    : MoHinhBang(parent, QSqlDatabase::database()), m_cot(cot)
 {
 }
 

@@ -2,6 +2,7 @@
 #define KD_CHITIETDONGTHUNGMODEL_H
 
 #include "luoichitietthung.h"
+#include "mohinhsql.h"
 
 #include <QColor>
 #include <QSqlTableModel>
@@ -9,7 +10,7 @@
 // The body-part rows of one vehicle line: headings for the part key, part name and
 // specification, and every cell of a row whose specification differs from the template's
 // (its changed flag true) painted blue. The owner sets the table.
-class ChiTietDongThungModelCoSo : public QSqlTableModel
+class ChiTietDongThungModelCoSo : public MoHinhBang
 {
     Q_OBJECT
 public:

@@ -3,6 +3,7 @@
 
 #include "baoloi.h"
 #include "common.h"
+#include "mohinhsql.h"
 
 #include <QSqlQueryModel>
 #include <cmath>
@@ -11,7 +12,7 @@ KD_CreateUpdateModelXe::KD_CreateUpdateModelXe(const QString &modelXeId, QWidget
     : QDialog(parent), ui(new Ui::KD_CreateUpdateModelXe), m_khoa(modelXeId)
 {
     ui->setupUi(this);
-    m_loaiXe = new QSqlQueryModel(this);
+    m_loaiXe = new MoHinhTruyVan(this);
     m_loaiXe->setQuery(tr("SELECT `TEN`,`LOAIXEID`  FROM `LOAI_XE` WHERE 1"));
     ui->comboBoxLoaiXe->setModel(m_loaiXe);
     ui->comboBoxLoaiXe->setModelColumn(0);

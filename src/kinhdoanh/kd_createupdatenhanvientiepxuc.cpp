@@ -3,6 +3,7 @@
 #include "ui_kd_createupdatenhanvientiepxuc.h"
 
 #include "bangtaikhoan.h"
+#include "mohinhsql.h"
 
 #include <QHeaderView>
 #include <QMessageBox>
@@ -29,7 +30,7 @@ KD_CreateUpdateNhanVienTiepXuc::KD_CreateUpdateNhanVienTiepXuc(const QString &kh
     m_taiKhoan->setHeaderData(0, Qt::Horizontal, QStringLiteral("Username"));
     m_taiKhoan->setHeaderData(2, Qt::Horizontal, QStringLiteral("Tên NV"));
 
-    m_duocChon = new QSqlRelationalTableModel(nullptr, QSqlDatabase::database());
+    m_duocChon = new MoHinhBangQuanHe(nullptr, QSqlDatabase::database());
     m_duocChon->setTable(QStringLiteral("NHAN_VIEN_TIEP_XUC"));
     m_duocChon->setEditStrategy(QSqlTableModel::OnManualSubmit);
     m_duocChon->setRelation(1, QSqlRelation(QStringLiteral("TAI_KHOAN"), QStringLiteral("USERNAME"),

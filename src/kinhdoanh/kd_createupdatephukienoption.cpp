@@ -3,6 +3,7 @@
 
 #include "baoloi.h"
 #include "common.h"
+#include "mohinhsql.h"
 
 #include <QPushButton>
 #include <QSqlError>
@@ -16,7 +17,7 @@ KD_CreateUpdatePhuKienOption::KD_CreateUpdatePhuKienOption(const QString &code, 
     ui->setupUi(this);
     connect(ui->buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
-    m_dvt = new QSqlTableModel(this, QSqlDatabase::database());
+    m_dvt = new MoHinhBang(this, QSqlDatabase::database());
     m_dvt->setTable(QStringLiteral("DVT"));
     if (!m_dvt->select())
         qWarning() << "KD_CreateUpdatePhuKienOption:" << m_dvt->lastError().text();

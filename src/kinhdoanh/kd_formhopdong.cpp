@@ -9,6 +9,7 @@
 #include "kd_hdfastfill.h"
 #include "luoixe.h"
 #include "qdateeditex.h"
+#include "mohinhsql.h"
 
 #include <QDebug>
 #include <QLocale>
@@ -54,7 +55,7 @@ KD_FormHopDong::KD_FormHopDong(const QString &deNghiGiaBanId, QWidget *parent)
     }
 
     // Never the password column: only what the combo and the save read.
-    modelNguoiDaiDien = new QSqlQueryModel;
+    modelNguoiDaiDien = new MoHinhTruyVan;
     QSqlQuery q(QSqlDatabase::database());
     q.prepare(QStringLiteral("SELECT USERNAME, TEN_NV, SO_GIAY_UY_QUYEN, TEN_CHUC_VU FROM TAI_KHOAN "
                              "WHERE IS_DUOC_UY_QUYEN = TRUE AND DA_NGHI = FALSE ORDER BY TEN_NV"));
@@ -118,10 +119,10 @@ void KD_FormHopDong::loadHopDong()
                                                          Qt::MatchExactly));
     d->IS_TIEN_MAC.set(ui->comboBox->currentIndex() != 1);
 
-    modelNguonNganHang = new QSqlTableModel(nullptr, QSqlDatabase::database());
+    modelNguonNganHang = new MoHinhBang(nullptr, QSqlDatabase::database());
     modelNguonNganHang->setTable(QStringLiteral("DANH_MUC_NGUON_NGAN_HANG"));
     modelNguonNganHang->select();
-    modelNganHang = new QSqlTableModel(nullptr, QSqlDatabase::database());
+    modelNganHang = new MoHinhBang(nullptr, QSqlDatabase::database());
     modelNganHang->setTable(QStringLiteral("DANH_MUC_NGAN_HANG"));
     modelNganHang->select();
 

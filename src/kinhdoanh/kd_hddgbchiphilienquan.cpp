@@ -4,6 +4,7 @@
 #include "customproxymodel.h"
 #include "hddngb.h"
 #include "hddngbchitietdinhkem.h"
+#include "mohinhsql.h"
 
 #include <QDebug>
 #include <QMessageBox>
@@ -14,7 +15,7 @@
 #include <QStandardItemModel>
 
 KD_HDDGBChiPhiLienQuan::KD_HDDGBChiPhiLienQuan(HDDNGB *hddngb, QWidget *parent)
-    : QDialog(parent), ui(new Ui::KD_HDDGBChiPhiLienQuan), m_hddngb(hddngb), m_modelChiPhi(new QSqlQueryModel(this)),
+    : QDialog(parent), ui(new Ui::KD_HDDGBChiPhiLienQuan), m_hddngb(hddngb), m_modelChiPhi(new MoHinhTruyVan(this)),
       m_proxy(new CustomProxyModel(this))
 {
     ui->setupUi(this);

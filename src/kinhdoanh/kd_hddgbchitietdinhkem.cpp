@@ -9,6 +9,7 @@
 #include "phukiendenghi.h"
 #include "luoidanhmuc.h"
 #include "cotluoi.h"
+#include "mohinhsql.h"
 
 #include <QDebug>
 #include <QHeaderView>
@@ -22,7 +23,7 @@
 
 KD_HDDGBChiTietDinhKem::KD_HDDGBChiTietDinhKem(HDDNGB *hddngb, QWidget *parent)
     : QDialog(parent), ui(new Ui::KD_HDDGBChiTietDinhKem), m_hddngb(hddngb),
-      m_modelHinhThuc(new QSqlTableModel(this, QSqlDatabase::database())), m_modelPhuKienOption(new QSqlQueryModel(this)),
+      m_modelHinhThuc(new MoHinhBang(this, QSqlDatabase::database())), m_modelPhuKienOption(new MoHinhTruyVan(this)),
       m_proxyPhuKien(new CustomProxyModel(this))
 {
     ui->setupUi(this);

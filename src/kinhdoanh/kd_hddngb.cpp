@@ -18,6 +18,7 @@
 #include "luoidanhmuc.h"
 #include "luoixe.h"
 #include "cotluoi.h"
+#include "mohinhsql.h"
 
 #include <QCloseEvent>
 #include <QDebug>
@@ -158,10 +159,10 @@ void KD_HDDNGB::khoiTaoGiaoDien()
     setWindowFlags(Qt::Window);
     // The code is the record's key, drawn when the window was built.
     ui->lineEditSoHD->setReadOnly(true);
-    m_nganHang = new QSqlTableModel(nullptr, QSqlDatabase::database());
+    m_nganHang = new MoHinhBang(nullptr, QSqlDatabase::database());
     m_nganHang->setTable(QStringLiteral("DANH_MUC_NGAN_HANG"));
     m_nganHang->select();
-    m_nguonNganHang = new QSqlTableModel(nullptr, QSqlDatabase::database());
+    m_nguonNganHang = new MoHinhBang(nullptr, QSqlDatabase::database());
     m_nguonNganHang->setTable(QStringLiteral("DANH_MUC_NGUON_NGAN_HANG"));
     m_nguonNganHang->select();
 

@@ -9,6 +9,7 @@
 #include "kd_quydinhquycach.h"
 #include "luoidanhmuc.h"
 #include "maudongthung.h"
+#include "mohinhsql.h"
 
 #include <QDebug>
 #include <QSqlError>
@@ -77,7 +78,7 @@ KD_MauChiTietDongThung::~KD_MauChiTietDongThung() = default;
 
 QSqlQueryModel *KD_MauChiTietDongThung::taoDanhSach(const QString &sql)
 {
-    auto *m = new QSqlQueryModel(this);
+    auto *m = new MoHinhTruyVan(this);
     m->setQuery(sql, QSqlDatabase::database());
     if (m->lastError().isValid())
         qDebug() << "KD_MauChiTietDongThung" << m->lastError().text();

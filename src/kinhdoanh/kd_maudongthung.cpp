@@ -6,6 +6,7 @@
 #include "kd_mauchitietdongthung.h"
 #include "luoidanhmuc.h"
 #include "maudongthung.h"
+#include "mohinhsql.h"
 
 #include <QDebug>
 #include <QSqlError>
@@ -17,7 +18,7 @@ KD_MauDongThung::KD_MauDongThung(QWidget *parent)
     ui->setupUi(this);
     connect(ui->buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
-    m_model = new QSqlTableModel(this, QSqlDatabase::database());
+    m_model = new MoHinhBang(this, QSqlDatabase::database());
     m_model->setTable(QStringLiteral("MAU_DONG_THUNG"));
     m_model->setEditStrategy(QSqlTableModel::OnManualSubmit);
     if (!m_model->select())

@@ -4,6 +4,7 @@
 #include "customproxymodel.h"
 #include "kd_createupdatemodelxe.h"
 #include "luoidanhmuc.h"
+#include "mohinhsql.h"
 
 #include <QMenu>
 #include <QSqlError>
@@ -16,7 +17,7 @@ KD_ModelXe::KD_ModelXe(QWidget *parent) : QDialog(parent), ui(new Ui::KD_ModelXe
     ui->setupUi(this);
     connect(ui->buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
-    m_model = new QSqlRelationalTableModel(this, QSqlDatabase::database());
+    m_model = new MoHinhBangQuanHe(this, QSqlDatabase::database());
     m_model->setTable(QStringLiteral("MODEL_XE"));
     m_model->setFilter(QStringLiteral("IS_SU_DUNG = true or IS_SU_DUNG is NULL"));
     m_model->setJoinMode(QSqlRelationalTableModel::InnerJoin);

@@ -7,6 +7,7 @@
 #include "kd_capnhatupdatemoigioi.h"
 #include "luoidanhmuc.h"
 #include "cotluoi.h"
+#include "mohinhsql.h"
 
 #include <QMenu>
 #include <QSqlError>
@@ -20,7 +21,7 @@ KD_MoiGioi::KD_MoiGioi(QWidget *parent) : QDialog(parent), ui(new Ui::KD_MoiGioi
     connect(ui->buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(ui->checkBoxChoPhepSua, &QCheckBox::clicked, ui->tableView, &QWidget::setEnabled);
 
-    m_model = new QSqlTableModel(this, QSqlDatabase::database());
+    m_model = new MoHinhBang(this, QSqlDatabase::database());
     m_model->setTable(m_banGhi.tableName());
     m_model->setEditStrategy(QSqlTableModel::OnManualSubmit);
     if (!m_model->select())

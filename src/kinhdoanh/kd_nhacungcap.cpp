@@ -6,6 +6,7 @@
 #include "customproxymodel.h"
 #include "dialognhacc.h"
 #include "luoidanhmuc.h"
+#include "mohinhsql.h"
 
 #include <QMenu>
 #include <QMessageBox>
@@ -50,7 +51,7 @@ KD_NhaCungCap::KD_NhaCungCap(QWidget *parent) : QDialog(parent), ui(new Ui::KD_N
     connect(ui->tableViewKH->verticalHeader(), &QWidget::customContextMenuRequested, this,
             &KD_NhaCungCap::customMenuRequested);
 
-    m_nhomKhach = new QSqlQueryModel(this);
+    m_nhomKhach = new MoHinhTruyVan(this);
     lamMoiCb();
 
     ui->lineEditMaKH->setText(NhaCungCap::maMoi());

@@ -5,6 +5,7 @@
 #include "customproxymodel.h"
 #include "kd_createupdatephukienoption.h"
 #include "luoidanhmuc.h"
+#include "mohinhsql.h"
 
 #include <QMenu>
 #include <QSqlError>
@@ -21,7 +22,7 @@ KD_PhuKienOption::KD_PhuKienOption(QWidget *parent) : QDialog(parent), ui(new Ui
     ui->setupUi(this);
     connect(ui->buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
-    m_model = new QSqlQueryModel(this);
+    m_model = new MoHinhTruyVan(this);
     napLai();
     const QStringList tieuDe = {QStringLiteral("Mã"), QStringLiteral("Tên"), QStringLiteral("DVT"),
                                 QStringLiteral("Giá bán"), QStringLiteral("Giá nhập")};

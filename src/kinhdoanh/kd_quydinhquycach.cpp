@@ -6,6 +6,7 @@
 #include "chitietthung.h"
 #include "common.h"
 #include "luoidanhmuc.h"
+#include "mohinhsql.h"
 
 #include <QDebug>
 #include <QMenu>
@@ -18,7 +19,7 @@ KD_QuyDinhQuyCach::KD_QuyDinhQuyCach(const QString &chiTietThungId, QWidget *par
 
     // Every specification, read-only here: a double-click adds it to the part, and a name is
     // shared by every part and template, so renaming belongs to the specifications catalogue.
-    m_quyCach = new QSqlTableModel(this, QSqlDatabase::database());
+    m_quyCach = new MoHinhBang(this, QSqlDatabase::database());
     m_quyCach->setTable(QStringLiteral("QUY_CACH"));
     if (!m_quyCach->select())
         qDebug() << "KD_QuyDinhQuyCach QUY_CACH" << m_quyCach->lastError().text();

@@ -9,6 +9,7 @@
 #include "qabstractfilterproxymodel.h"
 #include "thaotackhachhang.h"
 #include "cotluoi.h"
+#include "mohinhsql.h"
 
 #include <QCloseEvent>
 #include <QHeaderView>
@@ -20,7 +21,7 @@ KD_TiepXucKhachHang::KD_TiepXucKhachHang(QWidget *parent)
     : QWidget(parent), ui(new Ui::KD_TiepXucKhachHang), m_truyVan(DanhSachKhachHang::cauLenhTiepXuc())
 {
     ui->setupUi(this);
-    m_model = new QSqlTableModel(nullptr, QSqlDatabase::database());
+    m_model = new MoHinhBang(nullptr, QSqlDatabase::database());
     m_adminKd = Common::timQuyen(QUYEN_ADKD);
 
     QString dieuKien;

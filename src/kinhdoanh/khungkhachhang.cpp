@@ -3,6 +3,7 @@
 #include "baoloi.h"
 #include "common.h"
 #include "khachhang.h"
+#include "mohinhsql.h"
 
 #include <QComboBox>
 #include <QDebug>
@@ -30,7 +31,7 @@ KhungKhachHang::KhungKhachHang(const O &o, QObject *parent)
 
 QSqlQueryModel *KhungKhachHang::moHinhTra(const QString &sql, QObject *parent)
 {
-    auto *m = new QSqlQueryModel(parent);
+    auto *m = new MoHinhTruyVan(parent);
     m->setQuery(sql, QSqlDatabase::database());
     if (m->lastError().isValid())
         qWarning().noquote() << sql << m->lastError().text();

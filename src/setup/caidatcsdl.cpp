@@ -46,13 +46,32 @@ QString CaiDatCsdl::thuMucMacDinh()
     return QString::fromUtf8(QELVO_DB_SOURCE_DIR);
 }
 
+namespace {
+
+// The server ran out of room: a full disk, a full table or temporary space.
+bool laHetCho(const QSqlError &e)
+{
+    const QString ma = e.nativeErrorCode();
+    const QString t = e.databaseText();
+    return ma == QLatin1String("1021") || ma == QLatin1String("1114") || ma == QLatin1String("3")
+           || t.contains(QLatin1String("No more room"), Qt::CaseInsensitive)
+           || t.contains(QLatin1String("No space left"), Qt::CaseInsensitive)
+           || t.contains(QLatin1String("Disk full"), Qt::CaseInsensitive) || t.contains(QLatin1String("errno: 28"));
+}
+
+} // namespace
+
 bool CaiDatCsdl::chay(const QString &sql)
 {
     QSqlQuery q(m_db);
     if (q.exec(sql))
         return true;
-    m_loi = q.lastError().text();
-    qWarning().noquote() << "Loi SQL:" << m_loi << "\n" << sql.left(400);
+    const QSqlError e = q.lastError();
+    m_loi = laHetCho(e) ? QStringLiteral("the database server has no disk space left (%1): free space on the disk "
+                                         "of the server's data folder, then run the set-up again")
+                              .arg(e.text())
+                        : e.text();
+    qWarning().noquote() << "Loi SQL:" << e.text() << "|" << sql.section(QLatin1Char('\n'), 0, 0).left(120);
     return false;
 }
 
@@ -169,6 +188,20 @@ QStringList CaiDatCsdl::tachLenh(const QString &sql)
 
 bool CaiDatCsdl::apDungTep(const QString &path, const QString &key)
 {
+    // Each statement commits by itself (DDL does): one that stopped part-way leaves the count
+    // of its statements already applied, and the file goes on from there next time.
+    int daXong = 0;
+    {
+        QSqlQuery dang(m_db);
+        dang.prepare(QStringLiteral("SELECT SO_LENH FROM DANG_CAI_DAT WHERE TEN_TEP = ?"));
+        dang.addBindValue(key);
+        if (!dang.exec()) {
+            m_loi = dang.lastError().text();
+            return false;
+        }
+        if (dang.next())
+            daXong = dang.value(0).toInt();
+    }
     QSqlQuery done(m_db);
     done.prepare(QStringLiteral("SELECT 1 FROM DA_CAI_DAT WHERE TEN_TEP = ?"));
     done.addBindValue(key);
@@ -185,9 +218,18 @@ bool CaiDatCsdl::apDungTep(const QString &path, const QString &key)
         return false;
     }
     const QStringList stmts = tachLenh(QString::fromUtf8(f.readAll()));
-    for (const QString &s : stmts) {
-        if (!chay(s)) {
-            m_loi = QStringLiteral("%1: %2").arg(key, m_loi);
+    QSqlQuery dem(m_db);
+    dem.prepare(QStringLiteral("INSERT INTO DANG_CAI_DAT (TEN_TEP, SO_LENH) VALUES (?, ?) "
+                               "ON DUPLICATE KEY UPDATE SO_LENH = VALUES(SO_LENH)"));
+    for (int i = daXong; i < stmts.size(); ++i) {
+        if (!chay(stmts.at(i))) {
+            m_loi = QStringLiteral("%1 (statement %2): %3").arg(key).arg(i + 1).arg(m_loi);
+            return false;
+        }
+        dem.addBindValue(key);
+        dem.addBindValue(i + 1);
+        if (!dem.exec()) {
+            m_loi = QStringLiteral("%1 (statement %2): %3").arg(key).arg(i + 1).arg(dem.lastError().text());
             return false;
         }
     }
@@ -198,6 +240,10 @@ bool CaiDatCsdl::apDungTep(const QString &path, const QString &key)
         m_loi = mark.lastError().text();
         return false;
     }
+    QSqlQuery xong(m_db);
+    xong.prepare(QStringLiteral("DELETE FROM DANG_CAI_DAT WHERE TEN_TEP = ?"));
+    xong.addBindValue(key);
+    xong.exec();
     return true;
 }
 
@@ -208,22 +254,49 @@ bool CaiDatCsdl::apDung(const QString &thuMuc, bool demo)
         m_loi = QStringLiteral("Không tìm thấy thư mục %1/schema").arg(thuMuc);
         return false;
     }
-    if (!chay(QStringLiteral("CREATE TABLE IF NOT EXISTS DA_CAI_DAT ("
-                             "TEN_TEP VARCHAR(190) NOT NULL PRIMARY KEY, "
-                             "NGAY TIMESTAMP NOT NULL DEFAULT CURRENT_TIMESTAMP"
-                             ") ENGINE=InnoDB DEFAULT CHARSET=utf8mb4")))
-        return false;
+    // A database without tables is being set up for the first time.
+    QSqlQuery bang(m_db);
+    const bool dauTien = bang.exec(QStringLiteral("SELECT COUNT(*) FROM information_schema.TABLES "
+                                                  "WHERE TABLE_SCHEMA = DATABASE()"))
+                         && bang.next() && bang.value(0).toInt() == 0;
+    bool ok = chay(QStringLiteral("CREATE TABLE IF NOT EXISTS DA_CAI_DAT ("
+                                  "TEN_TEP VARCHAR(190) NOT NULL PRIMARY KEY, "
+                                  "NGAY TIMESTAMP NOT NULL DEFAULT CURRENT_TIMESTAMP"
+                                  ") ENGINE=InnoDB DEFAULT CHARSET=utf8mb4"))
+              && chay(QStringLiteral("CREATE TABLE IF NOT EXISTS DANG_CAI_DAT ("
+                                     "TEN_TEP VARCHAR(190) NOT NULL PRIMARY KEY, SO_LENH INT NOT NULL"
+                                     ") ENGINE=InnoDB DEFAULT CHARSET=utf8mb4"));
     QStringList parts{QStringLiteral("schema"), QStringLiteral("seed")};
     if (demo)
         parts << QStringLiteral("demo");
-    for (const QString &part : parts) {
+    for (int i = 0; ok && i < parts.size(); ++i) {
+        const QString &part = parts.at(i);
         QDir d(thuMuc + QLatin1Char('/') + part);
         const QStringList files = d.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
         for (const QString &file : files)
-            if (!apDungTep(d.filePath(file), part + QLatin1Char('/') + file))
-                return false;
+            if (!(ok = apDungTep(d.filePath(file), part + QLatin1Char('/') + file)))
+                break;
     }
-    return true;
+    // A first set-up that stopped leaves nothing behind: the next one starts over.
+    if (!ok && dauTien && !lamRong())
+        m_loi += QStringLiteral("; the database could not be emptied again (%1): drop it before the next set-up")
+                     .arg(m_db.lastError().text());
+    return ok;
+}
+
+bool CaiDatCsdl::lamRong()
+{
+    QSqlQuery q(m_db);
+    if (!q.exec(QStringLiteral("SELECT DATABASE()")) || !q.next())
+        return false;
+    const QString ten = q.value(0).toString();
+    if (!tenCsdlHopLe(ten))
+        return false;
+    const QString loi = m_loi;
+    const bool ok = chay(QStringLiteral("DROP DATABASE `%1`").arg(ten)) && taoCsdl(ten)
+                    && chay(QStringLiteral("USE `%1`").arg(ten));
+    m_loi = loi;
+    return ok;
 }
 
 bool CaiDatCsdl::taoQuanTri(const QString &user, const QString &password, bool resetPassword, bool *daCo)

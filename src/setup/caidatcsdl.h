@@ -45,6 +45,8 @@ public:
 
 private:
     bool chay(const QString &sql);
+    // Drops the connection's database and creates it empty again, keeping m_loi.
+    bool lamRong();
     QSqlDatabase m_db;
     QString m_loi;
 };

@@ -4,6 +4,7 @@
 #include "dichvu.h"
 
 #include <QCommandLineParser>
+#include <QFile>
 #include <QCoreApplication>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -47,8 +48,14 @@ int main(int argc, char *argv[])
     const QCommandLineOption adminPass({QStringLiteral("admin-password")}, QStringLiteral("Administrator password; other users see it in the process list, so prefer QELVO_ADMIN_PASS or --admin-password-stdin (generated and printed when none is given)."), QStringLiteral("password"));
     const QCommandLineOption adminPassStdin({QStringLiteral("admin-password-stdin")}, QStringLiteral("Read the administrator password from the first line of standard input."));
     const QCommandLineOption conf({QStringLiteral("write-conf")}, QStringLiteral("Write connect.conf to this path."), QStringLiteral("path"));
+    const QCommandLineOption privConf({QStringLiteral("private-conf")},
+                                      QStringLiteral("Write connect.conf to this path unless it names another server: "
+                                                     "one missing, unreadable, or naming this user and database on "
+                                                     "this machine at another port (an earlier private server) is "
+                                                     "written; one that names another server is kept, and said so."),
+                                      QStringLiteral("path"));
     const QCommandLineOption stock({QStringLiteral("import-stock")}, QStringLiteral("Import stock figures from a workbook (layout in README)."), QStringLiteral("file.xlsx"));
-    p.addOptions({host, user, pass, dbName, dbDir, demo, admin, adminPass, adminPassStdin, conf, stock});
+    p.addOptions({host, user, pass, dbName, dbDir, demo, admin, adminPass, adminPassStdin, conf, privConf, stock});
     p.process(app);
 
     if (!p.isSet(user)) {
@@ -136,6 +143,34 @@ int main(int argc, char *argv[])
             return 1;
         }
         out << "Imported " << kq.soDong << " stock rows.\n";
+    }
+
+    if (p.isSet(privConf)) {
+        const QString path = p.value(privConf);
+        const config_sqlconnect cau;
+        QString ip, u, pw, ten;
+        bool ghi = !QFile::exists(path);
+        if (!ghi) {
+            cau.docCauHinh(path, &ip, &u, &pw, &ten);
+            const auto may = [](const QString &hp) {
+                const QString h = hp.section(QLatin1Char(':'), 0, 0).trimmed();
+                return h == QLatin1String("127.0.0.1") || h == QLatin1String("localhost") || h == QLatin1String("::1");
+            };
+            const bool giong = ip == p.value(host) && u == p.value(user) && pw == password && ten == name;
+            // Unreadable (another key), or the private server of an earlier run at another port.
+            ghi = !giong && (ip.isEmpty() || u.isEmpty() || (may(ip) && may(p.value(host)) && u == p.value(user) && ten == name));
+            if (!giong && !ghi)
+                out << path << " names another server (" << ip << ", database " << ten << ", user " << u
+                    << "): the program connects there, not to " << p.value(host)
+                    << ". Move it away to use this server.\n";
+        }
+        if (ghi) {
+            if (!cau.luuCauHinh(path, p.value(host), p.value(user), password, name, &loi)) {
+                err << "qelvo-setup: " << loi << "\n";
+                return 1;
+            }
+            out << "Wrote " << path << "\n";
+        }
     }
 
     if (p.isSet(conf)) {

@@ -1,7 +1,9 @@
 #include "testsupport.h"
 #include "maychurieng.h"
 
+#include "common.h"
 #include "config_sqlconnect.h"
+#include "lenhgiu.h"
 #include "lamtron.h"
 #include "lenhmysql.h"
 #include "luoidanhmuc.h"
@@ -66,6 +68,8 @@ private slots:
     void luuLuoiTruocKhiChen();
     void oDaGhi();
     void docLaiMatKetNoi();
+    void moChiQuaChuongTrinh_data();
+    void moChiQuaChuongTrinh();
     void luuLuoiKieu_data();
     void luuLuoiKieu();
     void docLocLuoiMotLan_data();
@@ -703,6 +707,80 @@ void TstCore::docLaiMatKetNoi()
     QVERIFY(config_sqlconnect::kiemTraKetNoi(QSqlDatabase::database()));
     QVERIFY(guiLuoi(&m));
     QCOMPARE(m.data(m.index(0, 1)).toString(), QStringLiteral("C"));
+}
+
+void TstCore::moChiQuaChuongTrinh_data()
+{
+    // The first read once the server is back, and whether it can find the connection closed
+    // and open it itself (a bare statement cannot: it fails, and the next read opens).
+    QTest::addColumn<QString>("duong");
+    QTest::addColumn<bool>("moDuoc");
+    QTest::newRow("plain QSqlQuery") << "tho" << false;
+    QTest::newRow("a table model built on the default connection") << "bang" << false;
+    QTest::newRow("a list read") << "danhSach" << true;
+    QTest::newRow("a kept statement") << "lenhGiu" << true;
+}
+
+// A reopen that fails leaves the connection closed; whatever reads first once the server is
+// back, the connection comes back through the program's own opening: a strict session in
+// utf8mb4 on a server whose own mode is empty, its opening counted, the status told.
+void TstCore::moChiQuaChuongTrinh()
+{
+    QFETCH(QString, duong);
+    QFETCH(bool, moDuoc);
+    QVERIFY(chay(QStringLiteral("CREATE TABLE IF NOT EXISTS TST_CHU (ID INT AUTO_INCREMENT PRIMARY KEY, "
+                                "TEN VARCHAR(255))")));
+    QSqlDatabase db = QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false);
+    QVERIFY(db.isOpen());
+    const quint64 lan = config_sqlconnect::lanMo(db);
+    QSignalSpy trangThai(config_sqlconnect::trangThai(), &config_sqlconnect::trangThaiKetNoi);
+
+    mayChuRieng()->giet();
+    QVERIFY(!config_sqlconnect::kiemTraKetNoi(db));
+    QVERIFY(!db.isOpen());
+    QCOMPARE(config_sqlconnect::lanMo(db), lan);
+    QVERIFY(mayChuRieng()->chay());
+
+    bool docDuoc = false;
+    if (duong == QLatin1String("tho")) {
+        QSqlQuery q(QSqlDatabase::database());
+        docDuoc = q.exec(QStringLiteral("SELECT 1"));
+    } else if (duong == QLatin1String("bang")) {
+        QSqlTableModel m;
+        m.setTable(QStringLiteral("TST_CHU"));
+        docDuoc = m.select();
+    } else if (duong == QLatin1String("danhSach")) {
+        QSqlQueryModel m;
+        docDuoc = Common::docDanhSach(&m, QStringLiteral("SELECT 1"), {}, {}, nullptr);
+    } else {
+        LenhGiu q;
+        docDuoc = q.exec(QStringLiteral("SELECT 1"));
+    }
+    QCOMPARE(docDuoc, moDuoc);
+    // Never opened by Qt behind the program's back.
+    QCOMPARE(db.isOpen(), moDuoc);
+
+    LenhGiu q;
+    QVERIFY2(q.exec(QStringLiteral("SELECT @@SESSION.sql_mode, @@SESSION.collation_connection")) && q.next(),
+             qPrintable(q.loi()));
+    QVERIFY2(q.value(0).toString().split(QLatin1Char(',')).contains(QStringLiteral("STRICT_TRANS_TABLES")),
+             qPrintable(q.value(0).toString()));
+    QCOMPARE(q.value(1).toString(), QStringLiteral("utf8mb4_unicode_ci"));
+    QCOMPARE(config_sqlconnect::lanMo(db), lan + 1);
+    QVERIFY(!trangThai.isEmpty());
+    QCOMPARE(trangThai.last().at(0).toBool(), true);
+
+    // What is typed is stored: four-byte characters whole, a text too long refused.
+    QSqlQuery ghi(QSqlDatabase::database());
+    QVERIFY(ghi.prepare(QStringLiteral("INSERT INTO TST_CHU (TEN) VALUES (?)")));
+    ghi.addBindValue(QStringLiteral("Xe 🚚 tải"));
+    QVERIFY2(ghi.exec(), qPrintable(ghi.lastError().text()));
+    QCOMPARE(giaTri(QStringLiteral("SELECT TEN FROM TST_CHU WHERE ID = ?"), {ghi.lastInsertId()}).toString(),
+             QStringLiteral("Xe 🚚 tải"));
+    ghi.addBindValue(QString(400, QLatin1Char('x')));
+    QVERIFY(!ghi.exec());
+    QCOMPARE(giaTri(QStringLiteral("SELECT COUNT(*) FROM TST_CHU WHERE CHAR_LENGTH(TEN) > 254")).toInt(), 0);
+    QVERIFY(chay(QStringLiteral("DELETE FROM TST_CHU")));
 }
 
 namespace {

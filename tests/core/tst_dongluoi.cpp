@@ -2,8 +2,12 @@
 // its width is closed, so that a call into the view while it is destroyed stops the program;
 // and a grid fitted to its contents measures each cell once, yet again once it changed.
 #include "cotluoi.h"
+#include "qdateeditex.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
+#include <QLineEdit>
+#include <QVBoxLayout>
 #include <QHash>
 #include <QHeaderView>
 #include <QPointer>
@@ -19,6 +23,7 @@ private slots:
     void dongLuoi();
     void doMotLan_data();
     void doMotLan();
+    void dongNgay();
 };
 
 namespace {
@@ -115,6 +120,8 @@ void tst_dongluoi::doMotLan_data()
     QTest::newRow("cùng chữ, chữ to hơn") << "to";
     QTest::newRow("chữ to hơn") << "chu";
     QTest::newRow("bảng khác") << "bang";
+    // A stored row marked for removal: its stored text comes back, told by the rows' header.
+    QTest::newRow("dòng đánh dấu xóa") << "xoa";
 }
 
 void tst_dongluoi::doMotLan()
@@ -157,6 +164,11 @@ void tst_dongluoi::doMotLan()
     } else if (doi == "chu") {
         to.setPointSize(to.pointSize() * 2);
         v.setFont(to);
+    } else if (doi == "xoa") {
+        m.blockSignals(true);
+        m.item(3, 1)->setText(dai);
+        m.blockSignals(false);
+        emit m.headerDataChanged(Qt::Vertical, 3, 3);
     } else {
         dien(khac, 20, dai + QStringLiteral(" %1 %2"));
         v.setModel(&khac);
@@ -166,6 +178,33 @@ void tst_dongluoi::doMotLan()
         QTRY_VERIFY(QFontMetrics(to).horizontalAdvance(m.item(2, 1)->text()) + 6 <= v.columnWidth(1));
     else
         QTRY_VERIFY(vua(v, 1, 10));
+}
+
+// A form with date edits that take a typed date from none is closed after use: its filter is
+// not called into the half-destroyed date edit.
+void tst_dongluoi::dongNgay()
+{
+    auto *w = new QWidget;
+    auto *l = new QVBoxLayout(w);
+    auto *tra = new QDateEdit(w);
+    tra->setCalendarPopup(true);
+    tra->setMinimumDate(QDate(2000, 1, 1));
+    tra->setDate(tra->minimumDate());
+    choGoNgayTrong(tra);
+    auto *ex = new QDateEditEx(w);
+    ex->setCalendarPopup(true);
+    l->addWidget(tra);
+    l->addWidget(ex);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    tra->setFocus();
+    QTest::keyClick(tra, Qt::Key_1);
+    QCOMPARE(tra->date().year(), QDate::currentDate().year());
+    QTest::mouseClick(ex, Qt::LeftButton, {}, QPoint(ex->width() - 5, ex->height() / 2));
+    QTRY_VERIFY(ex->calendarWidget() && ex->calendarWidget()->isVisible());
+    QTest::keyClick(ex->calendarWidget(), Qt::Key_Escape);
+    ex->setFocus();
+    delete w;
 }
 
 QTEST_MAIN(tst_dongluoi)

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTextStream>
@@ -80,7 +81,7 @@ QStringList doiCon(QList<QProcess *> ds)
 {
     QStringList ra;
     for (QProcess *p : ds) {
-        if (!p->waitForFinished(100000))
+        if (!p->waitForFinished(900000))
             p->kill();
         ra << QString::fromUtf8(p->readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         const QByteArray loi = p->readAllStandardError();
@@ -115,6 +116,7 @@ private slots:
     void luuHaiNut();
     void nhapTonKhoHaiNut();
     void haiPhieuXuatHaiNut();
+    void soBaNut();
 };
 
 void tst_cum::initTestCase()
@@ -276,6 +278,81 @@ void tst_cum::haiPhieuXuatHaiNut()
         QFile::remove(tep);
 }
 
+namespace {
+
+// The numbered kinds that the third writer's test draws for without a form: table, prefix, column.
+struct LoaiSo
+{
+    const char *bang, *tienTo, *cot;
+};
+const LoaiSo kLoaiSo[] = {
+    {"PHIEU_BAO_GIA", "BG.", "SOPHIEUID"},       {"PHIEU_SUA_CHUA", "SC.", "SOPHIEUID"},
+    {"PHIEU_BAN_VT", "PB.", "SOPHIEUID"},        {"PHK_DN_DU_TRU", "MDT.", "SOPHIEUID"},
+    {"HOA_DON_XUAT", "HDON.", "SOPHIEUID"},      {"PHIEU_DX_CHI_HOA_HONG", "HH.", "SO_PHIEU"},
+    {"BANG_BAO_GIA", "BG", "BAOGIAID"},
+};
+const int kSoVong = 50;
+
+} // namespace
+
+// Three writers, one on each node, each save or draw the numbers of nine kinds at once: the
+// ordinary request and the goods receipt through their forms, seven more kinds by the draw
+// their saves make. The counters' rows meet on every node; no save and no draw is refused,
+// and every number is used once.
+void tst_cum::soBaNut()
+{
+    // A part of each writer's own, so that only the counters are shared; each node has applied
+    // it (and the writers' account) before its writer starts.
+    for (int i = 0; i < 3; ++i) {
+        QVERIFY(chay(QStringLiteral("INSERT INTO DC_DANH_MUC_VTPT (VTPTID, TEN_VTPT, TEN_DVT, DON_GIA_DL, DON_GIA_BAN) "
+                                    "VALUES (?, 'Lọc gió', 'Cái', 1000, 1200)"),
+                     {QStringLiteral("LOC-N%1").arg(i)}));
+        QVERIFY(chay(QStringLiteral("INSERT INTO TON_KHO (VTPTID, KHOID, SL_TON_HT) VALUES (?, ?, 0)"),
+                     {QStringLiteral("LOC-N%1").arg(i), KHO}));
+    }
+    for (int i = 0; i < 3; ++i) {
+        QSqlDatabase db = moNut(i);
+        QCOMPARE(giaTriNut(db, QStringLiteral("SELECT COUNT(*) FROM TON_KHO WHERE VTPTID LIKE 'LOC-N%'")).toInt(), 3);
+        db.close();
+    }
+    QElapsedTimer t;
+    t.start();
+    QList<QProcess *> con;
+    for (int i = 0; i < 3; ++i)
+        con << chayCon(this, QStringLiteral("--nut-so"), i);
+    const QStringList ra = doiCon(con);
+    QHash<QString, QStringList> so;
+    QStringList tuChoi;
+    for (const QString &dong : ra) {
+        const QStringList p = dong.split(QLatin1Char(' '));
+        if (p.value(0) != QLatin1String("so"))
+            continue;
+        if (p.value(2) == QLatin1String("ok"))
+            so[p.value(1)] << p.value(3);
+        else
+            tuChoi << dong;
+    }
+    qInfo("three-node numbering: %d refused, %lld ms", int(tuChoi.size()), t.elapsed());
+    QVERIFY2(tuChoi.isEmpty(), qPrintable(tuChoi.join(QLatin1Char('\n'))));
+    QCOMPARE(so.size(), 9);
+    for (auto it = so.cbegin(); it != so.cend(); ++it) {
+        QCOMPARE(it->size(), 3 * kSoVong);
+        QCOMPARE(QSet<QString>(it->cbegin(), it->cend()).size(), it->size());
+    }
+    QSqlDatabase db = moNut(2);
+    QVERIFY2(db.isOpen(), qPrintable(db.lastError().text()));
+    // The forms' documents are stored once each, under the numbers they were told.
+    QCOMPARE(giaTriNut(db, QStringLiteral("SELECT COUNT(DISTINCT SOPHIEUID) FROM PHK_DN_THONG_THUONG WHERE SOPHIEUID IN ('%1')")
+                               .arg(so.value(QStringLiteral("MSC.")).join(QStringLiteral("','"))))
+                 .toInt(),
+             3 * kSoVong);
+    QCOMPARE(giaTriNut(db, QStringLiteral("SELECT COUNT(DISTINCT SOPHIEUID) FROM PHK_NHAP_XUAT WHERE SOPHIEUID IN ('%1')")
+                               .arg(so.value(QStringLiteral("PN.")).join(QStringLiteral("','"))))
+                 .toInt(),
+             3 * kSoVong);
+    db.close();
+}
+
 // Child modes, on the node of QELVO_TEST_DB_PORT and the database QELVO_CON_CSDL:
 //   --nut-luu   saves kSoLan ordinary requests and kSoLan goods receipts, alternately, and
 //               prints "luu <kind> ok <id>" or "luu <kind> tuchoi <message>" for each;
@@ -285,7 +362,10 @@ void tst_cum::haiPhieuXuatHaiNut()
 //               "nhap loi <message>";
 //   --nut-xuat  loads the repair order SC_XUAT into a new issue slip, says so (the file
 //               QELVO_CON_TEP) and waits for QELVO_CON_TEP_KHAC, then saves; prints
-//               "xuat ok <id>" or "xuat tuchoi <message>".
+//               "xuat ok <id>" or "xuat tuchoi <message>";
+//   --nut-so    kSoVong times: an ordinary request and a goods receipt saved, and a number
+//               of each kind of kLoaiSo drawn; prints "so <prefix> ok <number>" or
+//               "so <prefix> tuchoi <message>" for each.
 static int con(const QByteArray &cheDo)
 {
     MayChu m;
@@ -344,6 +424,45 @@ static int con(const QByteArray &cheDo)
             out << "xuat ok " << d.phieu()->PHIEUNXID.get().toString() << '\n';
         else
             out << "xuat tuchoi " << chu.simplified() << '\n';
+        return 0;
+    }
+    if (cheDo == "--nut-so") {
+        const QString vtpt = QStringLiteral("LOC-N") + qEnvironmentVariable("QELVO_CON_NUT");
+        for (int i = 0; i < kSoVong; ++i) {
+            {
+                DV_DeNghiTT d{QString()};
+                d.nhanDuLieu(vtpt, QStringLiteral("SC.CUM"), 1.0, 4.0, QStringLiteral("Lọc gió"), QStringLiteral("Cái"),
+                             true, phieuSC());
+                DialogResponder r;
+                // A message is shown and answered inside the click.
+                bam(&d, QStringLiteral("pushButtonUpdate"));
+                const QString soPhieu = d.phieu()->SOPHIEUID.get().toString();
+                if (r.seen.isEmpty() && !soPhieu.isEmpty())
+                    out << "so MSC. ok " << soPhieu << '\n';
+                else
+                    out << "so MSC. tuchoi " << (r.seen.isEmpty() ? QString() : r.last().text.simplified()) << '\n';
+            }
+            {
+                DV_PhieuNhap d{QString()};
+                d.nhanDuMaVTPTID(vtpt);
+                DialogResponder r;
+                bam(&d, QStringLiteral("pushButtonUpdate"));
+                r.waitFor(1, 30000);
+                const QString chu = r.seen.isEmpty() ? QString() : r.last().text;
+                if (chu.startsWith(QStringLiteral("Đã thêm phiếu")) && d.laDaLuu())
+                    out << "so PN. ok " << d.phieu()->SOPHIEUID.get().toString() << '\n';
+                else
+                    out << "so PN. tuchoi " << chu.simplified() << '\n';
+            }
+            for (const LoaiSo &l : kLoaiSo) {
+                const QString ma = common::getIndex(QLatin1String(l.bang), QLatin1String(l.tienTo), QLatin1String(l.cot));
+                if (ma.isEmpty())
+                    out << "so " << l.tienTo << " tuchoi " << dongDau(common::lastError()) << '\n';
+                else
+                    out << "so " << l.tienTo << " ok " << ma << '\n';
+            }
+            out.flush();
+        }
         return 0;
     }
     for (int i = 0; i < kSoLan; ++i) {

@@ -589,19 +589,19 @@ void tst_luuloi::matKetNoi()
     // A closed connection is opened again before the save: pointing it at a port where no
     // server listens makes that reopen fail, as with the server down.
     QSqlDatabase db = QSqlDatabase::database(QSqlDatabase::defaultConnection, false);
-    const int cong = db.port();
+    const int cong = config_sqlconnect::thamSo(db).port;
     db.close();
-    db.setPort(1);
+    config_sqlconnect::datCong(db, 1);
     {
         DialogResponder r;
         bam(d.get(), QStringLiteral("pushButtonUpdate"));
         QVERIFY(r.waitFor(1));
     }
-    db.setPort(cong);
+    config_sqlconnect::datCong(db, cong);
     QCOMPARE(m->columnCount(), cot);
     QCOMPARE(moHinhCuaLuoi(d.get(), "tableViewCld")->columnCount() > 0, true);
     QCOMPARE(m->rowCount(), 2);
-    QVERIFY(QSqlDatabase::database().isOpen());
+    QVERIFY(config_sqlconnect::moKhiCan(db));
     const QString id = l.id(d.get());
     QCOMPARE(dau(l, QStringLiteral("COUNT(*)"), id).toInt(), 0);
     luuDuoc(l, d.get(), demDong(l) + 2, l.tong(d.get()));

@@ -11,9 +11,11 @@
 #include "dv_hosobanvt.h"
 #include "dv_hososuachua.h"
 #include "dv_hosoxuatkho.h"
+#include "dv_hosonhapkho.h"
 #include "dv_phieubanvt.h"
 #include "dv_phieusc.h"
 #include "dv_phieuxuat.h"
+#include "dv_phieunhap.h"
 #include "dv_tonkho.h"
 #include "dv_vtpt.h"
 #include "formnhanvien.h"
@@ -28,6 +30,8 @@
 #include "qadvancedtableview.h"
 #include "kinhdoanhmainwindow.h"
 #include "mainwindow.h"
+#include "mohinhsql.h"
+#include "basefind.h"
 #include "phknhapxuatmodel.h"
 #include "pkhdnthongthuong.h"
 #include "quanlykhomaintl.h"
@@ -58,6 +62,7 @@
 #include <QJsonObject>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QPushButton>
 #include <QSqlTableModel>
 #include <QTemporaryDir>
@@ -503,6 +508,115 @@ long boNhoKb(const char *khoa)
     return -1;
 }
 
+// The grid of a stock document: a plain table view, or the view inside the advanced one.
+QTableView *luoiPhieuKho(QWidget *f)
+{
+    auto *nang = f->findChild<QAdvancedTableView *>(QStringLiteral("tableView"));
+    return nang ? nang->view() : tim<QTableView>(f, QStringLiteral("tableView"));
+}
+
+// What a new stock document showed and did: its grid's columns and captions, the entries of
+// its two combo boxes, its lines once the part was taken (a slip from the repair order whose
+// number is typed with Return, a receipt by "+" and the finder: Ctrl+F on the new line's part
+// cell, a double-click on the part's row), the boxes its save showed other than "Thông tin",
+// and the number the save gave it.
+struct PhieuKhoMoi
+{
+    int cot = -1;
+    QString tieuDeVtpt;
+    QString nghiepVu;
+    QString kho;
+    int dong = -1;
+    QStringList loi;
+    QString so;
+};
+
+void dungPhieuKhoMoi(QWidget *f, const QString &ma, const QString &soSc, PhieuKhoMoi *kq)
+{
+    QTableView *v = luoiPhieuKho(f);
+    QAbstractItemModel *m = v->model();
+    kq->cot = m->columnCount();
+    kq->tieuDeVtpt = m->headerData(PHKNhapXuatModel::cVtpt, Qt::Horizontal).toString();
+    kq->nghiepVu = tim<QComboBox>(f, QStringLiteral("comboBoxNghiepVu"))->currentText();
+    kq->kho = tim<QComboBox>(f, QStringLiteral("comboBoxKho"))->currentText();
+    auto ghiLoi = [kq](const DialogResponder &r) {
+        for (const DialogResponder::Seen &s : qAsConst(r.seen))
+            if (s.title != QStringLiteral("Thông tin"))
+                kq->loi << s.title + QStringLiteral(": ") + s.text;
+    };
+    if (qobject_cast<DV_PhieuXuat *>(f)) {
+        QLineEdit *soNguon = tim<QLineEdit>(f, QStringLiteral("lineEditSoPhieuDN"));
+        soNguon->setFocus();
+        soNguon->setText(soSc);
+        DialogResponder r;
+        r.boQua(f);
+        QTest::keyClick(soNguon, Qt::Key_Return);
+        r.waitFor(1, 100);
+        ghiLoi(r);
+    } else {
+        bam(f, QStringLiteral("toolButtonThemVtpt"));
+        if (m->rowCount() > 0) {
+            v->setFocus();
+            v->setCurrentIndex(m->index(m->rowCount() - 1, PHKNhapXuatModel::cVtpt));
+            DialogResponder r;
+            r.boQua(f);
+            r.then([&ma](QWidget *d) {
+                auto *tim = qobject_cast<BaseFind *>(d);
+                if (!tim)
+                    return;
+                const int dong = Common::findIndex(tim->queryModel(), ma, QStringLiteral("VTPTID"));
+                auto *ds = d->findChild<QTableView *>(QStringLiteral("tableViewDs"));
+                if (dong >= 0 && ds)
+                    nhapDupO(ds, oTrenView(ds, tim->queryModel()->index(dong, 0)));
+                tim->reject();
+            });
+            QTest::keyClick(v, Qt::Key_F, Qt::ControlModifier);
+            r.waitFor(1, 10000);
+        }
+    }
+    kq->dong = m->rowCount();
+    DialogResponder r;
+    r.boQua(f);
+    bam(f, QStringLiteral("pushButtonUpdate"));
+    r.waitFor(1, 300);
+    ghiLoi(r);
+    kq->so = tim<QLineEdit>(f, QStringLiteral("lineEditMaPhieu"))->text();
+}
+
+// "Tạo mới" of the issue-slip register, or "Tạo phiếu theo ĐN dự trữ" of the receipt one, used
+// as dungPhieuKhoMoi says (a slip issues the part of the repair order soSc), or only opened and
+// closed; a message box before the form is noted among its failures.
+PhieuKhoMoi taoPhieuKhoQuaHoSo(QWidget *hoSo, const QString &ma, const QString &soSc, bool dung = true)
+{
+    PhieuKhoMoi kq;
+    bool moRa = false;
+    bool daDong = false;
+    DialogResponder r;
+    // The boxes and finders the form itself opens are answered inside it; the register's own
+    // (its list read again once the form closed) are closed.
+    for (int i = 0; i < 12; ++i)
+        r.then([&](QWidget *d) {
+            if (qobject_cast<DV_PhieuXuat *>(d) || qobject_cast<DV_PhieuNhap *>(d)) {
+                moRa = true;
+                if (dung)
+                    dungPhieuKhoMoi(d, ma, soSc, &kq);
+                static_cast<QDialog *>(d)->reject();
+                daDong = true;
+            } else if (auto *mb = qobject_cast<QMessageBox *>(d)) {
+                if (moRa && !daDong)
+                    return;
+                if (!moRa)
+                    kq.loi << mb->windowTitle() + QStringLiteral(": ") + mb->text();
+                mb->done(QMessageBox::Ok);
+            }
+        });
+    bam(hoSo, QStringLiteral("pushButtonTaoPhieuBg"));
+    QTest::qWait(20);
+    if (!moRa)
+        kq.loi << QStringLiteral("no form");
+    return kq;
+}
+
 } // namespace
 
 class tst_maychu : public QObject
@@ -535,6 +649,11 @@ private slots:
     void themDongSauKhoiDong_data();
     void themDongSauKhoiDong();
     void choTrongHan();
+    void phieuKhoMoiSauMat_data();
+    void phieuKhoMoiSauMat();
+    void danhMucQuaKhoiDongLai();
+    void moHinhChiCoMa_data();
+    void moHinhChiCoMa();
 };
 
 void tst_maychu::initTestCase()
@@ -1487,6 +1606,195 @@ void tst_maychu::danhSachLonQuaMatKetNoi()
     QCOMPARE(mayChu, soNv + 5);
     for (QSqlQueryModel *x : qAsConst(m))
         QCOMPARE(x->rowCount(), mayChu);
+}
+
+void tst_maychu::phieuKhoMoiSauMat_data()
+{
+    QTest::addColumn<bool>("phieuNhap");
+    QTest::addColumn<int>("mat");   // 0 the connection killed, 1 the server restarted, 2 stopped
+    for (bool phieuNhap : {false, true}) {
+        const QString ten = phieuNhap ? QStringLiteral("goods receipt") : QStringLiteral("issue slip");
+        QTest::newRow(qPrintable(ten + QStringLiteral(", connection killed"))) << phieuNhap << 0;
+        QTest::newRow(qPrintable(ten + QStringLiteral(", server restarted"))) << phieuNhap << 1;
+        QTest::newRow(qPrintable(ten + QStringLiteral(", server stopped"))) << phieuNhap << 2;
+    }
+}
+
+// The first new issue slip or goods receipt made from its register after the program's
+// connection was lost, with nothing read in between: its grid has its columns, its operation
+// and warehouse their entries, the part taken makes its line and the save stores it, as on any
+// day. With the server stopped it says once that it could not read its lists.
+void tst_maychu::phieuKhoMoiSauMat()
+{
+    QFETCH(bool, phieuNhap);
+    QFETCH(int, mat);
+    QVERIFY(dangNhapVoiQuyen(QStringLiteral("tatca"), tatCaMaQuyen(), QStringLiteral("Quản Trị Viên")));
+    Common::thamSo.khoHienTai.set(KHO);
+    const QString ma = QStringLiteral("LOC-09");
+    QVERIFY(chay(QStringLiteral("INSERT IGNORE INTO DC_DANH_MUC_VTPT (VTPTID, TEN_VTPT, TEN_DVT) VALUES (?, 'Lọc nhiên liệu', 'Cái')"),
+                 {ma}));
+    QVERIFY(chay(QStringLiteral("INSERT IGNORE INTO TON_KHO (VTPTID, KHOID, SL_TON_HT) VALUES (?, ?, 100)"), {ma, KHO}));
+    // A repair order whose part went out on temporary issue, for each slip.
+    static int lan = 0;
+    auto taoSc = [&ma]() {
+        const QString so = QStringLiteral("SC.%1").arg(1000 + ++lan);
+        const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        chay(QStringLiteral("INSERT INTO PHIEU_SUA_CHUA (PHIEUSUACHUAID, SOPHIEUID, KHID, HOAN_TAT) VALUES (?, ?, 'KH000003', false)"),
+             {id, so});
+        chay(QStringLiteral("INSERT INTO PHIEU_SUA_CHUA_VTPT_GC (PHIEUSUACHUAID, MASCID, VTPTID, TEN_VTPT, SL_YEU_CAU, IS_TAM_XUAT) "
+                            "VALUES (?, 'KH', ?, 'Lọc nhiên liệu', 1, true)"),
+             {id, ma});
+        return so;
+    };
+    std::unique_ptr<QWidget> hoSo(phieuNhap ? static_cast<QWidget *>(new DV_HoSoNhapKho) : new DV_HoSoXuatKho);
+    hoSo->resize(1280, 800);
+    hoSo->show();
+    QVERIFY(QTest::qWaitForWindowExposed(hoSo.get()));
+    auto dongLuu = [&ma](const QString &so) {
+        return giaTri(QStringLiteral("SELECT COUNT(*) FROM PHK_NHAP_XUAT_CHI_TIET c JOIN PHK_NHAP_XUAT p "
+                                     "ON p.PHIEUNXID = c.PHIEUNXID WHERE p.SOPHIEUID = ? AND c.VTPTID = ?"),
+                      {so, ma})
+            .toInt();
+    };
+    // As on any day.
+    const PhieuKhoMoi dau = taoPhieuKhoQuaHoSo(hoSo.get(), ma, taoSc());
+    QVERIFY2(dau.loi.isEmpty(), qPrintable(dau.loi.join(QStringLiteral(" / "))));
+    QVERIFY(dau.cot > PHKNhapXuatModel::cThanhTien);
+    QVERIFY(!dau.nghiepVu.isEmpty());
+    QCOMPARE(dau.kho, QStringLiteral("Kho chính"));
+    QCOMPARE(dau.dong, 1);
+    QCOMPARE(dongLuu(dau.so), 1);
+
+    const QString soSc = taoSc();
+    TiepTucKhiRa tiep;
+    if (mat == 2) {
+        mayChuRieng()->giet();
+        const PhieuKhoMoi tat = taoPhieuKhoQuaHoSo(hoSo.get(), ma, soSc, false);
+        QVERIFY(mayChuRieng()->chay());
+        QVERIFY(config_sqlconnect::kiemTraKetNoi(QSqlDatabase::database()));
+        QCOMPARE(tat.loi.size(), 1);
+        QVERIFY2(tat.loi.first().startsWith(QStringLiteral("Danh sách: Không đọc được danh sách.\n"))
+                     && tat.loi.first().contains(QStringLiteral("Không kết nối được máy chủ cơ sở dữ liệu")),
+                 qPrintable(tat.loi.first()));
+        return;
+    }
+    if (mat == 1) {
+        mayChuRieng()->giet();
+        QVERIFY(mayChuRieng()->chay());
+    } else {
+        QVERIFY(ketThucKetNoi());
+    }
+    const PhieuKhoMoi sau = taoPhieuKhoQuaHoSo(hoSo.get(), ma, soSc);
+    QVERIFY2(sau.loi.isEmpty(), qPrintable(sau.loi.join(QStringLiteral(" / "))));
+    QCOMPARE(sau.cot, dau.cot);
+    QCOMPARE(sau.tieuDeVtpt, dau.tieuDeVtpt);
+    QCOMPARE(sau.nghiepVu, dau.nghiepVu);
+    QCOMPARE(sau.kho, dau.kho);
+    QCOMPARE(sau.dong, 1);
+    QVERIFY(sau.so != dau.so);
+    QCOMPARE(dongLuu(sau.so), 1);
+}
+
+// The unit catalogue left open across a server restart: its first "Thêm" afterwards stores the
+// unit, and the grid shows it.
+void tst_maychu::danhMucQuaKhoiDongLai()
+{
+    QVERIFY(dangNhapVoiQuyen(QStringLiteral("tatca"), tatCaMaQuyen(), QStringLiteral("Quản Trị Viên")));
+    KD_Dvt d;
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    const int dong = d.model()->rowCount();
+    const QString ten = QStringLiteral("Thùng sau khởi động");
+    TiepTucKhiRa tiep;
+    mayChuRieng()->giet();
+    QVERIFY(mayChuRieng()->chay());
+    QVERIFY(datText(&d, QStringLiteral("lineEdit"), ten));
+    const QStringList loi = bamVaXemLoi(&d, QStringLiteral("pushButton"));
+    QVERIFY2(loi.isEmpty(), qPrintable(loi.join(QStringLiteral(" / "))));
+    QCOMPARE(giaTri(QStringLiteral("SELECT COUNT(*) FROM DVT WHERE TEN = ?"), {ten}).toInt(), 1);
+    QCOMPARE(d.model()->rowCount(), dong + 1);
+}
+
+void tst_maychu::moHinhChiCoMa_data()
+{
+    QTest::addColumn<int>("loai");
+    QTest::newRow("list of a prepared statement") << 0;
+    QTest::newRow("table") << 1;
+    QTest::newRow("relational table") << 2;
+}
+
+// A model that only code holds (no parent, no view, no window) across a reopen of its
+// connection: read again by itself, it gives the rows stored since with every cell readable,
+// and a table model that saved before saves again.
+void tst_maychu::moHinhChiCoMa()
+{
+    QFETCH(int, loai);
+    const QString dvt = giaTri(QStringLiteral("SELECT MIN(DVTID) FROM DVT")).toString();
+    QVERIFY(!dvt.isEmpty());
+    const QString tienTo = QStringLiteral("MC%1-").arg(loai);
+    auto themVtpt = [&](const QString &ma, double gia) {
+        return chay(QStringLiteral("INSERT INTO DC_DANH_MUC_VTPT (VTPTID, TEN_VTPT, DVTID, DON_GIA_BAN) VALUES (?, 'Lọc', ?, ?)"),
+                    {tienTo + ma, dvt, gia});
+    };
+    // More rows than one fetch of a grid.
+    for (int i = 0; i < 300; ++i)
+        QVERIFY(themVtpt(QStringLiteral("%1").arg(i, 3, 10, QLatin1Char('0')), i));
+    std::unique_ptr<QSqlQueryModel> m;
+    QSqlTableModel *t = nullptr;
+    int cotGia = 1;
+    if (loai == 0) {
+        auto *ds = new MoHinhTruyVan;
+        m.reset(ds);
+        QSqlQuery q;
+        QString loi;
+        QVERIFY2(config_sqlconnect::chayLai(QSqlDatabase::database(), &q,
+                                            QStringLiteral("SELECT VTPTID, DON_GIA_BAN FROM DC_DANH_MUC_VTPT "
+                                                           "WHERE VTPTID LIKE ? ORDER BY VTPTID"),
+                                            {tienTo + QLatin1Char('%')}, &loi),
+                 qPrintable(loi));
+        ds->setQuery(q);
+    } else {
+        t = loai == 1 ? static_cast<QSqlTableModel *>(new MoHinhBang) : new MoHinhBangQuanHe;
+        m.reset(t);
+        t->setTable(QStringLiteral("DC_DANH_MUC_VTPT"));
+        t->setEditStrategy(QSqlTableModel::OnManualSubmit);
+        cotGia = t->fieldIndex(QStringLiteral("DON_GIA_BAN"));
+        if (loai == 2)
+            static_cast<QSqlRelationalTableModel *>(t)->setRelation(
+                t->fieldIndex(QStringLiteral("DVTID")), QSqlRelation(QStringLiteral("DVT"), QStringLiteral("DVTID"), QStringLiteral("TEN")));
+        t->setFilter(QStringLiteral("DC_DANH_MUC_VTPT.VTPTID LIKE '%1%'").arg(tienTo));
+        t->setSort(0, Qt::AscendingOrder);
+        QVERIFY2(t->select(), qPrintable(t->lastError().text()));
+    }
+    auto dong = [&m]() {
+        while (m->canFetchMore())
+            m->fetchMore();
+        return m->rowCount();
+    };
+    auto luu = [&](int r, double gia) {
+        QVERIFY(t->setData(t->index(r, cotGia), gia));
+        QVERIFY2(t->submitAll(), qPrintable(t->lastError().text()));
+        QCOMPARE(giaTri(QStringLiteral("SELECT DON_GIA_BAN FROM DC_DANH_MUC_VTPT WHERE VTPTID = ?"), {t->index(r, 0).data()})
+                     .toDouble(),
+                 gia);
+    };
+    QCOMPARE(dong(), 300);
+    // A save before: its write statement is prepared on this opening.
+    if (t)
+        luu(0, 1000);
+
+    QVERIFY(ketThucKetNoi());
+    // Another window's read opens the connection again; another user then stores a row.
+    QVERIFY(config_sqlconnect::kiemTraKetNoi(QSqlDatabase::database()));
+    QVERIFY(themVtpt(QStringLiteral("999"), 999));
+    QTRY_COMPARE_WITH_TIMEOUT(dong(), 301, 10000);
+    double tong = 0;
+    for (int r = 0; r < m->rowCount(); ++r)
+        tong += m->index(r, cotGia).data().toDouble();
+    QCOMPARE(tong, 299 * 300 / 2 + 999.0 + (t ? 1000 : 0));
+    QCOMPARE(m->index(300, 0).data().toString(), tienTo + QStringLiteral("999"));
+    if (t)
+        luu(1, 2000);
 }
 
 int main(int argc, char *argv[])

@@ -1,8 +1,10 @@
 #include "testsupport.h"
 
+#include "basefind.h"
 #include "bangbaogia.h"
 #include "bangbaogiachitiet.h"
 #include "common.h"
+#include "config_sqlconnect.h"
 #include "constants.h"
 #include "dqconnection.h"
 #include "dv_baogia.h"
@@ -11,6 +13,7 @@
 #include "dv_phieubanvt.h"
 #include "dv_phieudxhoahong.h"
 #include "dv_phieunhap.h"
+#include "dv_phieunhapthongthuong.h"
 #include "dv_phieusc.h"
 #include "dv_phieuxuat.h"
 #include "dv_xuattamnokhach.h"
@@ -28,11 +31,18 @@
 #include "phknhapxuatmodel.h"
 #include "pkhdndutru.h"
 #include "pkhdnthongthuong.h"
+#include "taikhoan.h"
 
 #include <QAbstractProxyModel>
+#include <QDialogButtonBox>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTextStream>
+#include <QThread>
 #include <QSqlTableModel>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -278,6 +288,182 @@ QDialog *moPhieuTuNguon(const MauPhieu &m, const QString &phieu, const QString &
     return d;
 }
 
+// The window made the active one again (a closed modal popup leaves none active offscreen).
+bool kichHoat(QWidget *w)
+{
+    for (int i = 0; i < 100 && !w->isActiveWindow(); ++i) {
+        w->activateWindow();
+        QTest::qWait(20);
+    }
+    return w->isActiveWindow();
+}
+
+// Ctrl+F in the source field of a new issue slip (a receipt for a reserve request), and a
+// double click on the document of that number in "Tìm phiếu đề nghị", as a user loads its lines.
+QDialog *moPhieuQuaTim(const QString &phieu, const QString &so, PHKNhapXuat **p)
+{
+    QDialog *d = nullptr;
+    QLineEdit *o = nullptr;
+    if (phieu == QLatin1String("du tru")) {
+        auto *n = new DV_PhieuNhap(QString());
+        *p = n->phieu();
+        d = n;
+        o = tim<QLineEdit>(d, QStringLiteral("lineEditSoPhieuDNNhap"));
+    } else {
+        auto *x = new DV_PhieuXuat(QString());
+        *p = x->phieu();
+        d = x;
+        o = tim<QLineEdit>(d, QStringLiteral("lineEditSoPhieuDN"));
+    }
+    d->show();
+    if (!kichHoat(d))
+        qWarning() << "phieu khong duoc kich hoat";
+    o->setFocus();
+    DialogResponder r;
+    r.then([so](QWidget *w) {
+        auto *f = qobject_cast<BaseFind *>(w);
+        const int row = f ? Common::findIndex(f->queryModel(), so, QStringLiteral("SOPHIEUID")) : -1;
+        if (row < 0) {
+            qWarning() << "khong tim thay phieu" << so;
+            w->close();
+            return;
+        }
+        auto *v = tim<QTableView>(f, QStringLiteral("tableViewDs"));
+        const QModelIndex o = oTrenView(v, f->queryModel()->index(row, 1));
+        v->scrollTo(o);
+        nhapDupO(v, o);
+    });
+    QTest::keyClick(o, Qt::Key_F, Qt::ControlModifier);
+    r.waitFor(1);
+    return d;
+}
+
+// A click on a check box of the "Tạm xuất - nợ phụ tùng" row of the part.
+void bamDauXuatTam(DV_XuatTamNoKhach *t, const QString &vtpt, int cot)
+{
+    const int row = Common::findIndex(t->model(), vtpt, QStringLiteral("VTPTID"));
+    QVERIFY2(row >= 0, qPrintable(vtpt));
+    auto *v = tim<QTableView>(t, QStringLiteral("tableView"));
+    const QRect o = v->visualRect(t->model()->index(row, cot));
+    QVERIFY(o.isValid());
+    QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, o.center());
+}
+
+// A statement run on a connection of its own: another user's program.
+bool chayNguoiKhac(const QString &sql, const QVariantList &binds)
+{
+    const QString ten = QStringLiteral("nguoi-khac-ghi");
+    QSqlDatabase db = QSqlDatabase::contains(ten) ? QSqlDatabase::database(ten)
+                                                   : CsdlThu::hienTai()->ketNoiKhac(ten);
+    QSqlQuery q(db);
+    q.prepare(sql);
+    for (const QVariant &v : binds)
+        q.addBindValue(v);
+    if (!q.exec()) {
+        qWarning() << sql << q.lastError().text();
+        return false;
+    }
+    return true;
+}
+
+const int kSoVongNhap = 50;
+
+// A child of this program: an ordinary receipt for each round of the file QELVO_CON_TEP
+// ("round, request 1 key and number, request 2 key and number, source number" a line), taking
+// the first line of one request and the second of the other (request 2 first when
+// QELVO_CON_PHIA is "B"), saved once the other child has loaded its receipt too; prints
+// "ok <round>" or "loi <round> <message>" for each.
+int conPhieuNhap()
+{
+    MayChu m;
+    QString loi;
+    if (!MayChu::doc(&m, &loi))
+        return 2;
+    QSqlDatabase db = config_sqlconnect::moKetNoi(QLatin1String(QSqlDatabase::defaultConnection), m.ip(), m.user,
+                                                  m.pass, qEnvironmentVariable("QELVO_CON_CSDL"), &loi);
+    if (!db.isOpen()) {
+        fprintf(stderr, "%s\n", qPrintable(loi));
+        return 3;
+    }
+    TaiKhoan tk;
+    if (!tk.dangNhap(QStringLiteral("nguoi-sua"), QStringLiteral("matkhau-thu")) || !Common::napThamSo())
+        return 4;
+    const bool b = qEnvironmentVariable("QELVO_CON_PHIA") == QLatin1String("B");
+    const QString tep = qEnvironmentVariable("QELVO_CON_TEP");
+    QFile f(tep);
+    if (!f.open(QIODevice::ReadOnly))
+        return 5;
+    const QStringList vong = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QTextStream out(stdout);
+    for (const QString &dong : vong) {
+        const QStringList c = dong.split(QLatin1Char('\t'));
+        const QString k = c.at(0);
+        DV_PhieuNhapThongThuong d{QString()};
+        d.show();
+        // Request 1's first line and request 2's second, in that order or the other.
+        QList<QPair<QString, int>> lay{{c.at(2), 0}, {c.at(4), 1}};
+        if (b)
+            lay = {{c.at(4), 0}, {c.at(2), 1}};
+        for (const auto &l : qAsConst(lay)) {
+            // Back in the receipt once the popups before have closed.
+            kichHoat(&d);
+            auto *so = tim<QLineEdit>(&d, QStringLiteral("lineEditTimSoPhieuDNNhap"));
+            so->setFocus();
+            {
+                DialogResponder hopTim;
+                hopTim.then([&](QWidget *w) {
+                    auto *bf = qobject_cast<BaseFind *>(w);
+                    const int row = bf ? Common::findIndex(bf->queryModel(), l.first, QStringLiteral("SOPHIEUID")) : -1;
+                    if (row < 0) {
+                        w->close();
+                        return;
+                    }
+                    auto *v = tim<QTableView>(bf, QStringLiteral("tableViewDs"));
+                    const QModelIndex o = oTrenView(v, bf->queryModel()->index(row, 1));
+                    v->scrollTo(o);
+                    nhapDupO(v, o);
+                });
+                QTest::keyClick(so, Qt::Key_F, Qt::ControlModifier);
+            }
+            auto *trai = tim<QTableView>(&d, QStringLiteral("tableViewLeftList"));
+            const int hang = Common::findIndex(d.modelChungTu(), c.at(5), QStringLiteral("SOPHIEUID"));
+            if (hang < 0)
+                break;
+            kichHoat(&d);
+            DialogResponder chon;
+            chon.then([&](QWidget *w) {
+                auto *lw = w->findChild<QListWidget *>();
+                if (lw && l.second < lw->count())
+                    QTest::mouseClick(lw->viewport(), Qt::LeftButton, {}, lw->visualItemRect(lw->item(l.second)).center());
+                if (auto *bb = w->findChild<QDialogButtonBox *>())
+                    bb->button(QDialogButtonBox::Ok)->click();
+            });
+            const QRect o = trai->visualRect(trai->model()->index(hang, 1));
+            QTest::mouseClick(trai->viewport(), Qt::LeftButton, {}, o.center());
+            chon.waitFor(1);
+        }
+        if (d.phieu()->modelChiTiet()->rowCount() != 2) {
+            out << "loi " << k << " khong lay duoc dong\n";
+            out.flush();
+            continue;
+        }
+        // Both receipts loaded, then both saved.
+        QFile(tep + QStringLiteral(".%1.%2").arg(b ? QLatin1Char('B') : QLatin1Char('A')).arg(k))
+            .open(QIODevice::WriteOnly);
+        const QString khac = tep + QStringLiteral(".%1.%2").arg(b ? QLatin1Char('A') : QLatin1Char('B')).arg(k);
+        for (int i = 0; i < 1500 && !QFile::exists(khac); ++i)
+            QThread::msleep(10);
+        DialogResponder r;
+        bam(&d, QStringLiteral("pushButtonUpdate"));
+        if (d.laDaLuu() && r.seen.isEmpty())
+            out << "ok " << k << '\n';
+        else
+            out << "loi " << k << ' ' << (r.seen.isEmpty() ? QStringLiteral("-") : r.last().text.simplified()) << '\n';
+        out.flush();
+    }
+    return 0;
+}
+
 } // namespace
 
 class tst_nguoikhacsua : public QObject
@@ -302,6 +488,11 @@ private slots:
     void themDongSauHoanTat();
     void hoanTatHaiLan_data();
     void hoanTatHaiLan();
+    void nguonDoiSauKhiNap_data();
+    void nguonDoiSauKhiNap();
+    void suaTrongLucHoanTat_data();
+    void suaTrongLucHoanTat();
+    void haiPhieuNhapNguocChieu();
 };
 
 void tst_nguoikhacsua::initTestCase()
@@ -797,6 +988,11 @@ void tst_nguoikhacsua::themDongSauHoanTat()
     const QString tuChoi = luuVaDoc(a.get(), m, true);
     QVERIFY2(tuChoi.contains(QStringLiteral("đã được hoàn tất")) && tuChoi.contains(giaTriCot(m, QStringLiteral("SOPHIEUID"), id)),
              qPrintable(tuChoi));
+    // A parts sale stores the day of its completion alone.
+    if (phieu == QLatin1String("ban phu tung"))
+        QVERIFY2(tuChoi.contains(QStringLiteral("đã được hoàn tất lúc %1 sau khi")
+                                     .arg(QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")))),
+                 qPrintable(tuChoi));
     QCOMPARE(giaTri(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ? AND VTPTID = ?").arg(bangDong, m.khoa), {id, vtpt})
                  .toInt(), 0);
     QCOMPARE(giaTriCot(m, QStringLiteral("CONCAT_WS('|', HOAN_TAT, NGAY_HOAN_TAT)"), id), hoanTat);
@@ -815,14 +1011,253 @@ void tst_nguoikhacsua::hoanTatHaiLan()
     std::unique_ptr<QWidget> b;
     const QString id = moHaiForm(m, &a, &b);
     QVERIFY(!hoanTatTrongForm(b.get(), phieu).startsWith(QLatin1Char('<')));
-    // The first completion's time, as the dealership entered it.
-    QVERIFY(chay(QStringLiteral("UPDATE %1 SET NGAY_HOAN_TAT = '2026-12-15 08:15:00' WHERE %2 = ?").arg(m.bang, m.khoa),
-                 {id}));
+    // The first completion's time, as the dealership entered it; a parts sale stores its day alone.
+    const bool suaChua = phieu == QLatin1String("sua chua");
+    if (suaChua)
+        QVERIFY(chay(QStringLiteral("UPDATE %1 SET NGAY_HOAN_TAT = '2026-12-15 08:15:00' WHERE %2 = ?").arg(m.bang, m.khoa),
+                     {id}));
+    const QDate homNay = QDate::currentDate();
     const QString lan2 = hoanTatTrongForm(a.get(), phieu, 2);
-    QVERIFY2(lan2.contains(QStringLiteral("đã được hoàn tất lúc 15/12/2026 08:15")), qPrintable(lan2));
+    const QString luc = suaChua ? QStringLiteral("15/12/2026 08:15") : homNay.toString(QStringLiteral("dd/MM/yyyy"));
+    QVERIFY2(lan2.contains(QStringLiteral("đã được hoàn tất lúc %1 (").arg(luc)), qPrintable(lan2));
     QCOMPARE(giaTriCot(m, QStringLiteral("CONCAT_WS('|', HOAN_TAT, NGAY_HOAN_TAT)"), id),
-             QStringLiteral("1|2026-12-15 08:15:00"));
+             suaChua ? QStringLiteral("1|2026-12-15 08:15:00")
+                     : QStringLiteral("1|%1 00:00:00").arg(homNay.toString(QStringLiteral("yyyy-MM-dd"))));
 }
 
-QELVO_TEST_MAIN(tst_nguoikhacsua)
+
+void tst_nguoikhacsua::nguonDoiSauKhiNap_data()
+{
+    QTest::addColumn<QString>("phieu");
+    QTest::addColumn<QString>("doi");
+    QTest::addColumn<QString>("bao");
+    const QString noKhach = QStringLiteral("đã chuyển sang nợ khách");
+    QTest::newRow("sua chua, no khach") << QStringLiteral("sua chua") << QStringLiteral("no khach") << noKhach;
+    QTest::newRow("sua chua, bo tam xuat") << QStringLiteral("sua chua") << QStringLiteral("tam xuat")
+                                           << QStringLiteral("không còn được đánh dấu tạm xuất");
+    QTest::newRow("sua chua, so luong") << QStringLiteral("sua chua") << QStringLiteral("so luong")
+                                        << QStringLiteral("chỉ còn số lượng 1, không thể xuất số lượng 3");
+    QTest::newRow("ban phu tung, no khach") << QStringLiteral("ban phu tung") << QStringLiteral("no khach") << noKhach;
+    QTest::newRow("ban phu tung, so luong") << QStringLiteral("ban phu tung") << QStringLiteral("so luong")
+                                            << QStringLiteral("chỉ còn số lượng 1, không thể xuất số lượng 3");
+    QTest::newRow("du tru, so luong") << QStringLiteral("du tru") << QStringLiteral("so luong")
+                                      << QStringLiteral("chỉ còn số lượng 1, không thể nhập số lượng 3");
+}
+
+// A slip loads a source's line through its finder; another user then marks the line owed,
+// unmarks it, or lowers its quantity. The slip's save is refused naming the line and what
+// changed, stores nothing and moves no stock; taken again, it takes what the source holds now.
+void tst_nguoikhacsua::nguonDoiSauKhiNap()
+{
+    QFETCH(QString, phieu);
+    QFETCH(QString, doi);
+    QFETCH(QString, bao);
+    const MauPhieu m = mauPhieu(phieu);
+    const QString id = maMoi();
+    m.tao(id);
+    const QString vtpt = motDongNguon(phieu, id);
+    const bool nhap = phieu == QLatin1String("du tru");
+    const QString bangDong = phieu == QLatin1String("sua chua") ? QStringLiteral("PHIEU_SUA_CHUA_VTPT_GC")
+        : nhap ? QStringLiteral("PHK_DN_DU_TRU_CHI_TIET") : QStringLiteral("PHIEU_BAN_VT_CHI_TIET");
+    const QString suaSoLuong = QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = ?")
+                                   .arg(bangDong, nhap ? QStringLiteral("SO_LUONG") : QStringLiteral("SL_YEU_CAU"), m.khoa);
+    const bool soLuong = doi == QLatin1String("so luong");
+    if (soLuong)
+        QVERIFY(chay(suaSoLuong, {3, id}));
+    const QString so = giaTriCot(m, QStringLiteral("SOPHIEUID"), id);
+    PHKNhapXuat *p = nullptr;
+    std::unique_ptr<QDialog> d(moPhieuQuaTim(phieu, so, &p));
+    PHKNhapXuatModel *dong = p->modelChiTiet();
+    QCOMPARE(dong->rowCount(), 1);
+    QCOMPARE(dong->index(0, PHKNhapXuatModel::cSoLuong).data().toDouble(), soLuong ? 3.0 : 2.0);
+
+    // Another user, meanwhile.
+    if (soLuong) {
+        QVERIFY(chayNguoiKhac(suaSoLuong, {1, id}));
+    } else {
+        DV_XuatTamNoKhach t;
+        t.show();
+        t.nhanMaPhieu(id);
+        bamDauXuatTam(&t, vtpt, doi == QLatin1String("no khach") ? 6 : 5);
+        QCOMPARE(giaTri(QStringLiteral("SELECT CONCAT(IS_TAM_XUAT, IS_NO_KHACH) FROM %1 WHERE %2 = ?").arg(bangDong, m.khoa),
+                        {id}).toString(),
+                 doi == QLatin1String("no khach") ? QStringLiteral("01") : QStringLiteral("00"));
+    }
+
+    const QString tuChoi = luuVaDoc(d.get(), m, true);
+    QVERIFY2(tuChoi.contains(bao) && tuChoi.contains(so) && tuChoi.contains(vtpt), qPrintable(tuChoi));
+    QCOMPARE(tonCua(vtpt), 7.0);
+    QCOMPARE(giaTri(QStringLiteral("SELECT COUNT(*) FROM PHK_NHAP_XUAT_CHI_TIET WHERE VTPTID = ?"), {vtpt}).toInt(), 0);
+    QCOMPARE(giaTri(QStringLiteral("SELECT COUNT(*) FROM PHK_NHAP_XUAT WHERE PHIEUNXID = ?"), {p->PHIEUNXID.get()}).toInt(), 0);
+    QCOMPARE(giaTriCot(m, nhap ? QStringLiteral("IFNULL(IS_HOAN_TAT, 0)") : QStringLiteral("IFNULL(DA_XUAT_KHO, 0)"), id),
+             QStringLiteral("0"));
+    QCOMPARE(dong->rowCount(), 1);
+    if (!soLuong)
+        return;
+    // The source taken again: what it holds now.
+    auto *o = tim<QLineEdit>(d.get(), nhap ? QStringLiteral("lineEditSoPhieuDNNhap") : QStringLiteral("lineEditSoPhieuDN"));
+    o->setText(nhap ? id : so);
+    QTest::keyClick(o, Qt::Key_Return);
+    QCOMPARE(dong->rowCount(), 1);
+    QCOMPARE(dong->index(0, PHKNhapXuatModel::cSoLuong).data().toDouble(), 1.0);
+    const QString luu = luuVaDoc(d.get(), m, true);
+    QVERIFY2(luu.startsWith(QStringLiteral("Đã thêm phiếu ")), qPrintable(luu));
+    QCOMPARE(tonCua(vtpt), nhap ? 8.0 : 6.0);
+}
+
+void tst_nguoikhacsua::suaTrongLucHoanTat_data()
+{
+    QTest::addColumn<QString>("phieu");
+    QTest::addColumn<QString>("doi");
+    for (const char *p : {"sua chua", "ban phu tung"})
+        for (const char *d : {"dong moi", "bo no khach"})
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(p), QLatin1String(d))))
+                << QString::fromLatin1(p) << QString::fromLatin1(d);
+}
+
+// A document whose only line is owed passes the completion's check; while its question (the
+// time box, or "Bạn có chắc …") is open, another user adds a part line and saves, or unticks
+// "Nợ khách". The answer is refused naming the part, and the document stays open with the change.
+void tst_nguoikhacsua::suaTrongLucHoanTat()
+{
+    QFETCH(QString, phieu);
+    QFETCH(QString, doi);
+    const bool suaChua = phieu == QLatin1String("sua chua");
+    const MauPhieu m = mauPhieu(phieu);
+    const QString id = maMoi();
+    m.tao(id);
+    const QString no = motDongNguon(phieu, id);
+    const QString bangDong = suaChua ? QStringLiteral("PHIEU_SUA_CHUA_VTPT_GC") : QStringLiteral("PHIEU_BAN_VT_CHI_TIET");
+    QVERIFY(chay(QStringLiteral("UPDATE %1 SET IS_TAM_XUAT = false, IS_NO_KHACH = true WHERE %2 = ?").arg(bangDong, m.khoa),
+                 {id}));
+    const QString moi = phuTungMoi();
+    std::unique_ptr<QWidget> b(m.mo(id));
+    std::unique_ptr<QWidget> a(m.mo(id));
+    const bool dongMoi = doi == QLatin1String("dong moi");
+    DialogResponder r;
+    r.then([&](QWidget *w) {
+        if (dongMoi) {
+            QVERIFY(bam(a.get(), QStringLiteral("toolButtonInsert")));
+            auto *v = tim<QTableView>(a.get(), QStringLiteral("tableViewVTPTGC"));
+            v->setCurrentIndex(v->model()->index(v->model()->rowCount() - 1, suaChua ? 2 : 1));
+            if (suaChua)
+                static_cast<DV_PhieuSC *>(a.get())->nhanDuLieuVtptID(moi);
+            else
+                static_cast<DV_PhieuBanVT *>(a.get())->nhanDuLieuVtptID(moi);
+            QVERIFY(bam(a.get(), QStringLiteral("pushButtonUpdate")));
+        } else {
+            DV_XuatTamNoKhach t;
+            t.show();
+            t.nhanMaPhieu(id);
+            bamDauXuatTam(&t, no, 6);
+        }
+        if (suaChua) {
+            qobject_cast<QInputDialog *>(w)->accept();
+            return;
+        }
+        for (QAbstractButton *nut : w->findChildren<QAbstractButton *>())
+            if (nut->text() == QStringLiteral("Có!"))
+                nut->click();
+    });
+    QVERIFY(bam(b.get(), suaChua ? QStringLiteral("pushButtonHoanTat") : QStringLiteral("pushButtonHoanThanh")));
+    QTRY_VERIFY_WITH_TIMEOUT(r.seen.size() >= (dongMoi && suaChua ? 3 : 2), 10000);
+    // The other user's change is kept.
+    QCOMPARE(giaTri(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ? AND VTPTID = ?").arg(bangDong, m.khoa), {id, moi})
+                 .toInt(), dongMoi ? 1 : 0);
+    QCOMPARE(giaTri(QStringLiteral("SELECT IS_NO_KHACH FROM %1 WHERE %2 = ? AND VTPTID = ?").arg(bangDong, m.khoa), {id, no})
+                 .toInt(), dongMoi ? 1 : 0);
+    const QString tuChoi = r.last().text;
+    QVERIFY2(tuChoi.contains(QStringLiteral("đã thay đổi trong lúc chờ xác nhận hoàn tất"))
+                 && tuChoi.contains(dongMoi ? moi : no) && tuChoi.contains(giaTriCot(m, QStringLiteral("SOPHIEUID"), id)),
+             qPrintable(tuChoi));
+    QCOMPARE(giaTriCot(m, QStringLiteral("CONCAT(IFNULL(HOAN_TAT, 0), IFNULL(NGAY_HOAN_TAT, '-'))"), id),
+             QStringLiteral("0-"));
+    QVERIFY(tim<QPushButton>(b.get(), QStringLiteral("pushButtonUpdate"))->isEnabled());
+}
+
+// Two ordinary receipts, each of the first line of one request and the second of the other,
+// loaded by two programs in opposite orders of the requests and saved at once, 50 times: each
+// is stored once, no user hears of a conflict, and the stock moved once per line.
+void tst_nguoikhacsua::haiPhieuNhapNguocChieu()
+{
+    const QString x = phuTungMoi();
+    const QString y = phuTungMoi();
+    QTemporaryDir thuMuc;
+    QVERIFY(thuMuc.isValid());
+    const QString tep = thuMuc.filePath(QStringLiteral("vong"));
+    QFile f(tep);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QStringList deNghi;
+    for (int k = 0; k < kSoVongNhap; ++k) {
+        QStringList dong{QString::number(k)};
+        for (int i = 0; i < 2; ++i) {
+            const QString dn = maMoi();
+            const QString so = QStringLiteral("MSC.%1").arg(soMoi());
+            QVERIFY(chay(QStringLiteral("INSERT INTO PHK_DN_THONG_THUONG (PHKDNTTID, SOPHIEUID) VALUES (?, ?)"), {dn, so}));
+            for (const QString &vtpt : {x, y})
+                QVERIFY(chay(QStringLiteral("INSERT INTO PHK_DN_THONG_THUONG_CHI_TIET (PHKDNTTID, SOPHIEUID, VTPTID, TEN_VTPT, "
+                                            "TEN_DVT, SO_LUONG) VALUES (?, ?, ?, 'Bầu lọc dầu', 'Cái', 1)"),
+                             {dn, QStringLiteral("SC.NC%1").arg(k), vtpt}));
+            dong << dn << so;
+            deNghi << dn;
+        }
+        dong << QStringLiteral("SC.NC%1").arg(k);
+        f.write((dong.join(QLatin1Char('\t')) + QLatin1Char('\n')).toUtf8());
+    }
+    f.close();
+    const double tonX = tonCua(x);
+    const double tonY = tonCua(y);
+    const qlonglong beTacCu = giaTri(QStringLiteral("SELECT VARIABLE_VALUE FROM information_schema.GLOBAL_STATUS "
+                                                    "WHERE VARIABLE_NAME = 'INNODB_DEADLOCKS'")).toLongLong();
+    QList<QProcess *> con;
+    for (const char *phia : {"A", "B"}) {
+        auto *p = new QProcess(this);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QELVO_CON_CSDL"), CsdlThu::hienTai()->ten());
+        env.insert(QStringLiteral("QELVO_CON_TEP"), tep);
+        env.insert(QStringLiteral("QELVO_CON_PHIA"), QLatin1String(phia));
+        p->setProcessEnvironment(env);
+        p->start(QCoreApplication::applicationFilePath(), {QStringLiteral("--phieu-nhap")});
+        con << p;
+    }
+    QStringList ra;
+    for (QProcess *p : qAsConst(con)) {
+        QVERIFY(p->waitForFinished(300000));
+        QVERIFY2(p->exitCode() == 0, p->readAllStandardError().right(2000).constData());
+        ra << QString::fromUtf8(p->readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        delete p;
+    }
+    qInfo("deadlocks the server broke: %lld",
+          giaTri(QStringLiteral("SELECT VARIABLE_VALUE FROM information_schema.GLOBAL_STATUS "
+                                "WHERE VARIABLE_NAME = 'INNODB_DEADLOCKS'")).toLongLong() - beTacCu);
+    QCOMPARE(ra.size(), 2 * kSoVongNhap);
+    const QStringList loi = ra.filter(QRegularExpression(QStringLiteral("^(?!ok )")));
+    QVERIFY2(loi.isEmpty(), qPrintable(loi.join(QLatin1Char('\n'))));
+    const QString trong = QStringLiteral("'") + deNghi.join(QStringLiteral("','")) + QStringLiteral("'");
+    QCOMPARE(giaTri(QStringLiteral("SELECT CONCAT(COUNT(*), ':', COUNT(DISTINCT PHKDNTTCTID), ':', COUNT(DISTINCT PHIEUNXID)) "
+                                   "FROM PHK_NHAP_XUAT_CHI_TIET WHERE PHKDNTTID IN (%1)").arg(trong))
+                 .toString(),
+             QStringLiteral("%1:%1:%2").arg(4 * kSoVongNhap).arg(2 * kSoVongNhap));
+    // Each receipt took one line of each request, and in every round the two began with different requests.
+    QCOMPARE(giaTri(QStringLiteral("SELECT COUNT(*) FROM (SELECT PHIEUNXID FROM PHK_NHAP_XUAT_CHI_TIET WHERE PHKDNTTID IN (%1) "
+                                   "GROUP BY PHIEUNXID HAVING COUNT(DISTINCT PHKDNTTID) = 2) n").arg(trong))
+                 .toInt(),
+             2 * kSoVongNhap);
+    QCOMPARE(giaTri(QStringLiteral("SELECT COUNT(DISTINCT c.PHKDNTTID) FROM PHK_NHAP_XUAT_CHI_TIET c WHERE c.PHKDNTTID IN (%1) "
+                                   "AND c.PHKNXCTID = (SELECT MIN(d.PHKNXCTID) FROM PHK_NHAP_XUAT_CHI_TIET d "
+                                   "WHERE d.PHIEUNXID = c.PHIEUNXID)").arg(trong))
+                 .toInt(),
+             2 * kSoVongNhap);
+    QCOMPARE(tonCua(x), tonX + 2 * kSoVongNhap);
+    QCOMPARE(tonCua(y), tonY + 2 * kSoVongNhap);
+}
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    if (argc > 1 && qstrcmp(argv[1], "--phieu-nhap") == 0)
+        return conPhieuNhap();
+    QTEST_SET_MAIN_SOURCE_PATH
+    return TestSupport::chayBoKiemThu<tst_nguoikhacsua>(QStringLiteral("tst_nguoikhacsua"), argc, argv);
+}
 #include "tst_nguoikhacsua.moc"

@@ -95,27 +95,18 @@ void tst_thongbao::dangDuocDung()
     QCOMPARE(giaTri(QStringLiteral("SELECT COUNT(*) FROM DM_NOI_MUA_XE WHERE NOIMUAXEID = 'NM-DUNG'")).toInt(), 1);
 }
 
+// The form's connection killed from another one, as a server restart or a network cut does:
+// the add makes sure of the connection first, so there is no failure to tell and it is stored.
 void tst_thongbao::matKetNoi()
 {
     KD_CongLaoDong d;
     d.show();
-    // The form's connection killed from another one, as a server restart or a network cut does.
     const QVariant id = giaTri(QStringLiteral("SELECT CONNECTION_ID()"));
     QSqlQuery giet(CsdlThu::hienTai()->ketNoiKhac(QStringLiteral("tst_thongbao_giet")));
     QVERIFY(id.isValid() && giet.exec(QStringLiteral("KILL %1").arg(id.toLongLong())));
     DialogResponder r;
-    HopDaThay thay;
-    ghiHop(r, &thay);
     QVERIFY(themCongLaoDong(d, QStringLiteral("CLD.000009")));
-    QVERIFY(r.waitFor(1));
-    const QStringList dong = thay.text.split(QLatin1Char('\n'));
-    QCOMPARE(dong.value(0), QStringLiteral("Không thể thêm công lao động "));
-    QCOMPARE(dong.value(1), QStringLiteral("Mất kết nối với máy chủ cơ sở dữ liệu."));
-    QCOMPARE(dong.value(2), QStringLiteral("Kết nối cơ sở dữ liệu đã được mở lại, hãy thử lại."));
-    QVERIFY2(dong.value(3).startsWith(QStringLiteral("Chi tiết cho bộ phận hỗ trợ: ")), qPrintable(thay.text));
-    // As it says: the same add again is stored.
-    QVERIFY(bam(&d, QStringLiteral("pushButton")));
-    QCOMPARE(r.seen.size(), 1);
+    QVERIFY2(r.seen.isEmpty(), qPrintable(r.last().title + QStringLiteral(": ") + r.last().text));
     QCOMPARE(giaTri(QStringLiteral("SELECT COUNT(*) FROM DANH_MUC_CONG_LD WHERE CONGLAODONGID = 'CLD.000009'")).toInt(), 1);
 }
 

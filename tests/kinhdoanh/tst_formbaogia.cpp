@@ -388,9 +388,9 @@ void tst_formbaogia::luuHaiDongMotPhuKien()
 
     // No server to be had: the save says why after its own text.
     QSqlDatabase db = QSqlDatabase::database();
-    const int cong = db.port();
+    const int cong = config_sqlconnect::thamSo(db).port;
     db.close();
-    db.setPort(1);
+    config_sqlconnect::datCong(db, 1);
     {
         DialogResponder r;
         QVERIFY(bam(&d, QStringLiteral("pushButton_capNhat")));
@@ -400,7 +400,7 @@ void tst_formbaogia::luuHaiDongMotPhuKien()
                  qPrintable(r.last().text));
         QVERIFY2(r.last().text.contains(QStringLiteral("Không kết nối được máy chủ cơ sở dữ liệu")), qPrintable(r.last().text));
     }
-    db.setPort(cong);
+    config_sqlconnect::datCong(db, cong);
     QVERIFY(config_sqlconnect::moKetNoi(db));
     dongKhongLuu(&d);
 }

@@ -22,6 +22,7 @@ private slots:
     void tachLenh_data();
     void tachLenh();
     void apDungLai();
+    void dungGiuaTep();
     void quanTri();
     void congCuCaiDat();
     void nangCapNhomVaTonKho();
@@ -89,6 +90,83 @@ void TstCaiDat::apDungLai()
     QVERIFY(!c.apDung(dir.path()));
     QVERIFY(c.loi().contains("schema/99_zz.sql"));
     QVERIFY(!c.apDung("/khong/co"));
+}
+
+namespace {
+
+void ghiTep(const QString &path, const char *sql)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(sql);
+}
+
+} // namespace
+
+// A set-up that stops inside a file: a first one leaves an empty database, so the next starts
+// over; an upgrade goes on from the statement that failed, the ones before it not run twice.
+// A server out of room says so in words.
+void TstCaiDat::dungGiuaTep()
+{
+    const MayChu m = CsdlThu::hienTai()->mayChu();
+    const QString ten = CsdlThu::hienTai()->ten() + "_dg";
+    QVERIFY(chay(QStringLiteral("CREATE DATABASE `%1`").arg(ten)));
+    QSqlDatabase db = config_sqlconnect::moKetNoi(QStringLiteral("dung_giua"), m.ip(), m.user, m.pass, ten);
+    QVERIFY(db.isOpen());
+    const auto soBang = [&db] {
+        QSqlQuery q(db);
+        return q.exec(QStringLiteral("SELECT COUNT(*) FROM information_schema.TABLES WHERE TABLE_SCHEMA = DATABASE()"))
+                       && q.next()
+                   ? q.value(0).toInt()
+                   : -1;
+    };
+    QTemporaryDir dir;
+    QDir().mkpath(dir.path() + "/schema");
+    ghiTep(dir.path() + "/schema/01_a.sql", "CREATE TABLE A1 (K INT PRIMARY KEY);\nCREATE TABLE A2 (K INT PRIMARY KEY);\n");
+    // A table that fills up half way through the second file, as a full disk stops one.
+    ghiTep(dir.path() + "/schema/02_b.sql",
+           "CREATE TABLE B1 (K INT PRIMARY KEY);\nSET SESSION max_heap_table_size = 16384;\n"
+           "CREATE TABLE B2 (K INT PRIMARY KEY, T CHAR(255)) ENGINE=MEMORY;\n"
+           "INSERT INTO B2 SELECT seq, 'x' FROM seq_1_to_100000;\n");
+    {
+        CaiDatCsdl c(db);
+        QVERIFY(!c.apDung(dir.path()));
+        QVERIFY2(c.loi().contains(QStringLiteral("schema/02_b.sql (statement 4)"))
+                     && c.loi().contains(QStringLiteral("no disk space left")) && c.loi().contains(QStringLiteral("run the set-up again")),
+                 qPrintable(c.loi()));
+        QCOMPARE(soBang(), 0);
+    }
+    ghiTep(dir.path() + "/schema/02_b.sql",
+           "CREATE TABLE B1 (K INT PRIMARY KEY);\nCREATE TABLE B2 (K INT PRIMARY KEY, T CHAR(255));\n"
+           "INSERT INTO B2 SELECT seq, 'x' FROM seq_1_to_100;\n");
+    {
+        CaiDatCsdl c(db);
+        QVERIFY2(c.apDung(dir.path()), qPrintable(c.loi()));
+    }
+    // An upgrade whose third statement fails keeps the two before it and goes on from the third.
+    ghiTep(dir.path() + "/schema/03_c.sql",
+           "CREATE TABLE C1 (K INT PRIMARY KEY);\nINSERT INTO C1 VALUES (1);\nINSERT INTO KHONG_CO VALUES (1);\n");
+    {
+        CaiDatCsdl c(db);
+        QVERIFY(!c.apDung(dir.path()));
+        QVERIFY2(c.loi().contains(QStringLiteral("schema/03_c.sql (statement 3)")), qPrintable(c.loi()));
+    }
+    ghiTep(dir.path() + "/schema/03_c.sql",
+           "CREATE TABLE C1 (K INT PRIMARY KEY);\nINSERT INTO C1 VALUES (1);\nINSERT INTO C1 VALUES (2);\n");
+    {
+        CaiDatCsdl c(db);
+        QVERIFY2(c.apDung(dir.path()), qPrintable(c.loi()));
+    }
+    QSqlQuery q(db);
+    QVERIFY(q.exec(QStringLiteral("SELECT (SELECT GROUP_CONCAT(K ORDER BY K) FROM C1), (SELECT COUNT(*) FROM B2), "
+                                  "(SELECT COUNT(*) FROM DANG_CAI_DAT), (SELECT COUNT(*) FROM DA_CAI_DAT)"))
+            && q.next());
+    QCOMPARE(q.value(0).toString(), QStringLiteral("1,2"));
+    QCOMPARE(q.value(1).toInt(), 100);
+    QCOMPARE(q.value(2).toInt(), 0);
+    QCOMPARE(q.value(3).toInt(), 3);
+    db.close();
+    QVERIFY(chay(QStringLiteral("DROP DATABASE `%1`").arg(ten)));
 }
 
 void TstCaiDat::quanTri()
@@ -187,6 +265,32 @@ void TstCaiDat::congCuCaiDat()
         QVERIFY2(q.exitCode() == ca.ma, qPrintable(ra));
         QVERIFY2(!ra.contains(QLatin1String("Mk-")), qPrintable(ra));
         QVERIFY2(tk.dangNhap("admin", QString::fromUtf8(ca.matKhau)), ca.matKhau);
+    }
+
+    // The private server's connect.conf: one an earlier run wrote for another port is written
+    // again for this server; one that names another server is kept, and said so.
+    {
+        const QString tep = dir.filePath(QStringLiteral("connect.conf"));
+        const config_sqlconnect cau;
+        struct Truong
+        {
+            const char *ip;
+            bool ghiLai;
+        };
+        for (const Truong &t : {Truong{"127.0.0.1:1", true}, Truong{"csdl.chinhanh.vn:3306", false}}) {
+            QVERIFY(cau.luuCauHinh(tep, QString::fromLatin1(t.ip), m.user, m.pass, name));
+            QProcess q;
+            q.setProcessEnvironment(env);
+            q.start(QStringLiteral(QELVO_SETUP_TOOL), QStringList{"--host", m.ip(), "--user", m.user, "--database", name,
+                                                                  "--private-conf", tep});
+            QVERIFY(q.waitForFinished(120000));
+            const QString ra = QString::fromUtf8(q.readAllStandardOutput() + q.readAllStandardError());
+            QVERIFY2(q.exitCode() == 0, qPrintable(ra));
+            QString ip, u, pw, ten;
+            cau.docCauHinh(tep, &ip, &u, &pw, &ten);
+            QCOMPARE(ip, t.ghiLai ? m.ip() : QString::fromLatin1(t.ip));
+            QVERIFY2(ra.contains(QStringLiteral("names another server")) != t.ghiLai, qPrintable(ra));
+        }
     }
 
     // A wrong server password fails with a message, not a crash.

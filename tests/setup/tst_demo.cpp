@@ -189,6 +189,10 @@ void tst_demo::inHopDongMau()
     for (const QString &chu : {tenBan, QStringLiteral("Hôm nay, ngày 10/11/2025"), QStringLiteral("Nguyễn Văn Hùng"),
                                giaTri(QStringLiteral("SELECT MST_BEN_BAN FROM THAM_SO")).toString()})
         QVERIFY2(b.vanBan.contains(chu), qPrintable(chu + QStringLiteral(" không có trong: ") + b.vanBan));
+    // Its buyer is the customer, as a contract the program makes from the same quotation.
+    const QString benMua = QStringLiteral("BÊN MUA (BÊN B): ")
+                           + giaTri(QStringLiteral("SELECT TEN FROM KHACH_HANG WHERE KHID = 'KH000004'")).toString();
+    QVERIFY2(b.vanBan.contains(benMua), qPrintable(b.vanBan));
     // Its legal basis and general terms are the parameter row's, its delivery time the bank-loan
     // template with the expected time, as the contract's save writes them.
     const QString canCu = giaTri(QStringLiteral("SELECT MAU_CAN_CU_HOP_DONG FROM THAM_SO WHERE THAMSOID = '1'")).toString();

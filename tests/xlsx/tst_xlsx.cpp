@@ -155,6 +155,7 @@ private slots:
     void ngoaiPhamVi();
     void trangPhinh_data();
     void trangPhinh();
+    void hangNguoc();
     void goiHong_data();
     void goiHong();
     void chuoiChungNganSach_data();
@@ -745,6 +746,46 @@ void TstXlsx::trangPhinh()
         // A fault of the sheet names the sheet, not its part of the package.
         QVERIFY(!loiDong.contains(QLatin1String("xl/worksheets")) && !d.lastError().contains(QLatin1String("xl/")));
     }
+}
+
+// Rows written in reverse, cells out of column order: the whole document holds each value at
+// its address; an address given twice across rows is refused all the same.
+void TstXlsx::hangNguoc()
+{
+    const QString tot = m_tmp.filePath(QStringLiteral("mot_trang_nguoc.xlsx"));
+    {
+        Document d;
+        QVERIFY(d.write(1, 1, 1));
+        QVERIFY(d.saveAs(tot));
+    }
+    const QString dau = QLatin1String(kXmlDau) + QStringLiteral("<worksheet xmlns=\"%1\"><sheetData>").arg(QLatin1String(kNs));
+    const QString nguoc = QStringLiteral(R"(<row r="9"><c r="C9"><v>93</v></c><c r="A9"><v>91</v></c></row>)"
+                                         R"(<row r="5"><c r="B5"/><c r="A5"><v>51</v></c><c r="D5" t="inlineStr"><is><t>năm</t></is></c></row>)"
+                                         R"(<row r="2"><c r="A2"><v>21</v></c></row>)");
+    const QString tep = m_tmp.filePath(QStringLiteral("nguoc.xlsx"));
+    QByteArray out;
+    QVERIFY(chayPython(QLatin1String(kPhanPhinh), {tep, tot, QStringLiteral("xl/worksheets/sheet1.xml"), dau + nguoc,
+                                                   QString(), QStringLiteral("0"), QStringLiteral("</sheetData></worksheet>")},
+                       &out));
+    Document d(tep);
+    QVERIFY2(d.isLoadPackage(), qPrintable(d.lastError()));
+    QCOMPARE(d.dimension().toString(), QStringLiteral("A2:D9"));
+    QCOMPARE(d.read(9, 3).toInt(), 93);
+    QCOMPARE(d.read(9, 1).toInt(), 91);
+    QCOMPARE(d.read(5, 1).toInt(), 51);
+    QCOMPARE(d.read(5, 4).toString(), QStringLiteral("năm"));
+    QCOMPARE(d.read(2, 1).toInt(), 21);
+    QVERIFY(!d.read(5, 2).isValid());
+
+    const QString lap = m_tmp.filePath(QStringLiteral("nguoc_lap.xlsx"));
+    QVERIFY(chayPython(QLatin1String(kPhanPhinh),
+                       {lap, tot, QStringLiteral("xl/worksheets/sheet1.xml"),
+                        dau + nguoc + QStringLiteral(R"(<row r="1"><c r="A5"><v>7</v></c></row>)"), QString(),
+                        QStringLiteral("0"), QStringLiteral("</sheetData></worksheet>")},
+                       &out));
+    Document hong(lap);
+    QVERIFY(!hong.isLoadPackage());
+    QVERIFY2(hong.lastError().contains(QStringLiteral("có ô A5 được ghi hai lần")), qPrintable(hong.lastError()));
 }
 
 // A package that holds one part twice (readers differ in which they take), or a part that

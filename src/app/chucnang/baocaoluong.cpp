@@ -3,6 +3,7 @@
 
 #include "common.h"
 #include "thamso.h"
+#include "mohinhsql.h"
 
 #include <QHeaderView>
 #include <QSqlQueryModel>
@@ -51,8 +52,8 @@ const int kSoCot = int(sizeof(kCot) / sizeof(kCot[0]));
 } // namespace
 
 BaoCaoLuong::BaoCaoLuong(QWidget *parent)
-    : QWidget(parent), ui(new Ui::BaoCaoLuong), modelKy(new QSqlQueryModel), modelPhongBan(new QSqlQueryModel),
-      modelBaoCao(new QSqlQueryModel)
+    : QWidget(parent), ui(new Ui::BaoCaoLuong), modelKy(new MoHinhTruyVan), modelPhongBan(new MoHinhTruyVan),
+      modelBaoCao(new MoHinhTruyVan)
 {
     ui->setupUi(this);
     QStringList bt;

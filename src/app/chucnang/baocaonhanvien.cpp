@@ -3,11 +3,12 @@
 
 #include "common.h"
 #include "constants.h"
+#include "mohinhsql.h"
 
 #include <QSqlQueryModel>
 
 BaoCaoNhanVien::BaoCaoNhanVien(QWidget *parent)
-    : QWidget(parent), ui(new Ui::BaoCaoNhanVien), m_coHD(new QSqlQueryModel), m_chuaHD(new QSqlQueryModel),
+    : QWidget(parent), ui(new Ui::BaoCaoNhanVien), m_coHD(new MoHinhTruyVan), m_chuaHD(new MoHinhTruyVan),
       m_truyVan(TruyVanNhanVien::BaoCao)
 {
     ui->setupUi(this);

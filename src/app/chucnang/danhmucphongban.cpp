@@ -4,6 +4,7 @@
 
 #include "common.h"
 #include "luoidanhmuc.h"
+#include "mohinhsql.h"
 
 #include <QDebug>
 #include <QMessageBox>
@@ -15,7 +16,7 @@ DanhMucPhongBan::DanhMucPhongBan(QWidget *parent)
 {
     ui->setupUi(this);
     connect(ui->buttonBox, &QDialogButtonBox::rejected, this, &QWidget::close);
-    m_model = new QSqlTableModel(this, QSqlDatabase::database());
+    m_model = new MoHinhBang(this, QSqlDatabase::database());
     m_model->setTable(QStringLiteral("PHONG_BAN"));
     m_model->setEditStrategy(QSqlTableModel::OnManualSubmit);
     if (!m_model->select())

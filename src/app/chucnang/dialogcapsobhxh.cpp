@@ -2,6 +2,8 @@
 #include "ui_dialogcapsobhxh.h"
 
 #include "baohiem.h"
+#include "baoloi.h"
+#include "nhanvien.h"
 
 #include <QMessageBox>
 
@@ -34,6 +36,11 @@ void DialogCapSoBHXH::on_buttonBox_accepted()
     m_baoHiem->ngayCap = ui->dateEditNgayCap->nullDate().toString(kNgaySoBhxh);
     m_baoHiem->nhanVienId = m_nhanVienId;
     if (!m_baoHiem->update()) {
+        if (m_baoHiem->nguoiKhacSua) {
+            // Someone else saved this since it was read: trying again cannot help.
+            hopChu(this, QMessageBox::Warning, QStringLiteral("Hồ sơ đã thay đổi"), NhanVien::CHU_NGUOI_KHAC_SUA);
+            return;
+        }
         QMessageBox::critical(this, QStringLiteral("Lỗi cập nhật sổ bảo hiểm"),
                               QStringLiteral("Xảy ra lỗi trong quá trình cập nhật, bạn hãy thử lại sau or kiểm tra "
                                              "lại kết nối mạng"),

@@ -3,6 +3,7 @@
 #include "ui_dialogchucvu.h"
 
 #include "luoidanhmuc.h"
+#include "mohinhsql.h"
 
 #include <QDebug>
 #include <QMenu>
@@ -16,7 +17,7 @@ DialogChucVu::DialogChucVu(QWidget *parent) : QDialog(parent), ui(new Ui::Dialog
     connect(ui->buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(ui->checkBoxChoPhepSua, &QCheckBox::clicked, ui->tableView, &QWidget::setEnabled);
 
-    m_model = new QSqlTableModel(this, QSqlDatabase::database());
+    m_model = new MoHinhBang(this, QSqlDatabase::database());
     m_model->setTable(QStringLiteral("CHUC_VU"));
     m_model->setEditStrategy(QSqlTableModel::OnManualSubmit);
     if (!m_model->select())

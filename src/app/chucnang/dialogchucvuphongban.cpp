@@ -1,9 +1,11 @@
 #include "dialogchucvuphongban.h"
 #include "ui_dialogchucvuphongban.h"
 
+#include "baoloi.h"
 #include "common.h"
 #include "nhanvien.h"
 #include "vaolam.h"
+#include "mohinhsql.h"
 
 #include <QDebug>
 #include <QMessageBox>
@@ -20,8 +22,8 @@ QString khoaDangChon(const QComboBox *combo, const QSqlQueryModel *model)
 } // namespace
 
 DialogChucVuPhongBan::DialogChucVuPhongBan(const QString &nhanVienId, QWidget *parent)
-    : QDialog(parent), ui(new Ui::DialogChucVuPhongBan), m_phongBan(new QSqlQueryModel(this)),
-      m_chucVu(new QSqlQueryModel(this)), m_nhanVienId(nhanVienId), m_vaoLam(new VaoLam), m_nhanVien(new NhanVien)
+    : QDialog(parent), ui(new Ui::DialogChucVuPhongBan), m_phongBan(new MoHinhTruyVan(this)),
+      m_chucVu(new MoHinhTruyVan(this)), m_nhanVienId(nhanVienId), m_vaoLam(new VaoLam), m_nhanVien(new NhanVien)
 {
     ui->setupUi(this);
     connect(ui->buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -50,7 +52,13 @@ void DialogChucVuPhongBan::on_buttonBox_accepted()
     m_vaoLam->nhanVienId = m_nhanVienId;
     m_vaoLam->chucVuId = khoaDangChon(ui->comboBoxChucVu, m_chucVu);
     m_vaoLam->phongBanId = khoaDangChon(ui->comboBoxPhongBan, m_phongBan);
-    if (!m_vaoLam->update()) {
+    // Written only while the department and job title are still those shown.
+    if (!m_vaoLam->update(m_nhanVien->daDoc({QStringLiteral("PHONGBANID"), QStringLiteral("CHUCVUID")}, m_nhanVienId))) {
+        if (m_vaoLam->nguoiKhacSua) {
+            // Someone else saved this since it was read: trying again cannot help.
+            hopChu(this, QMessageBox::Warning, QStringLiteral("Hồ sơ đã thay đổi"), NhanVien::CHU_NGUOI_KHAC_SUA);
+            return;
+        }
         QMessageBox::warning(this, windowTitle(),
                              QStringLiteral("Không thể cập nhật vị trí làm việc lúc này xin thử lại sau\n nếu lỗi này "
                                             "xảy ra nhiều lần xin hãy gọi người quản trị."));

@@ -1,6 +1,7 @@
 #include "dialogcmnd.h"
 #include "ui_dialogcmnd.h"
 
+#include "baoloi.h"
 #include "nhanvien.h"
 
 #include <QMessageBox>
@@ -27,6 +28,11 @@ void DialogCMND::on_buttonBox_accepted()
     m_nhanVien->noiCapCmnd = ui->lineEditNoiCap->text();
     m_nhanVien->ngayCapCmnd = ui->dateEditNgayCap->nullDate().toString(QStringLiteral("yyyy-M-d"));
     if (!m_nhanVien->capNhatCMND(m_nhanVienId)) {
+        if (m_nhanVien->biNguoiKhacSua()) {
+            // Someone else saved this since it was read: trying again cannot help.
+            hopChu(this, QMessageBox::Warning, QStringLiteral("Hồ sơ đã thay đổi"), NhanVien::CHU_NGUOI_KHAC_SUA);
+            return;
+        }
         QMessageBox::warning(this, QStringLiteral("Lỗi không thê cập nhật"),
                              QStringLiteral("Không thể cập nhật thông tin CMND lúc này, xin thử tắt chuong trình và "
                                             "thử lại"));

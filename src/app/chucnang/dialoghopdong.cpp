@@ -8,6 +8,7 @@
 #include "hopdong.h"
 #include "nhanvien.h"
 #include "thamso.h"
+#include "mohinhsql.h"
 
 #include <QDebug>
 #include <QMessageBox>
@@ -26,7 +27,7 @@ int phanTram(double pct, int soTien)
 
 DialogHopDong::DialogHopDong(QString nhanVienId, QWidget *parent)
     : QDialog(parent), ui(new Ui::DialogHopDong), nhanVienId(nhanVienId), nhanVien(new NhanVien),
-      chucVuModel(new QSqlQueryModel), phongBanModel(new QSqlQueryModel), hopDong(new HopDong),
+      chucVuModel(new MoHinhTruyVan), phongBanModel(new MoHinhTruyVan), hopDong(new HopDong),
       common(new Common)
 {
     ui->setupUi(this);

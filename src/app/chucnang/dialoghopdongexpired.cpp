@@ -1,6 +1,7 @@
 #include "dialoghopdongexpired.h"
 
 #include "common.h"
+#include "mohinhsql.h"
 
 #include <QDate>
 #include <QDialogButtonBox>
@@ -9,7 +10,7 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
-DialogHopDongExpired::DialogHopDongExpired(QWidget *parent) : QDialog(parent), model(new QSqlQueryModel)
+DialogHopDongExpired::DialogHopDongExpired(QWidget *parent) : QDialog(parent), model(new MoHinhTruyVan)
 {
     setObjectName(QStringLiteral("DialogHopDongExpired"));
     resize(400, 300);

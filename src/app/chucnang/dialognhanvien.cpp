@@ -10,6 +10,7 @@
 #include "hopdong.h"
 #include "nhanvien.h"
 #include "quyetdinh.h"
+#include "mohinhsql.h"
 
 #include <QDebug>
 #include <QHeaderView>
@@ -67,9 +68,9 @@ void daoHien(QWidget *w)
 
 DialogNhanVien::DialogNhanVien(QString nhanVienId, QWidget *parent)
     : QDialog(parent), ui(new Ui::DialogNhanVien), m_giaDinh(new QStandardItemModel(0, 5)),
-      m_nhanVien(new NhanVien), m_queryQuanHuyen(QSqlDatabase::database()), m_tinhThanh(new QSqlQueryModel),
-      m_nhanVienId(nhanVienId), m_hopDong(new QSqlQueryModel), m_quyetDinh(new QSqlQueryModel),
-      m_khuVuc(new QSqlTableModel(nullptr, QSqlDatabase::database()))
+      m_nhanVien(new NhanVien), m_queryQuanHuyen(QSqlDatabase::database()), m_tinhThanh(new MoHinhTruyVan),
+      m_nhanVienId(nhanVienId), m_hopDong(new MoHinhTruyVan), m_quyetDinh(new MoHinhTruyVan),
+      m_khuVuc(new MoHinhBang(nullptr, QSqlDatabase::database()))
 {
     ui->setupUi(this);
     // A connection lost while the program sat idle is opened again before the reads below.

@@ -4,6 +4,7 @@
 
 #include "phieuluong.h"
 #include "tientrinh.h"
+#include "mohinhsql.h"
 
 #include <QDebug>
 #include <QFileDialog>
@@ -12,7 +13,7 @@
 #include <QSqlQueryModel>
 
 DialogPhieuGao::DialogPhieuGao(int kyId, QWidget *parent)
-    : QDialog(parent), ui(new Ui::DialogPhieuGao), m_ds(new QSqlQueryModel), m_kyId(kyId)
+    : QDialog(parent), ui(new Ui::DialogPhieuGao), m_ds(new MoHinhTruyVan), m_kyId(kyId)
 {
     ui->setupUi(this);
     // The voucher value comes from the parameter row the program runs on, so each payslip

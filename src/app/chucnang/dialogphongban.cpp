@@ -2,6 +2,7 @@
 #include "ui_dialogphongban.h"
 
 #include "common.h"
+#include "mohinhsql.h"
 
 #include <QDebug>
 #include <QSqlError>
@@ -11,7 +12,7 @@ DialogPhongBan::DialogPhongBan(QWidget *parent)
     : QDialog(parent), ui(new Ui::DialogPhongBan), m_query(QSqlDatabase::database())
 {
     ui->setupUi(this);
-    m_model = new QSqlTableModel(this, QSqlDatabase::database());
+    m_model = new MoHinhBang(this, QSqlDatabase::database());
     m_model->setTable(QStringLiteral("PHONG_BAN"));
     ui->tableView->setModel(m_model);
     if (!m_model->select())

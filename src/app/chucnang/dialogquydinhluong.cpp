@@ -1,6 +1,9 @@
 #include "dialogquydinhluong.h"
 #include "ui_dialogquydinhluong.h"
 
+#include "baoloi.h"
+#include "nhanvien.h"
+
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -49,6 +52,11 @@ void DialogQuyDinhLuong::on_buttonBox_accepted()
     for (const auto &o : cacO(ui))
         nhanVien->*o.second = o.first->value();
     if (!nhanVien->capNhatQuyDinhLuong(nhanVienId)) {
+        if (nhanVien->biNguoiKhacSua()) {
+            // Someone else saved this since it was read: trying again cannot help.
+            hopChu(this, QMessageBox::Warning, QStringLiteral("Hồ sơ đã thay đổi"), NhanVien::CHU_NGUOI_KHAC_SUA);
+            return;
+        }
         QMessageBox hop(QMessageBox::NoIcon, QString(),
                         QStringLiteral("Không thể cập nhật lương lúc này xin thử lại sau\n nếu lỗi này xảy ra "
                                        "nhiều lần xin hãy gọi người quản trị."),

@@ -2,6 +2,7 @@
 #include "ui_dialogsinhnhat.h"
 
 #include "sinhnhat.h"
+#include "mohinhsql.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -11,7 +12,7 @@
 #include <QSqlQueryModel>
 
 DialogSinhNhat::DialogSinhNhat(QWidget *parent)
-    : QDialog(parent), ui(new Ui::DialogSinhNhat), m_model(new QSqlQueryModel(this))
+    : QDialog(parent), ui(new Ui::DialogSinhNhat), m_model(new MoHinhTruyVan(this))
 {
     ui->setupUi(this);
     m_model->setQuery(SinhNhat::cauLenh(QDate::currentDate().month()));

@@ -4,13 +4,14 @@
 
 #include "common.h"
 #include "docso.h"
+#include "mohinhsql.h"
 
 #include <QDate>
 #include <QMessageBox>
 #include <QSqlQueryModel>
 
 DialogTamUng::DialogTamUng(QString nhanVienId, QWidget *parent)
-    : QDialog(parent), ui(new Ui::DialogTamUng), m_nhanVienId(std::move(nhanVienId)), m_ky(new QSqlQueryModel)
+    : QDialog(parent), ui(new Ui::DialogTamUng), m_nhanVienId(std::move(nhanVienId)), m_ky(new MoHinhTruyVan)
 {
     ui->setupUi(this);
     Common::napDanhSachKy(ui->comboBox, m_ky, Common::kyHienTai);

@@ -1,13 +1,14 @@
 #include "dialogtuyennhanhnv.h"
 #include "ui_dialogtuyennhanhnv.h"
+#include "mohinhsql.h"
 
 #include <QDate>
 #include <QMessageBox>
 #include <QSqlQueryModel>
 
 DialogTuyenNhanhNV::DialogTuyenNhanhNV(const QString &hoSoId, QWidget *parent)
-    : QDialog(parent), ui(new Ui::DialogTuyenNhanhNV), m_hoSoId(hoSoId), m_modelChucVu(new QSqlQueryModel),
-      m_modelPhongBan(new QSqlQueryModel)
+    : QDialog(parent), ui(new Ui::DialogTuyenNhanhNV), m_hoSoId(hoSoId), m_modelChucVu(new MoHinhTruyVan),
+      m_modelPhongBan(new MoHinhTruyVan)
 {
     ui->setupUi(this);
     m_modelChucVu->setQuery(QStringLiteral("select TEN_CHUC_VU,CHUCVUID,LUONG_CO_BAN from CHUC_VU"));

@@ -6,6 +6,7 @@
 #include "constants.h"
 #include "customproxymodel.h"
 #include "phieuluong.h"
+#include "mohinhsql.h"
 
 #include <QDebug>
 #include <QHeaderView>
@@ -24,8 +25,8 @@ DialogXemNgayNghiConLai::DialogXemNgayNghiConLai(int phongBanId, QWidget *parent
         "M_NGAY_NGHI_CHUYEN_NAM_TRUOC+M_NGAY_NGHI_THEO_TN as conLai,M_NGAY_NGHI_CHUYEN_NAM_TRUOC from CHAMCONG "
         "left join NHAN_VIEN on NHAN_VIEN.NHANVIENID = CHAMCONG.NHANVIENID where %1 ");
     m_proxy = new CustomProxyModel();
-    m_ky = new QSqlQueryModel();
-    m_danhSach = new QSqlQueryModel();
+    m_ky = new MoHinhTruyVan();
+    m_danhSach = new MoHinhTruyVan();
     m_phieuLuong = new PhieuLuong();
     m_menu = new QMenu(this);
     m_sua = m_menu->addAction(QStringLiteral("Sửa ngày"));

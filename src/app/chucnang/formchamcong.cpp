@@ -11,6 +11,7 @@
 #include "mocuaso.h"
 #include "qconditionaldecoration.h"
 #include "qconditionaldecorationproxymodel.h"
+#include "mohinhsql.h"
 
 #include <QDebug>
 #include <QFileDialog>
@@ -120,9 +121,9 @@ FormChamCong::FormChamCong(QWidget *parent)
     connect(&m_henAn, &QTimer::timeout, this, &FormChamCong::resetProcessbar);
     connect(ui->checkBoxTheoPhong, &QCheckBox::toggled, ui->comboBoxPhongBan, &QWidget::setEnabled);
     connect(ui->checkBox, &QCheckBox::toggled, ui->doubleSpinBoxNgayCongQuiDinh, &QWidget::setEnabled);
-    m_ky = new QSqlQueryModel(this);
+    m_ky = new MoHinhTruyVan(this);
     m_xoa = new QAction(QStringLiteral("Xóa"), this);
-    m_danhSach = new QSqlQueryModel(this);
+    m_danhSach = new MoHinhTruyVan(this);
     ui->tableViewdanhSach->verticalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
     ui->doubleSpinBoxNgayCongQuiDinh->setEnabled(false);
 

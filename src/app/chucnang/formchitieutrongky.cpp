@@ -2,6 +2,7 @@
 #include "ui_formchitieutrongky.h"
 
 #include "common.h"
+#include "mohinhsql.h"
 
 #include <QMenu>
 #include <QMessageBox>
@@ -14,8 +15,8 @@ const char *const kDanhSachChiTieu = "SELECT KYID,CHITIEUID,SO_TIEN,GHI_CHU,LA_T
 } // namespace
 
 FormChiTieuTrongKy::FormChiTieuTrongKy(int kyId, QWidget *parent)
-    : QWidget(parent), ui(new Ui::FormChiTieuTrongKy), m_kyId(kyId), m_ds(new QSqlQueryModel),
-      m_ky(new QSqlQueryModel)
+    : QWidget(parent), ui(new Ui::FormChiTieuTrongKy), m_kyId(kyId), m_ds(new MoHinhTruyVan),
+      m_ky(new MoHinhTruyVan)
 {
     ui->setupUi(this);
     Common::napDanhSachKy(ui->comboBox, m_ky, m_kyId);

@@ -7,6 +7,7 @@
 #include "dialognhanvien.h"
 #include "dqwhere.h"
 #include "mocuaso.h"
+#include "mohinhsql.h"
 
 #include <QDebug>
 #include <QHeaderView>
@@ -22,7 +23,7 @@ const char *const kTu = " from NGHI_VIEC left join NHAN_VIEN on NHAN_VIEN.NHANVI
 }
 
 FormNghiLuu::FormNghiLuu(QWidget *parent)
-    : QWidget(parent), ui(new Ui::FormNghiLuu), m_model(new QSqlQueryModel(this)), m_menu(new QMenu)
+    : QWidget(parent), ui(new Ui::FormNghiLuu), m_model(new MoHinhTruyVan(this)), m_menu(new QMenu)
 {
     ui->setupUi(this);
     ui->dateEditDen->setDate(QDate::currentDate());

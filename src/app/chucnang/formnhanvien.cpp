@@ -22,6 +22,7 @@
 #include "luoidanhmuc.h"
 #include "mocuaso.h"
 #include "tientrinh.h"
+#include "mohinhsql.h"
 
 #include <QFileDialog>
 #include <QHeaderView>
@@ -33,7 +34,7 @@
 #include <QSqlQueryModel>
 
 FormNhanVien::FormNhanVien(QWidget *parent)
-    : QWidget(parent), ui(new Ui::FormNhanVien), m_coHD(new QSqlQueryModel), m_chuaHD(new QSqlQueryModel),
+    : QWidget(parent), ui(new Ui::FormNhanVien), m_coHD(new MoHinhTruyVan), m_chuaHD(new MoHinhTruyVan),
       m_truyVan(TruyVanNhanVien::DanhSach)
 {
     ui->setupUi(this);

@@ -2,6 +2,7 @@
 
 #include "common.h"
 #include "nhanvien.h"
+#include "mohinhsql.h"
 
 #include <QAction>
 #include <QLabel>
@@ -14,7 +15,7 @@
 #include <QVBoxLayout>
 
 FormNhanVienDuocTuyen::FormNhanVienDuocTuyen(const QString &kyTuyenId, QWidget *parent)
-    : QWidget(parent), m_model(new QSqlQueryModel), m_kyTuyenId(kyTuyenId), m_menu(std::make_shared<QMenu>(this))
+    : QWidget(parent), m_model(new MoHinhTruyVan), m_kyTuyenId(kyTuyenId), m_menu(std::make_shared<QMenu>(this))
 {
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("FormNhanVienDuocTuyen"));

@@ -5,6 +5,7 @@
 #include "danhsachtheodieukien.h"
 #include "dqwhere.h"
 #include "hocthuviec.h"
+#include "mohinhsql.h"
 
 #include <QAction>
 #include <QHeaderView>
@@ -23,7 +24,7 @@ const char *const cauTruyVanGoc =
 } // namespace
 
 FormQuanLyHocThuViec::FormQuanLyHocThuViec(QWidget *parent)
-    : QWidget(parent), ui(new Ui::FormQuanLyHocThuViec), model(new QSqlQueryModel), hocThuViec(new HocThuViec)
+    : QWidget(parent), ui(new Ui::FormQuanLyHocThuViec), model(new MoHinhTruyVan), hocThuViec(new HocThuViec)
 {
     ui->setupUi(this);
     ui->dateEditDenNgay->setDate(QDate::currentDate());

@@ -6,6 +6,7 @@
 #include "dialogquyetdinhnhansu.h"
 #include "dqwhere.h"
 #include "hopdong.h"
+#include "mohinhsql.h"
 
 #include <QAction>
 #include <QDebug>
@@ -17,7 +18,7 @@
 #include <QSqlQueryModel>
 
 FormQuanLyHopDong::FormQuanLyHopDong(QWidget *parent)
-    : QWidget(parent), ui(new Ui::FormQuanLyHopDong), model(new QSqlQueryModel)
+    : QWidget(parent), ui(new Ui::FormQuanLyHopDong), model(new MoHinhTruyVan)
 {
     ui->setupUi(this);
     cauTruyVanGoc = QStringLiteral(

@@ -11,6 +11,7 @@
 #include "quanlyluong.h"
 #include "thamso.h"
 #include "tientrinh.h"
+#include "mohinhsql.h"
 
 #include <QBrush>
 #include <QColor>
@@ -28,8 +29,8 @@
 #include <QTimer>
 
 FormQuanLyLuong::FormQuanLyLuong(QWidget *parent)
-    : QWidget(parent), ui(new Ui::FormQuanLyLuong), m_ky(new QSqlQueryModel), m_phongBan(new QSqlQueryModel),
-      m_ds(new QSqlQueryModel), m_proxy(new CustomProxyModel(this))
+    : QWidget(parent), ui(new Ui::FormQuanLyLuong), m_ky(new MoHinhTruyVan), m_phongBan(new MoHinhTruyVan),
+      m_ds(new MoHinhTruyVan), m_proxy(new CustomProxyModel(this))
 {
     ui->setupUi(this);
     m_henAn.setSingleShot(true);

@@ -10,6 +10,7 @@
 #include "dqwhere.h"
 #include "mocuaso.h"
 #include "quyetdinh.h"
+#include "mohinhsql.h"
 
 #include <QDebug>
 #include <QHeaderView>
@@ -39,8 +40,8 @@ const QStringList &tieuDeQuyetDinh()
 } // namespace
 
 FormQuanLyQuyetDinh::FormQuanLyQuyetDinh(QWidget *parent)
-    : QWidget(parent), ui(new Ui::FormQuanLyQuyetDinh), m_nhanVien(new QSqlQueryModel(this)),
-      m_quyetDinh(new QSqlQueryModel(this)), m_qd(new QuyetDinh)
+    : QWidget(parent), ui(new Ui::FormQuanLyQuyetDinh), m_nhanVien(new MoHinhTruyVan(this)),
+      m_quyetDinh(new MoHinhTruyVan(this)), m_qd(new QuyetDinh)
 {
     ui->setupUi(this);
     connect(ui->pushButton_2, &QPushButton::clicked, this, &QWidget::close);

@@ -6,6 +6,7 @@
 #include "common.h"
 #include "phieuluong.h"
 #include "tientrinh.h"
+#include "mohinhsql.h"
 
 #include <QHeaderView>
 #include <QMenu>
@@ -13,7 +14,7 @@
 #include <QSqlQueryModel>
 
 FormTamUng::FormTamUng(QWidget *parent)
-    : QWidget(parent), ui(new Ui::FormTamUng), m_ds(new QSqlQueryModel), m_ky(new QSqlQueryModel)
+    : QWidget(parent), ui(new Ui::FormTamUng), m_ds(new MoHinhTruyVan), m_ky(new MoHinhTruyVan)
 {
     ui->setupUi(this);
     m_menu.reset(new QMenu(this));

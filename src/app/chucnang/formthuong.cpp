@@ -6,6 +6,7 @@
 #include "luoidanhmuc.h"
 #include "phieuluong.h"
 #include "tientrinh.h"
+#include "mohinhsql.h"
 
 #include <QDebug>
 #include <QHeaderView>
@@ -28,8 +29,8 @@ const char *const kTong =
 } // namespace
 
 FormThuong::FormThuong(int kyId, QWidget *parent)
-    : QWidget(parent), ui(new Ui::FormThuong), m_kyId(kyId), m_ds(new QSqlQueryModel), m_ky(new QSqlQueryModel),
-      m_phongBan(new QSqlQueryModel)
+    : QWidget(parent), ui(new Ui::FormThuong), m_kyId(kyId), m_ds(new MoHinhTruyVan), m_ky(new MoHinhTruyVan),
+      m_phongBan(new MoHinhTruyVan)
 {
     ui->setupUi(this);
     Common::napDanhSachKy(ui->comboBoxKy, m_ky, m_kyId);

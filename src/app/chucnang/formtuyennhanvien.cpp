@@ -8,6 +8,7 @@
 #include "formnhanvienduoctuyen.h"
 #include "luoidanhmuc.h"
 #include "manageindex.h"
+#include "mohinhsql.h"
 
 #include <QDebug>
 #include <QHeaderView>
@@ -47,9 +48,9 @@ void dienCombo(QComboBox *combo, QSqlQuery &q, const QString &sql, const QString
 } // namespace
 
 FormTuyenNhanVien::FormTuyenNhanVien(QWidget *parent)
-    : QWidget(parent), ui(new Ui::FormTuyenNhanVien), m_modelKy(new QSqlQueryModel),
-      m_modelChucVu(new QSqlQueryModel), m_modelTinh(new QSqlQueryModel),
-      m_modelHoSo(new QSqlTableModel(this, QSqlDatabase::database())), m_query(QSqlDatabase::database()),
+    : QWidget(parent), ui(new Ui::FormTuyenNhanVien), m_modelKy(new MoHinhTruyVan),
+      m_modelChucVu(new MoHinhTruyVan), m_modelTinh(new MoHinhTruyVan),
+      m_modelHoSo(new MoHinhBang(this, QSqlDatabase::database())), m_query(QSqlDatabase::database()),
       m_menu(std::make_shared<QMenu>(this))
 {
     ui->setupUi(this);

@@ -1,6 +1,7 @@
 #include "tong_hop_luong_phong_ban.h"
 
 #include "common.h"
+#include "mohinhsql.h"
 
 #include <QComboBox>
 #include <QDebug>
@@ -30,8 +31,8 @@ tong_hop_luong_phong_ban::tong_hop_luong_phong_ban(QWidget *parent) : QDialog(pa
     connect(m_comboBoxKy, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &tong_hop_luong_phong_ban::on_comboBoxKy_currentIndexChanged);
 
-    m_tongHop = new QSqlTableModel(this);
-    m_ky = new QSqlQueryModel(this);
+    m_tongHop = new MoHinhBang(this);
+    m_ky = new MoHinhTruyVan(this);
     m_ky->setQuery(QStringLiteral("select DIEN_GIAI, KYID from KY"));
     m_comboBoxKy->setModel(m_ky);
     on_comboBoxKy_currentIndexChanged(m_comboBoxKy->currentIndex());

@@ -5,7 +5,9 @@
 #include <QSqlDriver>
 #include <QHash>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QVector>
+#include <functional>
 
 using dqnoibo::CauLenh;
 using dqnoibo::DanhSachTruong;
@@ -19,12 +21,14 @@ DQModel::DQModel()
 
 namespace {
 
-// A version bumped or begun in memory inside an open transaction, with the value it had before.
+// A version bumped or begun in memory inside an open transaction, with the value it had before;
+// or, with traLai, what a model held as read before a checked update.
 struct PhienBanCho
 {
     const DQModel *model;
     DQBaseField *truong;
     QVariant cu;
+    std::function<void()> traLai;
 };
 
 struct GiaoDichPhienBan
@@ -53,8 +57,13 @@ void dqDongGiaoDich(const QString &ketNoi, bool daXacNhan)
     if (it == giaoDichPhienBan().end())
         return;
     if (!daXacNhan)
-        for (int i = it->cho.size() - 1; i >= 0; --i)
-            it->cho.at(i).truong->set(it->cho.at(i).cu);
+        for (int i = it->cho.size() - 1; i >= 0; --i) {
+            const PhienBanCho &c = it->cho.at(i);
+            if (c.traLai)
+                c.traLai();
+            else
+                c.truong->set(c.cu);
+        }
     if (!daXacNhan || it->sau <= 1)
         it->cho.clear();
     if (--it->sau <= 0)
@@ -66,6 +75,10 @@ const QString DQModel::CHU_NGUOI_KHAC_SUA =
 
 const QString DQModel::CHU_NGUOI_KHAC_XOA =
     QStringLiteral("Phiếu đã bị người khác xóa sau khi bạn mở, thay đổi của bạn chưa được lưu.");
+
+const QString DQModel::CHU_BAN_GHI_KHAC_SUA =
+    QStringLiteral("Dữ liệu này đã được người khác sửa sau khi bạn mở, thay đổi của bạn chưa được lưu. "
+                   "Hãy mở lại để xem bản mới rồi sửa tiếp.");
 
 QString DQModel::chuDongDaXoa(const QString &cot, const QString &khoa)
 {
@@ -195,9 +208,61 @@ bool DQModel::load(const DQWhere &where)
         thongBaoLoi = QStringLiteral("Không tìm thấy dữ liệu trong bảng %1").arg(tableName());
         return false;
     }
-    for (int k = 0; k < ds->cot.size(); ++k)
-        ds->truong.at(ds->cot.at(k)).field(this)->set(q.value(k));
+    QVariantList daDoc;
+    daDoc.reserve(ds->cot.size());
+    for (int k = 0; k < ds->cot.size(); ++k) {
+        const QVariant v = q.value(k);
+        ds->truong.at(ds->cot.at(k)).field(this)->set(v);
+        daDoc.append(v);
+    }
+    m_daDoc = daDoc;
+    m_khoaDaDoc = primaryKeyValue();
     return true;
+}
+
+void DQModel::ghiNhanDaDoc(const QSqlRecord &r)
+{
+    m_daDoc.clear();
+    m_khoaDaDoc = QVariant();
+    DQModelMetaInfo *info = metaInfo();
+    const DanhSachTruong *ds = info ? info->fieldsOf(this) : nullptr;
+    if (!ds)
+        return;
+    for (int k = 0; k < ds->cot.size(); ++k) {
+        const int i = r.indexOf(ds->truong.at(ds->cot.at(k)).name);
+        m_daDoc.append(i >= 0 ? r.value(i) : QVariant());
+    }
+    m_khoaDaDoc = primaryKeyValue();
+}
+
+void DQModel::docLaiDaDoc(const QVariant &khoa)
+{
+    const QVariantList cu = m_daDoc;
+    const QVariant khoaCu = m_khoaDaDoc;
+    m_daDoc.clear();
+    m_khoaDaDoc = QVariant();
+    QString loi;
+    const QSqlDatabase db = dqnoibo::csdl();
+    DanhSachTruong *ds = danhSach(this, db.driver(), &loi);
+    if (ds) {
+        QString sql = ds->chonTu + QLatin1String(" WHERE ");
+        QVariantList binds;
+        if (DQWhere(primaryKeyName(), QStringLiteral("="), khoa).toSql(db.driver(), &sql, &binds, &loi)) {
+            CauLenh c(sql + QLatin1String(" LIMIT 1"));
+            if (c.chay(binds, &loi) && c.q().next()) {
+                for (int k = 0; k < ds->cot.size(); ++k)
+                    m_daDoc.append(c.q().value(k));
+                m_khoaDaDoc = khoa;
+            }
+        }
+    }
+    // A rollback puts back what was read before this save.
+    auto gd = giaoDichPhienBan().find(db.connectionName());
+    if (gd != giaoDichPhienBan().end())
+        gd->cho.append({this, nullptr, QVariant(), [this, cu, khoaCu] {
+                            m_daDoc = cu;
+                            m_khoaDaDoc = khoaCu;
+                        }});
 }
 
 bool DQModel::load()
@@ -214,6 +279,8 @@ bool DQModel::insert()
 {
     m_nguoiKhacSua = false;
     m_nguoiKhacXoa = false;
+    m_daDoc.clear();
+    m_khoaDaDoc = QVariant();
     QString loi;
     const QSqlDatabase db = dqnoibo::csdl();
     DanhSachTruong *ds = danhSach(this, db.driver(), &loi);
@@ -263,7 +330,7 @@ bool DQModel::insert()
         if (!pb->isSet() || pb->isNull()) {
             auto gd = giaoDichPhienBan().find(db.connectionName());
             if (gd != giaoDichPhienBan().end())
-                gd->cho.append({this, pb, pb->get(false)});
+                gd->cho.append({this, pb, pb->get(false), {}});
             pb->set(0);
         }
     }
@@ -288,6 +355,24 @@ bool DQModel::ghi(bool capNhat, const DQWhere &where, const QVariant *khoa, bool
         return baoLoi(loi);
     const int cotPb = capNhat && khoa ? ds->phienBan : -1;
     DQBaseField *phienBan = cotPb >= 0 ? ds->truong.at(ds->cot.at(cotPb)).field(this) : nullptr;
+    // Without a version, the row read under this key is matched on what was read of the
+    // columns written: text byte for byte, since the collation takes a change of case for none.
+    const bool theoDaDoc = capNhat && khoa && ds->phienBan < 0 && !chiPhienBan
+                           && m_daDoc.size() == ds->cot.size() && !m_khoaDaDoc.isNull()
+                           && m_khoaDaDoc.toString() == khoa->toString();
+    QStringList nhuDaDoc;
+    QVariantList boDaDoc;
+    if (theoDaDoc)
+        for (int k = 0; k < ds->cot.size(); ++k) {
+            const DQBaseField *f = ds->truong.at(ds->cot.at(k)).field(this);
+            const QVariant &v = m_daDoc.at(k);
+            if (!f->isSet() || !v.isValid())
+                continue;
+            nhuDaDoc.append((v.userType() == QMetaType::QString ? QStringLiteral("BINARY %1 <=> BINARY ?")
+                                                                 : QStringLiteral("%1 <=> ?"))
+                                .arg(ds->tenCot.at(k)));
+            boDaDoc.append(v);
+        }
     QString sql;
     QVariantList binds;
     if (capNhat) {
@@ -319,6 +404,10 @@ bool DQModel::ghi(bool capNhat, const DQWhere &where, const QVariant *khoa, bool
         sql += QLatin1String(" AND ") + ds->tenCot.at(cotPb) + QLatin1String(" = ?");
         binds.append(dqnoibo::chuanHoa(phienBan->get(false)));
     }
+    if (!nhuDaDoc.isEmpty()) {
+        sql += QLatin1String(" AND ") + nhuDaDoc.join(QLatin1String(" AND "));
+        binds += boDaDoc;
+    }
     CauLenh c(sql);
     if (!c.chay(binds, &loi))
         return baoLoi(loi);
@@ -342,6 +431,17 @@ bool DQModel::ghi(bool capNhat, const DQWhere &where, const QVariant *khoa, bool
             }
             return baoLoi(CHU_NGUOI_KHAC_SUA);
         }
+        if (!nhuDaDoc.isEmpty()) {
+            QString doc = QLatin1String("SELECT 1 FROM ") + ds->bang + QLatin1String(" WHERE ");
+            QVariantList bo;
+            if (dieuKien.toSql(db.driver(), &doc, &bo, &loi)) {
+                CauLenh con(doc);
+                if (con.chay(bo, &loi) && con.q().next()) {
+                    m_nguoiKhacSua = true;
+                    return baoLoi(CHU_BAN_GHI_KHAC_SUA);
+                }
+            }
+        }
         thongBaoLoi = chuDongDaXoa(primaryKeyName(), khoa->toString());
         return false;
     }
@@ -349,8 +449,19 @@ bool DQModel::ghi(bool capNhat, const DQWhere &where, const QVariant *khoa, bool
         const QVariant cu = phienBan->get(false);
         auto it = giaoDichPhienBan().find(db.connectionName());
         if (it != giaoDichPhienBan().end())
-            it->cho.append({this, phienBan, cu});
+            it->cho.append({this, phienBan, cu, {}});
         phienBan->set(cu.toLongLong() + 1);
+    }
+    // The next save of this record compares with what this one stored, under its new key.
+    if (theoDaDoc) {
+        QVariant khoaMoi = *khoa;
+        const auto it = ds->viTri.constFind(primaryKeyName());
+        if (it != ds->viTri.constEnd()) {
+            const DQBaseField *f = ds->truong.at(it.value()).field(this);
+            if (f->isSet() && !f->isNull())
+                khoaMoi = f->get(false);
+        }
+        docLaiDaDoc(khoaMoi);
     }
     return true;
 }
@@ -405,6 +516,8 @@ void moiTruong(DQModel *m, void (DQBaseField::*lam)())
 void DQModel::clear()
 {
     moiTruong(this, &DQBaseField::clear);
+    m_daDoc.clear();
+    m_khoaDaDoc = QVariant();
 }
 
 void DQModel::clean()

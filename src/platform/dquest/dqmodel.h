@@ -6,8 +6,11 @@
 #include "dqwhere.h"
 
 #include <QString>
+#include <QVariantList>
 #include <QVariant>
 #include <typeinfo>
+
+class QSqlRecord;
 
 class DQAbstractModel
 {
@@ -36,6 +39,9 @@ public:
     // Writes the fields that are set into the row with that key; false when no row has it.
     // With a version column (DQ_PHIEN_BAN) it also bumps the version and writes only while
     // the stored one is still the one read; else biNguoiKhacSua() and nothing is written.
+    // Without one, a row read by load() (or taken as read by ghiNhanDaDoc) under that key is
+    // written only while every column written still holds what was read or last written;
+    // else biNguoiKhacSua(), thongBaoLoi CHU_BAN_GHI_KHAC_SUA, and nothing is written.
     virtual bool update(const QString &key);
     // Writes the fields that are set into the rows that meet the condition (not empty).
     virtual bool update(const DQWhere &where);
@@ -53,6 +59,9 @@ public:
 
     // Fills every field from the first row that meets the condition; unchanged when none.
     bool load(const DQWhere &where);
+    // For a record filled by a statement of its own: the record's columns that r holds (by
+    // name) are taken as read under the current key, the others as not read.
+    void ghiNhanDaDoc(const QSqlRecord &r);
     // Reloads the row of the current key.
     bool load();
     // Deletes the row with that key; false when no row has it.
@@ -74,6 +83,8 @@ public:
     bool biNguoiKhacXoa() const { return m_nguoiKhacXoa; }
     static const QString CHU_NGUOI_KHAC_SUA;
     static const QString CHU_NGUOI_KHAC_XOA;
+    // The refusal of a record without a version column.
+    static const QString CHU_BAN_GHI_KHAC_SUA;
     // What a write says of the row it meant when no row matched: someone else removed it
     // since it was read ("Dòng có cot = khoa không còn nữa: …").
     static QString chuDongDaXoa(const QString &cot, const QString &khoa);
@@ -95,14 +106,19 @@ private:
     bool baoLoi(const QString &loi);
     bool ghi(bool capNhat, const DQWhere &where, const QVariant *khoa, bool chiPhienBan = false,
              bool motDong = false);
+    // Re-reads the row of that key as read (after a checked update); forgets it when gone.
+    void docLaiDaDoc(const QVariant &khoa);
     int m_hanhDong = NoAction;
+    // What was read of each column (invalid: not read) and the key it was read under.
+    QVariantList m_daDoc;
+    QVariant m_khoaDaDoc;
     bool m_nguoiKhacSua = false;
     bool m_nguoiKhacXoa = false;
     DQWhere m_dieuKien;
 };
 
 // A version bumped, or begun by an insert, inside a transaction on a connection counts once it
-// commits: a rollback puts the model's version back as it was before. GiaoDich reports its transactions here.
+// commits: a rollback puts the model's version, and what it holds as read, back as before. GiaoDich reports its transactions here.
 void dqMoGiaoDich(const QString &ketNoi);
 void dqDongGiaoDich(const QString &ketNoi, bool daXacNhan);
 

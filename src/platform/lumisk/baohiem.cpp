@@ -9,6 +9,7 @@
 #include <QDebug>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 namespace {
 
@@ -26,6 +27,7 @@ BaoHiem::BaoHiem(QObject *parent) : QObject(parent) {}
 bool BaoHiem::layDuLieu(const QString &id)
 {
     nhanVienId = id;
+    m_daDoc.clear();
     soBHYT.clear();
     noiDangKy.clear();
     soBHXH.clear();
@@ -44,6 +46,9 @@ bool BaoHiem::layDuLieu(const QString &id)
         loi = QStringLiteral("Không có nhân viên %1").arg(id);
         return false;
     }
+    m_daDoc.clear();
+    for (int i = 0; i < q.record().count(); ++i)
+        m_daDoc.insert(q.record().fieldName(i), q.value(i));
     soBHYT = q.value(0).toString();
     noiDangKy = q.value(1).toString();
     soBHXH = q.value(2).toString();
@@ -54,9 +59,16 @@ bool BaoHiem::layDuLieu(const QString &id)
 
 bool BaoHiem::update()
 {
-    return NhanVien::capNhatCot(
-        QStringLiteral("SO_BAO_HIEM = ?, NOI_DANG_KY_BH = ?, SO_BHXH = ?, NGAY_CAP_SO_BHXH = ?, NGAY_DANG_KY_BH = ?"),
-        {soBHYT, noiDangKy, soBHXH, ngayHoacNull(ngayCap), ngayHoacNull(ngayBatDauBHYT)}, nhanVienId, &loi);
+    const QStringList cot = {QStringLiteral("SO_BAO_HIEM"), QStringLiteral("NOI_DANG_KY_BH"), QStringLiteral("SO_BHXH"),
+                             QStringLiteral("NGAY_CAP_SO_BHXH"), QStringLiteral("NGAY_DANG_KY_BH")};
+    const QVariantList giaTri = {soBHYT, noiDangKy, soBHXH, ngayHoacNull(ngayCap), ngayHoacNull(ngayBatDauBHYT)};
+    if (!NhanVien::capNhatCot(cot.join(QStringLiteral(" = ?, ")) + QStringLiteral(" = ?"), giaTri, nhanVienId, &loi,
+                              m_daDoc, &nguoiKhacSua))
+        return false;
+    if (!m_daDoc.isEmpty())
+        for (int i = 0; i < cot.size(); ++i)
+            m_daDoc.insert(cot.at(i), giaTri.at(i));
+    return true;
 }
 
 bool BaoHiem::traSoBHXH(const QString &ngayTra, const QString &ghiChu, const QString &id)

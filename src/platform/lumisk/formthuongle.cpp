@@ -3,6 +3,7 @@
 #include "ui_formthuongle.h"
 
 #include "common.h"
+#include "mohinhsql.h"
 
 #include <QHeaderView>
 #include <QLocale>
@@ -11,8 +12,8 @@
 #include <QSqlQueryModel>
 
 FormThuongLe::FormThuongLe(int kyId, QWidget *parent)
-    : QWidget(parent), ui(new Ui::FormThuongLe), m_ds(new QSqlQueryModel), m_ky(new QSqlQueryModel),
-      m_nhanVien(new QSqlQueryModel)
+    : QWidget(parent), ui(new Ui::FormThuongLe), m_ds(new MoHinhTruyVan), m_ky(new MoHinhTruyVan),
+      m_nhanVien(new MoHinhTruyVan)
 {
     ui->setupUi(this);
     Common::docDanhSach(m_nhanVien,

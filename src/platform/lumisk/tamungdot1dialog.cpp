@@ -5,6 +5,7 @@
 #include "common.h"
 #include "docso.h"
 #include "tamung.h"
+#include "mohinhsql.h"
 
 #include <QDate>
 #include <QHeaderView>
@@ -22,7 +23,7 @@ QString soTienChu(qint64 v)
 } // namespace
 
 TamUngDot1Dialog::TamUngDot1Dialog(QWidget *parent)
-    : QDialog(parent), ui(new Ui::TamUngDot1Dialog), m_ky(new QSqlQueryModel)
+    : QDialog(parent), ui(new Ui::TamUngDot1Dialog), m_ky(new MoHinhTruyVan)
 {
     ui->setupUi(this);
     ui->dateEdit->setDate(QDate::currentDate());

@@ -1,5 +1,6 @@
 #include "vaolam.h"
 #include "baoloi.h"
+#include "nhanvien.h"
 
 #include <QDebug>
 #include <QSqlError>
@@ -14,22 +15,9 @@ QVariant khoaHoacNull(const QString &id)
 
 VaoLam::VaoLam() : query(QSqlDatabase::database()) {}
 
-bool VaoLam::update()
+bool VaoLam::update(const QVariantMap &nhuDaDoc)
 {
-    query.clear();
-    query.prepare(QStringLiteral("UPDATE NHAN_VIEN SET PHONGBANID = ?, CHUCVUID = ? WHERE NHANVIENID = ?"));
-    query.addBindValue(khoaHoacNull(phongBanId));
-    query.addBindValue(khoaHoacNull(chucVuId));
-    query.addBindValue(nhanVienId);
-    if (!query.exec()) {
-        loi = loiCsdl(query.lastError());
-        qWarning() << "Khong cap nhat duoc vi tri lam viec" << nhanVienId << loi;
-        return false;
-    }
-    // The connection counts matched rows, so 0 means no such employee.
-    if (query.numRowsAffected() < 1) {
-        loi = QStringLiteral("Không có nhân viên %1").arg(nhanVienId);
-        return false;
-    }
-    return true;
+    return NhanVien::capNhatCot(QStringLiteral("PHONGBANID = ?, CHUCVUID = ?"),
+                                {khoaHoacNull(phongBanId), khoaHoacNull(chucVuId)}, nhanVienId, &loi, nhuDaDoc,
+                                &nguoiKhacSua);
 }

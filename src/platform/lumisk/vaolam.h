@@ -3,6 +3,7 @@
 
 #include <QSqlQuery>
 #include <QString>
+#include <QVariantMap>
 
 // An employee's place of work: department and job title (NHAN_VIEN.PHONGBANID, CHUCVUID).
 class VaoLam
@@ -11,14 +12,17 @@ public:
     VaoLam();
 
     // Moves nhanVienId to phongBanId / chucVuId (an empty id clears it); false, with loi
-    // set, when it fails or no such employee exists.
-    bool update();
+    // set, when it fails or no such employee exists. With the PHONGBANID and CHUCVUID read
+    // (NhanVien::daDoc) it writes only while they still hold them: else nguoiKhacSua and
+    // loi is NhanVien::CHU_NGUOI_KHAC_SUA.
+    bool update(const QVariantMap &nhuDaDoc = {});
 
     QString nhanVienId;
     QString phongBanId;
     QString chucVuId;
     QSqlQuery query;
     QString loi;
+    bool nguoiKhacSua = false;
 };
 
 #endif

@@ -4,7 +4,7 @@
 #include <QSqlField>
 #include <QSqlRecord>
 
-BangTaiKhoan::BangTaiKhoan(QObject *parent, const QSqlDatabase &db) : QSqlTableModel(parent, db) {}
+BangTaiKhoan::BangTaiKhoan(QObject *parent, const QSqlDatabase &db) : MoHinhBang(parent, db) {}
 
 Qt::ItemFlags BangTaiKhoan::flags(const QModelIndex &index) const
 {

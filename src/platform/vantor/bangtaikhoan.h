@@ -1,12 +1,12 @@
 #ifndef BANGTAIKHOAN_H
 #define BANGTAIKHOAN_H
 
-#include <QSqlTableModel>
+#include "mohinhsql.h"
 
 // TAI_KHOAN as an editable table model, every column in place. The password column is
 // selected as NULL, so its value never reaches a grid, and neither it nor the key USERNAME
 // can be edited.
-class BangTaiKhoan : public QSqlTableModel
+class BangTaiKhoan : public MoHinhBang
 {
     Q_OBJECT
 public:

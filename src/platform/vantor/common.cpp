@@ -17,6 +17,10 @@
 #include <QSqlRecord>
 
 #include "config_sqlconnect.h"
+#include "giaodich.h"
+#include "lenhgiu.h"
+#include <QRandomGenerator>
+#include <QThread>
 #include <algorithm>
 #include <cmath>
 
@@ -558,15 +562,7 @@ bool ketNoiDanhSo(QSqlDatabase *out)
     QSqlDatabase db = QSqlDatabase::contains(tenKetNoi)
                           ? QSqlDatabase::database(tenKetNoi, false)
                           : QSqlDatabase::addDatabase(goc.driverName(), tenKetNoi);
-    if (db.hostName() != goc.hostName() || db.port() != goc.port() || db.userName() != goc.userName()
-        || db.password() != goc.password() || db.databaseName() != goc.databaseName()) {
-        db.close();
-        db.setHostName(goc.hostName());
-        db.setPort(goc.port());
-        db.setUserName(goc.userName());
-        db.setPassword(goc.password());
-        db.setDatabaseName(goc.databaseName());
-    }
+    config_sqlconnect::chepThamSo(goc, db);
     // Closed, or its last open failed: open it again first, as the default connection.
     const auto kq = config_sqlconnect::damBaoKetNoi(db);
     if (!db.isOpen())
@@ -575,34 +571,35 @@ bool ketNoiDanhSo(QSqlDatabase *out)
     return true;
 }
 
-bool chay(QSqlQuery &q, const QString &sql, const QVariantList &values)
+bool chay(LenhGiu &q, const QString &sql, const QVariantList &values)
 {
     // Every statement here runs alone in autocommit, so repeating one after a deadlock, a
     // lock timeout or a lost connection is safe (at worst a number is skipped).
-    bool moLai = false;
-    for (int lan = 0; lan < 5; ++lan) {
-        q.prepare(sql);
-        for (const QVariant &v : values)
-            q.addBindValue(v);
-        if (q.exec())
-            return true;
-        const QString code = q.lastError().nativeErrorCode();
-        if (config_sqlconnect::laMatKetNoi(q.lastError()) && !moLai) {
-            moLai = true;
-            const QSqlError e = q.lastError();
-            QSqlDatabase db;
-            q = QSqlQuery();
-            if (!ketNoiDanhSo(&db))
-                return false;
-            const auto kq = config_sqlconnect::xuLyMatKetNoi(db, e, sql);
-            if (kq != config_sqlconnect::KetQuaMoLai::DaMoLai)
-                return baoLoiDanhSo(chuLoiCsdl(QString(), e, config_sqlconnect::ghiChu(kq)));
-            q = QSqlQuery(db);
-            continue;
+    q.datLapLai(true);
+    // A conflict on the counter's row (a deadlock, or another node's draw on a cluster) is met
+    // again if retried at once: the pause grows and varies. A lock wait already waited long.
+    const int kSoLanToiDa = 8;
+    int soLanCho = 0;
+    for (int lan = 0; lan < kSoLanToiDa; ++lan) {
+        if (q.prepare(sql)) {
+            for (const QVariant &v : values)
+                q.addBindValue(v);
+            if (q.exec())
+                return true;
         }
-        if (code != QLatin1String("1213") && code != QLatin1String("1205"))
+        if (q.ketQua() != config_sqlconnect::KetQuaMoLai::KhongCan)
+            return baoLoiDanhSo(q.loi());
+        const QString code = q.lastError().nativeErrorCode();
+        if (code == QLatin1String("1205") ? ++soLanCho >= 2 : code != QLatin1String("1213"))
             break;
+        if (lan + 1 < kSoLanToiDa) {
+            const int buoc = 10 << qMin(lan, 5);
+            QThread::msleep(static_cast<unsigned long>(buoc + QRandomGenerator::global()->bounded(buoc + 1)));
+        }
     }
+    // The caller's save runs again as after its own deadlock; its attempt draws anew.
+    if (q.lastError().nativeErrorCode() == QLatin1String("1213"))
+        GiaoDich::baoXungDotNgoai();
     return baoLoiDanhSo(loiCsdl(q.lastError()));
 }
 
@@ -619,19 +616,19 @@ qint64 layTiep(const QString &key1, const QString &key2, const QString &prefix,
     // A null QString would bind as NULL and match no row.
     auto khongNull = [](const QString &v) { return v.isNull() ? QStringLiteral("") : v; };
     const QVariantList key{khongNull(key1), khongNull(key2), khongNull(prefix)};
-    QSqlQuery q(db);
+    LenhGiu q(db);
     if (!chay(q, QStringLiteral("SELECT 1 FROM BO_DEM_SO WHERE TEN_BANG = ? AND TEN_COT = ? "
                                 "AND TIEN_TO = ?"), key))
         return -1;
     qint64 seed = 0;
     if (!q.next() && !seedSql.isEmpty()) {
-        QSqlQuery s(db);
+        LenhGiu s(db);
         if (!chay(s, seedSql, seedValues))
             return -1;
         if (s.next())
             seed = s.value(0).toLongLong();
     }
-    QSqlQuery up(db);
+    LenhGiu up(db);
     // LAST_INSERT_ID(expr) hands this connection its own number.
     if (!chay(up, QStringLiteral("INSERT INTO BO_DEM_SO (TEN_BANG, TEN_COT, TIEN_TO, SO_CUOI) "
                                  "VALUES (?, ?, ?, LAST_INSERT_ID(?)) "
@@ -708,7 +705,7 @@ int common::getIndexNumber(const QString &table)
     QSqlDatabase db;
     if (!ketNoiDanhSo(&db))
         return -1;
-    QSqlQuery q(db);
+    LenhGiu q(db);
     if (!chay(q, QStringLiteral("SELECT COLUMN_NAME FROM information_schema.KEY_COLUMN_USAGE "
                                 "WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = ? "
                                 "AND CONSTRAINT_NAME = 'PRIMARY' ORDER BY ORDINAL_POSITION LIMIT 1"),

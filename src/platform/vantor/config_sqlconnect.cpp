@@ -2,6 +2,7 @@
 #include "baoloi.h"
 #include "dqconnection.h"
 #include "giaodich.h"
+#include "lenhgiu.h"
 #include "mohinhketnoi.h"
 
 #include <QDebug>
@@ -109,6 +110,39 @@ QHash<QString, quint64> &lanMoCuaKetNoi()
 {
     static QHash<QString, quint64> h;
     return h;
+}
+
+// What each connection opens with. The connection itself is left pointing at a socket that
+// cannot exist, so that only moKetNoi opens it: Qt's own opening (QSqlDatabase::database(), a
+// table model's constructor) would skip the session set-up, the count of openings and the
+// re-read of the lists.
+struct ThamSoMo
+{
+    QString host, user, pass, ten;
+    int port = -1;
+};
+QHash<QString, ThamSoMo> &thamSoMo()
+{
+    static QHash<QString, ThamSoMo> h;
+    return h;
+}
+
+QString socketKhoa(const QString &tenKetNoi)
+{
+    return QStringLiteral("/proc/self/qelvo-chi-mo-qua-chuong-trinh/") + tenKetNoi;
+}
+
+bool laKhoa(const QSqlDatabase &db)
+{
+    return db.connectOptions().contains(QLatin1String("/proc/self/qelvo-chi-mo-qua-chuong-trinh/"));
+}
+
+void khoa(QSqlDatabase &db)
+{
+    db.setHostName(QStringLiteral("localhost"));
+    db.setPort(-1);
+    db.setPassword(QString());
+    db.setConnectOptions(QStringLiteral("UNIX_SOCKET=") + socketKhoa(db.connectionName()));
 }
 
 QString dauLoi(const QSqlError &e)
@@ -298,30 +332,40 @@ bool config_sqlconnect::moKhiCan(QSqlDatabase &db)
 bool config_sqlconnect::chayLai(QSqlDatabase db, QSqlQuery *q, const QString &sql, const QVariantList &giaTri,
                                 QString *loi)
 {
-    const KetQuaMoLai truoc = damBaoKetNoi(db);
-    const bool motChieu = q->isForwardOnly();
-    for (int lan = 0;; ++lan) {
-        *q = QSqlQuery(db);
-        q->setForwardOnly(motChieu);
-        if (db.isOpen() && q->prepare(sql)) {
-            for (int i = 0; i < giaTri.size(); ++i)
-                q->bindValue(i, giaTri.at(i));
-            if (q->exec())
-                return true;
-        }
-        const QSqlError e = db.isOpen() ? q->lastError() : db.lastError();
-        const KetQuaMoLai kq = db.isOpen() ? xuLyMatKetNoi(db, e, sql) : truoc;
-        if (kq == KetQuaMoLai::DaMoLai && lan == 0)
-            continue;
-        qWarning().noquote() << "Loi cau lenh:" << e.text() << "|" << sql;
-        if (loi)
-            *loi = chuLoiCsdl(QString(), e, ghiChu(kq));
-        return false;
+    LenhGiu l(db);
+    l.setForwardOnly(q->isForwardOnly());
+    l.datLapLai(true);
+    bool ok = l.prepare(sql);
+    if (ok) {
+        for (int i = 0; i < giaTri.size(); ++i)
+            l.bindValue(i, giaTri.at(i));
+        ok = l.exec();
     }
+    *q = l;
+    if (ok)
+        return true;
+    qWarning().noquote() << "Loi cau lenh:" << l.loi() << "|" << sql;
+    if (loi)
+        *loi = l.loi();
+    return false;
 }
 
 bool config_sqlconnect::moKetNoi(QSqlDatabase &db, QString *loi)
 {
+    // The parameters set on a connection not opened here yet are the ones it keeps.
+    ThamSoMo &t = thamSoMo()[db.connectionName()];
+    if (!laKhoa(db)) {
+        t.host = db.hostName();
+        t.port = db.port();
+        t.user = db.userName();
+        t.pass = db.password();
+        t.ten = db.databaseName();
+    }
+    db.setHostName(t.host);
+    db.setPort(t.port);
+    db.setUserName(t.user);
+    db.setPassword(t.pass);
+    db.setDatabaseName(t.ten);
     // A server that accepts and never answers must not hold the caller for ever. A statement
     // that meets it is followed by one attempt to open the connection again: the two together
     // stay within the read and write limit.
@@ -337,6 +381,7 @@ bool config_sqlconnect::moKetNoi(QSqlDatabase &db, QString *loi)
     if (db.isOpen())
         MoHinhKetNoi::truocKhiDong(db);
     const bool mo = db.open();
+    khoa(db);
     MoHinhKetNoi::sauKhiDong();
     if (!mo) {
         if (loi)
@@ -369,6 +414,50 @@ bool config_sqlconnect::moKetNoi(QSqlDatabase &db, QString *loi)
         baoTrangThai(true);
     MoHinhKetNoi::sauKhiMo(db);
     return true;
+}
+
+config_sqlconnect::ThamSoKetNoi config_sqlconnect::thamSo(const QSqlDatabase &db)
+{
+    ThamSoKetNoi k;
+    if (!laKhoa(db)) {
+        k.host = db.hostName();
+        k.port = db.port();
+        k.user = db.userName();
+        k.tenCsdl = db.databaseName();
+        return k;
+    }
+    const ThamSoMo t = thamSoMo().value(db.connectionName());
+    k.host = t.host;
+    k.port = t.port;
+    k.user = t.user;
+    k.tenCsdl = t.ten;
+    return k;
+}
+
+void config_sqlconnect::datCong(QSqlDatabase &db, int cong)
+{
+    if (laKhoa(db))
+        thamSoMo()[db.connectionName()].port = cong;
+    else
+        db.setPort(cong);
+}
+
+void config_sqlconnect::chepThamSo(const QSqlDatabase &goc, QSqlDatabase &db)
+{
+    const ThamSoMo t = laKhoa(goc) ? thamSoMo().value(goc.connectionName())
+                                   : ThamSoMo{goc.hostName(), goc.userName(), goc.password(), goc.databaseName(),
+                                              goc.port()};
+    const ThamSoMo cu = laKhoa(db) ? thamSoMo().value(db.connectionName())
+                                   : ThamSoMo{db.hostName(), db.userName(), db.password(), db.databaseName(), db.port()};
+    if (cu.host == t.host && cu.port == t.port && cu.user == t.user && cu.pass == t.pass && cu.ten == t.ten)
+        return;
+    if (db.isOpen()) {
+        MoHinhKetNoi::truocKhiDong(db);
+        db.close();
+        MoHinhKetNoi::sauKhiDong();
+    }
+    thamSoMo().insert(db.connectionName(), t);
+    khoa(db);
 }
 
 quint64 config_sqlconnect::lanMo(const QSqlDatabase &db)
@@ -467,6 +556,7 @@ QSqlDatabase config_sqlconnect::moKetNoi(const QString &tenKetNoi, const QString
             host = host.left(colon);
         }
     }
+    db.setConnectOptions(QString());
     db.setHostName(host);
     db.setPort(port);
     db.setUserName(user);

@@ -33,6 +33,18 @@ public:
     // and write timeouts, then the session settings (utf8mb4, STRICT_TRANS_TABLES added to the
     // server's sql_mode).
     static bool moKetNoi(QSqlDatabase &db, QString *loi = nullptr);
+    // What a connection opens with (its password aside). Only moKetNoi opens a connection: the
+    // QSqlDatabase itself names no server that Qt could open by itself.
+    struct ThamSoKetNoi
+    {
+        QString host, user, tenCsdl;
+        int port = -1;
+    };
+    static ThamSoKetNoi thamSo(const QSqlDatabase &db);
+    // The port db opens on from now on (it is not opened now).
+    static void datCong(QSqlDatabase &db, int cong);
+    // db opens from now on with what goc opens with; closed first when that changes.
+    static void chepThamSo(const QSqlDatabase &goc, QSqlDatabase &db);
     // How many times the connection was opened (each successful moKetNoi raises it): a
     // statement prepared on an earlier opening is gone with it (LenhGiu).
     static quint64 lanMo(const QSqlDatabase &db);

@@ -5,6 +5,7 @@
 
 #include <QDebug>
 #include <QHash>
+#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -17,6 +18,13 @@ QHash<QString, int> &soGiaoDichMo()
 {
     static QHash<QString, int> h;
     return h;
+}
+
+// The connections whose open transaction baoXungDotNgoai marked.
+QSet<QString> &xungDotNgoai()
+{
+    static QSet<QString> s;
+    return s;
 }
 }
 
@@ -73,6 +81,7 @@ bool GiaoDich::moDau()
         return false;
     }
     m_mo = true;
+    xungDotNgoai().remove(m_db.connectionName());
     config_sqlconnect::xoaMaLoiCuoi(m_db);
     ++soGiaoDichMo()[m_db.connectionName()];
     dqMoGiaoDich(m_db.connectionName());
@@ -149,9 +158,15 @@ void GiaoDich::dong(bool daXacNhan)
         soGiaoDichMo().remove(m_db.connectionName());
 }
 
+void GiaoDich::baoXungDotNgoai()
+{
+    for (auto it = soGiaoDichMo().cbegin(); it != soGiaoDichMo().cend(); ++it)
+        xungDotNgoai().insert(it.key());
+}
+
 bool GiaoDich::biHuyDoXungDot(const QSqlError &loi)
 {
-    if (m_xungDotKhiXacNhan)
+    if (m_xungDotKhiXacNhan || xungDotNgoai().contains(m_db.connectionName()))
         return true;
     if (!m_mo || !m_db.isOpen())
         return false;

@@ -36,6 +36,9 @@ public:
     // loi: the statement's error, when the caller has it (else the last one reported on the
     // connection); a lost connection is not asked.
     bool biHuyDoXungDot(const QSqlError &loi = QSqlError());
+    // Work of the open transactions done on another connection (a number drawn in autocommit)
+    // met a conflict: each may run again as after a deadlock, nothing of it being stored.
+    static void baoXungDotNgoai();
     // True while a guard holds a transaction open on that connection.
     static bool coGiaoDich(const QString &tenKetNoi);
     QString loi() const { return m_loi; }

@@ -75,6 +75,11 @@ void locNhatKy(QtMsgType loai, const QMessageLogContext &ngu, const QString &chu
     if (loai == QtWarningMsg && chu.startsWith(QLatin1String("QMetaObject::connectSlotsByName: No matching signal"))
         && !khe.isWarningEnabled())
         return;
+    // Qt's own attempt to open a connection that only the program opens (config_sqlconnect):
+    // it is refused at once, and the program's opening follows.
+    if (loai == QtWarningMsg && chu.startsWith(QLatin1String("QSqlDatabasePrivate::database: unable to open database"))
+        && chu.contains(QLatin1String("qelvo-chi-mo-qua-chuong-trinh")))
+        return;
     if (g_xuLyTruoc)
         g_xuLyTruoc(loai, ngu, chu);
 }

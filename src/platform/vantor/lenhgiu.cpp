@@ -36,6 +36,7 @@ LenhGiu &LenhGiu::operator=(const QSqlQuery &q)
     m_theoViTri.clear();
     m_theoTen.clear();
     m_soThem = 0;
+    m_lapLai = false;
     return *this;
 }
 
@@ -120,7 +121,8 @@ bool LenhGiu::exec()
         if (ok)
             return true;
         baoLoi(db, lastQuery());
-        if (lan > 0 || m_ketQua != config_sqlconnect::KetQuaMoLai::DaMoLai || !laDoc(m_sql) || !soanLai(db))
+        if (lan > 0 || m_ketQua != config_sqlconnect::KetQuaMoLai::DaMoLai || !(m_lapLai || laDoc(m_sql))
+            || !soanLai(db))
             return false;
     }
 }
@@ -137,7 +139,7 @@ bool LenhGiu::exec(const QString &sql)
         if (QSqlQuery::exec(sql))
             return true;
         baoLoi(db, sql);
-        if (lan > 0 || m_ketQua != config_sqlconnect::KetQuaMoLai::DaMoLai || !laDoc(sql))
+        if (lan > 0 || m_ketQua != config_sqlconnect::KetQuaMoLai::DaMoLai || !(m_lapLai || laDoc(sql)))
             return false;
     }
 }

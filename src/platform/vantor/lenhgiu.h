@@ -12,7 +12,8 @@
 // prepared on an earlier opening (config_sqlconnect::lanMo moved, or another client handle) is
 // prepared afresh, with its bound values, before it runs. A failure goes through
 // config_sqlconnect::xuLyMatKetNoi, so that a lost connection is opened again; a read (SELECT)
-// that met the loss then runs once more, any other statement is reported, not repeated.
+// that met the loss then runs once more, any other statement is reported, not repeated (unless
+// datLapLai says it is safe). Every statement the program repeats after a reopen runs here.
 class LenhGiu : public QSqlQuery
 {
 public:
@@ -28,6 +29,10 @@ public:
     void bindValue(const QString &placeholder, const QVariant &val, QSql::ParamType type = QSql::In);
     void bindValue(int pos, const QVariant &val, QSql::ParamType type = QSql::In);
     void addBindValue(const QVariant &val, QSql::ParamType type = QSql::In);
+
+    // The statement is safe to repeat (a write of the same values in autocommit): it runs once
+    // more after a reopen, as a read does.
+    void datLapLai(bool coThe) { m_lapLai = coThe; }
 
     // What became of the connection at the last failure (KhongCan when it was not lost).
     config_sqlconnect::KetQuaMoLai ketQua() const { return m_ketQua; }
@@ -50,6 +55,7 @@ private:
     QHash<int, QPair<QVariant, QSql::ParamType>> m_theoViTri;
     QHash<QString, QPair<QVariant, QSql::ParamType>> m_theoTen;
     int m_soThem = 0;                   // the position of the next added value
+    bool m_lapLai = false;
     config_sqlconnect::KetQuaMoLai m_ketQua = config_sqlconnect::KetQuaMoLai::KhongCan;
 };
 

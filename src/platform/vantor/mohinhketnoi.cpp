@@ -1,5 +1,6 @@
 #include "mohinhketnoi.h"
 #include "config_sqlconnect.h"
+#include "mohinhsql.h"
 
 #include <QAbstractItemView>
 #include <QAbstractProxyModel>
@@ -25,8 +26,15 @@
 #include <QTreeView>
 #include <QVector>
 
-// The statement Qt keeps in a table model for writing its rows; no public call resets it.
+// The statement Qt keeps in a table model for writing its rows; no public call resets it. The
+// private header is used with the Qt it was written for only, and then only when the Qt the
+// program runs on is the one it was built with.
+#include <QtGlobal>
+#if QT_VERSION >= QT_VERSION_CHECK(5, 15, 0) && QT_VERSION < QT_VERSION_CHECK(5, 16, 0)
+#define QELVO_QUEN_LENH_GHI 1
 #include <QtSql/private/qsqltablemodel_p.h>
+#include <cstring>
+#endif
 
 #include <algorithm>
 #include <memory>
@@ -186,6 +194,9 @@ QList<QSqlQueryModel *> moHinhCoThe()
     if (QCoreApplication *a = QCoreApplication::instance())
         for (QSqlQueryModel *m : a->findChildren<QSqlQueryModel *>())
             themMoHinh(m, &da, &ra);
+    // And those held by code alone: every model the program makes is registered.
+    for (QSqlQueryModel *m : MoHinhSql::daDangKy())
+        themMoHinh(m, &da, &ra);
     return ra;
 }
 
@@ -278,13 +289,22 @@ void docLai(QSqlQueryModel *m)
 // A table model writes its rows with one statement of its own, prepared on the connection of
 // its first write and prepared again only when the statement's text changes: after a reopen it
 // would run on the closed connection for ever. Let go now, it is prepared on the next write.
+// On another Qt the statement stays: a write Qt makes itself then fails with a lost connection
+// once, and the grid saves, which write through statements of their own, are not touched.
 void quenLenhGhi(QSqlTableModel *t)
 {
+#ifdef QELVO_QUEN_LENH_GHI
+    static const bool cungQt = std::strcmp(qVersion(), QT_VERSION_STR) == 0;
+    if (!cungQt)
+        return;
     auto *d = static_cast<QSqlTableModelPrivate *>(QObjectPrivate::get(t));
     if (!d->editQuery.isValid() && d->editQuery.lastQuery().isEmpty())
         return;
     cuChoDong().append(d->editQuery);
     d->editQuery = QSqlQuery(nullptr);
+#else
+    Q_UNUSED(t)
+#endif
 }
 
 // Tables of fewer cells than this are copied whole at a close: their code may read any row.
@@ -425,11 +445,29 @@ QVector<int> dongDangHien(const QSqlQueryModel *m, const QList<QAbstractItemView
     return ra;
 }
 
+// True when a model's query can be changed without a reset: on the Qt the private header is
+// for. Else a copy holds every row and is set with a reset, the choices kept.
+bool doiDuoc()
+{
+#ifdef QELVO_QUEN_LENH_GHI
+    static const bool cungQt = std::strcmp(qVersion(), QT_VERSION_STR) == 0;
+    return cungQt;
+#else
+    return false;
+#endif
+}
+
 // The model's query becomes q without a reset: the views, proxies and choices over it stay
 // as they are; q has the same rows and columns.
 void doiKetQua(QSqlQueryModel *m, const QSqlQuery &q)
 {
-    static_cast<QSqlQueryModelPrivate *>(QObjectPrivate::get(m))->query = q;
+#ifdef QELVO_QUEN_LENH_GHI
+    if (doiDuoc()) {
+        static_cast<QSqlQueryModelPrivate *>(QObjectPrivate::get(m))->query = q;
+        return;
+    }
+#endif
+    datBanSao(m, q);
 }
 
 // The lists still to be read again after an opening, in order, and whether the next read is
@@ -564,7 +602,8 @@ void truocKhiDong(const QSqlDatabase &db)
         // cell may be typed into any row), a small one. Else the rows its views show: the model
         // keeps its row count.
         const NoiHien n = noi.value(m);
-        const bool ca = n.hop || n.xem.isEmpty() || (t && !t->tableName().isEmpty() && (n.sua || t->isDirty()))
+        const bool ca = !doiDuoc() || n.hop || n.xem.isEmpty()
+                        || (t && !t->tableName().isEmpty() && (n.sua || t->isDirty()))
                         || qint64(soDong) * rec.count() <= kOToiDaChepCa;
         if (ca) {
             cho.banSao = saoChep(cu, rec, soDong);

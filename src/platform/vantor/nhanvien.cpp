@@ -133,10 +133,12 @@ bool NhanVien::layThongTin(const QString &id)
     }
     nhanVienId = id;
     m_daDoc.clear();
+    m_daDocCot.clear();
     const QList<Cot> &ds = cacCot();
     for (int i = 0; i < ds.size(); ++i) {
         const Cot &c = ds.at(i);
         const QVariant v = query.value(i);
+        m_daDocCot.insert(QLatin1String(c.ten), v);
         if (c.ghi)
             m_daDoc << v;
         switch (c.kieu) {
@@ -196,6 +198,9 @@ bool NhanVien::layThongTinTienLuong(const QString &id)
         return false;
     }
     nhanVienId = id;
+    m_daDocCot.clear();
+    for (int i = 0; i < ten.size(); ++i)
+        m_daDocCot.insert(ten.at(i), query.value(i));
     hoVaTen = query.value(0).toString();
     for (int i = 0; i < cotLuong().size(); ++i)
         this->*cotLuong().at(i).second = query.value(i + 1).toLongLong();
@@ -204,29 +209,15 @@ bool NhanVien::layThongTinTienLuong(const QString &id)
 
 bool NhanVien::capNhatQuyDinhLuong(const QString &id)
 {
+    QStringList cot;
     QStringList gan;
-    for (const auto &c : cotLuong())
+    QVariantList giaTri;
+    for (const auto &c : cotLuong()) {
+        cot << QLatin1String(c.first);
         gan << QLatin1String(c.first) + QStringLiteral(" = ?");
-    query.clear();
-    query.prepare(QStringLiteral("UPDATE NHAN_VIEN SET %1 WHERE NHANVIENID = ?").arg(gan.join(QLatin1Char(','))));
-    for (const auto &c : cotLuong())
-        query.addBindValue(this->*c.second);
-    query.addBindValue(id);
-    if (!query.exec()) {
-        loi = loiCsdl(query.lastError());
-        qWarning() << "Khong cap nhat duoc luong nhan vien" << id << loi;
-        return false;
+        giaTri << this->*c.second;
     }
-    if (query.numRowsAffected() == 0) {
-        // Unchanged values also affect no row: tell them apart from a missing employee.
-        query.prepare(QStringLiteral("SELECT 1 FROM NHAN_VIEN WHERE NHANVIENID = ?"));
-        query.addBindValue(id);
-        if (!query.exec() || !query.next()) {
-            loi = QStringLiteral("Không có nhân viên %1").arg(id);
-            return false;
-        }
-    }
-    return true;
+    return ghiCot(cot, gan.join(QLatin1Char(',')), giaTri, id);
 }
 
 bool NhanVien::update()
@@ -287,6 +278,10 @@ bool NhanVien::update()
         return false;
     }
     m_daDoc = giaTri;
+    int i = 0;
+    for (const Cot &c : cacCot())
+        if (c.ghi)
+            m_daDocCot.insert(QLatin1String(c.ten), giaTri.at(i++));
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include <QSqlQuery>
 #include <QString>
 #include <QVariantList>
+#include <QVariantMap>
 #include <functional>
 
 class QDate;
@@ -49,7 +50,8 @@ public:
     bool capNhatQuyDinhLuong(const QString &nhanVienId);
     // The slices of the detail editors, stored for the employee nhanVienId from the members;
     // false with loi set when it fails or no such employee exists. Dates "yyyy-M-d", empty
-    // for none.
+    // for none. After a read of that employee they write only while the columns they write
+    // still hold what was read, as update() does; the salary rules too.
     bool capNhatCMND(const QString &nhanVienId);
     // The qualification, field, type of training, experience and the seven level flags.
     bool capNhatTrinhDo(const QString &nhanVienId);
@@ -59,8 +61,14 @@ public:
     bool capNhatTheNganHang(const QString &soTaiKhoan, const QString &tenNganHang, const QString &ghiChu,
                             const QString &nhanVienId);
     // One UPDATE of the employee's row: gan is the SET list (ours, never outside input), the
-    // values bound in its order. No row matched counts as a failure.
-    static bool capNhatCot(const QString &gan, const QVariantList &giaTri, const QString &nhanVienId, QString *loi);
+    // values bound in its order. No row matched counts as a failure. With nhuDaDoc (column ->
+    // value read) it writes only while those columns still hold them: else loi is
+    // CHU_NGUOI_KHAC_SUA and *nguoiKhacSua true.
+    static bool capNhatCot(const QString &gan, const QVariantList &giaTri, const QString &nhanVienId, QString *loi,
+                           const QVariantMap &nhuDaDoc = {}, bool *nguoiKhacSua = nullptr);
+    // What layThongTin or layThongTinTienLuong read of these columns for nhanVienId (or a save
+    // of this record wrote since); columns not read are left out.
+    QVariantMap daDoc(const QStringList &cot, const QString &nhanVienId) const;
 
     // Deletes the employee's row; refused by the database while other rows name him, and
     // false too when no employee has that code.
@@ -168,7 +176,10 @@ public:
     QString loi;                    // the last failure
 
 private:
+    // A slice of columns, checked against what was read, and kept as read once stored.
+    bool ghiCot(const QStringList &cot, const QString &gan, const QVariantList &giaTri, const QString &id);
     QVariantList m_daDoc;           // the columns update() writes, as read or last written
+    QVariantMap m_daDocCot;         // every column read of nhanVienId, as read or last written
     bool m_nguoiKhacSua = false;
 };
 

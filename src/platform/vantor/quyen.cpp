@@ -1,5 +1,6 @@
 #include "quyen.h"
 #include "baoloi.h"
+#include "dqmodel.h"
 #include "giaodich.h"
 
 #include <QDebug>
@@ -78,18 +79,43 @@ bool Quyen::themQuyen()
 bool Quyen::update(int groupId)
 {
     m_loi.clear();
+    m_nguoiKhacSua = false;
+    // Text compared byte for byte: the collation would take a change of case for none.
+    const bool theoDaDoc = m_nhomDaDoc != 0 && m_nhomDaDoc == groupId;
     QSqlQuery q;
     q.prepare(QStringLiteral("UPDATE NHOM_QUYEN SET MO_TA = :mota, COQUYEN = :coquyen "
-                             "WHERE NHOMQUYENID = :id"));
+                             "WHERE NHOMQUYENID = :id")
+              + (theoDaDoc ? QStringLiteral(" AND BINARY MO_TA <=> BINARY :motacu AND BINARY COQUYEN <=> BINARY :coquyencu")
+                           : QString()));
+    const QString json = QString::fromUtf8(coQuyen);
     q.bindValue(QStringLiteral(":mota"), moTa);
-    q.bindValue(QStringLiteral(":coquyen"), QString::fromUtf8(coQuyen));
+    q.bindValue(QStringLiteral(":coquyen"), json);
     q.bindValue(QStringLiteral(":id"), groupId);
+    if (theoDaDoc) {
+        q.bindValue(QStringLiteral(":motacu"), m_moTaDaDoc);
+        q.bindValue(QStringLiteral(":coquyencu"), m_coQuyenDaDoc);
+    }
     if (!q.exec()) {
         m_loi = loiCsdl(q.lastError());
         qWarning() << "update quyen:" << m_loi;
         return false;
     }
-    return q.numRowsAffected() > 0;
+    if (q.numRowsAffected() > 0) {
+        if (theoDaDoc) {
+            m_moTaDaDoc = moTa;
+            m_coQuyenDaDoc = json;
+        }
+        return true;
+    }
+    if (theoDaDoc) {
+        q.prepare(QStringLiteral("SELECT 1 FROM NHOM_QUYEN WHERE NHOMQUYENID = :id"));
+        q.bindValue(QStringLiteral(":id"), groupId);
+        if (q.exec() && q.next()) {
+            m_nguoiKhacSua = true;
+            m_loi = DQModel::CHU_BAN_GHI_KHAC_SUA;
+        }
+    }
+    return false;
 }
 
 bool Quyen::layThongTin(int groupId, bool *timThay)
@@ -103,10 +129,14 @@ bool Quyen::layThongTin(int groupId, bool *timThay)
         m_loi = loiCsdl(q.lastError());
         return false;
     }
+    m_nhomDaDoc = 0;
     if (q.next()) {
         *timThay = true;
         coQuyen = q.value(1).toString().toUtf8();
         moTa = q.value(2).toString();
+        m_nhomDaDoc = groupId;
+        m_coQuyenDaDoc = q.value(1);
+        m_moTaDaDoc = q.value(2);
     }
     return true;
 }

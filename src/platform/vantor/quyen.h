@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QSqlError>
 #include <QString>
+#include <QVariant>
 
 // The rights document of a group: the nvChiTiet flag, the granted codes and three department
 // lists (PHONGBANID as text -> TEN_PHONG_BAN).
@@ -38,7 +39,11 @@ public:
     int nhomQuyenId = 0;   // set by themQuyen()
 
     bool themQuyen();
+    // Writes MO_TA and COQUYEN; false when no group has that id. After layThongTin of that
+    // group it writes only while both still hold what was read (or last written): else
+    // biNguoiKhacSua() and lastError() says so.
     bool update(int groupId);
+    bool biNguoiKhacSua() const { return m_nguoiKhacSua; }
     // Reads MO_TA and COQUYEN of one group; *timThay tells whether it exists.
     bool layThongTin(int groupId, bool *timThay);
 
@@ -55,6 +60,11 @@ public:
 
 private:
     QString m_loi;
+    bool m_nguoiKhacSua = false;
+    // The group read by layThongTin (0: none) and its MO_TA and COQUYEN as read.
+    int m_nhomDaDoc = 0;
+    QVariant m_moTaDaDoc;
+    QVariant m_coQuyenDaDoc;
 };
 
 #endif

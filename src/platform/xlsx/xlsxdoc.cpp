@@ -13,6 +13,7 @@
 #include <QSet>
 #include <QXmlStreamReader>
 #include <algorithm>
+#include <iterator>
 #include <limits>
 #include <vector>
 
@@ -650,6 +651,40 @@ bool docO(QXmlStreamReader &r, const QString &tenTrang, const Bang &chuoi, bool 
     return true;
 }
 
+// Keys in any order, found again in logarithmic time and kept in 8 bytes each: sorted runs of
+// 1, 2, 4 … keys (a binary counter), a new key merged into them as they fill, so that keys
+// coming in order or in reverse cost the same.
+class TapKhoa
+{
+public:
+    void them(quint64 k)
+    {
+        std::vector<quint64> moi{k};
+        for (std::vector<quint64> &lop : m_lop) {
+            if (lop.empty()) {
+                lop.swap(moi);
+                return;
+            }
+            std::vector<quint64> gop;
+            gop.reserve(lop.size() + moi.size());
+            std::merge(lop.begin(), lop.end(), moi.begin(), moi.end(), std::back_inserter(gop));
+            std::vector<quint64>().swap(lop);
+            moi.swap(gop);
+        }
+        m_lop.push_back(std::move(moi));
+    }
+    bool co(quint64 k) const
+    {
+        for (const std::vector<quint64> &lop : m_lop)
+            if (std::binary_search(lop.begin(), lop.end(), k))
+                return true;
+        return false;
+    }
+
+private:
+    std::vector<std::vector<quint64>> m_lop;
+};
+
 bool docTrang(QXmlStreamReader &r, const QVector<QString> &chuoi, const QVector<int> &kieuTuXf, bool date1904,
               Trang *t, QString *loi)
 {
@@ -658,21 +693,26 @@ bool docTrang(QXmlStreamReader &r, const QVector<QString> &chuoi, const QVector<
     // Rows may come out of order, but a row written twice would let one hide the other.
     std::vector<bool> daCo(size_t(CellRange::soHangToiDa) + 1);
     // So may cells: one after the furthest address so far is new; another is looked up among
-    // the cells kept and the addresses of those not kept (in order while they come in order).
+    // the addresses that came in order and those that did not, kept or not.
     quint64 khoaXaNhat = 0;
-    std::vector<quint64> khongGiu;
-    bool khongGiuTheoThuTu = true;
-    const auto daThay = [&](int hang, int cot) {
-        const quint64 k = Trang::khoa(hang, cot);
-        if (k > khoaXaNhat)
-            return false;
-        if (t->tim(hang, cot))
-            return true;
-        if (!khongGiuTheoThuTu) {
-            std::sort(khongGiu.begin(), khongGiu.end());
-            khongGiuTheoThuTu = true;
+    std::vector<quint64> xuoi;
+    TapKhoa lui;
+    const auto daThay = [&](quint64 k) {
+        return k <= khoaXaNhat && (std::binary_search(xuoi.begin(), xuoi.end(), k) || lui.co(k));
+    };
+    // The cells kept go to their rows while they come in order; once one does not, all are
+    // gathered and laid out by row and column when the sheet is read, so that rows written in
+    // any order cost the same.
+    std::vector<std::pair<quint64, O>> giu;
+    bool giuXuoi = true;
+    quint64 khoaGiuCuoi = 0;
+    const auto dat = [](Trang *t, quint64 khoa, O &&c) {
+        const int so = int(khoa >> 16);
+        if (t->hang.empty() || t->hang.back().so != so) {
+            t->hang.emplace_back();
+            t->hang.back().so = so;
         }
-        return std::binary_search(khongGiu.begin(), khongGiu.end(), k);
+        t->hang.back().o.push_back(std::move(c));
     };
     ODoc o;
     while (!r.atEnd()) {
@@ -692,24 +732,40 @@ bool docTrang(QXmlStreamReader &r, const QVector<QString> &chuoi, const QVector<
             if (!docO(r, t->ten, chuoi, date1904, hang, cotTruoc, &o, loi))
                 return false;
             cotTruoc = o.cot;
-            if (daThay(o.hang, o.cot)) {
+            const quint64 khoa = Trang::khoa(o.hang, o.cot);
+            if (daThay(khoa)) {
                 *loi = loiOHaiLan(t->ten, o.hang, o.cot);
                 return false;
             }
-            const quint64 khoa = Trang::khoa(o.hang, o.cot);
-            khoaXaNhat = qMax(khoaXaNhat, khoa);
+            if (khoa > khoaXaNhat) {
+                xuoi.push_back(khoa);
+                khoaXaNhat = khoa;
+            } else {
+                lui.them(khoa);
+            }
             const int kieu = kieuTuXf.value(o.xf, 0);
             // A cell with no value, formula or format is not kept.
-            if (!o.giaTri.isValid() && !o.coF && !kieu) {
-                khongGiuTheoThuTu = khongGiuTheoThuTu && (khongGiu.empty() || khongGiu.back() < khoa);
-                khongGiu.push_back(khoa);
+            if (!o.giaTri.isValid() && !o.coF && !kieu)
                 continue;
-            }
-            O &dich = t->o(o.hang, o.cot);
+            O dich;
             dich.giaTri = o.giaTri;
             dich.kieu = kieu;
+            dich.cot = o.cot;
+            if (giuXuoi && khoa > khoaGiuCuoi) {
+                khoaGiuCuoi = khoa;
+                dat(t, khoa, std::move(dich));
+            } else {
+                if (giuXuoi) {
+                    giuXuoi = false;
+                    for (Dong &d : t->hang)
+                        for (O &c : d.o)
+                            giu.emplace_back(Trang::khoa(d.so, c.cot), std::move(c));
+                    std::vector<Dong>().swap(t->hang);
+                }
+                giu.emplace_back(khoa, std::move(dich));
+            }
             if (o.coF)
-                t->congThuc.insert(Trang::khoa(o.hang, o.cot), o.ct);
+                t->congThuc.insert(khoa, o.ct);
         } else if (laTen(r, "col")) {
             const QXmlStreamAttributes a = r.attributes();
             const int c1 = a.value(QLatin1String("min")).toInt();
@@ -727,6 +783,14 @@ bool docTrang(QXmlStreamReader &r, const QVector<QString> &chuoi, const QVector<
             if (g.isValid())
                 t->gop.append(g);
         }
+    }
+    std::vector<quint64>().swap(xuoi);
+    if (!giuXuoi) {
+        std::sort(giu.begin(), giu.end(),
+                  [](const std::pair<quint64, O> &a, const std::pair<quint64, O> &b) { return a.first < b.first; });
+        for (std::pair<quint64, O> &c : giu)
+            dat(t, c.first, std::move(c.second));
+        std::vector<std::pair<quint64, O>>().swap(giu);
     }
     for (Dong &d : t->hang)
         d.o.shrink_to_fit();

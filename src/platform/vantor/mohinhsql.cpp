@@ -1,0 +1,232 @@
+#include "mohinhsql.h"
+
+#include "baoloi.h"
+#include "config_sqlconnect.h"
+
+#include <QApplication>
+#include <QHash>
+#include <QMutex>
+#include <QPair>
+#include <QSet>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QThread>
+#include <QTimer>
+
+namespace {
+
+QMutex &khoa()
+{
+    static QMutex k;
+    return k;
+}
+
+QSet<QSqlQueryModel *> &soMoHinh()
+{
+    static QSet<QSqlQueryModel *> s;
+    return s;
+}
+
+bool laLuongChinh()
+{
+    const QCoreApplication *a = QCoreApplication::instance();
+    return a && QThread::currentThread() == a->thread();
+}
+
+// What the reads of the running pass of the event loop found: each connection's check, and
+// whether a failed first read was told already. Forgotten once the event loop runs again, but
+// not while the message of this pass is up: its own event loop is not a new gesture.
+struct Luot
+{
+    QHash<QString, QPair<bool, QString>> daKiem;
+    bool daBao = false;
+    bool dangBao = false;
+    bool choXoa = false;
+};
+
+Luot &luot()
+{
+    static Luot l;
+    return l;
+}
+
+void xoaLuot()
+{
+    Luot &l = luot();
+    l.choXoa = false;
+    // Forgotten after the message instead.
+    if (l.dangBao)
+        return;
+    l.daKiem.clear();
+    l.daBao = false;
+}
+
+void giuDenLuotSau()
+{
+    Luot &l = luot();
+    if (l.choXoa)
+        return;
+    l.choXoa = true;
+    QTimer::singleShot(0, QCoreApplication::instance(), xoaLuot);
+}
+
+// The connection a statement of the server belongs to; invalid for copied rows.
+QSqlDatabase ketNoiCua(const QSqlQuery &q)
+{
+    if (!q.driver())
+        return {};
+    for (const QString &ten : QSqlDatabase::connectionNames()) {
+        QSqlDatabase db = QSqlDatabase::database(ten, false);
+        if (db.driver() == q.driver())
+            return db;
+    }
+    return {};
+}
+
+} // namespace
+
+namespace MoHinhSql {
+
+void dangKy(QSqlQueryModel *m)
+{
+    QMutexLocker k(&khoa());
+    soMoHinh().insert(m);
+}
+
+void boDangKy(QSqlQueryModel *m)
+{
+    QMutexLocker k(&khoa());
+    soMoHinh().remove(m);
+}
+
+QList<QSqlQueryModel *> daDangKy()
+{
+    QMutexLocker k(&khoa());
+    QList<QSqlQueryModel *> ra;
+    QThread *luong = QThread::currentThread();
+    for (QSqlQueryModel *m : qAsConst(soMoHinh()))
+        if (m->thread() == luong)
+            ra << m;
+    return ra;
+}
+
+bool kiemTraTruocKhiDoc(const QSqlDatabase &db, QString *loi)
+{
+    if (!db.isValid() || config_sqlconnect::lanMo(db) == 0)
+        return true;
+    const bool giu = laLuongChinh();
+    if (giu) {
+        const auto it = luot().daKiem.constFind(db.connectionName());
+        if (it != luot().daKiem.constEnd()) {
+            if (loi)
+                *loi = it->second;
+            return it->first;
+        }
+    }
+    QString l;
+    const bool ok = config_sqlconnect::kiemTraKetNoi(db, &l);
+    if (giu) {
+        luot().daKiem.insert(db.connectionName(), qMakePair(ok, l));
+        giuDenLuotSau();
+    }
+    if (loi)
+        *loi = l;
+    return ok;
+}
+
+bool moLaiSauBangRong(const QSqlDatabase &db)
+{
+    if (!db.isValid())
+        return false;
+    const quint64 truoc = config_sqlconnect::lanMo(db);
+    QString l;
+    const bool ok = config_sqlconnect::kiemTraKetNoi(db, &l);
+    if (laLuongChinh()) {
+        luot().daKiem.insert(db.connectionName(), qMakePair(ok, l));
+        giuDenLuotSau();
+    }
+    return ok && config_sqlconnect::lanMo(db) != truoc;
+}
+
+void baoLoiDocDau(const QSqlDatabase &db, const QSqlError &e, const QString &cauLenh)
+{
+    // A read that met a lost connection opens it again for the next one.
+    const auto kq = config_sqlconnect::laMatKetNoi(e) ? config_sqlconnect::xuLyMatKetNoi(db, e, cauLenh)
+                                                       : config_sqlconnect::KetQuaMoLai::KhongCan;
+    baoLoiDocDau(chuLoiCsdl(QString(), e, config_sqlconnect::ghiChu(kq)));
+}
+
+void baoLoiDocDau(const QString &loi)
+{
+    qWarning().noquote() << "Doc lan dau that bai:" << loi;
+    if (!laLuongChinh() || !qobject_cast<QApplication *>(QCoreApplication::instance()))
+        return;
+    Luot &l = luot();
+    if (l.daBao || l.dangBao)
+        return;
+    l.daBao = true;
+    l.dangBao = true;
+    QWidget *cha = QApplication::activeModalWidget();
+    if (!cha)
+        cha = QApplication::activeWindow();
+    baoLoiDanhSach(cha, loi);
+    l.dangBao = false;
+    giuDenLuotSau();
+}
+
+} // namespace MoHinhSql
+
+MoHinhTruyVan::MoHinhTruyVan(QObject *parent) : QSqlQueryModel(parent)
+{
+    MoHinhSql::kiemTraTruocKhiDoc(QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false));
+    MoHinhSql::dangKy(this);
+}
+
+MoHinhTruyVan::~MoHinhTruyVan()
+{
+    MoHinhSql::boDangKy(this);
+}
+
+void MoHinhTruyVan::queryChange()
+{
+    const QSqlQuery q = query();
+    if (q.isActive()) {
+        m_daDoc = true;
+        return;
+    }
+    const QSqlError e = q.lastError();
+    if (!e.isValid() || m_dangChayLai)
+        return;
+    QSqlDatabase db = ketNoiCua(q);
+    const QString sql = q.lastQuery();
+    if (!db.isValid() || sql.isEmpty())
+        return;
+    const bool laDoc = sql.trimmed().startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive);
+    if (laDoc && config_sqlconnect::laMatKetNoi(e)
+        && config_sqlconnect::xuLyMatKetNoi(db, e, sql) == config_sqlconnect::KetQuaMoLai::DaMoLai) {
+        // A read: safe to run again, with the values it was bound to.
+        const int soGiaTri = q.boundValues().size();
+        QSqlQuery lai(db);
+        lai.setForwardOnly(q.isForwardOnly());
+        bool ok;
+        if (soGiaTri == 0) {
+            ok = lai.exec(sql);
+        } else {
+            ok = lai.prepare(sql);
+            for (int i = 0; ok && i < soGiaTri; ++i)
+                lai.bindValue(i, q.boundValue(i));
+            ok = ok && lai.exec();
+        }
+        if (ok) {
+            m_dangChayLai = true;
+            setQuery(lai);
+            m_dangChayLai = false;
+            return;
+        }
+        if (!m_daDoc)
+            MoHinhSql::baoLoiDocDau(db, lai.lastError(), sql);
+        return;
+    }
+    if (!m_daDoc)
+        MoHinhSql::baoLoiDocDau(db, e, sql);
+}

@@ -1,0 +1,113 @@
+#ifndef MOHINHSQL_H
+#define MOHINHSQL_H
+
+#include <QList>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlRecord>
+#include <QSqlQueryModel>
+#include <QSqlRelationalTableModel>
+#include <QSqlTableModel>
+#include <QString>
+
+// The program's SQL models. Every list, grid and combo model is a MoHinhTruyVan, a MoHinhBang or
+// a MoHinhBangQuanHe, or a subclass of one (docs/connection.md): each registers itself for its
+// lifetime, so that a closing of its connection reaches it (MoHinhKetNoi) whether a window shows
+// it or not, and its set-up reads make sure of the connection first.
+namespace MoHinhSql {
+
+// The registered models living in the calling thread.
+QList<QSqlQueryModel *> daDangKy();
+
+// Before a read of db: config_sqlconnect::kiemTraKetNoi once for each pass of the event loop
+// (the first model read of a gesture meets a connection lost while the program was idle, and
+// opens it again), its answer kept for the reads after it. False, with the failure text in
+// *loi, when the server cannot be read. A connection never opened is left alone.
+bool kiemTraTruocKhiDoc(const QSqlDatabase &db, QString *loi = nullptr);
+
+// A model's first read failed: the shared list message (baoLoiDanhSach), once for each pass.
+void baoLoiDocDau(const QString &loi);
+
+// What the classes below call.
+void dangKy(QSqlQueryModel *m);
+void boDangKy(QSqlQueryModel *m);
+// After setTable(): true when the table's columns could not be read because the connection was
+// lost, and it is open again now (the table may be set once more).
+bool moLaiSauBangRong(const QSqlDatabase &db);
+// After a failed first read: the message, with what became of a lost connection.
+void baoLoiDocDau(const QSqlDatabase &db, const QSqlError &e, const QString &cauLenh);
+
+} // namespace MoHinhSql
+
+// A list or combo model. A failed first read says so; a read that met a connection lost since
+// (a statement of the server, not copied rows) runs once more on the connection opened again.
+class MoHinhTruyVan : public QSqlQueryModel
+{
+public:
+    explicit MoHinhTruyVan(QObject *parent = nullptr);
+    ~MoHinhTruyVan() override;
+
+protected:
+    void queryChange() override;
+
+private:
+    bool m_daDoc = false;
+    bool m_dangChayLai = false;
+};
+
+// A table model of either kind (MoHinhBang, MoHinhBangQuanHe): setTable() and select() make
+// sure of the connection first; a table whose columns could not be read for a lost connection
+// is set again once it is open; a failed first read says so.
+template <class Goc>
+class BangDangKy : public Goc
+{
+public:
+    explicit BangDangKy(QObject *parent = nullptr, QSqlDatabase db = QSqlDatabase()) : Goc(parent, db)
+    {
+        MoHinhSql::kiemTraTruocKhiDoc(this->database());
+        MoHinhSql::dangKy(this);
+    }
+    ~BangDangKy() override { MoHinhSql::boDangKy(this); }
+
+    void setTable(const QString &tableName) override
+    {
+        QString loi;
+        const bool san = MoHinhSql::kiemTraTruocKhiDoc(this->database(), &loi);
+        Goc::setTable(tableName);
+        if (!this->record().isEmpty())
+            return;
+        if (san && MoHinhSql::moLaiSauBangRong(this->database()))
+            Goc::setTable(tableName);
+        if (!this->record().isEmpty() || tableName.isEmpty())
+            return;
+        if (san)
+            MoHinhSql::baoLoiDocDau(this->database(), this->lastError(), tableName);
+        else
+            MoHinhSql::baoLoiDocDau(loi);
+    }
+
+    bool select() override
+    {
+        QString loi;
+        const bool san = MoHinhSql::kiemTraTruocKhiDoc(this->database(), &loi);
+        if (Goc::select()) {
+            m_daDoc = true;
+            return true;
+        }
+        if (!m_daDoc && !this->tableName().isEmpty()) {
+            if (san)
+                MoHinhSql::baoLoiDocDau(this->database(), this->lastError(), this->tableName());
+            else
+                MoHinhSql::baoLoiDocDau(loi);
+        }
+        return false;
+    }
+
+private:
+    bool m_daDoc = false;
+};
+
+using MoHinhBang = BangDangKy<QSqlTableModel>;
+using MoHinhBangQuanHe = BangDangKy<QSqlRelationalTableModel>;
+
+#endif
