@@ -633,9 +633,10 @@ void sauKhiMo(const QSqlDatabase &db)
         return;
     const QString ten = db.connectionName();
     const QHash<QSqlQueryModel *, NoiHien> noi = noiHien(khungDung(QApplication::focusWidget()));
-    // Read here: what combo boxes show and what no view shows, as code reads them (a save
-    // reads the record of a combo box's entry) and they are small. The lists after, one an
-    // event-loop turn: the user's form first, then those on screen, the smaller first.
+    // Read here: what combo boxes show, as code reads them (a save reads the record of a combo
+    // box's entry) and they are small. The others after, one an event-loop turn: what no view
+    // shows (copied whole), then the lists of the form with the focus, those on screen, the
+    // others, the smaller first.
     struct Doi
     {
         QSqlQueryModel *m;
@@ -648,10 +649,11 @@ void sauKhiMo(const QSqlDatabase &db)
         if (it->ketNoi != ten || !it->model)
             continue;
         const NoiHien n = noi.value(it.key());
-        if (n.hop || n.xem.isEmpty())
+        if (n.hop)
             ngay << it.key();
         else
-            doi.append({it.key(), n.dangDung ? 0 : n.hien ? 1 : 2, it->model->QSqlQueryModel::rowCount()});
+            doi.append({it.key(), n.xem.isEmpty() ? 0 : n.dangDung ? 1 : n.hien ? 2 : 3,
+                        it->model->QSqlQueryModel::rowCount()});
     }
     for (QSqlQueryModel *m : qAsConst(ngay))
         docLai(m);

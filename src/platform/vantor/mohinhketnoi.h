@@ -29,9 +29,9 @@ void sauKhiDong();
 
 // After db was opened: each model moved over reads its rows again with its own statement (a
 // table model under its filter and sort; one with pending edits keeps its rows until it is
-// saved): what combo boxes or no view shows at once, the lists from the event loop, one a turn,
-// those of the form with the focus first, then those on screen; a list still waiting is read
-// before a click or a key reaches its form. A model whose statement was set anew meanwhile is
+// saved): what combo boxes show at once; the others from the event loop, one a turn, what no
+// view shows first, then the lists of the form with the focus, then those on screen; a list
+// still waiting is read before a click or a key reaches its form. A model whose statement was set anew meanwhile is
 // left as it is; one whose read fails keeps the copy, to be read at the next opening.
 void sauKhiMo(const QSqlDatabase &db);
 
