@@ -274,10 +274,9 @@ int main(int argc, char *argv[])
             [&] {
                 QElapsedTimer t;
                 t.start();
-                tho.close();
-                ok = ok && tho.open();
-                QSqlQuery q(tho);
-                q.exec(QStringLiteral("SET NAMES utf8mb4 COLLATE utf8mb4_unicode_ci"));
+                // Closed and opened again as the program opens a connection, its session set alike.
+                tho = csdl.ketNoiKhac(QStringLiteral("bench_tho"));
+                ok = ok && tho.isOpen();
                 double dai = 0;
                 for (int i = 0; i < ds.size() && ok; ++i) {
                     QElapsedTimer mot;
