@@ -153,7 +153,10 @@ private:
             } else {
                 for (auto it = m_co.begin(); it != m_co.end();) {
                     const int r = int(it.key() >> 32);
-                    it = r >= dau && r <= cuoi ? m_co.erase(it) : it + 1;
+                    if (r >= dau && r <= cuoi)
+                        it = m_co.erase(it);
+                    else
+                        ++it;
                 }
             }
             henDoLai();

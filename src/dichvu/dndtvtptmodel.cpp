@@ -14,6 +14,7 @@ DndtVTPTModel::DndtVTPTModel(QObject *parent)
                        parent),
       m_vtpt(new Vtpt)
 {
+    GiaDong::datTenLuoi(this, tr("Chi tiết đề nghị dự trữ"));
     setTable(QStringLiteral("PHK_DN_DU_TRU_CHI_TIET"));
     GiaDong::theoThuTuNhap(this, QStringLiteral("PHKDNDTCTID"));
     setEditStrategy(OnManualSubmit);
@@ -24,13 +25,18 @@ DndtVTPTModel::~DndtVTPTModel()
     delete m_vtpt;
 }
 
-void DndtVTPTModel::capNhatThanhTien(int row, float soLuong, float giam)
+bool DndtVTPTModel::capNhatThanhTien(int row, double soLuong, float giam)
 {
-    const auto donGia = static_cast<qint64>(std::floor(o(row, cGiaDL).toFloat() + 0.5f));
-    const QMap<int, qint64> tien = Common::tinhTien(donGia, soLuong, giam, o(row, cVat).toFloat());
-    ghi(row, cDonGia, donGia);
-    ghi(row, cThanhTien, tien.value(2));
-    emit thanhTienThayDoi(static_cast<int>(tien.value(2)));
+    const double donGia = std::floor(double(o(row, cGiaDL).toFloat() + 0.5f));
+    const GiaDong::SoTien t = GiaDong::tienVua(donGia)
+                                  ? GiaDong::tinhTien(qint64(donGia), soLuong, double(giam), double(o(row, cVat).toFloat()))
+                                  : GiaDong::SoTien{0, 0, false};
+    if (!t.vua)
+        return GiaDong::baoDongKhongVua(GiaDong::tenLuoi(this), row, o(row, cVtpt), GiaDong::tienQuaLon(soLuong));
+    ghi(row, cDonGia, qint64(donGia));
+    ghi(row, cThanhTien, t.thanhTien);
+    emit thanhTienThayDoi(static_cast<int>(t.thanhTien));
+    return true;
 }
 
 qint64 DndtVTPTModel::tinhTongTien() const
@@ -53,19 +59,22 @@ bool DndtVTPTModel::setData(const QModelIndex &idx, const QVariant &value, int r
             GiaDong::baoLoiLay(m_vtpt->thongBaoLoi);
             return false;
         }
+        GiaDong::DongCu cu(this, r);
+        ghi(r, cVtpt, value);
         ghi(r, cTen, m_vtpt->TEN_VTPT.get());
         ghi(r, cDvt, m_vtpt->TEN_DVT.get());
         ghi(r, cTon, static_cast<double>(m_vtpt->getSlTonHT()));
         ghi(r, cDvtId, m_vtpt->DVTID.get());
         ghi(r, cGiaDL, m_vtpt->DON_GIA_DL.get());
-        capNhatThanhTien(r, o(r, cSoLuong).toFloat(), 0);
+        if (!capNhatThanhTien(r, o(r, cSoLuong).toDouble(), 0)) {
+            cu.traLai();
+            return false;
+        }
         return QSqlTableModel::setData(idx, value, role);
     }
-    if (idx.column() == cSoLuong) {
-        if (!GiaDong::soLuongHopLe(value))
-            return false;
-        capNhatThanhTien(r, value.toFloat(), o(r, cGiam).toFloat());
-    }
+    if (idx.column() == cSoLuong
+        && (!GiaDong::soLuongHopLe(value) || !capNhatThanhTien(r, value.toDouble(), o(r, cGiam).toFloat())))
+        return false;
     return QSqlTableModel::setData(idx, value, role);
 }
 

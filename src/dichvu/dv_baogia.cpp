@@ -25,6 +25,7 @@
 #include "tieudedong.h"
 #include "cotluoi.h"
 #include "mohinhsql.h"
+#include "osoluong.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -44,6 +45,7 @@ struct KieuLuoi
     QList<int> vua;
     QList<int> so;
     QList<int> giua;
+    int soLuong;
 };
 
 enum { KieuVtpt, KieuCld, KieuCldDS, KieuVtDS };
@@ -51,10 +53,10 @@ enum { KieuVtpt, KieuCld, KieuCldDS, KieuVtDS };
 const KieuLuoi &kieuLuoi(int kieu)
 {
     static const KieuLuoi bang[] = {
-        {{0, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24}, 3, {4, 5, 6, 7}, {6, 8}, {2, 4, 5, 7}},
-        {{0, 1, 12, 14, 15, 16}, 4, {2, 3, 5, 7, 8, 9, 10, 11}, {6, 11}, {3, 5, 7, 8, 9, 10, 13}},
-        {{0, 1, 13, 14, 15, 16, 17, 18}, 5, {2, 3, 4, 6, 7, 8, 9, 10, 11, 12}, {9, 12}, {2, 4, 6, 7, 8, 10, 11}},
-        {{0, 1, 2, 10, 11}, 4, {3, 6, 7, 8, 9}, {7, 9}, {3, 5, 6, 8}},
+        {{0, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24}, 3, {4, 5, 6, 7}, {6, 8}, {2, 4, 5, 7}, 5},
+        {{0, 1, 12, 14, 15, 16}, 4, {2, 3, 5, 7, 8, 9, 10, 11}, {6, 11}, {3, 5, 7, 8, 9, 10, 13}, 7},
+        {{0, 1, 13, 14, 15, 16, 17, 18}, 5, {2, 3, 4, 6, 7, 8, 9, 10, 11, 12}, {9, 12}, {2, 4, 6, 7, 8, 10, 11}, 7},
+        {{0, 1, 2, 10, 11}, 4, {3, 6, 7, 8, 9}, {7, 9}, {3, 5, 6, 8}, 6},
     };
     return bang[kieu];
 }
@@ -202,6 +204,7 @@ void DV_BaoGia::caiLuoi()
         QTableView *v = bang(i);
         datTieuDeDong(v);
         v->setModel(p);
+        datCotSoLuong(v, k.soLuong);
         for (int c : k.an)
             v->hideColumn(c);
         anCotTuDanh(v);

@@ -12,6 +12,7 @@
 #include "timvtpt.h"
 #include "cotluoi.h"
 #include "mohinhsql.h"
+#include "osoluong.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -38,6 +39,7 @@ DV_PDNDuTru::DV_PDNDuTru(const QString &id, QWidget *parent)
     m_proxy->mapText[DndtVTPTModel::cDonGia] = false;
     m_proxy->mapText[DndtVTPTModel::cThanhTien] = false;
     ui->tableViewDs->setModel(m_proxy);
+    datCotSoLuong(ui->tableViewDs, DndtVTPTModel::cSoLuong);
     for (int c : {0, 1, 11, 12, 13, 14, 15, int(DndtVTPTModel::cGiam)})
         ui->tableViewDs->hideColumn(c);
     anCotTuDanh(ui->tableViewDs);
@@ -56,8 +58,8 @@ DV_PDNDuTru::DV_PDNDuTru(const QString &id, QWidget *parent)
         m_phieu->PHKDNDUTRUID = QUuid::createUuid().toString(QUuid::WithoutBraces);
         // Restricted to the new request from the start, so a re-read never shows other requests' lines.
         m_phieu->locChiTiet();
-        m_phieu->SOPHIEUID = common::getIndex(QStringLiteral("PHK_DN_DU_TRU"), QStringLiteral("MDT."),
-                                              QStringLiteral("SOPHIEUID"), false);
+        common::soMoiKhiMo(parent, QStringLiteral("PHK_DN_DU_TRU"), QStringLiteral("MDT."),
+                           QStringLiteral("SOPHIEUID"), &m_phieu->SOPHIEUID);
         ui->dateEditNgayDeNghi->setDate(QDate::currentDate());
         m_phieu->IS_HOAN_TAT = false;
     }

@@ -20,6 +20,7 @@
 #include "tieudedong.h"
 #include "cotluoi.h"
 #include "mohinhsql.h"
+#include "osoluong.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -137,6 +138,7 @@ void DV_PhieuBanVT::khoiTao()
     QTableView *v = ui->tableViewVTPTGC;
     datTieuDeDong(v);
     v->setModel(proxy);
+    datCotSoLuong(v, TabVTPTGCModelPBVT::cSoLuong);
     for (int c : {0, 5, 6, 7, 8, 10, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23})
         v->hideColumn(c);
     anCotTuDanh(v);

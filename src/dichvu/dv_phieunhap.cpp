@@ -19,6 +19,7 @@
 #include "vtpt.h"
 #include "tieudedong.h"
 #include "cotluoi.h"
+#include "osoluong.h"
 
 #include <QDebug>
 #include <QHeaderView>
@@ -47,6 +48,7 @@ DV_PhieuNhap::DV_PhieuNhap(const QString &id, QWidget *parent)
     m_proxy->setSourceModel(m);
     datTieuDeDong(ui->tableView);
     ui->tableView->setModel(m_proxy);
+    datCotSoLuong(ui->tableView, C::cSoLuong);
     anCotTuDanh(ui->tableView);
 
     const QList<QPair<int, QString>> tieuDe = {
@@ -85,6 +87,8 @@ DV_PhieuNhap::DV_PhieuNhap(const QString &id, QWidget *parent)
     connect(ui->tableView->verticalHeader(), &QWidget::customContextMenuRequested, this,
             &DV_PhieuNhap::customMenuTableRequested);
     connect(m, &QAbstractItemModel::dataChanged, this, &DV_PhieuNhap::setTongTien);
+    // The lines read again after a lost connection was opened again.
+    connect(m, &QAbstractItemModel::modelReset, this, &DV_PhieuNhap::setTongTien);
     ui->comboBoxKho->setCurrentIndex(Common::findIndex(m_kho, Common::thamSo.khoHienTai.get(), QStringLiteral("KHOID")));
 }
 
@@ -204,7 +208,7 @@ void DV_PhieuNhap::nhanPhieuDN(QVariant id)
         const QVariant soLuong = dong->index(i, D::cSoLuong).data(Qt::EditRole);
         const double gia = dong->index(i, D::cDonGia).data(Qt::EditRole).toDouble();
         const int r = m->rowCount();
-        m_phieu->themVtpt(r, dong->index(i, D::cSoLuong).data().toFloat(), dong->index(i, D::cVat).data().toFloat());
+        m_phieu->themVtpt(r, dong->index(i, D::cSoLuong).data().toDouble(), dong->index(i, D::cVat).data().toFloat());
         m->setData(m->index(r, 17), gia);
         const QModelIndex o = m->index(r, C::cVtpt);
         const QVariant vtpt = dong->index(i, D::cVtpt).data(Qt::EditRole);

@@ -16,6 +16,7 @@
 #include "tieudedong.h"
 #include "cotluoi.h"
 #include "mohinhsql.h"
+#include "osoluong.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -51,12 +52,14 @@ DV_PhieuNhapThongThuong::DV_PhieuNhapThongThuong(const QString &id, QWidget *par
         m_proxy->mapText[c] = false;
     datTieuDeDong(ui->tableView);
     ui->tableView->setModel(m_proxy);
+    datCotSoLuong(ui->tableView, C::cSoLuong);
     anCotTuDanh(ui->tableView);
     if (!id.isEmpty()) {
         loadTheoMaPhieu(id);
         m_phieu->locChiTiet();
         m_phieu->modelChiTiet()->select();
         ganLuoi();
+        setTongTien();
         ui->pushButtonUpdate->setText(QStringLiteral("Cập nhật"));
         ui->pushButtonUpdate->setEnabled(false);
         m_daLuu = true;
@@ -103,6 +106,8 @@ void DV_PhieuNhapThongThuong::ganLuoi()
         if (!ui->tableView->isColumnHidden(c))
             datCheDoCot(ui->tableView->horizontalHeader(), c, QHeaderView::ResizeToContents);
     connect(m, &QAbstractItemModel::dataChanged, this, &DV_PhieuNhapThongThuong::setTongTien);
+    // The lines read again after a lost connection was opened again.
+    connect(m, &QAbstractItemModel::modelReset, this, &DV_PhieuNhapThongThuong::setTongTien);
 }
 
 void DV_PhieuNhapThongThuong::batDauPhieuMoi()
@@ -155,7 +160,7 @@ void DV_PhieuNhapThongThuong::nhanDuMaVTPTID(int row)
         return;
     const QVariant soLuong = o(3);
     const int r = m->rowCount();
-    m_phieu->themVtpt(r, soLuong.toFloat(), static_cast<float>(Common::thamSo.vat.get().toDouble()));
+    m_phieu->themVtpt(r, soLuong.toDouble(), static_cast<float>(Common::thamSo.vat.get().toDouble()));
     m->setData(m->index(r, C::cVtpt), o(0));
     m->setData(m->index(r, C::cDnttCt), khoaDong.toString());
     m->setData(m->index(r, C::cSlDeNghi), soLuong.toDouble());

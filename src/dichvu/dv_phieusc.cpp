@@ -26,6 +26,7 @@
 #include "tieudedong.h"
 #include "cotluoi.h"
 #include "mohinhsql.h"
+#include "osoluong.h"
 
 #include <QDebug>
 #include <QHeaderView>
@@ -207,6 +208,13 @@ void DV_PhieuSC::khoiTao()
             {0, 6, 7, 8, 9, 10, 12, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28}, 3, {1, 2, 4, 5, 11, 12, 13});
     ganLuoi(ui->tableViewCld, proxyCld, modelTabCld, {6, 11}, {3, 5, 7, 8, 9, 10, 13}, {0, 1, 12, 13, 14, 15}, 4,
             {2, 3, 5, 7, 8, 9, 10, 11});
+    // The quantity columns: parts, labour, body and paint work (one column further), materials.
+    datCotSoLuong(ui->tableViewVTPTGC, 5);
+    datCotSoLuong(ui->tableViewCld, 7);
+    for (QTableView *v : {ui->tableViewCldDong, ui->tableViewCldSon})
+        datCotSoLuong(v, 8);
+    for (QTableView *v : {ui->tableViewVtDong, ui->tableViewVts})
+        datCotSoLuong(v, 7);
     for (auto p : {std::make_pair(ui->tableViewCldDong, proxyCldDong), std::make_pair(ui->tableViewCldSon, proxyCldSon)})
         ganLuoi(p.first, p.second, p.first == ui->tableViewCldDong ? modelTabCldDong : modelTabCldSon, {10, 13},
                 {3, 5, 7, 8, 9, 11, 12}, {0, 2, 14, 15, 16, 17, 18}, 6, {3, 4, 5, 7, 8, 9, 10, 11, 12, 13});
@@ -326,7 +334,9 @@ QString DV_PhieuSC::layIdPhieu() { return phieuSC->PHIEUSUACHUAID.get().toString
 void DV_PhieuSC::taoMoi()
 {
     phieuSC->PHIEUSUACHUAID = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    phieuSC->SOPHIEUID = common::getIndex(phieuSC->tableName(), QStringLiteral("SC."), QStringLiteral("SOPHIEUID"), false);
+    phieuSC->SOPHIEUID = QString();
+    common::soMoiKhiMo(parentWidget(), phieuSC->tableName(), QStringLiteral("SC."), QStringLiteral("SOPHIEUID"),
+                       &phieuSC->SOPHIEUID);
 }
 
 bool DV_PhieuSC::loadTheoId(const QString &id)

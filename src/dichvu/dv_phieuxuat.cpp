@@ -18,6 +18,7 @@
 #include "luoidanhmuc.h"
 #include "cotluoi.h"
 #include "mohinhsql.h"
+#include "osoluong.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -69,6 +70,7 @@ DV_PhieuXuat::DV_PhieuXuat(QString id, QWidget *parent)
 
     PHKNhapXuatModel *m = m_phieu->modelChiTiet();
     ui->tableView->setModel(m);
+    datCotSoLuong(ui->tableView->view(), C::cSoLuong);
     anCotTuDanh(ui->tableView->view());
     if (!id.isEmpty()) {
         loadTheoMaPhieu(id);
@@ -107,6 +109,8 @@ DV_PhieuXuat::DV_PhieuXuat(QString id, QWidget *parent)
             datCheDoCot(ui->tableView->horizontalHeader(), c, QHeaderView::ResizeToContents);
     datCheDoCot(ui->tableView->horizontalHeader(), C::cTen, QHeaderView::Stretch);
     connect(m, &QAbstractItemModel::dataChanged, this, &DV_PhieuXuat::setTongTien);
+    // The lines read again after a lost connection was opened again.
+    connect(m, &QAbstractItemModel::modelReset, this, &DV_PhieuXuat::setTongTien);
 }
 
 DV_PhieuXuat::~DV_PhieuXuat()

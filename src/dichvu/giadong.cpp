@@ -2,11 +2,13 @@
 #include "baoloi.h"
 
 #include "common.h"
+#include "docso.h"
 #include "dqmodel.h"
 #include "lenhgiu.h"
 #include "luoidanhmuc.h"
 #include "masc.h"
 
+#include <QLocale>
 #include <QMessageBox>
 #include <QSqlDriver>
 #include <QSqlField>
@@ -15,14 +17,83 @@
 
 namespace GiaDong {
 
-SoTien tinhTien(qint64 donGia, float soLuong, float giam)
+SoTien tinhTien(qint64 donGia, double soLuong, float giam)
 {
-    const QMap<int, qint64> m =
-        Common::tinhTien(donGia, soLuong, giam, static_cast<float>(static_cast<double>(Common::thamSo.vat)));
+    return tinhTien(donGia, soLuong, double(giam), double(static_cast<float>(static_cast<double>(Common::thamSo.vat))));
+}
+
+SoTien tinhTien(qint64 donGia, double soLuong, double giam, double vat)
+{
     SoTien t;
+    // The figures Common::tinhTien rounds, checked before it rounds them.
+    const double g = double(donGia) * soLuong;
+    const double tienGiam = g * giam / 100.0;
+    if (!(std::fabs(soLuong) <= DocSo::kSoNguyenToiDa) || !tienVua(g) || !tienVua(tienGiam)
+        || !tienVua((g - tienGiam) * (1.0 + vat / 100.0) + 1.0)) {
+        t.vua = false;
+        return t;
+    }
+    const QMap<int, qint64> m = Common::tinhTien(donGia, soLuong, giam, vat);
     t.giam = m.value(1, 0);
     t.thanhTien = m.value(2, 0);
     return t;
+}
+
+bool tienVua(double tien) { return std::fabs(tien) <= double(kTienToiDa); }
+
+namespace {
+const char kTenLuoi[] = "qelvo_tenLuoi";
+}
+
+void datTenLuoi(QObject *model, const QString &ten) { model->setProperty(kTenLuoi, ten); }
+
+QString tenLuoi(const QObject *model) { return model->property(kTenLuoi).toString(); }
+
+bool baoDongKhongVua(const QString &luoi, int row, const QVariant &vtpt, const QString &ly)
+{
+    QString noi = QStringLiteral("Dòng %1").arg(row + 1);
+    if (!luoi.isEmpty())
+        noi += QStringLiteral(" của \"%1\"").arg(luoi);
+    if (!vtpt.toString().trimmed().isEmpty())
+        noi += QStringLiteral(" (%1)").arg(vtpt.toString().trimmed());
+    hopChu(nullptr, QMessageBox::Warning, QStringLiteral("Số lượng"), QStringLiteral("%1: %2.").arg(noi, ly));
+    return false;
+}
+
+QString tienQuaLon(double soLuong)
+{
+    const QLocale so(QLocale::English);
+    return QStringLiteral("số lượng %1 cho số tiền vượt số tiền lớn nhất một dòng giữ được (%2 đồng); số lượng "
+                          "không được nhận")
+        .arg(so.toString(soLuong, 'f', soLuong == std::floor(soLuong) ? 0 : 2), so.toString(kTienToiDa));
+}
+
+QString soLuongKhongVuaFloat(double soLuong)
+{
+    const auto bonSo = [](double x) { return std::round(x * 10000.0) / 10000.0; };
+    const double luu = bonSo(double(static_cast<float>(soLuong)));
+    if (std::isfinite(luu) && luu == bonSo(soLuong))
+        return QString();
+    const QLocale so(QLocale::English);
+    const auto chu = [&so](double x) { return so.toString(x, 'f', x == std::floor(x) ? 0 : 4); };
+    return QStringLiteral("số lượng %1 không lưu được đúng trong phiếu kho (sẽ thành %2); số lượng không được nhận")
+        .arg(chu(soLuong), std::isfinite(luu) ? chu(luu) : QStringLiteral("vô cùng"));
+}
+
+DongCu::DongCu(QSqlTableModel *model, int row) : m_model(model), m_row(row)
+{
+    for (int c = 0, n = model->columnCount(); c < n; ++c)
+        m_o << model->QSqlTableModel::data(model->index(row, c), Qt::EditRole);
+}
+
+void DongCu::traLai()
+{
+    for (int c = 0; c < m_o.size(); ++c) {
+        const QModelIndex i = m_model->index(m_row, c);
+        const QVariant v = m_model->QSqlTableModel::data(i, Qt::EditRole);
+        if (v != m_o.at(c) || v.isNull() != m_o.at(c).isNull())
+            m_model->QSqlTableModel::setData(i, m_o.at(c), Qt::EditRole);
+    }
 }
 
 double giaVonPhuTung(double soLuong, double giaDL) { return soLuong * giaDL; }

@@ -17,14 +17,52 @@ class MaSC;
 // Rules shared by the priced line grids of the service documents.
 namespace GiaDong {
 
-// The amount rule: Common::tinhTien at thamSo.vat as a float; 1 is the discount amount,
-// 2 the line amount with VAT. Missing entries read 0.
+// The largest amount one line holds: up to it every whole đồng is exact in a double, so
+// the line, the document's total, the form and the print all read the same figure.
+constexpr qint64 kTienToiDa = 9007199254740991;   // 2^53 - 1
+
+// The amount rule: Common::tinhTien at thamSo.vat as a float, over the quantity in double;
+// 1 is the discount amount, 2 the line amount with VAT. Missing entries read 0. vua is false
+// (and the amounts 0) when the quantity times the price, the discount or the amount passes
+// kTienToiDa.
 struct SoTien
 {
     qint64 giam = 0;      // entry 1
     qint64 thanhTien = 0; // entry 2
+    bool vua = true;
 };
-SoTien tinhTien(qint64 donGia, float soLuong, float giam);
+SoTien tinhTien(qint64 donGia, double soLuong, float giam);
+// The same at the line's own VAT.
+SoTien tinhTien(qint64 donGia, double soLuong, double giam, double vat);
+
+// Whether an amount (a cost, a value) is a number of at most kTienToiDa.
+bool tienVua(double tien);
+
+// The name a grid's messages call it by ("Vật tư - Phụ tùng - Gia công"), kept on its model.
+void datTenLuoi(QObject *model, const QString &ten);
+QString tenLuoi(const QObject *model);
+
+// The warning of a line whose quantity is refused: "Dòng 2 của "luoi" (LL-PT-1): ly."; false.
+bool baoDongKhongVua(const QString &luoi, int row, const QVariant &vtpt, const QString &ly);
+// Why a quantity is refused when its line's amounts do not fit.
+QString tienQuaLon(double soLuong);
+// A quantity as a column of single precision (a warehouse slip's line) keeps it, read to the
+// four decimals stock is counted in: empty when that is the quantity typed, else why not.
+QString soLuongKhongVuaFloat(double soLuong);
+
+// A line's cells as they stood, put back by traLai() when a change to the line is refused
+// after some of its cells were written.
+class DongCu
+{
+public:
+    DongCu(QSqlTableModel *model, int row);
+    void traLai();
+
+private:
+    QSqlTableModel *m_model;
+    int m_row;
+    QVariantList m_o;
+};
 
 // Cost of a part or material line: its quantity times the dealer price the line holds, so a
 // stored line keeps its cost when the catalogue price changes.

@@ -2,6 +2,7 @@
 #include "baoloi.h"
 #include "common.h"
 #include "constants.h"
+#include "mohinhketnoi.h"
 
 #include "dqwhere.h"
 
@@ -27,6 +28,11 @@ HoSoChungTu::HoSoChungTu(const QString &mau, const DQWhere &dieuKienGoc, const Q
     : m_model(new MoHinhDanhSach(cotDauTieuDe + tieuDe.size())), m_mauGoc(mau), m_mauHienTai(mau), m_truyVan(mau), m_goc(dieuKienGoc), m_cotTim(cotTim),
       m_tieuDe(tieuDe), m_cotDau(cotDauTieuDe)
 {
+    // The list read again after a lost connection was opened again is a read like the others.
+    MoHinhKetNoi::sauKhiDocLai(m_model, [this] {
+        datTieuDe();
+        sauKhiDoc();
+    });
 }
 
 HoSoChungTu::~HoSoChungTu() { delete m_model; }

@@ -55,7 +55,8 @@ public:
     // (Common::kiemTraQuyen).
     static bool coQuyenHoaDon(QWidget *parent);
     // f runs, after those given before, after every read of the list (a search, a refresh,
-    // the re-read after a document), so that a total shown beside it never stays behind its rows.
+    // the re-read after a document, the read again once a lost connection is opened again), so
+    // that a total shown beside it never stays behind its rows.
     void datSauKhiDoc(std::function<void()> f) { m_sauKhiDoc.push_back(std::move(f)); }
     // The sum of a column over every row of the list, not only those fetched so far; an
     // unreadable cell counts 0.

@@ -113,13 +113,13 @@ void PHKNhapXuat::locChiTietMotLan()
         m_chiTiet->select();
 }
 
-void PHKNhapXuat::themVtpt(int row, float soLuong, float vat)
+void PHKNhapXuat::themVtpt(int row, double soLuong, float vat)
 {
     using C = PHKNhapXuatModel;
     PHKNhapXuatModel *m = m_chiTiet;
     m->insertRows(row, 1);
     m->setData(m->index(row, C::cPhieu), PHIEUNXID.get().toString());
-    m->setData(m->index(row, C::cSoLuong), static_cast<double>(soLuong));
+    m->setData(m->index(row, C::cSoLuong), soLuong);
     m->setData(m->index(row, C::cVat), static_cast<double>(vat));
     m->setData(m->index(row, C::cKho), Common::thamSo.khoHienTai.get());
     m->setData(m->index(row, C::cLaPhieuNhap), IS_PHIEU_NHAP.get().toBool());
@@ -216,7 +216,7 @@ bool PHKNhapXuat::themDongTuNguon(Nguon nguon, const QString &idNguon, const QVa
         if (!tamXuat)
             continue;
         const int r = m->rowCount();
-        themVtpt(r, q.value(3).toFloat(), static_cast<float>(Common::thamSo.vat.get().toDouble()));
+        themVtpt(r, q.value(3).toDouble(), static_cast<float>(Common::thamSo.vat.get().toDouble()));
         m->setData(m->index(r, C::cVtpt), q.value(0));
         m->setData(m->index(r, C::cPhieu), PHIEUNXID.get().toString());
         m->setData(m->index(r, C::cKho), khoId);

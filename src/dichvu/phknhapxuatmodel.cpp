@@ -1,5 +1,6 @@
 #include "phknhapxuatmodel.h"
 
+#include "docso.h"
 #include "giadong.h"
 #include "luoidanhmuc.h"
 #include "vtpt.h"
@@ -42,12 +43,20 @@ PHKNhapXuatModel::~PHKNhapXuatModel()
     delete m_vtpt;
 }
 
-void PHKNhapXuatModel::tinhThanhTien(int row, float soLuong)
+QString PHKNhapXuatModel::tenLuoi(int row) const
+{
+    return o(row, cLaPhieuNhap).toBool() ? tr("Chi tiết phiếu nhập") : tr("Chi tiết phiếu xuất");
+}
+
+bool PHKNhapXuatModel::tinhThanhTien(int row, double soLuong)
 {
     const double gia = o(row, cDonGia).toDouble();
-    const double tien = std::floor(gia * static_cast<double>(soLuong) * 100 + 0.5) / 100;
+    if (!GiaDong::tienVua(gia * soLuong))
+        return GiaDong::baoDongKhongVua(tenLuoi(row), row, o(row, cVtpt), GiaDong::tienQuaLon(soLuong));
+    const double tien = std::floor(gia * soLuong * 100 + 0.5) / 100;
     ghi(row, cThanhTien, tien);
     emit thanhTienThayDoi(0);
+    return true;
 }
 
 double PHKNhapXuatModel::tinhTongTien() const
@@ -76,6 +85,15 @@ bool PHKNhapXuatModel::setData(const QModelIndex &idx, const QVariant &value, in
     case cSoLuong: {
         if (!GiaDong::soLuongHopLe(value))
             return false;
+        const double soLuong = value.toDouble();
+        const QString khongVua = GiaDong::soLuongKhongVuaFloat(soLuong);
+        if (!khongVua.isEmpty())
+            return GiaDong::baoDongKhongVua(tenLuoi(r), r, o(r, cVtpt), khongVua);
+        // The stock a receipt leaves is still counted exactly.
+        if (o(r, cLaPhieuNhap).toBool() && !(o(r, cTonHienTai).toDouble() + soLuong <= DocSo::kSoNguyenToiDa))
+            return GiaDong::baoDongKhongVua(
+                tenLuoi(r), r, o(r, cVtpt),
+                QStringLiteral("số lượng %1 cho tồn kho quá lớn; số lượng không được nhận").arg(value.toString()));
         const QVariant deNghi = o(r, cSlDeNghi);
         // Only a receipt line whose request gave a quantity is limited by it.
         if (o(r, cLaPhieuNhap).toBool() && !deNghi.isNull() && deNghi.toDouble() > 0
@@ -86,23 +104,34 @@ bool PHKNhapXuatModel::setData(const QModelIndex &idx, const QVariant &value, in
                                  QMessageBox::Ok);
             return false;
         }
-        tinhThanhTien(r, value.toFloat());
+        if (!tinhThanhTien(r, soLuong))
+            return false;
         return QSqlTableModel::setData(idx, value, role);
     }
-    case cDonGia:
+    case cDonGia: {
+        GiaDong::DongCu cu(this, r);
         ghi(r, cDonGia, value.toDouble());
-        tinhThanhTien(r, o(r, cSoLuong).toFloat());
+        if (!tinhThanhTien(r, o(r, cSoLuong).toDouble())) {
+            cu.traLai();
+            return false;
+        }
         return true;
+    }
     case cVtpt: {
         if (!m_vtpt->loadTheoKho(value.toString()))
             return false;
+        GiaDong::DongCu cu(this, r);
+        ghi(r, cVtpt, value);
         const double giaDL = m_vtpt->DON_GIA_DL.get().toDouble();
         ghi(r, cTen, m_vtpt->TEN_VTPT.get());
         ghi(r, cDvt, m_vtpt->TEN_DVT.get());
         ghi(r, cGiaBan, giaDL);
         ghi(r, cTonHienTai, static_cast<double>(m_vtpt->getSlTonHT()));
         ghi(r, cDonGia, giaDL);
-        tinhThanhTien(r, o(r, cSoLuong).toFloat());
+        if (!tinhThanhTien(r, o(r, cSoLuong).toDouble())) {
+            cu.traLai();
+            return false;
+        }
         return QSqlTableModel::setData(idx, value, role);
     }
     default:

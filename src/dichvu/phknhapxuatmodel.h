@@ -24,14 +24,17 @@ public:
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
-    // floor(price × quantity × 100 + 0.5) / 100 into position 15.
-    void tinhThanhTien(int row, float soLuong);
+    // floor(price × quantity × 100 + 0.5) / 100 into position 15; false, with a warning
+    // naming the line and nothing written, when it does not fit.
+    bool tinhThanhTien(int row, double soLuong);
     double tinhTongTien() const;
     // A unit price corrected on the line, which prices it again; the catalogue's dealer price
     // is left to the caller.
     bool suaDonGia(int row, double gia);
 
 private:
+    // "Chi tiết phiếu nhập" or "Chi tiết phiếu xuất", as the row's slip is.
+    QString tenLuoi(int row) const;
     Vtpt *m_vtpt;
 };
 

@@ -27,6 +27,7 @@ TabCldDongModelBG::TabCldDongModelBG(QObject *parent) : TabCldDongModelBG(TIEU_D
 TabCldDongModelBG::TabCldDongModelBG(const QStringList &tieuDe, int lech, QObject *parent)
     : GiaDong::LuoiGia(tieuDe, parent), m_maSC(new MaSC), m_dinhMuc(new DinhMucCldDS), m_toSC(new ToSC), m_lech(lech)
 {
+    GiaDong::datTenLuoi(this, tr("Sửa chữa đồng, sơn"));
 }
 
 TabCldDongModelBG::~TabCldDongModelBG()
@@ -55,19 +56,22 @@ qint64 TabCldDongModelBG::tinhTongTien() { return tongVaGiaVon(k(cThanhTien), k(
 
 qint64 TabCldDongModelBG::layDonGiaKTV() { return m_toSC->donGiaKtv(m_toSC->TOSUACHUAID.get().toString()); }
 
-void TabCldDongModelBG::capNhatThanhTien(int row, float soLuong, float giam)
+bool TabCldDongModelBG::capNhatThanhTien(int row, double soLuong, float giam)
 {
     if (!m_maSC->load()) {
         qDebug() << "khong tinh tien cho vtpt";
-        return;
+        return true;
     }
     const qint64 donGia = o(row, k(cDonGia)).toLongLong();
     const GiaDong::SoTien t = GiaDong::tinhTien(donGia, soLuong, giam);
+    if (!t.vua)
+        return GiaDong::baoDongKhongVua(GiaDong::tenLuoi(this), row, o(row, k(cDienGiai)), GiaDong::tienQuaLon(soLuong));
     ghi(row, k(cDonGia), donGia);
     ghi(row, k(cThanhTien), t.thanhTien);
     ghi(row, k(cTienGiam), t.giam);
     ghiDoiTac(row, k(cTienDoiTac), k(cTenDoiTac), m_maSC, t.giam);
     emit thanhTienThayDoi(static_cast<int>(t.thanhTien));
+    return true;
 }
 
 bool TabCldDongModelBG::setData(const QModelIndex &idx, const QVariant &value, int role)
@@ -75,7 +79,7 @@ bool TabCldDongModelBG::setData(const QModelIndex &idx, const QVariant &value, i
     if (role != Qt::EditRole || !idx.isValid() || GiaDong::KhoiPhuc::dangChay())
         return QSqlTableModel::setData(idx, value, role);
     const int r = idx.row();
-    const float q = o(r, k(cSoLuong)).toFloat();
+    const double q = o(r, k(cSoLuong)).toDouble();
     switch (idx.column() - m_lech) {
     case cMaSC:
         if (!GiaDong::napTheoKhoa(m_maSC, value))
@@ -104,7 +108,8 @@ bool TabCldDongModelBG::setData(const QModelIndex &idx, const QVariant &value, i
     }
     case cSoLuong:
         datKhoa(r, true, true, true);
-        capNhatThanhTien(r, value.toFloat(), o(r, k(cGiam)).toFloat());
+        if (!capNhatThanhTien(r, value.toDouble(), o(r, k(cGiam)).toFloat()))
+            return false;
         break;
     case cSoCong:
         datKhoa(r, false, true, false);
@@ -117,15 +122,20 @@ bool TabCldDongModelBG::setData(const QModelIndex &idx, const QVariant &value, i
             qDebug() << "khong tinh tien cho vtpt";
             return QSqlTableModel::setData(idx, value, role);
         }
+        GiaDong::DongCu cu(this, r);
         const bool ok = QSqlTableModel::setData(idx, value, role);
-        capNhatThanhTien(r, o(r, k(cSoLuong)).toFloat(), o(r, k(cGiam)).toFloat());
+        if (!capNhatThanhTien(r, o(r, k(cSoLuong)).toDouble(), o(r, k(cGiam)).toFloat())) {
+            cu.traLai();
+            return false;
+        }
         return ok;
     }
     case cGiam:
         if (!GiaDong::giamHopLe(m_maSC, o(r, k(cMaSC)), value))
             return false;
         datKhoa(r, true, true, true);
-        capNhatThanhTien(r, o(r, k(cSoLuong)).toFloat(), value.toFloat());
+        if (!capNhatThanhTien(r, o(r, k(cSoLuong)).toDouble(), value.toFloat()))
+            return false;
         break;
     default:
         break;

@@ -27,6 +27,7 @@ TabCldModelBG::TabCldModelBG(QObject *parent) : TabCldModelBG(TIEU_DE, parent) {
 TabCldModelBG::TabCldModelBG(const QStringList &tieuDe, QObject *parent)
     : GiaDong::LuoiGia(tieuDe, parent), m_maSC(new MaSC), m_cld(new Cld), m_toSC(new ToSC)
 {
+    GiaDong::datTenLuoi(this, QStringLiteral("Công lao động"));
 }
 
 TabCldModelBG::~TabCldModelBG()
@@ -51,21 +52,24 @@ qint64 TabCldModelBG::tinhTongTien() { return tongVaGiaVon(cThanhTien, cGiaVon);
 
 qint64 TabCldModelBG::layDonGiaKTV() { return m_toSC->donGiaKtv(m_toSC->TOSUACHUAID.get().toString()); }
 
-void TabCldModelBG::capNhatThanhTien(int row, float soLuong, float giam, bool theoDanhMuc)
+bool TabCldModelBG::capNhatThanhTien(int row, double soLuong, float giam, bool theoDanhMuc)
 {
     if (!m_maSC->load()) {
         qDebug() << "khong tinh tien cho vtpt";
-        return;
+        return true;
     }
     const qint64 ktv = layDonGiaKTV();
     const qint64 donGia = theoDanhMuc ? GiaDong::donGiaCong(m_maSC, ktv) : o(row, cDonGia).toLongLong();
     const GiaDong::SoTien t = GiaDong::tinhTien(donGia, soLuong, giam);
+    if (!t.vua || !GiaDong::tienVua(soLuong * static_cast<double>(ktv)))
+        return GiaDong::baoDongKhongVua(GiaDong::tenLuoi(this), row, o(row, cTen), GiaDong::tienQuaLon(soLuong));
     ghi(row, cDonGia, donGia);
     ghi(row, cGiaVon, static_cast<double>(static_cast<float>(soLuong * static_cast<double>(ktv))));
     ghi(row, cThanhTien, t.thanhTien);
     ghi(row, cTienGiam, t.giam);
     ghiDoiTac(row, cTienDoiTac, cTenDoiTac, m_maSC, t.giam);
     emit thanhTienThayDoi(static_cast<int>(t.thanhTien));
+    return true;
 }
 
 QVariant TabCldModelBG::data(const QModelIndex &idx, int role) const { return QSqlTableModel::data(idx, role); }
@@ -80,34 +84,42 @@ bool TabCldModelBG::setData(const QModelIndex &idx, const QVariant &value, int r
         if (!GiaDong::napTheoKhoa(m_maSC, value))
             return false;
         datKhoa(r, false, true, true);
-        capNhatThanhTien(r, o(r, cSoLuong).toFloat(), o(r, cGiam).toFloat());
+        if (!capNhatThanhTien(r, o(r, cSoLuong).toDouble(), o(r, cGiam).toFloat()))
+            return false;
         ghi(r, cVat, static_cast<double>(Common::thamSo.vat));
         break;
-    case cCld:
+    case cCld: {
         if (!GiaDong::napTheoKhoa(m_cld, value))
             return false;
+        GiaDong::DongCu cu(this, r);
         datKhoa(r, true, false, true);
         ghi(r, cDvt, m_cld->TEN_DVT.get());
         ghi(r, cTen, m_cld->TEN_CONG_LD.get());
         ghi(r, cSoLuong, static_cast<double>(static_cast<float>(m_cld->SO_LUONG_MAC_DINH)));
-        capNhatThanhTien(r, o(r, cSoLuong).toFloat(), o(r, cGiam).toFloat());
+        if (!capNhatThanhTien(r, o(r, cSoLuong).toDouble(), o(r, cGiam).toFloat())) {
+            cu.traLai();
+            return false;
+        }
         break;
+    }
     case cSoLuong:
         datKhoa(r, true, true, true);
-        capNhatThanhTien(r, value.toFloat(), o(r, cGiam).toFloat(), !m_giuDonGia);
+        if (!capNhatThanhTien(r, value.toDouble(), o(r, cGiam).toFloat(), !m_giuDonGia))
+            return false;
         break;
     case cToSC:
         datKhoa(r, true, true, false);
-        if (GiaDong::napTheoKhoa(m_toSC, value))
-            capNhatThanhTien(r, o(r, cSoLuong).toFloat(), o(r, cGiam).toFloat());
-        else
+        if (!GiaDong::napTheoKhoa(m_toSC, value))
             m_toSC->TOSUACHUAID = value;
+        else if (!capNhatThanhTien(r, o(r, cSoLuong).toDouble(), o(r, cGiam).toFloat()))
+            return false;
         break;
     case cGiam:
         if (!GiaDong::giamHopLe(m_maSC, o(r, cMaSC), value))
             return false;
         datKhoa(r, true, true, true);
-        capNhatThanhTien(r, o(r, cSoLuong).toFloat(), value.toFloat(), !m_giuDonGia);
+        if (!capNhatThanhTien(r, o(r, cSoLuong).toDouble(), value.toFloat(), !m_giuDonGia))
+            return false;
         break;
     default:
         break;

@@ -18,7 +18,8 @@ public:
 
     qint64 tinhTongTien();
     // theoDanhMuc false keeps the line's unit price (a repair order's quantity or discount edit).
-    void capNhatThanhTien(int row, float soLuong, float giam, bool theoDanhMuc = true);
+    // Prices the line; false, with a warning naming it and nothing written, when its amounts do not fit.
+    bool capNhatThanhTien(int row, double soLuong, float giam, bool theoDanhMuc = true);
     // Technician unit price of the team whose key the owned team record holds.
     qint64 layDonGiaKTV();
 

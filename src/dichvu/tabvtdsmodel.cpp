@@ -18,6 +18,7 @@ TabVtDSModel::TabVtDSModel(QObject *parent) : TabVtDSModel(TIEU_DE, Cot{2, 3, 4,
 TabVtDSModel::TabVtDSModel(const QStringList &tieuDe, const Cot &cot, QObject *parent)
     : GiaDong::LuoiGia(tieuDe, parent), m_cot(cot), m_vtpt(new Vtpt)
 {
+    GiaDong::datTenLuoi(this, tr("Vật tư đồng, sơn"));
 }
 
 TabVtDSModel::~TabVtDSModel() { delete m_vtpt; }
@@ -26,17 +27,23 @@ float TabVtDSModel::giamDong(int) const { return 0; }
 
 qint64 TabVtDSModel::tinhTongTien() { return tongVaGiaVon(m_cot.thanhTien, m_cot.giaVon); }
 
-void TabVtDSModel::capNhatThanhTien(int row, float soLuong, float giam)
+bool TabVtDSModel::capNhatThanhTien(int row, double soLuong, float giam)
 {
     if (!m_vtpt->load()) {
         qDebug() << "khong tinh tien cho vtpt";
-        return;
+        return true;
     }
-    const qint64 donGia = static_cast<qint64>(std::floor(static_cast<double>(m_vtpt->DON_GIA_BAN) + 0.5));
-    ghi(row, m_cot.thanhTien, GiaDong::tinhTien(donGia, soLuong, giam).thanhTien);
+    const double donGia = std::floor(static_cast<double>(m_vtpt->DON_GIA_BAN) + 0.5);
+    const GiaDong::SoTien t =
+        GiaDong::tienVua(donGia) ? GiaDong::tinhTien(qint64(donGia), soLuong, giam) : GiaDong::SoTien{0, 0, false};
     // A material line holds no dealer price of its own: the part's, as read for the price.
-    ghi(row, m_cot.giaVon, GiaDong::giaVonPhuTung(soLuong, static_cast<double>(m_vtpt->DON_GIA_DL)));
+    const double giaVon = GiaDong::giaVonPhuTung(soLuong, static_cast<double>(m_vtpt->DON_GIA_DL));
+    if (!t.vua || !GiaDong::tienVua(giaVon))
+        return GiaDong::baoDongKhongVua(GiaDong::tenLuoi(this), row, o(row, m_cot.vtpt), GiaDong::tienQuaLon(soLuong));
+    ghi(row, m_cot.thanhTien, t.thanhTien);
+    ghi(row, m_cot.giaVon, giaVon);
     emit thanhTienThayDoi(0);
+    return true;
 }
 
 bool TabVtDSModel::setData(const QModelIndex &idx, const QVariant &value, int role)
@@ -47,16 +54,22 @@ bool TabVtDSModel::setData(const QModelIndex &idx, const QVariant &value, int ro
     if (idx.column() == m_cot.vtpt) {
         if (!GiaDong::napTheoKhoa(m_vtpt, value))
             return false;
+        GiaDong::DongCu cu(this, r);
+        ghi(r, m_cot.vtpt, value);
         ghi(r, m_cot.ten, m_vtpt->TEN_VTPT.get());
         ghi(r, m_cot.dvt, m_vtpt->TEN_DVT.get());
         ghi(r, m_cot.dvtId, m_vtpt->DVTID.get());
         ghi(r, m_cot.donGia, static_cast<double>(m_vtpt->DON_GIA_BAN));
-        capNhatThanhTien(r, o(r, m_cot.soLuong).toFloat(), 0);
+        if (!capNhatThanhTien(r, o(r, m_cot.soLuong).toDouble(), 0)) {
+            cu.traLai();
+            return false;
+        }
     } else if (idx.column() == m_cot.soLuong) {
         if (!GiaDong::soLuongHopLe(value))
             return false;
         m_vtpt->VTPTID = o(r, m_cot.vtpt);
-        capNhatThanhTien(r, value.toFloat(), giamDong(r));
+        if (!capNhatThanhTien(r, value.toDouble(), giamDong(r)))
+            return false;
     }
     return QSqlTableModel::setData(idx, value, role);
 }

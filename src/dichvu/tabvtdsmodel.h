@@ -15,7 +15,8 @@ public:
     ~TabVtDSModel() override;
 
     qint64 tinhTongTien();
-    void capNhatThanhTien(int row, float soLuong, float giam);
+    // Prices the line; false, with a warning naming it and nothing written, when its amounts do not fit.
+    bool capNhatThanhTien(int row, double soLuong, float giam);
 
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;

@@ -25,6 +25,7 @@ const QStringList TIEU_DE = {"Phiếu bgid", "Mã SC", "Mã phụ tùng", "Tên 
 TabVTPTGCModel::TabVTPTGCModel(QObject *parent)
     : GiaDong::LuoiGia(TIEU_DE, parent), m_maSC(new MaSC), m_vtpt(new Vtpt)
 {
+    GiaDong::datTenLuoi(this, QStringLiteral("Vật tư - Phụ tùng - Gia công"));
 }
 
 TabVTPTGCModel::~TabVTPTGCModel()
@@ -36,19 +37,24 @@ TabVTPTGCModel::~TabVTPTGCModel()
 
 qint64 TabVTPTGCModel::tinhTongTien() { return tongVaGiaVon(cThanhTien, cGiaVon); }
 
-void TabVTPTGCModel::capNhatThanhTien(int row, float soLuong, float giam)
+bool TabVTPTGCModel::capNhatThanhTien(int row, double soLuong, float giam)
 {
     const bool theoGiaBan = o(row, cTheoGiaBan).toBool();
     const float heSo = o(row, cHeSo).toFloat();
     const float gia = theoGiaBan ? o(row, cGiaBan).toFloat() : o(row, cGiaDL).toFloat();
-    const qint64 donGia = static_cast<qint64>(std::floor(gia * heSo + 0.5f));
-    const GiaDong::SoTien t = GiaDong::tinhTien(donGia, soLuong, giam);
-    ghi(row, cDonGia, donGia);
+    const double donGia = std::floor(double(gia * heSo + 0.5f));
+    const GiaDong::SoTien t =
+        GiaDong::tienVua(donGia) ? GiaDong::tinhTien(qint64(donGia), soLuong, giam) : GiaDong::SoTien{0, 0, false};
+    const double giaVon = GiaDong::giaVonPhuTung(soLuong, o(row, cGiaDL).toDouble());
+    if (!t.vua || !GiaDong::tienVua(giaVon))
+        return GiaDong::baoDongKhongVua(GiaDong::tenLuoi(this), row, o(row, cVtpt), GiaDong::tienQuaLon(soLuong));
+    ghi(row, cDonGia, qint64(donGia));
     ghi(row, cThanhTien, t.thanhTien);
     ghi(row, cTienGiam, t.giam);
-    ghi(row, cGiaVon, GiaDong::giaVonPhuTung(soLuong, o(row, cGiaDL).toDouble()));
+    ghi(row, cGiaVon, giaVon);
     ghi(row, cTienDoiTac, theoGiaBan ? qint64(0) : t.thanhTien);
     emit thanhTienThayDoi(static_cast<int>(t.thanhTien));
+    return true;
 }
 
 bool TabVTPTGCModel::setData(const QModelIndex &idx, const QVariant &value, int role)
@@ -57,33 +63,44 @@ bool TabVTPTGCModel::setData(const QModelIndex &idx, const QVariant &value, int 
         return QSqlTableModel::setData(idx, value, role);
     const int r = idx.row();
     switch (idx.column()) {
-    case cMaSC:
+    case cMaSC: {
+        GiaDong::DongCu cu(this, r);
         if (!napMaSCPhuTung(m_maSC, r, value, cTenDoiTac, cTheoGiaBan, cHeSo))
             return false;
-        capNhatThanhTien(r, o(r, cSoLuong).toFloat(), o(r, cGiam).toFloat());
+        if (!capNhatThanhTien(r, o(r, cSoLuong).toDouble(), o(r, cGiam).toFloat())) {
+            cu.traLai();
+            return false;
+        }
         break;
-    case cVtpt:
+    }
+    case cVtpt: {
+        GiaDong::DongCu cu(this, r);
         if (!GiaDong::napTheoKhoa(m_vtpt, value)) {
             GiaDong::baoLoiLay(m_vtpt->thongBaoLoi);
             return false;
         }
+        ghi(r, cVtpt, value);
         ghi(r, cTen, m_vtpt->TEN_VTPT.get());
         ghi(r, cDvt, m_vtpt->TEN_DVT.get());
         ghi(r, cGiaBan, static_cast<double>(m_vtpt->DON_GIA_BAN));
         ghi(r, cGiaDL, static_cast<double>(m_vtpt->DON_GIA_DL));
-        capNhatThanhTien(r, o(r, cSoLuong).toFloat(), o(r, cGiam).toFloat());
-        break;
-    case cSoLuong:
-        if (!GiaDong::soLuongHopLe(value))
+        if (!capNhatThanhTien(r, o(r, cSoLuong).toDouble(), o(r, cGiam).toFloat())) {
+            cu.traLai();
             return false;
-        capNhatThanhTien(r, value.toFloat(), o(r, cGiam).toFloat());
+        }
+        break;
+    }
+    case cSoLuong:
+        if (!GiaDong::soLuongHopLe(value) || !capNhatThanhTien(r, value.toDouble(), o(r, cGiam).toFloat()))
+            return false;
         break;
     case cGiam: {
         bool ok = false;
         const double d = value.toDouble(&ok);
         if (!ok || !GiaDong::giamHopLe(d, o(r, cTheoGiaBan).toBool()))
             return false;
-        capNhatThanhTien(r, o(r, cSoLuong).toFloat(), value.toFloat());
+        if (!capNhatThanhTien(r, o(r, cSoLuong).toDouble(), value.toFloat()))
+            return false;
         break;
     }
     default:

@@ -14,7 +14,10 @@ const char *const TIEU_DE[] = {"Phiếu banvtptid", "Mã phụ tùng", "Tên ph�
 
 } // namespace
 
-TabVTPTGCModelPBVT::TabVTPTGCModelPBVT(QObject *parent) : MoHinhBang(parent), m_vtpt(new Vtpt) {}
+TabVTPTGCModelPBVT::TabVTPTGCModelPBVT(QObject *parent) : MoHinhBang(parent), m_vtpt(new Vtpt)
+{
+    GiaDong::datTenLuoi(this, QStringLiteral("Vật tư - Phụ tùng - Gia công"));
+}
 
 TabVTPTGCModelPBVT::~TabVTPTGCModelPBVT() { delete m_vtpt; }
 
@@ -30,16 +33,20 @@ bool TabVTPTGCModelPBVT::ghi(int row, int column, const QVariant &value)
 
 qint64 TabVTPTGCModelPBVT::tinhTongTien() { return GiaDong::tongCot(this, cThanhTien, cGiaVon, &m_tongGiaVon); }
 
-void TabVTPTGCModelPBVT::capNhatThanhTien(int row, float soLuong, float giam)
+bool TabVTPTGCModelPBVT::capNhatThanhTien(int row, double soLuong, float giam)
 {
     // The copied sale price to the nearest whole number, halves up; no repair code here.
-    const qint64 donGia = static_cast<qint64>(std::floor(o(row, cGiaBan).toDouble() + 0.5));
-    const GiaDong::SoTien t = GiaDong::tinhTien(donGia, soLuong, giam);
-    ghi(row, cDonGia, donGia);
+    const double gia = std::floor(o(row, cGiaBan).toDouble() + 0.5);
+    const GiaDong::SoTien t = GiaDong::tienVua(gia) ? GiaDong::tinhTien(qint64(gia), soLuong, giam) : GiaDong::SoTien{0, 0, false};
+    const double giaVon = GiaDong::giaVonPhuTung(soLuong, o(row, cGiaDL).toDouble());
+    if (!t.vua || !GiaDong::tienVua(giaVon))
+        return GiaDong::baoDongKhongVua(GiaDong::tenLuoi(this), row, o(row, cVtpt), GiaDong::tienQuaLon(soLuong));
+    ghi(row, cDonGia, qint64(gia));
     ghi(row, cThanhTien, t.thanhTien);
     ghi(row, cTienGiam, t.giam);
-    ghi(row, cGiaVon, GiaDong::giaVonPhuTung(soLuong, o(row, cGiaDL).toDouble()));
+    ghi(row, cGiaVon, giaVon);
     emit thanhTienThayDoi(static_cast<int>(t.thanhTien));
+    return true;
 }
 
 bool TabVTPTGCModelPBVT::setData(const QModelIndex &idx, const QVariant &value, int role)
@@ -48,22 +55,27 @@ bool TabVTPTGCModelPBVT::setData(const QModelIndex &idx, const QVariant &value, 
         return QSqlTableModel::setData(idx, value, role);
     const int r = idx.row();
     switch (idx.column()) {
-    case cVtpt:
+    case cVtpt: {
         // A good without a stock row here gets one and is taken at once; an unknown code is refused.
         if (!m_vtpt->loadTheoKho(value.toString()))
             return false;
+        GiaDong::DongCu cu(this, r);
+        ghi(r, cVtpt, value);
         ghi(r, cTen, m_vtpt->TEN_VTPT.get());
         ghi(r, cDvt, m_vtpt->TEN_DVT.get());
         ghi(r, cTon, static_cast<double>(m_vtpt->getSlTonHT()));
         ghi(r, cViTri, m_vtpt->getViTriKho());
         ghi(r, cGiaBan, m_vtpt->DON_GIA_BAN.get());
         ghi(r, cGiaDL, m_vtpt->DON_GIA_DL.get());
-        capNhatThanhTien(r, o(r, cSoLuong).toFloat(), o(r, cGiam).toFloat());
-        break;
-    case cSoLuong:
-        if (!GiaDong::soLuongHopLe(value))
+        if (!capNhatThanhTien(r, o(r, cSoLuong).toDouble(), o(r, cGiam).toFloat())) {
+            cu.traLai();
             return false;
-        capNhatThanhTien(r, value.toFloat(), o(r, cGiam).toFloat());
+        }
+        break;
+    }
+    case cSoLuong:
+        if (!GiaDong::soLuongHopLe(value) || !capNhatThanhTien(r, value.toDouble(), o(r, cGiam).toFloat()))
+            return false;
         break;
     case cGiam: {
         // As on quotation lines: above 100 or not a number is refused; a negative one stays.
@@ -71,7 +83,8 @@ bool TabVTPTGCModelPBVT::setData(const QModelIndex &idx, const QVariant &value, 
         const double d = value.toDouble(&ok);
         if (!ok || !GiaDong::giamHopLe(d, false))
             return false;
-        capNhatThanhTien(r, o(r, cSoLuong).toFloat(), value.toFloat());
+        if (!capNhatThanhTien(r, o(r, cSoLuong).toDouble(), value.toFloat()))
+            return false;
         break;
     }
     default:

@@ -3,6 +3,8 @@
 #include "masc.h"
 #include "vtpt.h"
 
+#include <cmath>
+
 namespace {
 
 enum Cot {
@@ -23,6 +25,7 @@ const QStringList TIEU_DE = {"Phiếu SCID", "Mã SC", "Mã phụ tùng", "Tên 
 TabVTPTGCModelSC::TabVTPTGCModelSC(QObject *parent)
     : GiaDong::LuoiGia(TIEU_DE, parent), m_maSC(new MaSC), m_vtpt(new Vtpt)
 {
+    GiaDong::datTenLuoi(this, QStringLiteral("Vật tư - Phụ tùng - Gia công"));
 }
 
 TabVTPTGCModelSC::~TabVTPTGCModelSC()
@@ -40,17 +43,23 @@ void TabVTPTGCModelSC::datGiaDanhMuc(int row)
     ghi(row, cDonGia, (theoGiaBan ? o(row, cGiaBan).toDouble() : o(row, cGiaDL).toDouble()) * o(row, cHeSo).toDouble());
 }
 
-void TabVTPTGCModelSC::capNhatThanhTien(int row, float soLuong, double giam)
+bool TabVTPTGCModelSC::capNhatThanhTien(int row, double soLuong, double giam)
 {
     const bool theoGiaBan = o(row, cTheoGiaBan).toBool();
     // Truncated toward zero.
-    const qint64 donGia = static_cast<qint64>(o(row, cDonGia).toDouble());
-    const GiaDong::SoTien t = GiaDong::tinhTien(donGia, soLuong, static_cast<float>(giam));
+    const double donGia = std::trunc(o(row, cDonGia).toDouble());
+    const GiaDong::SoTien t = GiaDong::tienVua(donGia)
+                                  ? GiaDong::tinhTien(qint64(donGia), soLuong, static_cast<float>(giam))
+                                  : GiaDong::SoTien{0, 0, false};
+    const double giaVon = GiaDong::giaVonPhuTung(soLuong, o(row, cGiaDL).toDouble());
+    if (!t.vua || !GiaDong::tienVua(giaVon))
+        return GiaDong::baoDongKhongVua(GiaDong::tenLuoi(this), row, o(row, cVtpt), GiaDong::tienQuaLon(soLuong));
     ghi(row, cThanhTien, t.thanhTien);
-    ghi(row, cGiaVon, GiaDong::giaVonPhuTung(soLuong, o(row, cGiaDL).toDouble()));
+    ghi(row, cGiaVon, giaVon);
     ghi(row, cTienGiam, t.giam);
     emit thanhTienThayDoi(static_cast<int>(t.thanhTien));
     ghi(row, cTienDoiTac, theoGiaBan ? qint64(0) : t.thanhTien);
+    return true;
 }
 
 bool TabVTPTGCModelSC::setData(const QModelIndex &idx, const QVariant &value, int role)
@@ -59,17 +68,24 @@ bool TabVTPTGCModelSC::setData(const QModelIndex &idx, const QVariant &value, in
         return QSqlTableModel::setData(idx, value, role);
     const int r = idx.row();
     switch (idx.column()) {
-    case cMaSC:
+    case cMaSC: {
+        GiaDong::DongCu cu(this, r);
         if (!napMaSCPhuTung(m_maSC, r, value, cTenDoiTac, cTheoGiaBan, cHeSo))
             return false;
         datGiaDanhMuc(r);
-        capNhatThanhTien(r, o(r, cSoLuong).toFloat(), o(r, cGiam).toDouble());
+        if (!capNhatThanhTien(r, o(r, cSoLuong).toDouble(), o(r, cGiam).toDouble())) {
+            cu.traLai();
+            return false;
+        }
         break;
-    case cVtpt:
+    }
+    case cVtpt: {
         if (!m_vtpt->loadTheoKho(value.toString())) {
             GiaDong::baoLoiLay(m_vtpt->thongBaoLoi);
             return false;
         }
+        GiaDong::DongCu cu(this, r);
+        ghi(r, cVtpt, value);
         ghi(r, cTen, m_vtpt->TEN_VTPT.get());
         ghi(r, cDvt, m_vtpt->TEN_DVT.get());
         ghi(r, cViTri, m_vtpt->getViTriKho());
@@ -77,18 +93,22 @@ bool TabVTPTGCModelSC::setData(const QModelIndex &idx, const QVariant &value, in
         ghi(r, cGiaBan, static_cast<double>(m_vtpt->DON_GIA_BAN));
         ghi(r, cGiaDL, static_cast<double>(m_vtpt->DON_GIA_DL));
         datGiaDanhMuc(r);
-        capNhatThanhTien(r, o(r, cSoLuong).toFloat(), o(r, cGiam).toDouble());
-        break;
-    case cSoLuong:
-        if (!GiaDong::soLuongHopLe(value))
+        if (!capNhatThanhTien(r, o(r, cSoLuong).toDouble(), o(r, cGiam).toDouble())) {
+            cu.traLai();
             return false;
-        capNhatThanhTien(r, value.toFloat(), o(r, cGiam).toDouble());
+        }
+        break;
+    }
+    case cSoLuong:
+        if (!GiaDong::soLuongHopLe(value) || !capNhatThanhTien(r, value.toDouble(), o(r, cGiam).toDouble()))
+            return false;
         break;
     case cGiam:
         // The edited row's own repair code decides the cap.
         if (!GiaDong::giamHopLe(m_maSC, o(r, cMaSC), value))
             return false;
-        capNhatThanhTien(r, o(r, cSoLuong).toFloat(), value.toDouble());
+        if (!capNhatThanhTien(r, o(r, cSoLuong).toDouble(), value.toDouble()))
+            return false;
         break;
     default:
         break;

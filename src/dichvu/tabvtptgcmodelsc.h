@@ -19,7 +19,8 @@ public:
 
     qint64 tinhTongTien();
     // Amounts and cost from the line's unit price.
-    void capNhatThanhTien(int row, float soLuong, double giam);
+    // Prices the line; false, with a warning naming it and nothing written, when its amounts do not fit.
+    bool capNhatThanhTien(int row, double soLuong, double giam);
 
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;

@@ -28,12 +28,16 @@ TamNoKhachModel::~TamNoKhachModel()
     delete m_vtpt;
 }
 
-void TamNoKhachModel::capNhatThanhTien(int row, float soLuong, float giam)
+bool TamNoKhachModel::capNhatThanhTien(int row, double soLuong, float giam)
 {
-    const auto donGia = static_cast<qint64>(std::floor(o(row, cGiaBan).toDouble() + 0.5));
-    const QMap<int, qint64> t = Common::tinhTien(donGia, soLuong, giam, o(row, cVat).toDouble());
-    ghi(row, cDonGia, donGia);
-    ghi(row, cTien, t.value(2));
+    const double donGia = std::floor(o(row, cGiaBan).toDouble() + 0.5);
+    const GiaDong::SoTien t = GiaDong::tienVua(donGia)
+                                  ? GiaDong::tinhTien(qint64(donGia), soLuong, double(giam), o(row, cVat).toDouble())
+                                  : GiaDong::SoTien{0, 0, false};
+    if (!t.vua)
+        return GiaDong::baoDongKhongVua(GiaDong::tenLuoi(this), row, o(row, cVtpt), GiaDong::tienQuaLon(soLuong));
+    ghi(row, cDonGia, qint64(donGia));
+    ghi(row, cTien, t.thanhTien);
     const double truoc = o(row, cTon).toDouble();
     ghi(row, cTonTruoc, truoc);
     const double sau = o(row, cNhap).toBool() ? truoc + soLuong : truoc - soLuong;
@@ -47,7 +51,8 @@ void TamNoKhachModel::capNhatThanhTien(int row, float soLuong, float giam)
     }
     ghi(row, cGiaTriTruoc, o(row, cGia2).toDouble() * truoc);
     ghi(row, cGiaTriSau, o(row, cGia1).toDouble() * o(row, cTonSau).toDouble());
-    emit thanhTienThayDoi(static_cast<int>(t.value(2)));
+    emit thanhTienThayDoi(static_cast<int>(t.thanhTien));
+    return true;
 }
 
 bool TamNoKhachModel::setData(const QModelIndex &idx, const QVariant &value, int role)
@@ -60,7 +65,7 @@ bool TamNoKhachModel::setData(const QModelIndex &idx, const QVariant &value, int
         ghi(r, cDvt, m_vtpt->TEN_DVT.get());
         ghi(r, cGiaBan, m_vtpt->DON_GIA_BAN.get());
         ghi(r, cTon, static_cast<double>(m_vtpt->getSlTonHT()));
-        capNhatThanhTien(r, o(r, cSoLuong).toFloat(), 0);
+        capNhatThanhTien(r, o(r, cSoLuong).toDouble(), 0);
     }
     return QSqlTableModel::setData(idx, value, role);
 }

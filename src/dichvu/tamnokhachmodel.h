@@ -18,7 +18,8 @@ public:
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
     // Column 19 false marks an issue: a stock after it below 0 is refused with a warning.
-    void capNhatThanhTien(int row, float soLuong, float giam);
+    // Prices the line; false, with a warning naming it and nothing written, when its amounts do not fit.
+    bool capNhatThanhTien(int row, double soLuong, float giam);
     qint64 tinhTongTienHang() const;
 
 private:

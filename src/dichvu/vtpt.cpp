@@ -85,7 +85,7 @@ bool Vtpt::loadTheoKho(const QString &vtptId)
             DVTID = r.value(QStringLiteral("DVTID"));
             DANH_DAU = r.value(QStringLiteral("DANH_DAU"));
             SU_DUNG = r.value(QStringLiteral("SU_DUNG"));
-            m_slTonHT = r.value(QStringLiteral("SL_TON_HT")).toFloat();
+            m_slTonHT = r.value(QStringLiteral("SL_TON_HT")).toDouble();
             m_viTriKho = r.value(QStringLiteral("VI_TRI_KHO")).toString();
             m_khoId = r.value(QStringLiteral("KHOID")).toString();
             m_tongTien = r.value(QStringLiteral("TONG_TIEN")).toLongLong();

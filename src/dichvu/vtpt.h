@@ -52,7 +52,7 @@ public:
     // read (or last written): else *loi is CHU_BAN_GHI_KHAC_SUA.
     bool capNhatVoiViTri(const QString &key, const QString &viTriKho, const QString &khoId, QString *loi);
 
-    float getSlTonHT() const { return m_slTonHT; }
+    double getSlTonHT() const { return m_slTonHT; }
     QString getViTriKho() const { return m_viTriKho; }
     QString getKhoId() const { return m_khoId; }
     qint64 getTongTien() const { return m_tongTien; }
@@ -65,7 +65,7 @@ private:
     bool ghiViTriNeuConNhuDaDoc(const QString &viTriKho, const QString &khoId);
     bool coDongTon(const QString &khoId);
 
-    float m_slTonHT = 0;
+    double m_slTonHT = 0;
     QString m_viTriKho;
     QString m_khoId;
     qint64 m_tongTien = 0;

@@ -22,18 +22,23 @@ VTPTTamNoKhachPB::~VTPTTamNoKhachPB()
     delete m_vtpt;
 }
 
-void VTPTTamNoKhachPB::capNhatThanhTien(int row, float soLuong, float giam)
+bool VTPTTamNoKhachPB::capNhatThanhTien(int row, double soLuong, float giam)
 {
     if (!GiaDong::napTheoKhoa(m_vtpt, o(row, cVtpt))) {
         qDebug() << "khong tinh tien cho vtpt";
-        return;
+        return true;
     }
-    const auto donGia = static_cast<qint64>(std::floor(m_vtpt->DON_GIA_BAN.get().toDouble() + 0.5));
-    const QMap<int, qint64> t = Common::tinhTien(donGia, soLuong, giam, Common::thamSo.vat.get().toDouble());
-    ghi(row, cDonGia, donGia);
-    ghi(row, cTien, t.value(2));
-    ghi(row, cTienGiam, t.value(1));
-    emit thanhTienThayDoi(static_cast<int>(t.value(2)));
+    const double donGia = std::floor(m_vtpt->DON_GIA_BAN.get().toDouble() + 0.5);
+    const GiaDong::SoTien t = GiaDong::tienVua(donGia)
+                                  ? GiaDong::tinhTien(qint64(donGia), soLuong, double(giam), Common::thamSo.vat.get().toDouble())
+                                  : GiaDong::SoTien{0, 0, false};
+    if (!t.vua)
+        return GiaDong::baoDongKhongVua(GiaDong::tenLuoi(this), row, o(row, cVtpt), GiaDong::tienQuaLon(soLuong));
+    ghi(row, cDonGia, qint64(donGia));
+    ghi(row, cTien, t.thanhTien);
+    ghi(row, cTienGiam, t.giam);
+    emit thanhTienThayDoi(static_cast<int>(t.thanhTien));
+    return true;
 }
 
 bool VTPTTamNoKhachPB::setData(const QModelIndex &idx, const QVariant &value, int role)
@@ -49,13 +54,15 @@ bool VTPTTamNoKhachPB::setData(const QModelIndex &idx, const QVariant &value, in
         ghi(r, cDvt, m_vtpt->TEN_DVT.get());
         ghi(r, cGiaDL, m_vtpt->DON_GIA_DL.get());
         ghi(r, cVtpt, value);
-        capNhatThanhTien(r, o(r, cSoLuong).toFloat(), o(r, cGiam).toFloat());
+        capNhatThanhTien(r, o(r, cSoLuong).toDouble(), o(r, cGiam).toFloat());
         break;
     case cSoLuong:
-        capNhatThanhTien(r, value.toFloat(), o(r, cGiam).toFloat());
+        if (!capNhatThanhTien(r, value.toDouble(), o(r, cGiam).toFloat()))
+            return false;
         break;
     case cGiam:
-        capNhatThanhTien(r, o(r, cSoLuong).toFloat(), value.toFloat());
+        if (!capNhatThanhTien(r, o(r, cSoLuong).toDouble(), value.toFloat()))
+            return false;
         break;
     default:
         break;

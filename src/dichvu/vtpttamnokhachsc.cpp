@@ -28,24 +28,28 @@ VTPTTamNoKhachSC::~VTPTTamNoKhachSC()
     delete m_maSC;
 }
 
-void VTPTTamNoKhachSC::capNhatThanhTien(int row, float soLuong, float giam)
+bool VTPTTamNoKhachSC::capNhatThanhTien(int row, double soLuong, float giam)
 {
     if (!GiaDong::napTheoKhoa(m_maSC, o(row, cMaSC)) || !GiaDong::napTheoKhoa(m_vtpt, o(row, cVtpt))) {
         qDebug() << "khong tinh tien cho vtpt";
-        return;
+        return true;
     }
     const bool theoGiaBan = m_maSC->THEO_GIA_BAN.get().toBool();
     const auto goc = static_cast<qint64>(
         std::floor((theoGiaBan ? m_vtpt->DON_GIA_BAN.get() : m_vtpt->DON_GIA_DL.get()).toDouble() + 0.5));
-    const auto donGia =
-        static_cast<qint64>(std::floor(m_maSC->HE_SO_TINH_GIA_VT.get().toDouble() * static_cast<double>(goc) + 0.5));
-    const QMap<int, qint64> t = Common::tinhTien(donGia, soLuong, giam, Common::thamSo.vat.get().toDouble());
-    ghi(row, cDonGia, donGia);
-    ghi(row, cTien, t.value(2));
-    ghi(row, cTienGiam, t.value(1));
-    emit thanhTienThayDoi(static_cast<int>(t.value(2)));
-    ghi(row, cTienDoiTac, theoGiaBan ? 0 : t.value(2));
+    const double donGia = std::floor(m_maSC->HE_SO_TINH_GIA_VT.get().toDouble() * static_cast<double>(goc) + 0.5);
+    const GiaDong::SoTien t = GiaDong::tienVua(donGia)
+                                  ? GiaDong::tinhTien(qint64(donGia), soLuong, double(giam), Common::thamSo.vat.get().toDouble())
+                                  : GiaDong::SoTien{0, 0, false};
+    if (!t.vua)
+        return GiaDong::baoDongKhongVua(GiaDong::tenLuoi(this), row, o(row, cVtpt), GiaDong::tienQuaLon(soLuong));
+    ghi(row, cDonGia, qint64(donGia));
+    ghi(row, cTien, t.thanhTien);
+    ghi(row, cTienGiam, t.giam);
+    emit thanhTienThayDoi(static_cast<int>(t.thanhTien));
+    ghi(row, cTienDoiTac, theoGiaBan ? qint64(0) : t.thanhTien);
     ghi(row, cTenDoiTac, m_maSC->TEN_DOI_TAC.get());
+    return true;
 }
 
 bool VTPTTamNoKhachSC::setData(const QModelIndex &idx, const QVariant &value, int role)
@@ -60,21 +64,23 @@ bool VTPTTamNoKhachSC::setData(const QModelIndex &idx, const QVariant &value, in
         ghi(r, cTen, m_vtpt->TEN_VTPT.get());
         ghi(r, cDvt, m_vtpt->TEN_DVT.get());
         ghi(r, cVtpt, value);
-        capNhatThanhTien(r, o(r, cSoLuong).toFloat(), o(r, cGiam).toFloat());
+        capNhatThanhTien(r, o(r, cSoLuong).toDouble(), o(r, cGiam).toFloat());
         break;
     case cMaSC:
         if (!m_maSC->loadTheoId(value.toString()))
             return GiaDong::baoLoiLay(m_maSC->thongBaoLoi), false;
         ghi(r, cMaSC, value);
-        capNhatThanhTien(r, o(r, cSoLuong).toFloat(), o(r, cGiam).toFloat());
+        capNhatThanhTien(r, o(r, cSoLuong).toDouble(), o(r, cGiam).toFloat());
         break;
     case cSoLuong:
-        capNhatThanhTien(r, value.toFloat(), o(r, cGiam).toFloat());
+        if (!capNhatThanhTien(r, value.toDouble(), o(r, cGiam).toFloat()))
+            return false;
         break;
     case cGiam:
         if (!GiaDong::giamHopLe(m_maSC, o(r, cMaSC), value))
             return false;
-        capNhatThanhTien(r, o(r, cSoLuong).toFloat(), value.toFloat());
+        if (!capNhatThanhTien(r, o(r, cSoLuong).toDouble(), value.toFloat()))
+            return false;
         break;
     default:
         break;

@@ -18,7 +18,8 @@ public:
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
-    void capNhatThanhTien(int row, float soLuong, float giam);
+    // Prices the line; false, with a warning naming it and nothing written, when its amounts do not fit.
+    bool capNhatThanhTien(int row, double soLuong, float giam);
     // The amounts of the lines; their cost goes to tongGiaVon.
     qint64 tinhTongTienHang();
 

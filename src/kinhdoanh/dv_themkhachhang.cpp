@@ -22,8 +22,7 @@ DV_ThemKhachHang::DV_ThemKhachHang(const QString &khid, QWidget *parent)
     m_khung->napTinhThanh();
 
     if (m_khid.isEmpty()) {
-        ui->lineEditKHID->setText(common::getIndex(QStringLiteral("KHACH_HANG"), QStringLiteral("KH"),
-                                                   m_khachHang->primaryKeyName(), false));
+        ui->lineEditKHID->setText(maKhachHangMoi(parent, m_khachHang->primaryKeyName()));
         ui->pushButton_Update->setText(QStringLiteral("Thêm mới"));
     } else {
         m_sua = true;

@@ -193,15 +193,10 @@ bool HDDNGB::laySoMoi(QString *loi)
         }
     }
     DENGHIGIABANID.set(ma);
-    const QSqlDatabase db = QSqlDatabase::database();
     for (int i = 0; i < listHDDNGBChiTiet.size(); ++i) {
         HDDNGBChiTiet *dong = listHDDNGBChiTiet.at(i).get();
         dong->setDeNghiGiaBanId(ma, true);
-        dong->IDCHITIETXE.set(khoaDong.at(i));
-        AnhChupLuoi cho(dong->modelChiTietDongThung);
-        cho.datLoc(BangTuChon::dieuKienBang(QStringLiteral("IDCHITIETXE"), khoaDong.at(i), db));
-        cho.khoiPhuc();
-        ghiVaoCot(dong->modelChiTietDongThung, QStringLiteral("IDCHITIETXE"), khoaDong.at(i));
+        datKhoaDong(dong, khoaDong.at(i));
     }
     // A new filter reads a grid again: its pending rows are put back on the new number.
     for (const auto &luoi : {std::make_pair(static_cast<QSqlTableModel *>(modelPhuKien), locPhuKien(ma)),
@@ -212,6 +207,33 @@ bool HDDNGB::laySoMoi(QString *loi)
         ghiVaoCot(luoi.first, QStringLiteral("DENGHIGIABANID"), ma);
     }
     return true;
+}
+
+bool HDDNGB::layKhoaDongThieu(QString *loi)
+{
+    const QString ma = chuoi(DENGHIGIABANID.get());
+    for (int i = 0; i < listHDDNGBChiTiet.size(); ++i) {
+        HDDNGBChiTiet *dong = listHDDNGBChiTiet.at(i).get();
+        if (!dong->idChiTietXe().isEmpty())
+            continue;
+        const QString khoa = common::getIndexChiTietXe(ma, i);
+        if (khoa.isEmpty()) {
+            *loi = chuLoi(QStringLiteral("Không lấy được số phiếu mới "), common::lastError());
+            return false;
+        }
+        datKhoaDong(dong, khoa);
+    }
+    return true;
+}
+
+void HDDNGB::datKhoaDong(HDDNGBChiTiet *dong, const QString &khoa)
+{
+    dong->IDCHITIETXE.set(khoa);
+    // The body rows picked under the old key follow the line to its new one.
+    AnhChupLuoi cho(dong->modelChiTietDongThung);
+    cho.datLoc(BangTuChon::dieuKienBang(QStringLiteral("IDCHITIETXE"), khoa, QSqlDatabase::database()));
+    cho.khoiPhuc();
+    ghiVaoCot(dong->modelChiTietDongThung, QStringLiteral("IDCHITIETXE"), khoa);
 }
 
 QString HDDNGB::soNguyen(qint64 x)

@@ -152,6 +152,9 @@ public:
     // with a line key of the new number), their body rows, the accessory and the commission
     // rows to it. False with the reason, and nothing changed, when a number cannot be drawn.
     bool laySoMoi(QString *loi);
+    // For a numbered proposal: a line picked while its key could not be drawn gets one now.
+    // False with the reason when a key cannot be drawn.
+    bool layKhoaDongThieu(QString *loi);
 
     // "<table>.DENGHIGIABANID = '<code>'", the code formatted by the driver.
     static QString locPhuKien(const QString &deNghiGiaBanId);
@@ -160,6 +163,7 @@ public:
     static QString soNguyen(qint64 x);
 
 private:
+    void datKhoaDong(HDDNGBChiTiet *dong, const QString &khoa);
     QList<DQBaseField *> cotHopDong();
     std::unique_ptr<AnhChupLuoi> m_anhPhuKien;
     std::unique_ptr<AnhChupLuoi> m_anhHoaHong;

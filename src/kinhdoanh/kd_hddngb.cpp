@@ -417,6 +417,9 @@ bool KD_HDDNGB::capNhatDeNghi()
             return false;
         }
         ui->lineEditSoHD->setText(chuoi(m_deNghi->DENGHIGIABANID.get()));
+    } else if (!m_deNghi->layKhoaDongThieu(&loiSo)) {
+        hopChu(this, QMessageBox::Warning, QStringLiteral("Lỗi cập nhật báo giá"), loiSo, QMessageBox::Ok);
+        return false;
     }
     ganVaoBanGhi();
     QList<QPair<QString, QString>> hop;

@@ -68,7 +68,7 @@ KD_HDDNGBChonXe::KD_HDDNGBChonXe(HDDNGB *hddngb, QWidget *parent)
     m_dong->setTrangThai(2);
     auto &ds = m_hddngb->listHDDNGBChiTiet;
     m_chiSo = ds.size();
-    m_dong->IDCHITIETXE.set(common::getIndexChiTietXe(m_dong->deNghiGiaBanId(), m_chiSo));
+    m_dong->IDCHITIETXE.set(common::soChiTietXeKhiMo(parent, m_dong->deNghiGiaBanId(), m_chiSo));
     ds.append(m_dong);
     m_dongMoi = m_dong;
 

@@ -76,8 +76,7 @@ kd_ThemKhachHang::kd_ThemKhachHang(const QString &khid, QWidget *parent)
     ui->comboBox_NhuCauXe->setCurrentIndex(-1);
 
     if (m_khid.isEmpty())
-        ui->lineEditKHID->setText(common::getIndex(QStringLiteral("KHACH_HANG"), QStringLiteral("KH"),
-                                                   m_khachHang->primaryKeyName(), false));
+        ui->lineEditKHID->setText(maKhachHangMoi(parent, m_khachHang->primaryKeyName()));
     else
         napKhachHang();
 

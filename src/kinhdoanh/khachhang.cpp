@@ -169,6 +169,13 @@ bool KhachHang::boDuyet(const QString &khid)
     return datDuyet(khid, false);
 }
 
+QString maKhachHangMoi(QWidget *parent, const QString &cot)
+{
+    DQField<QString> ma;
+    common::soMoiKhiMo(parent, QStringLiteral("KHACH_HANG"), QStringLiteral("KH"), cot, &ma);
+    return ma.get().toString();
+}
+
 bool KhachHang::themMoi()
 {
     auto maMoi = [this] {

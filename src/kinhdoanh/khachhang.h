@@ -12,6 +12,7 @@
 #include <QSqlQuery>
 
 class QSqlTableModel;
+class QWidget;
 
 // A customer group (NHOM_KHACH_HANG); reached only as the customer's NHOMKHID.
 class NhomKhachHang : public DQModel
@@ -154,6 +155,9 @@ public:
 // A new customer whose code had to be drawn again carries the new code, in the record and
 // in its needs.
 bool luuKhachHang(KhachHang &kh, bool moi, QSqlTableModel *nhuCau, QString *thongBao);
+// A new customer's code for a form that shows it when it opens; a failed draw is said to the
+// user and gives an empty code, which the save draws again.
+QString maKhachHangMoi(QWidget *parent, const QString &cot);
 // Appends one pending need to the needs model (columns 0 LOAITHUNGID, 1 KHID, 2 MODELXEID);
 // a null body type stays NULL.
 bool themDongNhuCau(QSqlTableModel *nhuCau, const QString &khid, const QString &modelXeId,

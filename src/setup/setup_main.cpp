@@ -138,7 +138,7 @@ int main(int argc, char *argv[])
         if (!kq.ok) {
             err << "qelvo-setup: stock import stopped";
             if (kq.dongLoi > 0)
-                err << " at row " << kq.dongLoi;
+                err << " at sheet " << kq.sheet << ", row " << kq.dongLoi;
             err << ": " << kq.loi << "; nothing was changed\n";
             return 1;
         }

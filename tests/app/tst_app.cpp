@@ -540,7 +540,7 @@ void TstApp::nhapTonKho()
     // Each bad row stops the import, names its row, and leaves every table as it was.
     const QList<QPair<QList<QVariantList>, QString>> bad = {
         {{{"LOC-01", n, n, "K01", 99, n, n, n, n, n}, {"X", "Tên", n, n, 1, n, n, n, n, n}}, "Dòng 3: thiếu mã kho"},
-        {{{"LOC-01", n, n, "K01", "mười", n, n, n, n, n}}, "Dòng 2: số lượng tồn không phải là số"},
+        {{{"LOC-01", n, n, "K01", "mười", n, n, n, n, n}}, "Dòng 2: cột E (số lượng tồn): \"mười\" không phải là số"},
         {{{"LOC-01", n, n, "K01", -1, n, n, n, n, n}}, "Dòng 2: số lượng tồn âm"},
         {{{"MOI", n, n, "K01", 1, n, n, n, n, n}}, "Dòng 2: hàng mới MOI thiếu tên"},
         {{{"LOC-01", n, n, "K01", 1, n, n, n, n, n}, {"LOC-01", n, n, "K01", 2, n, n, n, n, n}}, "Dòng 3: trùng mã hàng và kho với dòng 2"},

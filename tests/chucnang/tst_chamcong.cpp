@@ -391,6 +391,8 @@ void tst_chamcong::goMaSai_data()
     QTest::newRow("unknown half") << 1 << "X/Q" << "X" << "" << "Mã công \"X/Q\"";
     QTest::newRow("bad overtime after +") << 1 << "X+abc" << "X" << "" << "Ngoài giờ \"ABC\" không hợp lệ";
     QTest::newRow("bad overtime") << 2 << "4h" << "X" << "" << "Ngoài giờ \"4H\" không hợp lệ";
+    // 1.5 hours or 1500: read as the imports read a fractional quantity, it is refused.
+    QTest::newRow("overtime read two ways") << 2 << "1.500" << "X" << "" << "Ngoài giờ \"1.500\" không hợp lệ";
     QTest::newRow("code and overtime") << 1 << "r+1,5" << "R" << "1,5" << "";
     QTest::newRow("half days") << 1 << "x/r" << "X/R" << "" << "";
     QTest::newRow("duty") << 2 << "t4" << "X" << "T4" << "";

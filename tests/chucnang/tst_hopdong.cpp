@@ -7,6 +7,7 @@
 #include "formnhanvien.h"
 #include "formquanlyhopdong.h"
 #include "hopdong.h"
+#include "mainwindow.h"
 #include "nhaphopdong.h"
 #include "reportengine.h"
 #include "xlsxdocument.h"
@@ -93,6 +94,10 @@ private slots:
     void soDangKy();
     void hetHan();
     void importHopDong();
+    void nhapNgaySai_data();
+    void nhapNgaySai();
+    void importHopDongSoTien_data();
+    void importHopDongSoTien();
     void inHopDong();
     void moTuDanhSach();
 
@@ -589,7 +594,7 @@ void tst_hopdong::importHopDong()
         doc.write(4, 20, 1);
         doc.write(5, 2, 123);                                   // a code typed as a number
         doc.write(5, 6, QStringLiteral("02/HĐLĐ1/KĐ"));
-        doc.write(5, 7, 42);                                    // not a date
+        doc.write(5, 7, QDate(2016, 3, 7));                     // a date cell
         doc.write(34, 2, QStringLiteral("NV000302"));           // beyond the range
         doc.write(34, 6, QStringLiteral("NGOAI"));
         doc.addSheet(QStringLiteral("HD2"));
@@ -646,6 +651,8 @@ void tst_hopdong::importHopDong()
     QCOMPARE(q.value(3).toLongLong(), 10000000LL);          // the last sheet's value
     QCOMPARE(q.value(4).toLongLong(), 12000000LL);
     QCOMPARE(giaTri(QStringLiteral("SELECT LUONG_THOI_GIAN FROM NHAN_VIEN WHERE NHANVIENID = 'NV000302'")).toInt(), 0);
+    QCOMPARE(giaTri(QStringLiteral("SELECT HOC_VIEC_TU FROM NHAN_VIEN WHERE NHANVIENID = '123'")).toDate(),
+             QDate(2016, 3, 7));
 
     // An unknown employee stops the import with its sheet and row, and nothing is written.
     {
@@ -683,6 +690,136 @@ void tst_hopdong::importHopDong()
     QVERIFY(chay(QStringLiteral("UPDATE HOP_DONG SET HOPDONGID = 'X' WHERE HOPDONGID = '02/HĐLĐ1/KĐ'")));
     QVERIFY(!h.importHopDong(tep, [](int xong, int) { return xong < 10; }));
     QCOMPARE(giaTri(QStringLiteral("SELECT COUNT(*) FROM HOP_DONG WHERE HOPDONGID = '02/HĐLĐ1/KĐ'")).toInt(), 0);
+}
+
+// "Import hop dong" from the HR window refuses a date cell that names no day with its sheet,
+// row and column, and stores nothing of the workbook.
+void tst_hopdong::nhapNgaySai_data()
+{
+    QTest::addColumn<QString>("sheet");
+    QTest::addColumn<int>("cot");
+    QTest::addColumn<QVariant>("o");
+    QTest::addColumn<QString>("loi");
+    QTest::newRow("31/2/2028") << "2016" << 12 << QVariant("31/2/2028")
+                               << "Sheet 2016, dòng 3: cột L (đến ngày) ghi \"31/2/2028\"";
+    QTest::newRow("hai năm") << "2016" << 12 << QVariant(QStringLiteral("hai năm"))
+                             << "Sheet 2016, dòng 3: cột L (đến ngày) ghi \"hai năm\"";
+    QTest::newRow("1/1/10000") << "2016" << 12 << QVariant("1/1/10000")
+                               << "Sheet 2016, dòng 3: cột L (đến ngày) ghi \"1/1/10000\"";
+    QTest::newRow("32/1/2027") << "2016" << 11 << QVariant("32/1/2027")
+                               << "Sheet 2016, dòng 3: cột K (từ ngày) ghi \"32/1/2027\"";
+    QTest::newRow("học việc 42") << "2016" << 7 << QVariant(42)
+                                 << "Sheet 2016, dòng 3: cột G (học việc từ) ghi \"42\"";
+    QTest::newRow("hd2 29/2/2027") << "HD2" << 12 << QVariant("29/2/2027")
+                                   << "Sheet HD2, dòng 3: cột L (đến ngày) ghi \"29/2/2027\"";
+}
+
+void tst_hopdong::nhapNgaySai()
+{
+    QFETCH(QString, sheet);
+    QFETCH(int, cot);
+    QFETCH(QVariant, o);
+    QFETCH(QString, loi);
+    QVERIFY(themNhanVien("NV000301", "Một"));
+    QVERIFY(themNhanVien("NV000302", "Hai"));
+    QVERIFY(chay(QStringLiteral("UPDATE NHAN_VIEN SET LUONG_CO_BAN = 777, HOC_VIEC_TU = '2015-01-02'")));
+    const QString tep = m_tmp.filePath(QStringLiteral("ngaysai.xlsx"));
+    {
+        QXlsx::Document doc;
+        for (const char *s : {"2016", "HD2", "HD3"})
+            doc.addSheet(QLatin1String(s));
+        doc.selectSheet(QStringLiteral("2016"));
+        // Row 2 is sound: it goes with the rest.
+        doc.write(2, 2, QStringLiteral("NV000301"));
+        doc.write(2, 6, QStringLiteral("HD-TOT"));
+        doc.write(2, 11, QStringLiteral("1/3/2026"));
+        doc.write(2, 12, QStringLiteral("28/2/2028"));
+        doc.write(2, 21, 9000000);
+        doc.selectSheet(sheet);
+        const int ma = sheet == QLatin1String("2016") ? 2 : 1;
+        doc.write(3, ma, QStringLiteral("NV000302"));
+        doc.write(3, ma + (sheet == QLatin1String("2016") ? 4 : 1), QStringLiteral("HD-SAI"));
+        doc.write(3, 11, QStringLiteral("1/3/2026"));
+        doc.write(3, cot, o);
+        QVERIFY(doc.saveAs(tep));
+    }
+    MainWindow cua;
+    cua.ensurePolished();
+    QVERIFY(dangNhapVoiQuyen(QStringLiteral("hd-nhap"), {QUYEN_QL_HD}));
+    cua.capnhatPhanQuyen(QStringLiteral("hd-nhap"));
+    DialogResponder r;
+    r.then([&](QWidget *d) {
+        d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(tep);
+        d->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Open)->click();
+    });
+    QString thongBao;
+    const auto traLoi = [&](QWidget *d) {
+        if (auto *mb = qobject_cast<QMessageBox *>(d)) {
+            thongBao = mb->text();
+            mb->accept();
+        }
+    };
+    r.then(traLoi);
+    r.then(traLoi);
+    QAction *nhap = cua.findChild<QAction *>(QStringLiteral("actionImport_hop_dong"));
+    QVERIFY(nhap && nhap->isEnabled());
+    nhap->trigger();
+    QTRY_VERIFY(!thongBao.isEmpty());
+    QVERIFY2(thongBao.startsWith(QStringLiteral("Không nhập được hợp đồng, dữ liệu không thay đổi.\n") + loi
+                                 + QStringLiteral(", không phải là một ngày có thật (ngày/tháng/năm)")),
+             qPrintable(thongBao));
+    QCOMPARE(giaTri(QStringLiteral("SELECT COUNT(*) FROM HOP_DONG")).toInt(), 0);
+    QCOMPARE(giaTri(QStringLiteral("SELECT GROUP_CONCAT(CONCAT_WS('|', NHANVIENID, LUONG_CO_BAN, HOC_VIEC_TU) "
+                                   "ORDER BY NHANVIENID) FROM NHAN_VIEN")).toString(),
+             QStringLiteral("NV000301|777|2015-01-02,NV000302|777|2015-01-02"));
+}
+
+void tst_hopdong::importHopDongSoTien_data()
+{
+    QTest::addColumn<QVariant>("luong");   // cell U of the first contract
+    QTest::addColumn<QString>("ketQua");   // LUONG_CO_BAN stored, or why the import stopped
+    QTest::newRow("nghin cham") << QVariant("8.500.000") << "8500000";
+    QTest::newRow("nghin phay") << QVariant("8,500,000") << "8500000";
+    QTest::newRow("chu") << QVariant("tám triệu")
+                         << "Sheet 2016, dòng 2: cột U (lương cơ bản): \"tám triệu\" không phải là số";
+    QTest::newRow("le") << QVariant("8500000,5")
+                        << "Sheet 2016, dòng 2: cột U (lương cơ bản): \"8500000,5\" không phải là số nguyên";
+    QTest::newRow("am") << QVariant("-5") << "Sheet 2016, dòng 2: cột U (lương cơ bản): -5 là số âm";
+}
+
+// The contract import reads amounts written as text as the salary imports do; text that is no
+// whole amount stops it with its sheet, row and column, never stored as 0.
+void tst_hopdong::importHopDongSoTien()
+{
+    QFETCH(QVariant, luong);
+    QFETCH(QString, ketQua);
+    QVERIFY(giaTri(QStringLiteral("SELECT COUNT(*) FROM NHAN_VIEN WHERE NHANVIENID = 'NV000401'")).toInt() == 1
+            || themNhanVien("NV000401", "Bốn"));
+    QVERIFY(chay(QStringLiteral("UPDATE NHAN_VIEN SET LUONG_CO_BAN = 1 WHERE NHANVIENID = 'NV000401'")));
+    QVERIFY(chay(QStringLiteral("DELETE FROM HOP_DONG WHERE HOPDONGID = 'SO-TIEN'")));
+    const QString tep = m_tmp.filePath(QStringLiteral("sotien.xlsx"));
+    {
+        QXlsx::Document doc;
+        doc.addSheet(QStringLiteral("2016"));
+        doc.write(2, 2, QStringLiteral("NV000401"));
+        doc.write(2, 6, QStringLiteral("SO-TIEN"));
+        doc.write(2, 21, luong);
+        doc.addSheet(QStringLiteral("HD2"));
+        doc.addSheet(QStringLiteral("HD3"));
+        QVERIFY(doc.saveAs(tep));
+    }
+    HopDong h;
+    const bool ok = h.importHopDong(tep);
+    const QString luu = giaTri(QStringLiteral("SELECT LUONG_CO_BAN FROM HOP_DONG WHERE HOPDONGID = 'SO-TIEN'")).toString();
+    if (ketQua.startsWith(QStringLiteral("Sheet"))) {
+        QVERIFY(!ok);
+        QCOMPARE(h.loi, ketQua);
+        QCOMPARE(luu, QString());
+        QCOMPARE(giaTri(QStringLiteral("SELECT LUONG_CO_BAN FROM NHAN_VIEN WHERE NHANVIENID = 'NV000401'")).toInt(), 1);
+    } else {
+        QVERIFY2(ok, qPrintable(h.loi));
+        QCOMPARE(luu, ketQua);
+    }
 }
 
 void tst_hopdong::inHopDong()

@@ -13,6 +13,9 @@
 #include "formnghiluu.h"
 #include "formnhanvien.h"
 #include "formnhanvienduoctuyen.h"
+#include "formtamung.h"
+#include "formthuong.h"
+#include "formthuongle.h"
 #include "formquanlyluong.h"
 #include "formquanlyquyetdinh.h"
 #include "khoidong.h"
@@ -26,6 +29,10 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QLocale>
+#include <QSqlError>
 #include <QElapsedTimer>
 #include <QInputDialog>
 #include <QProgressBar>
@@ -33,6 +40,8 @@
 #include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <QTableView>
+
+#include <algorithm>
 
 using namespace TestSupport;
 
@@ -222,20 +231,71 @@ void tst_nhansumaychu::hoSoSauKhoiDongLai()
     QVERIFY2(r.seen.isEmpty(), qPrintable(r.last().text));
 }
 
-// Lists left open across two restarts: the employee list, the timesheets and the payroll,
-// their period and department combo boxes too. Another form's read opens the connection again
-// (the employee file's "Cập nhật", the payroll's "Tính lại lương"); those left open are painted,
-// scrolled and their combo boxes opened without a crash, and show their rows as before.
+namespace {
+
+// Another user's work while the program's connection is closed: a period, a department and an
+// employee that come before those chosen, and one more advance, bonus and holiday bonus of the
+// period.
+bool ghiNguoiKhac(int lan, QString *loi)
+{
+    const QString nv = QStringLiteral("0MOI%1").arg(lan);
+    const QStringList lenh{
+        QStringLiteral("INSERT INTO KY (KYID, DIEN_GIAI, THANG, NAM) VALUES (%1, 'Kỳ thêm %2', %3, 2026)")
+            .arg(202601 - lan).arg(lan).arg(1 - lan),
+        QStringLiteral("INSERT INTO PHONG_BAN (PHONGBANID, TEN_PHONG_BAN) VALUES (%1, 'Phòng thêm')").arg(1 - lan),
+        QStringLiteral("INSERT INTO NHAN_VIEN (NHANVIENID, HO_VA_TEN, PHONGBANID, CHUCVUID, CUMKHUVUCID, NGAY_VAO_LAM) "
+                       "VALUES ('%1', 'Tên %1', 1, 1, 1, '2020-01-01')").arg(nv),
+        QStringLiteral("INSERT INTO TAM_UNG (NHANVIENID, KYID, NGAY_TAM_UNG, NOI_DUNG, SO_TIEN, LA_DOT_1) "
+                       "VALUES ('%1', %2, '2026-03-20', 'Thêm', 300000, 0)").arg(nv).arg(kThang3),
+        QStringLiteral("INSERT INTO THUONG (NHANVIENID, KYID, GHI_CHU, SO_TIEN) VALUES ('%1', %2, 'Thêm', 200000)").arg(nv).arg(kThang3),
+        QStringLiteral("INSERT INTO THUONG_LE (NHANVIENID, KYID, SO_TIEN, TIEN_MAT, NOI_DUNG) VALUES ('%1', %2, 100000, 1, 'Thêm')")
+            .arg(nv).arg(kThang3),
+    };
+    QSqlDatabase khac = CsdlThu::hienTai()->ketNoiKhac(QStringLiteral("khac"));
+    QSqlQuery q(khac);
+    for (const QString &l : lenh)
+        if (!q.exec(l)) {
+            *loi = q.lastError().text() + QStringLiteral(" | ") + l;
+            return false;
+        }
+    return true;
+}
+
+QString tienCua(const QString &sql)
+{
+    return QLocale(QLocale::English).toString(giaTri(sql, {kThang3}).toLongLong());
+}
+
+} // namespace
+
+// Lists left open across two restarts: the employee list, the timesheets, the payroll, the
+// advances, the bonuses and the holiday bonuses, their period and department combo boxes too.
+// The last row of each list is chosen; while the connection is closed another user adds rows
+// before the choices and to the period's lists. Another form's read opens the connection
+// again (the employee file's "Cập nhật", the payroll's "Tính lại lương"); those left open are
+// painted, scrolled and their combo boxes opened without a crash, show what the server holds,
+// keep each choice on its row and show the period's totals.
 void tst_nhansumaychu::danhSachDeMoQuaKhoiDongLai()
 {
     QVERIFY(themNV("C1", 1) && themCong("C1"));
     QVERIFY(themNV("C2", 1) && themCong("C2"));
+    for (const char *nv : {"C1", "C2"}) {
+        QVERIFY(chay(QStringLiteral("INSERT INTO TAM_UNG (NHANVIENID, KYID, NGAY_TAM_UNG, NOI_DUNG, SO_TIEN, LA_DOT_1) "
+                                    "VALUES (?, ?, '2026-03-10', 'Tạm ứng', 1000000, 0)"), {QLatin1String(nv), kThang3}));
+        QVERIFY(chay(QStringLiteral("INSERT INTO THUONG (NHANVIENID, KYID, GHI_CHU, SO_TIEN) VALUES (?, ?, 'Thưởng', 500000)"),
+                     {QLatin1String(nv), kThang3}));
+        QVERIFY(chay(QStringLiteral("INSERT INTO THUONG_LE (NHANVIENID, KYID, SO_TIEN, TIEN_MAT, NOI_DUNG) "
+                                    "VALUES (?, ?, 300000, 1, 'Lễ')"), {QLatin1String(nv), kThang3}));
+    }
     FormNhanVien ds;
-    ds.show();
     FormChamCong cc;
-    cc.show();
     FormQuanLyLuong luong;
-    luong.show();
+    FormTamUng tamUng;
+    FormThuong thuong(kThang3);
+    FormThuongLe thuongLe(kThang3);
+    const QList<QWidget *> cac{&ds, &cc, &luong, &tamUng, &thuong, &thuongLe};
+    for (QWidget *f : cac)
+        f->show();
     QTest::qWait(20);
     const QAbstractItemModel *nv = ds.findChild<QTableView *>("tableViewChuaHD")->model();
     QCOMPARE(cotMa(nv, 1), QStringList({"C1", "C2"}));
@@ -252,9 +312,27 @@ void tst_nhansumaychu::danhSachDeMoQuaKhoiDongLai()
             c->hidePopup();
         }
     };
+    QSqlDatabase doc = CsdlThu::hienTai()->ketNoiKhac(QStringLiteral("doc"));
     DialogResponder r;
+    int daDoi = 0;
+    QStringList moiNv;
     for (int lan = 1; lan <= 2; ++lan) {
+        QHash<QWidget *, QList<LuaChon>> truoc;
+        for (QWidget *f : cac) {
+            for (QTableView *v : f->findChildren<QTableView *>()) {
+                const int n = v->model() ? v->model()->rowCount() : 0;
+                if (!v->isVisible() || n < 2 || v->columnAt(1) < 0)
+                    continue;
+                const QModelIndex i = v->model()->index(n - 1, v->columnAt(1));
+                v->scrollTo(i);
+                QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->visualRect(i).center());
+            }
+            truoc.insert(f, luaChonCua(f));
+        }
         khoiDongLai();
+        QString loi;
+        QVERIFY2(ghiNguoiKhac(lan, &loi), qPrintable(loi));
+        moiNv << QStringLiteral("0MOI%1").arg(lan);
         if (lan == 1) {
             DialogNhanVien d(QStringLiteral("C1"));
             d.show();
@@ -263,16 +341,38 @@ void tst_nhansumaychu::danhSachDeMoQuaKhoiDongLai()
         } else {
             QVERIFY(bam(&luong, "pushButtonTinhLaiLuong"));
         }
-        QTest::qWait(50);
-        for (QWidget *f : {static_cast<QWidget *>(&ds), static_cast<QWidget *>(&cc), static_cast<QWidget *>(&luong)})
+        QTRY_VERIFY(std::none_of(cac.cbegin(), cac.cend(), conBanSao));
+        for (QWidget *f : cac)
             dung(f);
         QVERIFY2(r.seen.isEmpty(), qPrintable(r.last().text));
-        QCOMPARE(cotMa(nv, 1), QStringList({"C1", "C2"}));
+        QVERIFY(config_sqlconnect::kiemTraKetNoi(doc));
+        for (QWidget *f : cac) {
+            const QStringList sai = kiemTraSauMoLai(f, truoc.value(f), doc, &daDoi);
+            QVERIFY2(sai.isEmpty(), qPrintable(QString::fromLatin1(f->metaObject()->className()) + QStringLiteral(": ")
+                                               + sai.join(QLatin1Char('\n'))));
+        }
+        QCOMPARE(cotMa(nv, 1), QStringList(moiNv) << QStringLiteral("C1") << QStringLiteral("C2"));
         QCOMPARE(cotMa(cc.danhSach(), 1), QStringList({"C1", "C2"}));
+        // Each total the form shows is the period's on the server now.
+        const QString tongTamUng = tim<QLabel>(&tamUng, "label")->text();
+        QVERIFY2(tongTamUng.contains(QStringLiteral("<b>%1</b>").arg(tienCua("SELECT SUM(SO_TIEN) FROM TAM_UNG WHERE KYID = ?"))),
+                 qPrintable(tongTamUng));
+        QCOMPARE(tim<QDoubleSpinBox>(&thuong, "doubleSpinBox")->value(),
+                 giaTri("SELECT SUM(SO_TIEN) FROM THUONG JOIN NHAN_VIEN USING (NHANVIENID) WHERE KYID = ? AND PHONGBANID = 1",
+                        {kThang3}).toDouble());
+        const QString tongLe = tim<QLabel>(&thuongLe, "labelTong")->text();
+        QVERIFY2(tongLe.contains(QStringLiteral("<b>%1</b>").arg(tienCua("SELECT SUM(SO_TIEN) FROM THUONG_LE WHERE KYID = ?"))),
+                 qPrintable(tongLe));
     }
+    QVERIFY(daDoi > 0);
+    doc.close();
     QCOMPARE(giaTri("SELECT GHI_CHU FROM NHAN_VIEN WHERE NHANVIENID = 'C1'").toString(),
              QStringLiteral("Ghi chú sau khởi động"));
-    QCOMPARE(giaTri("SELECT COUNT(*) FROM PHIEU_LUONG WHERE KYID = ?", {kThang3}).toInt(), 2);
+    QCOMPARE(giaTri("SELECT COUNT(*) FROM PHIEU_LUONG WHERE KYID = ? AND NHANVIENID IN ('C1', 'C2')", {kThang3}).toInt(), 2);
+    for (const char *t : {"TAM_UNG", "THUONG", "THUONG_LE"})
+        QVERIFY(chay(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t))));
+    QVERIFY(chay(QStringLiteral("DELETE FROM KY WHERE THANG < 1")));
+    QVERIFY(chay(QStringLiteral("DELETE FROM PHONG_BAN WHERE PHONGBANID < 1")));
 }
 
 // A run after a restart stores its payslips and names nobody, with the statements of the run

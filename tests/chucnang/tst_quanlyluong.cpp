@@ -95,6 +95,7 @@ private slots:
     void loHongGiuPhieuTruoc_data();
     void loHongGiuPhieuTruoc();
     void xoaMotVaXoaPhongBan();
+    void tongTheoDanhSach();
     void chiTietKhiNhapDup();
     void tongHopMotDong();
     void baoCaoLuong();
@@ -461,6 +462,59 @@ void tst_quanlyluong::xoaMotVaXoaPhongBan()
     QString loi;
     QVERIFY(QuanLyLuong::xoaPhongBan(kThang3, QStringLiteral("9' or '1'='1"), &loi));
     QCOMPARE(soPhieu(kThang3), 1);
+}
+
+// The four totals beside the list are those of the list after every read of it: "Làm mới" after
+// "Tính lại lương", a row's "Tính lại", and "Xóa DL".
+void tst_quanlyluong::tongTheoDanhSach()
+{
+    QVERIFY(themNV("A1", 1, 100) && themNV("A2", 1) && themNV("B1", 2));
+    for (const char *nv : {"A1", "A2", "B1"})
+        QVERIFY(themCong(nv, kThang3));
+    FormQuanLyLuong f;
+    f.show();
+    const auto soVoiSql = [&f](const char *buoc) {
+        QSqlQuery q;
+        q.prepare(QStringLiteral("SELECT COALESCE(SUM(p.LUONG_CO_BAN), 0), COALESCE(SUM(p.LUONG_THOI_GIAN + "
+                                 "p.LUONG_CO_BAN_DC_TANG), 0), COALESCE(SUM(p.LUONG_THUC_TE), 0), "
+                                 "COALESCE(SUM(p.DUOC_LANH), 0), COUNT(*) FROM PHIEU_LUONG p JOIN NHAN_VIEN n "
+                                 "ON n.NHANVIENID = p.NHANVIENID WHERE p.KYID = ? AND n.PHONGBANID = 1"));
+        q.addBindValue(kThang3);
+        if (!q.exec() || !q.next())
+            return QStringLiteral("%1: %2").arg(QLatin1String(buoc), q.lastError().text());
+        const QString sql = QStringLiteral("%1|%2|%3|%4|%5")
+                                .arg(q.value(0).toLongLong()).arg(q.value(1).toLongLong())
+                                .arg(q.value(2).toLongLong()).arg(q.value(3).toLongLong()).arg(q.value(4).toInt());
+        const QString form = QStringLiteral("%1|%2|%3|%4|%5")
+                                 .arg(tong(f, "spinBoxLuongCoBan")).arg(tong(f, "spinBoxLuongTG"))
+                                 .arg(tong(f, "spinBoxLuongThucTe")).arg(tong(f, "spinBoxDuocLanh"))
+                                 .arg(nhanVienTrongDs(f).size());
+        return sql == form ? QString() : QStringLiteral("%1: form %2, SQL %3").arg(QLatin1String(buoc), form, sql);
+    };
+    QCOMPARE(soVoiSql("mở"), QString());
+
+    QVERIFY(bam(&f, "pushButtonTinhLaiLuong"));
+    QVERIFY(bam(&f, "pushButtonLamMoi"));
+    QCOMPARE(nhanVienTrongDs(f).size(), 2);
+    QVERIFY(tong(f, "spinBoxDuocLanh") > 0);
+    QCOMPARE(soVoiSql("Tính lại lương, Làm mới"), QString());
+
+    // A1's time-based salary changes; its row is computed again from the row's menu.
+    QVERIFY(chay(QStringLiteral("UPDATE NHAN_VIEN SET LUONG_THOI_GIAN = 9100000 WHERE NHANVIENID = 'A1'")));
+    const qlonglong truoc = tong(f, "spinBoxDuocLanh");
+    QVERIFY(bamMenuDong(&f, "tableView", nhanVienTrongDs(f).indexOf("A1")));
+    QVERIFY(tong(f, "spinBoxDuocLanh") != truoc);
+    QCOMPARE(soVoiSql("Tính lại một dòng"), QString());
+
+    DialogResponder r;
+    r.thenPressText(QStringLiteral("Đồng ý xóa!"));
+    QVERIFY(bam(&f, "pushButtonDLTRongThangDLTRongThang"));
+    QVERIFY(r.waitFor(1));
+    QCOMPARE(nhanVienTrongDs(f), QStringList());
+    QCOMPARE(soVoiSql("Xóa DL"), QString());
+    QVERIFY(bam(&f, "pushButtonTinhLaiLuong"));
+    QVERIFY(bam(&f, "pushButtonLamMoi"));
+    QCOMPARE(soVoiSql("Xóa DL, Tính lại lương, Làm mới"), QString());
 }
 
 void tst_quanlyluong::chiTietKhiNhapDup()

@@ -303,7 +303,8 @@ void tst_tamung::nhapTamUng()
     const QList<Ca> cacCa = {
         {"ma.xlsx", {{1, "NV1", "An", 1}, {2, "NV999", "X", 2}}, "Sheet TAMUNG, dòng 9: không có nhân viên mã NV999"},
         {"so.xlsx", {{1, "NV1", "An", "một triệu"}}, "Sheet TAMUNG, dòng 8: số tiền không phải là số nguyên"},
-        {"ngay.xlsx", {{1, "NV1", "An", 5, "32/3/2026"}}, "Sheet TAMUNG, dòng 8: ngày tạm ứng không đúng dạng ngày/tháng/năm"}};
+        {"ngay.xlsx", {{1, "NV1", "An", 5, "32/3/2026"}}, "Sheet TAMUNG, dòng 8: cột E (ngày tạm ứng) ghi \"32/3/2026\", không phải là một ngày có thật "
+                      "(ngày/tháng/năm)"}};
     for (const Ca &ca : cacCa) {
         PhieuLuong p;
         QVERIFY(!p.importTamUng(taoSo(m_tmp.filePath(ca.ten), QStringLiteral("TAMUNG"), ca.dong), 202603, 34));

@@ -123,6 +123,7 @@ private slots:
     void nhapTrangHong();
     void nhapSoTinhHong_data();
     void nhapSoTinhHong();
+    void nhapNgayIso();
     void bangCotDau();
     void hieuUng();
 };
@@ -755,6 +756,33 @@ shutil.move(tep + '.tmp', tep)
     QVERIFY(!thongBao.contains(QLatin1String("xl/worksheets")));
     QCOMPARE(giaTri(QStringLiteral("SELECT CONCAT_WS('|', LUONG_CO_BAN, NGAY_SINH, NGAY_VAO_LAM) FROM NHAN_VIEN")).toString(),
              QStringLiteral("1|1990-05-12|2020-01-06"));
+}
+
+// Dates written as ISO date cells (t="d"), as some spreadsheet programs save them, are dates
+// whatever the cell's style.
+void tst_tuyendung::nhapNgayIso()
+{
+    QVERIFY(chay(QStringLiteral("INSERT INTO NHAN_VIEN (NHANVIENID, HO_VA_TEN, NGAY_SINH, NGAY_VAO_LAM) "
+                                "VALUES ('NV000001', 'An', '1990-05-12', '2020-01-06')")));
+    QTemporaryDir dir;
+    const QString tep = dir.filePath(QStringLiteral("iso.xlsx"));
+    {
+        QXlsx::Document doc;
+        doc.write(1, 1, QStringLiteral("Mã NV"));
+        doc.write(2, 1, QStringLiteral("NV000001"));
+        doc.write(2, 2, 1);
+        doc.write(2, 3, QDate(2000, 1, 1));
+        QVERIFY(doc.saveAs(tep));
+    }
+    const QString phan = QStringLiteral("xl/worksheets/sheet1.xml");
+    QVERIFY(doiPhanSoTinh(tep, phan, QStringLiteral(R"((<c r="B2")[^>]*>\s*<v>[^<]*</v>)"),
+                          QStringLiteral(R"(\g<1> t="d"><v>1988-11-15T00:00:00</v>)")));
+    QVERIFY(doiPhanSoTinh(tep, phan, QStringLiteral(R"((<c r="C2"[^>]*)>\s*<v>[^<]*</v>)"),
+                          QStringLiteral(R"(\g<1> t="d"><v>2021-03-04</v>)")));
+    const QString thongBao = nhapTuBaoTri(QStringLiteral("pushButtonNgaySinhVaolam"), tep);
+    QVERIFY2(!thongBao.contains(QStringLiteral("dòng 2")), qPrintable(thongBao));
+    QCOMPARE(giaTri(QStringLiteral("SELECT CONCAT_WS('|', NGAY_SINH, NAM_SINH, NGAY_VAO_LAM) FROM NHAN_VIEN")).toString(),
+             QStringLiteral("1988-11-15|0|2021-03-04"));
 }
 
 // The frozen first column follows a model set after construction and scrolls with the table.

@@ -408,6 +408,8 @@ private slots:
     void dongKhongVtpt();
     void soLuongAm_data();
     void soLuongAm();
+    void soLuongGo_data();
+    void soLuongGo();
 };
 
 void tst_luuloi::initTestCase()
@@ -1156,7 +1158,14 @@ void tst_luuloi::soPhieuKhongLay()
         if (!daTraLai)
             chay(QStringLiteral("RENAME TABLE BO_DEM_SO_CAT TO BO_DEM_SO"));
     });
-    std::unique_ptr<QDialog> d(l.mo(QString()));
+    std::unique_ptr<QDialog> d;
+    {
+        // A form that shows its number when it opens says it has none.
+        DialogResponder r;
+        d.reset(l.mo(QString()));
+        for (const DialogResponder::Seen &s : qAsConst(r.seen))
+            QCOMPARE(s.title, QStringLiteral("Không lấy được số"));
+    }
     QVERIFY(d);
     const QString id = l.id(d.get());
     l.themDong(d.get(), 0);
@@ -1327,6 +1336,119 @@ void tst_luuloi::soLuongAm()
              0);
     if (l.tong)
         QVERIFY(dau(l, QStringLiteral("TONG_TIEN"), l.id(d.get())).toLongLong() >= 0);
+}
+
+namespace {
+
+// What a part grid's line does with its quantity: the grid's name in messages, whether the
+// quantity column is of single precision (a warehouse slip's), the columns of the unit price
+// and the amount, and the VAT in the amount.
+struct TienDong
+{
+    const char *luoi;
+    bool motPhan;
+    int cotDonGia;
+    int cotTien;
+    int vat;
+};
+
+const QMap<QString, TienDong> &tienDong()
+{
+    static const QMap<QString, TienDong> m = {
+        {QStringLiteral("phieu ban vt"),
+         {"Vật tư - Phụ tùng - Gia công", false, TabVTPTGCModelPBVT::cDonGia, TabVTPTGCModelPBVT::cThanhTien, 10}},
+        {QStringLiteral("de nghi du tru"),
+         {"Chi tiết đề nghị dự trữ", false, DndtVTPTModel::cDonGia, DndtVTPTModel::cThanhTien, 10}},
+        {QStringLiteral("bao gia dich vu"), {"Vật tư - Phụ tùng - Gia công", false, 6, 8, 10}},
+        {QStringLiteral("phieu sua chua"), {"Vật tư - Phụ tùng - Gia công", false, 11, 14, 10}},
+        {QStringLiteral("phieu nhap"),
+         {"Chi tiết phiếu nhập", true, PHKNhapXuatModel::cDonGia, PHKNhapXuatModel::cThanhTien, 0}},
+        {QStringLiteral("phieu xuat"),
+         {"Chi tiết phiếu xuất", true, PHKNhapXuatModel::cDonGia, PHKNhapXuatModel::cThanhTien, 0}},
+    };
+    return m;
+}
+
+} // namespace
+
+void tst_luuloi::soLuongGo_data()
+{
+    QTest::addColumn<int>("loai");
+    QTest::addColumn<QString>("go");
+    QTest::addColumn<qlonglong>("tramLan");   // the quantity stored, times 100; -1: refused
+    QTest::addColumn<QString>("thay");        // what the refusal says besides the line
+    for (int i = 0; i < dsLoai().size(); ++i) {
+        const QString ten = QLatin1String(dsLoai().at(i).ten);
+        if (!tienDong().contains(ten))
+            continue;
+        const TienDong &t = tienDong().value(ten);
+        const auto hang = [&](const char *go, qlonglong tramLan, const QString &thay) {
+            QTest::newRow(qPrintable(ten + QLatin1Char(' ') + QLatin1String(go))) << i << QString::fromLatin1(go)
+                                                                                 << tramLan << thay;
+        };
+        const QString luoi = QStringLiteral("của \"%1\" (LL-PT-2)").arg(QString::fromUtf8(t.luoi));
+        // A comma before fewer than three digits is a decimal comma.
+        hang("1,5", 150, QString());
+        hang("1.300", -1, QStringLiteral("\"1.300\" đọc được hai cách"));
+        hang("0.0001", -1, QStringLiteral("\"0.0001\" có quá 2 chữ số lẻ"));
+        // Amounts past 2^53 đồng, or quantities a slip line would not keep, are refused.
+        hang("1000000000000", -1, luoi);
+        hang("9000000000000000", -1, luoi);
+        hang("20000001", t.motPhan ? -1 : 2000000100, luoi);
+    }
+}
+
+// A quantity typed key by key into a part grid is read as the clerk meant it, or refused
+// with a message naming the line; what is stored, the line's amount and the form's total agree.
+void tst_luuloi::soLuongGo()
+{
+    QFETCH(int, loai);
+    QFETCH(QString, go);
+    QFETCH(qlonglong, tramLan);
+    QFETCH(QString, thay);
+    const LoaiPhieu &l = dsLoai().at(loai);
+    const LuoiTay &t = luoiTay().value(QLatin1String(l.ten));
+    const TienDong &tien = tienDong().value(QLatin1String(l.ten));
+    std::unique_ptr<QDialog> d(l.mo(QString()));
+    QVERIFY(d);
+    d->show();
+    l.themDong(d.get(), 1);
+    QSqlTableModel *m = l.luoi(d.get());
+    const int r = m->rowCount() - 1;
+    // The repair order's line is put in as stored, without its unit price: it gets one.
+    if (qstrcmp(l.ten, "phieu sua chua") == 0)
+        QVERIFY(m->QSqlTableModel::setData(m->index(r, tien.cotDonGia), 200000, Qt::EditRole));
+    const QModelIndex o = m->index(r, t.cotSoLuong);
+    const double truoc = o.data(Qt::EditRole).toDouble();
+    QTableView *v = bangTay(d.get(), t);
+    {
+        DialogResponder hop;
+        QVERIFY(goTungPhim(v, oTrenView(v, o), go));
+        if (tramLan < 0) {
+            QVERIFY(hop.waitFor(1));
+            const QString chu = hop.last().text;
+            QVERIFY2(chu.startsWith(QStringLiteral("Dòng %1").arg(r + 1)) && chu.contains(thay), qPrintable(chu));
+        } else {
+            QVERIFY2(!hop.waitFor(1, 300), qPrintable(hop.last().text));
+        }
+    }
+    const double soLuong = tramLan < 0 ? truoc : double(tramLan) / 100;
+    QCOMPARE(o.data(Qt::EditRole).toDouble(), soLuong);
+    const qlonglong donGia = m->index(r, tien.cotDonGia).data(Qt::EditRole).toLongLong();
+    const QString seen = noiDung(bamLuu(d.get()));
+    QVERIFY2(!seen.contains(QStringLiteral("Lỗi")), qPrintable(seen));
+    const QString id = l.id(d.get());
+    QSqlQuery q;
+    QVERIFY(q.prepare(QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 = ? AND VTPTID = 'LL-PT-2'")
+                          .arg(m->record().fieldName(t.cotSoLuong), m->record().fieldName(tien.cotTien),
+                               QLatin1String(l.bangDong), QLatin1String(l.khoa))));
+    q.addBindValue(id);
+    QVERIFY(q.exec() && q.next());
+    QCOMPARE(q.value(0).toDouble(), soLuong);
+    // The amount a careful clerk works out, whole đồng at 10% VAT.
+    if (tramLan >= 0)
+        QCOMPARE(q.value(1).toLongLong(), donGia * tramLan * (100 + tien.vat) / 10000);
+    QCOMPARE(dau(l, QStringLiteral("TONG_TIEN"), id).toLongLong(), l.tong(d.get()));
 }
 
 // A server of its own, which a test stops and starts.

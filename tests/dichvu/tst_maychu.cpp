@@ -16,6 +16,7 @@
 #include "dv_phieusc.h"
 #include "dv_phieuxuat.h"
 #include "dv_phieunhap.h"
+#include "dv_phieunhapthongthuong.h"
 #include "dv_tonkho.h"
 #include "dv_vtpt.h"
 #include "formnhanvien.h"
@@ -32,6 +33,7 @@
 #include "mainwindow.h"
 #include "mohinhsql.h"
 #include "basefind.h"
+#include "mohinhketnoi.h"
 #include "phknhapxuatmodel.h"
 #include "pkhdnthongthuong.h"
 #include "quanlykhomaintl.h"
@@ -50,6 +52,10 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QDateEdit>
+#include <QDoubleSpinBox>
+#include <QSqlError>
+#include <QSqlRecord>
+#include <QSqlIndex>
 #include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLabel>
@@ -65,6 +71,7 @@
 #include <QSqlRecord>
 #include <QPushButton>
 #include <QSqlTableModel>
+#include <QVBoxLayout>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -343,8 +350,9 @@ QString chuDong(const QMap<QString, int> &dong)
     return t.join(QLatin1Char(' '));
 }
 
-// The rows each grid of a form shows, and the entry of each combo box, by object name and place.
-QMap<QString, int> dongCacLuoi(QWidget *f)
+// The rows each grid of a form shows, and the entry of each combo box, by object name and place;
+// without sql, only those over no SQL model.
+QMap<QString, int> dongCacLuoi(QWidget *f, bool sql = true)
 {
     QMap<QString, int> ra;
     int i = 0;
@@ -352,12 +360,17 @@ QMap<QString, int> dongCacLuoi(QWidget *f)
         if (qobject_cast<QHeaderView *>(v) || !v->model() || v->window() != f->window()
             || (!qobject_cast<QTableView *>(v) && !qobject_cast<QTreeView *>(v)))
             continue;
-        ra.insert(QStringLiteral("%1#%2").arg(v->objectName()).arg(i++), v->model()->rowCount());
+        if (sql || !moHinhSql(v->model()))
+            ra.insert(QStringLiteral("%1#%2").arg(v->objectName()).arg(i), v->model()->rowCount());
+        ++i;
     }
     // The entry each combo box of the form shows.
     for (QComboBox *c : f->findChildren<QComboBox *>())
-        if (c->window() == f->window() && c->count() > 0)
-            ra.insert(QStringLiteral("%1#%2:%3").arg(c->objectName()).arg(i++).arg(c->currentText()), c->currentIndex());
+        if (c->window() == f->window() && c->count() > 0) {
+            if (sql || !moHinhSql(c->model()))
+                ra.insert(QStringLiteral("%1#%2:%3").arg(c->objectName()).arg(i).arg(c->currentText()), c->currentIndex());
+            ++i;
+        }
     return ra;
 }
 
@@ -617,6 +630,133 @@ PhieuKhoMoi taoPhieuKhoQuaHoSo(QWidget *hoSo, const QString &ma, const QString &
     return kq;
 }
 
+// The banks of the tests below: none but the codes given, each named "Thu " and its letter.
+void datNganHang(const QStringList &ma)
+{
+    chay(QStringLiteral("DELETE FROM DANH_MUC_NGAN_HANG WHERE TEN_NGAN_HANG LIKE 'Thu %'"));
+    for (const QString &m : ma)
+        chay(QStringLiteral("INSERT INTO DANH_MUC_NGAN_HANG (DANHMUCNGANHANGID, TEN_NGAN_HANG) VALUES (?, ?)"),
+             {QStringLiteral("nh-") + m, QStringLiteral("Thu ") + m});
+}
+
+// Another user's statement, then the program's connection killed and opened again as the next
+// read of any window does; the models moved over are read again from the event loop.
+bool khacGhiRoiMoLai(const QStringList &sql, QSqlQueryModel *m)
+{
+    {
+        QSqlDatabase khac = CsdlThu::hienTai()->ketNoiKhac(QStringLiteral("khac"));
+        QSqlQuery q(khac);
+        for (const QString &l : sql)
+            if (!q.exec(l))
+                return false;
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("khac"));
+    if (!ketThucKetNoi() || !config_sqlconnect::kiemTraKetNoi(QSqlDatabase::database()))
+        return false;
+    return QTest::qWaitFor([m] { return !MoHinhKetNoi::laBanSao(m); }, 5000);
+}
+
+
+// Another user's work on connection db while the program's is closed: in each main table a
+// row that comes before the ones chosen, and a document stored in the registers.
+bool ghiNguoiKhac(QSqlDatabase db, QString *loi)
+{
+    // Keys of their own at each call.
+    static int lan = 0;
+    const QString n = QString::number(++lan);
+    const int ky = Common::kyHienTai;
+    const QString nv = QStringLiteral("0MOI") + n;
+    const QStringList lenh{
+        QStringLiteral("INSERT INTO PHIEU_SUA_CHUA (PHIEUSUACHUAID, SOPHIEUID, KHID, TEN_KH, BIEN_SO, HOAN_TAT, TONG_TIEN, "
+                       "NGAY_GIO_NHAN) VALUES (UUID(), 'SC.99999%1', 'KH000501', 'Khách mới', '51C-999.9%1', false, 1000000, NOW())"),
+        QStringLiteral("INSERT INTO PHIEU_BAN_VT (PHIEUBANVTID, SOPHIEUID, KHID, TEN_KH, BIEN_SO, HOAN_TAT, TONG_TIEN, NGAY_BAO_GIA) "
+                       "VALUES (UUID(), 'PB.99999%1', 'KH000501', 'Khách mới', '51C-999.9%1', false, 500000, NOW())"),
+        QStringLiteral("INSERT INTO KHACH_HANG (KHID, TEN, USERNAME, NGAY_TIEP_XUC_GAN_NHAT) VALUES ('KH99999%1', 'A Khách mới %1', "
+                       "'tatca', NOW())"),
+        QStringLiteral("INSERT INTO DANH_MUC_NGAN_HANG (DANHMUCNGANHANGID, TEN_NGAN_HANG) VALUES ('0nh%1', 'A Ngân hàng mới %1')"),
+        QStringLiteral("INSERT INTO PHONG_BAN (PHONGBANID, TEN_PHONG_BAN) VALUES (-%1, 'A Phòng mới %1')"),
+        QStringLiteral("INSERT INTO DC_DANH_MUC_VTPT (VTPTID, TEN_VTPT, TEN_DVT) VALUES ('0MOI-%1', 'A Phụ tùng mới %1', 'Cái')"),
+        QStringLiteral("INSERT INTO NHAN_VIEN (NHANVIENID, HO_VA_TEN, PHONGBANID) VALUES ('%2', 'A Nhân viên mới %1', -%1)"),
+        QStringLiteral("INSERT INTO TAM_UNG (NHANVIENID, KYID, NGAY_TAM_UNG, NOI_DUNG, SO_TIEN, LA_DOT_1) VALUES "
+                       "('%2', %3, CURDATE(), 'Tạm ứng mới', 300000, 0)"),
+        QStringLiteral("INSERT INTO THUONG (NHANVIENID, KYID, GHI_CHU, SO_TIEN) VALUES ('%2', %3, 'Thưởng mới', 200000)"),
+        QStringLiteral("INSERT INTO THUONG_LE (NHANVIENID, KYID, SO_TIEN, TIEN_MAT, NOI_DUNG) VALUES ('%2', %3, 100000, 1, 'Lễ mới')"),
+    };
+    QSqlQuery q(db);
+    for (const QString &l : lenh) {
+        const QString sql = QString(l).replace(QLatin1String("%1"), n).replace(QLatin1String("%2"), nv)
+                                .replace(QLatin1String("%3"), QString::number(ky));
+        if (!q.exec(sql)) {
+            *loi = q.lastError().text() + QStringLiteral(" | ") + sql;
+            return false;
+        }
+    }
+    return true;
+}
+
+// The last row of each grid of a form chosen by a click, so that any row another user adds
+// comes before it.
+void chonDongCuoi(QWidget *f, QStringList *thongBao)
+{
+    DialogResponder r;
+    traLoiHet(&r, thongBao);
+    for (QAbstractItemView *v : f->findChildren<QAbstractItemView *>()) {
+        if (qobject_cast<QHeaderView *>(v) || !v->isVisible() || v->window() != f->window() || !moHinhSql(v->model())
+            || (!qobject_cast<QTableView *>(v) && !qobject_cast<QTreeView *>(v)) || v->model()->rowCount() < 2)
+            continue;
+        QAbstractItemModel *vm = v->model();
+        int cot = 0;
+        while (cot < vm->columnCount() - 1
+               && ((qobject_cast<QTableView *>(v) && static_cast<QTableView *>(v)->isColumnHidden(cot))
+                   || (qobject_cast<QTreeView *>(v) && static_cast<QTreeView *>(v)->isColumnHidden(cot))))
+            ++cot;
+        const QModelIndex i = vm->index(vm->rowCount() - 1, cot);
+        v->scrollTo(i);
+        QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->visualRect(i).center());
+        QTest::qWait(5);
+    }
+}
+
+// The figures of a form's read-only number boxes.
+QMap<QString, double> tongCua(QWidget *f)
+{
+    QMap<QString, double> ra;
+    int i = 0;
+    for (QDoubleSpinBox *b : f->findChildren<QDoubleSpinBox *>())
+        if (b->window() == f->window() && b->isReadOnly())
+            ra.insert(QStringLiteral("%1#%2").arg(b->objectName()).arg(i++), b->value());
+    return ra;
+}
+
+// True when some column of a grid of the form adds up to t, over its rows or over the rows
+// of distinct first columns (a document's total shown on each of its lines).
+bool laTongCot(QWidget *f, double t)
+{
+    for (const LuaChon &l : luaChonCua(f)) {
+        if (!l.v)
+            continue;
+        QString loi;
+        const QStringList dong = dongSql(l.m, QSqlDatabase::database(QStringLiteral("doc-khac")), &loi);
+        const int soCot = l.m->QSqlQueryModel::record().count();
+        for (int c = 0; c < soCot; ++c) {
+            double tong = 0, rieng = 0;
+            QSet<QString> da;
+            for (const QString &d : dong) {
+                const QStringList o = d.split(QLatin1Char('|'));
+                const double x = o.value(c).toDouble();
+                tong += x;
+                if (!da.contains(o.value(0))) {
+                    da.insert(o.value(0));
+                    rieng += x;
+                }
+            }
+            if (qAbs(tong - t) < 0.5 || qAbs(rieng - t) < 0.5)
+                return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 class tst_maychu : public QObject
@@ -654,6 +794,11 @@ private slots:
     void danhMucQuaKhoiDongLai();
     void moHinhChiCoMa_data();
     void moHinhChiCoMa();
+    void luaChonTheoKhoa_data();
+    void luaChonTheoKhoa();
+    void tenDatHaiLan();
+    void tongPhieuKhoSauMoLai_data();
+    void tongPhieuKhoSauMoLai();
 };
 
 void tst_maychu::initTestCase()
@@ -670,8 +815,12 @@ void tst_maychu::initTestCase()
 void tst_maychu::cleanup()
 {
     mayChuRieng()->tiepTuc();
-    if (mayChuRieng()->cong() && QTest::currentTestFailed())
+    if (mayChuRieng()->cong() && QTest::currentTestFailed()) {
         mayChuRieng()->chay();
+        // The next test starts on a connection that answers.
+        config_sqlconnect::datThoiHan(0, 0);
+        config_sqlconnect::kiemTraKetNoi(QSqlDatabase::database());
+    }
 }
 
 void tst_maychu::khoiDongLai_data()
@@ -900,6 +1049,23 @@ void tst_maychu::deMoQuaKhoiDongLai()
 {
     QFETCH(QString, cuaSo);
     QVERIFY(dangNhapTatCa());
+    // A period of the demo's payroll, as the login sets it; the next tests keep theirs.
+    struct GiuKy
+    {
+        int nam = Common::NAM_HIEN_TAI, ky = Common::kyHienTai, thang = Common::kyHienTai_thang,
+            namKy = Common::kyHienTai_nam;
+        ~GiuKy()
+        {
+            Common::NAM_HIEN_TAI = nam;
+            Common::kyHienTai = ky;
+            Common::kyHienTai_thang = thang;
+            Common::kyHienTai_nam = namKy;
+        }
+    } giuKy;
+    Common::NAM_HIEN_TAI = 2026;
+    Common::kyHienTai = 202610;
+    Common::kyHienTai_thang = 10;
+    Common::kyHienTai_nam = 2026;
 
     std::unique_ptr<QMainWindow> w = taoCuaSoChinh(cuaSo);
     w->resize(1280, 800);
@@ -934,9 +1100,25 @@ void tst_maychu::deMoQuaKhoiDongLai()
 
     QStringList loi;
     TiepTucKhiRa tiep;
+    QSqlDatabase docKhac = CsdlThu::hienTai()->ketNoiKhac(QStringLiteral("doc-khac"));
+    QVERIFY(docKhac.isOpen());
+    int daDoi = 0, daDoiTong = 0, soTong = 0;
     for (int lan = 1; lan <= 2; ++lan) {
-        mayChuRieng()->giet();
+        // The last row of each list chosen; what each list and box has chosen, and the totals.
         QStringList tb;
+        QHash<QWidget *, QList<LuaChon>> chonTruoc;
+        QHash<QWidget *, QMap<QString, double>> tongTruoc;
+        for (const QPointer<QWidget> &f : qAsConst(mo))
+            if (f) {
+                chonDongCuoi(f, &tb);
+                dongDau.insert(f, dongCacLuoi(f, false));
+            }
+        for (const QPointer<QWidget> &f : qAsConst(mo))
+            if (f) {
+                chonTruoc.insert(f, luaChonCua(f));
+                tongTruoc.insert(f, tongCua(f));
+            }
+        mayChuRieng()->giet();
         moKhac(&tb);
         for (const QPointer<QWidget> &f : qAsConst(mo))
             if (f)
@@ -945,18 +1127,45 @@ void tst_maychu::deMoQuaKhoiDongLai()
             if (!t.contains(QStringLiteral("kết nối")) && !t.contains(QStringLiteral("không trả lời")))
                 loi << QStringLiteral("outage %1, stopped: %2").arg(lan).arg(t);
         QVERIFY(mayChuRieng()->chay());
+        // Another user writes before the program's connection is opened again.
+        QVERIFY(config_sqlconnect::kiemTraKetNoi(docKhac));
+        QString loiGhi;
+        QVERIFY2(ghiNguoiKhac(docKhac, &loiGhi), qPrintable(loiGhi));
         tb.clear();
         moKhac(&tb);
         // As any other window's first read does, whatever that list read.
         QVERIFY(config_sqlconnect::kiemTraKetNoi(QSqlDatabase::database()));
-        QTest::qWait(50);
+        auto banSao = [&] {
+            QStringList ra;
+            for (const QPointer<QWidget> &f : qAsConst(mo))
+                for (const LuaChon &l : f ? luaChonCua(f) : QList<LuaChon>())
+                    if (MoHinhKetNoi::laBanSao(l.m))
+                        ra << ten.value(f) + QLatin1Char(' ') + l.m->query().lastQuery().left(100);
+            return ra;
+        };
+        if (!QTest::qWaitFor([&] { return banSao().isEmpty(); }, 10000))
+            for (const QString &b : banSao())
+                loi << QStringLiteral("outage %1, still a copy: %2").arg(lan).arg(b);
         for (const QPointer<QWidget> &f : qAsConst(mo)) {
             if (!f) {
                 loi << QStringLiteral("outage %1: a form closed").arg(lan);
                 continue;
             }
+            const QString tenF = QStringLiteral("outage %1, %2").arg(lan).arg(ten.value(f));
+            // Each list shows what its statement gives now, each choice on its row.
+            for (const QString &l : kiemTraSauMoLai(f, chonTruoc.value(f), docKhac, &daDoi))
+                loi << tenF + QStringLiteral(": ") + l;
+            // Each total what its list's rows add up to on the server.
+            const QMap<QString, double> tong = tongCua(f);
+            for (auto it = tong.cbegin(); it != tong.cend(); ++it) {
+                ++soTong;
+                if (it.value() != tongTruoc.value(f).value(it.key()))
+                    ++daDoiTong;
+                if (!laTongCot(f, it.value()))
+                    loi << tenF + QStringLiteral(": total %1 = %2 is no column's sum").arg(it.key()).arg(it.value(), 0, 'f', 0);
+            }
             dungForm(f, &tb);
-            const QMap<QString, int> dong = dongCacLuoi(f);
+            const QMap<QString, int> dong = dongCacLuoi(f, false);
             if (dong != dongDau.value(f))
                 loi << QStringLiteral("outage %1, %2: rows %3, before %4")
                            .arg(lan)
@@ -965,6 +1174,10 @@ void tst_maychu::deMoQuaKhoiDongLai()
         for (const QString &t : qAsConst(tb))
             loi << QStringLiteral("outage %1, started: %2").arg(lan).arg(t);
     }
+    qInfo() << cuaSo << "choices moved" << daDoi << "totals" << soTong << "changed" << daDoiTong;
+    docKhac.close();
+    // The other user's rows came before some choices.
+    QVERIFY(daDoi > 0);
     for (const QPointer<QWidget> &f : qAsConst(mo))
         if (f) {
             if (auto *k = qobject_cast<QMdiSubWindow *>(f->parentWidget()))
@@ -1795,6 +2008,158 @@ void tst_maychu::moHinhChiCoMa()
     QCOMPARE(m->index(300, 0).data().toString(), tienTo + QStringLiteral("999"));
     if (t)
         luu(1, 2000);
+}
+
+void tst_maychu::luaChonTheoKhoa_data()
+{
+    QTest::addColumn<bool>("bang");    // a table model with its primary key, or a statement's rows
+    QTest::addColumn<bool>("soThuTu"); // the statement numbers its rows first
+    QTest::newRow("table model") << true << false;
+    QTest::newRow("query model") << false << false;
+    QTest::newRow("numbered rows") << false << true;
+}
+
+// A bank chosen in a combo box and in a list sorted by name stays chosen where another user's
+// new banks moved it (its number too, when the statement numbers its rows), without a signal;
+// once another user deleted it, the choice is cleared and the signals say so.
+void tst_maychu::luaChonTheoKhoa()
+{
+    QFETCH(bool, bang);
+    QFETCH(bool, soThuTu);
+    datNganHang({"B", "C", "E", "G"});
+    std::unique_ptr<QSqlQueryModel> m;
+    if (bang) {
+        auto *t = new QSqlTableModel(nullptr, QSqlDatabase::database());
+        t->setTable(QStringLiteral("DANH_MUC_NGAN_HANG"));
+        t->setFilter(QStringLiteral("TEN_NGAN_HANG LIKE 'Thu %'"));
+        t->setSort(t->fieldIndex(QStringLiteral("TEN_NGAN_HANG")), Qt::AscendingOrder);
+        QVERIFY(t->select());
+        m.reset(t);
+    } else {
+        m.reset(new QSqlQueryModel);
+        m->setQuery(QStringLiteral("SELECT %1DANHMUCNGANHANGID, TEN_NGAN_HANG FROM DANH_MUC_NGAN_HANG "
+                                   "WHERE TEN_NGAN_HANG LIKE 'Thu %' ORDER BY TEN_NGAN_HANG")
+                        .arg(soThuTu ? QStringLiteral("ROW_NUMBER() OVER (ORDER BY TEN_NGAN_HANG), ") : QString()));
+    }
+    QCOMPARE(m->rowCount(), 4);
+    const int cot = soThuTu ? 2 : 1;
+    QWidget w;
+    auto *hop = new QComboBox(&w);
+    hop->setModel(m.get());
+    hop->setModelColumn(cot);
+    auto *v = new QTableView(&w);
+    v->setModel(m.get());
+    v->setSelectionBehavior(QAbstractItemView::SelectRows);
+    auto *l = new QVBoxLayout(&w);
+    l->addWidget(hop);
+    l->addWidget(v);
+    w.resize(400, 400);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    // "Thu E" chosen by the user in both.
+    hop->showPopup();
+    QAbstractItemView *popup = hop->view();
+    QTest::mouseClick(popup->viewport(), Qt::LeftButton, {}, popup->visualRect(popup->model()->index(2, cot)).center());
+    QTRY_COMPARE(hop->currentText(), QStringLiteral("Thu E"));
+    QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->visualRect(m->index(2, cot)).center());
+    QCOMPARE(v->currentIndex().row(), 2);
+    QSignalSpy doiHop(hop, QOverload<int>::of(&QComboBox::currentIndexChanged));
+    QSignalSpy doiDong(v->selectionModel(), &QItemSelectionModel::currentRowChanged);
+    QSignalSpy doiChon(v->selectionModel(), &QItemSelectionModel::selectionChanged);
+
+    QVERIFY(khacGhiRoiMoLai({QStringLiteral("INSERT INTO DANH_MUC_NGAN_HANG (DANHMUCNGANHANGID, TEN_NGAN_HANG) "
+                                            "VALUES ('nh-A', 'Thu A'), ('nh-F', 'Thu F'), ('nh-A2', 'Thu A2')")},
+                            m.get()));
+    QCOMPARE(m->rowCount(), 7);
+    QCOMPARE(hop->currentIndex(), 4);
+    QCOMPARE(hop->currentText(), QStringLiteral("Thu E"));
+    QCOMPARE(v->currentIndex().row(), 4);
+    QCOMPARE(v->currentIndex().column(), cot);
+    QCOMPARE(v->currentIndex().data().toString(), QStringLiteral("Thu E"));
+    QCOMPARE(v->selectionModel()->selectedRows().size(), 1);
+    QCOMPARE(v->selectionModel()->selectedRows().first().row(), 4);
+    QCOMPARE(doiHop.count(), 0);
+    QCOMPARE(doiDong.count(), 0);
+    QCOMPARE(doiChon.count(), 0);
+
+    QVERIFY(khacGhiRoiMoLai({QStringLiteral("DELETE FROM DANH_MUC_NGAN_HANG WHERE DANHMUCNGANHANGID = 'nh-E'")}, m.get()));
+    QCOMPARE(m->rowCount(), 6);
+    QCOMPARE(hop->currentIndex(), -1);
+    QCOMPARE(doiHop.count(), 1);
+    QCOMPARE(doiHop.first().first().toInt(), -1);
+    QVERIFY(!v->currentIndex().isValid());
+    QCOMPARE(doiDong.count(), 1);
+    QVERIFY(!doiDong.first().first().toModelIndex().isValid());
+    QVERIFY(v->selectionModel()->selectedRows().isEmpty());
+    QCOMPARE(doiChon.count(), 1);
+}
+
+// A statement with a named place used twice is read again with both places bound.
+void tst_maychu::tenDatHaiLan()
+{
+    datNganHang({"1", "2", "3", "4"});
+    QVERIFY(chay(QStringLiteral("UPDATE DANH_MUC_NGAN_HANG SET DIA_CHI = 'Thu 2' WHERE DANHMUCNGANHANGID = 'nh-2'")));
+    QSqlQuery q;
+    QVERIFY(q.prepare(QStringLiteral("SELECT DANHMUCNGANHANGID FROM DANH_MUC_NGAN_HANG WHERE TEN_NGAN_HANG = :x "
+                                     "OR DIA_CHI = :x OR DANHMUCNGANHANGID = :y ORDER BY 1")));
+    q.bindValue(QStringLiteral(":x"), QStringLiteral("Thu 2"));
+    q.bindValue(QStringLiteral(":y"), QStringLiteral("nh-4"));
+    QVERIFY(chay(QStringLiteral("UPDATE DANH_MUC_NGAN_HANG SET TEN_NGAN_HANG = 'Thu 2' WHERE DANHMUCNGANHANGID = 'nh-1'")));
+    QVERIFY(q.exec());
+    QSqlQueryModel m;
+    m.setQuery(q);
+    QTableView v;
+    v.setModel(&m);
+    v.show();
+    QCOMPARE(cotCuaMoHinh(&m, 0), QStringList({"nh-1", "nh-2", "nh-4"}));
+    QVERIFY(khacGhiRoiMoLai({QStringLiteral("UPDATE DANH_MUC_NGAN_HANG SET DIA_CHI = 'Thu 2' WHERE DANHMUCNGANHANGID = 'nh-3'")}, &m));
+    QCOMPARE(cotCuaMoHinh(&m, 0), QStringList({"nh-1", "nh-2", "nh-3", "nh-4"}));
+}
+
+void tst_maychu::tongPhieuKhoSauMoLai_data()
+{
+    QTest::addColumn<QString>("so");
+    QTest::addColumn<int>("loai");   // 0 issue slip, 1 receipt of a request, 2 receipt of the register
+    QTest::newRow("issue slip") << "PX.000003" << 0;
+    QTest::newRow("receipt") << "PN.000001" << 1;
+    QTest::newRow("registered receipt") << "PN.000001" << 2;
+}
+
+// A stored slip left open while another user changes a line's amount and the program's
+// connection is killed: once its lines are read again, the total beside them is theirs.
+void tst_maychu::tongPhieuKhoSauMoLai()
+{
+    QFETCH(QString, so);
+    QFETCH(int, loai);
+    QVERIFY(dangNhapVoiQuyen(QStringLiteral("tatca"), tatCaMaQuyen(), QStringLiteral("Quản Trị Viên")));
+    Common::thamSo.khoHienTai.set(QStringLiteral("1"));
+    const QString id = giaTri(QStringLiteral("SELECT PHIEUNXID FROM PHK_NHAP_XUAT WHERE SOPHIEUID = ?"), {so}).toString();
+    QVERIFY(!id.isEmpty());
+    std::unique_ptr<QWidget> f;
+    if (loai == 0)
+        f.reset(new DV_PhieuXuat(id));
+    else if (loai == 1)
+        f.reset(new DV_PhieuNhapThongThuong(id));
+    else
+        f.reset(new DV_PhieuNhap(id));
+    f->show();
+    auto *tong = tim<QDoubleSpinBox>(f.get(), QStringLiteral("doubleSpinBoxTong"));
+    auto tongLuu = [&id] {
+        return giaTri(QStringLiteral("SELECT ROUND(SUM(THANH_TIEN)) FROM PHK_NHAP_XUAT_CHI_TIET WHERE PHIEUNXID = ?"), {id})
+            .toDouble();
+    };
+    QCOMPARE(qRound64(tong->value()), qRound64(tongLuu()));
+    auto *nang = f->findChild<QAdvancedTableView *>(QStringLiteral("tableView"));
+    QTableView *luoi = nang ? nang->view() : f->findChild<QTableView *>(QStringLiteral("tableView"));
+    QVERIFY(luoi);
+    QSqlQueryModel *m = moHinhSql(luoi->model());
+    QVERIFY(m);
+    // As a save of the slip elsewhere: a line and the slip's total.
+    QVERIFY(khacGhiRoiMoLai({QStringLiteral("UPDATE PHK_NHAP_XUAT_CHI_TIET SET THANH_TIEN = THANH_TIEN + 1000000 "
+                                            "WHERE PHIEUNXID = '%1' ORDER BY PHKNXCTID LIMIT 1").arg(id),
+                             QStringLiteral("UPDATE PHK_NHAP_XUAT SET TONG_TIEN = TONG_TIEN + 1000000 WHERE PHIEUNXID = '%1'").arg(id)},
+                            m));
+    QCOMPARE(qRound64(tong->value()), qRound64(tongLuu()));
 }
 
 int main(int argc, char *argv[])

@@ -239,6 +239,7 @@ private slots:
     void taoTuDanhSachKhachHang();
     void soKhongLayDuoc_data();
     void soKhongLayDuoc();
+    void xeKhongLayDuocKhoa();
 };
 
 void tst_formbaogia::initTestCase()
@@ -1007,6 +1008,57 @@ void tst_formbaogia::soKhongLayDuoc()
     else
         QCOMPARE(giaTri(QStringLiteral("SELECT GROUP_CONCAT(BAOGIAID) FROM %1").arg(bangDong.at(1))).toString(), so);
     dongKhongLuu(d.get());
+}
+
+// A vehicle picked with "Thêm xe" into a numbered proposal while the line keys cannot be drawn:
+// the picker says so, and once the numbering works the save draws the line's key and stores it.
+void tst_formbaogia::xeKhongLayDuocKhoa()
+{
+    BangBaoGia nguon(QStringLiteral("BG900002"));
+    nguon.KHID.set(QStringLiteral("KHT001"));
+    themDong(&nguon, QStringLiteral("QL350"), QStringLiteral("No Rear Body"), 1);
+    KD_HDDNGB d(QStringLiteral("KHT001"), &nguon, nullptr);
+    d.show();
+    const auto capNhat = [&d] {
+        DialogResponder r;
+        bam(&d, QStringLiteral("pushButton_capNhat"));
+        r.waitFor(1);
+        return r.last();
+    };
+    QCOMPARE(capNhat().title, QStringLiteral("Hoàn thành tiến trình"));
+    const QString so = chu(&d, "lineEditSoHD");
+    QVERIFY(!so.isEmpty());
+
+    QVERIFY(chay(QStringLiteral("DROP TRIGGER IF EXISTS TR_SO_XE")));
+    QVERIFY(chay(QStringLiteral("CREATE TRIGGER TR_SO_XE BEFORE INSERT ON BO_DEM_SO FOR EACH ROW BEGIN "
+                                "IF NEW.TEN_BANG = '#CHI_TIET_XE' THEN SIGNAL SQLSTATE '45000' SET MESSAGE_TEXT = "
+                                "'danh so xe bi khoa'; END IF; END")));
+    const auto moKhoa = qScopeGuard([] { chay(QStringLiteral("DROP TRIGGER IF EXISTS TR_SO_XE")); });
+    {
+        DialogResponder r;
+        r.thenPress(QMessageBox::Ok);   // the picker's warning
+        r.then([](QWidget *w) {
+            chonO(w, "comboBoxLoaiXe", QStringLiteral("Xe tải nhẹ"));
+            chonO(w, "comboBoxMauSon", QStringLiteral("Trắng"));
+            chonO(w, "comboBoxModel", QStringLiteral("QL190"));
+            chonO(w, "comboBoxLoaiThung", QStringLiteral("Xe cơ sở (không thùng)"));
+            bam(w, QStringLiteral("pushButton_them"));
+        });
+        QVERIFY(bam(&d, QStringLiteral("toolButton")));
+        QVERIFY(r.waitFor(2));
+        QCOMPARE(r.seen.first().title, QStringLiteral("Không lấy được số"));
+        QVERIFY2(r.seen.first().text.contains(QStringLiteral("danh so xe bi khoa")), qPrintable(r.seen.first().text));
+        QCOMPARE(r.seen.at(1).className, QStringLiteral("KD_HDDNGBChonXe"));
+    }
+    QCOMPARE(tim<QTableView>(&d, QStringLiteral("tableViewChiTietHang"))->model()->rowCount(), 2);
+
+    QVERIFY(chay(QStringLiteral("DROP TRIGGER TR_SO_XE")));
+    const DialogResponder::Seen luu = capNhat();
+    QVERIFY2(luu.title == QStringLiteral("Hoàn thành tiến trình"), qPrintable(luu.title + QLatin1Char(' ') + luu.text));
+    QCOMPARE(dong(QStringLiteral("SELECT MODELXEID, IDCHITIETXE LIKE CONCAT(DENGHIGIABANID, '-%') FROM HD_DNGB_CHI_TIET "
+                                 "WHERE DENGHIGIABANID = ? ORDER BY MODELXEID"), {so}),
+             (QStringList{QStringLiteral("QL190|1"), QStringLiteral("QL350|1")}));
+    dongKhongLuu(&d);
 }
 
 QELVO_TEST_MAIN(tst_formbaogia)

@@ -112,6 +112,8 @@ private slots:
     void thoiGianToiDa();
     void nguonQuaLon_data();
     void nguonQuaLon();
+    void nguonDongRong_data();
+    void nguonDongRong();
     void hamGhiBiChan();
     void phanTrang();
     void gianDayXuong();
@@ -388,6 +390,48 @@ void TstReport::nguonQuaLon()
     QVERIFY2(e.lastError().contains(QStringLiteral("Nguồn dữ liệu \"n\" ") + loi), qPrintable(e.lastError()));
     // The session is as it was.
     QCOMPARE(giaTri(QStringLiteral("SELECT @@sql_select_limit")).toULongLong(), 18446744073709551615ULL);
+}
+
+// A source of a few very wide rows stops with its message before its rows reach the program:
+// the process's peak stays far below what the rows would take.
+void TstReport::nguonDongRong_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::newRow("100 dòng 10 triệu ký tự") << QStringLiteral("SELECT REPEAT('w', 10000000) AS A FROM seq_1_to_100");
+    QTest::newRow("90.000 dòng 12.000 ký tự") << QStringLiteral("SELECT seq AS SO, REPEAT('w', 12000) AS A FROM seq_1_to_90000");
+}
+
+static qint64 dinhBoNhoKb()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("VmHWM:\\s+(\\d+)")).match(QString::fromLatin1(f.readAll()));
+    return m.hasMatch() ? m.captured(1).toLongLong() : -1;
+}
+
+void TstReport::nguonDongRong()
+{
+    QFETCH(QString, sql);
+    ReportEngine e;
+    QVERIFY(e.loadFromString(mau(nguon(QStringLiteral("n"), sql),
+                                 QStringLiteral("<band type=\"summary\" height=\"8\">"
+                                                "<text x=\"0\" y=\"1\" width=\"100\" height=\"6\">Cộng $S{COUNT(n)} dòng</text>"
+                                                "</band>"))));
+    // The peak from here on: writing 5 to clear_refs resets it to what the process holds now.
+    {
+        QFile xoa(QStringLiteral("/proc/self/clear_refs"));
+        QVERIFY(xoa.open(QIODevice::WriteOnly) && xoa.write("5") == 1);
+    }
+    const qint64 dau = dinhBoNhoKb();
+    QElapsedTimer dong;
+    dong.start();
+    QVERIFY(!e.previewReport(8));
+    QVERIFY2(dong.elapsed() < 30000, qPrintable(QString::number(dong.elapsed())));
+    QVERIFY2(e.lastError().contains(QStringLiteral("Nguồn dữ liệu \"n\" trả về hơn 128 MB dữ liệu")),
+             qPrintable(e.lastError()));
+    const qint64 dinh = dinhBoNhoKb();
+    QVERIFY2(dau > 0 && dinh < 300 * 1024, qPrintable(QStringLiteral("%1 kB, %2 kB at the start").arg(dinh).arg(dau)));
 }
 
 void TstReport::khongLotGhiTep_data()

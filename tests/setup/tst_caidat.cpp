@@ -5,6 +5,7 @@
 #include "config_sqlconnect.h"
 #include "constants.h"
 #include "taikhoan.h"
+#include "xlsxdocument.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -29,6 +30,8 @@ private slots:
     void duLieuMau();
     void khoiTaoMayChuHong_data();
     void khoiTaoMayChuHong();
+    void nhapTonKhoSoChu_data();
+    void nhapTonKhoSoChu();
 };
 
 namespace {
@@ -363,8 +366,6 @@ void TstCaiDat::duLieuMau()
     QCOMPARE(sai, QString());
 }
 
-QELVO_TEST_MAIN(TstCaiDat)
-#include "tst_caidat.moc"
 
 // scripts/db.sh over a server that cannot be set up or used (stand-ins for the server's programs
 // first on PATH): a failed install leaves no system tables, so the next init starts over and
@@ -447,3 +448,74 @@ void TstCaiDat::khoiTaoMayChuHong()
     QVERIFY(!QFileInfo::exists(tam.filePath(QStringLiteral("s.sock"))));
     QVERIFY(!QFileInfo::exists(data + QStringLiteral("/mariadbd.socket")));
 }
+
+void TstCaiDat::nhapTonKhoSoChu_data()
+{
+    // Cells E (quantity), G (dealer price), H (sale price), J (stock value) of one row; then
+    // the row stored "SL_TON_HT|DON_GIA_DL|DON_GIA_BAN|TONG_TIEN", or what the tool says.
+    QTest::addColumn<QVariantList>("o");
+    QTest::addColumn<QString>("ketQua");
+    const QVariant n;
+    QTest::newRow("gia viet nghin") << QVariantList{4, "150.000", "185.000", n} << "4|150000|185000|600000";
+    QTest::newRow("gia viet phay nghin") << QVariantList{4, "150,000", "1,185,000", n} << "4|150000|1185000|600000";
+    QTest::newRow("gia co phan le") << QVariantList{2, "150000,5", "185000.5", n} << "2|150000.5|185000.5|300001";
+    QTest::newRow("gia nghin va le") << QVariantList{2, "1.500.000,5", n, n} << "2|1500000.5|0|3000001";
+    QTest::newRow("so luong le") << QVariantList{"1,5", 1000, n, n} << "1.5|1000|0|1500";
+    QTest::newRow("so luong nhieu nhom") << QVariantList{"1.300.000", 1, n, n} << "1300000|1|0|1300000";
+    QTest::newRow("thanh tien viet nghin") << QVariantList{4, 150000, n, "600.000"} << "4|150000|0|600000";
+    QTest::newRow("so luong hai nghia cham")
+        << QVariantList{"1.300", 1000, n, n}
+        << "at sheet Sheet1, row 2: cột E (số lượng tồn): \"1.300\" đọc được hai cách, 1300 hoặc 1.3";
+    QTest::newRow("so luong hai nghia phay")
+        << QVariantList{"1,300", 1000, n, n}
+        << "at sheet Sheet1, row 2: cột E (số lượng tồn): \"1,300\" đọc được hai cách, 1300 hoặc 1,3";
+    QTest::newRow("so luong qua lon") << QVariantList{1e308, n, n, n}
+                                      << "at sheet Sheet1, row 2: cột E (số lượng tồn): 1e+308 quá lớn";
+    QTest::newRow("gia khong phai so") << QVariantList{1, "150.000đ", n, n}
+                                       << "at sheet Sheet1, row 2: cột G (giá nhập đại lý): \"150.000đ\" không phải là số";
+}
+
+// The setup tool's stock import reads numbers written as text as the salary imports do, and
+// refuses, naming sheet, row and column, text it cannot read for sure.
+void TstCaiDat::nhapTonKhoSoChu()
+{
+    QFETCH(QVariantList, o);
+    QFETCH(QString, ketQua);
+    QVERIFY(chay("DELETE FROM TON_KHO"));
+    QVERIFY(chay("DELETE FROM DC_DANH_MUC_VTPT WHERE VTPTID = 'LOC-CHU'"));
+    QTemporaryDir dir;
+    const QString tep = dir.filePath("ton.xlsx");
+    {
+        QXlsx::Document doc;
+        const QVariantList dong{"LOC-CHU", "Lọc dầu", "Cái", "K01", o.at(0), QVariant(), o.at(1), o.at(2), QVariant(), o.at(3)};
+        for (int c = 0; c < dong.size(); ++c) {
+            doc.write(1, c + 1, QStringLiteral("Cột %1").arg(c + 1));
+            if (!dong.at(c).isNull())
+                doc.write(2, c + 1, dong.at(c));
+        }
+        QVERIFY(doc.saveAs(tep));
+    }
+    const MayChu m = CsdlThu::hienTai()->mayChu();
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QELVO_DB_PASS", m.pass);
+    env.insert("QELVO_ADMIN_PASS", "Mk-nhap-ton-1");
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(QELVO_SETUP_TOOL),
+            {"--host", m.ip(), "--user", m.user, "--database", CsdlThu::hienTai()->ten(), "--import-stock", tep});
+    QVERIFY(p.waitForFinished(120000));
+    const QString ra = QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
+    const QString luu = giaTri("SELECT CONCAT_WS('|', t.SL_TON_HT, v.DON_GIA_DL, v.DON_GIA_BAN, t.TONG_TIEN) FROM TON_KHO t "
+                               "JOIN DC_DANH_MUC_VTPT v ON v.VTPTID = t.VTPTID WHERE t.VTPTID = 'LOC-CHU'")
+                            .toString();
+    if (ketQua.startsWith("at sheet")) {
+        QVERIFY2(p.exitCode() == 1 && ra.contains(ketQua) && ra.contains("nothing was changed"), qPrintable(ra));
+        QCOMPARE(luu, QString());
+    } else {
+        QVERIFY2(p.exitCode() == 0 && ra.contains("Imported 1 stock rows."), qPrintable(ra));
+        QCOMPARE(luu, ketQua);
+    }
+}
+
+QELVO_TEST_MAIN(TstCaiDat)
+#include "tst_caidat.moc"

@@ -15,6 +15,11 @@
 #include <QToolBox>
 #include <QTableView>
 #include <QSqlTableModel>
+#include <QSqlRecord>
+#include <QSqlIndex>
+#include <QComboBox>
+#include <QTreeView>
+#include <QSqlQueryModel>
 #include <QUuid>
 #include <QScreen>
 #include <algorithm>
@@ -23,6 +28,7 @@
 #include "caidatcsdl.h"
 #include "common.h"
 #include "config_sqlconnect.h"
+#include "mohinhketnoi.h"
 #include "taikhoan.h"
 
 #include <QDialog>
@@ -257,6 +263,216 @@ shutil.move(tam, tep)
         return false;
     }
     return true;
+}
+
+// The SQL model under a view's or combo box's model, through its proxies.
+QSqlQueryModel *moHinhSql(QAbstractItemModel *m)
+{
+    for (int i = 0; m && i < 16; ++i) {
+        if (auto *q = qobject_cast<QSqlQueryModel *>(m))
+            return q;
+        auto *p = qobject_cast<QAbstractProxyModel *>(m);
+        m = p ? p->sourceModel() : nullptr;
+    }
+    return nullptr;
+}
+
+QModelIndex xuongSql(QModelIndex i)
+{
+    while (auto *p = qobject_cast<const QAbstractProxyModel *>(i.model()))
+        i = p->mapToSource(i);
+    return i;
+}
+
+QString chuGiaTri(const QVariant &v)
+{
+    return v.isNull() ? QStringLiteral("<null>") : v.toString();
+}
+
+// A row as the server gives it: every column of the statement.
+QString dongMoHinh(QSqlQueryModel *m, int r)
+{
+    QStringList o;
+    for (int c = 0; c < m->QSqlQueryModel::record().count(); ++c)
+        o << chuGiaTri(m->QSqlQueryModel::data(m->index(r, c), Qt::EditRole));
+    return o.join(QLatin1Char('|'));
+}
+
+// What names a chosen row: its table's primary key, else all its values.
+QString khoaChon(QSqlQueryModel *m, int r)
+{
+    auto *t = qobject_cast<QSqlTableModel *>(m);
+    if (!t || t->tableName().isEmpty() || t->primaryKey().isEmpty())
+        return dongMoHinh(m, r);
+    QStringList o;
+    for (int i = 0; i < t->primaryKey().count(); ++i)
+        o << chuGiaTri(t->record(r).value(t->primaryKey().fieldName(i)));
+    return o.join(QLatin1Char('|'));
+}
+
+QStringList dongCua(QSqlQueryModel *m)
+{
+    for (int n = -1; m->canFetchMore() && m->rowCount() != n;) {
+        n = m->rowCount();
+        m->fetchMore();
+    }
+    QStringList ra;
+    for (int r = 0; r < m->rowCount(); ++r)
+        ra << dongMoHinh(m, r);
+    return ra;
+}
+
+QStringList dongSql(QSqlQueryModel *m, QSqlDatabase db, QString *loi)
+{
+    QSqlQuery q(db);
+    const QSqlQuery cua = m->query();
+    if (!q.prepare(cua.lastQuery())) {
+        *loi = q.lastError().text();
+        return {};
+    }
+    for (int i = 0; i < cua.boundValues().size(); ++i)
+        q.bindValue(i, cua.boundValue(i));
+    if (!q.exec()) {
+        *loi = q.lastError().text();
+        return {};
+    }
+    QStringList ra;
+    while (q.next()) {
+        QStringList o;
+        for (int c = 0; c < q.record().count(); ++c)
+            o << chuGiaTri(q.value(c));
+        ra << o.join(QLatin1Char('|'));
+    }
+    return ra;
+}
+
+QList<LuaChon> luaChonCua(QWidget *f)
+{
+    QList<LuaChon> ra;
+    for (QAbstractItemView *v : f->findChildren<QAbstractItemView *>()) {
+        if (qobject_cast<QHeaderView *>(v) || v->window() != f->window() || !v->selectionModel()
+            || (!qobject_cast<QTableView *>(v) && !qobject_cast<QTreeView *>(v)))
+            continue;
+        LuaChon l;
+        l.v = v;
+        l.m = moHinhSql(v->model());
+        if (!l.m)
+            continue;
+        const QModelIndex i = xuongSql(v->currentIndex());
+        l.hang = v->currentIndex().row();
+        if (i.isValid() && i.model() == l.m) {
+            l.khoa = khoaChon(l.m, i.row());
+            l.dong = dongMoHinh(l.m, i.row());
+        }
+        ra << l;
+    }
+    for (QComboBox *c : f->findChildren<QComboBox *>()) {
+        if (c->window() != f->window())
+            continue;
+        LuaChon l;
+        l.c = c;
+        l.m = moHinhSql(c->model());
+        if (!l.m)
+            continue;
+        l.hang = c->currentIndex();
+        const QModelIndex i = xuongSql(c->model()->index(l.hang, c->modelColumn(), c->rootModelIndex()));
+        if (i.isValid() && i.model() == l.m) {
+            l.khoa = khoaChon(l.m, i.row());
+            l.dong = dongMoHinh(l.m, i.row());
+        }
+        ra << l;
+    }
+    return ra;
+}
+
+// The one row with the values of dong in every column but those that number the rows 0, 1, 2 …
+// from some start; -1 when none or several.
+static int dongBoDem(QSqlQueryModel *m, const QString &dong)
+{
+    QVector<QStringList> cac;
+    for (const QString &d : dongCua(m))
+        cac << d.split(QLatin1Char('|'));
+    QSet<int> dem;
+    for (int c = 0; cac.size() > 1 && c < cac.first().size(); ++c) {
+        bool la = true;
+        const qlonglong dau = cac.first().value(c).toLongLong();
+        for (int r = 0; r < cac.size() && la; ++r) {
+            bool ok = false;
+            const qlonglong x = cac.at(r).value(c).toLongLong(&ok);
+            la = ok && x == dau + r;
+        }
+        if (la)
+            dem.insert(c);
+    }
+    if (dem.isEmpty())
+        return -1;
+    const QStringList cu = dong.split(QLatin1Char('|'));
+    int ra = -1;
+    for (int r = 0; r < cac.size(); ++r) {
+        bool giong = cac.at(r).size() == cu.size();
+        for (int c = 0; c < cu.size() && giong; ++c)
+            giong = dem.contains(c) || cac.at(r).at(c) == cu.at(c);
+        if (giong) {
+            if (ra >= 0)
+                return -1;
+            ra = r;
+        }
+    }
+    return ra;
+}
+
+QStringList kiemTraSauMoLai(QWidget *f, const QList<LuaChon> &truoc, QSqlDatabase db, int *daDoi)
+{
+    QStringList loi;
+    QSet<QSqlQueryModel *> da;
+    for (const LuaChon &l : luaChonCua(f)) {
+        auto *t = qobject_cast<QSqlTableModel *>(l.m);
+        if (da.contains(l.m) || (t && t->isDirty()))
+            continue;
+        da.insert(l.m);
+        QString loiDoc;
+        const QStringList sql = dongSql(l.m, db, &loiDoc);
+        if (!loiDoc.isEmpty())
+            loi << loiDoc;
+        else if (dongCua(l.m) != sql)
+            loi << QStringLiteral("%1 rows, the server has %2: %3")
+                       .arg(l.m->rowCount()).arg(sql.size()).arg(l.m->query().lastQuery().left(160));
+    }
+    for (const LuaChon &l : truoc) {
+        if (l.khoa.isEmpty() || (!l.v && !l.c))
+            continue;
+        int coDong = -1;
+        for (int r = 0; r < l.m->rowCount() && coDong < 0; ++r)
+            if (khoaChon(l.m, r) == l.khoa)
+                coDong = r;
+        if (coDong < 0 && l.khoa == l.dong)
+            coDong = dongBoDem(l.m, l.dong);
+        QModelIndex hien;
+        int hang;
+        if (l.v) {
+            hien = xuongSql(l.v->currentIndex());
+            hang = l.v->currentIndex().row();
+        } else {
+            hien = xuongSql(l.c->model()->index(l.c->currentIndex(), l.c->modelColumn(), l.c->rootModelIndex()));
+            hang = l.c->currentIndex();
+        }
+        const int nay = hien.isValid() && hien.model() == l.m ? hien.row() : -1;
+        if (nay != coDong)
+            loi << QStringLiteral("%1 chose row %2, the row chosen before is %3 (%4)")
+                       .arg(l.v ? l.v->objectName() : l.c->objectName())
+                       .arg(nay).arg(coDong).arg(l.khoa.left(80));
+        if (daDoi && coDong >= 0 && hang != l.hang)
+            ++*daDoi;
+    }
+    return loi;
+}
+
+bool conBanSao(QWidget *f)
+{
+    for (const LuaChon &l : luaChonCua(f))
+        if (MoHinhKetNoi::laBanSao(l.m))
+            return true;
+    return false;
 }
 
 QStringList cotCuaMoHinh(const QAbstractItemModel *m, int cot)
@@ -589,6 +805,21 @@ bool goVaoO(QAbstractItemView *view, const QModelIndex &cell, const QString &tex
     dong->selectAll();
     dong->setText(text);
     QTest::keyClick(dong, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    return true;
+}
+
+bool goTungPhim(QAbstractItemView *view, const QModelIndex &cell, const QString &text)
+{
+    view->setFocus();
+    view->setCurrentIndex(cell);
+    QTest::keyClick(view, Qt::Key_F2);
+    QWidget *editor = view->indexWidget(cell);
+    if (!editor)
+        return false;
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
     QCoreApplication::processEvents();
     return true;
 }

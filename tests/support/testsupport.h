@@ -25,6 +25,8 @@ class QMainWindow;
 class QTableView;
 
 class QSqlTableModel;
+class QSqlQueryModel;
+class QComboBox;
 
 namespace TestSupport {
 
@@ -101,6 +103,37 @@ bool doiChiSoChuoi(const QString &tep, const QString &phan, const QString &o, co
 // Replaces in the workbook part phan every match of the regular expression mau by thay (with
 // its \g<1> groups) written lap times over; false when nothing matches. Uses the system python.
 bool doiPhanSoTinh(const QString &tep, const QString &phan, const QString &mau, const QString &thay, int lap = 1);
+
+// The SQL model under a view's or combo box's model, through its proxies; the index of it
+// under one of theirs.
+QSqlQueryModel *moHinhSql(QAbstractItemModel *m);
+QModelIndex xuongSql(QModelIndex i);
+// Row r of an SQL model as the server gives it (every column, '|' between), and what names it
+// across a new read: its table's primary key, else all its values.
+QString dongMoHinh(QSqlQueryModel *m, int r);
+QString khoaChon(QSqlQueryModel *m, int r);
+// Every row of the model; those its statement with its values gives now on db.
+QStringList dongCua(QSqlQueryModel *m);
+QStringList dongSql(QSqlQueryModel *m, QSqlDatabase db, QString *loi);
+
+// A grid or combo box of a window over an SQL model, and what it has chosen.
+struct LuaChon
+{
+    QPointer<QAbstractItemView> v;
+    QPointer<QComboBox> c;
+    QSqlQueryModel *m = nullptr;
+    QString khoa;       // khoaChon of the chosen row; empty: nothing chosen
+    QString dong;       // dongMoHinh of the chosen row
+    int hang = -1;      // the row of the view's or the box's own model
+};
+QList<LuaChon> luaChonCua(QWidget *f);
+// After a reopen of the connection: each list of f that does not show what its statement gives
+// now on db, and each choice of truoc that is not on its row (cleared when the row is gone; a row
+// of a statement is the one with the same values, but for a column that numbers the rows);
+// *daDoi counts the choices that moved.
+QStringList kiemTraSauMoLai(QWidget *f, const QList<LuaChon> &truoc, QSqlDatabase db, int *daDoi = nullptr);
+// Whether a list or box of f still shows rows copied when the connection closed.
+bool conBanSao(QWidget *f);
 
 // The display texts of one column of a model, row by row.
 QStringList cotCuaMoHinh(const QAbstractItemModel *m, int cot);
@@ -206,6 +239,8 @@ bool nhapDupO(QAbstractItemView *view, const QModelIndex &cell);
 // Types text into a cell as a user does: the cell made current, F2, the text into its editor,
 // Enter. False when no editor opened.
 bool goVaoO(QAbstractItemView *view, const QModelIndex &cell, const QString &text);
+// The same key by key: F2, the editor's text selected (Ctrl+A), each key of text, Enter.
+bool goTungPhim(QAbstractItemView *view, const QModelIndex &cell, const QString &text);
 // The index of the view's model that shows the cell of the model at the bottom of its proxies.
 QModelIndex oTrenView(const QAbstractItemView *view, const QModelIndex &nguon);
 

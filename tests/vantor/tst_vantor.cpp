@@ -12,6 +12,7 @@
 #include "caidatcsdl.h"
 #include "giaodich.h"
 #include "dichvu.h"
+#include "docso.h"
 #include "giaodienchung.h"
 #include "xlsxdocument.h"
 
@@ -71,6 +72,8 @@ private slots:
     void tinhTienTruocThue();
     void docso_data();
     void docso();
+    void docSoChu_data();
+    void docSoChu();
     void findIndex();
     void findIndexLuoi();
     void findIndexNhuQuet_data();
@@ -668,6 +671,78 @@ void TstVantor::tinhTienTruocThue()
     QCOMPARE(Common::tinhTienTruocThue(12345, 0), qint64(12345));
 }
 
+void TstVantor::docSoChu_data()
+{
+    using C = DocSo::Cot;
+    using L = DocSo::Loi;
+    QTest::addColumn<QVariant>("o");
+    QTest::addColumn<int>("cot");
+    QTest::addColumn<int>("loi");
+    QTest::addColumn<double>("so");
+    const auto hang = [](const char *ten, const QVariant &o, C cot, L loi, double so = 0) {
+        QTest::newRow(ten) << o << int(cot) << int(loi) << so;
+    };
+    // Groups of three, with dots or commas, are thousands in every column.
+    hang("nghin cham", "7.000.003", C::Nguyen, L::Khong, 7000003);
+    hang("nghin phay", "6,600,000", C::Nguyen, L::Khong, 6600000);
+    hang("nghin cham so luong", "1.300.000", C::PhanLe, L::Khong, 1300000);
+    hang("mot nhom nguyen", "1.300", C::Nguyen, L::Khong, 1300);
+    hang("mot nhom gia", "150.000", C::Gia, L::Khong, 150000);
+    hang("mot nhom phay gia", "185,000", C::Gia, L::Khong, 185000);
+    // A single separator before three digits is one of two numbers where fractions are taken.
+    hang("mot nhom so luong", "1.300", C::PhanLe, L::HaiNghia);
+    hang("mot nhom phay so luong", "1,300", C::PhanLe, L::HaiNghia);
+    // A decimal part written plainly.
+    hang("phay le", "1,5", C::PhanLe, L::Khong, 1.5);
+    hang("cham le", "1.25", C::PhanLe, L::Khong, 1.25);
+    hang("gia le phay", "150000,5", C::Gia, L::Khong, 150000.5);
+    hang("gia le cham", "150000.5", C::Gia, L::Khong, 150000.5);
+    hang("nghin roi le", "1.500.000,5", C::Gia, L::Khong, 1500000.5);
+    hang("nghin phay roi le", "1,300.25", C::PhanLe, L::Khong, 1300.25);
+    hang("so 0 dau khong la nhom", "0.300", C::PhanLe, L::Khong, 0.3);
+    hang("bon so le", "2.0005", C::PhanLe, L::Khong, 2.0005);
+    hang("am", "-1,5", C::PhanLe, L::Khong, -1.5);
+    hang("khoang trang", " 42 ", C::Nguyen, L::Khong, 42);
+    hang("le o cot nguyen", "1,5", C::Nguyen, L::KhongNguyen);
+    hang("le 0 o cot nguyen", "1500.00", C::Nguyen, L::Khong, 1500);
+    hang("o so le o cot nguyen", 2.5, C::Nguyen, L::KhongNguyen);
+    hang("o so", 2.5, C::PhanLe, L::Khong, 2.5);
+    // Anything else is no number.
+    hang("nhom sai", "12.34.567", C::Nguyen, L::KhongPhaiSo);
+    hang("nhom ngan", "1.5.3", C::PhanLe, L::KhongPhaiSo);
+    hang("hai dau le", "1,300.000,5", C::Gia, L::KhongPhaiSo);
+    hang("ba so le sau nhom", "1.000,000", C::Nguyen, L::KhongPhaiSo);
+    hang("dau cuoi", "5,", C::PhanLe, L::KhongPhaiSo);
+    hang("dau dau", ",5", C::PhanLe, L::KhongPhaiSo);
+    hang("hai dau lien", "1..5", C::PhanLe, L::KhongPhaiSo);
+    hang("mu", "1e308", C::PhanLe, L::KhongPhaiSo);
+    hang("chu", "mười", C::PhanLe, L::KhongPhaiSo);
+    hang("don vi", "150.000đ", C::Gia, L::KhongPhaiSo);
+    hang("trong", "  ", C::Gia, L::Trong);
+    hang("o trong", QVariant(), C::Gia, L::Trong);
+    // Past 2^53 - 1 a number is no longer exact.
+    hang("lon nhat", "9.007.199.254.740.991", C::Nguyen, L::Khong, 9007199254740991.0);
+    hang("qua lon", "9007199254740992", C::Nguyen, L::QuaLon);
+    hang("o qua lon", 1e308, C::PhanLe, L::QuaLon);
+}
+
+void TstVantor::docSoChu()
+{
+    QFETCH(QVariant, o);
+    QFETCH(int, cot);
+    QFETCH(int, loi);
+    QFETCH(double, so);
+    double d = -7;
+    QCOMPARE(int(DocSo::doc(o, DocSo::Cot(cot), &d)), loi);
+    if (loi == int(DocSo::Loi::Khong))
+        QCOMPARE(d, so);
+    // The refusal names both readings, each written as the reader takes it for sure.
+    if (loi == int(DocSo::Loi::HaiNghia))
+        QCOMPARE(DocSo::lyDo(DocSo::Loi::HaiNghia, o),
+                 QStringLiteral("\"%1\" đọc được hai cách, 1300 hoặc %2: hãy ghi một trong hai cách đó")
+                     .arg(o.toString(), o.toString().left(2) + QLatin1Char('3')));
+}
+
 void TstVantor::docso_data()
 {
     QTest::addColumn<quint64>("so");
@@ -912,10 +987,11 @@ void TstVantor::nhapTonKho_data()
                               << QStringLiteral("Dòng 4: trùng mã hàng và kho với dòng 2");
     QTest::newRow("trung truoc dong sai") << QList<QVariantList>{{"AB1", "Lọc", n, "K01", 1}, {"ab1", n, n, "K01", 2}, {n, "Y", n, "K01", 1}}
                                           << QStringLiteral("Dòng 3: trùng mã hàng và kho với dòng 2");
-    QTest::newRow("tich qua lon") << QList<QVariantList>{{"AB1", "Lọc", n, "K01", 1e20, n, 1}}
-                                  << QStringLiteral("Dòng 2: số lượng × giá nhập đại lý quá lớn (vượt giới hạn số nguyên 64 bit)");
-    QTest::newRow("thanh tien qua lon") << QList<QVariantList>{{"AB1", "Lọc", n, "K01", 1, n, n, n, n, -1e19}}
-                                        << QStringLiteral("Dòng 2: thành tiền quá lớn (vượt giới hạn số nguyên 64 bit)");
+    QTest::newRow("tich qua lon") << QList<QVariantList>{{"AB1", "Lọc", n, "K01", 1e15, n, 1e5}}
+                                  << QStringLiteral("Dòng 2: số lượng × giá nhập đại lý quá lớn (lớn nhất 9,007,199,254,740,991)");
+    QTest::newRow("thanh tien qua lon")
+        << QList<QVariantList>{{"AB1", "Lọc", n, "K01", 1, n, n, n, n, -1e19}}
+        << QStringLiteral("Dòng 2: cột J (thành tiền): -1e+19 quá lớn (lớn nhất 9,007,199,254,740,991)");
     // A part met again takes what the rows before it left (the name, the dealer price).
     QTest::newRow("hang gap lai") << QList<QVariantList>{{"AB1", "Lọc", n, "K01", 2, n, 1000}, {"ab1", n, n, "K02", 3}}
                                   << QStringLiteral("AB1,K01,2,2000;ab1,K02,3,3000");

@@ -6,6 +6,7 @@
 #include "xlsxstream.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -161,6 +162,7 @@ private slots:
     void chuoiChungNganSach_data();
     void chuoiChungNganSach();
     void chuVaCongThuc();
+    void oNgayIso();
     void khongGhiDeTepChuaDoc();
 
 private:
@@ -909,6 +911,63 @@ void TstXlsx::chuoiChungNganSach()
         QVERIFY2(loi.contains(QStringLiteral("chứa nhiều chữ hơn mức đọc được")), qPrintable(loi));
         QVERIFY(o.isEmpty());
     }
+}
+
+// A cell of type "d" holds an ISO date: a date whatever its style, in both readers, and a
+// loaded workbook saved again keeps it.
+void TstXlsx::oNgayIso()
+{
+    const QString tep = m_tmp.filePath(QStringLiteral("ngay_iso.xlsx"));
+    {
+        Document d;
+        QVERIFY(d.write(1, 1, 1));
+        QVERIFY(d.write(2, 1, 2));
+        QVERIFY(d.write(3, 1, QDate(2000, 1, 1)));
+        QVERIFY(d.write(4, 1, 4));
+        QVERIFY(d.saveAs(tep));
+    }
+    const QString phan = QStringLiteral("xl/worksheets/sheet1.xml");
+    const QList<QPair<const char *, const char *>> thay = {
+        {"A1", "1988-11-15T00:00:00"}, {"A2", "2024-02-29T13:45:00"}, {"A3", "2001-02-03"}, {"A4", "10000-01-01"}};
+    for (const auto &t : thay)
+        QVERIFY(TestSupport::doiPhanSoTinh(tep, phan,
+                                           QStringLiteral(R"((<c r="%1"[^>]*)>\s*<v>[^<]*</v>)").arg(QLatin1String(t.first)),
+                                           QStringLiteral(R"(\g<1> t="d"><v>%1</v>)").arg(QLatin1String(t.second))));
+    const QMap<QString, QVariant> mong = {
+        {"Sheet1!A1", QDate(1988, 11, 15)},
+        {"Sheet1!A2", QDateTime(QDate(2024, 2, 29), QTime(13, 45))},
+        {"Sheet1!A3", QDate(2001, 2, 3)},
+        {"Sheet1!A4", QStringLiteral("10000-01-01")}};   // no calendar holds it: the text it is
+    const auto kiem = [&mong](const QMap<QString, QVariant> &o) {
+        QCOMPARE(o.keys(), mong.keys());
+        for (auto i = mong.cbegin(); i != mong.cend(); ++i) {
+            QCOMPARE(o.value(i.key()).userType(), i.value().userType());
+            QCOMPARE(o.value(i.key()), i.value());
+        }
+    };
+    kiem(docCaSo(tep));
+    RowReader rr(tep);
+    QMap<QString, QVariant> o;
+    QString loi;
+    QVERIFY2(docTungDong(rr, &o, &loi), qPrintable(loi));
+    kiem(o);
+
+    {
+        Document d(tep);
+        QVERIFY(d.write(5, 1, QStringLiteral("thêm")));
+        QVERIFY(d.save());
+    }
+    QMap<QString, QVariant> sau = docCaSo(tep);
+    QCOMPARE(sau.take(QStringLiteral("Sheet1!A5")).toString(), QStringLiteral("thêm"));
+    kiem(sau);
+    bool ok = false;
+    const QJsonObject py = chayPythonJson(QString::fromLatin1(kDocBangOpenpyxl), {tep}, &ok);
+    QVERIFY(ok);
+    const QJsonObject cells = py.value(QStringLiteral("cells")).toObject().value(QStringLiteral("Sheet1")).toObject();
+    QCOMPARE(cells.value(QStringLiteral("A1")).toObject().value(QStringLiteral("dt")).toString(),
+             QStringLiteral("1988-11-15T00:00:00"));
+    QCOMPARE(cells.value(QStringLiteral("A2")).toObject().value(QStringLiteral("dt")).toString(),
+             QStringLiteral("2024-02-29T13:45:00"));
 }
 
 void TstXlsx::chuVaCongThuc()

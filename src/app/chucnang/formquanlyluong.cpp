@@ -8,6 +8,7 @@
 #include "dialogchitietluongnhanvien.h"
 #include "formchitieutrongky.h"
 #include "mocuaso.h"
+#include "mohinhketnoi.h"
 #include "quanlyluong.h"
 #include "thamso.h"
 #include "tientrinh.h"
@@ -64,6 +65,13 @@ FormQuanLyLuong::FormQuanLyLuong(QWidget *parent)
     connect(inTkA, &QAction::triggered, this, &FormQuanLyLuong::inTraluongTk);
     connect(xuatTkA, &QAction::triggered, this, &FormQuanLyLuong::exportTraLuongTk);
 
+    // The totals are those of the list, after every read of it (a combo, "Làm mới", a row's
+    // recompute or delete, "Xóa DL").
+    // A copy of the rows put in while the connection is reopened is no read: it shows the same rows.
+    connect(m_ds, &QAbstractItemModel::modelReset, this, [this] {
+        if (!MoHinhKetNoi::laBanSao(m_ds))
+            layTongLuong(phongBanId().toString());
+    });
     // Period and department are chosen first, and the list and its totals read once for them.
     {
         const QSignalBlocker imKy(ui->comboBoxKy), imPhongBan(ui->comboBoxPhongBan);
@@ -96,6 +104,7 @@ FormQuanLyLuong::FormQuanLyLuong(QWidget *parent)
 
 FormQuanLyLuong::~FormQuanLyLuong()
 {
+    m_ds->disconnect(this);
     delete ui;
     delete m_ds;
     delete m_ky;
@@ -129,7 +138,6 @@ QString FormQuanLyLuong::nhanVienCuaDong() const
 void FormQuanLyLuong::napDanhSach()
 {
     Common::docDanhSach(m_ds, QuanLyLuong::sqlDanhSach(), {kyId(), phongBanId()}, {}, this);
-    layTongLuong(phongBanId().toString());
 }
 
 void FormQuanLyLuong::on_comboBoxKy_currentIndexChanged(int)
@@ -147,10 +155,13 @@ void FormQuanLyLuong::layTongLuong(const QString &phongBanId)
     QuanLyLuong::Tong t;
     bool coDong = false;
     QString loi;
-    if (!QuanLyLuong::tongLuong(kyId(), phongBanId, &t, &coDong, &loi)) {
+    // A list that could not be read shows no rows, and so no totals; its reason is shown already.
+    if (!Common::daDocDanhSach(m_ds)) {
+        t = QuanLyLuong::Tong();
+    } else if (!QuanLyLuong::tongLuong(kyId(), phongBanId, &t, &coDong, &loi)) {
         qDebug() << "Loi" << loi;
         hopChu(nullptr, QMessageBox::Warning, QStringLiteral("Error"), chuLoi(QStringLiteral("Có lỗi bất ngờ: "), loi));
-        return;
+        t = QuanLyLuong::Tong();   // no figure of an earlier list stays beside this one
     }
     if (!coDong)
         qDebug() << "Khong co ket qua tra ve" << loi;

@@ -28,6 +28,10 @@ FormTamUng::FormTamUng(QWidget *parent)
     connect(m_xoa, &QAction::triggered, this, &FormTamUng::khi_action_xoa);
 
     Common::napDanhSachKy(ui->comboBox, m_ky, Common::kyHienTai);
+    // The total follows every read of the list.
+    Common::datSauKhiDoc(m_ds, [this] { hienTong(); });
+    m_kyTong = Common::kyHienTai;
+    m_truocTong = QStringLiteral("Tổng số tiền tạm ứng trong kỳ");
     Common::docDanhSach(m_ds, TamUng::sqlDanhSach(), {Common::kyHienTai}, {}, this);
     const QStringList tieuDe = {QStringLiteral("Mã kỳ"), QStringLiteral("MS"), QStringLiteral("Họ và tên"),
                                 QStringLiteral("Số tiền"), QStringLiteral("Nôi dung"), QStringLiteral("Ngày tạm ứng")};
@@ -37,7 +41,6 @@ FormTamUng::FormTamUng(QWidget *parent)
     m_ds->setHeaderData(7, Qt::Horizontal, QStringLiteral("Loại tạm ứng"));
     ui->tableView->setModel(CustomProxyModel::chiNgay(m_ds, this));
     ui->tableView->hideColumn(6);
-    hienTong(Common::kyHienTai, QStringLiteral("Tổng số tiền tạm ứng trong kỳ"));
     ui->tableView->resizeColumnsToContents();
 }
 
@@ -48,19 +51,20 @@ FormTamUng::~FormTamUng()
     delete m_ky;
 }
 
-void FormTamUng::hienTong(int kyId, const QString &truoc)
+void FormTamUng::hienTong()
 {
     QString tong, thuong, dot1;
-    if (TamUng::tongTrongKy(kyId, &tong, &thuong, &dot1))
-        ui->label->setText(truoc + QStringLiteral(": <b>") + tong + QStringLiteral("</b> (tạm ứng thường: <b>") + thuong
+    if (TamUng::tongTrongKy(m_kyTong, &tong, &thuong, &dot1))
+        ui->label->setText(m_truocTong + QStringLiteral(": <b>") + tong + QStringLiteral("</b> (tạm ứng thường: <b>") + thuong
                            + QStringLiteral("</b>; tạm ứng đợt 1: <b>") + dot1 + QStringLiteral("</b>)"));
 }
 
 void FormTamUng::on_comboBox_currentIndexChanged(int row)
 {
     const int k = m_ky->index(row, 1).data().toInt();
+    m_kyTong = k;
+    m_truocTong = QStringLiteral("Tổng số tiền tạm ứng trong kỳ ") + m_ky->index(row, 0).data().toString();
     Common::docDanhSach(m_ds, TamUng::sqlDanhSach(), {k}, {}, this);
-    hienTong(k, QStringLiteral("Tổng số tiền tạm ứng trong kỳ ") + m_ky->index(row, 0).data().toString());
 }
 
 void FormTamUng::customMenuRequested(const QPoint &pos)
@@ -80,9 +84,9 @@ void FormTamUng::khi_action_xoa()
                QStringLiteral("Xay ra loi khong xoa duoc \n") + m_tamUng.loi);
         return;
     }
+    m_kyTong = Common::kyDangChon(ui->comboBox, m_ky).toInt();
+    m_truocTong = QStringLiteral("Tổng số tiền tạm ứng trong ") + Common::kyDangChon(ui->comboBox, m_ky, 0).toString();
     Common::docLaiDanhSach(m_ds, this);
-    hienTong(Common::kyDangChon(ui->comboBox, m_ky).toInt(),
-             QStringLiteral("Tổng số tiền tạm ứng trong ") + Common::kyDangChon(ui->comboBox, m_ky, 0).toString());
 }
 
 void FormTamUng::on_pushButton_importExcel_clicked()

@@ -26,8 +26,9 @@ private slots:
     void on_pushButton_importExcel_clicked();
 
 private:
-    // The label with the period's total after the words given; unchanged when it cannot be read.
-    void hienTong(int kyId, const QString &truoc);
+    // The label with the total of period m_kyTong after the words m_truocTong; unchanged when it
+    // cannot be read.
+    void hienTong();
 
     Ui::FormTamUng *ui;
     QSqlQueryModel *m_ds;
@@ -37,6 +38,8 @@ private:
     QAction *m_khongChapNhan;
     QAction *m_duyet;
     TamUng m_tamUng;
+    int m_kyTong = 0;
+    QString m_truocTong;
 };
 
 #endif

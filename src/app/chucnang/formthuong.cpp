@@ -34,6 +34,8 @@ FormThuong::FormThuong(int kyId, QWidget *parent)
 {
     ui->setupUi(this);
     Common::napDanhSachKy(ui->comboBoxKy, m_ky, m_kyId);
+    // The total follows every read of the list, under the list's own values.
+    Common::datSauKhiDoc(m_ds, [this] { hienTong(); });
     Common::docDanhSach(m_ds, QString::fromLatin1(kDanhSachThuong), {m_kyId}, {}, this);
     Common::napTatCaPhongBan(ui->comboBoxPhongBan, m_phongBan);
     ui->tableView->setModel(m_ds);
@@ -77,11 +79,19 @@ void FormThuong::lamMoiTongTien()
         ds += QStringLiteral(" and NHAN_VIEN.PHONGBANID = ?");
         binds << Common::kyDangChon(ui->comboBoxPhongBan, m_phongBan);
     }
+    m_tong = tong;
+    m_giaTriTong = binds;
     Common::docDanhSach(m_ds, ds, binds, {}, this);
     anCotTuDanh(ui->tableView);
+}
+
+void FormThuong::hienTong()
+{
+    if (m_tong.isEmpty())
+        return;
     QSqlQuery q;
-    q.prepare(tong);
-    for (const QVariant &v : qAsConst(binds))
+    q.prepare(m_tong);
+    for (const QVariant &v : qAsConst(m_giaTriTong))
         q.addBindValue(v);
     if (!q.exec() || !q.next()) {
         qWarning() << "Khong lay duoc tong so tien!" << q.lastError().text();

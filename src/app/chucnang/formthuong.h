@@ -1,6 +1,7 @@
 #ifndef FORMTHUONG_H
 #define FORMTHUONG_H
 
+#include <QVariantList>
 #include <QWidget>
 
 namespace Ui { class FormThuong; }
@@ -26,6 +27,8 @@ private slots:
 
 private:
     int kyDangChon() const;
+    // The total of the rows lamMoiTongTien chose, in the box beside the list.
+    void hienTong();
 
     Ui::FormThuong *ui;
     int m_kyId;
@@ -33,6 +36,8 @@ private:
     QSqlQueryModel *m_ky;
     QSqlQueryModel *m_phongBan;
     QMenu *m_menu;
+    QString m_tong;             // the total's statement and values, those of the list's last read
+    QVariantList m_giaTriTong;
 };
 
 #endif

@@ -1,6 +1,8 @@
 #include "hopdong.h"
 #include "baoloi.h"
+#include "docso.h"
 
+#include "docngay.h"
 #include "giaodich.h"
 #include "nhanvien.h"
 #include "nhapsheet.h"
@@ -11,6 +13,7 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QFileInfo>
+#include <QHash>
 #include <QSqlError>
 #include <QVariant>
 
@@ -263,7 +266,7 @@ const TrangHopDong cacTrang[] = {
     {"2016", 2, 33, 1, 2, 6, 0, 17, 0, 11, 12, 20, 21, 22, 7, 8, 9, 10, 19},
     {"HD2", 3, 40, 2, 1, 2, 4, 9, 10, 11, 12, 13, 14, 16, 0, 0, 0, 0, 0},
     // One column fewer from L on: L holds the salary, so no end date reads from it.
-    {"HD3", 3, 40, 3, 1, 2, 4, 9, 10, 11, 12, 12, 13, 15, 0, 0, 0, 0, 0},
+    {"HD3", 3, 40, 3, 1, 2, 4, 9, 10, 11, 0, 12, 13, 15, 0, 0, 0, 0, 0},
 };
 
 bool oTrong(const QVariant &v)
@@ -271,18 +274,35 @@ bool oTrong(const QVariant &v)
     return !v.isValid() || v.isNull() || v.toString().trimmed().isEmpty();
 }
 
-// A date cell: a date, or text "d/M/yyyy"; anything else gives no date (NULL).
-QVariant docNgay(const QVariant &v)
+// The date columns of a sheet with their names; a cell that is not a date refuses the row.
+struct CotNgay
 {
-    QDate d;
-    if (v.userType() == QMetaType::QDate || v.userType() == QMetaType::QDateTime)
-        d = v.toDate();
-    else if (v.userType() == QMetaType::QString)
-        d = QDate::fromString(v.toString().trimmed(), QStringLiteral("d/M/yyyy"));
-    return ngayHoacNull(d);
+    int TrangHopDong::*cot;
+    const char *ten;
+    const char *tenBien;
+};
+
+const CotNgay cacCotNgay[] = {
+    {&TrangHopDong::tu, "từ ngày", ":tuNgay"},
+    {&TrangHopDong::den, "đến ngày", ":denNgay"},
+    {&TrangHopDong::hocViecTu, "học việc từ", ":hocViecTu"},
+    {&TrangHopDong::hocViecDen, "học việc đến", ":hocViecDen"},
+    {&TrangHopDong::thuViecTu, "thử việc từ", ":thuViecTu"},
+    {&TrangHopDong::thuViecDen, "thử việc đến", ":thuViecDen"},
+};
+
+// Why an amount cell cannot be read as whole đồng; empty for an empty cell or an amount.
+QString soSai(const QVariant &v)
+{
+    qint64 so = 0;
+    if (oTrong(v) || NhanVien::soTienTuO(v, &so))
+        return QString();
+    double d = 0;
+    const DocSo::Loi l = DocSo::doc(v, DocSo::Cot::Nguyen, &d);
+    return l == DocSo::Loi::Khong ? QStringLiteral("%1 là số âm").arg(v.toString().trimmed()) : DocSo::lyDo(l, v);
 }
 
-// A whole-number cell: NULL when empty, 0 when it is not a number.
+// A whole-number cell: NULL when empty (soSai refused the others before).
 QVariant docSo(const QVariant &v)
 {
     if (oTrong(v))
@@ -366,6 +386,27 @@ bool HopDong::importHopDong(QString fileName, const TienDo &tienDo)
                 return sai(loiCsdl(query.lastError()));
             if (!query.next())
                 return sai(QStringLiteral("không có nhân viên mã %1").arg(ma));
+            // An empty date cell is no date (the employee's stored one kept); any other must name a day.
+            QHash<QString, QVariant> ngay;
+            for (const CotNgay &c : cacCotNgay) {
+                const int cot = t.*c.cot;
+                const QVariant v = o(r, cot);
+                QDate d;
+                const DocNgay::KetQua kq = DocNgay::tuO(v, &d);
+                if (kq == DocNgay::Sai)
+                    return sai(DocNgay::lyDo(v, cot, QString::fromUtf8(c.ten)));
+                ngay.insert(QLatin1String(c.tenBien), ngayHoacNull(d));
+            }
+
+            // An amount that cannot be read for sure stops the import, naming its column.
+            const QPair<int, const char *> tien[] = {{t.luongThoiGian, "lương thời gian"}, {t.luongCoBan, "lương cơ bản"},
+                                                     {t.bhNld, "bảo hiểm"}, {t.luongThuViec, "lương thử việc"}};
+            for (const auto &c : tien) {
+                const QString ly = c.first > 0 ? soSai(o(r, c.first)) : QString();
+                if (!ly.isEmpty())
+                    return sai(QStringLiteral("cột %1 (%2): %3")
+                                   .arg(QXlsx::CellRange::tenCot(c.first), QString::fromUtf8(c.second), ly));
+            }
 
             // An empty cell keeps what the employee row holds.
             QString sql = QStringLiteral("update NHAN_VIEN set LUONG_CO_BAN = COALESCE(:luongCoBan, LUONG_CO_BAN),"
@@ -380,10 +421,10 @@ bool HopDong::importHopDong(QString fileName, const TienDo &tienDo)
             query.bindValue(QStringLiteral(":luongCoBan"), docSo(o(r, t.luongCoBan)));
             query.bindValue(QStringLiteral(":luongThoiGian"), docSo(o(r, t.luongThoiGian)));
             if (t.hocViecTu) {
-                query.bindValue(QStringLiteral(":hocViecTu"), docNgay(o(r, t.hocViecTu)));
-                query.bindValue(QStringLiteral(":hocViecDen"), docNgay(o(r, t.hocViecDen)));
-                query.bindValue(QStringLiteral(":thuViecTu"), docNgay(o(r, t.thuViecTu)));
-                query.bindValue(QStringLiteral(":thuViecDen"), docNgay(o(r, t.thuViecDen)));
+                query.bindValue(QStringLiteral(":hocViecTu"), ngay.value(QStringLiteral(":hocViecTu")));
+                query.bindValue(QStringLiteral(":hocViecDen"), ngay.value(QStringLiteral(":hocViecDen")));
+                query.bindValue(QStringLiteral(":thuViecTu"), ngay.value(QStringLiteral(":thuViecTu")));
+                query.bindValue(QStringLiteral(":thuViecDen"), ngay.value(QStringLiteral(":thuViecDen")));
                 query.bindValue(QStringLiteral(":luongThuViec"), docSo(o(r, t.luongThuViec)));
             }
             query.bindValue(QStringLiteral(":nvid"), ma);
@@ -397,8 +438,8 @@ bool HopDong::importHopDong(QString fileName, const TienDo &tienDo)
             query.bindValue(QStringLiteral(":hopDongid"), so);
             query.bindValue(QStringLiteral(":nvid"), ma);
             query.bindValue(QStringLiteral(":chucVu"), docChu(o(r, t.chucVu)));
-            query.bindValue(QStringLiteral(":tuNgay"), docNgay(o(r, t.tu)));
-            query.bindValue(QStringLiteral(":denNgay"), docNgay(o(r, t.den)));
+            query.bindValue(QStringLiteral(":tuNgay"), ngay.value(QStringLiteral(":tuNgay")));
+            query.bindValue(QStringLiteral(":denNgay"), ngay.value(QStringLiteral(":denNgay")));
             query.bindValue(QStringLiteral(":trinhDo"), docChu(o(r, t.trinhDo)));
             query.bindValue(QStringLiteral(":bhNLD"), docSo(o(r, t.bhNld)));
             query.bindValue(QStringLiteral(":luongThoiGian"), docSo(o(r, t.luongThoiGian)));

@@ -3,6 +3,7 @@
 #include "caulenh.h"
 
 #include "common.h"
+#include "docso.h"
 #include "giaodich.h"
 #include "nhapsheet.h"
 #include "xlsxcellrange.h"
@@ -75,17 +76,16 @@ const QStringList &maChinh()
     return m;
 }
 
-// Hours of an overtime code without its duty mark: "4", "1.5", "1,5"; ok false otherwise.
-double gioNgoaiGio(QString s, bool *ok)
+// Hours of an overtime code without its duty mark, read as DocSo reads a fractional
+// quantity: "4", "1.5", "1,5"; ok false otherwise.
+double gioNgoaiGio(const QString &s, bool *ok)
 {
-    s.replace(QLatin1Char(','), QLatin1Char('.'));
     if (s.isEmpty()) {
         *ok = true;
         return 0;
     }
-    const double h = s.toDouble(ok);
-    if (!*ok || !std::isfinite(h) || h < 0 || h > 24)
-        *ok = false;
+    double h = 0;
+    *ok = DocSo::doc(s, DocSo::Cot::PhanLe, &h) == DocSo::Loi::Khong && h >= 0 && h <= 24;
     return *ok ? h : 0;
 }
 

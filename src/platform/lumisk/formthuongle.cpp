@@ -22,6 +22,11 @@ FormThuongLe::FormThuongLe(int kyId, QWidget *parent)
                         {}, {}, this);
     ui->comboBoxNhanVien->setModel(m_nhanVien);
     ui->tableView->setModel(m_ds);
+    // Columns and total follow every read of the period's list.
+    Common::datSauKhiDoc(m_ds, [this] {
+        datCot();
+        lamMoi();
+    });
     Common::napDanhSachKy(ui->comboBoxKy, m_ky, kyId);
     if (m_ds->columnCount() == 0)
         Common::docDanhSach(m_ds, ThuongLe::sqlDanhSach(), {kyId}, {}, this);
@@ -74,8 +79,6 @@ void FormThuongLe::lamMoi()
 void FormThuongLe::on_comboBoxKy_currentIndexChanged(int)
 {
     Common::docDanhSach(m_ds, ThuongLe::sqlDanhSach(), {kyDangChon()}, {}, this);
-    datCot();
-    lamMoi();
 }
 
 void FormThuongLe::on_pushButtonThem_clicked()
@@ -96,8 +99,6 @@ void FormThuongLe::on_pushButtonThem_clicked()
         return;
     }
     Common::docLaiDanhSach(m_ds, this);
-    datCot();
-    lamMoi();
 }
 
 void FormThuongLe::customMenuRequested(const QPoint &pos)
@@ -117,6 +118,4 @@ void FormThuongLe::xoaThuongLe()
         return;
     }
     Common::docLaiDanhSach(m_ds, this);
-    datCot();
-    lamMoi();
 }

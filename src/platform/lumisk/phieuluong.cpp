@@ -3,6 +3,7 @@
 
 #include "common.h"
 #include "config_sqlconnect.h"
+#include "docngay.h"
 #include "docso.h"
 #include "dqconnection.h"
 #include "giaodich.h"
@@ -39,26 +40,6 @@ bool nhapSheet(const QString &fileName, const QString &sheet, int dongCuoi, cons
     cach.cotMa = 2;
     cach.sqlGhi = sqlThem;
     return NhapSheet::nhap(cach, docDong, tienDo, soDong, loi);
-}
-
-// A date cell: a date, a date-time, text "d/M/yyyy", or empty (mac dinh).
-bool docNgay(const QVariant &o, const QDate &macDinh, QDate *ngay)
-{
-    if (o.userType() == QMetaType::QDate) {
-        *ngay = o.toDate();
-        return ngay->isValid();
-    }
-    if (o.userType() == QMetaType::QDateTime) {
-        *ngay = o.toDateTime().date();
-        return ngay->isValid();
-    }
-    const QString s = o.toString().trimmed();
-    if (s.isEmpty()) {
-        *ngay = macDinh;
-        return macDinh.isValid();
-    }
-    *ngay = QDate::fromString(s, QStringLiteral("d/M/yyyy"));
-    return ngay->isValid();
 }
 
 // A note cell as text; an empty cell stores an empty note, not NULL.
@@ -113,11 +94,16 @@ bool PhieuLuong::importTamUng(const QString &fileName, int kyId, int dongCuoi, c
             *ly = QStringLiteral("số tiền không phải là số nguyên");
             return false;
         }
+        // An empty date is the period's first day.
+        const QVariant o = doc.read(r, 5);
         QDate ngay;
-        if (!docNgay(doc.read(r, 5), ngayDau, &ngay)) {
-            *ly = QStringLiteral("ngày tạm ứng không đúng dạng ngày/tháng/năm");
+        const DocNgay::KetQua kq = DocNgay::tuO(o, &ngay);
+        if (kq == DocNgay::Sai) {
+            *ly = DocNgay::lyDo(o, 5, QStringLiteral("ngày tạm ứng"));
             return false;
         }
+        if (kq == DocNgay::Trong)
+            ngay = ngayDau;
         *giaTri = {ma, kyId, ngay, ghiChuTuO(doc.read(r, 6)), soTien};
         return true;
     };

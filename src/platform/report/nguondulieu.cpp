@@ -166,6 +166,92 @@ bool quet(const QString &sql, bool gachNguoc, QString *cauLenh, QStringList *ten
     return true;
 }
 
+QString loiQuaByte(const QString &ten)
+{
+    return QStringLiteral("Nguồn dữ liệu \"%1\" trả về hơn %2 MB dữ liệu, nhiều hơn một báo cáo in được; hãy thu "
+                          "hẹp điều kiện của báo cáo hoặc sửa câu lệnh của mẫu")
+        .arg(ten)
+        .arg(BYTE_NGUON_TOI_DA / (1024 * 1024));
+}
+
+QString loiQuaGio(const QString &ten, double toiDa)
+{
+    return QStringLiteral("Nguồn dữ liệu \"%1\" chạy quá %2 giây nên đã bị dừng; hãy thu hẹp điều kiện của báo "
+                          "cáo hoặc sửa câu lệnh của mẫu")
+        .arg(ten)
+        .arg(toiDa);
+}
+
+bool chayVoiBien(QSqlQuery &q, const QString &lenh, const QStringList &tenBien,
+                 const std::function<QVariant(const QString &)> &layBien)
+{
+    if (!q.prepare(lenh))
+        return false;
+    for (const QString &b : tenBien)
+        q.addBindValue(layBien(b));
+    return q.exec();
+}
+
+// The driver keeps a statement's whole result before the first row is read, too late to count
+// its bytes: the server reads the rows' sizes first, sending one small number a row. False
+// with *loi when the source is refused (too large, or too long to run); a source that cannot
+// be measured is left to its own run.
+bool doKichThuoc(QSqlDatabase db, const QString &ten, const QString &cauLenh, const QStringList &tenBien,
+                 const std::function<QVariant(const QString &)> &layBien, double toiDa, QString *loi)
+{
+    const QString gio = QStringLiteral("SET STATEMENT max_statement_time=%1").arg(toiDa, 0, 'f', 3);
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    // The columns, without running the source: a zero limit outside it is never executed.
+    int soCot = -1;
+    if (chayVoiBien(q, gio + QStringLiteral(" FOR SELECT * FROM (") + cauLenh + QStringLiteral(") AS qelvo_nguon LIMIT 0"),
+                    tenBien, layBien)) {
+        soCot = q.record().count();
+    } else if (q.lastError().nativeErrorCode() == QLatin1String("1060")
+               && chayVoiBien(q, gio + QStringLiteral(", sql_select_limit=0 FOR ") + cauLenh, tenBien, layBien)) {
+        soCot = q.record().count();   // two columns of one name: the source itself, sending no row
+    }
+    if (soCot <= 0) {
+        if (q.lastError().nativeErrorCode() == QLatin1String("1969")) {
+            *loi = loiQuaGio(ten, toiDa);
+            return false;
+        }
+        qWarning() << "report: source not measured" << ten << q.lastError().text();
+        return true;
+    }
+    QStringList tenCot, co;
+    for (int c = 1; c <= soCot; ++c) {
+        tenCot << QStringLiteral("qelvo_c%1").arg(c);
+        // Its bytes as the client library keeps them and again as text here (two a character).
+        co << QStringLiteral("8 + 3 * COALESCE(LENGTH(qelvo_c%1), 0)").arg(c);
+    }
+    // Put together, not through arg(): the source's own text may hold "%1".
+    const QString lenh = gio + QStringLiteral(", sql_select_limit=") + QString::number(DONG_NGUON_TOI_DA + 1)
+                         + QStringLiteral(" FOR WITH qelvo_nguon(") + tenCot.join(QLatin1Char(','))
+                         + QStringLiteral(") AS (") + cauLenh + QStringLiteral(") SELECT ")
+                         + QString::number(qint64(sizeof(QVector<QVariant>) + sizeof(QVariant) * soCot))
+                         + QStringLiteral(" + ") + co.join(QLatin1String(" + ")) + QStringLiteral(" FROM qelvo_nguon");
+    q.clear();
+    q.setForwardOnly(true);
+    if (!chayVoiBien(q, lenh, tenBien, layBien)) {
+        if (q.lastError().nativeErrorCode() == QLatin1String("1969")) {
+            *loi = loiQuaGio(ten, toiDa);
+            return false;
+        }
+        qWarning() << "report: source not measured" << ten << q.lastError().text();
+        return true;
+    }
+    qint64 soByte = 0;
+    while (q.next()) {
+        soByte += q.value(0).toLongLong();
+        if (soByte > BYTE_NGUON_TOI_DA) {
+            *loi = loiQuaByte(ten);
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 bool chuanBiSelect(const QString &sql, QString *cauLenh, QStringList *tenBien, QString *loi)
@@ -216,7 +302,10 @@ bool chayNguon(QSqlDatabase db, const QString &ten, const QString &sql,
     }
     bool ok = true;
     const double toiDa = thoiGianChayToiDa();
-    {
+    if (!doKichThuoc(db, ten, cauLenh, tenBien, layBien, toiDa, loi)) {
+        ok = false;
+        qWarning() << "report source refused before reading" << ten << cauLenh;
+    } else {
         QSqlQuery q(db);
         q.setForwardOnly(true);
         // The server stops a statement that runs too long, before the connection's read timeout,
@@ -232,10 +321,7 @@ bool chayNguon(QSqlDatabase db, const QString &ten, const QString &sql,
             ok = q.exec();
         }
         if (!ok && q.lastError().nativeErrorCode() == QLatin1String("1969")) {
-            *loi = QStringLiteral("Nguồn dữ liệu \"%1\" chạy quá %2 giây nên đã bị dừng; hãy thu hẹp điều kiện "
-                                  "của báo cáo hoặc sửa câu lệnh của mẫu")
-                       .arg(ten)
-                       .arg(toiDa);
+            *loi = loiQuaGio(ten, toiDa);
             qWarning() << "report query timed out" << ten << cauLenh;
         } else if (!ok) {
             *loi = QStringLiteral("Nguồn dữ liệu \"%1\" lỗi truy vấn: %2").arg(ten, q.lastError().text());
@@ -265,10 +351,7 @@ bool chayNguon(QSqlDatabase db, const QString &ten, const QString &sql,
                 }
                 if (soByte > BYTE_NGUON_TOI_DA) {
                     qua = true;
-                    *loi = QStringLiteral("Nguồn dữ liệu \"%1\" trả về hơn %2 MB dữ liệu, nhiều hơn một báo cáo in "
-                                          "được; hãy thu hẹp điều kiện của báo cáo hoặc sửa câu lệnh của mẫu")
-                               .arg(ten)
-                               .arg(BYTE_NGUON_TOI_DA / (1024 * 1024));
+                    *loi = loiQuaByte(ten);
                     break;
                 }
                 ra->dong.append(dong);

@@ -5,6 +5,7 @@
 #include <QAbstractItemModel>
 #include <QComboBox>
 #include <QDate>
+#include <QHash>
 #include <QSet>
 #include <QSignalBlocker>
 #include <QSqlDatabase>
@@ -21,7 +22,9 @@
 #include "lenhgiu.h"
 #include <QRandomGenerator>
 #include <QThread>
+#include "mohinhketnoi.h"
 #include <algorithm>
+#include <vector>
 #include <cmath>
 
 QString Common::currentUserName;
@@ -138,7 +141,22 @@ namespace {
 const char kLenhDanhSach[] = "docDanhSach_lenh";
 const char kGiaTriDanhSach[] = "docDanhSach_giaTri";
 const char kTieuDeDanhSach[] = "docDanhSach_tieuDe";
+
+QHash<QSqlQueryModel *, std::vector<std::function<void()>>> &sauKhiDocDanhSach()
+{
+    static QHash<QSqlQueryModel *, std::vector<std::function<void()>>> h;
+    return h;
+}
+const char kDaDocDanhSach[] = "docDanhSach_daDoc";
 } // namespace
+
+void Common::datSauKhiDoc(QSqlQueryModel *model, std::function<void()> f)
+{
+    if (!sauKhiDocDanhSach().contains(model))
+        QObject::connect(model, &QObject::destroyed, [model] { sauKhiDocDanhSach().remove(model); });
+    sauKhiDocDanhSach()[model].push_back(f);
+    MoHinhKetNoi::sauKhiDocLai(model, std::move(f));
+}
 
 bool Common::docDanhSach(QSqlQueryModel *model, const QString &sql, const QVariantList &giaTri,
                          const QStringList &tieuDe, QWidget *cha)
@@ -150,6 +168,7 @@ bool Common::docDanhSach(QSqlQueryModel *model, const QString &sql, const QVaria
     QSqlQuery q;
     QString loi;
     const bool ok = config_sqlconnect::chayLai(QSqlDatabase::database(), &q, sql, giaTri, &loi);
+    model->setProperty(kDaDocDanhSach, ok);
     model->setQuery(ok ? q : QSqlQuery());
     for (int c = 0; c < tieuDe.size(); ++c)
         model->setHeaderData(c, Qt::Horizontal, tieuDe.at(c));
@@ -157,6 +176,9 @@ bool Common::docDanhSach(QSqlQueryModel *model, const QString &sql, const QVaria
         qWarning().noquote() << "Loi doc danh sach:" << loi;
         baoLoiDanhSach(cha, loi);
     }
+    const auto sau = sauKhiDocDanhSach().value(model);
+    for (const auto &f : sau)
+        f();
     return ok;
 }
 
@@ -167,6 +189,11 @@ bool Common::docLaiDanhSach(QSqlQueryModel *model, QWidget *cha)
         return false;
     return docDanhSach(model, sql, model->property(kGiaTriDanhSach).toList(),
                        model->property(kTieuDeDanhSach).toStringList(), cha);
+}
+
+bool Common::daDocDanhSach(const QSqlQueryModel *model)
+{
+    return model->property(kDaDocDanhSach).toBool();
 }
 
 void Common::napDanhSachKy(QComboBox *combo, QSqlQueryModel *model, int kyId)
@@ -687,15 +714,33 @@ bool common::soMoi(const QString &table, const QString &prefix, const QString &c
     return true;
 }
 
+namespace {
+
+void baoKhongLayDuocSo(QWidget *parent)
+{
+    hopChu(parent, QMessageBox::Warning, QStringLiteral("Không lấy được số"),
+           chuLoi(QStringLiteral("Không lấy được số mới, số sẽ được lấy lại khi lưu. "), common::lastError()),
+           QMessageBox::Ok);
+}
+
+} // namespace
+
 bool common::soMoiKhiMo(QWidget *parent, const QString &table, const QString &prefix, const QString &column,
                         DQBaseField *so)
 {
     QString loi;
     if (soMoi(table, prefix, column, so, &loi))
         return true;
-    hopChu(parent, QMessageBox::Warning, QStringLiteral("Không lấy được số"),
-           chuLoi(QStringLiteral("Không lấy được số mới, số sẽ được lấy lại khi lưu. "), lastError()), QMessageBox::Ok);
+    baoKhongLayDuocSo(parent);
     return false;
+}
+
+QString common::soChiTietXeKhiMo(QWidget *parent, const QString &code, int n)
+{
+    const QString khoa = getIndexChiTietXe(code, n);
+    if (khoa.isEmpty())
+        baoKhongLayDuocSo(parent);
+    return khoa;
 }
 
 int common::getIndexNumber(const QString &table)

@@ -70,6 +70,12 @@ public:
                             const QStringList &tieuDe, QWidget *cha);
     // The model's last docDanhSach run again (a refresh); false when it had none or it fails.
     static bool docLaiDanhSach(QSqlQueryModel *model, QWidget *cha);
+    // f runs after every read of model by the two above, failed or not, and after the model's
+    // read again once a lost connection is opened again: what a form shows beside the list
+    // (its total) follows the rows.
+    static void datSauKhiDoc(QSqlQueryModel *model, std::function<void()> f);
+    // Whether the model's last docDanhSach read its rows; known already when the model resets.
+    static bool daDocDanhSach(const QSqlQueryModel *model);
     // A column of the chosen period (0 DIEN_GIAI, 1 KYID, 2 NAM, 3 THANG); invalid when none.
     static QVariant kyDangChon(const QComboBox *combo, const QSqlQueryModel *model, int column = 1);
     // Every department, name shown, PHONGBANID in model column 1.
@@ -127,6 +133,9 @@ public:
     static int getIndexNumber(const QString &table);
     // code + "-" + a number never given before for that code.
     static QString getIndexChiTietXe(const QString &code, int n);
+    // getIndexChiTietXe for a picker that adds a line: a failure is said to the user, the key
+    // stays empty and the save draws again.
+    static QString soChiTietXeKhiMo(QWidget *parent, const QString &code, int n);
 
     static QString lastError();
 };

@@ -3,15 +3,18 @@
 #include "baoloi.h"
 
 #include "config_sqlconnect.h"
+#include "docso.h"
 #include "giaodich.h"
 #include "nhapsheet.h"
 
+#include "xlsxcellrange.h"
 #include "xlsxstream.h"
 
 #include <QApplication>
 #include <QDebug>
 #include <QFileInfo>
 #include <QHash>
+#include <QLocale>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QSqlDatabase>
@@ -52,20 +55,23 @@ QString vanBan(const QVariant &v)
     return v.toString().trimmed();
 }
 
-// An empty cell is a null QVariant; a cell that is not a number sets *ok false.
-QVariant so(const QVariant &v, bool *ok)
+// Cell c of a row read as cach reads it: a null QVariant when empty; false, with why in
+// *loi (the column, its caption and the reader's reason), when it is no number for sure.
+bool so(const QVariant *o, int c, DocSo::Cot cach, const char *ten, QVariant *giaTri, QString *loi)
 {
-    *ok = true;
-    const QString s = vanBan(v);
-    if (s.isEmpty())
-        return {};
-    bool good = false;
-    const double d = v.userType() == QMetaType::Double ? v.toDouble(&good) : s.toDouble(&good);
-    if (!good || !std::isfinite(d)) {
-        *ok = false;
-        return {};
+    double d = 0;
+    const DocSo::Loi l = DocSo::doc(o[c], cach, &d);
+    if (l == DocSo::Loi::Trong) {
+        *giaTri = QVariant();
+        return true;
     }
-    return d;
+    if (l != DocSo::Loi::Khong) {
+        *loi = QStringLiteral("cột %1 (%2): %3")
+                   .arg(QXlsx::CellRange::tenCot(c), QString::fromUtf8(ten), DocSo::lyDo(l, o[c]));
+        return false;
+    }
+    *giaTri = d;
+    return true;
 }
 
 QVariant hoacNull(const QString &s)
@@ -73,10 +79,16 @@ QVariant hoacNull(const QString &s)
     return s.isEmpty() ? QVariant(QVariant::String) : QVariant(s);
 }
 
-// Money columns are BIGINT.
-bool vuaBigint(double v)
+// Money columns are BIGINT; a value computed in double is exact up to kSoNguyenToiDa.
+bool vuaTien(double v)
 {
-    return std::isfinite(v) && std::fabs(v) < 9223372036854775808.0;
+    return std::fabs(v) <= DocSo::kSoNguyenToiDa;
+}
+
+QString tichQuaLon()
+{
+    return QStringLiteral("số lượng × giá nhập đại lý quá lớn (lớn nhất %1)")
+        .arg(QLocale(QLocale::English).toString(qint64(DocSo::kSoNguyenToiDa)));
 }
 
 // One checked workbook row.
@@ -130,6 +142,7 @@ bool laBeTac(const QSqlError &e)
 struct LoiNhap
 {
     int dong = 0;          // workbook row at fault, 0 for none
+    QString sheet;
     QString ly;
     bool beTac = false;    // a deadlock: the server rolled the attempt back, it may run again
 };
@@ -162,10 +175,16 @@ bool docDong(QXlsx::RowReader &doc, DongTon *d, QString *loi)
         *loi = QStringLiteral("thiếu mã kho");
         return true;
     }
-    bool ok;
-    const QVariant soLuong = so(o[COT_SO_LUONG], &ok);
-    if (!ok || soLuong.isNull()) {
-        *loi = QStringLiteral("số lượng tồn không phải là số");
+    // The quantity may be fractional, so "1.300" is refused; prices keep a decimal part
+    // written plainly; the stock value is whole đồng, rounded.
+    QVariant soLuong;
+    if (!so(o, COT_SO_LUONG, DocSo::Cot::PhanLe, "số lượng tồn", &soLuong, loi)
+        || !so(o, COT_GIA_DL, DocSo::Cot::Gia, "giá nhập đại lý", &d->giaDl, loi)
+        || !so(o, COT_GIA_BAN, DocSo::Cot::Gia, "giá bán", &d->giaBan, loi)
+        || !so(o, COT_THANH_TIEN, DocSo::Cot::Gia, "thành tiền", &d->thanhTien, loi))
+        return true;
+    if (soLuong.isNull()) {
+        *loi = QStringLiteral("cột %1 (số lượng tồn): trống").arg(QXlsx::CellRange::tenCot(COT_SO_LUONG));
         return true;
     }
     d->soLuong = soLuong.toDouble();
@@ -173,27 +192,8 @@ bool docDong(QXlsx::RowReader &doc, DongTon *d, QString *loi)
         *loi = QStringLiteral("số lượng tồn âm");
         return true;
     }
-    d->giaDl = so(o[COT_GIA_DL], &ok);
-    if (!ok) {
-        *loi = QStringLiteral("giá nhập đại lý không phải là số");
-        return true;
-    }
-    d->giaBan = so(o[COT_GIA_BAN], &ok);
-    if (!ok) {
-        *loi = QStringLiteral("giá bán không phải là số");
-        return true;
-    }
-    d->thanhTien = so(o[COT_THANH_TIEN], &ok);
-    if (!ok) {
-        *loi = QStringLiteral("thành tiền không phải là số");
-        return true;
-    }
-    if (!d->thanhTien.isNull() && !vuaBigint(d->thanhTien.toDouble())) {
-        *loi = QStringLiteral("thành tiền quá lớn (vượt giới hạn số nguyên 64 bit)");
-        return true;
-    }
-    if (d->thanhTien.isNull() && !d->giaDl.isNull() && !vuaBigint(d->soLuong * d->giaDl.toDouble())) {
-        *loi = QStringLiteral("số lượng × giá nhập đại lý quá lớn (vượt giới hạn số nguyên 64 bit)");
+    if (d->thanhTien.isNull() && !d->giaDl.isNull() && !vuaTien(d->soLuong * d->giaDl.toDouble())) {
+        *loi = tichQuaLon();
         return true;
     }
     d->ten = vanBan(o[COT_TEN]);
@@ -508,9 +508,9 @@ bool GhiLoTon::ghi(const QVector<DongTon> &lo, LoiNhap *loi)
         }
         const double giaVon = d.giaDl.isNull() ? hang.value(khoa.at(i)).giaDl.toDouble() : d.giaDl.toDouble();
         const double giaTri = d.thanhTien.isNull() ? d.soLuong * giaVon : d.thanhTien.toDouble();
-        if (!vuaBigint(giaTri)) {
+        if (!vuaTien(giaTri)) {
             dauLoi = i;
-            loi->ly = QStringLiteral("số lượng × giá nhập đại lý quá lớn (vượt giới hạn số nguyên 64 bit)");
+            loi->ly = tichQuaLon();
             break;
         }
         giaTriTon.append({d.ma, d.kho, d.soLuong, hoacNull(d.viTri), qint64(std::llround(giaTri))});
@@ -536,6 +536,7 @@ bool nhapMotLan(const QString &xlsxPath, const std::function<bool(int, int)> &ti
         loi->ly = QStringLiteral("Không đọc được tệp %1: %2").arg(xlsxPath, doc.lastError());
         return false;
     }
+    loi->sheet = doc.currentSheetName();
     // The first statements (the session's table) come before the transaction, which would
     // otherwise be the first to open a lost connection again.
     if (!config_sqlconnect::kiemTraKetNoi(QSqlDatabase::database(), &loi->ly))
@@ -633,6 +634,7 @@ KetQuaNhapTonKho DichVu::nhapTonKho(const QString &xlsxPath, const std::function
         }
         if (!loi.beTac || lan == kSoLan) {
             kq.dongLoi = loi.dong;
+            kq.sheet = loi.sheet;
             kq.loi = loi.ly;
             return kq;
         }
@@ -659,8 +661,8 @@ void DichVu::importTonKho(const QString &xlsxPath, QWidget *parent)
         hopChu(parent, QMessageBox::Information, tieuDe, QStringLiteral("Đã nhập %1 dòng tồn kho.").arg(kq.soDong));
     } else if (kq.dongLoi > 0) {
         hopChu(parent, QMessageBox::Warning, tieuDe,
-               QStringLiteral("Dòng %1: %2.\nKhông có thay đổi nào được lưu.")
-                   .arg(kq.dongLoi).arg(kq.loi));
+               QStringLiteral("Sheet %1, dòng %2: %3.\nKhông có thay đổi nào được lưu.")
+                   .arg(kq.sheet).arg(kq.dongLoi).arg(kq.loi));
     } else {
         hopChu(parent, QMessageBox::Warning, tieuDe, kq.loi + QStringLiteral("\nKhông có thay đổi nào được lưu."));
     }

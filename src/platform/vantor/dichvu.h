@@ -12,6 +12,7 @@ struct KetQuaNhapTonKho
     bool ok = false;
     int soDong = 0;      // rows written
     int dongLoi = 0;     // workbook row of the first bad row (0 when the file itself failed)
+    QString sheet;       // the sheet read
     QString loi;
 };
 

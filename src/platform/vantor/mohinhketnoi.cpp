@@ -15,6 +15,8 @@
 #include <QPointer>
 #include <QScrollBar>
 #include <QSet>
+#include <QSignalBlocker>
+#include <QSqlIndex>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlField>
@@ -38,6 +40,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -200,10 +203,19 @@ QList<QSqlQueryModel *> moHinhCoThe()
     return ra;
 }
 
+// Asks a result how many places its statement binds, through the member pointer a subclass
+// may name.
+struct DemGiaTri : QSqlResult
+{
+    static int soCho(const QSqlResult *r) { return (r->*&DemGiaTri::boundValueCount)(); }
+};
+
+// The values in the order their places stand in the statement, a name used twice given twice:
+// boundValues() is a map by name.
 QVariantList giaTriDaGan(const QSqlQuery &q)
 {
     QVariantList v;
-    const int n = q.boundValues().size();
+    const int n = q.result() ? DemGiaTri::soCho(q.result()) : 0;
     for (int i = 0; i < n; ++i)
         v << q.boundValue(i);
     return v;
@@ -247,6 +259,12 @@ void datBanSao(QSqlQueryModel *m, const QSqlQuery &q)
     MoHinhKetNoi::giuLuaChon(m, [m, &q] { m->QSqlQueryModel::setQuery(q); });
 }
 
+QHash<QSqlQueryModel *, std::vector<std::function<void()>>> &sauKhiDoc()
+{
+    static QHash<QSqlQueryModel *, std::vector<std::function<void()>>> h;
+    return h;
+}
+
 void docLai(QSqlQueryModel *m)
 {
     auto it = dangCho().find(m);
@@ -260,7 +278,9 @@ void docLai(QSqlQueryModel *m)
     QSqlDatabase db = QSqlDatabase::database(cho.ketNoi, false);
     if (!db.isOpen())
         return;
-    if (auto *t = qobject_cast<QSqlTableModel *>(m)) {
+    auto *t = qobject_cast<QSqlTableModel *>(m);
+    // A table model without a table was read by a statement of its own, as a query model is.
+    if (t && !t->tableName().isEmpty()) {
         // Pending edits stay on the rows they were made on; their save reads the table again.
         if (t->isDirty())
             return;
@@ -281,9 +301,15 @@ void docLai(QSqlQueryModel *m)
         }
         if (!MoHinhKetNoi::laBanSao(m))
             return;
-        MoHinhKetNoi::giuLuaChon(m, [m, &q] { m->setQuery(q); });
+        MoHinhKetNoi::giuLuaChon(m, [m, &q] { m->QSqlQueryModel::setQuery(q); });
     }
     dangCho().remove(m);
+    // A copy of the list: a hook may register another or the model may go.
+    const auto f = sauKhiDoc().value(m);
+    QPointer<QSqlQueryModel> con(m);
+    for (const auto &g : f)
+        if (con)
+            g();
 }
 
 // A table model writes its rows with one statement of its own, prepared on the connection of
@@ -568,6 +594,143 @@ void henDocTiep()
     QTimer::singleShot(0, qApp, docTiep);
 }
 
+// The values of row r of m that name it across a new read: its table's primary key, else
+// every value of the row.
+QVariantList giaTriKhoa(const QAbstractItemModel *m, int r)
+{
+    QVariantList v;
+    auto *t = qobject_cast<const QSqlTableModel *>(m);
+    const QSqlIndex pk = t && !t->tableName().isEmpty() ? t->primaryKey() : QSqlIndex();
+    if (!pk.isEmpty()) {
+        const QSqlRecord rec = t->record(r);
+        for (int i = 0; i < pk.count(); ++i)
+            v << rec.value(pk.fieldName(i));
+    } else if (auto *q = qobject_cast<const QSqlQueryModel *>(m)) {
+        const QSqlRecord rec = q->QSqlQueryModel::record(r);
+        for (int i = 0; i < rec.count(); ++i)
+            v << rec.value(i);
+    } else {
+        for (int c = 0; c < m->columnCount(); ++c)
+            v << m->index(r, c).data(Qt::EditRole);
+    }
+    return v;
+}
+
+// The key of those values, without the columns boQua.
+QString khoaCua(const QVariantList &v, const QSet<int> &boQua = {})
+{
+    QStringList k;
+    for (int i = 0; i < v.size(); ++i)
+        if (!boQua.contains(i))
+            k << (v.at(i).isNull() ? QStringLiteral("\x1f") : v.at(i).toString());
+    return k.join(QChar(0x1e));
+}
+
+QString khoaDong(const QAbstractItemModel *m, int r)
+{
+    return khoaCua(giaTriKhoa(m, r));
+}
+
+bool coKhoaChinh(const QAbstractItemModel *m)
+{
+    auto *t = qobject_cast<const QSqlTableModel *>(m);
+    return t && !t->tableName().isEmpty() && !t->primaryKey().isEmpty();
+}
+
+// Index i of a view's model taken down its proxies to dich; invalid when it does not lead there.
+QModelIndex xuongNguon(QModelIndex i, const QAbstractItemModel *dich)
+{
+    for (int n = 0; i.isValid() && i.model() != dich && n < 16; ++n) {
+        auto *p = qobject_cast<const QAbstractProxyModel *>(i.model());
+        if (!p)
+            return {};
+        i = p->mapToSource(i);
+    }
+    return i.model() == dich ? i : QModelIndex();
+}
+
+// Cell (r, c) of dich taken up the proxies to the view's model vm.
+QModelIndex lenView(QAbstractItemModel *vm, QAbstractItemModel *dich, int r, int c)
+{
+    QVector<QAbstractProxyModel *> cap;
+    for (QAbstractItemModel *m = vm; m != dich; ) {
+        auto *p = qobject_cast<QAbstractProxyModel *>(m);
+        if (!p || cap.size() >= 16)
+            return {};
+        cap.prepend(p);
+        m = p->sourceModel();
+    }
+    QModelIndex i = dich->index(r, c);
+    for (QAbstractProxyModel *p : qAsConst(cap))
+        i = p->mapFromSource(i);
+    return i;
+}
+
+// The rows of a model by their keys, read once when a row is not where it was.
+struct TimKhoa
+{
+    explicit TimKhoa(QAbstractItemModel *model) : m(model) {}
+
+    QAbstractItemModel *m;
+    QVector<QVariantList> giaTri;
+    QHash<QString, int> dong;
+    bool daDoc = false;
+    // Without a primary key: the columns that number the rows (a running count), and the rows by
+    // the rest of their values, -1 for values two rows share.
+    QSet<int> dem;
+    QHash<QString, int> dongBoDem;
+
+    void doc()
+    {
+        if (daDoc)
+            return;
+        daDoc = true;
+        for (int n = -1; m->canFetchMore(QModelIndex()) && m->rowCount() != n;) {
+            n = m->rowCount();
+            m->fetchMore(QModelIndex());
+        }
+        const int soDong = m->rowCount();
+        giaTri.reserve(soDong);
+        for (int r = 0; r < soDong; ++r)
+            giaTri << giaTriKhoa(m, r);
+        for (int r = soDong - 1; r >= 0; --r)
+            dong.insert(khoaCua(giaTri.at(r)), r);
+        if (coKhoaChinh(m) || soDong < 2)
+            return;
+        for (int c = 0; c < giaTri.first().size(); ++c) {
+            bool la = true;
+            qlonglong dau = 0;
+            for (int r = 0; r < soDong && la; ++r) {
+                const qlonglong x = giaTri.at(r).value(c).toLongLong(&la);
+                if (r == 0)
+                    dau = x;
+                else
+                    la = la && x == dau + r;
+            }
+            if (la)
+                dem.insert(c);
+        }
+        if (dem.isEmpty())
+            return;
+        for (int r = 0; r < soDong; ++r) {
+            const QString k = khoaCua(giaTri.at(r), dem);
+            dongBoDem.insert(k, dongBoDem.contains(k) ? -1 : r);
+        }
+    }
+
+    // cu: the row's values before, for a row whose running number changed.
+    int tim(const QString &k, int goiY, const QVariantList &cu = {})
+    {
+        if (goiY >= 0 && goiY < m->rowCount() && khoaDong(m, goiY) == k)
+            return goiY;
+        doc();
+        const int r = dong.value(k, -1);
+        if (r >= 0 || dem.isEmpty() || cu.isEmpty())
+            return r;
+        return dongBoDem.value(khoaCua(cu, dem), -1);
+    }
+};
+
 } // namespace
 
 namespace MoHinhKetNoi {
@@ -666,15 +829,35 @@ void sauKhiMo(const QSqlDatabase &db)
     henDocTiep();
 }
 
+void sauKhiDocLai(QSqlQueryModel *model, std::function<void()> f)
+{
+    if (!sauKhiDoc().contains(model))
+        QObject::connect(model, &QObject::destroyed, [model] { sauKhiDoc().remove(model); });
+    sauKhiDoc()[model].push_back(std::move(f));
+}
+
 void giuLuaChon(QAbstractItemModel *model, const std::function<void()> &change)
 {
+    // A chosen row: its key in model, its row there before, and its columns in the view.
+    struct Dong
+    {
+        QString khoa;
+        QVariantList giaTri;
+        int nguon = -1;
+        int trai = 0, phai = 0;
+    };
     struct Xem
     {
         QPointer<QAbstractItemView> v;
         QPointer<QItemSelectionModel> chon;
         bool chan = false;
-        int hang = -1, cot = -1;
-        QVector<QItemSelectionRange> vung;
+        bool coHien = false;
+        Dong hien;              // the current row; trai is its column
+        int hangHien = -1;
+        QVector<Dong> vung;     // the selected rows
+        bool coDau = false;
+        Dong dau;               // the row at the top of the view
+        int hangDau = -1;
         int doc = 0, ngang = 0;
     };
     struct Hop
@@ -682,7 +865,19 @@ void giuLuaChon(QAbstractItemModel *model, const std::function<void()> &change)
         QPointer<QComboBox> c;
         bool chan = false;
         int chiSo = -1;
+        bool coKhoa = false;
+        Dong khoa;
         QString chu;
+        bool goTay = false;     // an editable box showing a text of its own, not its entry's
+    };
+    auto ghi = [model](QAbstractItemModel *vm, const QModelIndex &i, Dong *d) {
+        const QModelIndex n = xuongNguon(i, model);
+        if (!n.isValid() || !vm)
+            return false;
+        d->giaTri = giaTriKhoa(model, n.row());
+        d->khoa = khoaCua(d->giaTri);
+        d->nguon = n.row();
+        return true;
     };
     QVector<Xem> xem;
     QVector<Hop> hop;
@@ -693,14 +888,26 @@ void giuLuaChon(QAbstractItemModel *model, const std::function<void()> &change)
             Xem x;
             x.v = v;
             x.chon = v->selectionModel();
+            QAbstractItemModel *vm = v->model();
             const QModelIndex hien = v->currentIndex();
-            x.hang = hien.row();
-            x.cot = hien.column();
+            x.hangHien = hien.row();
+            x.coHien = hien.isValid() && ghi(vm, hien, &x.hien);
+            x.hien.trai = hien.column();
             if (x.chon) {
                 for (const QItemSelectionRange &r : x.chon->selection())
-                    x.vung << r;
+                    for (int h = r.top(); h <= r.bottom(); ++h) {
+                        Dong d;
+                        if (ghi(vm, vm->index(h, r.left(), r.parent()), &d)) {
+                            d.trai = r.left();
+                            d.phai = r.right();
+                            x.vung << d;
+                        }
+                    }
                 x.chan = x.chon->blockSignals(true);
             }
+            const QModelIndex dau = v->indexAt(QPoint(0, 0));
+            x.hangDau = dau.row();
+            x.coDau = dau.isValid() && ghi(vm, dau, &x.dau);
             x.doc = v->verticalScrollBar()->value();
             x.ngang = v->horizontalScrollBar()->value();
             xem << x;
@@ -711,46 +918,84 @@ void giuLuaChon(QAbstractItemModel *model, const std::function<void()> &change)
             h.c = c;
             h.chiSo = c->currentIndex();
             h.chu = c->currentText();
+            h.goTay = c->isEditable() && (h.chiSo < 0 || c->itemText(h.chiSo) != h.chu);
+            if (h.chiSo >= 0)
+                h.coKhoa = ghi(c->model(), c->model()->index(h.chiSo, c->modelColumn(), c->rootModelIndex()), &h.khoa);
             h.chan = c->blockSignals(true);
             hop << h;
         }
     }
-    // Selections are kept as row and column numbers: the reset makes their indexes invalid.
-    struct Vung
-    {
-        int t, l, b, r;
-    };
-    QVector<QVector<Vung>> soVung;
-    for (const Xem &x : qAsConst(xem)) {
-        QVector<Vung> vs;
-        for (const QItemSelectionRange &r : x.vung)
-            vs.append({r.top(), r.left(), r.bottom(), r.right()});
-        soVung << vs;
-    }
     change();
-    for (int i = 0; i < xem.size(); ++i) {
-        const Xem &x = xem.at(i);
+    TimKhoa tim{model};
+    // What says that a chosen entry is gone, once every view and box has its signals back.
+    std::vector<std::function<void()>> bao;
+    for (Xem &x : xem) {
         if (!x.v)
             continue;
         QAbstractItemModel *vm = x.v->model();
+        auto tren = [&](const Dong &d, int cot) -> QModelIndex {
+            const int r = tim.tim(d.khoa, d.nguon, d.giaTri);
+            return r < 0 ? QModelIndex() : lenView(vm, model, r, 0).siblingAtColumn(cot);
+        };
         if (x.chon && vm) {
+            bool mat = false;
             QItemSelection s;
-            for (const Vung &v : soVung.at(i))
-                if (v.b < vm->rowCount() && v.r < vm->columnCount())
-                    s.select(vm->index(v.t, v.l), vm->index(v.b, v.r));
-            if (!s.isEmpty())
-                x.chon->select(s, QItemSelectionModel::ClearAndSelect);
-            if (x.hang >= 0 && x.hang < vm->rowCount() && x.cot < vm->columnCount())
-                x.chon->setCurrentIndex(vm->index(x.hang, qMax(0, x.cot)), QItemSelectionModel::NoUpdate);
+            for (const Dong &d : qAsConst(x.vung)) {
+                const QModelIndex i = tren(d, d.trai);
+                if (!i.isValid()) {
+                    mat = true;
+                    continue;
+                }
+                s.select(i, i.siblingAtColumn(d.phai));
+            }
+            x.chon->select(s, QItemSelectionModel::ClearAndSelect);
+            QModelIndex hien = x.coHien ? tren(x.hien, qMax(0, x.hien.trai)) : QModelIndex();
+            const bool matHien = x.coHien && !hien.isValid();
+            if (matHien && vm->rowCount() > 0)
+                // Through a row of the new read, so that clearing it below is a change.
+                hien = vm->index(qBound(0, x.hangHien, vm->rowCount() - 1), qMax(0, x.hien.trai));
+            if (hien.isValid())
+                x.chon->setCurrentIndex(hien, QItemSelectionModel::NoUpdate);
             x.chon->blockSignals(x.chan);
+            QPointer<QItemSelectionModel> chon = x.chon;
+            const QPersistentModelIndex tam(hien);
+            if (matHien)
+                bao.push_back([chon, tam] {
+                    if (!chon)
+                        return;
+                    if (!tam.isValid()) {
+                        emit chon->currentChanged(QModelIndex(), QModelIndex());
+                        emit chon->currentRowChanged(QModelIndex(), QModelIndex());
+                    } else if (chon->currentIndex() == tam) {
+                        chon->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+                    }
+                });
+            if (mat)
+                bao.push_back([chon, s] {
+                    if (chon)
+                        emit chon->selectionChanged(s, QItemSelection());
+                });
+        }
+        // The row that was at the top stays there.
+        int doc = x.doc;
+        QPersistentModelIndex dauMoi;
+        if (x.coDau && vm) {
+            const QModelIndex i = tren(x.dau, 0);
+            if (i.isValid() && x.v->verticalScrollMode() == QAbstractItemView::ScrollPerItem)
+                doc += i.row() - x.hangDau;
+            else if (i.isValid() && i.row() != x.hangDau)
+                dauMoi = i;
         }
         // Again once the view has laid its rows out.
         QPointer<QAbstractItemView> v = x.v;
-        const int doc = x.doc, ngang = x.ngang;
-        auto cuon = [v, doc, ngang] {
+        const int ngang = x.ngang;
+        auto cuon = [v, doc, ngang, dauMoi] {
             if (!v)
                 return;
-            v->verticalScrollBar()->setValue(doc);
+            if (dauMoi.isValid())
+                v->scrollTo(dauMoi, QAbstractItemView::PositionAtTop);
+            else
+                v->verticalScrollBar()->setValue(doc);
             v->horizontalScrollBar()->setValue(ngang);
             v->viewport()->update();
         };
@@ -760,12 +1005,60 @@ void giuLuaChon(QAbstractItemModel *model, const std::function<void()> &change)
     for (const Hop &h : qAsConst(hop)) {
         if (!h.c)
             continue;
-        if (h.chiSo >= 0 && h.chiSo < h.c->count())
-            h.c->setCurrentIndex(h.chiSo);
-        if (h.c->isEditable())
+        QAbstractItemModel *vm = h.c->model();
+        int moi = -1;
+        if (h.coKhoa) {
+            const int r = tim.tim(h.khoa.khoa, h.khoa.nguon, h.khoa.giaTri);
+            const QModelIndex i = r < 0 ? QModelIndex() : lenView(vm, model, r, 0).siblingAtColumn(h.c->modelColumn());
+            if (i.isValid() && i.parent() == h.c->rootModelIndex())
+                moi = i.row();
+            // Without a primary key the entry whose values changed is the one that still shows
+            // the same text, when only one does.
+            if (moi < 0 && !coKhoaChinh(model)) {
+                for (int r = 0; r < h.c->count(); ++r) {
+                    if (h.c->itemText(r) != h.chu)
+                        continue;
+                    if (moi >= 0) {
+                        moi = -1;
+                        break;
+                    }
+                    moi = r;
+                }
+            }
+        } else if (h.chiSo >= 0 && h.chiSo < h.c->count()) {
+            // A box whose rows do not lead to model keeps its entry by its number.
+            moi = h.chiSo;
+        }
+        const bool mat = h.chiSo >= 0 && moi < 0;
+        // Through an entry of the new read, so that clearing it below is a change.
+        const int tam = mat && h.c->count() > 0 ? qBound(0, h.chiSo, h.c->count() - 1) : moi;
+        if (h.c->currentIndex() != tam)
+            h.c->setCurrentIndex(tam);
+        if (h.goTay)
             h.c->setEditText(h.chu);
         h.c->blockSignals(h.chan);
+        if (!mat)
+            continue;
+        QPointer<QComboBox> c = h.c;
+        const QString chu = h.chu;
+        const bool goTay = h.goTay;
+        bao.push_back([c, tam, chu, goTay] {
+            if (!c)
+                return;
+            if (tam < 0) {
+                emit c->currentIndexChanged(-1);
+                emit c->currentTextChanged(QString());
+            } else if (c->currentIndex() == tam) {
+                c->setCurrentIndex(-1);
+            }
+            if (goTay) {
+                const QSignalBlocker chan(c);
+                c->setEditText(chu);
+            }
+        });
     }
+    for (const auto &f : bao)
+        f();
 }
 
 } // namespace MoHinhKetNoi

@@ -38,9 +38,18 @@ void sauKhiMo(const QSqlDatabase &db);
 // True when the model shows copied rows, not a statement of the server.
 bool laBanSao(const QSqlQueryModel *model);
 
+// f runs after each read of model again that sauKhiMo set off, once the rows and the choices
+// are back, so that what a form works out from the rows (a total beside a list) follows them
+// as it follows the form's own reads. Kept while model lives.
+void sauKhiDocLai(QSqlQueryModel *model, std::function<void()> f);
+
 // Runs change (a reset of model, or of a model under it) keeping what the views and combo
-// boxes that show it had chosen: current row, selection and scroll, a combo box's entry; the
-// change emits no selection or entry signal of theirs.
+// boxes that show it had chosen, by the rows' keys (a table's primary key, else all the
+// values of the row, but for a column that numbers the rows; a combo box's entry whose values
+// changed is the one that alone shows its text): a row that moved is followed, with its
+// selection and the row at the top of the view, and no signal, the index number of a combo box
+// too; an entry that is gone is cleared, and the view's current-row and selection signals or
+// the combo box's entry signals say so.
 void giuLuaChon(QAbstractItemModel *model, const std::function<void()> &change);
 
 } // namespace MoHinhKetNoi

@@ -2,6 +2,7 @@
 // delete of the hired list.
 #include "nhanvien.h"
 
+#include "docngay.h"
 #include "docso.h"
 #include "nhapsheet.h"
 #include "xlsxdocument.h"
@@ -13,26 +14,6 @@
 #include <QStringList>
 
 namespace {
-
-// A date the database stores (years 1 to 9999).
-QDate trongLich(const QDate &d)
-{
-    return d.isValid() && d.year() >= 1 && d.year() <= 9999 ? d : QDate();
-}
-
-// A date cell, or "d/M/yyyy" / "yyyy-M-d" text; invalid otherwise, and past the year 9999.
-QDate ngayTuO(const QVariant &o)
-{
-    if (o.type() == QVariant::Date || o.type() == QVariant::DateTime)
-        return trongLich(o.toDate());
-    const QString t = o.toString().trimmed();
-    for (const char *mau : {"d/M/yyyy", "yyyy-M-d", "d-M-yyyy", "d.M.yyyy"}) {
-        const QDate d = QDate::fromString(t, QLatin1String(mau));
-        if (d.isValid())
-            return trongLich(d);
-    }
-    return {};
-}
 
 using DocDong = std::function<bool(const QXlsx::Document &, int, QVariantList *, QString *)>;
 
@@ -72,23 +53,23 @@ bool NhanVien::importNgaySinhVaNgayVaoLam(const QString &fileName, const TienDo 
             if (laSo && so == double(int(so)) && so > 1800 && so < 2200) {
                 nam = int(so);
                 sinh = QDate(nam, 1, 1);
-            } else {
-                sinh = ngayTuO(o);
-                if (!sinh.isValid()) {
-                    *ly = QStringLiteral("ngày sinh không hợp lệ");
-                    return false;
-                }
+            } else if (DocNgay::tuO(o, &sinh) != DocNgay::CoNgay) {
+                *ly = DocNgay::lyDo(o, 2, QStringLiteral("ngày sinh"));
+                return false;
             }
         }
         const QVariant v = d.read(r, 3);
         QVariant vaoLam(QVariant::Date);
-        if (v.isValid() && !v.toString().trimmed().isEmpty()) {
-            const QDate n = ngayTuO(v);
-            if (!n.isValid()) {
-                *ly = QStringLiteral("ngày vào làm không hợp lệ");
-                return false;
-            }
+        QDate n;
+        switch (DocNgay::tuO(v, &n)) {
+        case DocNgay::Sai:
+            *ly = DocNgay::lyDo(v, 3, QStringLiteral("ngày vào làm"));
+            return false;
+        case DocNgay::CoNgay:
             vaoLam = n;
+            break;
+        case DocNgay::Trong:
+            break;
         }
         *giaTri << coSinh << (coSinh ? QVariant(sinh) : QVariant(QVariant::Date)) << coSinh << nam << vaoLam;
         return true;

@@ -634,9 +634,10 @@ bool docO(QXmlStreamReader &r, const QString &tenTrang, const Bang &chuoi, bool 
         if (!v.isEmpty())
             o->giaTri = loai == QLatin1String("e") || daGiaiMa ? v : giaiMaChuoi(v);
     } else if (loai == QLatin1String("d")) {
-        const QDateTime dt = QDateTime::fromString(v, Qt::ISODateWithMs);
+        // A date whatever the cell's style, as spreadsheet programs read it: midnight is a day.
+        const QDateTime dt = QDateTime::fromString(v.trimmed(), Qt::ISODateWithMs);
         if (dt.isValid())
-            o->giaTri = soNgayTuNgayGio(dt.date(), dt.time(), date1904);
+            o->giaTri = dt.time() == QTime(0, 0) ? QVariant(dt.date()) : QVariant(dt);
         else if (!v.trimmed().isEmpty())
             o->giaTri = v;   // a date no calendar holds ("10000-01-01") stays the text it is, not an empty cell
     } else if (!v.trimmed().isEmpty()) {

@@ -222,6 +222,16 @@ void ghiO(QByteArray &out, const QByteArray &tenCot, const QByteArray &soHang, c
         giaTri(std::isfinite(d) ? soThanhChu(d).toLatin1() : QByteArray("#NUM!"));
         break;
     }
+    case QMetaType::QDate:
+    case QMetaType::QDateTime: {
+        // A date cell read as t="d" goes back as it came.
+        const QDateTime dt = o.giaTri.userType() == QMetaType::QDate ? QDateTime(o.giaTri.toDate(), QTime(0, 0))
+                                                                      : o.giaTri.toDateTime();
+        out += " t=\"d\">";
+        congThuc();
+        giaTri(dt.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")).toLatin1());
+        break;
+    }
     case QMetaType::Bool:
         out += " t=\"b\">";
         congThuc();
