@@ -338,17 +338,7 @@ const int kOToiDaChepCa = 20000;
 // Rows held above and below a view's screen, beyond the screen's own.
 const int kDongQuanh = 60;
 
-// The model's item under i, through the proxies between them; invalid when it is not there.
-QModelIndex veNguon(QModelIndex i, const QAbstractItemModel *m)
-{
-    for (int k = 0; i.isValid() && i.model() != m && k < 16; ++k) {
-        auto *p = qobject_cast<const QAbstractProxyModel *>(i.model());
-        if (!p)
-            return {};
-        i = p->mapToSource(i);
-    }
-    return i.isValid() && i.model() == m ? i : QModelIndex();
-}
+QModelIndex xuongNguon(QModelIndex i, const QAbstractItemModel *dich);
 
 // The form a widget is part of: its sub-window in a workspace, else its window.
 QWidget *khungCua(QWidget *w)
@@ -433,7 +423,7 @@ QVector<int> dongDangHien(const QSqlQueryModel *m, const QList<QAbstractItemView
         QAbstractItemModel *vm = v->model();
         auto *cay = qobject_cast<QTreeView *>(v);
         const auto them = [&](const QModelIndex &i) {
-            const QModelIndex n = veNguon(i, m);
+            const QModelIndex n = xuongNguon(i, m);
             if (n.isValid())
                 giu.insert(n.row());
         };
