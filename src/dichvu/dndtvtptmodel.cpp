@@ -28,9 +28,7 @@ DndtVTPTModel::~DndtVTPTModel()
 bool DndtVTPTModel::capNhatThanhTien(int row, double soLuong, float giam)
 {
     const double donGia = std::floor(double(o(row, cGiaDL).toFloat() + 0.5f));
-    const GiaDong::SoTien t = GiaDong::tienVua(donGia)
-                                  ? GiaDong::tinhTien(qint64(donGia), soLuong, double(giam), double(o(row, cVat).toFloat()))
-                                  : GiaDong::SoTien{0, 0, false};
+    const GiaDong::SoTien t = GiaDong::tinhTienVua(donGia, soLuong, double(giam), double(o(row, cVat).toFloat()));
     if (!t.vua)
         return GiaDong::baoDongKhongVua(GiaDong::tenLuoi(this), row, o(row, cVtpt), GiaDong::tienQuaLon(soLuong));
     ghi(row, cDonGia, qint64(donGia));

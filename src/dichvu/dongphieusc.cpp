@@ -2,6 +2,7 @@
 
 #include "common.h"
 #include "giadong.h"
+#include "hoantatphieu.h"
 #include "phieubaogia.h"
 #include "phieusc.h"
 #include "tabclddongmodelbg.h"
@@ -204,20 +205,7 @@ QStringList sqlChuaXuat()
 
 bool hangChuaXuat(QSqlQueryModel *model, const QString &idPhieu)
 {
-    QSqlQuery q(QSqlDatabase::database());
-    q.prepare(sqlChuaXuat().join(QStringLiteral(" UNION ALL ")));
-    q.addBindValue(idPhieu);
-    q.addBindValue(idPhieu);
-    if (!q.exec()) {
-        // A check that cannot run lets nothing through.
-        qWarning().noquote() << "Khong the kiem tra hang chua xuat" << q.lastError().text();
-        model->clear();
-        return true;
-    }
-    model->setQuery(std::move(q));
-    while (model->canFetchMore())
-        model->fetchMore();
-    return model->rowCount() > 0;
+    return HoanTatPhieu::docHangChuaXuat(model, sqlChuaXuat().join(QStringLiteral(" UNION ALL ")), {idPhieu, idPhieu});
 }
 
 KetQuaGio docGioHoanTat(const QString &text, const QDateTime &nhan, QDateTime *gio)

@@ -41,6 +41,16 @@ SoTien tinhTien(qint64 donGia, double soLuong, double giam, double vat)
 
 bool tienVua(double tien) { return std::fabs(tien) <= double(kTienToiDa); }
 
+SoTien tinhTienVua(double donGia, double soLuong, float giam)
+{
+    return tienVua(donGia) ? tinhTien(qint64(donGia), soLuong, giam) : SoTien{0, 0, false};
+}
+
+SoTien tinhTienVua(double donGia, double soLuong, double giam, double vat)
+{
+    return tienVua(donGia) ? tinhTien(qint64(donGia), soLuong, giam, vat) : SoTien{0, 0, false};
+}
+
 namespace {
 const char kTenLuoi[] = "qelvo_tenLuoi";
 }

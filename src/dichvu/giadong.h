@@ -37,6 +37,9 @@ SoTien tinhTien(qint64 donGia, double soLuong, double giam, double vat);
 
 // Whether an amount (a cost, a value) is a number of at most kTienToiDa.
 bool tienVua(double tien);
+// tinhTien at a unit price worked out in double: not vua, and no amounts, when it does not fit.
+SoTien tinhTienVua(double donGia, double soLuong, float giam);
+SoTien tinhTienVua(double donGia, double soLuong, double giam, double vat);
 
 // The name a grid's messages call it by ("Vật tư - Phụ tùng - Gia công"), kept on its model.
 void datTenLuoi(QObject *model, const QString &ten);

@@ -6,6 +6,10 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QDebug>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlQueryModel>
 #include <QDialog>
 #include <QHeaderView>
 #include <QMessageBox>
@@ -17,6 +21,24 @@
 #include <QTableView>
 
 namespace HoanTatPhieu {
+
+bool docHangChuaXuat(QSqlQueryModel *model, const QString &sql, const QVariantList &giaTri)
+{
+    QSqlQuery q(QSqlDatabase::database());
+    q.prepare(sql);
+    for (const QVariant &v : giaTri)
+        q.addBindValue(v);
+    if (!q.exec()) {
+        // A check that cannot run lets nothing through.
+        qWarning().noquote() << "Khong the kiem tra hang chua xuat" << q.lastError().text();
+        model->clear();
+        return true;
+    }
+    model->setQuery(std::move(q));
+    while (model->canFetchMore())
+        model->fetchMore();
+    return model->rowCount() > 0;
+}
 
 bool tuChoiChuaLuu(QWidget *parent, bool coThayDoi)
 {

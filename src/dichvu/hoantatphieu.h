@@ -1,6 +1,7 @@
 #ifndef HOANTATPHIEU_H
 #define HOANTATPHIEU_H
 
+#include <QVariantList>
 #include <QStringList>
 #include <functional>
 
@@ -15,6 +16,9 @@ namespace HoanTatPhieu {
 bool tuChoiChuaLuu(QWidget *parent, bool coThayDoi);
 // The modal list "Hàng hóa chưa xuất" of the lines that keep the document open.
 void hienHangChuaXuat(QWidget *parent, QSqlQueryModel *model);
+// Reads the lines not yet issued (sql, its values bound in order) into model, every row fetched;
+// true when there are some. A read that cannot run lets nothing through: true, no rows.
+bool docHangChuaXuat(QSqlQueryModel *model, const QString &sql, const QVariantList &giaTri);
 
 // The condition a completion (hoanTat) or its undo adds to its UPDATE, so that it changes only
 // a document that is not yet as asked; the caller checks the count.

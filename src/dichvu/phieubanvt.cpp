@@ -164,19 +164,7 @@ const char *const SQL_CHUA_XUAT =
 
 bool PhieuBanVT::hangChuaXuat(QSqlQueryModel *model, const QString &idPhieu)
 {
-    QSqlQuery q(QSqlDatabase::database());
-    q.prepare(QLatin1String(SQL_CHUA_XUAT));
-    q.addBindValue(idPhieu);
-    if (!q.exec()) {
-        // A check that cannot run lets nothing through.
-        qWarning().noquote() << "Khong the kiem tra hang chua xuat" << q.lastError().text();
-        model->clear();
-        return true;
-    }
-    model->setQuery(std::move(q));
-    while (model->canFetchMore())
-        model->fetchMore();
-    return model->rowCount() > 0;
+    return HoanTatPhieu::docHangChuaXuat(model, QLatin1String(SQL_CHUA_XUAT), {idPhieu});
 }
 
 bool PhieuBanVT::setHoanTat(bool hoanTat, bool capNhatNgay)

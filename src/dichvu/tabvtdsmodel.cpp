@@ -35,7 +35,7 @@ bool TabVtDSModel::capNhatThanhTien(int row, double soLuong, float giam)
     }
     const double donGia = std::floor(static_cast<double>(m_vtpt->DON_GIA_BAN) + 0.5);
     const GiaDong::SoTien t =
-        GiaDong::tienVua(donGia) ? GiaDong::tinhTien(qint64(donGia), soLuong, giam) : GiaDong::SoTien{0, 0, false};
+        GiaDong::tinhTienVua(donGia, soLuong, giam);
     // A material line holds no dealer price of its own: the part's, as read for the price.
     const double giaVon = GiaDong::giaVonPhuTung(soLuong, static_cast<double>(m_vtpt->DON_GIA_DL));
     if (!t.vua || !GiaDong::tienVua(giaVon))

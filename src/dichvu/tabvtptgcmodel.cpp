@@ -44,7 +44,7 @@ bool TabVTPTGCModel::capNhatThanhTien(int row, double soLuong, float giam)
     const float gia = theoGiaBan ? o(row, cGiaBan).toFloat() : o(row, cGiaDL).toFloat();
     const double donGia = std::floor(double(gia * heSo + 0.5f));
     const GiaDong::SoTien t =
-        GiaDong::tienVua(donGia) ? GiaDong::tinhTien(qint64(donGia), soLuong, giam) : GiaDong::SoTien{0, 0, false};
+        GiaDong::tinhTienVua(donGia, soLuong, giam);
     const double giaVon = GiaDong::giaVonPhuTung(soLuong, o(row, cGiaDL).toDouble());
     if (!t.vua || !GiaDong::tienVua(giaVon))
         return GiaDong::baoDongKhongVua(GiaDong::tenLuoi(this), row, o(row, cVtpt), GiaDong::tienQuaLon(soLuong));

@@ -48,9 +48,7 @@ bool TabVTPTGCModelSC::capNhatThanhTien(int row, double soLuong, double giam)
     const bool theoGiaBan = o(row, cTheoGiaBan).toBool();
     // Truncated toward zero.
     const double donGia = std::trunc(o(row, cDonGia).toDouble());
-    const GiaDong::SoTien t = GiaDong::tienVua(donGia)
-                                  ? GiaDong::tinhTien(qint64(donGia), soLuong, static_cast<float>(giam))
-                                  : GiaDong::SoTien{0, 0, false};
+    const GiaDong::SoTien t = GiaDong::tinhTienVua(donGia, soLuong, static_cast<float>(giam));
     const double giaVon = GiaDong::giaVonPhuTung(soLuong, o(row, cGiaDL).toDouble());
     if (!t.vua || !GiaDong::tienVua(giaVon))
         return GiaDong::baoDongKhongVua(GiaDong::tenLuoi(this), row, o(row, cVtpt), GiaDong::tienQuaLon(soLuong));

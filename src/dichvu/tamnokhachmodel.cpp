@@ -31,9 +31,7 @@ TamNoKhachModel::~TamNoKhachModel()
 bool TamNoKhachModel::capNhatThanhTien(int row, double soLuong, float giam)
 {
     const double donGia = std::floor(o(row, cGiaBan).toDouble() + 0.5);
-    const GiaDong::SoTien t = GiaDong::tienVua(donGia)
-                                  ? GiaDong::tinhTien(qint64(donGia), soLuong, double(giam), o(row, cVat).toDouble())
-                                  : GiaDong::SoTien{0, 0, false};
+    const GiaDong::SoTien t = GiaDong::tinhTienVua(donGia, soLuong, double(giam), o(row, cVat).toDouble());
     if (!t.vua)
         return GiaDong::baoDongKhongVua(GiaDong::tenLuoi(this), row, o(row, cVtpt), GiaDong::tienQuaLon(soLuong));
     ghi(row, cDonGia, qint64(donGia));

@@ -29,9 +29,7 @@ bool VTPTTamNoKhachPB::capNhatThanhTien(int row, double soLuong, float giam)
         return true;
     }
     const double donGia = std::floor(m_vtpt->DON_GIA_BAN.get().toDouble() + 0.5);
-    const GiaDong::SoTien t = GiaDong::tienVua(donGia)
-                                  ? GiaDong::tinhTien(qint64(donGia), soLuong, double(giam), Common::thamSo.vat.get().toDouble())
-                                  : GiaDong::SoTien{0, 0, false};
+    const GiaDong::SoTien t = GiaDong::tinhTienVua(donGia, soLuong, double(giam), Common::thamSo.vat.get().toDouble());
     if (!t.vua)
         return GiaDong::baoDongKhongVua(GiaDong::tenLuoi(this), row, o(row, cVtpt), GiaDong::tienQuaLon(soLuong));
     ghi(row, cDonGia, qint64(donGia));

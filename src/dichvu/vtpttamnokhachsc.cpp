@@ -38,9 +38,7 @@ bool VTPTTamNoKhachSC::capNhatThanhTien(int row, double soLuong, float giam)
     const auto goc = static_cast<qint64>(
         std::floor((theoGiaBan ? m_vtpt->DON_GIA_BAN.get() : m_vtpt->DON_GIA_DL.get()).toDouble() + 0.5));
     const double donGia = std::floor(m_maSC->HE_SO_TINH_GIA_VT.get().toDouble() * static_cast<double>(goc) + 0.5);
-    const GiaDong::SoTien t = GiaDong::tienVua(donGia)
-                                  ? GiaDong::tinhTien(qint64(donGia), soLuong, double(giam), Common::thamSo.vat.get().toDouble())
-                                  : GiaDong::SoTien{0, 0, false};
+    const GiaDong::SoTien t = GiaDong::tinhTienVua(donGia, soLuong, double(giam), Common::thamSo.vat.get().toDouble());
     if (!t.vua)
         return GiaDong::baoDongKhongVua(GiaDong::tenLuoi(this), row, o(row, cVtpt), GiaDong::tienQuaLon(soLuong));
     ghi(row, cDonGia, qint64(donGia));

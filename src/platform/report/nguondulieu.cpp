@@ -226,11 +226,13 @@ bool doKichThuoc(QSqlDatabase db, const QString &ten, const QString &cauLenh, co
         co << QStringLiteral("8 + 3 * COALESCE(LENGTH(qelvo_c%1), 0)").arg(c);
     }
     // Put together, not through arg(): the source's own text may hold "%1".
-    const QString lenh = gio + QStringLiteral(", sql_select_limit=") + QString::number(DONG_NGUON_TOI_DA + 1)
-                         + QStringLiteral(" FOR WITH qelvo_nguon(") + tenCot.join(QLatin1Char(','))
-                         + QStringLiteral(") AS (") + cauLenh + QStringLiteral(") SELECT ")
+    // Summed by the server over the rows a print may hold: one row comes back.
+    const QString lenh = gio + QStringLiteral(" FOR WITH qelvo_nguon(") + tenCot.join(QLatin1Char(','))
+                         + QStringLiteral(") AS (") + cauLenh + QStringLiteral(") SELECT SUM(qelvo_b) FROM (SELECT ")
                          + QString::number(qint64(sizeof(QVector<QVariant>) + sizeof(QVariant) * soCot))
-                         + QStringLiteral(" + ") + co.join(QLatin1String(" + ")) + QStringLiteral(" FROM qelvo_nguon");
+                         + QStringLiteral(" + ") + co.join(QLatin1String(" + "))
+                         + QStringLiteral(" AS qelvo_b FROM qelvo_nguon LIMIT ") + QString::number(DONG_NGUON_TOI_DA + 1)
+                         + QStringLiteral(") AS qelvo_co");
     q.clear();
     q.setForwardOnly(true);
     if (!chayVoiBien(q, lenh, tenBien, layBien)) {
@@ -241,13 +243,9 @@ bool doKichThuoc(QSqlDatabase db, const QString &ten, const QString &cauLenh, co
         qWarning() << "report: source not measured" << ten << q.lastError().text();
         return true;
     }
-    qint64 soByte = 0;
-    while (q.next()) {
-        soByte += q.value(0).toLongLong();
-        if (soByte > BYTE_NGUON_TOI_DA) {
-            *loi = loiQuaByte(ten);
-            return false;
-        }
+    if (q.next() && q.value(0).toLongLong() > BYTE_NGUON_TOI_DA) {
+        *loi = loiQuaByte(ten);
+        return false;
     }
     return true;
 }
