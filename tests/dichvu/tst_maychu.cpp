@@ -19,7 +19,9 @@
 #include "dv_phieunhapthongthuong.h"
 #include "dv_tonkho.h"
 #include "dv_vtpt.h"
+#include "formnhanvien.h"
 #include "formtaikhoan.h"
+#include "mohinhketnoi.h"
 #include "giadong.h"
 #include "kd_bangtiendohopdong.h"
 #include "kd_danhmuc.h"
@@ -64,6 +66,7 @@
 #include <QTreeView>
 #include <QFile>
 #include <QJsonObject>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QPushButton>
@@ -72,6 +75,8 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+
+#include <malloc.h>
 
 using namespace TestSupport;
 using D = PKHDNThongThuong;
@@ -510,6 +515,17 @@ bool napDuLieuMau()
     return false;
 }
 
+// This process's resident memory in KiB: its peak (VmHWM) or its present (VmRSS).
+long boNhoKb(const char *khoa)
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &d : f.readAll().split('\n'))
+        if (d.startsWith(khoa))
+            return d.mid(int(qstrlen(khoa))).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
 
 // The grid of a stock document: a plain table view, or the view inside the advanced one.
 QTableView *luoiPhieuKho(QWidget *f)
@@ -768,6 +784,7 @@ private slots:
     void docMotLan();
     void danhMucTuPhieu();
     void suaTaiChoQuaKhoiDongLai();
+    void danhSachLonQuaMatKetNoi();
     void luuQuaHaiLanMat_data();
     void luuQuaHaiLanMat();
     void xoaDongSauMat_data();
@@ -1717,6 +1734,99 @@ void tst_maychu::suaTaiChoQuaKhoiDongLai()
         QCOMPARE(chucVu(), moi);
         QCOMPARE(m->index(dong, 9).data().toString(), moi);
     }
+}
+
+// Two employee lists of 30,000 and a combo box of banks left open while the connection is
+// killed, and another user adds employees and a bank: the copy holds what the lists show, not
+// their rows (the peak memory stays within a fraction of one copy of them); the combo box is
+// read again within the reopening, before the code that opened it goes on; each list in an
+// event-loop turn of its own; all end with the server's rows.
+void tst_maychu::danhSachLonQuaMatKetNoi()
+{
+    const int phong = 88, soNv = 30000;
+    QVERIFY(chay(QStringLiteral("INSERT IGNORE INTO PHONG_BAN (PHONGBANID, TEN_PHONG_BAN) VALUES (?, 'Kho lớn')"), {phong}));
+    QVERIFY(chay(QStringLiteral("INSERT IGNORE INTO CHUC_VU (CHUCVUID, TEN_CHUC_VU) VALUES (1, 'Kỹ thuật viên')")));
+    QVERIFY(chay(QStringLiteral("INSERT INTO NHAN_VIEN (NHANVIENID, HO_VA_TEN, PHONGBANID, CHUCVUID, TEL, NGAY_VAO_LAM, "
+                                "ID_HOP_DONG_HT, DIA_CHI_LD) SELECT CONCAT('NL', LPAD(seq, 6, '0')), CONCAT('Nguyễn Văn ', seq), "
+                                "?, 1, CONCAT('0903', seq), '2020-01-01', CONCAT('HD', seq), CONCAT('Số ', seq, ' Lê Lợi') "
+                                "FROM seq_1_to_%1").arg(soNv),
+                 {phong}));
+    struct Don
+    {
+        ~Don() { chay(QStringLiteral("DELETE FROM NHAN_VIEN WHERE NHANVIENID LIKE 'NL%'")); }
+    } don;
+    QVERIFY(dangNhapVoiPhong(QStringLiteral("nhansu.lon"), tatCaMaQuyen(), {{QStringLiteral("danhSach"), {phong}}}));
+    FormNhanVien a, b;
+    QList<QSqlQueryModel *> m;
+    for (FormNhanVien *f : {&a, &b}) {
+        f->resize(1000, 600);
+        f->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        auto *v = tim<QTableView>(f, QStringLiteral("tableView"));
+        m << qobject_cast<QSqlQueryModel *>(v->model());
+        QVERIFY(m.last());
+        QCOMPARE(m.last()->rowCount(), soNv);
+    }
+    QSqlQueryModel nganHang;
+    nganHang.setQuery(QStringLiteral("SELECT DANHMUCNGANHANGID, TEN_NGAN_HANG FROM DANH_MUC_NGAN_HANG ORDER BY 1"));
+    QComboBox hop;
+    hop.setModel(&nganHang);
+    hop.setModelColumn(1);
+    hop.show();
+    tim<QTableView>(&b, QStringLiteral("tableView"))->scrollTo(m.at(1)->index(soNv / 2, 1));
+    tim<QTableView>(&b, QStringLiteral("tableView"))->selectRow(soNv / 2 + 3);
+    const QString giua = m.at(1)->index(soNv / 2 + 3, 1).data().toString();
+    const qint64 oMotBanSao = qint64(soNv) * m.at(0)->columnCount() * qint64(sizeof(QVariant)) / 1024;
+    QCoreApplication::processEvents();
+
+    int nhip = 0;
+    QTimer dem;
+    dem.setInterval(0);
+    connect(&dem, &QTimer::timeout, [&nhip] { ++nhip; });
+    QVector<int> docLuc(2, -1);
+    for (int i = 0; i < 2; ++i)
+        connect(m.at(i), &QAbstractItemModel::modelReset, [&, i] { docLuc[i] = nhip; });
+    malloc_trim(0);
+    QFile dat(QStringLiteral("/proc/self/clear_refs"));
+    QVERIFY(dat.open(QIODevice::WriteOnly) && dat.write("5") == 1);
+    dat.close();
+    const long truoc = boNhoKb("VmHWM:");
+
+    QVERIFY(ketThucKetNoi());
+    QSqlQuery khac(CsdlThu::hienTai()->ketNoiKhac(QStringLiteral("tst_maychu_khac")));
+    QVERIFY2(khac.exec(QStringLiteral("INSERT INTO NHAN_VIEN (NHANVIENID, HO_VA_TEN, PHONGBANID, CHUCVUID, ID_HOP_DONG_HT) "
+                                      "SELECT CONCAT('NL9', seq), 'Người mới', %1, 1, 'HD' FROM seq_1_to_5").arg(phong))
+                 && khac.exec(QStringLiteral("INSERT INTO DANH_MUC_NGAN_HANG (DANHMUCNGANHANGID, TEN_NGAN_HANG) "
+                                             "VALUES ('nh-lon', 'Ngân hàng mới')")),
+             qPrintable(khac.lastError().text()));
+    struct DonNganHang
+    {
+        ~DonNganHang() { chay(QStringLiteral("DELETE FROM DANH_MUC_NGAN_HANG WHERE DANHMUCNGANHANGID = 'nh-lon'")); }
+    } donNganHang;
+    dem.start();
+    // Another window's first read opens the connection again.
+    QVERIFY(config_sqlconnect::kiemTraKetNoi(QSqlDatabase::database()));
+    QVERIFY(!MoHinhKetNoi::laBanSao(&nganHang));
+    QCOMPARE(nganHang.rowCount(), giaTri(QStringLiteral("SELECT COUNT(*) FROM DANH_MUC_NGAN_HANG")).toInt());
+    QVERIFY(hop.findText(QStringLiteral("Ngân hàng mới")) >= 0);
+    // While they wait, the lists keep their rows' count and what they show.
+    for (QSqlQueryModel *x : qAsConst(m))
+        if (MoHinhKetNoi::laBanSao(x))
+            QCOMPARE(x->rowCount(), soNv);
+    if (MoHinhKetNoi::laBanSao(m.at(1)))
+        QCOMPARE(m.at(1)->index(soNv / 2 + 3, 1).data().toString(), giua);
+    QTRY_VERIFY_WITH_TIMEOUT(!MoHinhKetNoi::laBanSao(m.at(0)) && !MoHinhKetNoi::laBanSao(m.at(1)), 30000);
+    dem.stop();
+    const long sau = boNhoKb("VmHWM:");
+    QVERIFY2(sau - truoc < oMotBanSao / 2,
+             qPrintable(QStringLiteral("peak +%1 KiB, a copy's cells alone %2 KiB").arg(sau - truoc).arg(oMotBanSao)));
+    QVERIFY2(docLuc.at(0) >= 0 && docLuc.at(1) >= 0 && docLuc.at(0) != docLuc.at(1),
+             qPrintable(QStringLiteral("read at turns %1 and %2").arg(docLuc.at(0)).arg(docLuc.at(1))));
+    const int mayChu = giaTri(QStringLiteral("SELECT COUNT(*) FROM NHAN_VIEN WHERE PHONGBANID = ? AND ID_HOP_DONG_HT IS NOT NULL"),
+                              {phong}).toInt();
+    QCOMPARE(mayChu, soNv + 5);
+    for (QSqlQueryModel *x : qAsConst(m))
+        QCOMPARE(x->rowCount(), mayChu);
 }
 
 void tst_maychu::phieuKhoMoiSauMat_data()

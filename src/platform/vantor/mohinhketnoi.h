@@ -17,18 +17,22 @@ namespace MoHinhKetNoi {
 
 // Just before db is closed (to be opened again, or for good): every SQL model that reads from
 // it and that a window can reach (shown by a view or a combo box, through its proxies, or a
-// child of a window or of such a model) goes over to a copy of the rows it holds, with the same
-// columns, so the views keep their captions, widths, hidden columns, current row and scroll.
-// A table model keeps its pending edits on those rows.
+// child of a window or of such a model) goes over, without a reset, to a copy with the same
+// columns and row count, so the views keep all they show and chose. The copy holds every row
+// of what a combo box or no view shows, of a table a grid edits (its pending edits stay on
+// them) and of a small one; of a long list, the rows its views have on screen and around, their
+// current and selected rows, the others reading as empty.
 void truocKhiDong(const QSqlDatabase &db);
 
 // Once the connection is closed: the statements the models let go are freed.
 void sauKhiDong();
 
-// After db was opened: from the event loop, each model moved over reads its rows again with
-// its own statement (a table model under its filter and sort; one with pending edits keeps its
-// rows until it is saved). A model whose statement was set anew meanwhile is left as it is; one
-// whose read fails keeps the copied rows, to be read at the next opening.
+// After db was opened: each model moved over reads its rows again with its own statement (a
+// table model under its filter and sort; one with pending edits keeps its rows until it is
+// saved): what combo boxes show at once; the others from the event loop, one a turn, what no
+// view shows first, then the lists of the form with the focus, then those on screen; a list
+// still waiting is read before a click or a key reaches its form. A model whose statement was set anew meanwhile is
+// left as it is; one whose read fails keeps the copy, to be read at the next opening.
 void sauKhiMo(const QSqlDatabase &db);
 
 // True when the model shows copied rows, not a statement of the server.
