@@ -8,7 +8,6 @@
 #include "dialogchitietluongnhanvien.h"
 #include "formchitieutrongky.h"
 #include "mocuaso.h"
-#include "mohinhketnoi.h"
 #include "quanlyluong.h"
 #include "thamso.h"
 #include "tientrinh.h"
@@ -66,12 +65,8 @@ FormQuanLyLuong::FormQuanLyLuong(QWidget *parent)
     connect(xuatTkA, &QAction::triggered, this, &FormQuanLyLuong::exportTraLuongTk);
 
     // The totals are those of the list, after every read of it (a combo, "Làm mới", a row's
-    // recompute or delete, "Xóa DL").
-    // A copy of the rows put in while the connection is reopened is no read: it shows the same rows.
-    connect(m_ds, &QAbstractItemModel::modelReset, this, [this] {
-        if (!MoHinhKetNoi::laBanSao(m_ds))
-            layTongLuong(phongBanId().toString());
-    });
+    // recompute or delete, "Xóa DL", the read again after a lost connection).
+    Common::datSauKhiDoc(m_ds, [this] { layTongLuong(phongBanId().toString()); });
     // Period and department are chosen first, and the list and its totals read once for them.
     {
         const QSignalBlocker imKy(ui->comboBoxKy), imPhongBan(ui->comboBoxPhongBan);
@@ -104,7 +99,6 @@ FormQuanLyLuong::FormQuanLyLuong(QWidget *parent)
 
 FormQuanLyLuong::~FormQuanLyLuong()
 {
-    m_ds->disconnect(this);
     delete ui;
     delete m_ds;
     delete m_ky;

@@ -465,6 +465,18 @@ void config_sqlconnect::chepThamSo(const QSqlDatabase &goc, QSqlDatabase &db)
     khoa(db);
 }
 
+QSqlDatabase config_sqlconnect::ketNoiCua(const QSqlQuery &q)
+{
+    if (!q.driver())
+        return {};
+    for (const QString &ten : QSqlDatabase::connectionNames()) {
+        QSqlDatabase db = QSqlDatabase::database(ten, false);
+        if (db.driver() == q.driver())
+            return db;
+    }
+    return {};
+}
+
 quint64 config_sqlconnect::lanMo(const QSqlDatabase &db)
 {
     return lanMoCuaKetNoi().value(db.connectionName());

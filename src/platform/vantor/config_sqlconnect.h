@@ -45,6 +45,8 @@ public:
     static void datCong(QSqlDatabase &db, int cong);
     // db opens from now on with what goc opens with; closed first when that changes.
     static void chepThamSo(const QSqlDatabase &goc, QSqlDatabase &db);
+    // The connection a statement of the server belongs to; invalid for one of none (copied rows).
+    static QSqlDatabase ketNoiCua(const QSqlQuery &q);
     // How many times the connection was opened (each successful moKetNoi raises it): a
     // statement prepared on an earlier opening is gone with it (LenhGiu).
     static quint64 lanMo(const QSqlDatabase &db);

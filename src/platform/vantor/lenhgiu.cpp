@@ -26,10 +26,8 @@ LenhGiu::LenhGiu(const QSqlDatabase &db)
 LenhGiu &LenhGiu::operator=(const QSqlQuery &q)
 {
     QSqlQuery::operator=(q);
-    m_tenKetNoi = QLatin1String(QSqlDatabase::defaultConnection);
-    for (const QString &ten : QSqlDatabase::connectionNames())
-        if (q.driver() && QSqlDatabase::database(ten, false).driver() == q.driver())
-            m_tenKetNoi = ten;
+    const QSqlDatabase db = config_sqlconnect::ketNoiCua(q);
+    m_tenKetNoi = db.isValid() ? db.connectionName() : QLatin1String(QSqlDatabase::defaultConnection);
     m_sql.clear();
     m_lan = 0;
     m_handle = nullptr;

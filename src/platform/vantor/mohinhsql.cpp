@@ -70,19 +70,6 @@ void giuDenLuotSau()
     QTimer::singleShot(0, QCoreApplication::instance(), xoaLuot);
 }
 
-// The connection a statement of the server belongs to; invalid for copied rows.
-QSqlDatabase ketNoiCua(const QSqlQuery &q)
-{
-    if (!q.driver())
-        return {};
-    for (const QString &ten : QSqlDatabase::connectionNames()) {
-        QSqlDatabase db = QSqlDatabase::database(ten, false);
-        if (db.driver() == q.driver())
-            return db;
-    }
-    return {};
-}
-
 } // namespace
 
 namespace MoHinhSql {
@@ -197,7 +184,7 @@ void MoHinhTruyVan::queryChange()
     const QSqlError e = q.lastError();
     if (!e.isValid() || m_dangChayLai)
         return;
-    QSqlDatabase db = ketNoiCua(q);
+    QSqlDatabase db = config_sqlconnect::ketNoiCua(q);
     const QString sql = q.lastQuery();
     if (!db.isValid() || sql.isEmpty())
         return;
