@@ -34,6 +34,7 @@
 #include <vector>
 
 #include <mysql.h>
+#include <valgrind/callgrind.h>
 
 // What the benchmarks share.
 namespace Bench {
@@ -43,6 +44,51 @@ namespace Bench {
 inline int co(int lon, int nho)
 {
     return qEnvironmentVariableIntValue("QELVO_BENCH_NHO") == 1 ? nho : lon;
+}
+
+// The size factor of a large dealership's lists: QELVO_BENCH_CO=k (default 1).
+inline int heSo()
+{
+    return qMax(1, qEnvironmentVariableIntValue("QELVO_BENCH_CO"));
+}
+
+// A list's data size: co(lon, nho) times the size factor.
+inline int coDs(int lon, int nho)
+{
+    return co(lon, nho) * (qEnvironmentVariableIntValue("QELVO_BENCH_NHO") == 1 ? 1 : heSo());
+}
+
+// The runs of each side: QELVO_BENCH_SO_LAN when set (bench.sh sets it for runs under
+// callgrind), else the first argument, else macDinh.
+inline int soLan(int argc, char *argv[], int macDinh)
+{
+    if (qEnvironmentVariableIntValue("QELVO_BENCH_SO_LAN") > 0)
+        return qEnvironmentVariableIntValue("QELVO_BENCH_SO_LAN");
+    return argc > 1 && atoi(argv[1]) > 0 ? atoi(argv[1]) : macDinh;
+}
+
+// Runs f; under callgrind, the client instructions it took are dumped under "ten|ben" (ben
+// "form" for the program's side, "plain" for the bare one), which bench.sh reads beside the
+// wall ratio of the goal line named ten.
+template <class F>
+void demLenh(const char *ten, bool sanPham, F &&f)
+{
+    if (!RUNNING_ON_VALGRIND) {
+        f();
+        return;
+    }
+    CALLGRIND_ZERO_STATS;
+    f();
+    const QByteArray nhan = QByteArray(ten) + (sanPham ? "|form" : "|plain");
+    CALLGRIND_DUMP_STATS_AT(nhan.constData());
+}
+
+// A list's time at this size, for bench.sh's growth goal: the same list at QELVO_BENCH_CO=k
+// takes at most 1.3 times k times its time at 1, or 1.3 times it when the list is capped
+// (it shows the same rows at both sizes).
+inline void inThoiGian(const char *ten, double ms, int soDong, bool coGioiHan)
+{
+    printf("time %s: %.1f ms, %d rows, %s, size x%d\n", ten, ms, soDong, coGioiHan ? "capped" : "uncapped", heSo());
 }
 
 // The median of the runs' times.
@@ -80,16 +126,23 @@ void haiTho(int lan, const Lap &lap, const Ghi &ghi, QVector<double> *tran, QVec
 }
 
 // One pair of runs in turn: the program's side first on even runs, the bare side first on odd
-// ones, so neither always meets a warm or a cold server.
+// ones, so neither always meets a warm or a cold server. Given the name of its goal line, each
+// side's instructions are counted under callgrind (demLenh).
 template <class A, class B>
-void luotCap(int lan, A sanPham, B tran)
+void luotCap(int lan, A sanPham, B tran, const char *ten = nullptr)
 {
+    const auto motBen = [ten](bool laSanPham, auto &f) {
+        if (ten)
+            demLenh(ten, laSanPham, f);
+        else
+            f();
+    };
     if (lan % 2 == 0) {
-        sanPham();
-        tran();
+        motBen(true, sanPham);
+        motBen(false, tran);
     } else {
-        tran();
-        sanPham();
+        motBen(false, tran);
+        motBen(true, sanPham);
     }
 }
 

@@ -7,17 +7,32 @@
 #                     taken over the runs, and over the per-run ratios a benchmark prints
 #   QELVO_BUILD_DIR   the build (default build/); it must hold the benchmarks
 #   QELVO_BENCH_LOG   folder for each run's output (default a temporary folder, kept)
+#   QELVO_BENCH_CO    k > 1: the lists' benchmarks (LISTS below; the default set then) run at
+#                     their size and at k times their data, and each list's growth is read:
+#                     its time at k at most 1.3 times k times its time at 1, or 1.3 times it
+#                     for a capped register (the same rows at both sizes)
+#   QELVO_BENCH_LENH  1: each benchmark also runs under callgrind (QELVO_BENCH_LENH_LAN runs a
+#                     side, default 3), and the client instructions of both sides are printed
+#                     beside the wall ratio, with its goal: a figure a busy machine cannot swing
 # The benchmarks run under X when DISPLAY is set (the start-up goal is read there), else
 # offscreen. Run it on a quiet machine: the load is printed beside every figure.
 set -euo pipefail
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 BUILD="${QELVO_BUILD_DIR:-$ROOT/build}"
 LAN="${QELVO_BENCH_LAN:-1}"
+CO="${QELVO_BENCH_CO:-1}"
+LENH="${QELVO_BENCH_LENH:-0}"
+# The benchmarks of lists, whose data grows with QELVO_BENCH_CO.
+LISTS=(bench_hosobanvt bench_timkhachhang bench_dsnhanvien bench_quanlyluong bench_tonkho bench_khachhang
+       bench_dathang bench_dsnhansu bench_phutungno)
 LOG="${QELVO_BENCH_LOG:-$(mktemp -d /tmp/qelvo-bench.XXXXXX)}"
 mkdir -p "$LOG"
 
 if [ "$#" -gt 0 ]; then
   BENCHES=("$@")
+elif [ "$CO" -gt 1 ]; then
+  BENCHES=()
+  for b in "${LISTS[@]}"; do [ -x "$BUILD/bin/$b" ] && BENCHES+=("$b"); done
 else
   BENCHES=()
   for f in "$BUILD"/bin/bench_*; do
@@ -46,19 +61,43 @@ export QELVO_DB_SOURCE_DIR="$ROOT/db"
 unset QELVO_BENCH_NHO BENCH_ROWS BENCH_RUNS
 if [ -n "${DISPLAY:-}" ]; then export QT_QPA_PLATFORM=xcb; else export QT_QPA_PLATFORM=offscreen; fi
 
+unset QELVO_BENCH_CO QELVO_BENCH_SO_LAN
+la_ds() { local x; for x in "${LISTS[@]}"; do [ "$x" = "$1" ] && return 0; done; return 1; }
+# One run of benchmark $1 at size factor $2, its output under the name $3; $4 = cg under callgrind.
+chay() {
+  local b="$1" co="$2" ten="$3" cg="${4:-}" rc=0
+  local env=(QELVO_BENCH_CO="$co")
+  local cmd=("./$b")
+  if [ -n "$cg" ]; then
+    env+=(QELVO_BENCH_SO_LAN="${QELVO_BENCH_LENH_LAN:-3}")
+    rm -f "$LOG/$ten.cg".*
+    cmd=(valgrind --tool=callgrind --callgrind-out-file="$LOG/$ten.cg.%p" "./$b")
+  fi
+  ( cd "$BUILD/bin" && env "${env[@]}" "${cmd[@]}" ) >"$LOG/$ten.out" 2>"$LOG/$ten.err" || rc=$?
+  echo "$rc" >"$LOG/$ten.rc"
+  cut -d' ' -f1 /proc/loadavg >"$LOG/$ten.load"
+}
+RUNS=()
 for b in "${BENCHES[@]}"; do
-  for lan in $(seq 1 "$LAN"); do
-    echo "running $b ($lan/$LAN) ..." >&2
-    rc=0
-    ( cd "$BUILD/bin" && "./$b" ) >"$LOG/$b.$lan.out" 2>"$LOG/$b.$lan.err" || rc=$?
-    echo "$rc" >"$LOG/$b.$lan.rc"
-    cut -d' ' -f1 /proc/loadavg >"$LOG/$b.$lan.load"
+  sizes=(1)
+  if [ "$CO" -gt 1 ] && la_ds "$b"; then sizes=(1 "$CO"); fi
+  for co in "${sizes[@]}"; do
+    name="$b"; [ "$co" -gt 1 ] && name="$b@x$co"
+    RUNS+=("$name")
+    for lan in $(seq 1 "$LAN"); do
+      echo "running $name ($lan/$LAN) ..." >&2
+      chay "$b" "$co" "$name.$lan"
+    done
+    if [ "$LENH" = 1 ]; then
+      echo "running $name under callgrind ..." >&2
+      chay "$b" "$co" "$name.cg" cg
+    fi
   done
 done
 
-python3 - "$LOG" "$LAN" "${BENCHES[@]}" <<'PY'
-import re, sys, statistics
-log, lan, benches = sys.argv[1], int(sys.argv[2]), sys.argv[3:]
+python3 - "$LOG" "$LAN" "$CO" "${RUNS[@]}" <<'PY'
+import re, sys, statistics, glob
+log, lan, co, benches = sys.argv[1], int(sys.argv[2]), int(sys.argv[3]), sys.argv[4:]
 num = r'([0-9]+(?:\.[0-9]+)?)'
 pats = [
     # Bench::inMucTieu: "label  ratio R  goal <= G  met  (load L)"
@@ -78,9 +117,25 @@ pats = [
                 ('memory, streaming / openpyxl', float(m.group(2)), '1.0', None)]),
 ]
 run_ratio = re.compile(r'^run \d+: .*ratio ' + num)
+# Bench::inThoiGian: a list's time at this size, for the growth goal.
+time_line = re.compile(r'^time (.+?): ' + num + r' ms, (\d+) rows, (capped|uncapped), size x(\d+)')
 rows = []
+times = {}    # (benchmark, list) -> {size: [ms], 'capped': bool, 'rows': {size: n}}
 for b in benches:
     seen, order, loads, fails = {}, [], [], []
+    base_b, _, size = b.partition('@x')
+    size = int(size or 1)
+    for k in range(1, lan + 1):
+        try:
+            out = open('%s/%s.%d.out' % (log, b, k), encoding='utf-8', errors='replace').read().splitlines()
+        except OSError:
+            continue
+        for line in out:
+            m = time_line.match(line.strip())
+            if m:
+                t = times.setdefault((base_b, m.group(1)), {'capped': m.group(4) == 'capped', 'rows': {}})
+                t.setdefault(size, []).append(float(m.group(2)))
+                t['rows'][size] = int(m.group(3))
     for k in range(1, lan + 1):
         base = '%s/%s.%d' % (log, b, k)
         try:
@@ -127,6 +182,42 @@ for b in benches:
             met += ' (exit %s)' % ','.join(fails)
         load = ','.join(e['load'] or loads)
         rows.append((b, name, '%.2f (%s)' % (med, rng), '<= ' + e['goal'], met, load))
+    # Under callgrind: each dump "name|form" or "name|plain" holds one side's client
+    # instructions; the k-th form dump pairs with the k-th plain one.
+    ir = {}
+    for f in sorted(glob.glob('%s/%s.cg.cg.*' % (log, b))):
+        desc = tot = None
+        for line in open(f, encoding='utf-8', errors='replace'):
+            if line.startswith('desc: Trigger: Client Request: '):
+                desc = line.split(': ', 3)[3].strip()
+            elif line.startswith('summary:') or line.startswith('totals:'):
+                tot = int(line.split()[1])
+        if desc and tot is not None and '|' in desc:
+            name, side = desc.rsplit('|', 1)
+            ir.setdefault(name, {}).setdefault(side, []).append((f, tot))
+    for name, sides in ir.items():
+        key = lambda x: int(x[0].rsplit('.', 1)[1]) if x[0].rsplit('.', 1)[1].isdigit() else 0
+        fo = [t for _, t in sorted(sides.get('form', []), key=key)]
+        pl = [t for _, t in sorted(sides.get('plain', []), key=key)]
+        pairs = [a / c for a, c in zip(fo, pl) if c > 0]
+        if not pairs:
+            continue
+        goal = seen[name]['goal'] if name in seen else None
+        med = statistics.median(pairs)
+        rng = '%.2f-%.2f' % (min(pairs), max(pairs)) if len(pairs) > 1 else '-'
+        label = 'instructions: %s (%.1f M / %.1f M)' % (name, statistics.median(fo) / 1e6, statistics.median(pl) / 1e6)
+        rows.append((b, label, '%.2f (%s)' % (med, rng), '<= ' + goal if goal else '-',
+                     ('met' if med <= float(goal) else 'NOT met') if goal else '-', 'callgrind'))
+# A list at k times its data: its time against k times (or, capped, once) its time at 1.
+for (b, name), t in sorted(times.items()):
+    for size in sorted(x for x in t if isinstance(x, int) and x > 1):
+        if 1 not in t:
+            continue
+        one, big = statistics.median(t[1]), statistics.median(t[size])
+        r = big / (one if t['capped'] else size * one) if one > 0 else 0.0
+        label = 'growth x%d: %s (%.0f ms / %s%.0f ms; rows %d / %d)' % (
+            size, name, big, '' if t['capped'] else '%d x ' % size, one, t['rows'].get(size, 0), t['rows'].get(1, 0))
+        rows.append((b, label, '%.2f' % r, '<= 1.3', 'met' if r <= 1.3 else 'NOT met', '-'))
 head = ('benchmark', 'measure', 'ratio median (min-max)', 'goal', 'met', 'load')
 w = [max(len(str(r[i])) for r in rows + [head]) for i in range(len(head))]
 fmt = '  '.join('%-' + str(x) + 's' for x in w)
