@@ -22,6 +22,7 @@
 namespace {
 
 const int kPhong = 7;
+const char *const kMuc = "employee list / plain views";
 
 // n employees of the department, one in fifty without a contract.
 bool themNhanVien(int n, QString *loi)
@@ -57,8 +58,8 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     Q_INIT_RESOURCE(qelvo);
-    const int soLan = argc > 1 ? atoi(argv[1]) : 9;
-    const int soNhanVien = Bench::co(2500, 60);
+    const int soLan = Bench::soLan(argc, argv, 9);
+    const int soNhanVien = Bench::coDs(2500, 60);
     TestSupport::CsdlThu csdl;
     QString loi;
     if (!Bench::taoCsdl(csdl, "bench_dsnhanvien"))
@@ -81,11 +82,13 @@ int main(int argc, char *argv[])
         const auto motBen = [&](bool sanPham) {
             QCoreApplication::processEvents();
             QElapsedTimer t;
+            Bench::batDem();
             t.start();
             if (sanPham) {
                 FormNhanVien f;
                 Bench::veXong(&f);
                 form << t.nsecsElapsed() / 1e6;
+                Bench::ketDem(kMuc, true);
                 demForm = f.findChild<QTableView *>(QStringLiteral("tableView"))->model()->rowCount()
                           + f.findChild<QTableView *>(QStringLiteral("tableViewChuaHD"))->model()->rowCount();
             } else {
@@ -103,6 +106,7 @@ int main(int argc, char *argv[])
                     demTho += m[k].rowCount();
                 }
                 tho << t.nsecsElapsed() / 1e6;
+                Bench::ketDem(kMuc, false);
             }
         };
         for (int lan = 0; lan < soLan; ++lan) {
@@ -111,7 +115,8 @@ int main(int argc, char *argv[])
         }
         printf("employee list, department of %d employees, %d runs a side: form %.1f ms, plain views %.1f ms "
                "(medians); rows %d/%d\n", soNhanVien, soLan, Bench::trungVi(form), Bench::trungVi(tho), demForm, demTho);
-        Bench::inMucTieu("employee list / plain views", Bench::tyLeTrungVi(form, tho), 1.5);
+        Bench::inMucTieu(kMuc, Bench::tyLeTrungVi(form, tho), 1.5);
+        Bench::inThoiGian("employee list", Bench::trungVi(form), demForm, false);
         const int mong = soNhanVien - (soNhanVien + 49) / 50 + qMin(50, (soNhanVien + 49) / 50);
         if (demForm != demTho || demForm != mong) {
             fprintf(stderr, "the sides listed different rows\n");

@@ -36,7 +36,7 @@
 
 namespace {
 
-const int kSoKhach = Bench::co(100000, 2000);
+const int kSoKhach = Bench::coDs(100000, 2000);
 const int kSoNguoi = Bench::co(20, 4);
 
 QString nguoi(int i) { return QStringLiteral("bench.nv%1").arg(i % kSoNguoi, 2, 10, QLatin1Char('0')); }
@@ -105,32 +105,40 @@ bool bare(const QString &dieuKien, const QVariantList &giaTri, int *soDong)
     return true;
 }
 
-double ms(const std::function<bool()> &f)
+double ms(const std::function<bool()> &f, const QByteArray &muc, bool danhSach)
 {
     QElapsedTimer t;
+    Bench::batDem();
     t.start();
-    if (!f()) {
+    const bool ok = f();
+    const double ms = t.nsecsElapsed() / 1e6;
+    Bench::ketDem(muc.constData(), danhSach);
+    if (!ok) {
         fprintf(stderr, "run failed\n");
         return 1e18;
     }
-    return t.nsecsElapsed() / 1e6;
+    return ms;
 }
 
-// Five pairs, the first side alternating.
-void soSanh(const char *ten, const std::function<bool()> &danhSach, const std::function<bool()> &tho, bool *ok)
+// Five pairs, the first side alternating; the list showed soDong rows of tong.
+void soSanh(const char *ten, const std::function<bool()> &danhSach, const std::function<bool()> &tho, bool *ok,
+            const int *soDong, const int *tong)
 {
     QVector<double> a, b;
+    const QByteArray muc = QByteArray(ten) + ": list / bare";
     for (int i = 0; i < Bench::co(5, 1); ++i) {
         if (i % 2 == 0) {
-            a << ms(danhSach);
-            b << ms(tho);
+            a << ms(danhSach, muc, true);
+            b << ms(tho, muc, false);
         } else {
-            b << ms(tho);
-            a << ms(danhSach);
+            b << ms(tho, muc, false);
+            a << ms(danhSach, muc, true);
         }
     }
     printf("%-28s %9.1f %9.1f\n", ten, Bench::trungVi(a), Bench::trungVi(b));
     Bench::inMucTieu("  list / bare", Bench::tyLeTrungVi(a, b), 1.5);
+    // A list that fetches as it scrolls shows a screenful whatever the data's size.
+    Bench::inThoiGian(ten, Bench::trungVi(a), *soDong, *soDong < *tong);
     *ok = *ok && !a.contains(1e18) && !b.contains(1e18);
 }
 
@@ -159,12 +167,13 @@ int main(int argc, char *argv[])
             QVariantList gt, gtTim;
             DanhSachKhachHang::dieuKienHienThi(admin, Common::currentUserName, &dk, &gt);
             DanhSachKhachHang::dieuKienTimTiepXuc(admin, Common::currentUserName, tim, &dkTim, &gtTim);
-            int soDong = 0, soDongTim = 0;
-            soSanh(admin ? "open, adkd" : "open, salesman", [] {
+            int soDong = 0, soDongTim = 0, hienThi = 0, hienThiTim = 0;
+            soSanh(admin ? "open, adkd" : "open, salesman", [&] {
                 KD_TiepXucKhachHang f;
                 Bench::veXong(&f);
-                return f.listModel()->rowCount() > 0;
-            }, [&] { return bare(dk, gt, &soDong); }, &ok);
+                hienThi = f.listModel()->rowCount();
+                return hienThi > 0;
+            }, [&] { return bare(dk, gt, &soDong); }, &ok, &hienThi, &soDong);
             KD_TiepXucKhachHang f;
             Bench::veXong(&f);
             auto *o = f.findChild<QLineEdit *>(QStringLiteral("lineEditTimKiem"));
@@ -174,8 +183,9 @@ int main(int argc, char *argv[])
                 o->blockSignals(false);
                 o->setText(tim);
                 f.repaint();
-                return f.listModel()->rowCount() > 0;
-            }, [&] { return bare(dkTim, gtTim, &soDongTim); }, &ok);
+                hienThiTim = f.listModel()->rowCount();
+                return hienThiTim > 0;
+            }, [&] { return bare(dkTim, gtTim, &soDongTim); }, &ok, &hienThiTim, &soDongTim);
             printf("  rows: %d listed, %d found\n", soDong, soDongTim);
         }
         rc = ok ? 0 : 1;

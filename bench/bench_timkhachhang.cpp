@@ -41,13 +41,15 @@ bool themKhach(int n, QString *loi)
     return Bench::chayGiaoDich(lenh, loi);
 }
 
+const char *const kMuc = "finder search / plain view";
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    const int soLan = argc > 1 ? atoi(argv[1]) : 9;
-    const int soKhach = Bench::co(20000, 40);
+    const int soLan = Bench::soLan(argc, argv, 9);
+    const int soKhach = Bench::coDs(20000, 40);
     TestSupport::CsdlThu csdl;
     QString loi;
     if (!Bench::taoCsdl(csdl, "bench_timkhachhang"))
@@ -69,11 +71,13 @@ int main(int argc, char *argv[])
                 auto *o = f.findChild<QLineEdit *>(QStringLiteral("lineEdit"));
                 QCoreApplication::processEvents();
                 QElapsedTimer t;
+                Bench::batDem();
                 t.start();
                 o->setText(tu);
                 f.findChild<QPushButton *>(QStringLiteral("pushButton"))->click();
                 Bench::veXong(&f);
                 form << t.nsecsElapsed() / 1e6;
+                Bench::ketDem(kMuc, true);
                 demForm = f.queryModel()->rowCount();
             } else {
                 QSqlQueryModel m;
@@ -84,6 +88,7 @@ int main(int argc, char *argv[])
                 Bench::veXong(&v);
                 QCoreApplication::processEvents();
                 QElapsedTimer t;
+                Bench::batDem();
                 t.start();
                 QSqlQuery q;
                 q.prepare(QStringLiteral("SELECT KHACH_HANG.KHID, KHACH_HANG.TEN, KHACH_HANG.DIA_CHI_CHI_TIET, "
@@ -93,8 +98,9 @@ int main(int argc, char *argv[])
                     q.addBindValue(DQWhere::mauChua(tu));
                 q.exec();
                 m.setQuery(q);
-                v.repaint();
+                Bench::veXong(&v);
                 tho << t.nsecsElapsed() / 1e6;
+                Bench::ketDem(kMuc, false);
                 demTho = m.rowCount();
             }
         };
@@ -108,7 +114,8 @@ int main(int argc, char *argv[])
         printf("customer finder, search for \"%s\" over %d customers, %d runs a side: finder %.1f ms, plain view %dx%d "
                "%.1f ms (medians); rows found %d/%d\n", kTu, soKhach, soLan, Bench::trungVi(form), co.width(),
                co.height(), Bench::trungVi(tho), demForm, demTho);
-        Bench::inMucTieu("finder search / plain view", Bench::tyLeTrungVi(form, tho), 1.5);
+        Bench::inMucTieu(kMuc, Bench::tyLeTrungVi(form, tho), 1.5);
+        Bench::inThoiGian("customer finder search", Bench::trungVi(form), demForm, false);
         if (demForm != demTho || demForm != soKhach * 7 / 10) {
             fprintf(stderr, "the sides found different rows\n");
             rc = 1;

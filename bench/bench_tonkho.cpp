@@ -37,12 +37,14 @@
 
 namespace {
 
-const int kVtpt = Bench::co(50000, 1000);
+const int kVtpt = Bench::coDs(50000, 1000);
 // The first two pairs carry the process's first uses (fonts, style pixmaps, the heap growing
 // for a window of each size); of 5 pairs they would decide the median.
 const int kLan = Bench::co(11, 1);
 const int kLo = 1000;
 const char *const kKho = "KB1";
+const char *const kMo = "open, view / bare";
+const char *const kTimMuc = "search, view / bare";
 // Matches one part name in ten.
 const char *const kTim = "Lọc nhớt 7";
 
@@ -150,31 +152,39 @@ int main(int argc, char *argv[])
                 lan,
                 [&] {
                     QElapsedTimer t;
+                    Bench::batDem();
                     t.start();
                     auto *tk = new DV_TonKho(nullptr);
                     demTk = docHet(tk->modelTonKho());
                     Bench::veXong(tk);
                     moTk << t.nsecsElapsed() / 1e6;
+                    Bench::ketDem(kMo, true);
                     co = Bench::coBang(tk);
                     tk->findChild<QLineEdit *>(QStringLiteral("lineEdit"))->setText(QString::fromUtf8(kTim));
+                    Bench::batDem();
                     t.restart();
                     tk->findChild<QPushButton *>(QStringLiteral("pushButton"))->click();
                     demTimTk = docHet(tk->modelTonKho());
                     timTk << t.nsecsElapsed() / 1e6;
+                    Bench::ketDem(kTimMuc, true);
                     delete tk;
                 },
                 [&] {
                     QElapsedTimer t;
+                    Bench::batDem();
                     t.start();
                     auto *m = new QSqlQueryModel;
                     auto *v = new QTableView;
                     demTran = moTho(m, v, co);
                     moTran << t.nsecsElapsed() / 1e6;
+                    Bench::ketDem(kMo, false);
                     delete v;
                     delete m;
+                    Bench::batDem();
                     t.restart();
                     demTimTran = timTho(QString::fromUtf8(kTim));
                     timTran << t.nsecsElapsed() / 1e6;
+                    Bench::ketDem(kTimMuc, false);
                 });
         }
         printf("stock view: %d parts with stock rows in one warehouse, rows read limited to 1,000 (the view's "
@@ -183,8 +193,10 @@ int main(int argc, char *argv[])
         printf("%-28s %10.1f %10.1f %7d/%d\n", "open", Bench::trungVi(moTk), Bench::trungVi(moTran), demTk, demTran);
         printf("%-28s %10.1f %10.1f %7d/%d\n", "search", Bench::trungVi(timTk), Bench::trungVi(timTran), demTimTk,
                demTimTran);
-        Bench::inMucTieu("open, view / bare", Bench::tyLeTrungVi(moTk, moTran), 1.3);
-        Bench::inMucTieu("search, view / bare", Bench::tyLeTrungVi(timTk, timTran), 1.5);
+        Bench::inMucTieu(kMo, Bench::tyLeTrungVi(moTk, moTran), 1.3);
+        Bench::inMucTieu(kTimMuc, Bench::tyLeTrungVi(timTk, timTran), 1.5);
+        Bench::inThoiGian("stock view open", Bench::trungVi(moTk), demTk, true);
+        Bench::inThoiGian("stock view search", Bench::trungVi(timTk), demTimTk, true);
         rc = demTk == demTran && demTimTk == demTimTran ? 0 : 1;
     }
     csdl.xoa();

@@ -70,17 +70,27 @@ inline int soLan(int argc, char *argv[], int macDinh)
 // Runs f; under callgrind, the client instructions it took are dumped under "ten|ben" (ben
 // "form" for the program's side, "plain" for the bare one), which bench.sh reads beside the
 // wall ratio of the goal line named ten.
+// For a timed span inside a side: batDem() where its clock starts, ketDem() where it stops.
+inline void batDem()
+{
+    if (RUNNING_ON_VALGRIND)
+        CALLGRIND_ZERO_STATS;
+}
+
+inline void ketDem(const char *ten, bool sanPham)
+{
+    if (!RUNNING_ON_VALGRIND)
+        return;
+    const QByteArray nhan = QByteArray(ten) + (sanPham ? "|form" : "|plain");
+    CALLGRIND_DUMP_STATS_AT(nhan.constData());
+}
+
 template <class F>
 void demLenh(const char *ten, bool sanPham, F &&f)
 {
-    if (!RUNNING_ON_VALGRIND) {
-        f();
-        return;
-    }
-    CALLGRIND_ZERO_STATS;
+    batDem();
     f();
-    const QByteArray nhan = QByteArray(ten) + (sanPham ? "|form" : "|plain");
-    CALLGRIND_DUMP_STATS_AT(nhan.constData());
+    ketDem(ten, sanPham);
 }
 
 // A list's time at this size, for bench.sh's growth goal: the same list at QELVO_BENCH_CO=k
