@@ -47,8 +47,8 @@ bool BangSuaTaiCho::suaDuoc(const QModelIndex &index) const
 
 Qt::ItemFlags BangSuaTaiCho::flags(const QModelIndex &index) const
 {
-    // A locked cell is the table model's answer without editing, which its query model gives
-    // without the look at pending edits that a tree's layout would pay for on every row.
+    // A locked cell skips the table model's look at pending edits: a tree's layout asks it of
+    // every row (its query model's flags are the table model's without editing).
     if (!suaDuoc(index))
         return QSqlQueryModel::flags(index);
     return QSqlTableModel::flags(index);
