@@ -18,34 +18,40 @@ const char *const chuDaDuyet = "Khách hàng đã duyệt, không thể sửa";
 
 BangSuaTaiCho::BangSuaTaiCho(QObject *parent, const QSqlDatabase &db) : MoHinhBang(parent, db) {}
 
-bool BangSuaTaiCho::laKhachHang() const
+void BangSuaTaiCho::setTable(const QString &tableName)
 {
-    return tableName() == QLatin1String("KHACH_HANG");
+    MoHinhBang::setTable(tableName);
+    m_laKhachHang = tableName == QLatin1String("KHACH_HANG");
+    const QSqlRecord r = record();
+    const QSqlIndex khoa = primaryKey();
+    m_cotKhoa.fill(false, r.count());
+    for (int c = 0; c < r.count(); ++c) {
+        const QString ten = r.fieldName(c);
+        m_cotKhoa[c] = khoa.contains(ten)
+                       || (m_laKhachHang && (ten == QLatin1String(cotDuyet) || ten == QLatin1String(cotPhienBan)));
+    }
+    m_cotDuyet = m_laKhachHang ? r.indexOf(QLatin1String(cotDuyet)) : -1;
 }
 
 bool BangSuaTaiCho::daDuyet(int row) const
 {
-    return laKhachHang() && record(row).value(QLatin1String(cotDuyet)).toBool();
+    return m_cotDuyet >= 0 && QSqlTableModel::data(index(row, m_cotDuyet)).toBool();
 }
 
 bool BangSuaTaiCho::suaDuoc(const QModelIndex &index) const
 {
-    if (!index.isValid())
+    if (!index.isValid() || index.column() >= m_cotKhoa.size())
         return false;
-    const QString cot = record().fieldName(index.column());
-    if (primaryKey().contains(cot))
-        return false;
-    if (laKhachHang() && (cot == QLatin1String(cotDuyet) || cot == QLatin1String(cotPhienBan) || daDuyet(index.row())))
-        return false;
-    return true;
+    return !m_cotKhoa.at(index.column()) && !daDuyet(index.row());
 }
 
 Qt::ItemFlags BangSuaTaiCho::flags(const QModelIndex &index) const
 {
-    Qt::ItemFlags f = QSqlTableModel::flags(index);
+    // A locked cell skips the table model's look at pending edits: a tree's layout asks it of
+    // every row (its query model's flags are the table model's without editing).
     if (!suaDuoc(index))
-        f &= ~Qt::ItemIsEditable;
-    return f;
+        return QSqlQueryModel::flags(index);
+    return QSqlTableModel::flags(index);
 }
 
 bool BangSuaTaiCho::setData(const QModelIndex &index, const QVariant &value, int role)
@@ -57,7 +63,7 @@ bool BangSuaTaiCho::setData(const QModelIndex &index, const QVariant &value, int
 
 bool BangSuaTaiCho::updateRowInTable(int row, const QSqlRecord &values)
 {
-    if (laKhachHang()) {
+    if (m_laKhachHang) {
         QSqlQuery q(database());
         q.prepare(QStringLiteral("SELECT IS_DA_DUYET FROM KHACH_HANG WHERE KHID = ? FOR UPDATE"));
         q.addBindValue(record(row).value(QStringLiteral("KHID")));
@@ -74,7 +80,7 @@ bool BangSuaTaiCho::updateRowInTable(int row, const QSqlRecord &values)
     }
     if (!QSqlTableModel::updateRowInTable(row, values))
         return false;
-    if (!laKhachHang())
+    if (!m_laKhachHang)
         return true;
     // An edit in place is a save of the customer: a dialog that read it before is refused.
     QSqlQuery q(database());

@@ -4,6 +4,7 @@
 #include "mohinhsql.h"
 
 #include <QPointer>
+#include <QVector>
 
 // A table edited in place in a list: every column but the key is editable, and the cells of
 // an approved customer (KHACH_HANG.IS_DA_DUYET) are not, nor the approval itself, which has
@@ -15,6 +16,7 @@ class BangSuaTaiCho : public MoHinhBang
 public:
     explicit BangSuaTaiCho(QObject *parent = nullptr, const QSqlDatabase &db = QSqlDatabase());
 
+    void setTable(const QString &tableName) override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
 
@@ -31,8 +33,12 @@ protected:
     bool updateRowInTable(int row, const QSqlRecord &values) override;
 
 private:
-    bool laKhachHang() const;
     bool daDuyet(int row) const;
+    // What flags() asks of every row a view lays out, read once per table: the columns that
+    // are never edited in place, and the approval column (-1 outside KHACH_HANG).
+    QVector<bool> m_cotKhoa;
+    int m_cotDuyet = -1;
+    bool m_laKhachHang = false;
     bool m_biKhoa = false;
     QPointer<QWidget> m_noiBao;
 };

@@ -71,6 +71,8 @@ private slots:
     void suaTaiCho_nguoiKhacDoi_data();
     void suaTaiCho_nguoiKhacDoi();
     void suaTaiCho_khoaXe();
+    void suaTaiCho_theoDuyet_data();
+    void suaTaiCho_theoDuyet();
     void phanBoVaTienDo();
     void chiTietDongThung();
     void phuKienDeNghi();
@@ -266,6 +268,64 @@ void tst_dathangxe::suaTaiCho_khoaXe()
     QAbstractItemModel *x = kho.cay()->model();
     QVERIFY(!(x->flags(x->index(0, 0)) & Qt::ItemIsEditable));
     QVERIFY(x->flags(x->index(0, 1)) & Qt::ItemIsEditable);
+}
+
+void tst_dathangxe::suaTaiCho_theoDuyet_data()
+{
+    QTest::addColumn<QString>("lop");
+    QTest::newRow("thùng") << "KD_HoSoDatHangThung";
+    QTest::newRow("xe") << "KD_HoSoDatHangXe";
+}
+
+void tst_dathangxe::suaTaiCho_theoDuyet()
+{
+    // Approved and open customers alternate down the list: a double-click opens an editor on
+    // an open customer's name only, never on a key or an approval mark, and each edit is stored
+    // when the next row is chosen.
+    QFETCH(QString, lop);
+    QStringList khoa;
+    QVector<bool> duyet;
+    for (int i = 0; i < 7; ++i) {
+        khoa << QStringLiteral("KH0001%1").arg(i, 2, 10, QLatin1Char('0'));
+        duyet << (i % 3 == 1);
+        QVERIFY(chay(QStringLiteral("INSERT INTO KHACH_HANG (KHID, TEN, IS_DA_DUYET) VALUES (?, ?, ?)"),
+                     {khoa.last(), QStringLiteral("Khách %1").arg(i), duyet.last()}));
+    }
+    const QString hoi = QStringLiteral("SELECT GROUP_CONCAT(CONCAT(TEN, ':', PHIEN_BAN) ORDER BY KHID SEPARATOR '|') "
+                                       "FROM KHACH_HANG WHERE KHID LIKE 'KH0001%'");
+    {
+        auto w = taoDanhSach(lop);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QTreeView *cay = w->cay();
+        QAbstractItemModel *m = cay->model();
+        const auto moSua = [cay](const QModelIndex &o) -> QLineEdit * {
+            cay->scrollTo(o);
+            if (!nhapDupO(cay, o))
+                return nullptr;
+            return qobject_cast<QLineEdit *>(cay->indexWidget(o));
+        };
+        for (int i = 0; i < khoa.size(); ++i) {
+            for (const char *cot : {"KHID", "IS_DA_DUYET"})
+                QVERIFY2(!moSua(oCua(m, khoa.at(i), QLatin1String(cot))), cot);
+            const QModelIndex o = oCua(m, khoa.at(i), QStringLiteral("TEN"));
+            QLineEdit *sua = moSua(o);
+            QCOMPARE(sua != nullptr, !duyet.at(i));
+            if (!sua)
+                continue;
+            sua->setText(QStringLiteral("Đặt hàng %1").arg(i));
+            QTest::keyClick(sua, Qt::Key_Return);
+        }
+        // Choosing the first row again stores the last edit.
+        const QModelIndex dau = oCua(m, khoa.first(), QStringLiteral("KHID"));
+        cay->scrollTo(dau);
+        QTest::mouseClick(cay->viewport(), Qt::LeftButton, {}, cay->visualRect(dau).center());
+        QStringList mong;
+        for (int i = 0; i < khoa.size(); ++i)
+            mong << (duyet.at(i) ? QStringLiteral("Khách %1:0").arg(i) : QStringLiteral("Đặt hàng %1:1").arg(i));
+        QTRY_COMPARE_WITH_TIMEOUT(giaTri(hoi).toString(), mong.join(QLatin1Char('|')), 10000);
+    }
+    QVERIFY(chay(QStringLiteral("DELETE FROM KHACH_HANG WHERE KHID LIKE 'KH0001%'")));
 }
 
 void tst_dathangxe::phanBoVaTienDo()
