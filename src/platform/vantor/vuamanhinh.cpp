@@ -86,6 +86,21 @@ void datThanCuon(QWidget *w, const QSize &can)
     l->addWidget(cuon);
 }
 
+} // namespace
+
+bool cuonKhiCan(QWidget *w, const QSize &cho)
+{
+    if (!w || w->findChild<QScrollArea *>(QStringLiteral("vungCuonManHinh"), Qt::FindDirectChildrenOnly))
+        return false;
+    const QSize can = canToiThieu(w);
+    if (can.width() <= cho.width() && can.height() <= cho.height())
+        return false;
+    datThanCuon(w, can);
+    return true;
+}
+
+namespace {
+
 class BoLocManHinh : public QObject
 {
 public:
@@ -152,8 +167,7 @@ bool vua(QWidget *w, const QRect &vung, const QMargins &vien)
         return false;
 
     QSize co = w->size();
-    if (truotNgang || truotDoc) {
-        datThanCuon(w, can);
+    if (cuonKhiCan(w, cho.size())) {
         // A scroll bar takes its width from the side that still fits.
         const int thanh = w->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, w);
         co = co.expandedTo(can + QSize(truotDoc ? thanh : 0, truotNgang ? thanh : 0));

@@ -22,6 +22,10 @@ QRect vungCho(const QWidget *w);
 // its minimum size exceeds the room. True when w was changed.
 bool vua(QWidget *w, const QRect &vung, const QMargins &vien);
 
+// Puts w's body in a scroll area filling w where the least size its content needs exceeds
+// cho; a form in a main window's work area gets it so. True when it did.
+bool cuonKhiCan(QWidget *w, const QSize &cho);
+
 // From now on every top-level window is fitted to its screen as it is first shown.
 void caiDat();
 
