@@ -94,11 +94,18 @@ endfunction()
 # qelvo_test_part(NAME EXECUTABLE [MATCHING regex] [FUNCTIONS ...] [ENV ...]): a ctest entry that
 # runs the test functions of a QtTest executable whose names match the regular expression (through
 # QELVO_TEST_FUNCTIONS, so that a new function runs where its name falls), or those named, or
-# all; with more environment when given.
+# all; with more environment when given. SCREEN WxH runs it on an X server of that size (Xvfb,
+# no window manager) instead of the offscreen platform.
 function(qelvo_test_part name exe)
-  cmake_parse_arguments(A "" "MATCHING" "FUNCTIONS;ENV" ${ARGN})
-  add_test(NAME ${name} COMMAND ${exe} ${A_FUNCTIONS})
-  set(env "QT_QPA_PLATFORM=offscreen;QELVO_DB_SOURCE_DIR=${QELVO_DB_SOURCE_DIR};QTEST_FUNCTION_TIMEOUT=${QELVO_TEST_FUNCTION_TIMEOUT_MS}")
+  cmake_parse_arguments(A "" "MATCHING;SCREEN" "FUNCTIONS;ENV" ${ARGN})
+  if(A_SCREEN)
+    add_test(NAME ${name} COMMAND xvfb-run -a -s "-screen 0 ${A_SCREEN}x24" $<TARGET_FILE:${exe}> ${A_FUNCTIONS})
+    set(env "QT_QPA_PLATFORM=xcb")
+  else()
+    add_test(NAME ${name} COMMAND ${exe} ${A_FUNCTIONS})
+    set(env "QT_QPA_PLATFORM=offscreen")
+  endif()
+  list(APPEND env "QELVO_DB_SOURCE_DIR=${QELVO_DB_SOURCE_DIR};QTEST_FUNCTION_TIMEOUT=${QELVO_TEST_FUNCTION_TIMEOUT_MS}")
   if(A_MATCHING)
     list(APPEND env "QELVO_TEST_FUNCTIONS=${A_MATCHING}")
   endif()

@@ -1,5 +1,6 @@
 #include "giaodienchung.h"
 #include "khoidong.h"
+#include "vuamanhinh.h"
 
 #include <QApplication>
 #include <QTextStream>
@@ -10,6 +11,8 @@ int main(int argc, char *argv[])
     tatNhatKyGoLoi();
     // Widgets take the default locale when they are built.
     caiDatGiaoDienChung();
+    // Forms larger than a laptop's screen open inside it, scrolling where they must.
+    VuaManHinh::caiDat();
     if (!KhoiDong::napBanDichQt())
         QTextStream(stderr) << "qelvo: the Vietnamese texts of Qt's dialogs could not be loaded\n";
 

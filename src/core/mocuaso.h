@@ -3,6 +3,7 @@
 
 #include "baoloi.h"
 #include "config_sqlconnect.h"
+#include "vuamanhinh.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -50,6 +51,8 @@ T *cuaSoCon(QMdiArea *mdi, QPointer<T> &p, Args &&... args)
             return nullptr;
         p = new T(std::forward<Args>(args)...);
         p->setAttribute(Qt::WA_DeleteOnClose);
+        // Maximised in a work area smaller than it needs, it scrolls rather than squeezes.
+        VuaManHinh::cuonKhiCan(p, mdi->viewport()->size());
         khung = mdi->addSubWindow(p);
     } else {
         khung = qobject_cast<QMdiSubWindow *>(p->parentWidget());

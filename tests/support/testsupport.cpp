@@ -956,15 +956,57 @@ void dongLai(QWidget *f)
 
 } // namespace
 
+QMap<QString, QStringList> nutMoForm()
+{
+    return {
+        {QStringLiteral("DV_HoSoNhapKho"), {QStringLiteral("pushButtonTaoPhieuNhapThongThuong")}},
+        {QStringLiteral("DV_HoSoXuatHoaDon"), {QStringLiteral("actionThanh_toan")}},
+        {QStringLiteral("KD_HoSoHopDongMuaBan"), {QStringLiteral("Xem HĐ")}},
+        {QStringLiteral("FormNhanVien"),
+         {QStringLiteral("actionHopDong"), QStringLiteral("actionHocThuViec"), QStringLiteral("actionThuViec"),
+          QStringLiteral("actionTamUng"), QStringLiteral("actionQuyDinhLuong"), QStringLiteral("actionSuaCMND"),
+          QStringLiteral("actionSuaTrinhDo"), QStringLiteral("actionDoiViTri"), QStringLiteral("actionCapSoBHXH"),
+          QStringLiteral("actionTraSoBHXH"), QStringLiteral("actionCapNhatSoTk"), QStringLiteral("pushButtonSinhNhat")}},
+        {QStringLiteral("FormQuanLyLuong"), {QStringLiteral("pushButtonChiTieu")}},
+        {QStringLiteral("FormQuanLyHopDong"), {QStringLiteral("Thanh ly")}},
+        {QStringLiteral("DV_HoSoVtpt"), {QStringLiteral("toolButtonTaoPhieuBg")}},
+        {QStringLiteral("KD_TiepXucKhachHang"), {QStringLiteral("Sửa")}},
+        // The pickers and finders documents open from their buttons.
+        {QStringLiteral("DV_BaoGia"), {QStringLiteral("toolButtonTimBienSo")}},
+        {QStringLiteral("DV_PhieuSC"), {QStringLiteral("toolButtonTimBienSo")}},
+        {QStringLiteral("DV_PhieuBanVT"), {QStringLiteral("toolButtonTimBienSo")}},
+        {QStringLiteral("DV_DeNghiTT"), {QStringLiteral("pushButton")}},
+        {QStringLiteral("DV_PhieuNhap"), {QStringLiteral("toolButton")}},
+        {QStringLiteral("DV_PhieuDXHoaHong"), {QStringLiteral("toolButtonTim")}},
+        {QStringLiteral("DV_XeSuaChua"), {QStringLiteral("toolButtonTimKH")}},
+        {QStringLiteral("DV_XuatHoaDonChoPhieu"), {QStringLiteral("toolButtonAdd")}},
+        {QStringLiteral("kd_chonchitietxe"), {QStringLiteral("toolButtonKemPhuKien")}},
+        {QStringLiteral("KD_FormHopDong"), {QStringLiteral("toolButtonMoRong")}},
+        {QStringLiteral("KD_HDDNGB"),
+         {QStringLiteral("toolButton"), QStringLiteral("toolButtonBangBaoGiaKemChiTIetPhuKien"),
+          QStringLiteral("toolButtonChonChiHoaHong")}},
+        {QStringLiteral("KD_HDDNGBChonNguoiChiHH"), {QStringLiteral("toolButtonThemMoiGioi")}},
+        {QStringLiteral("KD_MoiGioi"), {QStringLiteral("toolButton")}},
+        {QStringLiteral("KD_BangTienDoHopDong"), {QStringLiteral("treeView")}},
+        {QStringLiteral("kd_FormBaogia"),
+         {QStringLiteral("toolButtonBangBaoGiaKemChiTIetPhuKien"), QStringLiteral("toolButton")}},
+        {QStringLiteral("KD_NhaCungCap"), {QStringLiteral("toolButton")}},
+        {QStringLiteral("DanhMucQuanHuyen"), {QStringLiteral("toolButton")}},
+        {QStringLiteral("FormTaiKhoan"), {QStringLiteral("toolButtonThemtk")}},
+        {QStringLiteral("DialogBaoTri"), {QStringLiteral("pushButton_2")}},
+        {QStringLiteral("FormTuyenNhanVien"), {QStringLiteral("Tuyển")}},
+    };
+}
+
 void moMoiForm(QMainWindow *w, const KiemForm &kiem, QSet<QString> *daXem, const QStringList &boQua,
-               const QMap<QString, QStringList> &nut)
+               const QMap<QString, QStringList> &nut, bool coDinh)
 {
     QMdiArea *mdi = w->findChild<QMdiArea *>();
     auto xem = [&](QWidget *f, const QString &noi) {
         if (daXem->contains(tenLop(f)))
             return;
         daXem->insert(tenLop(f));
-        if (f->isWindow())
+        if (f->isWindow() && coDinh)
             f->resize(1280, 1024);
         f->show();
         QTest::qWait(20);

@@ -256,10 +256,15 @@ bool themCongLdKhoaNguoc(QWidget *form, QSqlTableModel *cld, const QStringList &
 // A class already in *daXem is not looked at again; actions named in boQua are not triggered.
 // nut names, by a form's class, the buttons, actions or menu-entry texts by which it opens
 // further forms, or the lists whose first row it double-clicks; they are used over its first
-// row, and what they open is looked at too.
+// row, and what they open is looked at too. With coDinh false each window keeps the size and
+// place it opened at.
 using KiemForm = std::function<void(QWidget *form, const QString &noi)>;
 void moMoiForm(QMainWindow *w, const KiemForm &kiem, QSet<QString> *daXem, const QStringList &boQua = {},
-               const QMap<QString, QStringList> &nut = {});
+               const QMap<QString, QStringList> &nut = {}, bool coDinh = true);
+
+// The other forms registers and documents open, beside a double-click on a row: moMoiForm's nut
+// for the five main windows.
+QMap<QString, QStringList> nutMoForm();
 
 } // namespace TestSupport
 

@@ -1,0 +1,198 @@
+#include "vuamanhinh.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QEvent>
+#include <QLayout>
+#include <QMainWindow>
+#include <QPointer>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace VuaManHinh {
+
+namespace {
+
+// A usual title bar and border, for a window whose frame is not known yet.
+const QMargins kVienThuong(8, 32, 8, 8);
+
+QMargins vienCua(const QWidget *w)
+{
+    if (!w || !w->isVisible())
+        return {};
+    const QRect g = w->geometry();
+    const QRect k = w->frameGeometry();
+    return {g.left() - k.left(), g.top() - k.top(), k.right() - g.right(), k.bottom() - g.bottom()};
+}
+
+// The smallest size w's content needs: its layout's minimum, or where it has none the
+// rectangle its children were placed in.
+QSize canToiThieu(QWidget *w)
+{
+    QSize can = w->minimumSize();
+    if (QLayout *l = w->layout()) {
+        l->activate();
+        can = can.expandedTo(l->totalMinimumSize());
+    } else {
+        const QRect con = w->childrenRect();
+        if (!con.isEmpty())
+            can = can.expandedTo(QSize(con.right() + 1, con.bottom() + 1));
+    }
+    return can;
+}
+
+// Moves w's body into a scroll area that fills w, keeping the body's layout and positions.
+void datThanCuon(QWidget *w, const QSize &can)
+{
+    auto *cuon = new QScrollArea;
+    cuon->setObjectName(QStringLiteral("vungCuonManHinh"));
+    cuon->setFrameShape(QFrame::NoFrame);
+    cuon->setWidgetResizable(true);
+    if (auto *mw = qobject_cast<QMainWindow *>(w)) {
+        QWidget *giua = mw->takeCentralWidget();
+        if (!giua) {
+            delete cuon;
+            return;
+        }
+        cuon->setWidget(giua);
+        mw->setCentralWidget(cuon);
+        giua->show();
+        mw->setMinimumSize(0, 0);
+        return;
+    }
+    auto *than = new QWidget;
+    than->setObjectName(QStringLiteral("thanCuonManHinh"));
+    QLayout *cu = w->layout();
+    if (cu)
+        than->setLayout(cu);   // takes the layout and the widgets it holds from w
+    // The body keeps the form's least size; the form itself may now be smaller.
+    than->setMinimumSize(can);
+    w->setMinimumSize(0, 0);
+    // Children no layout holds keep their place on the body.
+    for (QWidget *c : w->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (c->isWindow())
+            continue;
+        const bool hien = !c->isHidden();
+        const QPoint o = c->pos();
+        c->setParent(than);
+        c->move(o);
+        c->setVisible(hien);
+    }
+    cuon->setWidget(than);
+    auto *l = new QVBoxLayout(w);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->addWidget(cuon);
+}
+
+} // namespace
+
+bool cuonKhiCan(QWidget *w, const QSize &cho)
+{
+    if (!w || w->findChild<QScrollArea *>(QStringLiteral("vungCuonManHinh"), Qt::FindDirectChildrenOnly))
+        return false;
+    const QSize can = canToiThieu(w);
+    if (can.width() <= cho.width() && can.height() <= cho.height())
+        return false;
+    datThanCuon(w, can);
+    return true;
+}
+
+namespace {
+
+class BoLocManHinh : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() != QEvent::Show || e->spontaneous() || !o->isWidgetType())
+            return false;
+        auto *w = static_cast<QWidget *>(o);
+        const Qt::WindowType loai = w->windowType();
+        if (!w->isWindow() || (loai != Qt::Window && loai != Qt::Dialog))
+            return false;
+        vua(w, vungCho(w), vienKhung(w));
+        return false;
+    }
+};
+
+} // namespace
+
+QMargins vienKhung(const QWidget *w)
+{
+    QList<const QWidget *> cac{w};
+    if (w && w->parentWidget())
+        cac << w->parentWidget()->window();
+    cac << QApplication::activeWindow();
+    for (const QWidget *t : QApplication::topLevelWidgets())
+        cac << t;
+    for (const QWidget *t : cac) {
+        const QMargins m = vienCua(t);
+        if (!m.isNull())
+            return m;
+    }
+    return kVienThuong;
+}
+
+QRect vungCho(const QWidget *w)
+{
+    QScreen *man = nullptr;
+    if (w && w->parentWidget())
+        man = w->parentWidget()->window()->screen();
+    if (!man)
+        man = QGuiApplication::screenAt(QCursor::pos());
+    if (!man)
+        man = QGuiApplication::primaryScreen();
+    return man ? man->availableGeometry() : QRect();
+}
+
+bool vua(QWidget *w, const QRect &vung, const QMargins &vien)
+{
+    if (!w || !w->isWindow() || vung.isEmpty())
+        return false;
+    const QRect cho = vung.marginsRemoved(vien);
+    const QSize can = canToiThieu(w);
+    const bool truotNgang = can.width() > cho.width();
+    const bool truotDoc = can.height() > cho.height();
+    const bool phongTo = w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+    const QRect khung = w->geometry().marginsAdded(vien);
+    // A window not placed yet is placed by Qt or the window manager; one that was, only if off the screen.
+    const bool lech = w->testAttribute(Qt::WA_Moved) && !vung.contains(khung);
+    const bool toQua = w->width() > cho.width() || w->height() > cho.height();
+    if (!truotNgang && !truotDoc && (phongTo || (!toQua && !lech)))
+        return false;
+
+    QSize co = w->size();
+    if (cuonKhiCan(w, cho.size())) {
+        // A scroll bar takes its width from the side that still fits.
+        const int thanh = w->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, w);
+        co = co.expandedTo(can + QSize(truotDoc ? thanh : 0, truotNgang ? thanh : 0));
+    }
+    if (phongTo)
+        return true;
+    co = co.boundedTo(cho.size());
+    // Over the parent's window as a dialog opens, else in the middle of the screen; then inside it.
+    QRect r(QPoint(), co);
+    const QWidget *cha = w->parentWidget() ? w->parentWidget()->window() : nullptr;
+    r.moveCenter(cha && cha->isVisible() ? cha->geometry().center() : cho.center());
+    r.moveLeft(qBound(cho.left(), r.left(), cho.right() + 1 - r.width()));
+    r.moveTop(qBound(cho.top(), r.top(), cho.bottom() + 1 - r.height()));
+    w->resize(r.size());
+    w->move(r.topLeft() - QPoint(vien.left(), vien.top()));
+    return true;
+}
+
+void caiDat()
+{
+    static QPointer<BoLocManHinh> boLoc;
+    if (!boLoc && qApp) {
+        boLoc = new BoLocManHinh(qApp);
+        qApp->installEventFilter(boLoc);
+    }
+}
+
+} // namespace VuaManHinh

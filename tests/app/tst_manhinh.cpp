@@ -1,0 +1,338 @@
+#include "testsupport.h"
+
+#include "caidatcsdl.h"
+#include "common.h"
+#include "dichvumain.h"
+#include "dichvumainkv.h"
+#include "giaodienchung.h"
+#include "khoidong.h"
+#include "kinhdoanhmainwindow.h"
+#include "login.h"
+#include "mainwindow.h"
+#include "quanlykhomaintl.h"
+#include "taikhoan.h"
+#include "vuamanhinh.h"
+
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QScrollArea>
+#include <QTextEdit>
+#include <QVBoxLayout>
+#include <memory>
+
+using namespace TestSupport;
+
+namespace {
+
+// The main window a --window name builds, as the program's start does.
+std::unique_ptr<QMainWindow> taoCuaSo(const QString &ten)
+{
+    if (ten == QLatin1String("tonghop"))
+        return std::make_unique<QuanLyKhoMainTL>();
+    if (ten == QLatin1String("dichvu"))
+        return std::make_unique<DichVuMain>();
+    if (ten == QLatin1String("dichvu-kv"))
+        return std::make_unique<DichVuMainKV>();
+    if (ten == QLatin1String("kinhdoanh"))
+        return std::make_unique<KinhDoanhMainWindow>();
+    if (ten == QLatin1String("nhansu")) {
+        auto w = std::make_unique<MainWindow>();
+        w->capnhatPhanQuyen(Common::currentUserName);
+        return w;
+    }
+    return nullptr;
+}
+
+QString ten(const QWidget *w)
+{
+    return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+}
+
+// c lies inside every widget around it up to its window, or up to a scroll area it scrolls in.
+bool trongTamVoi(const QWidget *c)
+{
+    QRect r = c->rect();
+    for (const QWidget *w = c; !w->isWindow(); w = w->parentWidget()) {
+        const QWidget *p = w->parentWidget();
+        if (auto *cuon = qobject_cast<const QAbstractScrollArea *>(p->parentWidget()))
+            if (cuon->viewport() == p)
+                return true;
+        r.translate(w->pos());
+        if (!p->rect().adjusted(-1, -1, 1, 1).contains(r))
+            return false;
+        r &= p->rect();
+    }
+    return true;
+}
+
+
+// What of form f a user could not see or reach on the screen it is on: its window's frame
+// outside the available area, a label cut, a field out of reach.
+QStringList loiManHinh(QWidget *f)
+{
+    QStringList loi;
+    QWidget *t = f->window();
+    const QRect vung = t->screen()->availableGeometry();
+    if (t->isMaximized() || t->isFullScreen()) {
+        const QSize can = t->minimumSizeHint().expandedTo(t->minimumSize());
+        if (can.width() > vung.width() || can.height() > vung.height())
+            loi << QStringLiteral("cửa sổ cần ít nhất %1x%2").arg(can.width()).arg(can.height());
+    } else {
+        const QRect khung = t->frameGeometry();
+        if (!vung.contains(khung))
+            loi << QStringLiteral("khung %1,%2 %3x%4 ra ngoài %5x%6")
+                       .arg(khung.x()).arg(khung.y()).arg(khung.width()).arg(khung.height())
+                       .arg(vung.width()).arg(vung.height());
+    }
+    for (QWidget *c : f->findChildren<QWidget *>()) {
+        // A view's headers and cells scroll with it.
+        if (!c->isVisible() || c->window() != t)
+            continue;
+        bool trongLuoi = false;
+        for (QWidget *p = c->parentWidget(); p && !trongLuoi; p = p->parentWidget())
+            trongLuoi = qobject_cast<QAbstractItemView *>(p);
+        if (trongLuoi)
+            continue;
+        auto *nhan = qobject_cast<QLabel *>(c);
+        if (!nhan && !qobject_cast<QLineEdit *>(c) && !qobject_cast<QAbstractSpinBox *>(c)
+            && !qobject_cast<QComboBox *>(c) && !qobject_cast<QAbstractButton *>(c) && !qobject_cast<QTextEdit *>(c)
+            && !qobject_cast<QPlainTextEdit *>(c) && !qobject_cast<QAbstractItemView *>(c))
+            continue;
+        // A label placed by hand keeps the size it was drawn at on any screen.
+        const QLayout *l = c->parentWidget()->layout();
+        if (nhan && l && l->indexOf(c) >= 0 && !nhan->text().isEmpty() && !nhan->wordWrap()) {
+            const QSize h = nhan->sizeHint();
+            if (nhan->width() < h.width() || nhan->height() < h.height())
+                loi << QStringLiteral("%1 \"%2\" %3x%4 < %5x%6 bị cắt")
+                           .arg(ten(c), nhan->text()).arg(nhan->width()).arg(nhan->height())
+                           .arg(h.width()).arg(h.height());
+        }
+        if (!trongTamVoi(c))
+            loi << ten(c) + QStringLiteral(" ngoài tầm với");
+    }
+    return loi;
+}
+
+const QRect k1280(0, 0, 1280, 720);
+const QRect k1366(0, 0, 1366, 768);
+const QMargins kVien(8, 32, 8, 8);
+
+} // namespace
+
+class TstManHinh : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void vuaHinh_data();
+    void vuaHinh();
+    void moKhiHien();
+    void moiCuaSo_data();
+    void moiCuaSo();
+};
+
+void TstManHinh::initTestCase()
+{
+    caiDatGiaoDienChung();
+    CaiDatCsdl c(QSqlDatabase::database());
+    QVERIFY2(c.apDung(CaiDatCsdl::thuMucMacDinh(), true), qPrintable(c.loi()));
+    QVERIFY2(c.taoQuanTri(QStringLiteral("admin"), QStringLiteral("Mk-man-hinh"), true), qPrintable(c.loi()));
+    TaiKhoan tk;
+    QVERIFY(tk.dangNhap(QStringLiteral("admin"), QStringLiteral("Mk-man-hinh")));
+}
+
+void TstManHinh::vuaHinh_data()
+{
+    QTest::addColumn<QString>("mau");
+    QTest::addColumn<QRect>("vung");
+    QTest::addColumn<bool>("doi");
+    QTest::addColumn<bool>("cuon");
+    QTest::newRow("fits, left alone") << "vua" << k1366 << false << false;
+    QTest::newRow("too large, squeezable") << "rong" << k1280 << true << false;
+    QTest::newRow("laid out, taller than the screen") << "cao" << k1280 << true << true;
+    QTest::newRow("laid out, taller than 768") << "cao" << k1366 << true << true;
+    QTest::newRow("placed children, taller") << "dat" << k1280 << true << true;
+    QTest::newRow("main window, wider") << "chinh" << k1280 << true << true;
+    QTest::newRow("placed above the screen") << "tren" << k1366 << true << false;
+    QTest::newRow("screen not at the origin") << "cao" << QRect(1366, 40, 1280, 680) << true << true;
+}
+
+void TstManHinh::vuaHinh()
+{
+    // The rule at a given screen: a form that fits is left alone, one that does not is placed
+    // inside with its heading whole and its last field reachable, by scrolling where it must.
+    QFETCH(QString, mau);
+    QFETCH(QRect, vung);
+    QFETCH(bool, doi);
+    QFETCH(bool, cuon);
+    std::unique_ptr<QWidget> w;
+    QLabel *dau = nullptr;
+    QLineEdit *cuoi = nullptr;
+    if (mau == QLatin1String("chinh")) {
+        auto *mw = new QMainWindow;
+        auto *giua = new QWidget;
+        auto *l = new QHBoxLayout(giua);
+        dau = new QLabel(QStringLiteral("ĐỀ NGHỊ"));
+        l->addWidget(dau);
+        auto *o = new QWidget;
+        o->setMinimumWidth(1500);
+        l->addWidget(o);
+        cuoi = new QLineEdit;
+        l->addWidget(cuoi);
+        mw->setCentralWidget(giua);
+        mw->resize(1600, 600);
+        w.reset(mw);
+    } else {
+        w = std::make_unique<QDialog>();
+        dau = new QLabel(QStringLiteral("ĐỀ NGHỊ GIÁ BÁN"), w.get());
+        QFont f = dau->font();
+        f.setPointSize(16);
+        f.setBold(true);
+        dau->setFont(f);
+        cuoi = new QLineEdit(w.get());
+        if (mau == QLatin1String("dat")) {
+            dau->setGeometry(20, 10, 400, 40);
+            cuoi->setGeometry(20, 820, 200, 24);
+            w->resize(900, 860);
+        } else {
+            auto *l = new QVBoxLayout(w.get());
+            l->addWidget(dau);
+            auto *o = new QWidget;
+            o->setMinimumHeight(mau == QLatin1String("cao") ? 900 : 100);
+            l->addWidget(o);
+            l->addWidget(cuoi);
+            w->resize(mau == QLatin1String("rong") ? QSize(1400, 900) : mau == QLatin1String("cao") ? QSize(1000, 950)
+                                                                                              : QSize(400, 300));
+            if (mau == QLatin1String("tren"))
+                w->move(100, -60);
+        }
+    }
+    const QSize truoc = w->size();
+    QCOMPARE(VuaManHinh::vua(w.get(), vung, kVien), doi);
+    QCOMPARE(w->findChild<QScrollArea *>(QStringLiteral("vungCuonManHinh")) != nullptr, cuon);
+    w->setAttribute(Qt::WA_DontShowOnScreen);
+    w->show();
+    if (!doi) {
+        QCOMPARE(w->size(), truoc);
+        return;
+    }
+    // Frame and position are the rule's, as under no window manager.
+    const QRect khung = QRect(w->pos(), w->size()).marginsAdded(QMargins(0, 0, kVien.left() + kVien.right(),
+                                                                          kVien.top() + kVien.bottom()));
+    QVERIFY2(vung.contains(khung), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(khung.x()).arg(khung.y())
+                                                   .arg(khung.width()).arg(khung.height())));
+    if (mau == QLatin1String("tren"))
+        QCOMPARE(w->size(), truoc);
+    QVERIFY(dau->width() >= dau->sizeHint().width() && dau->height() >= dau->sizeHint().height());
+    QVERIFY(trongTamVoi(cuoi));
+    if (auto *sa = w->findChild<QScrollArea *>(QStringLiteral("vungCuonManHinh"))) {
+        sa->ensureWidgetVisible(cuoi);
+        const QRect o(cuoi->mapTo(sa->viewport(), QPoint()), cuoi->size());
+        QVERIFY(sa->viewport()->rect().contains(o));
+    }
+}
+
+void TstManHinh::moKhiHien()
+{
+    // A document opened as a register opens it, modally: its frame is inside the screen as it
+    // shows, and it keeps its look where it fits.
+    VuaManHinh::caiDat();
+    const QRect vung = QGuiApplication::primaryScreen()->availableGeometry();
+    DialogResponder r;
+    QRect khung;
+    QSize co1;
+    bool coCuon = false;
+    for (const QSize &co : {vung.size() + QSize(200, 200), vung.size() / 2}) {
+        r.then([&](QWidget *d) {
+            khung = d->frameGeometry();
+            co1 = d->size();
+            coCuon = d->findChild<QScrollArea *>(QStringLiteral("vungCuonManHinh"));
+            static_cast<QDialog *>(d)->reject();
+        });
+        QPointer<QDialog> d = new QDialog;
+        auto *l = new QVBoxLayout(d);
+        auto *o = new QWidget;
+        o->setMinimumSize(co - QSize(40, 40));
+        l->addWidget(o);
+        d->resize(co);
+        d->setAttribute(Qt::WA_DeleteOnClose);
+        d->exec();
+        QVERIFY(!d);
+        QVERIFY2(vung.contains(khung),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4").arg(khung.x()).arg(khung.y()).arg(khung.width())
+                                .arg(khung.height())));
+        QCOMPARE(coCuon, co.height() > vung.height());
+        if (!coCuon)
+            QCOMPARE(co1, co);
+    }
+}
+
+void TstManHinh::moiCuaSo_data()
+{
+    QTest::addColumn<QString>("cuaSo");
+    for (const QString &t : KhoiDong::cacCuaSo())
+        QTest::newRow(qPrintable(t)) << t;
+}
+
+void TstManHinh::moiCuaSo()
+{
+    // Every form a main window opens, and what its registers and documents open, on this
+    // screen: inside it, headings whole, fields in reach.
+    QFETCH(QString, cuaSo);
+    VuaManHinh::caiDat();
+    const QRect vung = QGuiApplication::primaryScreen()->availableGeometry();
+    qInfo().noquote() << "screen" << vung.width() << "x" << vung.height();
+    std::unique_ptr<QMainWindow> w = taoCuaSo(cuaSo);
+    QVERIFY2(w, qPrintable(cuaSo));
+    QStringList loi;
+    {
+        login dn(w.get());
+        dn.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dn));
+        for (const QString &l : loiManHinh(&dn))
+            loi << QStringLiteral("login: ") + l;
+    }
+    w->showMaximized();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    // As a window manager maximises it, where there is none.
+    if (w->frameGeometry() == w->geometry())
+        w->setGeometry(vung);
+    QTRY_COMPARE(w->geometry(), vung);
+    for (const QString &l : loiManHinh(w.get()))
+        loi << cuaSo + QStringLiteral(": ") + l;
+    const QString anh = qEnvironmentVariable("QELVO_ANH_MAN_HINH");
+    QSet<QString> daXem;
+    moMoiForm(w.get(), [&](QWidget *f, const QString &noi) {
+        for (const QString &l : loiManHinh(f))
+            loi << noi + QStringLiteral(": ") + l;
+        // A look at the screen as it is, for the forms the dealership's laptops showed cut.
+        const QString lop = QString::fromLatin1(f->metaObject()->className());
+        if (!anh.isEmpty() && (lop == QLatin1String("KD_HDDNGB") || lop == QLatin1String("DV_PhieuBanVT"))) {
+            QTest::qWait(200);
+            f->screen()->grabWindow(0).save(QStringLiteral("%1/%2-%3x%4.png").arg(anh, lop).arg(vung.width())
+                                                .arg(vung.height()));
+        }
+    }, &daXem, {}, nutMoForm(), false);
+    QStringList cac = daXem.values();
+    cac.sort();
+    qInfo().noquote() << cac.size() << "forms:" << cac.join(QLatin1Char(' '));
+    QVERIFY2(daXem.size() > 10, qPrintable(QString::number(daXem.size())));
+    // Faults of two forms' own design, the same on a screen of any size: a label its grid
+    // gives less than its text, and a list the maintenance dialog draws past its own edge.
+    static const QStringList cungMoiCo = {QStringLiteral("DV_PDNDuTru: labelMauDonHang "),
+                                          QStringLiteral("DialogNhanVienHieuUng: ")};
+    loi.erase(std::remove_if(loi.begin(), loi.end(), [](const QString &l) {
+                  return std::any_of(cungMoiCo.begin(), cungMoiCo.end(), [&l](const QString &t) { return l.contains(t); });
+              }), loi.end());
+    for (const QString &l : loi)
+        qWarning().noquote() << l;
+    QVERIFY2(loi.isEmpty(), qPrintable(QStringLiteral("%1 faults, listed above").arg(loi.size())));
+}
+
+QELVO_TEST_MAIN(TstManHinh)
+#include "tst_manhinh.moc"
