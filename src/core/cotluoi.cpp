@@ -23,13 +23,13 @@ public:
         connect(h, &QHeaderView::sectionCountChanged, this, [this] { apDung(); });
     }
 
-    void dat(int cot, QHeaderView::ResizeMode cheDo)
+    void dat(int cot, QHeaderView::ResizeMode cheDo);
+
+    // Whether column cot was given a mode other than fitting its contents.
+    bool coCheDoRieng(int cot) const
     {
-        m_cheDo.insert(cot, cheDo);
-        if (cheDo == QHeaderView::ResizeToContents)
-            doTheoManHinh(m_h);
-        if (cot < m_h->count())
-            m_h->setSectionResizeMode(cot, cheDo);
+        const auto it = m_cheDo.constFind(cot);
+        return it != m_cheDo.cend() && *it != QHeaderView::ResizeToContents;
     }
 
 private:
@@ -207,11 +207,18 @@ private:
     mutable const QStyle *m_kieu = nullptr;
 };
 
+// How a stretching column shares the width when the contents need more than the view has.
+enum class KhiHep {
+    Nhuong,   // the others give up what their cells need beyond their captions
+    GiuO,     // the others stay whole, the stretching column keeps its caption
+    ConNguyen // every column stays whole, the grid scrolls
+};
+
 // Lays the columns of one view out again whenever its width, rows or columns change.
 class CotCoDan : public QObject
 {
 public:
-    CotCoDan(QTableView *v, int cot, bool giuO) : QObject(v), m_v(v), m_cot(cot), m_giuO(giuO)
+    CotCoDan(QTableView *v, int cot, KhiHep khiHep) : QObject(v), m_v(v), m_cot(cot), m_khiHep(khiHep)
     {
         setObjectName(QStringLiteral("qelvo_cotCoDan"));
         m_hen.setSingleShot(true);
@@ -267,12 +274,14 @@ private:
             tong += can[c];
             thua += can[c] - h->sectionSizeHint(c);
         }
-        if (m_giuO) {
-            // Whole cells beside the stretching column's caption, or the grid scrolls.
-            const bool hep = tong - tuNhien(m_cot) + h->sectionSizeHint(m_cot) > m_v->viewport()->width();
+        if (m_khiHep != KhiHep::Nhuong) {
+            // Whole cells beside the stretching column's caption (or its whole texts), or the
+            // grid scrolls.
+            const int rieng = m_khiHep == KhiHep::GiuO ? h->sectionSizeHint(m_cot) : tuNhien(m_cot);
+            const bool hep = tong - tuNhien(m_cot) + rieng > m_v->viewport()->width();
             datCheDo(false, hep);
             if (hep)
-                h->resizeSection(m_cot, h->sectionSizeHint(m_cot));
+                h->resizeSection(m_cot, rieng);
             return;
         }
         const qint64 thieu = tong - m_v->viewport()->width();
@@ -294,7 +303,12 @@ private:
     void datCheDo(bool hep, bool chiTieuDe = false)
     {
         QHeaderView *h = m_v->horizontalHeader();
+        const auto *yMuon = m_khiHep == KhiHep::ConNguyen
+                                ? h->findChild<CheDoCot *>(QStringLiteral("qelvo_cheDoCot"), Qt::FindDirectChildrenOnly)
+                                : nullptr;
         for (int c = 0; c < h->count(); ++c) {
+            if (c != m_cot && yMuon && yMuon->coCheDoRieng(c))
+                continue;
             const auto cheDo = c == m_cot ? (chiTieuDe ? QHeaderView::Interactive : QHeaderView::Stretch)
                                : hep    ? QHeaderView::Interactive
                                         : QHeaderView::ResizeToContents;
@@ -305,19 +319,40 @@ private:
 
     QTableView *m_v;
     int m_cot;
-    bool m_giuO;
+    KhiHep m_khiHep;
     QAbstractItemModel *m_model = nullptr;
     QTimer m_hen;
 };
+
+void coDan(QTableView *v, int cot, KhiHep khiHep)
+{
+    if (v && cot >= 0 && !v->findChild<CotCoDan *>(QStringLiteral("qelvo_cotCoDan"), Qt::FindDirectChildrenOnly)) {
+        doTheoManHinh(v->horizontalHeader());
+        new CotCoDan(v, cot, khiHep);
+    }
+}
+
+void CheDoCot::dat(int cot, QHeaderView::ResizeMode cheDo)
+{
+    m_cheDo.insert(cot, cheDo);
+    if (cheDo == QHeaderView::ResizeToContents)
+        doTheoManHinh(m_h);
+    // A grid's stretching column takes what its other columns leave once their texts are whole;
+    // none of them is cut for it, nor it for them.
+    auto *v = qobject_cast<QTableView *>(m_h->parentWidget());
+    if (cheDo == QHeaderView::Stretch && v && v->horizontalHeader() == m_h) {
+        coDan(v, cot, KhiHep::ConNguyen);
+        return;
+    }
+    if (cot < m_h->count())
+        m_h->setSectionResizeMode(cot, cheDo);
+}
 
 } // namespace
 
 void datCotCoDan(QTableView *v, int cot, bool giuO)
 {
-    if (v && cot >= 0 && !v->findChild<CotCoDan *>(QStringLiteral("qelvo_cotCoDan"), Qt::FindDirectChildrenOnly)) {
-        doTheoManHinh(v->horizontalHeader());
-        new CotCoDan(v, cot, giuO);
-    }
+    coDan(v, cot, giuO ? KhiHep::GiuO : KhiHep::Nhuong);
 }
 
 void datTatCaTheoNoiDung(QHeaderView *h)

@@ -9,6 +9,9 @@
 // whenever its sections are laid out anew (a model that gets its columns only once its query
 // ran, or gets them back after a failed one). A section that does not exist is never touched.
 // A column fitted to its contents is measured over the rows a screen shows (doTheoManHinh).
+// A grid's stretching column takes the width its other columns leave once their texts are
+// whole (those given no mode of their own fit their contents); when the width holds no more,
+// it keeps its own texts whole too and the grid scrolls sideways.
 void datCheDoCot(QHeaderView *h, int cot, QHeaderView::ResizeMode cheDo);
 
 // Every section of h fits its contents, measured over the rows a screen shows.

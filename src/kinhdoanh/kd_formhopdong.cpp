@@ -1,4 +1,5 @@
 #include "kd_formhopdong.h"
+#include "cotluoi.h"
 #include "baoloi.h"
 #include "ui_kd_formhopdong.h"
 
@@ -134,6 +135,7 @@ void KD_FormHopDong::loadHopDong()
     ui->tableViewChiTietHang->setModel(proxyChiTiet);
     for (int c : {11, 12, 13, 14})
         ui->tableViewChiTietHang->hideColumn(c);
+    datCheDoCot(ui->tableViewChiTietHang->horizontalHeader(), 4, QHeaderView::Stretch);
     ui->tableViewChiTietHang->verticalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
     ui->tableViewChiTietHang->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ui->tableViewPhuKienDNGB->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -1,5 +1,7 @@
 #include "luoixe.h"
 
+#include "cotluoi.h"
+
 #include "customproxymodel.h"
 
 #include <QSqlTableModel>
@@ -37,6 +39,8 @@ void anCotPhuKienDeNghi(QTableView *bang, const QSqlTableModel *nguon)
     const int baoGia = nguon->fieldIndex(QStringLiteral("BAOGIAID"));
     if (baoGia >= 0)
         bang->setColumnHidden(baoGia, true);
+    // The accessory's name takes what the whole codes and figures leave.
+    datCheDoCot(bang->horizontalHeader(), 3, QHeaderView::Stretch);
 }
 
 } // namespace LuoiXe

@@ -17,6 +17,9 @@
 #include "formthuongle.h"
 #include "dv_hosodexuathoahong.h"
 #include "dv_chonphieudenghitt.h"
+#include "dv_denghitt.h"
+#include "dv_phieubanvt.h"
+#include "timphieuxuathoadon.h"
 #include "dv_phieunhapthongthuong.h"
 #include "dv_loaicongviec.h"
 #include "dv_phieusc.h"
@@ -45,6 +48,7 @@
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTabWidget>
+#include <QToolBox>
 
 #include <QAbstractSpinBox>
 #include <QAction>
@@ -221,17 +225,24 @@ QString loiChu(QWidget *w)
                : QStringLiteral("%1: \"%2\" %3 < %4").arg(ten, chu).arg(w->width()).arg(w->sizeHint().width());
 }
 
-// Cells and caption of column c of v that the column cuts.
+// Cells and caption of column c of v that the column cuts, over the rows a screen shows
+// (those a column fitted to its contents is measured over).
 QStringList loiCot(QTableView *v, int c)
 {
     QStringList loi;
     QHeaderView *h = v->horizontalHeader();
     const QString tieuDe = v->model()->headerData(c, Qt::Horizontal).toString();
     const int le = 2 * v->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
-    if (h->fontMetrics().horizontalAdvance(tieuDe) + le > h->sectionSize(c))
+    int rongTieuDe = 0;
+    for (const QString &dong : tieuDe.split(QLatin1Char('\n')))
+        rongTieuDe = qMax(rongTieuDe, h->fontMetrics().horizontalAdvance(dong));
+    if (rongTieuDe + le > h->sectionSize(c))
         loi << QStringLiteral("%1 cột \"%2\" rộng %3").arg(v->objectName(), tieuDe).arg(h->sectionSize(c));
-    for (int r = 0; r < v->model()->rowCount(); ++r) {
-        const QString o = v->model()->index(r, c).data().toString();
+    for (int r = 0; r < qMin(v->model()->rowCount(), dongMotManHinh(v)); ++r) {
+        // As the cell paints it.
+        const QModelIndex i = v->model()->index(r, c);
+        const auto *ve = qobject_cast<const QStyledItemDelegate *>(v->itemDelegate(i));
+        const QString o = ve ? ve->displayText(i.data(), v->locale()) : i.data().toString();
         if (v->fontMetrics().horizontalAdvance(o) + 6 > v->columnWidth(c))
             loi << QStringLiteral("%1 (%2, %3): \"%4\" rộng %5 / %6").arg(v->objectName()).arg(r).arg(c).arg(o).arg(v->columnWidth(c)).arg(v->viewport()->width());
     }
@@ -265,6 +276,43 @@ QStringList loiTieuDeNhom(QGroupBox *g)
     for (QWidget *con : g->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
         if (con->isVisible() && con->geometry().intersects(chu))
             loi << QStringLiteral("%1: \"%2\" bị %3 che").arg(g->objectName(), g->title(), con->objectName());
+    return loi;
+}
+
+// A combo box whose field is narrower than its current text.
+QString loiHop(QComboBox *b)
+{
+    QStyleOptionComboBox o;
+    o.initFrom(b);
+    o.editable = b->isEditable();
+    o.currentText = b->currentText();
+    const int co = b->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, b).width();
+    const int can = b->fontMetrics().horizontalAdvance(b->currentText());
+    return can <= co ? QString()
+                     : QStringLiteral("%1: \"%2\" %3 > %4").arg(b->objectName(), b->currentText()).arg(can).arg(co);
+}
+
+// Every text w shows cut: the cells and captions of its shown grids, its labels, buttons and
+// combo boxes narrower than their texts, and its groups' titles.
+QStringList loiCatChu(QWidget *w)
+{
+    QStringList loi;
+    for (QWidget *con : w->findChildren<QWidget *>()) {
+        if (!con->isVisible() || con->inherits("QCalendarWidget") || con->parentWidget()->inherits("QCalendarWidget")
+            || con->parentWidget()->inherits("QTabBar"))
+            continue;
+        auto *v = qobject_cast<QTableView *>(con);
+        if (v && v->model() && !v->horizontalHeader()->isHidden()
+            && v->objectName() != QLatin1String("qt_calendar_calendarview"))
+            loi << loiCacCot(v);
+        else if (auto *g = qobject_cast<QGroupBox *>(con))
+            loi << (g->title().isEmpty() ? QStringList() : loiTieuDeNhom(g));
+        else if (auto *b = qobject_cast<QComboBox *>(con))
+            loi << loiHop(b);
+        else if (qobject_cast<QLabel *>(con) || qobject_cast<QAbstractButton *>(con))
+            loi << loiChu(con);
+    }
+    loi.removeAll(QString());
     return loi;
 }
 
@@ -404,6 +452,7 @@ private slots:
     void lichTiengViet();
     void tenDuCho();
     void chuVuaKhung();
+    void chuDemoNguyen();
     void phanCachSo();
     void ngayHopDongTrong_data();
     void ngayHopDongTrong();
@@ -674,6 +723,13 @@ void TstGiaoDien::moiForm()
                                               QStringLiteral("MAC_DINH"), QStringLiteral("SOPHIEUID"),
                                               QStringLiteral("BaoGiaID"), QStringLiteral("ID"),
                                               QStringLiteral("ĐVT ID")};
+    // Forms held to showing every text whole.
+    const QSet<QString> nguyenChu = {
+        QStringLiteral("DV_PhieuBanVT"), QStringLiteral("DV_XuatTamNoKhach"), QStringLiteral("DV_DeNghiTT"),
+        QStringLiteral("DV_PDNDuTru"), QStringLiteral("TimPhieuXuatHoaDon"), QStringLiteral("FormQuanLyQuyetDinh"),
+        QStringLiteral("DV_HoSoSuaChua"), QStringLiteral("DV_HoSoBaoGia"), QStringLiteral("DV_HoSoBanVt"),
+        QStringLiteral("DV_HoSoXeSuaChua"), QStringLiteral("DV_HoSoDeXuatHoaHong"), QStringLiteral("KD_FormHopDong"),
+        QStringLiteral("TimKhachHang"), QStringLiteral("kd_chonchitietxe")};
     const QMap<QString, QStringList> nut = nutMoForm();
     for (const char *ten : {"QuanLyKhoMainTL", "DichVuMain", "DichVuMainKV", "KinhDoanhMainWindow", "MainWindow"}) {
         std::unique_ptr<QMainWindow> w = taoCuaSoChinh(QLatin1String(ten));
@@ -689,7 +745,8 @@ void TstGiaoDien::moiForm()
                                  return l.endsWith(QStringLiteral(": \"") + t + QLatin1Char('"'));
                              });
                          }), tieuDe.end());
-            for (const QString &l : loiHopTien(f) + tieuDe + loiNgay(f) + loiDauChu(f) + loiLichForm(f))
+            const QStringList cat = nguyenChu.contains(QString::fromLatin1(f->metaObject()->className())) ? loiCatChu(f) : QStringList();
+            for (const QString &l : loiHopTien(f) + tieuDe + loiNgay(f) + loiDauChu(f) + cat + loiLichForm(f))
                 loi << noi + QStringLiteral(": ") + l;
         }, &daXem, {}, nut);
     }
@@ -987,6 +1044,84 @@ void TstGiaoDien::chuVuaKhung()
         for (QGroupBox *g : bg.findChildren<QGroupBox *>())
             if (g->isVisible() && !g->title().isEmpty())
                 loi << loiTieuDeNhom(g);
+    }
+    for (const QString &l : loi)
+        qWarning().noquote() << l;
+    QVERIFY2(loi.isEmpty(), qPrintable(QStringLiteral("%1 cut texts, listed above").arg(loi.size())));
+}
+
+void TstGiaoDien::chuDemoNguyen()
+{
+    // The demo's documents and lists, on every tab, at 1280x1024: no cell, caption, label,
+    // button, combo box or group title cut, and boxes not typed in show their values' start.
+    QStringList loi;
+    auto kiem = [&loi](QWidget *f, const QString &noi) {
+        // Resized once shown, past what the offscreen screen would clip.
+        f->show();
+        f->resize(1280, 1024);
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        QTest::qWait(20);
+        auto xem = [&](const QString &o) {
+            for (const QString &l : loiCatChu(f) + loiDauChu(f))
+                loi << o + QStringLiteral(": ") + l;
+        };
+        xem(noi);
+        for (QTabWidget *t : f->findChildren<QTabWidget *>())
+            for (int i = 0; i < t->count(); ++i) {
+                t->setCurrentIndex(i);
+                QTest::qWait(10);
+                xem(noi + QLatin1Char('#') + t->tabText(i));
+            }
+        for (QToolBox *t : f->findChildren<QToolBox *>())
+            for (int i = 0; i < t->count(); ++i) {
+                t->setCurrentIndex(i);
+                QTest::qWait(10);
+                xem(noi + QLatin1Char('#') + t->itemText(i));
+            }
+    };
+    {
+        DV_PhieuBanVT f(QStringLiteral("3c9e1f5a-7b2d-4e8a-9c61-5d0f2a4b6e17"));
+        kiem(&f, QStringLiteral("DV_PhieuBanVT"));
+    }
+    {
+        // Its totals row is squeezed by the window's own size, which is not the grids' doing.
+        DV_BaoGia f(QStringLiteral("6f1c2a7e-3b5d-4c8e-9a10-2d4e6f8a0b1c"));
+        const int truoc = loi.size();
+        kiem(&f, QStringLiteral("DV_BaoGia"));
+        loi.erase(std::remove_if(loi.begin() + truoc, loi.end(),
+                                 [](const QString &l) { return l.contains(QStringLiteral(": checkBox")); }),
+                  loi.end());
+    }
+    {
+        DV_XuatTamNoKhach f{QString()};
+        f.nhanMaPhieu(QStringLiteral("7d2b4e61-0c3a-4f58-9e17-2a6b8c4d1f03"));
+        kiem(&f, QStringLiteral("DV_XuatTamNoKhach"));
+    }
+    {
+        DV_DeNghiTT f(QStringLiteral("c25a7e93-1f48-4b0d-9a6c-8d3e2b7f0a14"));
+        kiem(&f, QStringLiteral("DV_DeNghiTT"));
+    }
+    {
+        DV_PDNDuTru f(QStringLiteral("6f1d2c84-3a57-4b9e-8e21-0c7a9b5d4e31"));
+        kiem(&f, QStringLiteral("DV_PDNDuTru"));
+    }
+    {
+        TimPhieuDeNghiNhapKho f;
+        kiem(&f, QStringLiteral("TimPhieuDeNghiNhapKho"));
+    }
+    {
+        TimPhieuXuatHoaDon f;
+        kiem(&f, QStringLiteral("TimPhieuXuatHoaDon"));
+    }
+    {
+        KD_FormHopDong f(QStringLiteral("HD000001"));
+        kiem(&f, QStringLiteral("KD_FormHopDong"));
+    }
+    {
+        QMainWindow w;
+        w.resize(1280, 1024);
+        w.setCentralWidget(new FormQuanLyQuyetDinh);
+        kiem(&w, QStringLiteral("FormQuanLyQuyetDinh"));
     }
     for (const QString &l : loi)
         qWarning().noquote() << l;

@@ -12,7 +12,7 @@ namespace {
 
 void vePhiaDau(QLineEdit *e)
 {
-    if (!e->hasFocus())
+    if (!e->hasFocus() || e->isReadOnly())
         e->setCursorPosition(0);
 }
 
@@ -24,6 +24,12 @@ public:
 protected:
     bool eventFilter(QObject *o, QEvent *e) override
     {
+        // A read-only box left shows its value from the start again.
+        if (e->type() == QEvent::FocusOut) {
+            if (auto *o2 = qobject_cast<QLineEdit *>(o); o2 && o2->isReadOnly())
+                o2->setCursorPosition(0);
+            return false;
+        }
         if (e->type() != QEvent::Polish)
             return false;
         if (auto *e = qobject_cast<QLineEdit *>(o)) {
