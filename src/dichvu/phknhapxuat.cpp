@@ -399,7 +399,9 @@ bool docPhieuKhac(QSqlQuery &q, const NguonDong &n, const QVariant &khoa, const 
         q.setForwardOnly(true);
         q.prepare(QLatin1String(SQL_SLIP_KHAC) + QLatin1String(n.daLay));
     }
-    q.addBindValue(khoa);
+    // The slip lines keep every source key as text: a number bound here would be compared as
+    // a number, past the key's index, locking every line it reads.
+    q.addBindValue(khoa.toString());
     if (n.theoVtpt)
         q.addBindValue(vtpt);
     q.addBindValue(phieu);
