@@ -399,9 +399,7 @@ bool docPhieuKhac(QSqlQuery &q, const NguonDong &n, const QVariant &khoa, const 
         q.setForwardOnly(true);
         q.prepare(QLatin1String(SQL_SLIP_KHAC) + QLatin1String(n.daLay));
     }
-    // The slip lines keep every source key as text: a number bound here would be compared as
-    // a number, past the key's index, locking every line it reads.
-    q.addBindValue(khoa.toString());
+    q.addBindValue(khoa);
     if (n.theoVtpt)
         q.addBindValue(vtpt);
     q.addBindValue(phieu);
