@@ -1,11 +1,15 @@
-// Opens two slip registers until their rows are painted, with their totals: the parts-sale
-// register over 20,000 open parts sales and the repair-order register over 100,000 open
-// repair orders (each lists the newest 500, its LIMIT). Each is timed against the same SELECT
-// run bare into a QSqlQueryModel shown in a plain QTableView of the register's table size,
-// painted, and the same column summed; neither side's time includes putting it away. The
-// sides take turns, the first alternating; prints, per register, both median times and the
-// median of the pair ratios (goal: the repair-order register at most 1.3 times the plain view;
-// the parts-sale register at most 1.8, the cost of the list's own style sheet).
+// Opens the slip registers until their rows are painted, with their totals: the parts-sale
+// register over 20,000 parts sales (the open ones, newest 500), the repair-order register over
+// 100,000 repair orders (the open ones, newest 500), the receipt register over 100,000
+// warehouse slips (half receipts, newest 1,000) and the completed-slips-awaiting-invoice
+// register (the invoiced repair orders, newest 1,000, and every invoiced parts sale). Each is
+// timed against its SELECTs run bare into QSqlQueryModels shown in plain QTableViews of the
+// register's table size, painted, the same columns summed; neither side's time includes
+// putting it away. The sides take turns, the first alternating; prints, per register, both
+// median times, the median of the pair ratios and its time for the growth goal (goals: the
+// repair-order register at most 1.3 times the plain view; the parts-sale register at most
+// 1.8, the cost of the list's own style sheet; the others 1.5). QELVO_BENCH_CO=k makes k times
+// the slips; the keys are made in another order than the numbers, as copied rows are.
 //
 // Run against a private server, with the settings the tests use:
 //   export QELVO_DB_DATA=$(mktemp -d) QELVO_DB_PORT=27400
@@ -20,107 +24,57 @@
 #include "dichvumain.h"
 #include "testsupport.h"
 #include "dv_hosobanvt.h"
+#include "dv_hosonhapkho.h"
 #include "dv_hososuachua.h"
-#include "giaodich.h"
+#include "dv_hosoxehoantat.h"
 #include "hosochungtu.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlQueryModel>
 #include <QStringList>
-#include <QTableView>
-#include <QVector>
 #include <cstdio>
-#include <cstdlib>
-#include <functional>
 
 namespace {
 
-const int kPhieuBan = Bench::co(20000, 5);
-const int kPhieuSc = Bench::co(100000, 5);
-const int kLo = 1000;
+const int kPhieuBan = Bench::coDs(20000, 5);
+const int kPhieuSc = Bench::coDs(100000, 5);
+const int kPhieuKho = Bench::coDs(100000, 6);
 
-// n rows into bang (columns cot) in multi-row INSERTs of kLo rows, one transaction; dong(i)
-// gives the values of row i.
-bool taoDuLieu(const QString &bang, const QString &cot, int n, const std::function<QString(int)> &dong, QString *loi)
+// One in nine slips is completed and invoiced; the others are open.
+QStringList lenhDuLieu()
 {
-    GiaoDich gd;
-    if (!gd.moDau()) {
-        *loi = gd.loi();
-        return false;
-    }
-    QSqlQuery q;
-    for (int dau = 0; dau < n; dau += kLo) {
-        QStringList v;
-        for (int i = dau; i < qMin(n, dau + kLo); ++i)
-            v << dong(i);
-        if (!q.exec(QStringLiteral("INSERT INTO %1 (%2) VALUES ").arg(bang, cot) + v.join(QLatin1Char(',')))) {
-            *loi = q.lastError().text();
-            return false;
-        }
-    }
-    return gd.xacNhan();
-}
-
-// A register's open slips listed by its statement, bare, in a plain view over m (the key
-// column hidden); column cotTong summed.
-bool tran(const QString &cauLenh, int cotTong, QSqlQueryModel *m, QTableView *v, const QSize &co, int *dem,
-          double *tong)
-{
-    QSqlQuery q;
-    if (!q.prepare(cauLenh.arg(QStringLiteral("HOAN_TAT = false"))) || !q.exec())
-        return false;
-    Bench::veTran(q, m, v, 0, co);
-    *tong = 0;
-    for (int r = 0; r < m->rowCount(); ++r)
-        *tong += m->index(r, cotTong).data().toDouble();
-    *dem = m->rowCount();
-    return true;
-}
-
-// soLan pairs: the register F opened until painted against its statement bare; prints the
-// times under ten and the ratio line under nhan. False when the bare failed or the rows differ.
-template <class F>
-bool soSanh(const char *ten, const char *nhan, int soPhieu, const QString &cauLenh, int cotTong, int soLan,
-            double mucTieu)
-{
-    QVector<double> hoSo, tho;
-    int demHs = 0, demTho = 0;
-    double tongTho = 0;
-    bool ok = true;
-    QSize co;
-    for (int lan = 0; lan < soLan && ok; ++lan)
-        Bench::luotCap(
-            lan,
-            [&] {
-                QElapsedTimer t;
-                t.start();
-                F h;
-                Bench::veXong(&h);
-                hoSo << t.nsecsElapsed() / 1e6;
-                co = Bench::coBang(&h);
-                demHs = h.modelHoSo()->rowCount();
-            },
-            [&] {
-                // Built within the time and, as the register, put away after it.
-                QElapsedTimer t;
-                t.start();
-                auto *m = new QSqlQueryModel;
-                auto *v = new QTableView;
-                ok = ok && tran(cauLenh, cotTong, m, v, co, &demTho, &tongTho);
-                tho << t.nsecsElapsed() / 1e6;
-                delete v;
-                delete m;
-            });
-    if (!ok)
-        return false;
-    printf("%s: %d open slips, the newest 500 listed; %d runs a side\n", ten, soPhieu, soLan);
-    printf("register %.1f ms, plain view %.1f ms (medians); rows %d/%d\n", Bench::trungVi(hoSo), Bench::trungVi(tho),
-           demHs, demTho);
-    Bench::inMucTieu(nhan, Bench::tyLeTrungVi(hoSo, tho), mucTieu);
-    return demHs == demTho;
+    return {
+        Bench::chenDay(QStringLiteral("PHIEU_BAN_VT"),
+                       QStringLiteral("PHIEUBANVTID, SOPHIEUID, BIEN_SO, NGAY_BAO_GIA, TEN_KH, TEN_LOAI_CV, TEN_CVDV, "
+                                      "TONG_TIEN, HOAN_TAT, HDID, NGAY_XUAT_HOA_DON"),
+                       QStringLiteral("MD5(CONCAT('PB', s.seq)), CONCAT('PB.', LPAD(s.seq, 6, '0')), "
+                                      "CONCAT('51C-', 10000 + s.seq), DATE_ADD('2024-03-01', INTERVAL s.seq % 28 DAY), "
+                                      "CONCAT('Công ty Vận tải Bến Thành ', s.seq % 100), 'Bán phụ tùng', 'Trần Cố Vấn', "
+                                      "1200000 + s.seq * 10, s.seq % 9 = 0, IF(s.seq % 9 = 0, CONCAT('HD', s.seq), NULL), "
+                                      "IF(s.seq % 9 = 0, DATE_ADD('2024-03-01', INTERVAL s.seq % 28 DAY), NULL)"),
+                       kPhieuBan),
+        Bench::chenDay(QStringLiteral("PHIEU_SUA_CHUA"),
+                       QStringLiteral("PHIEUSUACHUAID, SOPHIEUID, BIEN_SO, NGAY_GIO_NHAN, NGAY_GIO_GIAO, TEN_KH, "
+                                      "TEN_LOAI_CV, TEN_CVDV, TONG_TIEN, HOAN_TAT, HDID, NGAY_XUAT_HOA_DON"),
+                       QStringLiteral("MD5(CONCAT('SC', s.seq)), CONCAT('SC.', LPAD(s.seq, 6, '0')), "
+                                      "CONCAT('51D-', 10000 + s.seq), DATE_ADD('2024-04-01 08:30', INTERVAL s.seq % 28 DAY), "
+                                      "DATE_ADD('2024-04-01 17:00', INTERVAL s.seq % 28 DAY), "
+                                      "CONCAT('Công ty Vận tải Sài Gòn ', s.seq % 100), 'Bảo dưỡng', 'Lê Cố Vấn', "
+                                      "3500000 + s.seq * 10, s.seq % 9 = 0, IF(s.seq % 9 = 0, CONCAT('HD', s.seq), NULL), "
+                                      "IF(s.seq % 9 = 0, DATE_ADD('2024-04-01', INTERVAL s.seq % 28 DAY), NULL)"),
+                       kPhieuSc),
+        QStringLiteral("INSERT INTO KHO (KHOID, TEN) VALUES ('KB1', 'Kho chính'), ('KB2', 'Kho chi nhánh')"),
+        // Receipts "PN." and issues "PX.": by number, every issue comes before the newest receipt.
+        Bench::chenDay(QStringLiteral("PHK_NHAP_XUAT"),
+                       QStringLiteral("PHIEUNXID, SOPHIEUID, KHOID, NGAY_PHIEU, NGAYNX, TEN_NCC, TEN_KH, TONG_TIEN, "
+                                      "IS_PHIEU_NHAP, SOPHIEUNX"),
+                       QStringLiteral("MD5(CONCAT('NX', s.seq)), CONCAT(IF(s.seq % 2 = 0, 'PN.', 'PX.'), "
+                                      "LPAD(s.seq, 6, '0')), IF(s.seq % 3 = 0, 'KB2', 'KB1'), "
+                                      "DATE_ADD('2024-01-01', INTERVAL s.seq % 300 DAY), "
+                                      "DATE_ADD('2024-01-01', INTERVAL s.seq % 300 DAY), CONCAT('Nhà cung cấp ', s.seq % 50), "
+                                      "CONCAT('Khách ', s.seq % 100), 100000 + s.seq, s.seq % 2 = 0, "
+                                      "CONCAT('SC.', LPAD(s.seq, 6, '0'))"),
+                       kPhieuKho),
+    };
 }
 
 } // namespace
@@ -131,44 +85,41 @@ int main(int argc, char *argv[])
     Bench::kieuChuongTrinh(app, DichVuMain::styleSheetUngDung(), "service");
     // The icons, registered as the main windows register them.
     Q_INIT_RESOURCE(qelvo);
-    const int soLan = argc > 1 ? atoi(argv[1]) : 7;
+    const int soLan = Bench::soLan(argc, argv, 7);
     TestSupport::CsdlThu csdl;
     QString loi;
     if (!Bench::taoCsdl(csdl, "bench_hosobanvt"))
         return 1;
     int rc = 1;
-    const bool coDuLieu =
-        taoDuLieu(QStringLiteral("PHIEU_BAN_VT"),
-                  QStringLiteral("PHIEUBANVTID, SOPHIEUID, BIEN_SO, NGAY_BAO_GIA, TEN_KH, TEN_LOAI_CV, TEN_CVDV, "
-                                 "TONG_TIEN, HOAN_TAT"),
-                  kPhieuBan,
-                  [](int i) {
-                      return QStringLiteral("('PB-%1', 'PB.%2', '51C-%3', '2024-03-%4', 'Công ty Vận tải Bến Thành "
-                                            "%5', 'Bán phụ tùng', 'Trần Cố Vấn', %6, %7)")
-                          .arg(i).arg(i, 6, 10, QLatin1Char('0')).arg(10000 + i).arg(i % 28 + 1).arg(i % 100)
-                          .arg(1200000 + i * 10).arg(i % 9 == 0 ? 1 : 0);
-                  },
-                  &loi)
-        && taoDuLieu(QStringLiteral("PHIEU_SUA_CHUA"),
-                     QStringLiteral("PHIEUSUACHUAID, SOPHIEUID, BIEN_SO, NGAY_GIO_NHAN, NGAY_GIO_GIAO, TEN_KH, "
-                                    "TEN_LOAI_CV, TEN_CVDV, TONG_TIEN, HOAN_TAT"),
-                     kPhieuSc,
-                     [](int i) {
-                         return QStringLiteral("('SC-%1', 'SC.%2', '51D-%3', '2024-04-%4 08:30:00', "
-                                               "'2024-04-%4 17:00:00', 'Công ty Vận tải Sài Gòn %5', 'Bảo dưỡng', "
-                                               "'Lê Cố Vấn', %6, %7)")
-                             .arg(i).arg(i, 6, 10, QLatin1Char('0')).arg(10000 + i).arg(i % 28 + 1).arg(i % 100)
-                             .arg(3500000 + i * 10).arg(i % 9 == 0 ? 1 : 0);
-                     },
-                     &loi);
-    if (!coDuLieu) {
+    if (!Bench::chayGiaoDich(lenhDuLieu(), &loi)) {
         fprintf(stderr, "data: %s\n", qPrintable(loi));
     } else {
-        const bool ban = soSanh<DV_HoSoBanVt>("parts-sale register", "open parts sales / plain view", kPhieuBan,
-                                              HoSoChungTu::cauLenhPhieuBan(), 7, soLan, 1.8);
-        const bool sc = soSanh<DV_HoSoSuaChua>("repair-order register", "open repair orders / plain view",
-                                               kPhieuSc, HoSoChungTu::cauLenhPhieuSC(), 8, soLan, 1.3);
-        rc = ban && sc ? 0 : 1;
+        const QString mo = QStringLiteral("HOAN_TAT = false");
+        const QString choHd = DV_HoSoXeHoanTat::dieuKienGoc();
+        const QByteArray moTaBan = QStringLiteral("parts-sale register: %1 parts sales, the newest 500 open ones listed")
+                                       .arg(kPhieuBan).toUtf8();
+        const QByteArray moTaSc = QStringLiteral("repair-order register: %1 repair orders, the newest 500 open ones listed")
+                                      .arg(kPhieuSc).toUtf8();
+        const QByteArray moTaKho = QStringLiteral("receipt register: %1 warehouse slips, half receipts, the newest 1,000 "
+                                                  "receipts listed").arg(kPhieuKho).toUtf8();
+        const QByteArray moTaHd = QStringLiteral("awaiting-invoice register: the invoiced of %1 repair orders (newest "
+                                                 "1,000) and of %2 parts sales (all)").arg(kPhieuSc).arg(kPhieuBan).toUtf8();
+        const bool ban = Bench::soSanhHoSo<DV_HoSoBanVt>(
+            moTaBan.constData(), "open parts sales / plain view", {{HoSoChungTu::cauLenhPhieuBan().arg(mo), 7}},
+            [](DV_HoSoBanVt &h) { return Bench::demHet({h.modelHoSo()}); }, soLan, 1.8, true);
+        const bool sc = Bench::soSanhHoSo<DV_HoSoSuaChua>(
+            moTaSc.constData(), "open repair orders / plain view", {{HoSoChungTu::cauLenhPhieuSC().arg(mo), 8}},
+            [](DV_HoSoSuaChua &h) { return Bench::demHet({h.modelHoSo()}); }, soLan, 1.3, true);
+        const bool kho = Bench::soSanhHoSo<DV_HoSoNhapKho>(
+            moTaKho.constData(), "receipts / plain view",
+            {{DV_HoSoNhapKho::cauLenh().arg(DV_HoSoNhapKho::dieuKienGoc()), -1}},
+            [](DV_HoSoNhapKho &h) { return Bench::demHet({h.modelHoSo()}); }, soLan, 1.5, true);
+        // Its parts-sale tab lists every invoiced parts sale, so it grows with the data.
+        const bool hd = Bench::soSanhHoSo<DV_HoSoXeHoanTat>(
+            moTaHd.constData(), "awaiting invoice / plain view",
+            {{DV_HoSoXeHoanTat::cauLenh(false, false).arg(choHd), 8}, {DV_HoSoXeHoanTat::cauLenh(true, false).arg(choHd), 8}},
+            [](DV_HoSoXeHoanTat &h) { return Bench::demHet({h.modelSC(), h.modelBan()}); }, soLan, 1.5, false);
+        rc = ban && sc && kho && hd ? 0 : 1;
     }
     csdl.xoa();
     return rc;

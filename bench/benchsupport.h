@@ -497,6 +497,108 @@ inline void veTran(QSqlQuery &q, QSqlQueryModel *m, QTableView *v, int an = -1, 
     veXong(v);
 }
 
+// A register's statements run bare, each shown in a plain view of its own (column 0 hidden,
+// of size co) and painted; one whose total column (>= 0) is summed has every row fetched, as
+// the register fetches them for its total. Put away, untimed, when it goes.
+struct TranHoSo
+{
+    std::vector<std::unique_ptr<QSqlQueryModel>> m;
+    std::vector<std::unique_ptr<QTableView>> v;   // after m, so dropped first
+    double tong = 0;
+
+    bool ve(const QVector<QPair<QString, int>> &lenh, const QSize &co)
+    {
+        for (const auto &l : lenh) {
+            QSqlQuery q;
+            if (!q.prepare(l.first) || !q.exec()) {
+                fprintf(stderr, "bare: %s\n", qPrintable(q.lastError().text()));
+                return false;
+            }
+            m.emplace_back(new QSqlQueryModel);
+            v.emplace_back(new QTableView);
+            QSqlQueryModel *mh = m.back().get();
+            mh->setQuery(q);
+            if (l.second >= 0) {
+                while (mh->canFetchMore())
+                    mh->fetchMore();
+                for (int r = 0; r < mh->rowCount(); ++r)
+                    tong += mh->index(r, l.second).data().toDouble();
+            }
+            QTableView *bang = v.back().get();
+            bang->setModel(mh);
+            bang->hideColumn(0);
+            if (co.isValid())
+                bang->resize(co);
+            veXong(bang);
+        }
+        return true;
+    }
+};
+
+// The rows of the models, every one fetched.
+inline int demHet(std::initializer_list<QSqlQueryModel *> ds)
+{
+    int n = 0;
+    for (QSqlQueryModel *m : ds) {
+        while (m->canFetchMore())
+            m->fetchMore();
+        n += m->rowCount();
+    }
+    return n;
+}
+
+// soLan pairs: the register F built until painted against its statements bare (TranHoSo), in
+// turn (luotCap, counted under callgrind as ten). Prints moTa, both medians and the rows, the
+// goal line ten and the time line; false when the bare failed or the sides listed other rows.
+// dem(form) gives the form's list models.
+template <class F, class Dem>
+bool soSanhHoSo(const char *moTa, const char *ten, const QVector<QPair<QString, int>> &lenh, Dem dem, int soLan,
+                double mucTieu, bool coGioiHan)
+{
+    QVector<double> hoSo, tho;
+    int demHs = 0, demTho = 0;
+    bool ok = true;
+    QSize co;
+    for (int lan = 0; lan < soLan && ok; ++lan)
+        luotCap(
+            lan,
+            [&] {
+                QElapsedTimer t;
+                t.start();
+                F h;
+                veXong(&h);
+                hoSo << t.nsecsElapsed() / 1e6;
+                co = coBang(&h);
+                demHs = dem(h);
+            },
+            [&] {
+                QElapsedTimer t;
+                t.start();
+                TranHoSo b;
+                ok = ok && b.ve(lenh, co);
+                tho << t.nsecsElapsed() / 1e6;
+                demTho = 0;
+                for (const auto &m : b.m)
+                    demTho += demHet({m.get()});
+            },
+            ten);
+    if (!ok)
+        return false;
+    printf("%s; %d runs a side\n", moTa, soLan);
+    printf("register %.1f ms, plain view %.1f ms (medians); rows %d/%d\n", trungVi(hoSo), trungVi(tho), demHs,
+           demTho);
+    inMucTieu(ten, tyLeTrungVi(hoSo, tho), mucTieu);
+    inThoiGian(ten, trungVi(hoSo), demHs, coGioiHan);
+    return demHs == demTho;
+}
+
+// n rows into bang made by the server in one statement: the SELECT chon over the sequence
+// seq (0 to n - 1), in the order it gives (ORDER BY RAND() shuffles the keys' order).
+inline QString chenDay(const QString &bang, const QString &cot, const QString &chon, int n, const QString &sau = QString())
+{
+    return QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM seq_0_to_%4 s %5").arg(bang, cot, chon).arg(n - 1).arg(sau);
+}
+
 // The statements, in order, in one transaction; false with *loi at the first that fails.
 inline bool chayGiaoDich(const QStringList &lenh, QString *loi)
 {

@@ -23,7 +23,7 @@ const char *const mauLietKeNhapKho =
 DV_HoSoNhapKho::DV_HoSoNhapKho(QWidget *parent)
     : QWidget(parent), ui(new Ui::DV_HoSoNhapKho),
       // Receipts keep the supplier's name in TEN_NCC, so that is the name searched.
-      m_hoSo(QString::fromLatin1(mauLietKeNhapKho), QStringLiteral("IS_PHIEU_NHAP = true"),
+      m_hoSo(cauLenh(), dieuKienGoc(),
              {QStringLiteral("TEN_NCC"), QStringLiteral("SOPHIEUID")},
              {QStringLiteral("Số phiếu"), QStringLiteral("Ngày phiếu"), QStringLiteral("Nhà cung cấp"),
               QStringLiteral("Tên kho"), QStringLiteral("Tổng tiền"), QStringLiteral("Ngày nhập xuất")})
@@ -49,6 +49,10 @@ DV_HoSoNhapKho::DV_HoSoNhapKho(QWidget *parent)
     datCheDoCot(h, 5, QHeaderView::ResizeToContents);
     datCheDoCot(h, 6, QHeaderView::ResizeToContents);
 }
+
+QString DV_HoSoNhapKho::cauLenh() { return QString::fromLatin1(mauLietKeNhapKho); }
+
+QString DV_HoSoNhapKho::dieuKienGoc() { return QStringLiteral("IS_PHIEU_NHAP = true"); }
 
 DV_HoSoNhapKho::~DV_HoSoNhapKho()
 {

@@ -21,6 +21,9 @@ public:
     ~DV_HoSoNhapKho() override;
 
     QSqlQueryModel *modelHoSo() const { return m_hoSo.model(); }
+    // The list's statement (receipts, newest number first, at most 1,000) and its base condition.
+    static QString cauLenh();
+    static QString dieuKienGoc();
 
 public slots:
     void on_lineEdit_returnPressed();

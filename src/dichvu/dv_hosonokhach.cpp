@@ -92,14 +92,15 @@ DV_HoSoNoKhach::~DV_HoSoNoKhach()
 
 QString DV_HoSoNoKhach::cauLenh(bool laBan)
 {
-    // One row per slip: the owed lines are asked for, not joined.
+    // One row per slip: the owed lines are asked for, not joined. The server starts from the
+    // few owed lines (their IS_NO_KHACH index), not from every completed slip; the repair
+    // order's two line tables go in one set, since an OR of two subqueries walks the slips.
     const QString noKhach =
         laBan ? QStringLiteral("EXISTS (SELECT 1 FROM PHIEU_BAN_VT_CHI_TIET c WHERE c.PHIEUBANVTID = "
                                "PHIEU_BAN_VT.PHIEUBANVTID AND c.IS_NO_KHACH = true)")
-              : QStringLiteral("(EXISTS (SELECT 1 FROM PHIEU_SUA_CHUA_VT_DS d WHERE d.PHIEUSUACHUAID = "
-                               "PHIEU_SUA_CHUA.PHIEUSUACHUAID AND d.IS_NO_KHACH = true) OR EXISTS (SELECT 1 FROM "
-                               "PHIEU_SUA_CHUA_VTPT_GC g WHERE g.PHIEUSUACHUAID = PHIEU_SUA_CHUA.PHIEUSUACHUAID AND "
-                               "g.IS_NO_KHACH = true))");
+              : QStringLiteral("PHIEU_SUA_CHUA.PHIEUSUACHUAID IN (SELECT n.PHIEUSUACHUAID FROM (SELECT "
+                               "d.PHIEUSUACHUAID FROM PHIEU_SUA_CHUA_VT_DS d WHERE d.IS_NO_KHACH = true UNION ALL "
+                               "SELECT g.PHIEUSUACHUAID FROM PHIEU_SUA_CHUA_VTPT_GC g WHERE g.IS_NO_KHACH = true) n)");
     return QStringLiteral("SELECT %1.%2, %1.SOPHIEUID, %1.BIEN_SO, if(%1.NGAY_XUAT_HOA_DON = '', '', "
                           "DATE_FORMAT(%1.NGAY_XUAT_HOA_DON, '{ngay}')), %1.TEN_KH, %1.TEN_LOAI_CV, %1.TEN_CVDV, "
                           "%1.TONG_TIEN FROM %1 WHERE ({dk}) AND %1.HOAN_TAT = true AND {no} "

@@ -66,7 +66,9 @@ QString DV_HoSoXeHoanTat::cauLenh(bool laBan, bool theoNgay)
                                "%1.TONG_TIEN FROM %1 WHERE ")
                     .arg(bang, khoa)
                     .replace(QLatin1String("{ngay}"), QLatin1String("%d-%m-%y"));
-    s += theoNgay ? QStringLiteral("%1 order by NGAY_XUAT_HOA_DON desc") : QStringLiteral("%1 order by SOPHIEUID desc");
+    // Slips of one day in number order, so that the rows a LIMIT keeps do not depend on the plan.
+    s += theoNgay ? QStringLiteral("%1 order by NGAY_XUAT_HOA_DON desc, SOPHIEUID desc")
+                  : QStringLiteral("%1 order by SOPHIEUID desc");
     if (!laBan)
         s += QStringLiteral(" limit 1000");
     return s;

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSqlError>
 #include <QSqlQuery>
 
 #include <csignal>
@@ -29,6 +30,7 @@ private slots:
     void quanTri();
     void congCuCaiDat();
     void nangCapNhomVaTonKho();
+    void chiMucHoSo();
     void duLieuMau();
     void khoiTaoMayChuHong_data();
     void khoiTaoMayChuHong();
@@ -341,6 +343,105 @@ void TstCaiDat::nangCapNhomVaTonKho()
     QVERIFY(!chay("INSERT INTO PHK_NHAP_XUAT_CHI_TIET (PHIEUNXID, KHOID, VTPTID, SO_LUONG, IS_PHIEU_NHAP) "
                   "VALUES ('px-up', 'K-UP', 'UP-CO', 2, false)"));
     QCOMPARE(giaTri("SELECT SL_TON_HT FROM TON_KHO WHERE VTPTID = 'UP-CO'").toDouble(), 1.0);
+}
+
+namespace {
+
+// The columns, in order, of every index named in the table of cases that the tables hold.
+QStringList cotChiMuc()
+{
+    return giaTri("SELECT GROUP_CONCAT(CONCAT(TABLE_NAME, '.', INDEX_NAME, '=', c) ORDER BY TABLE_NAME, INDEX_NAME "
+                  "SEPARATOR ' ') FROM (SELECT TABLE_NAME, INDEX_NAME, GROUP_CONCAT(COLUMN_NAME ORDER BY SEQ_IN_INDEX) c "
+                  "FROM information_schema.STATISTICS WHERE TABLE_SCHEMA = DATABASE() AND (INDEX_NAME LIKE '%HOAN_TAT%' "
+                  "OR INDEX_NAME LIKE '%NO_KHACH' OR INDEX_NAME IN ('IX_PHK_NHAP_XUAT_LOAI_SO', 'IX_PHK_NXCT_DNTTCT')) "
+                  "GROUP BY TABLE_NAME, INDEX_NAME) x")
+        .toString()
+        .split(QLatin1Char(' '));
+}
+
+// Every row of the registers' statements, in their order.
+QString dongHoSo()
+{
+    const char *const lenh[] = {
+        "SELECT SOPHIEUID FROM PHIEU_SUA_CHUA WHERE HOAN_TAT = false ORDER BY SOPHIEUID DESC LIMIT 500",
+        "SELECT SOPHIEUID FROM PHIEU_BAN_VT WHERE HOAN_TAT = false ORDER BY SOPHIEUID DESC LIMIT 500",
+        "SELECT SOPHIEUID FROM PHK_NHAP_XUAT WHERE IS_PHIEU_NHAP = true ORDER BY SOPHIEUID DESC LIMIT 1000",
+        "SELECT SOPHIEUID FROM PHIEU_SUA_CHUA WHERE HOAN_TAT = true AND HDID IS NOT NULL AND HDID <> '' "
+        "AND NGAY_XUAT_HOA_DON >= '2024-01-01' ORDER BY NGAY_XUAT_HOA_DON DESC, SOPHIEUID DESC LIMIT 1000",
+        "SELECT SOPHIEUID FROM PHIEU_SUA_CHUA WHERE PHIEUSUACHUAID IN (SELECT PHIEUSUACHUAID FROM PHIEU_SUA_CHUA_VT_DS "
+        "WHERE IS_NO_KHACH = true) ORDER BY SOPHIEUID DESC",
+        "SELECT PHIEUNXID FROM PHK_NHAP_XUAT_CHI_TIET WHERE PHKDNTTCTID = '7'"};
+    QStringList out;
+    for (const char *l : lenh) {
+        QSqlQuery q;
+        if (!q.exec(QString::fromLatin1(l)))
+            return q.lastError().text();
+        QStringList d;
+        while (q.next())
+            d << q.value(0).toString();
+        out << d.join(QLatin1Char(','));
+    }
+    return out.join(QLatin1Char('|'));
+}
+
+} // namespace
+
+void TstCaiDat::chiMucHoSo()
+{
+    // Set up fresh: the registers' indexes are there, each state index replaced by its longer one.
+    const QStringList moi{
+        "PHIEU_BAN_VT.IX_PHIEU_BAN_VT_HOAN_TAT_NGAY_HD=HOAN_TAT,NGAY_XUAT_HOA_DON,SOPHIEUID",
+        "PHIEU_BAN_VT.IX_PHIEU_BAN_VT_HOAN_TAT_SO=HOAN_TAT,SOPHIEUID",
+        "PHIEU_BAN_VT_CHI_TIET.IX_PBVT_CT_NO_KHACH=IS_NO_KHACH,PHIEUBANVTID",
+        "PHIEU_BAO_GIA.IX_PHIEU_BAO_GIA_HOAN_TAT_SO=HOAN_TAT,SOPHIEUID",
+        "PHIEU_SUA_CHUA.IX_PHIEU_SUA_CHUA_HOAN_TAT_NGAY_HD=HOAN_TAT,NGAY_XUAT_HOA_DON,SOPHIEUID",
+        "PHIEU_SUA_CHUA.IX_PHIEU_SUA_CHUA_HOAN_TAT_SO=HOAN_TAT,SOPHIEUID",
+        "PHIEU_SUA_CHUA_VTPT_GC.IX_PSC_VTPT_NO_KHACH=IS_NO_KHACH,PHIEUSUACHUAID",
+        "PHIEU_SUA_CHUA_VT_DS.IX_PSC_VTDS_NO_KHACH=IS_NO_KHACH,PHIEUSUACHUAID",
+        "PHK_NHAP_XUAT.IX_PHK_NHAP_XUAT_LOAI_SO=IS_PHIEU_NHAP,SOPHIEUID",
+        "PHK_NHAP_XUAT_CHI_TIET.IX_PHK_NXCT_DNTTCT=PHKDNTTCTID"};
+    QCOMPARE(cotChiMuc(), moi);
+
+    // A database set up before the file, with slips: the upgrade adds the indexes and every
+    // register lists the same rows as before it.
+    for (const char *sql :
+         {"ALTER TABLE PHIEU_SUA_CHUA DROP INDEX IX_PHIEU_SUA_CHUA_HOAN_TAT_SO, DROP INDEX "
+          "IX_PHIEU_SUA_CHUA_HOAN_TAT_NGAY_HD, ADD INDEX IX_PHIEU_SUA_CHUA_HOAN_TAT (HOAN_TAT)",
+          "ALTER TABLE PHIEU_BAN_VT DROP INDEX IX_PHIEU_BAN_VT_HOAN_TAT_SO, DROP INDEX IX_PHIEU_BAN_VT_HOAN_TAT_NGAY_HD, "
+          "ADD INDEX IX_PHIEU_BAN_VT_HOAN_TAT (HOAN_TAT)",
+          "ALTER TABLE PHIEU_BAO_GIA DROP INDEX IX_PHIEU_BAO_GIA_HOAN_TAT_SO, ADD INDEX IX_PHIEU_BAO_GIA_HOAN_TAT (HOAN_TAT)",
+          "ALTER TABLE PHK_NHAP_XUAT DROP INDEX IX_PHK_NHAP_XUAT_LOAI_SO",
+          "ALTER TABLE PHIEU_SUA_CHUA_VT_DS DROP INDEX IX_PSC_VTDS_NO_KHACH",
+          "ALTER TABLE PHIEU_SUA_CHUA_VTPT_GC DROP INDEX IX_PSC_VTPT_NO_KHACH",
+          "ALTER TABLE PHIEU_BAN_VT_CHI_TIET DROP INDEX IX_PBVT_CT_NO_KHACH",
+          "ALTER TABLE PHK_NHAP_XUAT_CHI_TIET DROP INDEX IX_PHK_NXCT_DNTTCT",
+          "DELETE FROM DA_CAI_DAT WHERE TEN_TEP = 'schema/67_chi_muc_dich_vu_kho.sql'",
+          // Numbers out of key order; two completed on one day.
+          "INSERT INTO PHIEU_SUA_CHUA (PHIEUSUACHUAID, SOPHIEUID, HOAN_TAT, HDID, NGAY_XUAT_HOA_DON) VALUES "
+          "('z1', 'SC.900003', false, NULL, NULL), ('a2', 'SC.900001', false, NULL, NULL), "
+          "('m3', 'SC.900002', true, 'HD1', '2024-05-02'), ('b4', 'SC.900004', true, 'HD2', '2024-05-02'), "
+          "('c5', 'SC.900005', true, '', '2024-05-03')",
+          "INSERT INTO PHIEU_SUA_CHUA_VT_DS (PHIEUSUACHUAVTDSID, PHIEUSUACHUAID, IS_NO_KHACH) VALUES "
+          "('d1', 'm3', true), ('d2', 'b4', false), ('d3', 'm3', true)",
+          "INSERT INTO PHIEU_BAN_VT (PHIEUBANVTID, SOPHIEUID, HOAN_TAT) VALUES ('p1', 'PB.900002', false), "
+          "('p2', 'PB.900001', false), ('p3', 'PB.900003', true)",
+          "INSERT INTO PHK_NHAP_XUAT (PHIEUNXID, SOPHIEUID, IS_PHIEU_NHAP) VALUES ('n1', 'PN.900001', true), "
+          "('n2', 'PX.900002', false), ('n3', 'PN.900003', true)",
+          "INSERT INTO PHK_NHAP_XUAT_CHI_TIET (PHIEUNXID, PHKDNTTCTID, KHOID, VTPTID, SO_LUONG, IS_PHIEU_NHAP) VALUES "
+          "('n1', '7', 'K-CM', 'VT-CM', 0, true), ('n3', '8', 'K-CM', 'VT-CM', 0, true)"})
+        QVERIFY2(chay(QString::fromLatin1(sql)), sql);
+    QVERIFY(!cotChiMuc().contains(moi.first()));
+    const QString truoc = dongHoSo();
+    QCOMPARE(truoc, QStringLiteral("SC.900003,SC.900001|PB.900002,PB.900001|PN.900003,PN.900001|SC.900004,SC.900002|"
+                                   "SC.900002|n1"));
+    CaiDatCsdl c(QSqlDatabase::database());
+    QVERIFY2(c.apDung(CaiDatCsdl::thuMucMacDinh()), qPrintable(c.loi()));
+    QCOMPARE(cotChiMuc(), moi);
+    QCOMPARE(dongHoSo(), truoc);
+    for (const char *sql : {"DELETE FROM PHK_NHAP_XUAT WHERE PHIEUNXID IN ('n1', 'n2', 'n3')",
+                            "DELETE FROM PHIEU_BAN_VT WHERE PHIEUBANVTID IN ('p1', 'p2', 'p3')",
+                            "DELETE FROM PHIEU_SUA_CHUA WHERE PHIEUSUACHUAID IN ('z1', 'a2', 'm3', 'b4', 'c5')"})
+        QVERIFY2(chay(QString::fromLatin1(sql)), sql);
 }
 
 void TstCaiDat::duLieuMau()
