@@ -4,6 +4,7 @@
 
 #include "common.h"
 #include "mohinhsql.h"
+#include "cotluoi.h"
 
 #include <QHeaderView>
 #include <QLocale>
@@ -20,6 +21,7 @@ FormThuongLe::FormThuongLe(int kyId, QWidget *parent)
                         QStringLiteral("SELECT CONCAT(NHANVIENID, ' - ', COALESCE(HO_VA_TEN, '')), NHANVIENID "
                                        "FROM NHAN_VIEN WHERE DA_NGHI = false ORDER BY NHANVIENID"),
                         {}, {}, this);
+    datComboNhieuMuc(ui->comboBoxNhanVien);
     ui->comboBoxNhanVien->setModel(m_nhanVien);
     ui->tableView->setModel(m_ds);
     // Columns and total follow every read of the period's list.
@@ -51,7 +53,7 @@ void FormThuongLe::datCot()
     // Codes, names and amounts whole after every read of the period; the note takes the rest.
     QHeaderView *h = ui->tableView->horizontalHeader();
     for (int c = 1; c < h->count(); ++c)
-        h->setSectionResizeMode(c, c == 5 ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
+        datCheDoCot(h, c, c == 5 ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
 }
 
 FormThuongLe::~FormThuongLe()
