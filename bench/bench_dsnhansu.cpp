@@ -38,7 +38,6 @@ const int kKy = 202603;
 bool taoDuLieu(int n, QString *loi)
 {
     QStringList lenh = {
-        QStringLiteral("INSERT INTO KY (KYID, DIEN_GIAI, THANG, NAM) VALUES (%1, 'Tháng 3/2026', 3, 2026)").arg(kKy),
         QStringLiteral("INSERT INTO PHONG_BAN (PHONGBANID, TEN_PHONG_BAN) VALUES (1, 'Xưởng dịch vụ'), "
                        "(2, 'Phòng kinh doanh')"),
         QStringLiteral("INSERT INTO CHUC_VU (CHUCVUID, TEN_CHUC_VU) VALUES (1, 'Kỹ thuật viên')")};

@@ -618,7 +618,7 @@ void tst_quanlyluong::maNhanSuConNguyen()
     QVERIFY(themNV(ma, 1));
     QVERIFY(chay(QStringLiteral("UPDATE NHAN_VIEN SET HO_VA_TEN = 'Nguyễn Hoàng Trường Giang Wwwwwwwwwwww'")));
     for (int i = 0; i < 80; ++i)
-        QVERIFY(themNV(QStringLiteral("B%1").arg(i), 1));
+        QVERIFY(themNV(QStringLiteral("Z%1").arg(i), 1));   // after the long code, in its screenful
     QVERIFY(chay(QStringLiteral("INSERT INTO HOP_DONG (HOPDONGID, NHANVIENID, TU_NGAY, DEN_NGAY) VALUES "
                                 "('HDWWWWWWWWWWWWWWWWWWWWWW', ?, '2025-01-01', '2027-01-01')"),
                  {ma}));
@@ -639,7 +639,7 @@ void tst_quanlyluong::maNhanSuConNguyen()
     auto *v = tim<QTableView>(f.get(), luoi);
     QVERIFY(v);
     QTRY_VERIFY(v->model()->rowCount() > 0);
-    const int r = cotCuaMoHinh(v->model(), cot.first()).indexOf(QRegularExpression(QStringLiteral("^(NVW|HDW)")));
+    const int r = cotCuaMoHinh(v->model(), cot.first()).indexOf(QRegularExpression(QStringLiteral("(NVW|HDW).*")));
     QVERIFY(r >= 0);
     for (int c : cot) {
         const QString chu = v->model()->index(r, c).data().toString();

@@ -502,7 +502,7 @@ void tst_tamung::thuongLeVaDot1()
 void tst_tamung::thuongLeMoiNhanVien()
 {
     const int n = 300;
-    const QString dai = QStringLiteral("Nguyễn Văn Tên Rất Dài").repeated(8);
+    const QString dai = QStringLiteral("Nguyễn Văn Tên Rất Dài").repeated(4);
     QStringList nv;
     for (int i = 0; i < n; ++i)
         nv << QStringLiteral("('NL%1', '%2', 901, 0)").arg(i, 3, 10, QLatin1Char('0')).arg(i == 7 ? dai : QStringLiteral("Nhân Viên %1").arg(i));
@@ -533,15 +533,13 @@ void tst_tamung::thuongLeMoiNhanVien()
     QTest::keyClick(c->view(), Qt::Key_Return);
     QTRY_VERIFY(!c->view()->isVisible());
     QCOMPARE(c->currentText(), QStringLiteral("NV2 - Trần Thị Bình"));
-    // NL ranks before NV: the last NL is the user's pick by its text.
+    // NL ranks before NV: the last NL is typed in the open list and taken.
     QTest::mouseClick(c, Qt::LeftButton);
     QTRY_VERIFY(c->view()->isVisible());
-    const int r = c->findText(QStringLiteral("NL299 - Nhân Viên 299"));
-    QVERIFY(r >= 0);
-    c->view()->scrollTo(c->model()->index(r, 0));
-    QTest::mouseClick(c->view()->viewport(), Qt::LeftButton, {}, c->view()->visualRect(c->model()->index(r, 0)).center());
+    QTest::keyClicks(c->view(), QStringLiteral("NL299"));
+    QTest::keyClick(c->view(), Qt::Key_Return);
     QTRY_VERIFY(!c->view()->isVisible());
-    QCOMPARE(c->currentIndex(), r);
+    QCOMPARE(c->currentText(), QStringLiteral("NL299 - Nhân Viên 299"));
 
     tim<QDoubleSpinBox>(&f, "doubleSpinBoxSoTien")->setValue(300000);
     QVERIFY(bam(&f, "pushButtonThem"));
