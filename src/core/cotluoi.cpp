@@ -347,7 +347,8 @@ void doTheoManHinh(QHeaderView *h)
     // A view with its own delegate keeps it; only the default one is replaced.
     auto *v = qobject_cast<QAbstractItemView *>(h->parentWidget());
     if (v && h->orientation() == Qt::Horizontal && v->itemDelegate()
-        && v->itemDelegate()->metaObject() == &QStyledItemDelegate::staticMetaObject)
+        && v->itemDelegate()->metaObject() == &QStyledItemDelegate::staticMetaObject
+        && v->itemDelegate()->objectName() != QLatin1String("qelvo_coNho"))
         v->setItemDelegate(new CoNho(v));
 }
 
