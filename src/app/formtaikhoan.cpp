@@ -44,7 +44,7 @@ FormTaiKhoan::FormTaiKhoan(QWidget *parent)
     connect(doiMatKhau, &QAction::triggered, this, &FormTaiKhoan::mo_formDoiMatKhau);
     connect(xoa, &QAction::triggered, this, &FormTaiKhoan::xoaMotTaiKhoan);
 
-    ngang->resizeSections(QHeaderView::ResizeToContents);
+    vuaTatCaTheoNoiDung(ngang);
     const QStringList tieuDe{QStringLiteral("User Name"), QStringLiteral("Pass"), QStringLiteral("Tên NV"),
                              QStringLiteral("Ghi chú"), QStringLiteral("Là nam"), QStringLiteral("Địa chỉ"),
                              QStringLiteral("Điện thoại"), QStringLiteral("Số giấy ủy quyền"),
@@ -53,7 +53,7 @@ FormTaiKhoan::FormTaiKhoan(QWidget *parent)
         m_model->setHeaderData(c, Qt::Horizontal, tieuDe.at(c), Qt::EditRole);
     ui->tableViewTaiKhoan->hideColumn(BangTaiKhoan::COT_MAT_KHAU);
     ui->tableViewTaiKhoan->hideColumn(4);
-    ngang->setSectionResizeMode(QHeaderView::ResizeToContents);
+    datTatCaTheoNoiDung(ngang);
     datCheDoCot(ngang, 2, QHeaderView::Stretch);
 }
 

@@ -1,4 +1,5 @@
 #include "comboboxdelegate.h"
+#include "cotluoi.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -37,6 +38,7 @@ QWidget *ComboboxDelegate::createEditor(QWidget *parent, const QStyleOptionViewI
     view->header()->hide();
     view->setMinimumSize(250, 100);
     combo->setView(view);
+    datComboNhieuMuc(combo);
     combo->setModel(m_model);
     combo->setModelColumn(m_cotHienThi);
     return combo;

@@ -1,11 +1,14 @@
 #include "cotluoi.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QEvent>
 #include <QHash>
 #include <QScreen>
 #include <QLineEdit>
+#include <QListView>
 #include <QTableView>
+#include <QTreeView>
 #include <QTimer>
 #include <QMap>
 #include <QSignalBlocker>
@@ -379,7 +382,8 @@ void doTheoManHinh(QHeaderView *h)
     // A view with its own delegate keeps it; only the default one is replaced.
     auto *v = qobject_cast<QAbstractItemView *>(h->parentWidget());
     if (v && h->orientation() == Qt::Horizontal && v->itemDelegate()
-        && v->itemDelegate()->metaObject() == &QStyledItemDelegate::staticMetaObject)
+        && v->itemDelegate()->metaObject() == &QStyledItemDelegate::staticMetaObject
+        && v->itemDelegate()->objectName() != QLatin1String("qelvo_coNho"))
         v->setItemDelegate(new CoNho(v));
 }
 
@@ -427,4 +431,41 @@ void datRongVuaChu(QLineEdit *e, const QString &mau)
     e->ensurePolished();
     const QFontMetrics fm = e->fontMetrics();
     e->setMinimumWidth(fm.horizontalAdvance(mau) + e->sizeHint().width() - 17 * fm.horizontalAdvance(QLatin1Char('x')));
+}
+
+void vuaTatCaTheoNoiDung(QHeaderView *h)
+{
+    if (!h)
+        return;
+    doTheoManHinh(h);
+    h->resizeSections(QHeaderView::ResizeToContents);
+}
+
+void vuaCotTheoNoiDung(QHeaderView *h, int cot)
+{
+    if (!h || cot < 0 || cot >= h->count())
+        return;
+    doTheoManHinh(h);
+    const bool ngang = h->orientation() == Qt::Horizontal;
+    if (auto *b = qobject_cast<QTableView *>(h->parentWidget())) {
+        if (ngang)
+            b->resizeColumnToContents(cot);
+        else
+            b->resizeRowToContents(cot);
+    } else if (auto *c = qobject_cast<QTreeView *>(h->parentWidget())) {
+        c->resizeColumnToContents(cot);
+    }
+}
+
+void datComboNhieuMuc(QComboBox *c, int soKyTu)
+{
+    if (!c)
+        return;
+    c->setMinimumContentsLength(soKyTu);
+    c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    // The popup lays out its rows as one row's size, not each entry's.
+    if (auto *ds = qobject_cast<QListView *>(c->view()))
+        ds->setUniformItemSizes(true);
+    else if (auto *cay = qobject_cast<QTreeView *>(c->view()))
+        cay->setUniformRowHeights(true);
 }

@@ -27,8 +27,20 @@ void doTheoManHinh(QHeaderView *h);
 void datTieuDeCot(QAbstractItemModel *m, const QMap<int, QVariant> &tieuDe, int role = Qt::EditRole);
 void datTieuDeCot(QAbstractItemModel *m, const QStringList &tieuDe, int role = Qt::EditRole);
 
+// The sections of h fitted to their contents once, now, measured over the rows a screen shows
+// (a list sized after its load and then left to the user).
+void vuaTatCaTheoNoiDung(QHeaderView *h);
+
+// Section cot of h fitted to its contents once, now, measured over the rows a screen shows.
+void vuaCotTheoNoiDung(QHeaderView *h, int cot);
+
+class QComboBox;
 class QLineEdit;
 class QTableView;
+
+// A combo of many entries (employees, customers, parts) as wide as soKyTu characters, never
+// measured entry by entry.
+void datComboNhieuMuc(QComboBox *c, int soKyTu = 30);
 
 // The columns of v fit their contents and column cot stretches. When the contents need more
 // than the view's width, the other columns give up, in proportion, what their cells need

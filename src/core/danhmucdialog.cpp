@@ -118,7 +118,7 @@ void DanhMucDialog::datLuoi()
 {
     QHeaderView *h = ui->tableView->horizontalHeader();
     if (m_ch.tatCaTheoNoiDung)
-        h->setSectionResizeMode(QHeaderView::ResizeToContents);
+        datTatCaTheoNoiDung(h);
     for (auto it = m_ch.coCot.cbegin(); it != m_ch.coCot.cend(); ++it)
         datCheDoCot(h, it.key(), it.value());
     for (int c : qAsConst(m_ch.cotAn))

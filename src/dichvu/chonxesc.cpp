@@ -3,6 +3,7 @@
 
 #include "dqwhere.h"
 #include "mohinhsql.h"
+#include "cotluoi.h"
 
 #include <QDebug>
 #include <QHeaderView>
@@ -22,7 +23,7 @@ ChonXeSC::ChonXeSC(QWidget *parent) : QDialog(parent), ui(new Ui::ChonXeSC), m_m
                                 QStringLiteral("Số điện thoại")};
     for (int i = 0; i < tieuDe.size(); ++i)
         m_model->setHeaderData(i, Qt::Horizontal, tieuDe.at(i), Qt::EditRole);
-    ui->tableViewKh->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    datTatCaTheoNoiDung(ui->tableViewKh->horizontalHeader());
     qDebug() << m_model->lastError().text();
 }
 

@@ -42,7 +42,7 @@ DanhMucMaSc::DanhMucMaSc(QWidget *parent) : QWidget(parent), ui(new Ui::DanhMucM
     khoaMaDaLuu(v, MASCID);
     v->hideColumn(TINH_TRANG);
     v->horizontalHeader()->setStyleSheet(QStringLiteral("QHeaderView::section { background-color:#b3b3ff }"));
-    v->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    datTatCaTheoNoiDung(v->horizontalHeader());
     datCheDoCot(v->horizontalHeader(), MA_SC_TEN, QHeaderView::Stretch);
 }
 

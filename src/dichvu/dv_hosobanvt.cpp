@@ -46,8 +46,8 @@ DV_HoSoBanVt::DV_HoSoBanVt(QWidget *parent)
     // left to the user: sized to its contents at every layout, it was measured again each time.
     ui->tableViewHoSo->horizontalHeader()->setResizeContentsPrecision(30);
     datCheDoCot(ui->tableViewHoSo->horizontalHeader(), 4, QHeaderView::Stretch);
-    m_hoSo.datSauKhiDoc([this] { ui->tableViewHoSo->view()->resizeColumnToContents(7); });
-    ui->tableViewHoSo->view()->resizeColumnToContents(7);
+    m_hoSo.datSauKhiDoc([this] { vuaCotTheoNoiDung(ui->tableViewHoSo->horizontalHeader(), 7); });
+    vuaCotTheoNoiDung(ui->tableViewHoSo->horizontalHeader(), 7);
     // The totals follow every read of the lists, the re-read after a document too.
     m_hoSo.datSauKhiDoc([this] { TinhTong(); });
     TinhTong();

@@ -24,7 +24,7 @@ DV_ToSC::DV_ToSC(QWidget *parent) : QWidget(parent), ui(new Ui::DV_ToSC), m_mode
     QTableView *v = ui->tableViewMasc;
     v->setModel(m_model);
     v->horizontalHeader()->setStyleSheet(QStringLiteral("QHeaderView::section { background-color:#b3b3ff }"));
-    v->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    datTatCaTheoNoiDung(v->horizontalHeader());
     datCheDoCot(v->horizontalHeader(), 1, QHeaderView::Stretch);
 }
 

@@ -2,6 +2,7 @@
 #include "ui_chooseitem.h"
 
 #include "bangtuchon.h"
+#include "cotluoi.h"
 
 #include <QDebug>
 #include <QSqlDriver>
@@ -35,6 +36,7 @@ void ChooseItem::setupModel(const QString &relationTable, const QString &filterC
     if (!m_model->select())
         qDebug() << "ChooseItem" << m_model->lastError().text();
     m_cotLoc = filterColumn;
+    datComboNhieuMuc(ui->comboBox);
     ui->comboBox->setModel(m_model);
     ui->comboBox->setModelColumn(1);
 }

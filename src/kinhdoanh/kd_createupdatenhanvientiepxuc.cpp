@@ -4,6 +4,7 @@
 
 #include "bangtaikhoan.h"
 #include "mohinhsql.h"
+#include "cotluoi.h"
 
 #include <QHeaderView>
 #include <QMessageBox>
@@ -47,11 +48,11 @@ KD_CreateUpdateNhanVienTiepXuc::KD_CreateUpdateNhanVienTiepXuc(const QString &kh
     ui->tableView->setModel(m_taiKhoan);
     for (int c = 1; c < m_taiKhoan->columnCount(); ++c)
         ui->tableView->setColumnHidden(c, c != 2);
-    ui->tableView->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    datTatCaTheoNoiDung(ui->tableView->horizontalHeader());
     ui->tableViewDuocChon->setModel(m_duocChon);
     ui->tableViewDuocChon->hideColumn(COT_KHID);
     ui->tableViewDuocChon->hideColumn(COT_USERNAME);
-    ui->tableViewDuocChon->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    datTatCaTheoNoiDung(ui->tableViewDuocChon->horizontalHeader());
 }
 
 KD_CreateUpdateNhanVienTiepXuc::~KD_CreateUpdateNhanVienTiepXuc()

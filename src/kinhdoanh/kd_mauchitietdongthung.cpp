@@ -10,6 +10,7 @@
 #include "luoidanhmuc.h"
 #include "maudongthung.h"
 #include "mohinhsql.h"
+#include "cotluoi.h"
 
 #include <QDebug>
 #include <QSqlError>
@@ -44,7 +45,7 @@ KD_MauChiTietDongThung::KD_MauChiTietDongThung(const QString &code, QWidget *par
     ui->tableViewChiTietThung->setModel(m_proxyChiTiet);
     ui->tableViewChiTietThung->setColumnHidden(0, true);
     ui->tableViewChiTietThung->setColumnHidden(1, true);
-    ui->tableViewChiTietThung->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    datTatCaTheoNoiDung(ui->tableViewChiTietThung->horizontalHeader());
 
     m_duocChon = new BangTuChon(this);
     m_duocChon->setTable(QStringLiteral("MAU_DONG_THUNG_CHI_TIET"));
@@ -66,7 +67,7 @@ KD_MauChiTietDongThung::KD_MauChiTietDongThung(const QString &code, QWidget *par
     ui->tableViewChiTietThungDuocChon->setEditTriggers(QAbstractItemView::NoEditTriggers);
     for (int c = 0; c < m_duocChon->columnCount(); ++c)
         ui->tableViewChiTietThungDuocChon->setColumnHidden(c, c != CotTenChiTiet && c != CotTenQuyCach);
-    ui->tableViewChiTietThungDuocChon->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    datTatCaTheoNoiDung(ui->tableViewChiTietThungDuocChon->horizontalHeader());
 
     m_menu = ganMenuDong(ui->tableViewChiTietThungDuocChon, QStringLiteral("Quy định quy cách"), this,
                          &KD_MauChiTietDongThung::customMenuRequested,

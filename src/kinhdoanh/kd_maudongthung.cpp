@@ -7,6 +7,7 @@
 #include "luoidanhmuc.h"
 #include "maudongthung.h"
 #include "mohinhsql.h"
+#include "cotluoi.h"
 
 #include <QDebug>
 #include <QSqlError>
@@ -39,7 +40,7 @@ KD_MauDongThung::KD_MauDongThung(QWidget *parent)
     m_model->setHeaderData(5, Qt::Horizontal, QStringLiteral("Tải trọng hàng hóa dự kiến "), Qt::StatusTipRole);
     for (int c : {1, 2, 11, 12, 13})
         ui->tableView->setColumnHidden(c, true);
-    ui->tableView->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    datTatCaTheoNoiDung(ui->tableView->horizontalHeader());
     ui->tableView->setStyleSheet(QStringLiteral("QHeaderView::section { background-color:#b3b3ff }"));
 
     m_menu = ganMenuDong(ui->tableView, QStringLiteral("Xóa"), this);

@@ -5,6 +5,7 @@
 #include "kd_createupdatemodelxe.h"
 #include "luoidanhmuc.h"
 #include "mohinhsql.h"
+#include "cotluoi.h"
 
 #include <QMenu>
 #include <QSqlError>
@@ -32,7 +33,7 @@ KD_ModelXe::KD_ModelXe(QWidget *parent) : QDialog(parent), ui(new Ui::KD_ModelXe
         m_proxy->mapAlign[c] = int(Qt::AlignVCenter) | int(c <= 1 ? Qt::AlignLeft : c <= 3 ? Qt::AlignRight : Qt::AlignHCenter);
     m_proxy->mapText[9] = true;
     ui->tableView->setModel(m_proxy);
-    ui->tableView->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    datTatCaTheoNoiDung(ui->tableView->horizontalHeader());
     ui->tableView->setStyleSheet(QStringLiteral("QHeaderView::section { background-color:#b3b3ff }"));
     const QStringList tieuDe = {
         QStringLiteral("Model XE"), QStringLiteral("Loại xe"), QStringLiteral("Giá bán"), QStringLiteral("Giá nhập"),

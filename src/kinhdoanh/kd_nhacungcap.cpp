@@ -7,6 +7,7 @@
 #include "dialognhacc.h"
 #include "luoidanhmuc.h"
 #include "mohinhsql.h"
+#include "cotluoi.h"
 
 #include <QMenu>
 #include <QMessageBox>
@@ -42,7 +43,7 @@ KD_NhaCungCap::KD_NhaCungCap(QWidget *parent) : QDialog(parent), ui(new Ui::KD_N
     ui->tableViewKH->setColumnHidden(0, true);
     ui->tableViewKH->setColumnHidden(16, true);
     khoaCotMa(ui->tableViewKH, 0);
-    ui->tableViewKH->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    datTatCaTheoNoiDung(ui->tableViewKH->horizontalHeader());
     ui->tableViewKH->setStyleSheet(QStringLiteral("QHeaderView::section { background-color:#b3b3ff }"));
 
     m_menu = new QMenu(this);

@@ -6,6 +6,7 @@
 #include "kd_createupdatephukienoption.h"
 #include "luoidanhmuc.h"
 #include "mohinhsql.h"
+#include "cotluoi.h"
 
 #include <QMenu>
 #include <QSqlError>
@@ -34,7 +35,7 @@ KD_PhuKienOption::KD_PhuKienOption(QWidget *parent) : QDialog(parent), ui(new Ui
     for (int c = 0; c < 5; ++c)
         m_proxy->mapAlign[c] = c < 3 ? 132 : 130;
     ui->tableView->setModel(m_proxy);
-    ui->tableView->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    datTatCaTheoNoiDung(ui->tableView->horizontalHeader());
     ui->tableView->setStyleSheet(QStringLiteral("QHeaderView::section { background-color:#b3b3ff }"));
 
     m_menu = ganMenuDong(ui->tableView, QStringLiteral("Xóa"), this);

@@ -7,6 +7,7 @@
 #include "common.h"
 #include "luoidanhmuc.h"
 #include "mohinhsql.h"
+#include "cotluoi.h"
 
 #include <QDebug>
 #include <QMenu>
@@ -47,7 +48,7 @@ KD_QuyDinhQuyCach::KD_QuyDinhQuyCach(const QString &chiTietThungId, QWidget *par
     ui->tableViewChon->setColumnHidden(CotChiTiet, true);
     ui->tableViewChon->setColumnHidden(CotQuyCach, true);
     ui->tableViewChon->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    ui->tableViewChon->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    datTatCaTheoNoiDung(ui->tableViewChon->horizontalHeader());
     ui->tableViewChon->setStyleSheet(QStringLiteral("QHeaderView::section { background-color:#b3b3ff }"));
 
     m_menuQuyCach = new QMenu(this);

@@ -4,6 +4,9 @@
 #include "chamcong.h"
 #include "common.h"
 #include "baocaoluong.h"
+#include "formquanlyhopdong.h"
+#include "formquanlyquyetdinh.h"
+#include "formthuongle.h"
 #include "formquanlyluong.h"
 #include "tong_hop_luong_phong_ban.h"
 #include "quanlyluong.h"
@@ -19,6 +22,7 @@
 #include <QHeaderView>
 #include <QTableView>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <memory>
 
 using namespace TestSupport;
@@ -82,6 +86,8 @@ class tst_quanlyluong : public QObject
 {
     Q_OBJECT
 private slots:
+    void maNhanSuConNguyen_data();
+    void maNhanSuConNguyen();
     void initTestCase();
     void init();
     void danhSachVaTong();
@@ -588,6 +594,58 @@ void tst_quanlyluong::baoCaoLuong()
     tim<QComboBox>(&b, "comboBoxKy")->setCurrentText(QStringLiteral("Tháng 4/2026"));
     QCOMPARE(cotCuaMoHinh(m, 0), QStringList({"A2"}));
     QVERIFY(v->isColumnHidden(27));
+}
+
+// The HR lists fit their columns from a screenful of rows: a long code, contract number and
+// name in them still show whole.
+void tst_quanlyluong::maNhanSuConNguyen_data()
+{
+    QTest::addColumn<int>("loai");
+    QTest::addColumn<QString>("luoi");
+    QTest::addColumn<QList<int>>("cot");
+    QTest::newRow("decisions") << 0 << QStringLiteral("tableViewNhanVien") << QList<int>{0, 1};
+    QTest::newRow("contracts") << 1 << QStringLiteral("tableView") << QList<int>{0, 1, 2};
+    QTest::newRow("holiday bonuses") << 2 << QStringLiteral("tableView") << QList<int>{1, 2};
+    QTest::newRow("payroll report") << 3 << QStringLiteral("tableView") << QList<int>{0, 1};
+}
+
+void tst_quanlyluong::maNhanSuConNguyen()
+{
+    QFETCH(int, loai);
+    QFETCH(QString, luoi);
+    QFETCH(QList<int>, cot);
+    const QString ma = QStringLiteral("NVWWWWWWWWWWWWWWWW01");
+    QVERIFY(themNV(ma, 1));
+    QVERIFY(chay(QStringLiteral("UPDATE NHAN_VIEN SET HO_VA_TEN = 'Nguyễn Hoàng Trường Giang Wwwwwwwwwwww'")));
+    for (int i = 0; i < 80; ++i)
+        QVERIFY(themNV(QStringLiteral("Z%1").arg(i), 1));   // after the long code, in its screenful
+    QVERIFY(chay(QStringLiteral("INSERT INTO HOP_DONG (HOPDONGID, NHANVIENID, TU_NGAY, DEN_NGAY) VALUES "
+                                "('HDWWWWWWWWWWWWWWWWWWWWWW', ?, '2025-01-01', '2027-01-01')"),
+                 {ma}));
+    QVERIFY(chay(QStringLiteral("INSERT INTO THUONG_LE (NHANVIENID, KYID, SO_TIEN) VALUES (?, ?, 500000)"), {ma, kThang3}));
+    QVERIFY(themPhieu(ma, kThang3, 1, 0, 1, 1, 1));
+    Common::kyHienTai = kThang3;
+
+    std::unique_ptr<QWidget> f;
+    switch (loai) {
+    case 0: f.reset(new FormQuanLyQuyetDinh); break;
+    case 1: f.reset(new FormQuanLyHopDong); break;
+    case 2: f.reset(new FormThuongLe(kThang3)); break;
+    default: f.reset(new BaoCaoLuong); break;
+    }
+    f->resize(900, 600);
+    f->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+    auto *v = tim<QTableView>(f.get(), luoi);
+    QVERIFY(v);
+    QTRY_VERIFY(v->model()->rowCount() > 0);
+    const int r = cotCuaMoHinh(v->model(), cot.first()).indexOf(QRegularExpression(QStringLiteral("(NVW|HDW).*")));
+    QVERIFY(r >= 0);
+    for (int c : cot) {
+        const QString chu = v->model()->index(r, c).data().toString();
+        QVERIFY2(!chu.isEmpty(), qPrintable(QString::number(c)));
+        QTRY_VERIFY2(v->fontMetrics().horizontalAdvance(chu) + 6 <= v->columnWidth(c), qPrintable(chu));
+    }
 }
 
 QELVO_TEST_MAIN(tst_quanlyluong)

@@ -130,6 +130,7 @@ private slots:
     void thuong();
     void nhapThuong();
     void thuongLeVaDot1();
+    void thuongLeMoiNhanVien();
     void dot1GiuDongKhac();
     void chiTieu();
     void moTuDanhSach();
@@ -496,6 +497,55 @@ void tst_tamung::thuongLeVaDot1()
 // employee's advance, which the list does not show, and a stored row left as it was keep their
 // amount, date and note; a changed row and a proposal are stored with the dialog's date, and
 // a stored row emptied is removed.
+// The employee combo of thousands: sized without measuring each name, yet every employee,
+// past the model's first batch of rows, can be reached in its popup and picked.
+void tst_tamung::thuongLeMoiNhanVien()
+{
+    const int n = 300;
+    const QString dai = QStringLiteral("Nguyễn Văn Tên Rất Dài").repeated(4);
+    QStringList nv;
+    for (int i = 0; i < n; ++i)
+        nv << QStringLiteral("('NL%1', '%2', 901, 0)").arg(i, 3, 10, QLatin1Char('0')).arg(i == 7 ? dai : QStringLiteral("Nhân Viên %1").arg(i));
+    QVERIFY(chay(QStringLiteral("INSERT INTO NHAN_VIEN (NHANVIENID, HO_VA_TEN, PHONGBANID, DA_NGHI) VALUES ") + nv.join(',')));
+    struct Don
+    {
+        ~Don()
+        {
+            chay(QStringLiteral("DELETE FROM THUONG_LE WHERE NHANVIENID LIKE 'NL%'"));
+            chay(QStringLiteral("DELETE FROM NHAN_VIEN WHERE NHANVIENID LIKE 'NL%'"));
+        }
+    } don;
+
+    FormThuongLe f(202603);
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    auto *c = tim<QComboBox>(&f, "comboBoxNhanVien");
+    QVERIFY(c->sizeHint().width() < c->fontMetrics().horizontalAdvance(dai) / 2);
+
+    // The user opens the list and goes to its end until the last employee is there.
+    QTest::mouseClick(c, Qt::LeftButton);
+    QTRY_VERIFY(c->view()->isVisible());
+    const int tong = n + 2;   // NV1, NV2 and the new ones; NV3 has resigned
+    for (int lan = 0; lan < 20 && c->count() < tong; ++lan)
+        QTest::keyClick(c->view(), Qt::Key_End);
+    QTRY_COMPARE(c->count(), tong);
+    QTest::keyClick(c->view(), Qt::Key_End);
+    QTest::keyClick(c->view(), Qt::Key_Return);
+    QTRY_VERIFY(!c->view()->isVisible());
+    QCOMPARE(c->currentText(), QStringLiteral("NV2 - Trần Thị Bình"));
+    // NL ranks before NV: the last NL is typed in the open list and taken.
+    QTest::mouseClick(c, Qt::LeftButton);
+    QTRY_VERIFY(c->view()->isVisible());
+    QTest::keyClicks(c->view(), QStringLiteral("NL299"));
+    QTest::keyClick(c->view(), Qt::Key_Return);
+    QTRY_VERIFY(!c->view()->isVisible());
+    QCOMPARE(c->currentText(), QStringLiteral("NL299 - Nhân Viên 299"));
+
+    tim<QDoubleSpinBox>(&f, "doubleSpinBoxSoTien")->setValue(300000);
+    QVERIFY(bam(&f, "pushButtonThem"));
+    QCOMPARE(giaTri("SELECT CONCAT_WS('|', NHANVIENID, SO_TIEN) FROM THUONG_LE").toString(), QStringLiteral("NL299|300000"));
+}
+
 void tst_tamung::dot1GiuDongKhac()
 {
     QVERIFY(chay(QStringLiteral("INSERT INTO NHAN_VIEN (NHANVIENID, HO_VA_TEN, PHONGBANID, DA_NGHI, LUONG_THOI_GIAN) "

@@ -24,6 +24,7 @@ private slots:
     void doMotLan_data();
     void doMotLan();
     void dongNgay();
+    void moiCotMotBoDo();
 };
 
 namespace {
@@ -205,6 +206,25 @@ void tst_dongluoi::dongNgay()
     QTest::keyClick(ex->calendarWidget(), Qt::Key_Escape);
     ex->setFocus();
     delete w;
+}
+
+// Columns fitted one by one, and again after a load, keep one measuring delegate, and so the
+// sizes it has kept.
+void tst_dongluoi::moiCotMotBoDo()
+{
+    QStandardItemModel m(3, 4);
+    QTableView v;
+    v.setModel(&m);
+    QHeaderView *h = v.horizontalHeader();
+    datCheDoCot(h, 0, QHeaderView::ResizeToContents);
+    QAbstractItemDelegate *boDo = v.itemDelegate();
+    for (int c = 1; c < 4; ++c)
+        datCheDoCot(h, c, QHeaderView::ResizeToContents);
+    datTatCaTheoNoiDung(h);
+    vuaTatCaTheoNoiDung(h);
+    vuaCotTheoNoiDung(h, 2);
+    QCOMPARE(v.itemDelegate(), boDo);
+    QCOMPARE(v.findChildren<QAbstractItemDelegate *>(boDo->objectName(), Qt::FindDirectChildrenOnly).size(), 1);
 }
 
 QTEST_MAIN(tst_dongluoi)

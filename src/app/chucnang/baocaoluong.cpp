@@ -4,6 +4,7 @@
 #include "common.h"
 #include "thamso.h"
 #include "mohinhsql.h"
+#include "cotluoi.h"
 
 #include <QHeaderView>
 #include <QSqlQueryModel>
@@ -76,7 +77,7 @@ BaoCaoLuong::BaoCaoLuong(QWidget *parent)
                 ui->tableView->hideColumn(c);
         }
     }
-    ui->tableView->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    datTatCaTheoNoiDung(ui->tableView->horizontalHeader());
 }
 
 BaoCaoLuong::~BaoCaoLuong()

@@ -4,6 +4,7 @@
 
 #include "luoidanhmuc.h"
 #include "mohinhsql.h"
+#include "cotluoi.h"
 
 #include <QDebug>
 #include <QMenu>
@@ -24,7 +25,7 @@ DialogChucVu::DialogChucVu(QWidget *parent) : QDialog(parent), ui(new Ui::Dialog
         qWarning() << "DialogChucVu:" << m_model->lastError().text();
     m_model->setHeaderData(1, Qt::Horizontal, QStringLiteral("Tên chức vụ"), Qt::EditRole);
     ui->tableView->setModel(m_model);
-    ui->tableView->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    datTatCaTheoNoiDung(ui->tableView->horizontalHeader());
     for (int c : {0, 2, 3, 4})
         ui->tableView->setColumnHidden(c, true);
 

@@ -2,6 +2,7 @@
 
 #include "common.h"
 #include "mohinhsql.h"
+#include "cotluoi.h"
 
 #include <QDate>
 #include <QDialogButtonBox>
@@ -33,7 +34,7 @@ DialogHopDongExpired::DialogHopDongExpired(QWidget *parent) : QDialog(parent), m
                                        "order by DATEDIFF(HET_HAN_HD,NOW()), NHANVIENID"),
                         {QDate::currentDate().addDays(15)}, tieuDe, this);
     treeView->setModel(model);
-    treeView->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    datTatCaTheoNoiDung(treeView->header());
 }
 
 DialogHopDongExpired::~DialogHopDongExpired()

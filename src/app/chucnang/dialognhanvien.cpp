@@ -11,6 +11,7 @@
 #include "nhanvien.h"
 #include "quyetdinh.h"
 #include "mohinhsql.h"
+#include "cotluoi.h"
 
 #include <QDebug>
 #include <QHeaderView>
@@ -56,7 +57,7 @@ void datTieuDe(QSqlQueryModel *model, const QStringList &tieuDe)
 void thuGon(QTableView *v)
 {
     v->horizontalHeader()->setResizeContentsPrecision(3);
-    v->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    datTatCaTheoNoiDung(v->horizontalHeader());
 }
 
 void daoHien(QWidget *w)

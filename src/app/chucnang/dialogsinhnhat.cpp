@@ -3,6 +3,7 @@
 
 #include "sinhnhat.h"
 #include "mohinhsql.h"
+#include "cotluoi.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -21,7 +22,7 @@ DialogSinhNhat::DialogSinhNhat(QWidget *parent)
     for (int c = 0; c < tieuDe.size(); ++c)
         m_model->setHeaderData(c, Qt::Horizontal, tieuDe.at(c), Qt::EditRole);
     ui->treeViewSinhNhat->setModel(m_model);
-    ui->treeViewSinhNhat->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    datTatCaTheoNoiDung(ui->treeViewSinhNhat->header());
 }
 
 DialogSinhNhat::~DialogSinhNhat()

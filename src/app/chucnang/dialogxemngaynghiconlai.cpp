@@ -7,6 +7,7 @@
 #include "customproxymodel.h"
 #include "phieuluong.h"
 #include "mohinhsql.h"
+#include "cotluoi.h"
 
 #include <QDebug>
 #include <QHeaderView>
@@ -50,7 +51,7 @@ DialogXemNgayNghiConLai::DialogXemNgayNghiConLai(int phongBanId, QWidget *parent
             &DialogXemNgayNghiConLai::thayDoiKy);
     m_sua->setEnabled(false);
     m_sua->setEnabled(Common::timQuyen(QUYEN_SUA_NGAY_PHEP));
-    ui->tableView->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    datTatCaTheoNoiDung(ui->tableView->horizontalHeader());
 }
 
 DialogXemNgayNghiConLai::~DialogXemNgayNghiConLai()

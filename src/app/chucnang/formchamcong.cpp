@@ -12,6 +12,7 @@
 #include "qconditionaldecoration.h"
 #include "qconditionaldecorationproxymodel.h"
 #include "mohinhsql.h"
+#include "cotluoi.h"
 
 #include <QDebug>
 #include <QFileDialog>
@@ -274,7 +275,7 @@ void FormChamCong::doRongCot()
         return;
     m_doRongCho = false;
     m_delegate->batDoRong(m_danhSach, kDongDoRong);
-    ui->tableViewdanhSach->resizeColumnsToContents();
+    vuaTatCaTheoNoiDung(ui->tableViewdanhSach->horizontalHeader());
     m_delegate->tatDoRong();
 }
 

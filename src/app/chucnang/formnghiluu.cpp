@@ -8,6 +8,7 @@
 #include "dqwhere.h"
 #include "mocuaso.h"
 #include "mohinhsql.h"
+#include "cotluoi.h"
 
 #include <QDebug>
 #include <QHeaderView>
@@ -35,7 +36,7 @@ FormNghiLuu::FormNghiLuu(QWidget *parent)
          {ui->dateEditKeTu->date().toString(QStringLiteral("yyyy-M-d")),
           ui->dateEditDen->date().toString(QStringLiteral("yyyy-M-d"))});
     ui->treeView->setModel(m_model);
-    ui->treeView->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    datTatCaTheoNoiDung(ui->treeView->header());
     ui->treeView->setContextMenuPolicy(Qt::CustomContextMenu);
 
     m_phucHoi = new QAction(QStringLiteral("Phục hồi"), this);

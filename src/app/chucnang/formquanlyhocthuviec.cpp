@@ -6,6 +6,7 @@
 #include "dqwhere.h"
 #include "hocthuviec.h"
 #include "mohinhsql.h"
+#include "cotluoi.h"
 
 #include <QAction>
 #include <QHeaderView>
@@ -60,7 +61,7 @@ FormQuanLyHocThuViec::FormQuanLyHocThuViec(QWidget *parent)
         QStringLiteral("Thử việc")};
     for (int i = 0; i < tieuDe.size(); ++i)
         model->setHeaderData(i, Qt::Horizontal, tieuDe.at(i), Qt::EditRole);
-    ui->tableView->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    datTatCaTheoNoiDung(ui->tableView->horizontalHeader());
 }
 
 FormQuanLyHocThuViec::~FormQuanLyHocThuViec()

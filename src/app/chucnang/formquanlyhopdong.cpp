@@ -7,6 +7,7 @@
 #include "dqwhere.h"
 #include "hopdong.h"
 #include "mohinhsql.h"
+#include "cotluoi.h"
 
 #include <QAction>
 #include <QDebug>
@@ -57,7 +58,7 @@ FormQuanLyHopDong::FormQuanLyHopDong(QWidget *parent)
                                 QStringLiteral("Lương cơ bản")};
     for (int i = 0; i < tieuDe.size(); ++i)
         model->setHeaderData(i, Qt::Horizontal, tieuDe.at(i));
-    ui->tableView->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    datTatCaTheoNoiDung(ui->tableView->horizontalHeader());
 }
 
 FormQuanLyHopDong::~FormQuanLyHopDong()

@@ -50,10 +50,10 @@ FormQuanLyQuyetDinh::FormQuanLyQuyetDinh(QWidget *parent)
     ui->tableViewNhanVien->setModel(CustomProxyModel::chiNgay(m_nhanVien, this));
     // Whole codes, names and dates; the latest decision's text takes what is left.
     QHeaderView *hnv = ui->tableViewNhanVien->horizontalHeader();
-    hnv->setSectionResizeMode(QHeaderView::ResizeToContents);
+    datTatCaTheoNoiDung(hnv);
     datCheDoCot(hnv, 2, QHeaderView::Stretch);
     ui->tableViewQuyetDinh->setModel(CustomProxyModel::chiNgay(m_quyetDinh, this));
-    ui->tableViewQuyetDinh->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    datTatCaTheoNoiDung(ui->tableViewQuyetDinh->horizontalHeader());
     ui->dateEditNgayCoHL->setDate(QDate::currentDate());
     connect(ui->tableViewNhanVien->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex &index) { chonNhanVien(index); });

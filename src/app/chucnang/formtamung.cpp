@@ -7,6 +7,7 @@
 #include "phieuluong.h"
 #include "tientrinh.h"
 #include "mohinhsql.h"
+#include "cotluoi.h"
 
 #include <QHeaderView>
 #include <QMenu>
@@ -41,7 +42,7 @@ FormTamUng::FormTamUng(QWidget *parent)
     m_ds->setHeaderData(7, Qt::Horizontal, QStringLiteral("Loại tạm ứng"));
     ui->tableView->setModel(CustomProxyModel::chiNgay(m_ds, this));
     ui->tableView->hideColumn(6);
-    ui->tableView->resizeColumnsToContents();
+    vuaTatCaTheoNoiDung(ui->tableView->horizontalHeader());
 }
 
 FormTamUng::~FormTamUng()

@@ -7,6 +7,7 @@
 #include "phieuluong.h"
 #include "tientrinh.h"
 #include "mohinhsql.h"
+#include "cotluoi.h"
 
 #include <QDebug>
 #include <QHeaderView>
@@ -39,7 +40,7 @@ FormThuong::FormThuong(int kyId, QWidget *parent)
     Common::docDanhSach(m_ds, QString::fromLatin1(kDanhSachThuong), {m_kyId}, {}, this);
     Common::napTatCaPhongBan(ui->comboBoxPhongBan, m_phongBan);
     ui->tableView->setModel(m_ds);
-    ui->tableView->resizeColumnsToContents();
+    vuaTatCaTheoNoiDung(ui->tableView->horizontalHeader());
     connect(ui->comboBoxKy, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &FormThuong::lamMoiTongTien);
     connect(ui->comboBoxPhongBan, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &FormThuong::lamMoiTongTien);

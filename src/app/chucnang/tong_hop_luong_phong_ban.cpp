@@ -2,6 +2,7 @@
 
 #include "common.h"
 #include "mohinhsql.h"
+#include "cotluoi.h"
 
 #include <QComboBox>
 #include <QDebug>
@@ -37,7 +38,7 @@ tong_hop_luong_phong_ban::tong_hop_luong_phong_ban(QWidget *parent) : QDialog(pa
     m_comboBoxKy->setModel(m_ky);
     on_comboBoxKy_currentIndexChanged(m_comboBoxKy->currentIndex());
     m_tableView->setModel(m_tongHop);
-    m_tableView->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    datTatCaTheoNoiDung(m_tableView->horizontalHeader());
     qDebug() << m_tongHop->lastError().text();
 }
 

@@ -160,7 +160,6 @@ void QAdvancedTableView::setColumnHidden(int column, bool hide) { m_view->setCol
 bool QAdvancedTableView::isColumnHidden(int column) const { return m_view->isColumnHidden(column); }
 void QAdvancedTableView::setColumnWidth(int column, int width) { m_view->setColumnWidth(column, width); }
 int QAdvancedTableView::columnWidth(int column) const { return m_view->columnWidth(column); }
-void QAdvancedTableView::resizeColumnsToContents() { m_view->resizeColumnsToContents(); }
 void QAdvancedTableView::setEditTriggers(QAbstractItemView::EditTriggers t) { m_view->setEditTriggers(t); }
 QAbstractItemView::EditTriggers QAdvancedTableView::editTriggers() const { return m_view->editTriggers(); }
 void QAdvancedTableView::setSelectionBehavior(QAbstractItemView::SelectionBehavior b) { m_view->setSelectionBehavior(b); }

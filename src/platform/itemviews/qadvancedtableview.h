@@ -58,7 +58,6 @@ public:
     bool isColumnHidden(int column) const;
     void setColumnWidth(int column, int width);
     int columnWidth(int column) const;
-    void resizeColumnsToContents();
     void setEditTriggers(QAbstractItemView::EditTriggers triggers);
     QAbstractItemView::EditTriggers editTriggers() const;
     void setSelectionBehavior(QAbstractItemView::SelectionBehavior behavior);

@@ -4,11 +4,13 @@
 
 #include "common.h"
 #include "mohinhsql.h"
+#include "cotluoi.h"
 
 #include <QHeaderView>
 #include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
+#include <QSignalBlocker>
 #include <QSqlQueryModel>
 
 FormThuongLe::FormThuongLe(int kyId, QWidget *parent)
@@ -20,21 +22,21 @@ FormThuongLe::FormThuongLe(int kyId, QWidget *parent)
                         QStringLiteral("SELECT CONCAT(NHANVIENID, ' - ', COALESCE(HO_VA_TEN, '')), NHANVIENID "
                                        "FROM NHAN_VIEN WHERE DA_NGHI = false ORDER BY NHANVIENID"),
                         {}, {}, this);
+    datComboNhieuMuc(ui->comboBoxNhanVien);
     ui->comboBoxNhanVien->setModel(m_nhanVien);
     ui->tableView->setModel(m_ds);
-    // Columns and total follow every read of the period's list.
-    Common::datSauKhiDoc(m_ds, [this] {
-        datCot();
-        lamMoi();
-    });
-    Common::napDanhSachKy(ui->comboBoxKy, m_ky, kyId);
-    if (m_ds->columnCount() == 0)
-        Common::docDanhSach(m_ds, ThuongLe::sqlDanhSach(), {kyId}, {}, this);
+    // The total follows every read of the period's list.
+    Common::datSauKhiDoc(m_ds, [this] { lamMoi(); });
+    {
+        // The period's list is read once, below, not once for each item the combo passes.
+        const QSignalBlocker im(ui->comboBoxKy);
+        Common::napDanhSachKy(ui->comboBoxKy, m_ky, kyId);
+    }
+    Common::docDanhSach(m_ds, ThuongLe::sqlDanhSach(), {ui->comboBoxKy->currentIndex() >= 0 ? kyDangChon() : kyId}, {},
+                        this);
 
-    const QStringList tieuDe = {QStringLiteral("Mã kỳ"), QStringLiteral("MS"), QStringLiteral("Họ và tên"),
-                                QStringLiteral("Số tiền"), QStringLiteral("Tiền mặt"), QStringLiteral("Ghi chú")};
-    for (int c = 0; c < tieuDe.size(); ++c)
-        m_ds->setHeaderData(c, Qt::Horizontal, tieuDe.at(c));
+    datTieuDeCot(m_ds, {QStringLiteral("Mã kỳ"), QStringLiteral("MS"), QStringLiteral("Họ và tên"),
+                        QStringLiteral("Số tiền"), QStringLiteral("Tiền mặt"), QStringLiteral("Ghi chú")});
     ui->tableView->hideColumn(0);
     ui->tableView->hideColumn(6);
     datCot();
@@ -48,10 +50,11 @@ FormThuongLe::FormThuongLe(int kyId, QWidget *parent)
 
 void FormThuongLe::datCot()
 {
-    // Codes, names and amounts whole after every read of the period; the note takes the rest.
+    // Codes, names and amounts whole after every read of the period (datCheDoCot keeps them);
+    // the note takes the rest.
     QHeaderView *h = ui->tableView->horizontalHeader();
     for (int c = 1; c < h->count(); ++c)
-        h->setSectionResizeMode(c, c == 5 ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
+        datCheDoCot(h, c, c == 5 ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
 }
 
 FormThuongLe::~FormThuongLe()

@@ -6,6 +6,7 @@
 #include "docso.h"
 #include "tamung.h"
 #include "mohinhsql.h"
+#include "cotluoi.h"
 
 #include <QDate>
 #include <QHeaderView>
@@ -57,7 +58,7 @@ void TamUngDot1Dialog::on_comboBoxKy_currentIndexChanged(int)
         }
     }
     m_dangNap = false;
-    ui->tableWidget->resizeColumnsToContents();
+    vuaTatCaTheoNoiDung(ui->tableWidget->horizontalHeader());
     tinhTong();
 }
 
