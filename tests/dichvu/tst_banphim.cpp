@@ -186,6 +186,29 @@ void tst_banphim::nhapPhieu_data()
                                 QStringLiteral("doubleSpinBoxHoaHong"), QStringLiteral("pushButtonXem"),
                                 QStringLiteral("pushButtonUpdate")})
         << QStringLiteral("PHIEU_SUA_CHUA") << QStringLiteral("PHIEUSUACHUAID") << QStringLiteral("PHIEU_SUA_CHUA_VTPT_GC");
+    QTest::newRow("bao gia")
+        << int(BaoGia) << QStringLiteral("lineEditMaKh") << QStringLiteral("textEditYeuCauKH")
+        << QStringLiteral("tableViewVTPTGC") << 2 << 5
+        << (QStringList{QStringLiteral("lineEditSoPhieu"), QStringLiteral("lineEditMaKh")} + khach
+            + QStringList{QStringLiteral("lineEditTenCoVan"), QStringLiteral("lineEditDienThoaiCoVan"),
+                          QStringLiteral("comboBoxLoaiCv"), QStringLiteral("dateEditNgayBG"),
+                          QStringLiteral("textEditYeuCauKH"), tab, QStringLiteral("toolButtonInsert"),
+                          QStringLiteral("tableViewVTPTGC"), QStringLiteral("checkBoxCoChihoaHong"),
+                          QStringLiteral("doubleSpinBoxHoaHong"), QStringLiteral("checkBoxCoinMaVTPT"),
+                          QStringLiteral("pushButton_3"), QStringLiteral("pushButtonChuyenhToPhieuSC"),
+                          QStringLiteral("pushButtonUpdate")})
+        << QStringLiteral("PHIEU_BAO_GIA") << QStringLiteral("PHIEUBAOGIAID") << QStringLiteral("PHIEU_BAO_GIA_VTPT_GC");
+    QTest::newRow("ban vtpt")
+        << int(BanVT) << QStringLiteral("lineEditMaKh") << QStringLiteral("textEditYcKh")
+        << QStringLiteral("tableViewVTPTGC") << 1 << 4
+        << (QStringList{QStringLiteral("lineEditSoPhieu"), QStringLiteral("lineEditTenCoVan"),
+                        QStringLiteral("lineEditDienThoaiCoVan"), QStringLiteral("lineEditMaKh")}
+            + khach
+            + QStringList{QStringLiteral("textEditYcKh"), tab, QStringLiteral("toolButtonInsert"),
+                          QStringLiteral("doubleSpinBoxTongTienVtpt"), QStringLiteral("tableViewVTPTGC"),
+                          QStringLiteral("checkBoxCoChihoaHong"), QStringLiteral("doubleSpinBoxHoaHong"),
+                          QStringLiteral("doubleSpinBoxTong"), QStringLiteral("pushButtonUpdate")})
+        << QStringLiteral("PHIEU_BAN_VT") << QStringLiteral("PHIEUBANVTID") << QStringLiteral("PHIEU_BAN_VT_CHI_TIET");
 }
 
 // A new document typed from the keyboard alone: the customer found and picked by Enter, the
@@ -245,9 +268,16 @@ void tst_banphim::nhapPhieu()
 
     DialogResponder r;
     phim(Qt::Key_Space);
-    QVERIFY(r.waitFor(1));
-    const QString so = tim<QLineEdit>(d.get(), QStringLiteral("lineEditSoPhieu"))->text();
-    QCOMPARE(r.last().text, QStringLiteral("Đã thêm phiếu ") + so);
+    auto *soPhieu = tim<QLineEdit>(d.get(), QStringLiteral("lineEditSoPhieu"));
+    QTRY_VERIFY(!soPhieu->text().isEmpty());
+    const QString so = soPhieu->text();
+    // The parts sale saves without a word.
+    if (loai != BanVT) {
+        QVERIFY(r.waitFor(1));
+        QCOMPARE(r.last().text, QStringLiteral("Đã thêm phiếu ") + so);
+    } else {
+        QVERIFY(r.seen.isEmpty());
+    }
     QCOMPARE(giaTri(QStringLiteral("SELECT CONCAT_WS('|', KHID, TEN_KH, YEU_CAU_KH) FROM %1 WHERE SOPHIEUID = ?").arg(bang),
                     {so}).toString(),
              QStringLiteral("KH900101|Nhà xe Bắc Nam|Thay loc dau"));
