@@ -79,7 +79,7 @@ private:
     void raNgoai(bool toi)
     {
         // Focus back on the view first: an open editor, losing it, is committed and closed.
-        if (m_view->focusWidget() != m_view && m_view->isAncestorOf(QApplication::focusWidget()))
+        if (QApplication::focusWidget() != m_view)
             m_view->setFocus(Qt::OtherFocusReason);
         // The parent moves the focus on from the view as a plain Tab would, past its cells.
         QWidget *cha = m_view->parentWidget() ? m_view->parentWidget() : m_view->window();
