@@ -2,6 +2,7 @@
 #include "baoloi.h"
 #include "ui_basefind.h"
 
+#include "chuoitab.h"
 #include "customproxymodel.h"
 #include "dqwhere.h"
 #include "cotluoi.h"
@@ -35,6 +36,7 @@ BaseFind::BaseFind(QWidget *parent)
             pb->setAutoDefault(false);
     m_proxy->setSourceModel(m_model);
     ui->tableViewDs->setModel(m_proxy);
+    ChuoiTab::chonBangPhim(ui->tableViewDs);
     ui->lineEdit->setPlaceholderText(getHint());
 }
 

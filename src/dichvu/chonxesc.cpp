@@ -1,6 +1,7 @@
 #include "chonxesc.h"
 #include "ui_chonxesc.h"
 
+#include "chuoitab.h"
 #include "dqwhere.h"
 #include "mohinhsql.h"
 #include "cotluoi.h"
@@ -16,6 +17,7 @@ ChonXeSC::ChonXeSC(QWidget *parent) : QDialog(parent), ui(new Ui::ChonXeSC), m_m
 {
     ui->setupUi(this);
     ui->tableViewKh->setModel(m_model);
+    ChuoiTab::chonBangPhim(ui->tableViewKh);
     timXe(QString());
     const QStringList tieuDe = {QStringLiteral("Biển số"), QStringLiteral("Số khung"),
                                 QStringLiteral("Số máy"), QStringLiteral("Khách hàng Id"),

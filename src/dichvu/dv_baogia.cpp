@@ -3,6 +3,7 @@
 #include "ui_dv_baogia.h"
 
 #include "chonxesc.h"
+#include "chuoitab.h"
 #include "comboboxdelegate.h"
 #include "common.h"
 #include "customproxymodel.h"
@@ -79,6 +80,7 @@ bool oTrong(const QModelIndex &i)
 DV_BaoGia::DV_BaoGia(QString id, QWidget *parent) : QDialog(parent), ui(new Ui_DV_BaoGia)
 {
     ui->setupUi(this);
+    ChuoiTab::datChoPhieu(this);
     // A line of the request fits the box's 30 pixels.
     ui->textEditYeuCauKH->document()->setDocumentMargin(2);
     ui->groupBox_2->hide();

@@ -1,6 +1,7 @@
 #include "dv_denghitt.h"
 #include "ui_dv_denghitt.h"
 
+#include "chuoitab.h"
 #include "common.h"
 #include "customproxymodel.h"
 #include "dv_chonphieudenghitt.h"
@@ -21,6 +22,7 @@ DV_DeNghiTT::DV_DeNghiTT(const QString &id, QWidget *parent)
     : QDialog(parent), ui(new Ui_DV_DeNghiTT), m_phieu(new PKHDNThongThuong)
 {
     ui->setupUi(this);
+    ChuoiTab::datChoPhieu(this);
     m_proxy = new CustomProxyModel(this);
     m_menu = new QMenu(this);
     m_menu->addAction(ui->actionXoa);

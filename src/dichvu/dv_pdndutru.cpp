@@ -2,6 +2,7 @@
 #include "baoloi.h"
 #include "ui_dv_pdndutru.h"
 
+#include "chuoitab.h"
 #include "common.h"
 #include "customproxymodel.h"
 #include "dndtvtptmodel.h"
@@ -26,6 +27,7 @@ DV_PDNDuTru::DV_PDNDuTru(const QString &id, QWidget *parent)
     : QDialog(parent), ui(new Ui_DV_PDNDuTru), m_phieu(new PKHDNDuTru)
 {
     ui->setupUi(this);
+    ChuoiTab::datChoPhieu(this);
     m_mauDonHang = new MoHinhBang(this, QSqlDatabase::database());
     m_mauDonHang->setTable(QStringLiteral("DC_MAU_DON_HANG"));
     m_mauDonHang->setEditStrategy(QSqlTableModel::OnManualSubmit);

@@ -3,6 +3,7 @@
 #include "ui_dv_phieubanvt.h"
 
 #include "chonxesc.h"
+#include "chuoitab.h"
 #include "common.h"
 #include "customproxymodel.h"
 #include "dqwhere.h"
@@ -111,6 +112,7 @@ DV_PhieuBanVT::~DV_PhieuBanVT()
 
 void DV_PhieuBanVT::khoiTao()
 {
+    ChuoiTab::datChoPhieu(this);
     setWindowFlags(Qt::Window);
     taiKhoan = new TaiKhoan(nullptr);
     phieu = new PhieuBanVT;

@@ -2,6 +2,7 @@
 #include "baoloi.h"
 #include "ui_dv_phieunhap.h"
 
+#include "chuoitab.h"
 #include "common.h"
 #include "customproxymodel.h"
 #include "dndtvtptmodel.h"
@@ -36,6 +37,7 @@ DV_PhieuNhap::DV_PhieuNhap(const QString &id, QWidget *parent)
     : QDialog(parent), ui(new Ui_DV_PhieuNhap), m_duTru(new PKHDNDuTru), m_vtpt(new Vtpt)
 {
     ui->setupUi(this);
+    ChuoiTab::datChoPhieu(this);
     KhungPhieuNhap::ganDanhMuc(this, ui->comboBoxKho, ui->comboBoxNghiepVu, &m_kho, &m_nghiepVu);
 
     m_phieu = new PHKNhapXuat;

@@ -1,6 +1,7 @@
 #include "dv_phieunhapthongthuong.h"
 #include "ui_dv_phieunhapthongthuong.h"
 
+#include "chuoitab.h"
 #include "common.h"
 #include "customproxymodel.h"
 #include "giadong.h"
@@ -32,6 +33,7 @@ DV_PhieuNhapThongThuong::DV_PhieuNhapThongThuong(const QString &id, QWidget *par
     : QDialog(parent), ui(new Ui_DV_PhieuNhapThongThuong), m_phieu(new PHKNhapXuat)
 {
     ui->setupUi(this);
+    ChuoiTab::datChoPhieu(this);
     m_chungTu = new MoHinhTruyVan(this);
     m_dongDeNghi = new MoHinhTruyVan(this);
     m_popup = new ListCheckBox(this);

@@ -3,6 +3,7 @@
 #include "ui_dv_phieusc.h"
 
 #include "chonxesc.h"
+#include "chuoitab.h"
 #include "comboboxdelegate.h"
 #include "common.h"
 #include "customproxymodel.h"
@@ -123,6 +124,7 @@ DV_PhieuSC::~DV_PhieuSC()
 
 void DV_PhieuSC::khoiTao()
 {
+    ChuoiTab::datChoPhieu(this);
     setWindowFlags(windowFlags() | Qt::Window);
     setWindowState(windowState() | Qt::WindowMaximized);
 

@@ -2,6 +2,7 @@
 #include "baoloi.h"
 #include "ui_dv_phieuxuat.h"
 
+#include "chuoitab.h"
 #include "common.h"
 #include "dv_themkhachhang.h"
 #include "giadong.h"
@@ -55,6 +56,7 @@ DV_PhieuXuat::DV_PhieuXuat(QString id, QWidget *parent)
       m_phieuSC(new PhieuSC), m_khachHang(new KhachHang)
 {
     ui->setupUi(this);
+    ChuoiTab::datChoPhieu(this);
     m_kho = new MoHinhBang(this, QSqlDatabase::database());
     m_kho->setTable(QStringLiteral("KHO"));
     m_kho->select();

@@ -2,6 +2,7 @@
 #include "baoloi.h"
 #include "ui_dv_xuathoadonchophieu.h"
 
+#include "chuoitab.h"
 #include "comboboxdelegate.h"
 #include "common.h"
 #include "customproxymodel.h"
@@ -32,6 +33,7 @@ DV_XuatHoaDonChoPhieu::DV_XuatHoaDonChoPhieu(const QString &id, QWidget *parent)
       m_phieuBan(new PhieuBanVT), m_khachHang(new KhachHang)
 {
     ui->setupUi(this);
+    ChuoiTab::datChoPhieu(this);
     m_menu = new QMenu(this);
     m_menu->addAction(ui->actionXoa);
 

@@ -2,6 +2,7 @@
 #include "baoloi.h"
 #include "ui_dv_xuattamnokhach.h"
 
+#include "chuoitab.h"
 #include "checkboxdelegate.h"
 #include "common.h"
 #include "giadong.h"
@@ -53,6 +54,7 @@ DV_XuatTamNoKhach::DV_XuatTamNoKhach(const QString &, QWidget *parent)
       m_delegate(new CheckBoxDelegate(this)), m_phieuSC(new PhieuSC), m_phieuBan(new PhieuBanVT)
 {
     ui->setupUi(this);
+    ChuoiTab::datChoPhieu(this);
     ui->labelBienSo->hide();
     ui->lineEditMaPhieuBienSo->hide();
     ui->labelSoKhung->hide();
