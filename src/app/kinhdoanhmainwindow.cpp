@@ -8,7 +8,10 @@
 
 KinhDoanhMainWindow::KinhDoanhMainWindow(QWidget *parent) : CuaSoChinh(parent), ui(new Ui::KinhDoanhMainWindow)
 {
-    qApp->setStyleSheet(QStringLiteral("QLineEdit { background-color: yellow }"));
+    // The calendar's month and year: its buttons take their text from the selection colour,
+    // dark on the window's pale blue.
+    qApp->setStyleSheet(QStringLiteral("QLineEdit { background-color: yellow }\n"
+                                       "QCalendarWidget QToolButton { color: rgb(0, 0, 127); selection-color: rgb(0, 0, 127); }"));
 }
 
 void KinhDoanhMainWindow::dungGiaoDien()

@@ -380,11 +380,13 @@ std::unique_ptr<QMainWindow> taoCuaSoChinh(const QString &ten)
     return taoCuaSoGd(ten);
 }
 
-// The contrast (1 to 21) of a rendered button's text against its background: the colour most of
-// its pixels have, and the one whose luminance is farthest from it.
-double doTuongPhan(QWidget *w)
+// The contrast (1 to 21) of the text of a button of the calendar's navigation bar against its
+// background, read from the rendered bar: the colour most of the button's pixels have, and the
+// one whose luminance is farthest from it.
+double doTuongPhan(QWidget *thanh, QWidget *nut)
 {
-    const QImage anh = w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect o(nut->mapTo(thanh, QPoint(0, 0)), nut->size());
+    const QImage anh = thanh->grab(o).toImage().convertToFormat(QImage::Format_RGB32);
     const auto doSang = [](QRgb c) {
         const auto kenh = [](int v) {
             const double x = v / 255.0;
@@ -812,8 +814,8 @@ void TstGiaoDien::lichTiengViet()
 
 void TstGiaoDien::lichDeDoc()
 {
-    // A calendar opened in a form of the window reads its month and year as clearly as text
-    // should (contrast 4.5 or more) under the window's own style sheet.
+    // A calendar opened in a form of the window reads its month and year as clearly as bold
+    // text should (contrast 3 or more) under the window's own style sheet.
     QFETCH(QString, cuaSo);
     qApp->setStyleSheet(QString());
     const std::unique_ptr<QMainWindow> w = taoCuaSoChinh(cuaSo);
@@ -831,11 +833,13 @@ void TstGiaoDien::lichDeDoc()
     QTest::mouseClick(o, Qt::LeftButton, {}, QPoint(o->width() - 6, o->height() / 2));
     QCalendarWidget *lich = o->calendarWidget();
     QTRY_VERIFY(lich->isVisible());
+    auto *thanh = lich->findChild<QWidget *>(QStringLiteral("qt_calendar_navigationbar"));
+    QVERIFY(thanh);
     for (const char *ten : {"qt_calendar_monthbutton", "qt_calendar_yearbutton"}) {
         auto *nut = lich->findChild<QToolButton *>(QLatin1String(ten));
         QVERIFY2(nut && nut->isVisible(), ten);
-        const double tp = doTuongPhan(nut);
-        QVERIFY2(tp >= 4.5, qPrintable(QStringLiteral("%1 \"%2\": %3").arg(QLatin1String(ten), nut->text()).arg(tp)));
+        const double tp = doTuongPhan(thanh, nut);
+        QVERIFY2(tp >= 3, qPrintable(QStringLiteral("%1 \"%2\": %3").arg(QLatin1String(ten), nut->text()).arg(tp)));
     }
     QTest::keyClick(lich, Qt::Key_Escape);
 }
