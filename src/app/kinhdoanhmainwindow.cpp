@@ -8,10 +8,7 @@
 
 KinhDoanhMainWindow::KinhDoanhMainWindow(QWidget *parent) : CuaSoChinh(parent), ui(new Ui::KinhDoanhMainWindow)
 {
-    // The calendar's month and year: its buttons take their text from the selection colour,
-    // dark on the window's pale blue.
-    qApp->setStyleSheet(QStringLiteral("QLineEdit { background-color: yellow }\n"
-                                       "QCalendarWidget QToolButton { color: rgb(0, 0, 127); selection-color: rgb(0, 0, 127); }"));
+    qApp->setStyleSheet(QStringLiteral("QLineEdit { background-color: yellow }"));
 }
 
 void KinhDoanhMainWindow::dungGiaoDien()
