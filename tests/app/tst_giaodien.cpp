@@ -71,6 +71,7 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <cmath>
 #include <QRegularExpression>
 #include <QTableView>
 #include <QTreeView>
@@ -427,6 +428,39 @@ std::unique_ptr<QMainWindow> taoCuaSoChinh(const QString &ten)
     return taoCuaSoGd(ten);
 }
 
+// The contrast (1 to 21) of the text of a button of the calendar's navigation bar against its
+// background, read from the rendered bar: the colour most of the button's pixels have, and the
+// one whose luminance is farthest from it.
+double doTuongPhan(QWidget *thanh, QWidget *nut)
+{
+    const QRect o(nut->mapTo(thanh, QPoint(0, 0)), nut->size());
+    const QImage anh = thanh->grab(o).toImage().convertToFormat(QImage::Format_RGB32);
+    const auto doSang = [](QRgb c) {
+        const auto kenh = [](int v) {
+            const double x = v / 255.0;
+            return x <= 0.03928 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * kenh(qRed(c)) + 0.7152 * kenh(qGreen(c)) + 0.0722 * kenh(qBlue(c));
+    };
+    QHash<QRgb, int> dem;
+    for (int y = 0; y < anh.height(); ++y)
+        for (int x = 0; x < anh.width(); ++x)
+            ++dem[anh.pixel(x, y)];
+    QRgb nen = 0;
+    int nhieu = -1;
+    for (auto it = dem.cbegin(); it != dem.cend(); ++it)
+        if (it.value() > nhieu) {
+            nhieu = it.value();
+            nen = it.key();
+        }
+    const double lNen = doSang(nen);
+    double xa = lNen;
+    for (auto it = dem.cbegin(); it != dem.cend(); ++it)
+        if (std::abs(doSang(it.key()) - lNen) > std::abs(xa - lNen))
+            xa = doSang(it.key());
+    return (qMax(xa, lNen) + 0.05) / (qMin(xa, lNen) + 0.05);
+}
+
 } // namespace
 
 #define KIEM_TIEU_DE(w)                                                       \
@@ -450,6 +484,8 @@ private slots:
     void moiForm();
     void lichTiengViet_data();
     void lichTiengViet();
+    void lichDeDoc_data() { lichTiengViet_data(); }
+    void lichDeDoc();
     void tenDuCho();
     void chuVuaKhung();
     void chuDemoNguyen();
@@ -792,6 +828,38 @@ void TstGiaoDien::lichTiengViet()
     QCOMPARE(QLocale().decimalPoint(), QLatin1Char('.'));
     const QStringList loi = loiLich(lich);
     QVERIFY2(loi.isEmpty(), qPrintable(loi.join(QStringLiteral("; "))));
+    QTest::keyClick(lich, Qt::Key_Escape);
+}
+
+void TstGiaoDien::lichDeDoc()
+{
+    // A calendar opened in a form of the window reads its month and year as clearly as bold
+    // text should (contrast 3 or more) under the window's own style sheet.
+    QFETCH(QString, cuaSo);
+    qApp->setStyleSheet(QString());
+    const std::unique_ptr<QMainWindow> w = taoCuaSoChinh(cuaSo);
+    w->resize(1280, 1024);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    auto *mdi = w->findChild<QMdiArea *>();
+    QVERIFY(mdi);
+    auto *f = new FormQuanLyHocThuViec;
+    mdi->addSubWindow(f)->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f));
+    auto *o = tim<QDateEdit>(f, QStringLiteral("dateEditDenNgay"));
+    QVERIFY(o && o->calendarPopup());
+    o->setDate(QDate(2025, 12, 15));
+    QTest::mouseClick(o, Qt::LeftButton, {}, QPoint(o->width() - 6, o->height() / 2));
+    QCalendarWidget *lich = o->calendarWidget();
+    QTRY_VERIFY(lich->isVisible());
+    auto *thanh = lich->findChild<QWidget *>(QStringLiteral("qt_calendar_navigationbar"));
+    QVERIFY(thanh);
+    for (const char *ten : {"qt_calendar_monthbutton", "qt_calendar_yearbutton"}) {
+        auto *nut = lich->findChild<QToolButton *>(QLatin1String(ten));
+        QVERIFY2(nut && nut->isVisible(), ten);
+        const double tp = doTuongPhan(thanh, nut);
+        QVERIFY2(tp >= 3, qPrintable(QStringLiteral("%1 \"%2\": %3").arg(QLatin1String(ten), nut->text()).arg(tp)));
+    }
     QTest::keyClick(lich, Qt::Key_Escape);
 }
 

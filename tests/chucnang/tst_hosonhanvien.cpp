@@ -313,13 +313,19 @@ void tst_hosonhanvien::hoSo_hopDong()
 {
     QVERIFY(themNhanVien("NV000004", "Phạm Dũng"));
     QVERIFY(chay(QStringLiteral("INSERT INTO HOP_DONG (HOPDONGID, NHANVIENID, THU_TU_HOP_DONG, TU_NGAY, DEN_NGAY, "
-                                "NGAY_TAO) VALUES ('HD-CU', 'NV000004', 1, '2023-01-01', '2023-12-31', "
-                                "'2023-01-01 08:00:00')")));
+                                "NGAY_TAO, LUONG_THOI_GIAN, LUONG_CO_BAN) VALUES ('HD-CU', 'NV000004', 1, '2023-01-01', "
+                                "'2023-12-31', '2023-01-01 08:00:00', 60000000, 40000000)")));
     QVERIFY(chay(QStringLiteral("UPDATE NHAN_VIEN SET ID_HOP_DONG_HT = 'HD-CU', STT_HD = 1 WHERE NHANVIENID = 'NV000004'")));
     DialogNhanVien d(QStringLiteral("NV000004"));
     d.show();
     QCOMPARE(d.hopDongModel()->rowCount(), 1);
     QCOMPARE(d.hopDongModel()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Số HĐ"));
+    // The salaries read as money, as on every HR grid.
+    const QAbstractItemModel *luoi = w<QTableView>(&d, "tableViewHopDong")->model();
+    QCOMPARE(luoi->headerData(8, Qt::Horizontal).toString(), QStringLiteral("Lương thời gian"));
+    QCOMPARE(luoi->index(0, 8).data().toString(), QStringLiteral("60,000,000"));
+    QCOMPARE(luoi->index(0, 9).data().toString(), QStringLiteral("40,000,000"));
+    QCOMPARE(luoi->index(0, 9).data(Qt::TextAlignmentRole).toInt() & Qt::AlignRight, int(Qt::AlignRight));
 
     QVERIFY(bam(&d, "pushButtonTaoHopDongM"));
     auto *hd = d.findChild<DialogHopDong *>();

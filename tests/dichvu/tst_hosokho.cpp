@@ -277,6 +277,19 @@ void tst_hosokho::hoSoXuatKho()
         QVERIFY2(vb.contains(t), qPrintable(t + QStringLiteral(" / ") + vb.left(300)));
     for (const QString &t : {QStringLiteral("PX.000201"), QStringLiteral("PX.000204"), QStringLiteral("PN.000201")})
         QVERIFY2(!vb.contains(t), qPrintable(t));
+
+    // A report folder without the template: the click names it in a message box.
+    const QString thuMuc = Common::thamSo.mauThuMucBaoCao;
+    QTemporaryDir rong;
+    Common::thamSo.mauThuMucBaoCao = rong.filePath(QStringLiteral("%1"));
+    DialogResponder r;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("report:.*Không tìm thấy")));
+    QVERIFY(bam(&h, QStringLiteral("pushButton")));
+    Common::thamSo.mauThuMucBaoCao = thuMuc;
+    QVERIFY(r.waitFor(1));
+    QCOMPARE(r.seen.size(), 1);
+    QCOMPARE(r.last().title, QStringLiteral("Báo cáo"));
+    QCOMPARE(r.last().text, QStringLiteral("Không tìm thấy mẫu báo cáo: ") + rong.filePath(QStringLiteral("dv_bc_phieu_xuat_kho.lrxml")));
 }
 
 void tst_hosokho::tonKho()

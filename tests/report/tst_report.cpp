@@ -127,6 +127,7 @@ private slots:
     void inRaMayIn();
     void cuaSoXemTruoc();
     void xemTruocRong();
+    void thieuMau();
     void thietKeLuuRoiNapLai();
     void designReportTraVeKhiDong();
     void mauThuDiKem();
@@ -604,6 +605,11 @@ void TstReport::dinhDang_data()
     QTest::newRow("ngay") << QVariant(QDate(2024, 2, 29)) << "|date:dd/MM/yyyy" << "29/02/2024";
     QTest::newRow("chuoi ngay") << QVariant(QStringLiteral("2024-03-05")) << "|date:dd.MM.yy" << "05.03.24";
     QTest::newRow("gio") << QVariant(QDateTime(QDate(2024, 3, 5), QTime(14, 7))) << "|date:HH:mm dd/MM" << "14:07 05/03";
+    // A fraction reads in the print's one number form: 1,125 is not one thousand.
+    QTest::newRow("so le mac dinh") << QVariant(2.5) << "" << "2,5";
+    QTest::newRow("so le mac dinh nho") << QVariant(1.125) << "" << "1,125";
+    QTest::newRow("so le mac dinh lon") << QVariant(1234.75) << "" << "1.234,75";
+    QTest::newRow("so nguyen mac dinh") << QVariant(3.0) << "" << "3";
     QTest::newRow("ngay mac dinh") << QVariant(QDate(2024, 12, 1)) << "" << "01/12/2024";
     QTest::newRow("rong") << QVariant() << "|number:0" << "";
 }
@@ -808,8 +814,14 @@ void TstReport::xemTruocRong()
 {
     ReportEngine::datThuMucThu(QString());
     ReportEngine e;
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("report:.*Không tìm thấy")));
-    e.loadFromFile(m_tam.filePath(QStringLiteral("khong_co_dau.lrxml")), false);
+    const QString hong = m_tam.filePath(QStringLiteral("hong.lrxml"));
+    {
+        QFile f(hong);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("<report name=\"x\"><page>");
+    }
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("report:.*không hợp lệ")));
+    e.loadFromFile(hong, false);
     e.dataManager()->setReportVariable(QStringLiteral("a"), 1);
     int soTrang = -1;
     QString thongBao;
@@ -823,8 +835,41 @@ void TstReport::xemTruocRong()
     });
     QVERIFY(!e.previewReport(8));
     QCOMPARE(soTrang, 0);
-    QVERIFY2(thongBao.startsWith(QStringLiteral("Không tìm thấy mẫu báo cáo")), qPrintable(thongBao));
+    QVERIFY2(thongBao.startsWith(QStringLiteral("Mẫu báo cáo ") + hong), qPrintable(thongBao));
     QCOMPARE(thongBao, e.lastError());
+}
+
+void TstReport::thieuMau()
+{
+    // A template file that is not there: preview, print and a job of several each name it in
+    // a message box, and show nothing else.
+    ReportEngine::datThuMucThu(QString());
+    const QString tep = m_tam.filePath(QStringLiteral("khong_co_dau.lrxml"));
+    const QString chu = QStringLiteral("Không tìm thấy mẫu báo cáo: ") + tep;
+    QPrinter mayIn(QPrinter::HighResolution);
+    mayIn.setOutputFormat(QPrinter::PdfFormat);
+    mayIn.setOutputFileName(m_tam.filePath(QStringLiteral("thieu_mau.pdf")));
+    const QList<std::function<bool(ReportEngine &)>> cach{
+        [](ReportEngine &e) { return e.previewReport(8); },
+        [](ReportEngine &e) { return e.printReport(); },
+        [&mayIn](ReportEngine &e) {
+            QString loi;
+            return ReportEngine::printReports({&e}, &mayIn, &loi) == 1;
+        },
+    };
+    for (int i = 0; i < cach.size(); ++i) {
+        ReportEngine e;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("report:.*Không tìm thấy")));
+        QVERIFY(!e.loadFromFile(tep, false));
+        DialogResponder r;
+        QVERIFY(!cach.at(i)(e));
+        QVERIFY2(r.waitFor(1), qPrintable(QString::number(i)));
+        QCOMPARE(r.seen.size(), 1);
+        QCOMPARE(r.last().className, QStringLiteral("QMessageBox"));
+        QCOMPARE(r.last().title, QStringLiteral("Báo cáo"));
+        QCOMPARE(r.last().text, chu);
+        QCOMPARE(e.lastError(), chu);
+    }
 }
 
 void TstReport::thietKeLuuRoiNapLai()

@@ -6,12 +6,24 @@
 #include "common.h"
 #include "formchamcong.h"
 #include "formnhanvien.h"
+#include "giadong.h"
 #include "hopdong.h"
+#include "inbaogia.h"
 #include "indenghigiaban.h"
+#include "inphieu.h"
+#include "phieubanvt.h"
+#include "phieubaogia.h"
+#include "phieudxchihoahong.h"
+#include "phieusc.h"
+#include "phknhapxuat.h"
+#include "pkhdndutru.h"
+#include "pkhdnthongthuong.h"
 #include "reportengine.h"
 #include "taikhoan.h"
 
 #include <QComboBox>
+#include <QDate>
+#include <QDir>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSqlError>
@@ -54,6 +66,60 @@ QString hoaHongSai(const QString &bang, const QString &khoa)
         .arg(bang, khoa);
 }
 
+using InTheoKhoa = std::function<void(const QString &, const QString &)>;
+
+// The prints of the documents, each as the program starts it, by the keys of a document.
+const QMap<QString, InTheoKhoa> &cacBanIn()
+{
+    static const QMap<QString, InTheoKhoa> m{
+        {QStringLiteral("sc"), [](const QString &k, const QString &) { PhieuSC::inPhieuSC(k); }},
+        {QStringLiteral("sc_dutoan"), [](const QString &k, const QString &) { PhieuSC::inDuToanSC(k); }},
+        {QStringLiteral("sc_quyettoan"), [](const QString &k, const QString &) { PhieuSC::inPhieuQuyetToan(k); }},
+        {QStringLiteral("sc_dnxuat"), [](const QString &k, const QString &) { PhieuSC::inPhieuDeNghiXuatVTPT(k); }},
+        {QStringLiteral("ban_dutoan"), [](const QString &k, const QString &) { PhieuBanVT::inDuToanBanVT(k); }},
+        {QStringLiteral("ban_dnxuat"), [](const QString &k, const QString &) { PhieuBanVT::inPhieuDeNghiXuatVTPT(k); }},
+        {QStringLiteral("ban_quyettoan"), [](const QString &k, const QString &) { PhieuBanVT::inPhieuQuyetToan(k); }},
+        {QStringLiteral("kho"), [](const QString &k, const QString &) {
+             PHKNhapXuat p;
+             if (GiaDong::napTheoKhoa(&p, k))
+                 p.inPhieu();
+         }},
+        {QStringLiteral("dntt"), [](const QString &k, const QString &) { PKHDNThongThuong::inPhieu(k); }},
+        {QStringLiteral("dutru"), [](const QString &k, const QString &) { PKHDNDuTru::inPhieu(k); }},
+        {QStringLiteral("baogia_dv"), [](const QString &k, const QString &) { PhieuBaoGia::inPhieuBaoGia(k, true); }},
+        {QStringLiteral("baogia_dv_khongma"), [](const QString &k, const QString &) { PhieuBaoGia::inPhieuBaoGia(k, false); }},
+        {QStringLiteral("hoahong"), [](const QString &k, const QString &) { PhieuDXChiHoaHong::inPhieu(k); }},
+        {QStringLiteral("baogia"), [](const QString &k, const QString &) { inBangBaoGia(k); }},
+        {QStringLiteral("baogia_thung"), [](const QString &k, const QString &k2) { inBangBaoGiaChiTietDongThung(k, k2); }},
+        {QStringLiteral("denghi"), [](const QString &k, const QString &k2) { inDeNghiGiaBan(k, k2); }},
+        {QStringLiteral("denghi_thung"), [](const QString &k, const QString &k2) { inDeNghiGiaBanChiTietDongThung(k, k2); }},
+        {QStringLiteral("hopdong_xe"), [](const QString &k, const QString &) { inHopDong(k); }},
+        {QStringLiteral("hopdong_ld"), [](const QString &k, const QString &) { HopDong::inHopDong(k); }},
+        {QStringLiteral("bc_xuatkho"), [](const QString &, const QString &) {
+             xemBaoCaoKhoangNgay(QStringLiteral("dv_bc_phieu_xuat_kho.lrxml"), QDate(2020, 1, 1), QDate(2030, 12, 31));
+         }},
+        {QStringLiteral("bc_hoantat"), [](const QString &, const QString &) {
+             xemBaoCaoKhoangNgay(QStringLiteral("dv_bc_phieu_hoan_tat.lrxml"), QDate(2020, 1, 1), QDate(2030, 12, 31));
+         }},
+        {QStringLiteral("bc_hoantat_ct"), [](const QString &, const QString &) {
+             xemBaoCaoKhoangNgay(QStringLiteral("dv_bc_phieu_hoan_tat_chi_tiet.lrxml"), QDate(2020, 1, 1), QDate(2030, 12, 31));
+         }},
+        {QStringLiteral("bc_tonkho"), [](const QString &k, const QString &) {
+             xemBaoCaoDichVu(QStringLiteral("dv_bc_tonkho.lrxml"), {{QStringLiteral("khoid"), k}});
+         }},
+    };
+    return m;
+}
+
+// Every print the test mode wrote into thuMuc, in order.
+QList<BanIn> banInTrong(const QString &thuMuc)
+{
+    QList<BanIn> ds;
+    for (const QString &t : QDir(thuMuc).entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name))
+        ds << docBanIn(thuMuc, QFileInfo(t).completeBaseName());
+    return ds;
+}
+
 } // namespace
 
 class tst_demo : public QObject
@@ -65,6 +131,9 @@ private slots:
     void batBien();
     void quanTriThayPhongBan();
     void inHopDongMau();
+    void inChungTuMau_data();
+    void inChungTuMau();
+    void inViTriVaQuyCach();
     void motTenCongTy();
 };
 
@@ -73,6 +142,8 @@ void tst_demo::initTestCase()
     CaiDatCsdl c(QSqlDatabase::database());
     QVERIFY2(c.apDung(CaiDatCsdl::thuMucMacDinh(), true), qPrintable(c.loi()));
     QVERIFY2(c.taoQuanTri(QStringLiteral("admin"), kMatKhau, false), qPrintable(c.loi()));
+    // The parameter row, as a login reads it: the report folder and the current warehouse.
+    QVERIFY(Common::napThamSo());
 }
 
 void tst_demo::batBien_data()
@@ -207,6 +278,123 @@ void tst_demo::inHopDongMau()
     // Under its article.
     const int dieu4 = b.vanBan.indexOf(QStringLiteral("Điều 4. "));
     QVERIFY2(dieu4 >= 0 && dieu4 < b.vanBan.indexOf(dieuKhoan.section(QLatin1Char('\n'), 0, 0)), qPrintable(b.vanBan));
+}
+
+// Every print over every demo document of its kind: it builds, and each text it draws fits its
+// field (docBanIn fails on one that does not).
+void tst_demo::inChungTuMau_data()
+{
+    QTest::addColumn<QString>("in");
+    QTest::addColumn<QString>("khoa");
+    const QString sc = QStringLiteral("SELECT PHIEUSUACHUAID, '' FROM PHIEU_SUA_CHUA");
+    const QString ban = QStringLiteral("SELECT PHIEUBANVTID, '' FROM PHIEU_BAN_VT");
+    const QString bgDv = QStringLiteral("SELECT PHIEUBAOGIAID, '' FROM PHIEU_BAO_GIA");
+    QTest::newRow("phiếu sửa chữa") << "sc" << sc;
+    QTest::newRow("dự toán sửa chữa") << "sc_dutoan" << sc;
+    QTest::newRow("quyết toán sửa chữa") << "sc_quyettoan" << sc;
+    QTest::newRow("đề nghị xuất VTPT (sửa chữa)") << "sc_dnxuat" << sc;
+    QTest::newRow("dự toán bán VT") << "ban_dutoan" << ban;
+    QTest::newRow("đề nghị xuất VTPT (bán)") << "ban_dnxuat" << ban;
+    QTest::newRow("quyết toán bán VT") << "ban_quyettoan" << ban;
+    QTest::newRow("phiếu nhập xuất kho") << "kho" << "SELECT PHIEUNXID, '' FROM PHK_NHAP_XUAT";
+    QTest::newRow("đề nghị thông thường") << "dntt" << "SELECT PHKDNTTID, '' FROM PHK_DN_THONG_THUONG";
+    QTest::newRow("đề nghị dự trữ") << "dutru" << "SELECT PHKDNDUTRUID, '' FROM PHK_DN_DU_TRU";
+    QTest::newRow("báo giá dịch vụ") << "baogia_dv" << bgDv;
+    QTest::newRow("báo giá dịch vụ không mã") << "baogia_dv_khongma" << bgDv;
+    QTest::newRow("đề xuất hoa hồng") << "hoahong" << "SELECT PHIEUDEXUATHHID, '' FROM PHIEU_DX_CHI_HOA_HONG";
+    QTest::newRow("bảng báo giá") << "baogia" << "SELECT BAOGIAID, '' FROM BANG_BAO_GIA";
+    QTest::newRow("báo giá chi tiết đóng thùng") << "baogia_thung"
+                                                 << "SELECT BAOGIAID, MODELXEID FROM BANG_BAO_GIA_CHI_TIET";
+    QTest::newRow("đề nghị giá bán") << "denghi" << "SELECT DENGHIGIABANID, IDCHITIETXE FROM HD_DNGB_CHI_TIET";
+    QTest::newRow("đề nghị chi tiết đóng thùng") << "denghi_thung"
+                                                 << "SELECT DENGHIGIABANID, IDCHITIETXE FROM HD_DNGB_CHI_TIET";
+    QTest::newRow("hợp đồng mua bán") << "hopdong_xe" << "SELECT DENGHIGIABANID, '' FROM HD_DNGB";
+    QTest::newRow("hợp đồng lao động") << "hopdong_ld" << "SELECT HOPDONGID, '' FROM HOP_DONG";
+    QTest::newRow("báo cáo xuất kho") << "bc_xuatkho" << "SELECT '', ''";
+    QTest::newRow("báo cáo hoàn tất") << "bc_hoantat" << "SELECT '', ''";
+    QTest::newRow("báo cáo hoàn tất chi tiết") << "bc_hoantat_ct" << "SELECT '', ''";
+    QTest::newRow("báo cáo tồn kho") << "bc_tonkho" << "SELECT DISTINCT KHOID, '' FROM TON_KHO";
+}
+
+void tst_demo::inChungTuMau()
+{
+    QFETCH(QString, in);
+    QFETCH(QString, khoa);
+    QVERIFY(cacBanIn().contains(in));
+    QSqlQuery q;
+    QVERIFY2(q.exec(khoa), qPrintable(q.lastError().text()));
+    QList<QPair<QString, QString>> ds;
+    while (q.next())
+        ds.append({q.value(0).toString(), q.value(1).toString()});
+    QVERIFY(!ds.isEmpty());
+    QTemporaryDir thu;
+    LimeReport::ReportEngine::datThuMucThu(thu.path());
+    for (const auto &k : qAsConst(ds))
+        cacBanIn().value(in)(k.first, k.second);
+    LimeReport::ReportEngine::datThuMucThu(QString());
+    const QList<BanIn> ra = banInTrong(thu.path());
+    QCOMPARE(ra.size(), ds.size());
+    for (const BanIn &b : ra) {
+        QVERIFY2(b.co && b.loi.isEmpty(), qPrintable(b.loi));
+        QVERIFY2(b.khongVua.isEmpty(), qPrintable(b.khongVua.join(QStringLiteral("; "))));
+        QVERIFY2(chuChongNhau(b).isEmpty(), qPrintable(chuChongNhau(b).join(QStringLiteral("; "))));
+    }
+}
+
+// A slip line and a sale line print the bin the stock holds for their part, in its own column,
+// though the program stores none on the line; quantities read "2,5" beside money "1.456.789";
+// a quotation's body reads the specifications chosen on its line.
+void tst_demo::inViTriVaQuyCach()
+{
+    QSqlDatabase db = QSqlDatabase::database();
+    QVERIFY(db.transaction());
+    QVERIFY(chay(QStringLiteral("UPDATE PHK_NHAP_XUAT_CHI_TIET SET VI_TRI_KHO = NULL")));
+    QVERIFY(chay(QStringLiteral("UPDATE PHIEU_BAN_VT_CHI_TIET SET VI_TRI_KHO = NULL")));
+    QVERIFY(chay(QStringLiteral("UPDATE TON_KHO SET VI_TRI_KHO = 'Kệ Z9-01' WHERE VTPTID = 'CURO-QUAT-800' AND KHOID = '1'")));
+    QVERIFY(chay(QStringLiteral("UPDATE PHIEU_BAN_VT_CHI_TIET SET SL_YEU_CAU = 2.5, DON_GIA = 1456789 "
+                                "WHERE VTPTID = 'CURO-QUAT-800'")));
+    const QString phieuKho = giaTri(QStringLiteral("SELECT MIN(PHIEUNXID) FROM PHK_NHAP_XUAT_CHI_TIET WHERE VTPTID = 'CURO-QUAT-800'")).toString();
+    const QString phieuBan = giaTri(QStringLiteral("SELECT MIN(PHIEUBANVTID) FROM PHIEU_BAN_VT_CHI_TIET WHERE VTPTID = 'CURO-QUAT-800'")).toString();
+    QVERIFY(!phieuKho.isEmpty() && !phieuBan.isEmpty());
+    QTemporaryDir thu;
+    LimeReport::ReportEngine::datThuMucThu(thu.path());
+    cacBanIn().value(QStringLiteral("kho"))(phieuKho, QString());
+    for (const char *in : {"ban_dutoan", "ban_dnxuat", "ban_quyettoan"})
+        cacBanIn().value(QLatin1String(in))(phieuBan, QString());
+    inBangBaoGia(QStringLiteral("BG000002"));
+    LimeReport::ReportEngine::datThuMucThu(QString());
+    QVERIFY(db.rollback());
+
+    const QList<BanIn> ra = banInTrong(thu.path());
+    QCOMPARE(ra.size(), 5);
+    for (int i = 0; i < 4; ++i) {
+        const BanIn &b = ra.at(i);
+        QVERIFY2(b.loi.isEmpty(), qPrintable(b.loi));
+        QVERIFY(!b.trang.isEmpty());
+        // The header "Vị trí" and, under it, the stock's bin as a cell of its own.
+        QRectF cot;
+        bool coViTri = false;
+        for (const BanIn::Muc &m : b.trang.first())
+            if (m.chu == QStringLiteral("Vị trí"))
+                cot = m.hop;
+        for (const BanIn::Muc &m : b.trang.first())
+            if (m.chu == QStringLiteral("Kệ Z9-01"))
+                coViTri = qAbs(m.hop.left() - cot.left()) < 0.01 && m.hop.top() > cot.top();
+        QVERIFY2(cot.isValid() && coViTri, qPrintable(b.mau + QStringLiteral("\n") + b.vanBan));
+        QVERIFY2(!b.vanBan.contains(QStringLiteral("QM800 Kệ")), qPrintable(b.vanBan));
+    }
+    for (int i = 1; i < 4; ++i) {
+        QVERIFY2(ra.at(i).vanBan.contains(QStringLiteral("2,5\t1.456.789")), qPrintable(ra.at(i).vanBan));
+        QVERIFY2(!ra.at(i).vanBan.contains(QStringLiteral("2.5")), qPrintable(ra.at(i).vanBan));
+    }
+    const BanIn &bg = ra.at(4);
+    const QString moTaMau = giaTri(QStringLiteral("SELECT MO_TA FROM MAU_DONG_THUNG WHERE DONGTHUNGID = 'DL-QM800'")).toString();
+    QVERIFY(!moTaMau.isEmpty());
+    QString vanBan = bg.vanBan;
+    vanBan.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    for (const QString &chu : {QStringLiteral("Máy lạnh: Máy lạnh Hwasung HT-250"), QStringLiteral("Lớp cách nhiệt: Foam PU cách nhiệt 100 mm")})
+        QVERIFY2(vanBan.contains(chu), qPrintable(chu + QStringLiteral(" không có trong: ") + bg.vanBan));
+    QVERIFY2(!vanBan.contains(moTaMau), qPrintable(bg.vanBan));
 }
 
 // The demo dealership is one company: a labour contract prints the seller's name that the

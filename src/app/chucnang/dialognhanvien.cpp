@@ -113,7 +113,9 @@ DialogNhanVien::DialogNhanVien(QString nhanVienId, QWidget *parent)
     if (m_tinhThanh->lastError().isValid())
         qWarning() << "DialogNhanVien:" << m_tinhThanh->lastError().text();
     ui->comboBoxDiaChiNVTP->setModel(m_tinhThanh);
-    ui->tableViewHopDong->setModel(CustomProxyModel::chiNgay(m_hopDong, this));
+    CustomProxyModel *hopDong = CustomProxyModel::chiNgay(m_hopDong, this);
+    hopDong->datCotTien({8, 9});   // the two salaries of kHopDong
+    ui->tableViewHopDong->setModel(hopDong);
     ui->tableViewHopDong->hideColumn(0);
     ui->tableViewQuyetDinh->setModel(m_quyetDinh);
     for (QTableView *v : {ui->tableViewHopDong, ui->tableViewQuyetDinh, ui->tableViewQHGiaDinh})

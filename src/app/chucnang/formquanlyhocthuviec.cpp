@@ -32,11 +32,7 @@ FormQuanLyHocThuViec::FormQuanLyHocThuViec(QWidget *parent)
     ui->dateEditTuNgay->setDate(ui->dateEditDenNgay->date().addDays(-60));
     timTheoNgay();
     CustomProxyModel *p = CustomProxyModel::chiNgay(model, this);
-    // The two salaries with thousands separators.
-    for (int c : {10, 11}) {
-        p->mapText.insert(c, false);
-        p->mapAlign.insert(c, Qt::AlignRight | Qt::AlignVCenter);
-    }
+    p->datCotTien({10, 11});
     ui->tableView->setModel(p);
     ui->tableView->verticalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(ui->tableView->verticalHeader(), &QWidget::customContextMenuRequested, this,

@@ -201,27 +201,25 @@ QString tenCongTyIn()
     return q.next() ? q.value(0).toString() : QString();
 }
 
-// Loads reports/<ten> into engine and sets the variables, then "tencongty".
-bool napMau(LimeReport::ReportEngine *engine, const QString &ten, const QList<QPair<QString, QVariant>> &bien,
+// Loads reports/<ten> into engine and sets the variables, then "tencongty". A template that
+// does not load is still handed to the preview or the print, which tell the user.
+void napMau(LimeReport::ReportEngine *engine, const QString &ten, const QList<QPair<QString, QVariant>> &bien,
             QString *loi)
 {
     if (!engine->loadFromFile(QCoreApplication::applicationDirPath() + QStringLiteral("/reports/") + ten, false)) {
         *loi = engine->lastError();
         qWarning() << "Khong nap duoc mau" << ten << *loi;
-        return false;
     }
     for (const auto &b : bien)
         engine->dataManager()->setReportVariable(b.first, b.second);
     engine->dataManager()->setReportVariable(QStringLiteral("tencongty"), tenCongTyIn());
-    return true;
 }
 
 // Loads reports/<ten>, sets the variables and previews it, or prints it on mayIn.
 bool inMau(const QString &ten, const QList<QPair<QString, QVariant>> &bien, QPrinter *mayIn, QString *loi)
 {
     LimeReport::ReportEngine engine;
-    if (!napMau(&engine, ten, bien, loi))
-        return false;
+    napMau(&engine, ten, bien, loi);
     const bool ok = mayIn ? engine.printReport(mayIn) : engine.previewReport(LimeReport::ReportEngine::PreviewBarsUserSetting);
     if (!ok) {
         *loi = engine.lastError();
@@ -308,10 +306,10 @@ int PhieuLuong::inPhieuXacNhan(const QStringList &nhanVien, int kyId, QPrinter *
     QList<LimeReport::ReportEngine *> mau;
     for (const QString &nv : nhanVien) {
         std::unique_ptr<LimeReport::ReportEngine> e(new LimeReport::ReportEngine);
-        if (!coPhieu(nv, kyId, &loi)
-            || !napMau(e.get(), QStringLiteral("luong_phieu_xac_nhan.lrxml"),
-                       {{QStringLiteral("kyid"), kyId}, {QStringLiteral("nhanvienid"), nv}}, &loi))
+        if (!coPhieu(nv, kyId, &loi))
             break;
+        napMau(e.get(), QStringLiteral("luong_phieu_xac_nhan.lrxml"),
+               {{QStringLiteral("kyid"), kyId}, {QStringLiteral("nhanvienid"), nv}}, &loi);
         mau << e.get();
         ds.push_back(std::move(e));
     }

@@ -373,7 +373,8 @@ QString BoDung::Impl::dinhDang(const QVariant &v, const QString &f) const
             return v.toDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm"));
         case QMetaType::Double:
         case QMetaType::Float:
-            return QString::number(v.toDouble(), 'g', 15);
+            // In the template's locale, as its money is: "2,5" beside "1.456.789".
+            return mau.locale.toString(v.toDouble(), 'g', 15);
         default:
             return v.toString();
         }

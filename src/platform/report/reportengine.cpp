@@ -15,6 +15,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPdfWriter>
@@ -65,6 +66,7 @@ struct ReportEngine::Impl
     QString thuMuc;
     QString xml;
     bool daNap = false;
+    bool khongCoTep = false;   // the last load found no file
     QString loiNap = QStringLiteral("Chưa nạp mẫu báo cáo");
     MauBaoCao mau;
     IDataSourceManager bien;
@@ -96,7 +98,8 @@ bool ReportEngine::loadFromFile(const QString &fileName, bool theoDoiThayDoi)
     d->daNap = false;
     d->xml.clear();
     QFile f(fileName);
-    if (!f.exists()) {
+    d->khongCoTep = !f.exists();
+    if (d->khongCoTep) {
         d->loiNap = QStringLiteral("Không tìm thấy mẫu báo cáo: %1").arg(fileName);
     } else if (!f.open(QIODevice::ReadOnly)) {
         d->loiNap = QStringLiteral("Không đọc được mẫu báo cáo %1: %2").arg(fileName, f.errorString());
@@ -121,6 +124,7 @@ bool ReportEngine::loadFromFile(const QString &fileName, bool theoDoiThayDoi)
 
 bool ReportEngine::loadFromString(const QString &xml, const QString &thuMucMau)
 {
+    d->khongCoTep = false;
     d->xml = xml;
     d->thuMuc = thuMucMau.isEmpty() ? QDir::currentPath() : thuMucMau;
     QDomDocument doc;
@@ -182,6 +186,16 @@ static QWidget *cuaSoCha(QObject *o)
 {
     QWidget *w = qobject_cast<QWidget *>(o);
     return w ? w : QApplication::activeWindow();
+}
+
+bool ReportEngine::baoThieuMau()
+{
+    if (d->daNap || !d->khongCoTep || !thuMucThu().isEmpty())
+        return false;
+    QMessageBox hop(QMessageBox::Warning, QStringLiteral("Báo cáo"), d->loiNap, QMessageBox::Ok, cuaSoCha(parent()));
+    hop.setTextFormat(Qt::PlainText);
+    hop.exec();
+    return true;
 }
 
 bool ReportEngine::chayBoDung(const std::function<bool(BoDung &, QString *)> &f)
@@ -326,6 +340,10 @@ void ReportEngine::ghiThu(const QString &hanhDong, bool ok)
 
 bool ReportEngine::previewReport(int hints)
 {
+    if (baoThieuMau()) {
+        d->loi = d->loiNap;
+        return false;
+    }
     const bool ok = dung();
     if (!thuMucThu().isEmpty()) {
         ghiThu(QStringLiteral("preview"), ok);
@@ -353,6 +371,7 @@ bool ReportEngine::printReport(QPrinter *printer)
     }
     // The pages are laid out while they print; a template that does not load asks nothing.
     if (!d->daNap) {
+        baoThieuMau();
         d->loi = d->loiNap;
         return false;
     }
@@ -383,6 +402,11 @@ int ReportEngine::printReports(const QList<ReportEngine *> &reports, QPrinter *p
         }
         return soDung;
     }
+    for (ReportEngine *r : reports)
+        if (r->baoThieuMau()) {
+            *error = r->lastError();
+            return 0;
+        }
     printer->setFullPage(true);
     for (ReportEngine *r : reports)
         if (printer->docName().isEmpty() && !r->d->mau.ten.isEmpty())

@@ -68,9 +68,11 @@ public:
     void setShowProgressDialog(bool show);
 
     // Modal preview (zoom, pages, print, save as PDF); on any failure an empty preview
-    // that shows lastError(). hints: a combination of PreviewHint values.
+    // that shows lastError(), save for a template file that is not there: a message box
+    // names it. hints: a combination of PreviewHint values.
     bool previewReport(int hints = PreviewBarsUserSetting);
-    // Prints on printer, or asks for a printer when none is given.
+    // Prints on printer, or asks for a printer when none is given; a template file that is not
+    // there is named in a message box.
     bool printReport(QPrinter *printer = nullptr);
     bool printToPDF(const QString &fileName);
     // Prints the reports as one job on printer, the pages of each in turn. A report that
@@ -92,6 +94,9 @@ public:
     static QString thuMucThu();
 
 private:
+    // Outside the test mode, tells the user in a message box that the template file is not
+    // there; true when it did.
+    bool baoThieuMau();
     bool chayBoDung(const std::function<bool(BoDung &, QString *)> &f);
     bool dung();
     // Lays out and paints each page as soon as it is laid out.

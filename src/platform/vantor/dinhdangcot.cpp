@@ -163,3 +163,11 @@ QVariant DinhDangCot::apDungDinhDang(const QAbstractItemModel *nguon, int column
         return v;
     }
 }
+
+void DinhDangCot::datCotTien(std::initializer_list<int> cot)
+{
+    for (int c : cot) {
+        mapText.insert(c, false);
+        mapAlign.insert(c, Qt::AlignRight | Qt::AlignVCenter);
+    }
+}

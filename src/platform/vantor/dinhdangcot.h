@@ -6,6 +6,8 @@
 #include <QMap>
 #include <QVariant>
 
+#include <initializer_list>
+
 class QAbstractItemModel;
 
 // The program's one on-screen form of numbers and dates, in grids and boxes alike:
@@ -27,6 +29,8 @@ public:
     QMap<int, bool> mapText;
     // Column -> Qt alignment flags (130 right, 132 centred).
     QMap<int, int> mapAlign;
+    // The columns hold money: formatted with thousands separators, right-aligned.
+    void datCotTien(std::initializer_list<int> cot);
 
     // On (the default): every numeric value is formatted except in text columns.
     // Off: only columns mapped false are formatted.
