@@ -70,7 +70,7 @@ public:
             m_o = o;
             m_kieu = kieu;
         }
-        const quint64 k = (quint64(quint32(i.row())) << 32) | quint32(i.column());
+        const quint64 k = khoa(i.row(), i.column());
         const auto it = m_co.constFind(k);
         if (it != m_co.cend())
             return *it;
@@ -79,10 +79,36 @@ public:
         if (m_co.size() >= 50000)
             m_co.clear();
         m_co.insert(k, s);
+        doCaHang(o, i);
         return s;
     }
 
 private:
+    static quint64 khoa(int r, int c) { return (quint64(quint32(r)) << 32) | quint32(c); }
+
+    // A header fits its columns one after another, down the rows: when it asks for a column
+    // it fits, the row's other cells it fits are measured now, while the model is on that row
+    // (a query's model moves to a row once, not once a cell). Only for an option of no cell's
+    // place (a column's fit): one that wraps texts in a cell's width holds for that cell alone.
+    void doCaHang(const QStyleOptionViewItem &o, const QModelIndex &i) const
+    {
+        const auto *v = qobject_cast<const QTableView *>(parent());
+        if (!o.rect.isEmpty() || !v || v->model() != i.model() || v->itemDelegateForRow(i.row()))
+            return;
+        const QHeaderView *h = v->horizontalHeader();
+        if (h->sectionResizeMode(i.column()) != QHeaderView::ResizeToContents)
+            return;
+        const int soCot = qMin(h->count(), i.model()->columnCount());
+        for (int c = 0; c < soCot; ++c) {
+            if (c == i.column() || h->isSectionHidden(c) || h->sectionResizeMode(c) != QHeaderView::ResizeToContents
+                || v->itemDelegateForColumn(c))
+                continue;
+            const quint64 k = khoa(i.row(), c);
+            if (!m_co.contains(k))
+                m_co.insert(k, doO(o, i.sibling(i.row(), c)));
+        }
+    }
+
     // What the styled delegate measures, the style's measure of a text kept for the cells of
     // the same text, font, alignment and marks (a department, a date, an empty cell).
     QSize doO(const QStyleOptionViewItem &o, const QModelIndex &i) const
@@ -138,7 +164,7 @@ private:
             } else {
                 for (int r = a.row(); r <= b.row(); ++r)
                     for (int c = a.column(); c <= b.column(); ++c)
-                        m_co.remove((quint64(quint32(r)) << 32) | quint32(c));
+                        m_co.remove(khoa(r, c));
             }
             henDoLai();
         });

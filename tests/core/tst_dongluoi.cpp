@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QHeaderView>
 #include <QPointer>
+#include <QSet>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTest>
@@ -23,6 +24,7 @@ private slots:
     void dongLuoi();
     void doMotLan_data();
     void doMotLan();
+    void doTheoHang();
     void dongNgay();
     void moiCotMotBoDo();
 };
@@ -179,6 +181,39 @@ void tst_dongluoi::doMotLan()
         QTRY_VERIFY(QFontMetrics(to).horizontalAdvance(m.item(2, 1)->text()) + 6 <= v.columnWidth(1));
     else
         QTRY_VERIFY(vua(v, 1, 10));
+}
+
+// A header fitting its columns down the rows measures a row's cells together: the model moves
+// to each row once (a query's model reads the row again at each move), not once a column.
+void tst_dongluoi::doTheoHang()
+{
+    struct MoHinhHang : QStandardItemModel
+    {
+        QVariant data(const QModelIndex &i, int role) const override
+        {
+            if (role == Qt::SizeHintRole) {
+                doiHang += i.row() != hang;
+                hang = i.row();
+                cacHang.insert(i.row());
+            }
+            return QStandardItemModel::data(i, role);
+        }
+        mutable int hang = -1, doiHang = 0;
+        mutable QSet<int> cacHang;
+    } m;
+    dien(m, 200, QStringLiteral("ô %1-%2"));
+    QTableView v;
+    datTatCaTheoNoiDung(v.horizontalHeader());
+    // The stretching column and a hidden one are left to be measured as they come.
+    datCheDoCot(v.horizontalHeader(), 2, QHeaderView::Stretch);
+    v.setModel(&m);
+    v.resize(400, 300);
+    v.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&v));
+    QVERIFY(vua(v, 0, 10) && vua(v, 1, 10));
+    QVERIFY(m.cacHang.size() > 5);
+    // Once for each row of the fitted columns, once for each of the stretching one's.
+    QVERIFY2(m.doiHang <= 2 * m.cacHang.size(), qPrintable(QString::number(m.doiHang)));
 }
 
 // A form with date edits that take a typed date from none is closed after use: its filter is
