@@ -70,6 +70,7 @@ private slots:
     void docLaiMatKetNoi();
     void moChiQuaChuongTrinh_data();
     void moChiQuaChuongTrinh();
+    void docDanhSachTieuDe();
     void luuLuoiKieu_data();
     void luuLuoiKieu();
     void docLocLuoiMotLan_data();
@@ -781,6 +782,22 @@ void TstCore::moChiQuaChuongTrinh()
     QVERIFY(!ghi.exec());
     QCOMPARE(giaTri(QStringLiteral("SELECT COUNT(*) FROM TST_CHU WHERE CHAR_LENGTH(TEN) > 254")).toInt(), 0);
     QVERIFY(chay(QStringLiteral("DELETE FROM TST_CHU")));
+}
+
+// A list read with its titles tells its views of them once, whatever their number; titles
+// beyond the statement's columns are left out.
+void TstCore::docDanhSachTieuDe()
+{
+    qRegisterMetaType<Qt::Orientation>();
+    QSqlQueryModel m;
+    QSignalSpy tieuDe(&m, &QAbstractItemModel::headerDataChanged);
+    QVERIFY(Common::docDanhSach(&m, QStringLiteral("SELECT 1 AS A, 2 AS B, 3 AS C"), {},
+                                {QStringLiteral("Một"), QStringLiteral("Hai"), QStringLiteral("Ba"), QStringLiteral("Bốn")},
+                                nullptr));
+    QCOMPARE(tieuDe.count(), 1);
+    QCOMPARE(tieuDe.at(0).at(1).toInt(), 0);
+    QCOMPARE(tieuDe.at(0).at(2).toInt(), 2);
+    QCOMPARE(m.headerData(2, Qt::Horizontal).toString(), QStringLiteral("Ba"));
 }
 
 namespace {

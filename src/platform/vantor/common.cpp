@@ -170,8 +170,15 @@ bool Common::docDanhSach(QSqlQueryModel *model, const QString &sql, const QVaria
     const bool ok = config_sqlconnect::chayLai(QSqlDatabase::database(), &q, sql, giaTri, &loi);
     model->setProperty(kDaDocDanhSach, ok);
     model->setQuery(ok ? q : QSqlQuery());
-    for (int c = 0; c < tieuDe.size(); ++c)
-        model->setHeaderData(c, Qt::Horizontal, tieuDe.at(c));
+    {
+        // The views hear of the titles once: a header fitting its columns fits them once a telling.
+        const QSignalBlocker im(model);
+        for (int c = 0; c < tieuDe.size(); ++c)
+            model->setHeaderData(c, Qt::Horizontal, tieuDe.at(c));
+    }
+    const int cuoi = qMin(tieuDe.size(), model->columnCount()) - 1;
+    if (cuoi >= 0)
+        emit model->headerDataChanged(Qt::Horizontal, 0, cuoi);
     if (!ok) {
         qWarning().noquote() << "Loi doc danh sach:" << loi;
         baoLoiDanhSach(cha, loi);
