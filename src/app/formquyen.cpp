@@ -1,5 +1,6 @@
 #include "formquyen.h"
 #include "ui_formquyen.h"
+#include "chuoitab.h"
 
 #include "baoloi.h"
 #include "constants.h"
@@ -78,6 +79,9 @@ FormQuyen::FormQuyen(QWidget *parent)
       m_menuDS(new QMenu)
 {
     ui->setupUi(this);
+    ChuoiTab::chonBangPhim(ui->listViewPhongBanCC);
+    ChuoiTab::chonBangPhim(ui->listViewPhongBanTL);
+    ChuoiTab::chonBangPhim(ui->listViewPhongBanDS);
     const struct { QListView *view; QMenu *menu; void (FormQuyen::*hien)(const QPoint &); void (FormQuyen::*xoa)(); } ds[] = {
         {ui->listViewChamCongCC_CQ, m_menuCC, &FormQuyen::customMenuRequestedCC, &FormQuyen::xoaCC},
         {ui->listViewChamCongTL_CQ, m_menuTL, &FormQuyen::customMenuRequestedTL, &FormQuyen::xoaTL},

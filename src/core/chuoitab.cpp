@@ -1,13 +1,16 @@
 #include "chuoitab.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QChildEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QScrollArea>
 #include <QTableView>
 #include <QTextEdit>
+#include <QToolBox>
 
 namespace {
 
@@ -122,6 +125,48 @@ private:
     QAbstractItemView *m_view;
 };
 
+// Whether w is a stop of the focus chain of its own (not the inner part of a box or a cell).
+bool laDiemDung(QWidget *w)
+{
+    if (!(w->focusPolicy() & Qt::TabFocus) || w->focusProxy())
+        return false;
+    for (QWidget *c = w->parentWidget(); c && !c->isWindow(); c = c->parentWidget())
+        if (qobject_cast<QAbstractItemView *>(c))
+            return false;
+    return true;
+}
+
+// A tool box's page buttons become stops, each just before the fields of its page, so that
+// Space on one opens its page and Tab then goes into it.
+void chuoiHopCongCu(QToolBox *hop)
+{
+    QList<QAbstractButton *> nut;
+    for (QObject *o : hop->children())
+        if (auto *b = qobject_cast<QAbstractButton *>(o))
+            nut << b;
+    if (nut.size() != hop->count())
+        return;
+    QList<QWidget *> thuTu;
+    QWidget *dau = nullptr;   // the first of them in the chain as it was
+    for (int i = 0; i < hop->count(); ++i) {
+        nut[i]->setFocusPolicy(Qt::TabFocus);
+        thuTu << nut[i];
+        for (QWidget *w = hop->window()->nextInFocusChain(); w != hop->window(); w = w->nextInFocusChain())
+            if (hop->widget(i) && hop->widget(i)->isAncestorOf(w) && laDiemDung(w))
+                thuTu << w;
+    }
+    for (QWidget *w = hop->window()->nextInFocusChain(); !dau && w != hop->window(); w = w->nextInFocusChain())
+        if (thuTu.contains(w))
+            dau = w;
+    QWidget *truoc = dau ? dau->previousInFocusChain() : nullptr;
+    if (!truoc || thuTu.contains(truoc))
+        return;
+    for (QWidget *w : qAsConst(thuTu)) {
+        QWidget::setTabOrder(truoc, w);
+        truoc = w;
+    }
+}
+
 } // namespace
 
 namespace ChuoiTab {
@@ -144,6 +189,11 @@ void datChoPhieu(QWidget *form)
         t->setTabChangesFocus(true);
     for (QPlainTextEdit *t : form->findChildren<QPlainTextEdit *>())
         t->setTabChangesFocus(true);
+    // A scroll area is no stop: it follows the focus into the fields it holds.
+    for (QScrollArea *a : form->findChildren<QScrollArea *>())
+        a->setFocusPolicy(Qt::NoFocus);
+    for (QToolBox *h : form->findChildren<QToolBox *>())
+        chuoiHopCongCu(h);
     for (QAbstractItemView *v : form->findChildren<QAbstractItemView *>())
         // Not the lists of combo boxes and calendars, which are windows of their own.
         if (!qobject_cast<QHeaderView *>(v) && v->tabKeyNavigation() && v->window() == form->window())

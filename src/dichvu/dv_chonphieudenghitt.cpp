@@ -1,6 +1,7 @@
 #include "dv_chonphieudenghitt.h"
 #include "baoloi.h"
 #include "ui_dv_chonphieudenghitt.h"
+#include "chuoitab.h"
 
 #include "giadong.h"
 #include "phieubanvt.h"
@@ -18,6 +19,8 @@ DV_ChonPhieuDeNghiTT::DV_ChonPhieuDeNghiTT(QWidget *parent)
       m_dsVtpt(new MoHinhTruyVan(this)), m_phieuBan(new PhieuBanVT), m_phieuSC(new PhieuSC)
 {
     ui->setupUi(this);
+    ChuoiTab::chonBangPhim(ui->tableViewDsPhieu);
+    ChuoiTab::chonBangPhim(ui->tableViewDsVtptTrongPhieu);
     ui->tableViewDsPhieu->setModel(m_dsPhieu);
     ui->tableViewDsVtptTrongPhieu->setModel(m_dsVtpt);
     on_pushButton_clicked();

@@ -1,5 +1,6 @@
 #include "dv_hosovtpt.h"
 #include "ui_dv_hosovtpt.h"
+#include "chuoitab.h"
 
 #include "customproxymodel.h"
 #include "dqwhere.h"
@@ -17,6 +18,7 @@
 DV_HoSoVtpt::DV_HoSoVtpt(QWidget *parent) : QWidget(parent), ui(new Ui::DV_HoSoVtpt)
 {
     ui->setupUi(this);
+    ChuoiTab::chonBangPhim(ui->listView);
     m_hang = new MoHinhTruyVan(this);
     m_proxy = new CustomProxyModel(this);
     m_proxy->mapText[2] = true;

@@ -1,5 +1,6 @@
 #include "dialognhacc.h"
 #include "ui_dialognhacc.h"
+#include "chuoitab.h"
 
 #include "baoloi.h"
 
@@ -8,6 +9,7 @@
 DialogNhaCC::DialogNhaCC(const QString &code, QWidget *parent) : QDialog(parent), ui(new Ui::DialogNhaCC)
 {
     ui->setupUi(this);
+    ChuoiTab::datChoPhieu(this);
     connect(ui->pushButtonDong, &QPushButton::clicked, this, &QDialog::reject);
     if (code.isEmpty()) {
         ui->pushButtonUpdate->setText(QStringLiteral("Thêm mới"));

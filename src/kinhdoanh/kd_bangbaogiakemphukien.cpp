@@ -1,6 +1,7 @@
 #include "kd_bangbaogiakemphukien.h"
 #include "baoloi.h"
 #include "ui_kd_bangbaogiakemphukien.h"
+#include "chuoitab.h"
 
 #include "appst.h"
 #include "bangbaogia.h"
@@ -29,6 +30,8 @@ KD_BangBaoGiaKemPhuKien::KD_BangBaoGiaKemPhuKien(BangBaoGia *bangBaoGia, QWidget
       m_proxyPhuKien(new CustomProxyModel(this))
 {
     ui->setupUi(this);
+    ChuoiTab::datChoPhieu(this);
+    ChuoiTab::chonBangPhim(ui->treeViewPhuKienOption);
     connect(ui->pushButton, &QPushButton::clicked, this, &QDialog::accept);
 
     // Only kinds in use are offered.

@@ -1,5 +1,6 @@
 #include "kd_capnhatupdatemoigioi.h"
 #include "ui_kd_capnhatupdatemoigioi.h"
+#include "chuoitab.h"
 
 #include "baoloi.h"
 #include "common.h"
@@ -8,6 +9,7 @@ KD_CapNhatUpdateMoiGioi::KD_CapNhatUpdateMoiGioi(QWidget *parent)
     : QDialog(parent), ui(new Ui::KD_CapNhatUpdateMoiGioi)
 {
     ui->setupUi(this);
+    ChuoiTab::datChoPhieu(this);
     connect(ui->buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
 }
 

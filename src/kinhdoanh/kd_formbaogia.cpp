@@ -2,6 +2,7 @@
 #include "cotluoi.h"
 #include "baoloi.h"
 #include "ui_kd_formbaogia.h"
+#include "chuoitab.h"
 
 #include "appst.h"
 #include "bangbaogia.h"
@@ -55,6 +56,7 @@ kd_FormBaogia::kd_FormBaogia(const QString &tiepXucId, KhachHang *khachHang, QWi
     : QDialog(parent), form(new Ui_kd_FormBaogia), tiepXucId(tiepXucId)
 {
     form->setupUi(this);
+    ChuoiTab::datChoPhieu(this);
     form->textEdit->setText(QString::fromUtf8(ghiChuMacDinh));
     bangBaoGia = new BangBaoGia(form->lineEditSoBaoGia->text());
     common::soMoiKhiMo(parent, QStringLiteral("BANG_BAO_GIA"), QStringLiteral("BG"), QStringLiteral("BAOGIAID"),
@@ -88,6 +90,7 @@ kd_FormBaogia::kd_FormBaogia(const QString &baoGiaId, QWidget *parent)
     : QDialog(parent), form(new Ui_kd_FormBaogia)
 {
     form->setupUi(this);
+    ChuoiTab::datChoPhieu(this);
     form->textEdit->setText(QString::fromUtf8(ghiChuMacDinh));
     bangBaoGia = new BangBaoGia(baoGiaId);
     khoiTaoGiaoDien();

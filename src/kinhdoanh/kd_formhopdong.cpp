@@ -2,6 +2,7 @@
 #include "cotluoi.h"
 #include "baoloi.h"
 #include "ui_kd_formhopdong.h"
+#include "chuoitab.h"
 
 #include "common.h"
 #include "customproxymodel.h"
@@ -47,6 +48,7 @@ KD_FormHopDong::KD_FormHopDong(const QString &deNghiGiaBanId, QWidget *parent)
     : QDialog(parent), ui(new Ui_KD_FormHopDong)
 {
     ui->setupUi(this);
+    ChuoiTab::datChoPhieu(this);
     setWindowFlags(Qt::Window);
     m_deNghi = new HDDNGB(deNghiGiaBanId);
     for (QDateEdit *o : {ui->dateEditNgayTaoHD, ui->dateEditKyHD}) {

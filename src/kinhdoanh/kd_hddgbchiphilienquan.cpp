@@ -1,5 +1,6 @@
 #include "kd_hddgbchiphilienquan.h"
 #include "ui_kd_hddgbchiphilienquan.h"
+#include "chuoitab.h"
 
 #include "customproxymodel.h"
 #include "hddngb.h"
@@ -19,6 +20,8 @@ KD_HDDGBChiPhiLienQuan::KD_HDDGBChiPhiLienQuan(HDDNGB *hddngb, QWidget *parent)
       m_proxy(new CustomProxyModel(this))
 {
     ui->setupUi(this);
+    ChuoiTab::datChoPhieu(this);
+    ChuoiTab::chonBangPhim(ui->treeViewPhuKienOption);
     connect(ui->pushButton, &QPushButton::clicked, this, &QDialog::accept);
 
     m_modelChiPhi->setQuery(QStringLiteral("SELECT `BANGCHIPHITRONGHDID`, `TEN_CHI_PHI`, `TI_LE`, `DON_GIA` FROM "

@@ -1,6 +1,7 @@
 #include "kd_hddgbchitietdinhkem.h"
 #include "baoloi.h"
 #include "ui_kd_hddgbchitietdinhkem.h"
+#include "chuoitab.h"
 #include "luoixe.h"
 
 #include "cauhinhxe.h"
@@ -27,6 +28,8 @@ KD_HDDGBChiTietDinhKem::KD_HDDGBChiTietDinhKem(HDDNGB *hddngb, QWidget *parent)
       m_proxyPhuKien(new CustomProxyModel(this))
 {
     ui->setupUi(this);
+    ChuoiTab::datChoPhieu(this);
+    ChuoiTab::chonBangPhim(ui->treeViewPhuKienOption);
     connect(ui->pushButton, &QPushButton::clicked, this, &QDialog::accept);
 
     // Only kinds in use are offered.

@@ -1,6 +1,7 @@
 #include "kd_hddngb.h"
 #include "baoloi.h"
 #include "ui_kd_hddngb.h"
+#include "chuoitab.h"
 
 #include "bangbaogia.h"
 #include "bangtuchon.h"
@@ -45,6 +46,7 @@ KD_HDDNGB::KD_HDDNGB(const QString &khid, BangBaoGia *baoGia, QWidget *parent)
     : QDialog(parent), ui(new Ui::KD_HDDNGB), m_khid(khid)
 {
     ui->setupUi(this);
+    ChuoiTab::datChoPhieu(this);
     m_deNghi = new HDDNGB(QString());
     ui->pushButton_capNhat->setText(QStringLiteral("Tạo đề nghị"));
     common::soMoiKhiMo(parent, m_deNghi->tableName(), QStringLiteral("HD"), m_deNghi->primaryKeyName(),
@@ -86,6 +88,7 @@ KD_HDDNGB::KD_HDDNGB(const QString &deNghiGiaBanId, QWidget *parent)
     : QDialog(parent), ui(new Ui::KD_HDDNGB)
 {
     ui->setupUi(this);
+    ChuoiTab::datChoPhieu(this);
     m_deNghi = new HDDNGB(deNghiGiaBanId);
     m_daLuu = true;
     m_deNghi->DENGHIGIABANID.set(deNghiGiaBanId);

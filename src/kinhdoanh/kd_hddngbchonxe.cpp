@@ -1,6 +1,7 @@
 #include "kd_hddngbchonxe.h"
 #include "baoloi.h"
 #include "ui_kd_hddngbchonxe.h"
+#include "chuoitab.h"
 
 #include "appst.h"
 #include "bangtuchon.h"
@@ -46,6 +47,7 @@ KD_HDDNGBChonXe::KD_HDDNGBChonXe(HDDNGB *hddngb, QWidget *parent)
     m_dong->VAT.set(CauHinhXe::vatMacDinh());
 
     ui->setupUi(this);
+    ChuoiTab::datChoPhieu(this);
     ui->pushButton_them->setText(tr("Thêm xe"));
     ui->labelTongTaiTrong->hide();
     ui->TongTaiTrongdoubleSpinBox->hide();

@@ -1,5 +1,6 @@
 #include "kd_nhacungcap.h"
 #include "ui_kd_nhacungcap.h"
+#include "chuoitab.h"
 
 #include "banglocgan.h"
 #include "baoloi.h"
@@ -20,6 +21,7 @@
 KD_NhaCungCap::KD_NhaCungCap(QWidget *parent) : QDialog(parent), ui(new Ui::KD_NhaCungCap)
 {
     ui->setupUi(this);
+    ChuoiTab::datChoPhieu(this);
 
     m_model = new BangLocGan(this, QSqlDatabase::database());
     m_model->setTable(m_banGhi.tableName());

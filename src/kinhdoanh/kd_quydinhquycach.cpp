@@ -1,5 +1,6 @@
 #include "kd_quydinhquycach.h"
 #include "ui_kd_quydinhquycach.h"
+#include "chuoitab.h"
 
 #include "bangtuchon.h"
 #include "baoloi.h"
@@ -17,6 +18,7 @@ KD_QuyDinhQuyCach::KD_QuyDinhQuyCach(const QString &chiTietThungId, QWidget *par
     : QDialog(parent), m_chiTietThungId(chiTietThungId), ui(new Ui::KD_QuyDinhQuyCach)
 {
     ui->setupUi(this);
+    ChuoiTab::chonBangPhim(ui->listViewQuyCach);
 
     // Every specification, read-only here: a double-click adds it to the part, and a name is
     // shared by every part and template, so renaming belongs to the specifications catalogue.

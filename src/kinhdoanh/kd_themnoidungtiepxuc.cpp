@@ -1,6 +1,7 @@
 #include "kd_themnoidungtiepxuc.h"
 #include "baoloi.h"
 #include "ui_kd_themnoidungtiepxuc.h"
+#include "chuoitab.h"
 
 #include "common.h"
 #include "giaodich.h"
@@ -12,6 +13,7 @@ kd_themNoiDungTiepXuc::kd_themNoiDungTiepXuc(const QString &khid, const QString 
     : QDialog(parent), ui(new Ui::kd_themNoiDungTiepXuc), m_khid(khid), m_tiepXucId(tiepXucId)
 {
     ui->setupUi(this);
+    ChuoiTab::datChoPhieu(this);
     m_noiDung = new NoiDungTiepXuc;
     if (m_tiepXucId.isEmpty()) {
         ui->dateEdit->setDate(QDate::currentDate());

@@ -29,34 +29,6 @@ QWidget *tieuDiem() { return QApplication::focusWidget(); }
 
 void phim(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) { QTest::keyClick(tieuDiem(), k, m); }
 
-// The focus as the chain names it: a cell editor by its grid, a spin box's line by its box.
-QString tenTieuDiem()
-{
-    QWidget *f = tieuDiem();
-    if (!f)
-        return QStringLiteral("-");
-    for (QWidget *w = f; w && !w->isWindow(); w = w->parentWidget())
-        if (qobject_cast<QAbstractItemView *>(w))
-            return w->objectName();
-    if (auto *s = qobject_cast<QAbstractSpinBox *>(f->parentWidget()))
-        return s->objectName();
-    return f->objectName();
-}
-
-// Tab (or Shift+Tab) until the focus is on dich, at most n presses; the widgets passed, each
-// once however many cells it took.
-QStringList diToi(const QString &dich, bool toi = true, int n = 80)
-{
-    QStringList qua{tenTieuDiem()};
-    for (int i = 0; i < n && qua.last() != dich; ++i) {
-        phim(toi ? Qt::Key_Tab : Qt::Key_Backtab, toi ? Qt::NoModifier : Qt::ShiftModifier);
-        const QString t = tenTieuDiem();
-        if (t != qua.last())
-            qua << t;
-    }
-    return qua;
-}
-
 QTableView *bangTieuDiem() { return qobject_cast<QTableView *>(tieuDiem()); }
 
 // Tab inside the focused grid until its current cell is in the column.

@@ -125,6 +125,7 @@ private slots:
     void bienSoKhongCo();
     void inBonMau_data();
     void inBonMau();
+    void inViTriTonKho();
     void themDongMoi();
     void nhanVtptTuTim();
     void xoaDong();
@@ -598,6 +599,68 @@ void tst_phieusc::inBonMau()
                                  QStringLiteral("Thuế GTGT (10%)"), QStringLiteral("150.000 đ"),
                                  QStringLiteral("Bằng chữ: Một triệu sáu trăm năm mươi nghìn đồng")})
             QVERIFY2(van.contains(c), qPrintable(c + QStringLiteral("\n") + van));
+}
+
+// The order's prints show the bin the stock of the current warehouse holds for each part and
+// material now, in its column, whatever the line kept when it was saved.
+void tst_phieusc::inViTriTonKho()
+{
+    QVERIFY(chay(QStringLiteral("INSERT INTO DC_DANH_MUC_VTPT (VTPTID, TEN_VTPT, TEN_DVT, DVTID, DON_GIA_BAN, DON_GIA_DL) "
+                                "VALUES ('PT-VT-01', 'Bạc đạn', 'Cái', 'CAI', 90000, 70000), "
+                                "('VT-VT-02', 'Keo dán', 'Tuýp', 'TUYP', 30000, 20000)")));
+    QVERIFY(chay(QStringLiteral("INSERT INTO TON_KHO (VTPTID, KHOID, SL_TON_HT, VI_TRI_KHO) VALUES "
+                                "('PT-VT-01', ?, 4, 'K7-01'), ('VT-VT-02', ?, 9, 'K8-01'), ('PT-VT-01', 'KHAC', 1, 'X0-00')"),
+                 {Common::thamSo.khoHienTai.get(), Common::thamSo.khoHienTai.get()}));
+    DV_PhieuSC d(QString(), nullptr);
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    const QString id = idCuaDialog(d);
+    QVERIFY(datText(&d, QStringLiteral("lineEditTenKh"), QStringLiteral("Công ty Vận tải Hòa Bình")));
+    QVERIFY(bam(&d, QStringLiteral("toolButtonInsert")));
+    auto *vt = tim<QTableView>(&d, QStringLiteral("tableViewVTPTGC"));
+    QVERIFY(goVaoO(vt, oTrenView(vt, luoi(&d, "tableViewVTPTGC")->index(0, 2)), QStringLiteral("PT-VT-01")));
+    QVERIFY(bam(&d, QStringLiteral("toolButtonThemVtd")));
+    auto *vtd = tim<QTableView>(&d, QStringLiteral("tableViewVtDong"));
+    QVERIFY(goVaoO(vtd, oTrenView(vtd, luoi(&d, "tableViewVtDong")->index(0, 4)), QStringLiteral("VT-VT-02")));
+    DialogResponder r;
+    QVERIFY(bam(&d, QStringLiteral("pushButtonUpdate")));
+    QVERIFY(r.waitFor(1));
+    QCOMPARE(r.last().title, QStringLiteral("Thông tin"));
+    QCOMPARE(dem(QStringLiteral("PHIEU_SUA_CHUA_VTPT_GC"), id) + dem(QStringLiteral("PHIEU_SUA_CHUA_VT_DS"), id), 2LL);
+    // Both moved in the warehouse after the order was made.
+    QVERIFY(chay(QStringLiteral("UPDATE TON_KHO SET VI_TRI_KHO = CONCAT(LEFT(VI_TRI_KHO, 3), '11') "
+                                "WHERE VTPTID IN ('PT-VT-01', 'VT-VT-02') AND KHOID = ?"), {Common::thamSo.khoHienTai.get()}));
+
+    QTemporaryDir thuMuc;
+    LimeReport::ReportEngine::datThuMucThu(thuMuc.path());
+    PhieuSC::inPhieuSC(id);
+    PhieuSC::inDuToanSC(id);
+    PhieuSC::inPhieuDeNghiXuatVTPT(id);
+    LimeReport::ReportEngine::datThuMucThu(QString());
+    const struct { const char *tep; QStringList viTri; } mau[] = {
+        {"001_dv_phieu_sua_chua", {QStringLiteral("K7-11")}},
+        {"002_dv_bang_du_toan_sua_chua", {QStringLiteral("K7-11")}},
+        {"003_dv_phieu_sc_dn_xuat_vtpt", {QStringLiteral("K7-11"), QStringLiteral("K8-11")}},
+    };
+    for (const auto &m : mau) {
+        const BanIn b = docBanIn(thuMuc.path(), QLatin1String(m.tep));
+        QVERIFY2(b.co && b.loi.isEmpty(), qPrintable(QLatin1String(m.tep) + b.loi));
+        QVERIFY(!b.trang.isEmpty());
+        QRectF cot;
+        for (const BanIn::Muc &o : b.trang.first())
+            if (o.chu.startsWith(QStringLiteral("Vị trí")))
+                cot = o.hop;
+        QVERIFY2(cot.isValid(), m.tep);
+        for (const QString &v : m.viTri) {
+            bool duoiCot = false;
+            for (const BanIn::Muc &o : b.trang.first())
+                if (o.chu == v)
+                    duoiCot = qAbs(o.hop.left() - cot.left()) < 0.01 && o.hop.top() > cot.top();
+            QVERIFY2(duoiCot, qPrintable(v + QStringLiteral(" / ") + b.vanBan));
+        }
+        for (const QString &cu : {QStringLiteral("K7-01"), QStringLiteral("K8-01"), QStringLiteral("X0-00")})
+            QVERIFY2(!b.vanBan.contains(cu), qPrintable(cu + QStringLiteral(" / ") + b.vanBan));
+    }
 }
 
 void tst_phieusc::themDongMoi()

@@ -401,6 +401,10 @@ void TstReport::nguonDongRong_data()
     QTest::addColumn<QString>("sql");
     QTest::newRow("100 dòng 10 triệu ký tự") << QStringLiteral("SELECT REPEAT('w', 10000000) AS A FROM seq_1_to_100");
     QTest::newRow("90.000 dòng 12.000 ký tự") << QStringLiteral("SELECT seq AS SO, REPEAT('w', 12000) AS A FROM seq_1_to_90000");
+    // The shipped service prints' shape: a UNION ordered by a column it names.
+    QTest::newRow("UNION xếp theo cột") << QStringLiteral("SELECT 0 AS NHOM, seq AS THU_TU, REPEAT('w', 10000000) AS A "
+                                                          "FROM seq_1_to_20 UNION ALL SELECT 1, seq, REPEAT('v', 10000000) "
+                                                          "FROM seq_1_to_20 ORDER BY NHOM, THU_TU");
 }
 
 static qint64 dinhBoNhoKb()

@@ -329,9 +329,20 @@ void tst_demo::inChungTuMau()
     QVERIFY(!ds.isEmpty());
     QTemporaryDir thu;
     LimeReport::ReportEngine::datThuMucThu(thu.path());
+    // Every source is measured before it is read: the layer warns of one it could not measure.
+    static QStringList chuaDo;
+    static QtMessageHandler truoc = nullptr;
+    chuaDo.clear();
+    truoc = qInstallMessageHandler([](QtMsgType t, const QMessageLogContext &c, const QString &m) {
+        if (m.contains(QLatin1String("source not measured")))
+            chuaDo << m;
+        truoc(t, c, m);
+    });
     for (const auto &k : qAsConst(ds))
         cacBanIn().value(in)(k.first, k.second);
+    qInstallMessageHandler(truoc);
     LimeReport::ReportEngine::datThuMucThu(QString());
+    QVERIFY2(chuaDo.isEmpty(), qPrintable(chuaDo.join(QLatin1Char('\n'))));
     const QList<BanIn> ra = banInTrong(thu.path());
     QCOMPARE(ra.size(), ds.size());
     for (const BanIn &b : ra) {

@@ -3,6 +3,7 @@
 #include <QAbstractProxyModel>
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QHeaderView>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -803,6 +804,51 @@ void bamPhaiDauDong(QTableView *view, int row)
     emit view->verticalHeader()->customContextMenuRequested(QPoint(4, y));
     if (QWidget *menu = QApplication::activePopupWidget())
         menu->hide();
+}
+
+QString tenTrongChuoi(QWidget *w)
+{
+    if (!w)
+        return QStringLiteral("-");
+    for (QWidget *c = w; c && !c->isWindow(); c = c->parentWidget())
+        if (qobject_cast<QAbstractItemView *>(c))
+            return c->objectName();
+    if (qobject_cast<QAbstractSpinBox *>(w->parentWidget()) || qobject_cast<QComboBox *>(w->parentWidget()))
+        return w->parentWidget()->objectName();
+    // Buttons a button box or a tool box makes carry no name of their own.
+    auto *nut = qobject_cast<QAbstractButton *>(w);
+    if (nut && (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_"))))
+        return nut->text().remove(QLatin1Char('&'));
+    return w->objectName();
+}
+
+QString tenTieuDiem() { return tenTrongChuoi(QApplication::focusWidget()); }
+
+QStringList diToi(const QString &dich, bool toi, int n)
+{
+    QStringList qua{tenTieuDiem()};
+    for (int i = 0; i < n && qua.last() != dich && QApplication::focusWidget(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), toi ? Qt::Key_Tab : Qt::Key_Backtab,
+                        toi ? Qt::NoModifier : Qt::ShiftModifier);
+        const QString t = tenTieuDiem();
+        if (t != qua.last())
+            qua << t;
+    }
+    return qua;
+}
+
+QStringList vongTab(bool toi, int n)
+{
+    const QString dau = tenTieuDiem();
+    QStringList qua{dau};
+    for (int i = 0; i < n && QApplication::focusWidget() && (qua.size() == 1 || qua.last() != dau); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), toi ? Qt::Key_Tab : Qt::Key_Backtab,
+                        toi ? Qt::NoModifier : Qt::ShiftModifier);
+        const QString t = tenTieuDiem();
+        if (t != qua.last())
+            qua << t;
+    }
+    return qua;
 }
 
 bool nhapDupO(QAbstractItemView *view, const QModelIndex &cell)

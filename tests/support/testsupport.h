@@ -233,6 +233,18 @@ bool bamMenuDong(QWidget *root, const QString &view, int row);
 // Right-clicks the row header of the view at the row (below the last row when row < 0), the
 // gesture before a row-menu entry is picked; the menu that pops up is closed again.
 void bamPhaiDauDong(QTableView *view, int row);
+// A widget as a Tab chain names it: a cell editor by its view, a spin box's or combo box's line
+// by its box, a button of a button box or a tool box by its text; "-" for none.
+QString tenTrongChuoi(QWidget *w);
+// The widget with the focus, so named.
+QString tenTieuDiem();
+// Tab (or Shift+Tab) from the focus until it is on dich, at most n presses; the widgets passed,
+// each once however many cells it took.
+QStringList diToi(const QString &dich, bool toi = true, int n = 80);
+// Tab (or Shift+Tab) round the chain from the focus until it is back, at most n presses: the
+// widgets passed, as diToi gives them, the first again at the end when it came back.
+QStringList vongTab(bool toi = true, int n = 300);
+
 // Double-clicks the cell of a view as a user does: pressed first, then double-clicked at the
 // centre of its rectangle. False when the cell is not shown.
 bool nhapDupO(QAbstractItemView *view, const QModelIndex &cell);

@@ -1,5 +1,6 @@
 #include "dialogchitietchamcongnv.h"
 #include "ui_dialogchitietchamcongnv.h"
+#include "chuoitab.h"
 
 #include "baoloi.h"
 #include "chamcong.h"
@@ -13,6 +14,7 @@ DialogChiTietChamCongNV::DialogChiTietChamCongNV(int hang_, int kyId_, QWidget *
     : QDialog(parent), ui(new Ui::DialogChiTietChamCongNV), kyId(kyId_), hang(hang_)
 {
     ui->setupUi(this);
+    ChuoiTab::datChoPhieu(this);
     ui->checkBox_lock->setVisible(Common::isAdminNhanSu);
 }
 

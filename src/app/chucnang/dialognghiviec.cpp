@@ -1,6 +1,7 @@
 #include "dialognghiviec.h"
 #include "baoloi.h"
 #include "ui_dialognghiviec.h"
+#include "chuoitab.h"
 
 #include <QDebug>
 #include <QMessageBox>
@@ -9,6 +10,7 @@ DialogNghiviec::DialogNghiviec(const QString &nhanVienId, QWidget *parent)
     : QDialog(parent), ui(new Ui::DialogNghiviec), m_nhanVienId(nhanVienId)
 {
     ui->setupUi(this);
+    ChuoiTab::datChoPhieu(this);
     connect(ui->buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
     ui->dateEditNgayBatDauNghi->setDate(QDate::currentDate());
 }

@@ -1,5 +1,6 @@
 #include "dialognhanvien.h"
 #include "ui_dialognhanvien.h"
+#include "chuoitab.h"
 #include "customproxymodel.h"
 
 #include "baoloi.h"
@@ -74,6 +75,7 @@ DialogNhanVien::DialogNhanVien(QString nhanVienId, QWidget *parent)
       m_khuVuc(new MoHinhBang(nullptr, QSqlDatabase::database()))
 {
     ui->setupUi(this);
+    ChuoiTab::datChoPhieu(this);
     // A connection lost while the program sat idle is opened again before the reads below.
     QString loi;
     const bool coKetNoi = config_sqlconnect::kiemTraKetNoi(QSqlDatabase::database(), &loi);

@@ -1,5 +1,6 @@
 #include "dialogquyetdinhnhansu.h"
 #include "ui_dialogquyetdinhnhansu.h"
+#include "chuoitab.h"
 
 #include "dialognghiviec.h"
 #include "quyetdinh.h"
@@ -10,6 +11,7 @@ DialogQuyetDinhNhanSu::DialogQuyetDinhNhanSu(const QString &nhanVienId, QWidget 
     : QDialog(parent), ui(new Ui::DialogQuyetDinhNhanSu), m_quyetDinh(new QuyetDinh), m_nhanVienId(nhanVienId)
 {
     ui->setupUi(this);
+    ChuoiTab::datChoPhieu(this);
     ui->dateEditNgayVoHL->setDate(QDate::currentDate());
 }
 

@@ -204,9 +204,14 @@ bool doKichThuoc(QSqlDatabase db, const QString &ten, const QString &cauLenh, co
     q.setForwardOnly(true);
     // The columns, without running the source: a zero limit outside it is never executed.
     int soCot = -1;
+    // The source as the body of the summing statement below. Renaming the columns of a UNION
+    // whose ORDER BY names them fails on the server, so it keeps its names inside a derived
+    // table, which takes any source but one with two columns of one name.
+    QString than = cauLenh;
     if (chayVoiBien(q, gio + QStringLiteral(" FOR SELECT * FROM (") + cauLenh + QStringLiteral(") AS qelvo_nguon LIMIT 0"),
                     tenBien, layBien)) {
         soCot = q.record().count();
+        than = QStringLiteral("SELECT * FROM (") + cauLenh + QStringLiteral(") AS qelvo_t");
     } else if (q.lastError().nativeErrorCode() == QLatin1String("1060")
                && chayVoiBien(q, gio + QStringLiteral(", sql_select_limit=0 FOR ") + cauLenh, tenBien, layBien)) {
         soCot = q.record().count();   // two columns of one name: the source itself, sending no row
@@ -228,7 +233,7 @@ bool doKichThuoc(QSqlDatabase db, const QString &ten, const QString &cauLenh, co
     // Put together, not through arg(): the source's own text may hold "%1".
     // Summed by the server over the rows a print may hold: one row comes back.
     const QString lenh = gio + QStringLiteral(" FOR WITH qelvo_nguon(") + tenCot.join(QLatin1Char(','))
-                         + QStringLiteral(") AS (") + cauLenh + QStringLiteral(") SELECT SUM(qelvo_b) FROM (SELECT ")
+                         + QStringLiteral(") AS (") + than + QStringLiteral(") SELECT SUM(qelvo_b) FROM (SELECT ")
                          + QString::number(qint64(sizeof(QVector<QVariant>) + sizeof(QVariant) * soCot))
                          + QStringLiteral(" + ") + co.join(QLatin1String(" + "))
                          + QStringLiteral(" AS qelvo_b FROM qelvo_nguon LIMIT ") + QString::number(DONG_NGUON_TOI_DA + 1)
