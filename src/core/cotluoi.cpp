@@ -351,6 +351,47 @@ void CheDoCot::dat(int cot, QHeaderView::ResizeMode cheDo)
         m_h->setSectionResizeMode(cot, cheDo);
 }
 
+// Whether no one set up how v sizes its columns: no wishes through the helpers here, every
+// section left interactive at the default width.
+bool chuaCaiCot(QTableView *v)
+{
+    QHeaderView *h = v->horizontalHeader();
+    if (h->findChild<CheDoCot *>(QStringLiteral("qelvo_cheDoCot"), Qt::FindDirectChildrenOnly)
+        || v->findChild<CotCoDan *>(QStringLiteral("qelvo_cotCoDan"), Qt::FindDirectChildrenOnly))
+        return false;
+    for (int c = 0; c < h->count(); ++c)
+        if (h->sectionResizeMode(c) != QHeaderView::Interactive
+            || (!h->isSectionHidden(c) && h->sectionSize(c) != h->defaultSectionSize()))
+            return false;
+    return true;
+}
+
+// Gives a table view shown for the first time with no column setup of its own columns that fit
+// their contents.
+class CotMacDinh : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() != QEvent::Show)
+            return false;
+        auto *v = qobject_cast<QTableView *>(o);
+        static const char kDaXet[] = "qelvo_cotMacDinh";
+        if (!v || v->property(kDaXet).isValid())
+            return false;
+        v->setProperty(kDaXet, true);
+        // The calendar's grid of days is laid out by the calendar.
+        if (v->parentWidget() && v->parentWidget()->inherits("QCalendarWidget"))
+            return false;
+        if (chuaCaiCot(v))
+            datTatCaTheoNoiDung(v->horizontalHeader());
+        return false;
+    }
+};
+
 } // namespace
 
 void datCotCoDan(QTableView *v, int cot, bool giuO)
@@ -468,4 +509,13 @@ void datComboNhieuMuc(QComboBox *c, int soKyTu)
         ds->setUniformItemSizes(true);
     else if (auto *cay = qobject_cast<QTreeView *>(c->view()))
         cay->setUniformRowHeights(true);
+}
+
+void caiDatCotMacDinh()
+{
+    static CotMacDinh *boLoc = nullptr;
+    if (!boLoc && qApp) {
+        boLoc = new CotMacDinh(qApp);
+        qApp->installEventFilter(boLoc);
+    }
 }

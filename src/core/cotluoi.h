@@ -52,4 +52,9 @@ void datCotCoDan(QTableView *v, int cot, bool giuO = false);
 // A line edit never narrower than the text mau needs, frame and padding included.
 void datRongVuaChu(QLineEdit *e, const QString &mau);
 
+// From now on a table view shown for the first time with no column setup of its own (no mode
+// given here, every section interactive at the default width) fits every column to its
+// contents, measured over the rows a screen shows, and scrolls sideways when they need more.
+void caiDatCotMacDinh();
+
 #endif
