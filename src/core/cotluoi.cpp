@@ -11,6 +11,8 @@
 #include <QTreeView>
 #include <QTimer>
 #include <QMap>
+#include <QPointer>
+#include <functional>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
 
@@ -392,6 +394,35 @@ protected:
     }
 };
 
+// Runs f once, as w is first shown: a fit made before then measured with the font w had before
+// its window's style reached it.
+class KhiHien : public QObject
+{
+public:
+    KhiHien(QWidget *w, std::function<void()> f) : QObject(w), m_f(std::move(f)) { w->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Show) {
+            o->removeEventFilter(this);
+            deleteLater();
+            m_f();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_f;
+};
+
+void lamLaiKhiHien(QHeaderView *h, std::function<void()> f)
+{
+    QWidget *v = h->parentWidget();
+    if (v && !v->isVisible())
+        new KhiHien(v, std::move(f));
+}
+
 } // namespace
 
 void datCotCoDan(QTableView *v, int cot, bool giuO)
@@ -480,6 +511,11 @@ void vuaTatCaTheoNoiDung(QHeaderView *h)
         return;
     doTheoManHinh(h);
     h->resizeSections(QHeaderView::ResizeToContents);
+    QPointer<QHeaderView> g(h);
+    lamLaiKhiHien(h, [g] {
+        if (g)
+            g->resizeSections(QHeaderView::ResizeToContents);
+    });
 }
 
 void vuaCotTheoNoiDung(QHeaderView *h, int cot)
@@ -487,6 +523,11 @@ void vuaCotTheoNoiDung(QHeaderView *h, int cot)
     if (!h || cot < 0 || cot >= h->count())
         return;
     doTheoManHinh(h);
+    QPointer<QHeaderView> g(h);
+    lamLaiKhiHien(h, [g, cot] {
+        if (g && cot < g->count())
+            vuaCotTheoNoiDung(g, cot);
+    });
     const bool ngang = h->orientation() == Qt::Horizontal;
     if (auto *b = qobject_cast<QTableView *>(h->parentWidget())) {
         if (ngang)
