@@ -14,8 +14,8 @@ int main(int argc, char *argv[])
     caiDatGiaoDienChung();
     // Forms larger than a laptop's screen open inside it, scrolling where they must.
     VuaManHinh::caiDat();
-    // Lists no form sets up fit their columns to their texts.
-    caiDatCotMacDinh();
+    // Lists and short combo boxes no form sizes hold their texts.
+    caiDatCoMacDinh();
     if (!KhoiDong::napBanDichQt())
         QTextStream(stderr) << "qelvo: the Vietnamese texts of Qt's dialogs could not be loaded\n";
 

@@ -368,9 +368,9 @@ bool chuaCaiCot(QTableView *v)
     return true;
 }
 
-// Gives a table view shown for the first time with no column setup of its own columns that fit
-// their contents.
-class CotMacDinh : public QObject
+// Sizes what is shown for the first time with no setup of its own: a table view's columns fit
+// their contents, a short list's combo box holds its longest entry as its entries change.
+class CoMacDinh : public QObject
 {
 public:
     using QObject::QObject;
@@ -378,18 +378,23 @@ public:
 protected:
     bool eventFilter(QObject *o, QEvent *e) override
     {
-        if (e->type() != QEvent::Show)
+        if (e->type() != QEvent::Show || !o->isWidgetType())
             return false;
-        auto *v = qobject_cast<QTableView *>(o);
-        static const char kDaXet[] = "qelvo_cotMacDinh";
-        if (!v || v->property(kDaXet).isValid())
+        static const char kDaXet[] = "qelvo_coMacDinh";
+        if (o->property(kDaXet).isValid())
             return false;
-        v->setProperty(kDaXet, true);
-        // The calendar's grid of days is laid out by the calendar.
-        if (v->parentWidget() && v->parentWidget()->inherits("QCalendarWidget"))
-            return false;
-        if (chuaCaiCot(v))
-            datTatCaTheoNoiDung(v->horizontalHeader());
+        if (auto *v = qobject_cast<QTableView *>(o)) {
+            o->setProperty(kDaXet, true);
+            // The calendar's grid of days is laid out by the calendar.
+            if (!(v->parentWidget() && v->parentWidget()->inherits("QCalendarWidget")) && chuaCaiCot(v))
+                datTatCaTheoNoiDung(v->horizontalHeader());
+        } else if (auto *c = qobject_cast<QComboBox *>(o)) {
+            o->setProperty(kDaXet, true);
+            // A combo of many entries is sized by datComboNhieuMuc, never entry by entry.
+            if (c->sizeAdjustPolicy() == QComboBox::AdjustToContentsOnFirstShow && c->minimumContentsLength() == 0
+                && c->count() <= 100)
+                c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        }
         return false;
     }
 };
@@ -552,11 +557,11 @@ void datComboNhieuMuc(QComboBox *c, int soKyTu)
         cay->setUniformRowHeights(true);
 }
 
-void caiDatCotMacDinh()
+void caiDatCoMacDinh()
 {
-    static CotMacDinh *boLoc = nullptr;
+    static CoMacDinh *boLoc = nullptr;
     if (!boLoc && qApp) {
-        boLoc = new CotMacDinh(qApp);
+        boLoc = new CoMacDinh(qApp);
         qApp->installEventFilter(boLoc);
     }
 }

@@ -140,7 +140,7 @@ private slots:
 void TstManHinh::initTestCase()
 {
     caiDatGiaoDienChung();
-    caiDatCotMacDinh();
+    caiDatCoMacDinh();
     CaiDatCsdl c(QSqlDatabase::database());
     QVERIFY2(c.apDung(CaiDatCsdl::thuMucMacDinh(), true), qPrintable(c.loi()));
     QVERIFY2(c.taoQuanTri(QStringLiteral("admin"), QStringLiteral("Mk-man-hinh"), true), qPrintable(c.loi()));
