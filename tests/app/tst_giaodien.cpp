@@ -764,12 +764,11 @@ void TstGiaoDien::moiForm()
                                               QStringLiteral("MAC_DINH"), QStringLiteral("SOPHIEUID"),
                                               QStringLiteral("BaoGiaID"), QStringLiteral("ID"),
                                               QStringLiteral("ĐVT ID")};
-    // Every form is held to showing every text whole but these, whose widgets are squeezed
-    // below their texts by a width still to be traced (the layouts give them room to spare).
-    const QSet<QString> catConLai = {QStringLiteral("DV_PhieuNhap"), QStringLiteral("DV_PhieuXuat"),
-                                     QStringLiteral("DV_PhieuNhapThongThuong"), QStringLiteral("DV_HoSoXeHoanTat"),
-                                     QStringLiteral("FormTuyenNhanVien"), QStringLiteral("FormTamUng"),
-                                     QStringLiteral("DialogHocThuViec"), QStringLiteral("DialogThuViec")};
+    // Every form is held to showing every text whole but these, whose group titles and period
+    // codes are squeezed below their texts by a width still to be traced.
+    const QSet<QString> catConLai = {QStringLiteral("DV_HoSoXeHoanTat"), QStringLiteral("FormTuyenNhanVien"),
+                                     QStringLiteral("FormTamUng"), QStringLiteral("DialogHocThuViec"),
+                                     QStringLiteral("DialogThuViec")};
     const QMap<QString, QStringList> nut = nutMoForm();
     for (const char *ten : {"QuanLyKhoMainTL", "DichVuMain", "DichVuMainKV", "KinhDoanhMainWindow", "MainWindow"}) {
         std::unique_ptr<QMainWindow> w = taoCuaSoChinh(QLatin1String(ten));
@@ -1133,13 +1132,8 @@ void TstGiaoDien::chuDemoNguyen()
         kiem(&f, QStringLiteral("DV_PhieuBanVT"));
     }
     {
-        // Its totals row's check boxes are still squeezed by a width not yet traced.
         DV_BaoGia f(QStringLiteral("6f1c2a7e-3b5d-4c8e-9a10-2d4e6f8a0b1c"));
-        const int truoc = loi.size();
         kiem(&f, QStringLiteral("DV_BaoGia"));
-        loi.erase(std::remove_if(loi.begin() + truoc, loi.end(),
-                                 [](const QString &l) { return l.contains(QStringLiteral(": checkBox")); }),
-                  loi.end());
     }
     {
         DV_XuatTamNoKhach f{QString()};
