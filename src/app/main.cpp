@@ -1,3 +1,4 @@
+#include "cotluoi.h"
 #include "giaodienchung.h"
 #include "khoidong.h"
 #include "vuamanhinh.h"
@@ -13,6 +14,8 @@ int main(int argc, char *argv[])
     caiDatGiaoDienChung();
     // Forms larger than a laptop's screen open inside it, scrolling where they must.
     VuaManHinh::caiDat();
+    // Lists and short combo boxes no form sizes hold their texts.
+    caiDatCoMacDinh();
     if (!KhoiDong::napBanDichQt())
         QTextStream(stderr) << "qelvo: the Vietnamese texts of Qt's dialogs could not be loaded\n";
 

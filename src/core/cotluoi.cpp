@@ -11,6 +11,8 @@
 #include <QTreeView>
 #include <QTimer>
 #include <QMap>
+#include <QPointer>
+#include <functional>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
 
@@ -377,6 +379,81 @@ void CheDoCot::dat(int cot, QHeaderView::ResizeMode cheDo)
         m_h->setSectionResizeMode(cot, cheDo);
 }
 
+// Whether no one set up how v sizes its columns: no wishes through the helpers here, every
+// section left interactive at the default width.
+bool chuaCaiCot(QTableView *v)
+{
+    QHeaderView *h = v->horizontalHeader();
+    if (h->findChild<CheDoCot *>(QStringLiteral("qelvo_cheDoCot"), Qt::FindDirectChildrenOnly)
+        || v->findChild<CotCoDan *>(QStringLiteral("qelvo_cotCoDan"), Qt::FindDirectChildrenOnly))
+        return false;
+    for (int c = 0; c < h->count(); ++c)
+        if (h->sectionResizeMode(c) != QHeaderView::Interactive
+            || (!h->isSectionHidden(c) && h->sectionSize(c) != h->defaultSectionSize()))
+            return false;
+    return true;
+}
+
+// Sizes what is shown for the first time with no setup of its own: a table view's columns fit
+// their contents, a short list's combo box holds its longest entry as its entries change.
+class CoMacDinh : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() != QEvent::Show || !o->isWidgetType())
+            return false;
+        static const char kDaXet[] = "qelvo_coMacDinh";
+        if (o->property(kDaXet).isValid())
+            return false;
+        if (auto *v = qobject_cast<QTableView *>(o)) {
+            o->setProperty(kDaXet, true);
+            // The calendar's grid of days is laid out by the calendar.
+            if (!(v->parentWidget() && v->parentWidget()->inherits("QCalendarWidget")) && chuaCaiCot(v))
+                datTatCaTheoNoiDung(v->horizontalHeader());
+        } else if (auto *c = qobject_cast<QComboBox *>(o)) {
+            o->setProperty(kDaXet, true);
+            // A combo of many entries is sized by datComboNhieuMuc, never entry by entry.
+            if (c->sizeAdjustPolicy() == QComboBox::AdjustToContentsOnFirstShow && c->minimumContentsLength() == 0
+                && c->count() <= 100)
+                c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        }
+        return false;
+    }
+};
+
+// Runs f once, as w is first shown: a fit made before then measured with the font w had before
+// its window's style reached it.
+class KhiHien : public QObject
+{
+public:
+    KhiHien(QWidget *w, std::function<void()> f) : QObject(w), m_f(std::move(f)) { w->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Show) {
+            o->removeEventFilter(this);
+            deleteLater();
+            m_f();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_f;
+};
+
+void lamLaiKhiHien(QHeaderView *h, std::function<void()> f)
+{
+    QWidget *v = h->parentWidget();
+    if (v && !v->isVisible())
+        new KhiHien(v, std::move(f));
+}
+
 } // namespace
 
 void datCotCoDan(QTableView *v, int cot, bool giuO)
@@ -465,6 +542,11 @@ void vuaTatCaTheoNoiDung(QHeaderView *h)
         return;
     doTheoManHinh(h);
     h->resizeSections(QHeaderView::ResizeToContents);
+    QPointer<QHeaderView> g(h);
+    lamLaiKhiHien(h, [g] {
+        if (g)
+            g->resizeSections(QHeaderView::ResizeToContents);
+    });
 }
 
 void vuaCotTheoNoiDung(QHeaderView *h, int cot)
@@ -472,6 +554,11 @@ void vuaCotTheoNoiDung(QHeaderView *h, int cot)
     if (!h || cot < 0 || cot >= h->count())
         return;
     doTheoManHinh(h);
+    QPointer<QHeaderView> g(h);
+    lamLaiKhiHien(h, [g, cot] {
+        if (g && cot < g->count())
+            vuaCotTheoNoiDung(g, cot);
+    });
     const bool ngang = h->orientation() == Qt::Horizontal;
     if (auto *b = qobject_cast<QTableView *>(h->parentWidget())) {
         if (ngang)
@@ -494,4 +581,13 @@ void datComboNhieuMuc(QComboBox *c, int soKyTu)
         ds->setUniformItemSizes(true);
     else if (auto *cay = qobject_cast<QTreeView *>(c->view()))
         cay->setUniformRowHeights(true);
+}
+
+void caiDatCoMacDinh()
+{
+    static CoMacDinh *boLoc = nullptr;
+    if (!boLoc && qApp) {
+        boLoc = new CoMacDinh(qApp);
+        qApp->installEventFilter(boLoc);
+    }
 }

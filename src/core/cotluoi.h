@@ -52,4 +52,11 @@ void datCotCoDan(QTableView *v, int cot, bool giuO = false);
 // A line edit never narrower than the text mau needs, frame and padding included.
 void datRongVuaChu(QLineEdit *e, const QString &mau);
 
+// From now on what is shown for the first time with no size setup of its own is sized to its
+// texts: a table view (no mode given here, every section interactive at the default width)
+// fits every column to its contents, measured over the rows a screen shows, and scrolls
+// sideways when they need more; a combo box of at most a hundred entries, not set up by
+// datComboNhieuMuc, holds its longest entry as its entries change.
+void caiDatCoMacDinh();
+
 #endif

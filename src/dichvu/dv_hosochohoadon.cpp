@@ -20,8 +20,6 @@ DV_HoSoChoHoaDon::DV_HoSoChoHoaDon(QWidget *parent)
         l.first->canPhieu(laBan);
         l.first->ganVao(l.second, HoSoDichVu::tieuDePhieu(laBan), false);
         HoSoDichVu::coCot(l.second, laBan ? 4 : 5);
-        datCheDoCot(l.second->horizontalHeader(), 3, QHeaderView::Interactive);
-        l.second->setColumnWidth(3, 110);
         l.second->verticalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(l.second->verticalHeader(), &QWidget::customContextMenuRequested, this,
                 &DV_HoSoChoHoaDon::customMenuRequested);

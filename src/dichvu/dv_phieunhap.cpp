@@ -63,8 +63,9 @@ DV_PhieuNhap::DV_PhieuNhap(const QString &id, QWidget *parent)
     const QList<int> hien = {C::cVtpt, C::cViTri, C::cTen, C::cDvt, C::cSoLuong, C::cVat, C::cDonGia, C::cThanhTien};
     for (int c = 0; c < m->columnCount(); ++c)
         ui->tableView->setColumnHidden(c, !hien.contains(c));
-    // The name takes what the codes, captions and figures leave, and keeps its caption.
-    datCotCoDan(ui->tableView, C::cTen, true);
+    // The name takes what the codes, captions and figures leave; in a narrow window every text
+    // stays whole and the grid scrolls.
+    datCheDoCot(ui->tableView->horizontalHeader(), C::cTen, QHeaderView::Stretch);
 
     if (!id.isEmpty()) {
         loadTheoMaPhieu(id);

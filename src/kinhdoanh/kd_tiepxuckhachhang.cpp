@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QSqlRecord>
 #include <QSqlTableModel>
+#include <QTableView>
 
 KD_TiepXucKhachHang::KD_TiepXucKhachHang(QWidget *parent)
     : QWidget(parent), ui(new Ui::KD_TiepXucKhachHang), m_truyVan(DanhSachKhachHang::cauLenhTiepXuc())
@@ -64,8 +65,8 @@ KD_TiepXucKhachHang::KD_TiepXucKhachHang(QWidget *parent)
     // Columns sized to the header and the first rows: measuring every row of a long list at
     // each layout is what made opening it slow.
     h->setResizeContentsPrecision(30);
-    // The name stretches; the other columns fit their contents as far as the width allows.
-    datCotCoDan(ui->tableView->view(), 2);
+    // The name stretches over what the other columns leave once their texts are whole.
+    datCheDoCot(ui->tableView->view()->horizontalHeader(), 2, QHeaderView::Stretch);
     ui->tableView->hideColumn(0);
     ui->tableView->hideColumn(10);
     ui->tableView->showColumn(2);

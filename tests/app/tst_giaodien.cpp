@@ -2,6 +2,7 @@
 
 #include "caidatcsdl.h"
 #include "common.h"
+#include "cotluoi.h"
 #include "constants.h"
 #include "dichvumain.h"
 #include "dichvumainkv.h"
@@ -64,6 +65,7 @@
 #include <QTextEdit>
 #include <QtMath>
 #include <QGroupBox>
+#include <QLayout>
 #include <QStyleOption>
 #include <QLabel>
 #include <QHeaderView>
@@ -492,12 +494,15 @@ private slots:
     void phanCachSo();
     void ngayHopDongTrong_data();
     void ngayHopDongTrong();
+    void chuSauThaoTac_data() { lichTiengViet_data(); }
+    void chuSauThaoTac();
 };
 
 void TstGiaoDien::initTestCase()
 {
     // The registers are looked at with the dealership's demo documents in them.
     caiDatGiaoDienChung();
+    caiDatCoMacDinh();
     CaiDatCsdl c(QSqlDatabase::database());
     QVERIFY2(c.apDung(CaiDatCsdl::thuMucMacDinh(), true), qPrintable(c.loi()));
     // As the setup's administrator, who sees every department's staff, timesheets and payroll.
@@ -759,13 +764,11 @@ void TstGiaoDien::moiForm()
                                               QStringLiteral("MAC_DINH"), QStringLiteral("SOPHIEUID"),
                                               QStringLiteral("BaoGiaID"), QStringLiteral("ID"),
                                               QStringLiteral("ĐVT ID")};
-    // Forms held to showing every text whole.
-    const QSet<QString> nguyenChu = {
-        QStringLiteral("DV_PhieuBanVT"), QStringLiteral("DV_XuatTamNoKhach"), QStringLiteral("DV_DeNghiTT"),
-        QStringLiteral("DV_PDNDuTru"), QStringLiteral("TimPhieuXuatHoaDon"), QStringLiteral("FormQuanLyQuyetDinh"),
-        QStringLiteral("DV_HoSoSuaChua"), QStringLiteral("DV_HoSoBaoGia"), QStringLiteral("DV_HoSoBanVt"),
-        QStringLiteral("DV_HoSoXeSuaChua"), QStringLiteral("DV_HoSoDeXuatHoaHong"), QStringLiteral("KD_FormHopDong"),
-        QStringLiteral("TimKhachHang"), QStringLiteral("kd_chonchitietxe")};
+    // Every form is held to showing every text whole but these, whose group titles and period
+    // codes are squeezed below their texts by a width still to be traced.
+    const QSet<QString> catConLai = {QStringLiteral("DV_HoSoXeHoanTat"), QStringLiteral("FormTuyenNhanVien"),
+                                     QStringLiteral("FormTamUng"), QStringLiteral("DialogHocThuViec"),
+                                     QStringLiteral("DialogThuViec")};
     const QMap<QString, QStringList> nut = nutMoForm();
     for (const char *ten : {"QuanLyKhoMainTL", "DichVuMain", "DichVuMainKV", "KinhDoanhMainWindow", "MainWindow"}) {
         std::unique_ptr<QMainWindow> w = taoCuaSoChinh(QLatin1String(ten));
@@ -781,7 +784,7 @@ void TstGiaoDien::moiForm()
                                  return l.endsWith(QStringLiteral(": \"") + t + QLatin1Char('"'));
                              });
                          }), tieuDe.end());
-            const QStringList cat = nguyenChu.contains(QString::fromLatin1(f->metaObject()->className())) ? loiCatChu(f) : QStringList();
+            const QStringList cat = catConLai.contains(QString::fromLatin1(f->metaObject()->className())) ? QStringList() : loiCatChu(f);
             for (const QString &l : loiHopTien(f) + tieuDe + loiNgay(f) + loiDauChu(f) + cat + loiLichForm(f))
                 loi << noi + QStringLiteral(": ") + l;
         }, &daXem, {}, nut);
@@ -950,31 +953,17 @@ void TstGiaoDien::chuVuaKhung()
         kiem(QStringLiteral("DV_BaoGia"), yc);
     }
     {
-        // The goods receipt's lines in the form's 857 pixels: captions, codes and figures whole,
-        // and the name's caption; the grid scrolls sideways only by what that caption needs.
+        // The goods receipt's lines in the form's 857 pixels, every text whole.
         DV_PhieuNhap pn(QStringLiteral("0d9b4e62-5c13-4a7f-8b2e-9f6a1c3d7e58"));
         hien(&pn);
         auto *v = tim<QTableView>(&pn, QStringLiteral("tableView"));
         QVERIFY(v->model()->rowCount() > 0);
         QTest::qWait(20);
-        QHeaderView *h = v->horizontalHeader();
-        int ten = -1;
-        for (int c = 0; c < v->model()->columnCount(); ++c) {
-            if (v->isColumnHidden(c))
-                continue;
-            const QStringList cot = loiCot(v, c);
-            const bool laTen = v->model()->headerData(c, Qt::Horizontal).toString() == QStringLiteral("Tên phụ tùng");
-            loi << (laTen ? cot.filter(QStringLiteral("cột")) : cot);
-            if (laTen)
-                ten = c;
-        }
-        QVERIFY(ten >= 0);
-        if (v->horizontalScrollBar()->maximum() > 0 && h->sectionSize(ten) > h->sectionSizeHint(ten))
-            loi << QStringLiteral("DV_PhieuNhap: lưới cuộn ngang, tên rộng %1 > %2").arg(h->sectionSize(ten)).arg(h->sectionSizeHint(ten));
+        loi << loiCacCot(v);
     }
     {
-        // The contact list's customer name is its widest column; the others keep their captions
-        // whole, and the grid does not scroll sideways.
+        // The contact list in a window of 1280: every caption and cell whole, the grid
+        // scrolling sideways for what the width does not hold.
         QMainWindow w;
         w.resize(1280, 1024);
         auto *f = new KD_TiepXucKhachHang;
@@ -982,16 +971,7 @@ void TstGiaoDien::chuVuaKhung()
         hien(&w);
         QTableView *v = f->findChild<QAdvancedTableView *>(QStringLiteral("tableView"))->view();
         QVERIFY(v->model()->rowCount() > 0);
-        QCOMPARE(v->horizontalHeader()->sectionResizeMode(2), QHeaderView::Stretch);
-        if (v->horizontalScrollBar()->maximum() > 0)
-            loi << QStringLiteral("KD_TiepXucKhachHang: lưới cuộn ngang");
-        for (int c = 0; c < v->model()->columnCount(); ++c) {
-            if (v->isColumnHidden(c))
-                continue;
-            loi << loiCot(v, c).filter(QStringLiteral("cột"));
-            if (v->columnWidth(c) > v->columnWidth(2))
-                loi << QStringLiteral("KD_TiepXucKhachHang: cột %1 rộng %2 > tên %3").arg(c).arg(v->columnWidth(c)).arg(v->columnWidth(2));
-        }
+        loi << loiCacCot(v);
     }
     {
         // The commission proposal's slip numbers.
@@ -1152,13 +1132,8 @@ void TstGiaoDien::chuDemoNguyen()
         kiem(&f, QStringLiteral("DV_PhieuBanVT"));
     }
     {
-        // Its totals row is squeezed by the window's own size, which is not the grids' doing.
         DV_BaoGia f(QStringLiteral("6f1c2a7e-3b5d-4c8e-9a10-2d4e6f8a0b1c"));
-        const int truoc = loi.size();
         kiem(&f, QStringLiteral("DV_BaoGia"));
-        loi.erase(std::remove_if(loi.begin() + truoc, loi.end(),
-                                 [](const QString &l) { return l.contains(QStringLiteral(": checkBox")); }),
-                  loi.end());
     }
     {
         DV_XuatTamNoKhach f{QString()};
@@ -1272,6 +1247,100 @@ void TstGiaoDien::ngayHopDongTrong()
     QCOMPARE(r.last().text, QStringLiteral("Đã lưu thông tin hợp đồng thành công"));
     QCOMPARE(giaTri(QStringLiteral("SELECT %1 FROM HD_DNGB WHERE DENGHIGIABANID = 'HD000001'").arg(cot)).toDate(),
              QDate(2027, 3, 5));
+}
+
+void TstGiaoDien::chuSauThaoTac()
+{
+    // Texts the forms showed cut only after a user's steps or in the dialogs they open, under
+    // the service window's style.
+    QFETCH(QString, cuaSo);
+    const std::unique_ptr<QMainWindow> w = taoCuaSoChinh(cuaSo);
+    QStringList loi;
+    const QString sc = QStringLiteral("7d2b4e61-0c3a-4f58-9e17-2a6b8c4d1f03");
+    {
+        // Completing a repair order whose parts are all accounted for asks for the time in a
+        // dialog wide enough for its title.
+        QVERIFY(chay(QStringLiteral("UPDATE PHIEU_SUA_CHUA_VTPT_GC SET IS_NO_KHACH = true WHERE PHIEUSUACHUAID = ?"), {sc}));
+        QVERIFY(chay(QStringLiteral("UPDATE PHIEU_SUA_CHUA_VT_DS SET IS_NO_KHACH = true WHERE PHIEUSUACHUAID = ?"), {sc}));
+        DV_PhieuSC d(sc);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        DialogResponder r;
+        QString tieuDe;
+        int rong = 0;
+        r.then([&](QWidget *h) {
+            QTest::qWait(20);
+            tieuDe = h->windowTitle();
+            rong = h->width();
+            h->close();
+        });
+        QTest::mouseClick(tim<QPushButton>(&d, QStringLiteral("pushButtonHoanTat")), Qt::LeftButton);
+        QVERIFY(r.waitFor(1));
+        QCOMPARE(tieuDe, QStringLiteral("Nhập ngày giờ hoàn thành"));
+        const int can = QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(tieuDe);
+        if (rong < can)
+            loi << QStringLiteral("hộp hoàn tất rộng %1 < tiêu đề %2").arg(rong).arg(can);
+    }
+    {
+        // The customer finder the repair order opens from its customer's name (Ctrl+F).
+        DV_PhieuSC d(sc);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        auto *ten = tim<QLineEdit>(&d, QStringLiteral("lineEditTenKh"));
+        ten->setFocus();
+        QTRY_VERIFY(ten->hasFocus());
+        DialogResponder r;
+        r.then([&](QWidget *h) {
+            QTest::qWait(50);
+            auto *v = tim<QTableView>(h, QStringLiteral("tableViewDs"));
+            if (!v || v->model()->rowCount() == 0)
+                loi << QStringLiteral("TimKhachHang: không có dòng");
+            else
+                loi << loiCacCot(v);
+            h->close();
+        });
+        QTest::keyClick(ten, Qt::Key_F, Qt::ControlModifier);
+        QVERIFY(r.waitFor(1));
+    }
+    {
+        // The goods receipt in a narrow window: its part names whole, the grid scrolling.
+        DV_PhieuNhap pn(QStringLiteral("0d9b4e62-5c13-4a7f-8b2e-9f6a1c3d7e58"));
+        pn.show();
+        pn.resize(700, 600);
+        QVERIFY(QTest::qWaitForWindowExposed(&pn));
+        auto *v = tim<QTableView>(&pn, QStringLiteral("tableView"));
+        QTRY_VERIFY(v->model()->rowCount() > 0);
+        QTest::qWait(20);
+        loi << loiCacCot(v);
+    }
+    {
+        // The sales quotation with a long address: saved, printed, then closed, its boxes
+        // show their start while it asks whether to save.
+        QVERIFY(chay(QStringLiteral("UPDATE KHACH_HANG SET DIA_CHI_CHI_TIET = 'Lô B12, Khu công nghiệp Sóng Thần 2, "
+                                    "đường số 7, phường Dĩ An' WHERE KHID = 'KH000002'")));
+        QVERIFY(chay(QStringLiteral("UPDATE BANG_BAO_GIA SET DIA_CHI_CHI_TIET = 'Lô B12, Khu công nghiệp Sóng Thần 2, "
+                                    "đường số 7, phường Dĩ An' WHERE BAOGIAID = 'BG000001'")));
+        kd_FormBaogia bg(QStringLiteral("BG000001"));
+        bg.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&bg));
+        DialogResponder r;
+        r.then([](QWidget *h) { h->close(); });
+        QTest::mouseClick(tim<QPushButton>(&bg, QStringLiteral("pushButton_capNhat")), Qt::LeftButton);
+        QVERIFY(r.waitFor(1));
+        r.then([](QWidget *h) { h->close(); });
+        QTest::mouseClick(tim<QPushButton>(&bg, QStringLiteral("pushButton_In")), Qt::LeftButton);
+        QTest::qWaitFor([&] { return r.seen.size() >= 2; }, 3000);
+        r.then([&](QWidget *h) {
+            loi << loiDauChu(&bg);
+            if (auto *m = qobject_cast<QMessageBox *>(h))
+                m->reject();
+        });
+        QTest::mouseClick(tim<QPushButton>(&bg, QStringLiteral("pushButtonThoat")), Qt::LeftButton);
+        QTest::qWaitFor([&] { return !bg.isVisible(); }, 3000);
+    }
+    for (const QString &l : loi)
+        qWarning().noquote() << l;
+    QVERIFY2(loi.isEmpty(), qPrintable(QStringLiteral("%1 cut texts, listed above").arg(loi.size())));
 }
 
 QELVO_TEST_MAIN(TstGiaoDien)

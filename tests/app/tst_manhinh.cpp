@@ -2,6 +2,7 @@
 
 #include "caidatcsdl.h"
 #include "common.h"
+#include "cotluoi.h"
 #include "dichvumain.h"
 #include "dichvumainkv.h"
 #include "giaodienchung.h"
@@ -139,6 +140,7 @@ private slots:
 void TstManHinh::initTestCase()
 {
     caiDatGiaoDienChung();
+    caiDatCoMacDinh();
     CaiDatCsdl c(QSqlDatabase::database());
     QVERIFY2(c.apDung(CaiDatCsdl::thuMucMacDinh(), true), qPrintable(c.loi()));
     QVERIFY2(c.taoQuanTri(QStringLiteral("admin"), QStringLiteral("Mk-man-hinh"), true), qPrintable(c.loi()));

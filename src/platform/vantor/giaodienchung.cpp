@@ -5,7 +5,13 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QEvent>
+#include <QDialog>
+#include <QFontMetrics>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 #include <QLoggingCategory>
 
 namespace {
@@ -14,6 +20,26 @@ void vePhiaDau(QLineEdit *e)
 {
     if (!e->hasFocus() || e->isReadOnly())
         e->setCursorPosition(0);
+}
+
+// As w shows: a button whose style sheet gives it a least width holds its text all the same
+// (a layout would squeeze it to that width), and a dialog is as wide as its title needs.
+void daChuNguyen(QWidget *w)
+{
+    if (auto *b = qobject_cast<QPushButton *>(w)) {
+        const int can = b->minimumSizeHint().width();
+        if (b->minimumWidth() > 0 && b->minimumWidth() < can)
+            b->setMinimumWidth(can);
+        return;
+    }
+    auto *d = qobject_cast<QDialog *>(w);
+    if (!d || !d->isWindow() || d->windowTitle().isEmpty() || qobject_cast<QMessageBox *>(d))
+        return;
+    const int can = rongTieuDe(d);
+    const QScreen *man = d->screen();
+    const int toiDa = man ? man->availableGeometry().width() : can;
+    if (d->width() < can && d->maximumWidth() >= can)
+        d->resize(qMin(can, toiDa), d->height());
 }
 
 class BoLocGiaoDien : public QObject
@@ -28,6 +54,10 @@ protected:
         if (e->type() == QEvent::FocusOut) {
             if (auto *o2 = qobject_cast<QLineEdit *>(o); o2 && o2->isReadOnly())
                 o2->setCursorPosition(0);
+            return false;
+        }
+        if (e->type() == QEvent::Show && o->isWidgetType()) {
+            daChuNguyen(static_cast<QWidget *>(o));
             return false;
         }
         if (e->type() != QEvent::Polish)
@@ -58,6 +88,15 @@ protected:
 };
 
 } // namespace
+
+int rongTieuDe(const QWidget *w)
+{
+    // The window's icon and its three buttons stand beside the title, each about as wide as
+    // the bar is high.
+    const QFontMetrics fm(QApplication::font("QMdiSubWindowTitleBar"));
+    const int nut = w->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, w);
+    return fm.horizontalAdvance(w->windowTitle()) + 4 * nut + 16;
+}
 
 void caiDatGiaoDienChung()
 {

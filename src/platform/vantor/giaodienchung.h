@@ -2,10 +2,16 @@
 #define GIAODIENCHUNG_H
 
 class QObject;
+class QWidget;
 
 // What every window of the program shares, set once before the first widget is built: the
-// program's locale for numbers, and calendars that name months and days in Vietnamese.
+// program's locale for numbers, calendars that name months and days in Vietnamese, dialogs
+// that show as wide as their titles need (rongTieuDe) and buttons that hold their texts
+// whatever least width a style sheet gives them.
 void caiDatGiaoDienChung();
+
+// The width a title bar needs to show w's title whole, measured with the title font.
+int rongTieuDe(const QWidget *w);
 
 // Debug lines and Qt's "No matching signal" notes stay off the terminal unless
 // QT_LOGGING_RULES asks for them (e.g. QT_LOGGING_RULES="default.debug=true").
