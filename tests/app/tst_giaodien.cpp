@@ -46,6 +46,7 @@
 #include "timvtpt.h"
 #include "timvtptnhapxuat.h"
 
+#include <QPointer>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTabWidget>
@@ -767,7 +768,7 @@ void TstGiaoDien::moiForm()
     // Every form is held to showing every text whole but these, whose group titles and period
     // codes are squeezed below their texts by a width still to be traced.
     const QSet<QString> catConLai = {QStringLiteral("DV_HoSoXeHoanTat"), QStringLiteral("FormTuyenNhanVien"),
-                                     QStringLiteral("FormTamUng"), QStringLiteral("DialogHocThuViec"),
+                                     QStringLiteral("DialogHocThuViec"),
                                      QStringLiteral("DialogThuViec")};
     const QMap<QString, QStringList> nut = nutMoForm();
     for (const char *ten : {"QuanLyKhoMainTL", "DichVuMain", "DichVuMainKV", "KinhDoanhMainWindow", "MainWindow"}) {
@@ -775,7 +776,7 @@ void TstGiaoDien::moiForm()
         w->resize(1280, 1024);
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-        moMoiForm(w.get(), [&](QWidget *f, const QString &noi) {
+        const auto loiCua = [&](QWidget *f) {
             QStringList tieuDe = loiTieuDe(f);
             if (lopTenCot.contains(QString::fromLatin1(f->metaObject()->className())))
                 tieuDe.clear();
@@ -785,7 +786,14 @@ void TstGiaoDien::moiForm()
                              });
                          }), tieuDe.end());
             const QStringList cat = catConLai.contains(QString::fromLatin1(f->metaObject()->className())) ? QStringList() : loiCatChu(f);
-            for (const QString &l : loiHopTien(f) + tieuDe + loiNgay(f) + loiDauChu(f) + cat + loiLichForm(f))
+            return loiHopTien(f) + tieuDe + loiNgay(f) + loiDauChu(f) + cat + loiLichForm(f);
+        };
+        moMoiForm(w.get(), [&](QWidget *f, const QString &noi) {
+            // What a form fills in after it shows (a read, a total) is looked at once it is there.
+            QPointer<QWidget> g(f);
+            QStringList o;
+            QTest::qWaitFor([&] { o = g ? loiCua(g) : QStringList(); return o.isEmpty(); }, 3000);
+            for (const QString &l : qAsConst(o))
                 loi << noi + QStringLiteral(": ") + l;
         }, &daXem, {}, nut);
     }

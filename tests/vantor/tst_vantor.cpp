@@ -25,6 +25,7 @@
 #include <QSqlQueryModel>
 #include <QSqlTableModel>
 #include <QStandardItemModel>
+#include <QStyledItemDelegate>
 #include <QTemporaryDir>
 #include <QThread>
 #include <atomic>
@@ -931,6 +932,13 @@ void TstVantor::customProxyModel()
     p.mapText[3] = false;
     QCOMPARE(p.index(0, 0).data().toLongLong(), 1234567LL);
     QCOMPARE(p.index(0, 3).data().toString(), QStringLiteral("1,235"));
+    // A code held as a number (a period's key) reads on screen as stored, digits ungrouped.
+    QCOMPARE(QStyledItemDelegate().displayText(p.index(0, 0).data(), localeChuongTrinh()), QStringLiteral("1234567"));
+    p.mapText[0] = true;
+    p.setIsAutoDetectNumber(true);
+    QCOMPARE(QStyledItemDelegate().displayText(p.index(0, 0).data(), localeChuongTrinh()), QStringLiteral("1234567"));
+    p.mapText.remove(0);
+    p.setIsAutoDetectNumber(false);
 
     // Edits pass through to the source.
     QVERIFY(p.setData(p.index(0, 4), QStringLiteral("Ben")));

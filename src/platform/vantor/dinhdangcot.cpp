@@ -131,8 +131,9 @@ QVariant DinhDangCot::apDungDinhDang(const QAbstractItemModel *nguon, int column
             }
         }
     }
+    // Shown as stored: as text, so that the view's delegate does not group its digits either.
     if (!format || (it == mapText.constEnd() && laCotMa(nguon, column)))
-        return v;
+        return laKieuSo(v.userType()) ? QVariant(v.toString()) : v;
 
     if (laKieuSoNguyen(v.userType())) {
         // Whole numbers keep every digit, even beyond what a double holds.
