@@ -110,9 +110,11 @@ inline double tyLeTrungVi(const QVector<double> &a, const QVector<double> &b)
 // Both bare writes of a run, in turn (the QSqlQuery one first on even runs). Each starts as the
 // dialog's save starts: right after a new form was given its lines by lap() and the events that
 // left pending were handled, so that neither side runs warm after its twin. The form is
-// dropped, untimed, after.
+// dropped, untimed, after. Given the name of its goal line, the array-bind write's
+// instructions are counted under callgrind (demLenh) as the bare side.
 template <class Lap, class Ghi>
-void haiTho(int lan, const Lap &lap, const Ghi &ghi, QVector<double> *tran, QVector<double> *tranQ, bool *ok)
+void haiTho(int lan, const Lap &lap, const Ghi &ghi, QVector<double> *tran, QVector<double> *tranQ, bool *ok,
+            const char *ten = nullptr)
 {
     for (int k = 0; k < 2 && *ok; ++k) {
         const bool q = (k == 0) == (lan % 2 == 0);
@@ -120,7 +122,10 @@ void haiTho(int lan, const Lap &lap, const Ghi &ghi, QVector<double> *tran, QVec
         QCoreApplication::processEvents();
         QElapsedTimer t;
         t.start();
-        *ok = ghi(q);
+        if (ten && !q)
+            demLenh(ten, false, [&] { *ok = ghi(q); });
+        else
+            *ok = ghi(q);
         (q ? tranQ : tran)->append(t.nsecsElapsed() / 1e6);
     }
 }
@@ -196,17 +201,25 @@ inline void veXong(QWidget *w)
 
 // Clicks b and returns the ms until the modal box it opens (the save's confirmation) appears,
 // closing the box; -1 when no box opened. The events the form left pending while it was filled
-// are handled first, as the program's event loop handles them before the user clicks.
-inline double bamDenHop(QAbstractButton *b)
+// are handled first, as the program's event loop handles them before the user clicks. Given
+// the name of its goal line, the instructions until the box appears are counted under
+// callgrind as the program's side (as demLenh counts).
+inline double bamDenHop(QAbstractButton *b, const char *ten = nullptr)
 {
     QCoreApplication::processEvents();
     QElapsedTimer t;
     double ms = -1;
+    const bool dem = ten && RUNNING_ON_VALGRIND;
+    const QByteArray nhan = QByteArray(ten ? ten : "") + "|form";
     QTimer::singleShot(0, [&] {
         ms = t.nsecsElapsed() / 1e6;
+        if (dem)
+            CALLGRIND_DUMP_STATS_AT(nhan.constData());
         if (QWidget *w = QApplication::activeModalWidget())
             w->close();
     });
+    if (dem)
+        CALLGRIND_ZERO_STATS;
     t.start();
     b->click();
     return ms;
