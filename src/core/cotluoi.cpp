@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QHash>
 #include <QScreen>
 #include <QLineEdit>
@@ -76,10 +77,33 @@ public:
         if (m_co.size() >= 50000)
             m_co.clear();
         m_co.insert(k, s);
+        doCaDong(o, i);
         return s;
     }
 
 private:
+    // The other cells of i's row in the columns fitted to their contents, measured with it: a
+    // header fits its columns one after another, and a query model reads a whole row again
+    // for each cell asked of another row than the last.
+    void doCaDong(const QStyleOptionViewItem &o, const QModelIndex &i) const
+    {
+        const auto *v = qobject_cast<const QTableView *>(parent());
+        const QHeaderView *h = v ? v->horizontalHeader() : nullptr;
+        if (!h || h->model() != i.model() || h->sectionResizeMode(i.column()) != QHeaderView::ResizeToContents)
+            return;
+        const int r = i.row();
+        for (int c = 0; c < h->count(); ++c) {
+            if (c == i.column() || h->isSectionHidden(c) || h->sectionResizeMode(c) != QHeaderView::ResizeToContents)
+                continue;
+            const quint64 k = (quint64(quint32(r)) << 32) | quint32(c);
+            if (m_co.contains(k))
+                continue;
+            const QModelIndex x = i.sibling(r, c);
+            if (v->itemDelegate(x) == this)
+                m_co.insert(k, doO(o, x));
+        }
+    }
+
     // What the styled delegate measures, the style's measure of a text kept for the cells of
     // the same text, font, alignment and marks (a department, a date, an empty cell).
     QSize doO(const QStyleOptionViewItem &o, const QModelIndex &i) const
@@ -93,15 +117,35 @@ private:
         QStyle *kieu = w ? w->style() : QApplication::style();
         if (!opt.icon.isNull())
             return kieu->sizeFromContents(QStyle::CT_ItemViewItem, &opt, QSize(), w);
-        const auto it = m_chu.constFind(opt.text);
+        // While the font's digits are all one width, texts that differ only in their digits (the
+        // amounts, the dates) are one shape, measured once.
+        QString dang = opt.text;
+        if (soDeu(opt.font))
+            for (QChar &c : dang)
+                if (c >= QLatin1Char('1') && c <= QLatin1Char('9'))
+                    c = QLatin1Char('0');
+        const auto it = m_chu.constFind(dang);
         if (it != m_chu.cend() && it->font == opt.font && it->features == opt.features
             && it->displayAlignment == opt.displayAlignment && it->checkState == opt.checkState)
             return it->co;
         const QSize s = kieu->sizeFromContents(QStyle::CT_ItemViewItem, &opt, QSize(), w);
         if (m_chu.size() >= 20000)
             m_chu.clear();
-        m_chu.insert(opt.text, {opt.font, opt.features, opt.displayAlignment, opt.checkState, s});
+        m_chu.insert(dang, {opt.font, opt.features, opt.displayAlignment, opt.checkState, s});
         return s;
+    }
+
+    // Whether the digits of f are all one width; kept for the last font asked about.
+    bool soDeu(const QFont &f) const
+    {
+        if (m_soDeu >= 0 && f == m_fontSo)
+            return m_soDeu;
+        const QFontMetrics fm(f);
+        m_fontSo = f;
+        m_soDeu = 1;
+        for (char c = '1'; c <= '9' && m_soDeu; ++c)
+            m_soDeu = fm.horizontalAdvance(QLatin1Char(c)) == fm.horizontalAdvance(QLatin1Char('0'));
+        return m_soDeu;
     }
 
     // States that colour a cell but leave its size: the window becoming active, the focus.
@@ -202,6 +246,8 @@ private:
     mutable QHash<quint64, QSize> m_co;
     mutable QHash<QString, DoChu> m_chu;
     mutable bool m_henDo = false;
+    mutable QFont m_fontSo;
+    mutable int m_soDeu = -1; // -1: not measured for m_fontSo
     mutable const QAbstractItemModel *m_model = nullptr;
     mutable QStyleOptionViewItem m_o;
     mutable const QStyle *m_kieu = nullptr;
