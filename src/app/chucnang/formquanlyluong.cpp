@@ -52,8 +52,7 @@ FormQuanLyLuong::FormQuanLyLuong(QWidget *parent)
     m_menuTraLuongTk = new QMenu(this);
     QAction *inTkA = m_menuTraLuongTk->addAction(QStringLiteral("In"));
     QAction *xuatTkA = m_menuTraLuongTk->addAction(QStringLiteral("Export"));
-    datTieuDeDong(ui->tableView);
-    datTieuDeNgang(ui->tableView);
+    datTieuDeDanhSach(ui->tableView);
     ui->tableView->verticalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(ui->tableView->verticalHeader(), &QWidget::customContextMenuRequested, this,
             &FormQuanLyLuong::customMenuRequested);

@@ -210,3 +210,11 @@ void datTieuDeNgang(QTableView *view)
     h->setTextElideMode(cu->textElideMode());
     view->setHorizontalHeader(h);
 }
+
+void datTieuDeDanhSach(QTableView *view)
+{
+    if (!qobject_cast<TieuDeDong *>(view->verticalHeader()))
+        datTieuDeDong(view);
+    if (!qobject_cast<TieuDeNgang *>(view->horizontalHeader()))
+        datTieuDeNgang(view);
+}

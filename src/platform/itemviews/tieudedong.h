@@ -62,4 +62,8 @@ private:
 // Before the header's sections are sized or its signals connected.
 void datTieuDeNgang(QTableView *view);
 
+// A list's view gets both headers, each unless it has it already: before its headers' signals
+// are connected.
+void datTieuDeDanhSach(QTableView *view);
+
 #endif
