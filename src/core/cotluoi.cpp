@@ -394,6 +394,11 @@ void doTheoManHinh(QHeaderView *h)
         v->setItemDelegate(new CoNho(v));
 }
 
+const QAbstractItemDelegate *delegateGiuCo(const QAbstractItemView *v)
+{
+    return v ? dynamic_cast<const CoNho *>(v->itemDelegate()) : nullptr;
+}
+
 void datTieuDeCot(QAbstractItemModel *m, const QMap<int, QVariant> &tieuDe, int role)
 {
     if (!m)

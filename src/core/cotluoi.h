@@ -24,8 +24,14 @@ void doTheoManHinh(QHeaderView *h);
 void datTieuDeCot(QAbstractItemModel *m, const QMap<int, QVariant> &tieuDe, int role = Qt::EditRole);
 void datTieuDeCot(QAbstractItemModel *m, const QStringList &tieuDe, int role = Qt::EditRole);
 
+class QAbstractItemDelegate;
+class QAbstractItemView;
 class QLineEdit;
 class QTableView;
+
+// The default delegate of v when it keeps its cells' sizes (its columns fit their contents),
+// else null.
+const QAbstractItemDelegate *delegateGiuCo(const QAbstractItemView *v);
 
 // The columns of v fit their contents and column cot stretches. When the contents need more
 // than the view's width, the other columns give up, in proportion, what their cells need
