@@ -201,27 +201,29 @@ inline void veXong(QWidget *w)
 
 // Clicks b and returns the ms until the modal box it opens (the save's confirmation) appears,
 // closing the box; -1 when no box opened. The events the form left pending while it was filled
-// are handled first, as the program's event loop handles them before the user clicks. Given
-// the name of its goal line, the instructions until the box appears are counted under
-// callgrind as the program's side (as demLenh counts).
-inline double bamDenHop(QAbstractButton *b, const char *ten = nullptr)
+// are handled first, as the program's event loop handles them before the user clicks.
+inline double bamDenHop(QAbstractButton *b)
 {
     QCoreApplication::processEvents();
     QElapsedTimer t;
     double ms = -1;
-    const bool dem = ten && RUNNING_ON_VALGRIND;
-    const QByteArray nhan = QByteArray(ten ? ten : "") + "|form";
     QTimer::singleShot(0, [&] {
         ms = t.nsecsElapsed() / 1e6;
-        if (dem)
-            CALLGRIND_DUMP_STATS_AT(nhan.constData());
         if (QWidget *w = QApplication::activeModalWidget())
             w->close();
     });
-    if (dem)
-        CALLGRIND_ZERO_STATS;
     t.start();
     b->click();
+    return ms;
+}
+
+// As bamDenHop; under callgrind the click's client instructions, the box's loop with what it
+// handled before the box could be painted included, are counted as the program's side of ten.
+inline double bamDenHop(QAbstractButton *b, const char *ten)
+{
+    QCoreApplication::processEvents();
+    double ms = -1;
+    demLenh(ten, true, [&] { ms = bamDenHop(b); });
     return ms;
 }
 
