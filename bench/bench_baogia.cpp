@@ -5,7 +5,7 @@
 // the bare side writes are those the dialog stored in its first run, with a new key and number.
 // Each run writes a new quotation; the sides take turns, the first alternating, and each side
 // starts right after a new quotation was given its 200 lines, as a user saves. Prints both
-// median times and the median of the pair ratios (goal: the dialog at most 1.3 times that
+// median times and the median of the pair ratios (goal: the dialog at most 1.15 times that
 // bare), then the ratio to a bare that sends each table as one multi-row INSERT through
 // QSqlQuery. Then the cost of picking a part line as the grid grows: the median pick over lines
 // 591-600 against lines 1-10 of three new quotations (goal: at most 1.5, a pick that does not
@@ -46,6 +46,9 @@
 #include <cstdlib>
 
 namespace {
+
+// The save's goal line; its instructions are counted under this name.
+const char kMucTieu[] = "save, dialog / array-bind bare";
 
 const int kDong = Bench::co(200, 5);
 // Picks of the pick-cost figure: the last ten against the first ten.
@@ -109,7 +112,7 @@ int main(int argc, char *argv[])
     Bench::kieuChuongTrinh(app, DichVuMain::styleSheetUngDung(), "service");
     // The icons, registered as the main windows register them.
     Q_INIT_RESOURCE(qelvo);
-    const int soLan = argc > 1 ? atoi(argv[1]) : 7;
+    const int soLan = Bench::soLan(argc, argv, 7);
     TestSupport::CsdlThu csdl;
     if (!Bench::taoCsdl(csdl, "bench_baogia"))
         return 1;
@@ -129,7 +132,7 @@ int main(int argc, char *argv[])
         const auto motHopThoai = [&] {
             const auto d = lap();
             // Until the confirmation box appears.
-            const double ms = Bench::bamDenHop(d->findChild<QPushButton *>(QStringLiteral("pushButtonUpdate")));
+            const double ms = Bench::bamDenHop(d->findChild<QPushButton *>(QStringLiteral("pushButtonUpdate")), kMucTieu);
             ok = ok && d->daLuu() && ms >= 0;
             hopThoai << ms;
             const QString id = d->layIdPhieu();
@@ -139,14 +142,14 @@ int main(int argc, char *argv[])
                                      &mau);
         };
         for (int lan = 0; lan < soLan && ok; ++lan) {
-            const auto motTho = [&] { Bench::haiTho(lan, lap, [&](bool q) { return bare(mau, q); }, &tran, &tranQ, &ok); };
+            const auto motTho = [&] { Bench::haiTho(lan, lap, [&](bool q) { return bare(mau, q); }, &tran, &tranQ, &ok, kMucTieu); };
             // The first run of the dialog gives the rows the bare side writes.
             Bench::luotCap(lan, motHopThoai, motTho);
         }
         if (ok) {
             printf("service quotation of %d part lines, %d runs a side, medians   dialog %.1f ms   array-bind bare %.1f ms\n", kDong,
                    soLan, Bench::trungVi(hopThoai), Bench::trungVi(tran));
-            Bench::inMucTieu("save, dialog / array-bind bare", Bench::tyLeTrungVi(hopThoai, tran), 1.3);
+            Bench::inMucTieu(kMucTieu, Bench::tyLeTrungVi(hopThoai, tran), 1.15);
             printf("%-34s ratio %6.2f  (QSqlQuery multi-row INSERT bare, %.1f ms median)\n", "save, dialog / QSqlQuery bare",
                    Bench::tyLeTrungVi(hopThoai, tranQ), Bench::trungVi(tranQ));
             // The cost of a pick should not grow with the lines already in the grid: three new

@@ -6,7 +6,7 @@
 // those the dialog stored in its first run, with a new key and number. Each run writes a new
 // receipt; the sides take turns, the first alternating, and each side starts right after a
 // new receipt was given its lines, as a user saves. Prints both median times and the
-// median of the pair ratios (goal: the dialog at most 1.3 times the bare side), then the ratio
+// median of the pair ratios (goal: the dialog at most 1.15 times the bare side), then the ratio
 // to a bare that sends each table as one multi-row INSERT through QSqlQuery.
 //
 // Run against a private server, with the settings the tests use:
@@ -40,6 +40,9 @@
 #include <cstdlib>
 
 namespace {
+
+// The save's goal line; its instructions are counted under this name.
+const char kMucTieu[] = "save, dialog / array-bind bare";
 
 const int kDong = Bench::co(200, 5);
 
@@ -86,7 +89,7 @@ int main(int argc, char *argv[])
     Bench::kieuChuongTrinh(app, DichVuMain::styleSheetUngDung(), "service");
     // The icons, registered as the main windows register them.
     Q_INIT_RESOURCE(qelvo);
-    const int soLan = argc > 1 ? atoi(argv[1]) : 7;
+    const int soLan = Bench::soLan(argc, argv, 7);
     TestSupport::CsdlThu csdl;
     QString loi;
     if (!Bench::taoCsdl(csdl, "bench_phieunhap"))
@@ -111,7 +114,7 @@ int main(int argc, char *argv[])
         const auto motHopThoai = [&] {
             const auto d = lap();
             // Until the confirmation box appears.
-            const double ms = Bench::bamDenHop(d->findChild<QPushButton *>(QStringLiteral("pushButtonUpdate")));
+            const double ms = Bench::bamDenHop(d->findChild<QPushButton *>(QStringLiteral("pushButtonUpdate")), kMucTieu);
             ok = ok && ms >= 0 && !d->phieu()->SOPHIEUID.get().toString().isEmpty()
                  && d->findChild<QPushButton *>(QStringLiteral("pushButtonUpdate"))->text() == QStringLiteral("Cập nhật");
             hopThoai << ms;
@@ -119,14 +122,14 @@ int main(int argc, char *argv[])
                 ok = docMau(d->phieu()->PHIEUNXID.get().toString(), &mau);
         };
         for (int lan = 0; lan < soLan && ok; ++lan) {
-            const auto motTho = [&] { Bench::haiTho(lan, lap, [&](bool q) { return bare(mau, q); }, &tran, &tranQ, &ok); };
+            const auto motTho = [&] { Bench::haiTho(lan, lap, [&](bool q) { return bare(mau, q); }, &tran, &tranQ, &ok, kMucTieu); };
             // The first run of the dialog gives the rows the bare side writes.
             Bench::luotCap(lan, motHopThoai, motTho);
         }
         if (ok) {
             printf("goods receipt of %d lines, %d runs a side, medians   dialog %.1f ms   array-bind bare %.1f ms\n", kDong, soLan,
                    Bench::trungVi(hopThoai), Bench::trungVi(tran));
-            Bench::inMucTieu("save, dialog / array-bind bare", Bench::tyLeTrungVi(hopThoai, tran), 1.3);
+            Bench::inMucTieu(kMucTieu, Bench::tyLeTrungVi(hopThoai, tran), 1.15);
             printf("%-34s ratio %6.2f  (QSqlQuery multi-row INSERT bare, %.1f ms median)\n", "save, dialog / QSqlQuery bare",
                    Bench::tyLeTrungVi(hopThoai, tranQ), Bench::trungVi(tranQ));
             rc = 0;

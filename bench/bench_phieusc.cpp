@@ -4,7 +4,7 @@
 // and the lines, each table's rows as one array of values through the client library, and the
 // lines read again. The rows the bare side writes are those the dialog stored in its first
 // run, with new keys and number. Prints both median times and the median of the pair ratios
-// (goal: the dialog at most 1.3 times the bare side), then the ratio to a bare that sends each
+// (goal: the dialog at most 1.15 times the bare side), then the ratio to a bare that sends each
 // table as one multi-row INSERT through QSqlQuery. Each run writes a new order; the sides take
 // turns, the first alternating, and each side starts right after a new order was given its
 // lines, as a user saves.
@@ -37,10 +37,12 @@
 
 namespace {
 
+// The save's goal line; its instructions are counted under this name.
+const char kMucTieu[] = "save, dialog / array-bind bare";
+
 const int kPhuTung = Bench::co(100, 3);
 const int kCong = Bench::co(50, 2);
 const int kVatTu = Bench::co(50, 2);
-const int kLan = Bench::co(7, 1);
 
 QString maMoi() { return QUuid::createUuid().toString(QUuid::WithoutBraces); }
 
@@ -101,6 +103,7 @@ int main(int argc, char *argv[])
     Bench::kieuChuongTrinh(app, DichVuMain::styleSheetUngDung(), "service");
     // The icons, registered as the main windows register them.
     Q_INIT_RESOURCE(qelvo);
+    const int kLan = Bench::soLan(argc, argv, Bench::co(7, 1));
     TestSupport::CsdlThu csdl;
     QString loi;
     if (!Bench::taoCsdl(csdl, "bench_phieusc"))
@@ -119,7 +122,7 @@ int main(int argc, char *argv[])
         const auto motHopThoai = [&] {
             const auto d = lap();
             // Until the confirmation box appears.
-            const double ms = Bench::bamDenHop(d->findChild<QPushButton *>(QStringLiteral("pushButtonUpdate")));
+            const double ms = Bench::bamDenHop(d->findChild<QPushButton *>(QStringLiteral("pushButtonUpdate")), kMucTieu);
             ok = ok && !d->findChild<QLineEdit *>(QStringLiteral("lineEditSoPhieu"))->text().isEmpty() && ms >= 0;
             if (!ok)
                 loi = QStringLiteral("no number after the save");
@@ -130,7 +133,7 @@ int main(int argc, char *argv[])
         for (int lan = 0; lan < kLan && ok; ++lan) {
             const auto motTho = [&] {
                 Bench::haiTho(lan, lap, [&](bool q) { return Bench::ghiPhieu(mau, QStringLiteral("PHIEUSUACHUAID"), QStringLiteral("SC."), q); },
-                              &tran, &tranQ, &ok);
+                              &tran, &tranQ, &ok, kMucTieu);
             };
             // The first run of the dialog gives the rows the bare side writes.
             Bench::luotCap(lan, motHopThoai, motTho);
@@ -140,7 +143,7 @@ int main(int argc, char *argv[])
         } else {
             printf("repair order of %d lines, %d runs a side, medians   dialog %.1f ms   array-bind bare %.1f ms\n",
                    kPhuTung + kCong + kVatTu, kLan, Bench::trungVi(hopThoai), Bench::trungVi(tran));
-            Bench::inMucTieu("save, dialog / array-bind bare", Bench::tyLeTrungVi(hopThoai, tran), 1.3);
+            Bench::inMucTieu(kMucTieu, Bench::tyLeTrungVi(hopThoai, tran), 1.15);
             printf("%-34s ratio %6.2f  (QSqlQuery multi-row INSERT bare, %.1f ms median)\n", "save, dialog / QSqlQuery bare",
                    Bench::tyLeTrungVi(hopThoai, tranQ), Bench::trungVi(tranQ));
             rc = 0;

@@ -3,7 +3,7 @@
 // 35-column payslip list and its sums) run into QSqlQueryModels, the payslip list shown in a
 // plain QTableView of the size of the form's grid, painted. The sides take turns, the first
 // alternating; prints both median times and the median of the pair ratios (goal: the form at
-// most 1.5 times the plain view).
+// most 1.25 times the plain view).
 //
 // Run against a private server, with the settings the tests use:
 //   export QELVO_DB_DATA=$(mktemp -d) QELVO_DB_PORT=27400
@@ -23,6 +23,8 @@
 namespace {
 
 const int kKy = 202603;
+// The goal line; each side's instructions are counted under this name.
+const char kMucTieu[] = "payroll form / plain view";
 
 // n employees of department 1, each with a payslip of the period.
 bool themPhieu(int n, QString *loi)
@@ -80,7 +82,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     Q_INIT_RESOURCE(qelvo);
-    const int soLan = argc > 1 ? atoi(argv[1]) : 9;
+    const int soLan = Bench::soLan(argc, argv, 9);
     const int soPhieu = Bench::co(2500, 60);
     TestSupport::CsdlThu csdl;
     QString loi;
@@ -117,14 +119,12 @@ int main(int argc, char *argv[])
                 tho << t.nsecsElapsed() / 1e6;
             }
         };
-        for (int lan = 0; lan < soLan; ++lan) {
-            motBen(lan % 2 == 0);
-            motBen(lan % 2 != 0);
-        }
+        for (int lan = 0; lan < soLan; ++lan)
+            Bench::luotCap(lan, [&] { motBen(true); }, [&] { motBen(false); }, kMucTieu);
         printf("payroll form, %d payslips of one period and department, %d runs a side: form %.1f ms, plain view %dx%d "
                "%.1f ms (medians); rows %d/%d\n", soPhieu, soLan, Bench::trungVi(form), co.width(), co.height(),
                Bench::trungVi(tho), demForm, demTho);
-        Bench::inMucTieu("payroll form / plain view", Bench::tyLeTrungVi(form, tho), 1.5);
+        Bench::inMucTieu(kMucTieu, Bench::tyLeTrungVi(form, tho), 1.25);
         if (demForm != demTho || demForm != soPhieu) {
             fprintf(stderr, "the sides listed different rows\n");
             rc = 1;

@@ -120,9 +120,11 @@ inline double tyLeTrungVi(const QVector<double> &a, const QVector<double> &b)
 // Both bare writes of a run, in turn (the QSqlQuery one first on even runs). Each starts as the
 // dialog's save starts: right after a new form was given its lines by lap() and the events that
 // left pending were handled, so that neither side runs warm after its twin. The form is
-// dropped, untimed, after.
+// dropped, untimed, after. Given the name of its goal line, the array-bind write's
+// instructions are counted under callgrind (demLenh) as the bare side.
 template <class Lap, class Ghi>
-void haiTho(int lan, const Lap &lap, const Ghi &ghi, QVector<double> *tran, QVector<double> *tranQ, bool *ok)
+void haiTho(int lan, const Lap &lap, const Ghi &ghi, QVector<double> *tran, QVector<double> *tranQ, bool *ok,
+            const char *ten = nullptr)
 {
     for (int k = 0; k < 2 && *ok; ++k) {
         const bool q = (k == 0) == (lan % 2 == 0);
@@ -130,7 +132,10 @@ void haiTho(int lan, const Lap &lap, const Ghi &ghi, QVector<double> *tran, QVec
         QCoreApplication::processEvents();
         QElapsedTimer t;
         t.start();
-        *ok = ghi(q);
+        if (ten && !q)
+            demLenh(ten, false, [&] { *ok = ghi(q); });
+        else
+            *ok = ghi(q);
         (q ? tranQ : tran)->append(t.nsecsElapsed() / 1e6);
     }
 }
@@ -219,6 +224,16 @@ inline double bamDenHop(QAbstractButton *b)
     });
     t.start();
     b->click();
+    return ms;
+}
+
+// As bamDenHop; under callgrind the click's client instructions, the box's loop with what it
+// handled before the box could be painted included, are counted as the program's side of ten.
+inline double bamDenHop(QAbstractButton *b, const char *ten)
+{
+    QCoreApplication::processEvents();
+    double ms = -1;
+    demLenh(ten, true, [&] { ms = bamDenHop(b); });
     return ms;
 }
 

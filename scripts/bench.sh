@@ -187,10 +187,12 @@ for b in benches:
     ir = {}
     for f in sorted(glob.glob('%s/%s.cg.cg.*' % (log, b))):
         desc = tot = None
+        # The dump's summary is the count since the zeroing (callgrind_annotate's total); after a
+        # zeroing its totals line reads several times more, and varies from dump to dump.
         for line in open(f, encoding='utf-8', errors='replace'):
             if line.startswith('desc: Trigger: Client Request: '):
                 desc = line.split(': ', 3)[3].strip()
-            elif line.startswith('summary:') or line.startswith('totals:'):
+            elif line.startswith('summary:') or (line.startswith('totals:') and tot is None):
                 tot = int(line.split()[1])
         if desc and tot is not None and '|' in desc:
             name, side = desc.rsplit('|', 1)

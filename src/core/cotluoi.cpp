@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QHash>
 #include <QScreen>
 #include <QLineEdit>
@@ -124,15 +125,35 @@ private:
         QStyle *kieu = w ? w->style() : QApplication::style();
         if (!opt.icon.isNull())
             return kieu->sizeFromContents(QStyle::CT_ItemViewItem, &opt, QSize(), w);
-        const auto it = m_chu.constFind(opt.text);
+        // While the font's digits are all one width, texts that differ only in their digits (the
+        // amounts, the dates) are one shape, measured once.
+        QString dang = opt.text;
+        if (soDeu(opt.font))
+            for (QChar &c : dang)
+                if (c >= QLatin1Char('1') && c <= QLatin1Char('9'))
+                    c = QLatin1Char('0');
+        const auto it = m_chu.constFind(dang);
         if (it != m_chu.cend() && it->font == opt.font && it->features == opt.features
             && it->displayAlignment == opt.displayAlignment && it->checkState == opt.checkState)
             return it->co;
         const QSize s = kieu->sizeFromContents(QStyle::CT_ItemViewItem, &opt, QSize(), w);
         if (m_chu.size() >= 20000)
             m_chu.clear();
-        m_chu.insert(opt.text, {opt.font, opt.features, opt.displayAlignment, opt.checkState, s});
+        m_chu.insert(dang, {opt.font, opt.features, opt.displayAlignment, opt.checkState, s});
         return s;
+    }
+
+    // Whether the digits of f are all one width; kept for the last font asked about.
+    bool soDeu(const QFont &f) const
+    {
+        if (m_soDeu >= 0 && f == m_fontSo)
+            return m_soDeu;
+        const QFontMetrics fm(f);
+        m_fontSo = f;
+        m_soDeu = 1;
+        for (char c = '1'; c <= '9' && m_soDeu; ++c)
+            m_soDeu = fm.horizontalAdvance(QLatin1Char(c)) == fm.horizontalAdvance(QLatin1Char('0'));
+        return m_soDeu;
     }
 
     // States that colour a cell but leave its size: the window becoming active, the focus.
@@ -233,6 +254,8 @@ private:
     mutable QHash<quint64, QSize> m_co;
     mutable QHash<QString, DoChu> m_chu;
     mutable bool m_henDo = false;
+    mutable QFont m_fontSo;
+    mutable int m_soDeu = -1; // -1: not measured for m_fontSo
     mutable const QAbstractItemModel *m_model = nullptr;
     mutable QStyleOptionViewItem m_o;
     mutable const QStyle *m_kieu = nullptr;
@@ -488,6 +511,11 @@ void doTheoManHinh(QHeaderView *h)
         && v->itemDelegate()->metaObject() == &QStyledItemDelegate::staticMetaObject
         && v->itemDelegate()->objectName() != QLatin1String("qelvo_coNho"))
         v->setItemDelegate(new CoNho(v));
+}
+
+const QAbstractItemDelegate *delegateGiuCo(const QAbstractItemView *v)
+{
+    return v ? dynamic_cast<const CoNho *>(v->itemDelegate()) : nullptr;
 }
 
 void datTieuDeCot(QAbstractItemModel *m, const QMap<int, QVariant> &tieuDe, int role)

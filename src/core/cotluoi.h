@@ -42,6 +42,13 @@ class QTableView;
 // measured entry by entry.
 void datComboNhieuMuc(QComboBox *c, int soKyTu = 30);
 
+class QAbstractItemDelegate;
+class QAbstractItemView;
+
+// The default delegate of v when it keeps its cells' sizes (its columns fit their contents),
+// else null.
+const QAbstractItemDelegate *delegateGiuCo(const QAbstractItemView *v);
+
 // The columns of v fit their contents and column cot stretches. When the contents need more
 // than the view's width, the other columns give up, in proportion, what their cells need
 // beyond their captions, so that the stretching column keeps the room its own texts need.

@@ -1,6 +1,7 @@
 #include "osoluong.h"
 
 #include "baoloi.h"
+#include "cotluoi.h"
 #include "docso.h"
 
 #include <QAbstractItemView>
@@ -79,6 +80,14 @@ void OSoLuong::setModelData(QWidget *editor, QAbstractItemModel *model, const QM
         return;
     }
     model->setData(index, so, Qt::EditRole);
+}
+
+QSize OSoLuong::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    // The cell is drawn as a styled cell: the view's size-keeping delegate measures it alike.
+    if (const QAbstractItemDelegate *chung = delegateGiuCo(qobject_cast<const QAbstractItemView *>(parent())))
+        return chung->sizeHint(option, index);
+    return QStyledItemDelegate::sizeHint(option, index);
 }
 
 void datCotSoLuong(QAbstractItemView *v, int cot)

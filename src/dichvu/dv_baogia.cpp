@@ -204,7 +204,7 @@ void DV_BaoGia::caiLuoi()
         p->setSourceModel(model(i));
         proxy << p;
         QTableView *v = bang(i);
-        datTieuDeDong(v);
+        datTieuDeDanhSach(v);
         v->setModel(p);
         datCotSoLuong(v, k.soLuong);
         for (int c : k.an)

@@ -138,7 +138,7 @@ void DV_PhieuBanVT::khoiTao()
         proxy->mapAlign[c] = Qt::AlignCenter;
     proxy->setSourceModel(model);
     QTableView *v = ui->tableViewVTPTGC;
-    datTieuDeDong(v);
+    datTieuDeDanhSach(v);
     v->setModel(proxy);
     datCotSoLuong(v, TabVTPTGCModelPBVT::cSoLuong);
     for (int c : {0, 5, 6, 7, 8, 10, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23})

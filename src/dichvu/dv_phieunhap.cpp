@@ -48,7 +48,7 @@ DV_PhieuNhap::DV_PhieuNhap(const QString &id, QWidget *parent)
     for (int c : {C::cSoLuong, C::cDonGia, C::cThanhTien, C::cVat})
         m_proxy->mapText[c] = false;
     m_proxy->setSourceModel(m);
-    datTieuDeDong(ui->tableView);
+    datTieuDeDanhSach(ui->tableView);
     ui->tableView->setModel(m_proxy);
     datCotSoLuong(ui->tableView, C::cSoLuong);
     anCotTuDanh(ui->tableView);

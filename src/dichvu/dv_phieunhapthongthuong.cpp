@@ -52,7 +52,7 @@ DV_PhieuNhapThongThuong::DV_PhieuNhapThongThuong(const QString &id, QWidget *par
     m_proxy->setIsAutoDetectNumber(false);
     for (int c : {C::cSoLuong, C::cDonGia, C::cThanhTien, C::cVat})
         m_proxy->mapText[c] = false;
-    datTieuDeDong(ui->tableView);
+    datTieuDeDanhSach(ui->tableView);
     ui->tableView->setModel(m_proxy);
     datCotSoLuong(ui->tableView, C::cSoLuong);
     anCotTuDanh(ui->tableView);

@@ -274,7 +274,7 @@ void DV_PhieuSC::ganLuoi(QTableView *view, CustomProxyModel *proxy, QSqlTableMod
     for (int c : giua)
         proxy->mapAlign.insert(c, 132);
     proxy->setSourceModel(model);
-    datTieuDeDong(view);
+    datTieuDeDanhSach(view);
     view->setModel(proxy);
     for (int c : an)
         view->hideColumn(c);

@@ -124,8 +124,9 @@ void theoThuTuNhap(QSqlTableModel *model, const QString &cotKhoa)
 
 bool laDongXoa(const QSqlTableModel *model, int row)
 {
-    // QSqlTableModel marks a removed row "!" in its row header until it is submitted.
-    return model->headerData(row, Qt::Vertical, Qt::DisplayRole).toString() == QLatin1String("!");
+    // QSqlTableModel marks a removed row "!" in its row header until it is submitted; a model
+    // with nothing pending (just read) has none, and is not asked row by row.
+    return model->isDirty() && model->headerData(row, Qt::Vertical, Qt::DisplayRole).toString() == QLatin1String("!");
 }
 
 namespace {

@@ -2,6 +2,7 @@
 // its width is closed, so that a call into the view while it is destroyed stops the program;
 // and a grid fitted to its contents measures each cell once, yet again once it changed.
 #include "cotluoi.h"
+#include "osoluong.h"
 #include "qdateeditex.h"
 
 #include <QApplication>
@@ -125,6 +126,8 @@ void tst_dongluoi::doMotLan_data()
     QTest::newRow("bảng khác") << "bang";
     // A stored row marked for removal: its stored text comes back, told by the rows' header.
     QTest::newRow("dòng đánh dấu xóa") << "xoa";
+    // The column of a grid's quantities, its own editor's, is measured as the others.
+    QTest::newRow("cột số lượng, một ô dài ra") << "sl";
 }
 
 void tst_dongluoi::doMotLan()
@@ -134,6 +137,8 @@ void tst_dongluoi::doMotLan()
     dien(m, 200, QStringLiteral("ô %1-%2"));
     QTableView v;
     datTatCaTheoNoiDung(v.horizontalHeader());
+    if (doi == "sl")
+        datCotSoLuong(&v, 1);
     v.setModel(&m);
     v.resize(400, 300);
     v.show();
@@ -150,7 +155,7 @@ void tst_dongluoi::doMotLan()
     const QString dai = QStringLiteral("một chữ dài hơn mọi chữ trước nó rất nhiều");
     MoHinhDem khac;
     QFont to = v.font();
-    if (doi == "o") {
+    if (doi == "o" || doi == "sl") {
         m.item(3, 1)->setText(dai);
     } else if (doi == "doc") {
         dien(m, 0, QString());

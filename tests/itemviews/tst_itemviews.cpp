@@ -80,6 +80,7 @@ private slots:
     void tieuDeDongNhuQt_data();
     void tieuDeDongNhuQt();
     void tieuDeDongGiuCaiDat();
+    void tieuDeNgangNhuQt();
     void oLocTheoStyleSheet();
     void mauTieuDeNhuStyleSheet_data();
     void mauTieuDeNhuStyleSheet();
@@ -378,6 +379,7 @@ void TstItemViews::tieuDeDongNhuQt_data()
     QTest::newRow("few rows") << 7 << 2 << QString();
     QTest::newRow("numbers and new rows, styled") << 150 << 40 << QStringLiteral("QHeaderView::section { background-color:#b3b3ff }");
     QTest::newRow("past a hundred from each end") << 1200 << 0 << QStringLiteral("QHeaderView::section { padding: 0 6px; }");
+    QTest::newRow("ten thousand rows") << 10000 << 0 << QString();
 }
 
 // Shown, the row header is as wide and high as Qt's own over the same captions, also after
@@ -412,6 +414,42 @@ void TstItemViews::tieuDeDongNhuQt()
     QCOMPARE(cua.verticalHeader()->sectionSize(0), qt.verticalHeader()->sectionSize(0));
 }
 
+// The column header measures as Qt's does: its height, and the columns fitted to their
+// captions, also after a caption changes and after a new font.
+void TstItemViews::tieuDeNgangNhuQt()
+{
+    QStandardItemModel m(3, 3);
+    m.setHorizontalHeaderLabels({QStringLiteral("Mã"), QStringLiteral("Lương thời gian\nthực tế"),
+                                 QStringLiteral("Tạm ứng")});
+    QTableView qt, cua;
+    datTieuDeNgang(&cua);
+    QVERIFY(qobject_cast<TieuDeNgang *>(cua.horizontalHeader()));
+    for (QTableView *v : {&qt, &cua}) {
+        v->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        v->setModel(&m);
+        v->resize(500, 300);
+        v->show();
+    }
+    QVERIFY(QTest::qWaitForWindowExposed(&cua));
+    const auto giongQt = [&] {
+        if (cua.horizontalHeader()->sizeHint() != qt.horizontalHeader()->sizeHint())
+            return false;
+        for (int c = 0; c < m.columnCount(); ++c)
+            if (cua.columnWidth(c) != qt.columnWidth(c))
+                return false;
+        return true;
+    };
+    QTRY_VERIFY(giongQt());
+    m.setHeaderData(0, Qt::Horizontal, QStringLiteral("Mã nhân viên\ntrong kỳ lương"));
+    QTRY_VERIFY(giongQt());
+    QVERIFY(cua.columnWidth(0) > cua.columnWidth(2));
+    QFont f = cua.font();
+    f.setPointSize(f.pointSize() + 6);
+    qt.setFont(f);
+    cua.setFont(f);
+    QTRY_VERIFY(giongQt());
+}
+
 void TstItemViews::tieuDeDongGiuCaiDat()
 {
     QTableView v;
@@ -427,6 +465,18 @@ void TstItemViews::tieuDeDongGiuCaiDat()
     QCOMPARE(h->defaultSectionSize(), 31);
     QCOMPARE(h->contextMenuPolicy(), Qt::CustomContextMenu);
     QVERIFY(!h->highlightSections());
+
+    QHeaderView *cot = v.horizontalHeader();
+    cot->setSectionsMovable(true);
+    cot->setStretchLastSection(true);
+    cot->setContextMenuPolicy(Qt::CustomContextMenu);
+    datTieuDeNgang(&v);
+    QHeaderView *ngang = v.horizontalHeader();
+    QVERIFY(ngang != cot);
+    QCOMPARE(ngang->orientation(), Qt::Horizontal);
+    QVERIFY(ngang->sectionsMovable());
+    QVERIFY(ngang->stretchLastSection());
+    QCOMPARE(ngang->contextMenuPolicy(), Qt::CustomContextMenu);
 }
 
 // The filter row is as tall as a line edit under the application's style sheet of the moment.

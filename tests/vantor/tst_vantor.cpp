@@ -918,6 +918,15 @@ void TstVantor::customProxyModel()
     QCOMPARE(p.index(0, 5).data().toString(), QStringLiteral("01234.5"));
     m.setData(m.index(0, 5), QStringLiteral("1234.50"));
     QCOMPARE(p.index(0, 5).data().toString(), QStringLiteral("1,234.5"));
+    // Dates kept or sent as text, the shortest and the longest, and a text that only starts as one.
+    const QVector<QPair<QString, QString>> ngay = {{"2023-4-7", "07/04/2023"},
+                                                   {"2026-12-16T12:18:43.000", "16/12/2026 12:18"},
+                                                   {"2026-12-16 08:05", "16/12/2026 08:05"},
+                                                   {"2023-4-7x", "2023-4-7x"}};
+    for (const auto &n : ngay) {
+        m.setData(m.index(0, 5), n.first);
+        QCOMPARE(p.index(0, 5).data().toString(), n.second);
+    }
     QCOMPARE(p.index(0, 2).data().toString(), QStringLiteral("0901234567"));
     QCOMPARE(p.index(0, 3).data().toString(), QStringLiteral("1,234.5"));
     QCOMPARE(p.index(0, 4).data().toString(), QStringLiteral("Xe tải 5 tấn"));

@@ -23,6 +23,7 @@
 #include "mocuaso.h"
 #include "tientrinh.h"
 #include "mohinhsql.h"
+#include "tieudedong.h"
 
 #include <QFileDialog>
 #include <QHeaderView>
@@ -39,6 +40,7 @@ FormNhanVien::FormNhanVien(QWidget *parent)
 {
     ui->setupUi(this);
     for (QTableView *v : {ui->tableView, ui->tableViewChuaHD}) {
+        datTieuDeDanhSach(v);
         v->verticalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(v->verticalHeader(), &QWidget::customContextMenuRequested, this, &FormNhanVien::customMenuRequested);
     }

@@ -10,6 +10,7 @@
 #include "mocuaso.h"
 #include "quanlyluong.h"
 #include "thamso.h"
+#include "tieudedong.h"
 #include "tientrinh.h"
 #include "mohinhsql.h"
 
@@ -51,6 +52,7 @@ FormQuanLyLuong::FormQuanLyLuong(QWidget *parent)
     m_menuTraLuongTk = new QMenu(this);
     QAction *inTkA = m_menuTraLuongTk->addAction(QStringLiteral("In"));
     QAction *xuatTkA = m_menuTraLuongTk->addAction(QStringLiteral("Export"));
+    datTieuDeDanhSach(ui->tableView);
     ui->tableView->verticalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(ui->tableView->verticalHeader(), &QWidget::customContextMenuRequested, this,
             &FormQuanLyLuong::customMenuRequested);

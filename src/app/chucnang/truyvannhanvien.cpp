@@ -1,4 +1,5 @@
 #include "truyvannhanvien.h"
+#include "tieudedong.h"
 #include "config_sqlconnect.h"
 #include "cotluoi.h"
 
@@ -88,6 +89,7 @@ bool TruyVanNhanVien::chay(QSqlQueryModel *model, const Lenh &lenh, bool luoiCoH
 
 void TruyVanNhanVien::caiDatBang(QTableView *view, QSqlQueryModel *model)
 {
+    datTieuDeDanhSach(view);
     // Set before the model: the header takes the rows' measure once, as its sections come.
     datTatCaTheoNoiDung(view->horizontalHeader());
     view->setModel(model);

@@ -117,11 +117,13 @@ QVariant DinhDangCot::apDungDinhDang(const QAbstractItemModel *nguon, int column
         return v.toDate().toString(DINH_DANG_NGAY);
     if (v.userType() == QMetaType::QDateTime)
         return v.toDateTime().toString(DINH_DANG_NGAY_GIO);
-    if (v.userType() == QMetaType::QString) {
-        // Dates kept as text ("2023-4-7") or sent as text ("2026-12-16T12:18:43.000").
+    const QString *chu = v.userType() == QMetaType::QString ? static_cast<const QString *>(v.constData()) : nullptr;
+    // Dates kept as text ("2023-4-7") or sent as text ("2026-12-16T12:18:43.000"); other texts
+    // (the amounts a DECIMAL column sends) skip the pattern.
+    if (chu && chu->size() >= 8 && chu->at(4) == QLatin1Char('-')) {
         static const QRegularExpression ngay(QStringLiteral("^(\\d{4})-(\\d{1,2})-(\\d{1,2})"
                                                             "(?:[T ](\\d{2}):(\\d{2})(?::\\d{2}(?:\\.\\d+)?)?)?$"));
-        const QRegularExpressionMatch m = ngay.match(v.toString());
+        const QRegularExpressionMatch m = ngay.match(*chu);
         if (m.hasMatch()) {
             const QDate d(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
             if (d.isValid()) {
