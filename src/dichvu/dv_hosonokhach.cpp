@@ -85,8 +85,6 @@ DV_HoSoNoKhach::DV_HoSoNoKhach(QWidget *parent)
 
 DV_HoSoNoKhach::~DV_HoSoNoKhach()
 {
-    ui->tableViewPhieuSC->setModel(nullptr);
-    ui->tableViewPhieuBanVt->setModel(nullptr);
     delete ui;
 }
 

@@ -24,11 +24,16 @@ HoSoDichVu::HoSoDichVu(const QString &mau, const DQWhere &coSo, const QStringLis
     m_proxy->setSourceModel(model());
 }
 
-HoSoDichVu::~HoSoDichVu() { delete m_proxy; }
+HoSoDichVu::~HoSoDichVu()
+{
+    delete m_view;
+    delete m_proxy;
+}
 
 void HoSoDichVu::ganVao(QTableView *view, const QStringList &tieuDe, bool toMau)
 {
     datTieuDe(tieuDe);
+    m_view = view;
     view->setModel(m_proxy);
     view->hideColumn(0);
     if (toMau)

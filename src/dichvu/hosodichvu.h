@@ -3,6 +3,8 @@
 
 #include "hosochungtu.h"
 
+#include <QPointer>
+
 class CustomProxyModel;
 class QMenu;
 class QModelIndex;
@@ -17,7 +19,8 @@ public:
     ~HoSoDichVu();
 
     // The view over the proxy, key column hidden, titles from column 1 on; the header is
-    // styled unless toMau is false.
+    // styled unless toMau is false. The view goes with the list, before its proxy, so that it
+    // never has to be given another model.
     void ganVao(QTableView *view, const QStringList &tieuDe, bool toMau = true);
     // Every shown column sized to its contents except cotGian, which stretches.
     static void coCot(QTableView *view, int cotGian);
@@ -43,6 +46,7 @@ public:
 
 private:
     CustomProxyModel *m_proxy;
+    QPointer<QTableView> m_view;
 };
 
 #endif
