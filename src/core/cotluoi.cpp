@@ -303,7 +303,8 @@ protected:
         // Installed on the viewport alone; the view is not asked, since it may be half
         // destroyed when its viewport hears its last events.
         Q_UNUSED(o)
-        if (e->type() == QEvent::Resize)
+        // A hidden grid is laid out once it shows.
+        if (e->type() == QEvent::Resize || e->type() == QEvent::Show)
             m_hen.start();
         return false;
     }
@@ -313,26 +314,29 @@ private:
     {
         gan();
         QHeaderView *h = m_v->horizontalHeader();
-        if (!m_v->model() || m_cot >= h->count())
+        if (!m_v->model() || m_cot >= h->count() || !m_v->isVisible())
             return;
         QList<int> cot;
         for (int c = 0; c < h->count(); ++c)
             if (c != m_cot && !h->isSectionHidden(c))
                 cot << c;
         const QAbstractItemView *luoi = m_v;
-        auto tuNhien = [&](int c) { return qMax(luoi->sizeHintForColumn(c), h->sectionSizeHint(c)); };
-        QMap<int, int> can;
-        qint64 tong = tuNhien(m_cot), thua = 0;
+        // Each caption and column measured once: a caption is laid out anew at every ask.
+        QMap<int, int> tieuDe, can;
+        for (int c : cot + QList<int>{m_cot}) {
+            tieuDe[c] = h->sectionSizeHint(c);
+            can[c] = qMax(luoi->sizeHintForColumn(c), tieuDe[c]);
+        }
+        qint64 tong = can[m_cot], thua = 0;
         for (int c : cot) {
-            can[c] = tuNhien(c);
             tong += can[c];
-            thua += can[c] - h->sectionSizeHint(c);
+            thua += can[c] - tieuDe[c];
         }
         if (m_khiHep != KhiHep::Nhuong) {
             // Whole cells beside the stretching column's caption (or its whole texts), or the
             // grid scrolls.
-            const int rieng = m_khiHep == KhiHep::GiuO ? h->sectionSizeHint(m_cot) : tuNhien(m_cot);
-            const bool hep = tong - tuNhien(m_cot) + rieng > m_v->viewport()->width();
+            const int rieng = m_khiHep == KhiHep::GiuO ? tieuDe[m_cot] : can[m_cot];
+            const bool hep = tong - can[m_cot] + rieng > m_v->viewport()->width();
             datCheDo(false, hep);
             if (hep)
                 h->resizeSection(m_cot, rieng);
@@ -345,7 +349,7 @@ private:
         for (int c : cot) {
             int w = can[c];
             if (thua > 0) {
-                const qint64 du = can[c] - h->sectionSizeHint(c);
+                const qint64 du = can[c] - tieuDe[c];
                 w -= int(qMin(du, (thieu * du + thua - 1) / thua));
             }
             h->resizeSection(c, w);

@@ -33,8 +33,6 @@ DV_HoSoChoHoaDon::DV_HoSoChoHoaDon(QWidget *parent)
 
 DV_HoSoChoHoaDon::~DV_HoSoChoHoaDon()
 {
-    ui->tableViewPhieuSC->setModel(nullptr);
-    ui->tableViewPhieuBanVt->setModel(nullptr);
     delete ui;
 }
 

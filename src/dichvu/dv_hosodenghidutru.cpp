@@ -46,7 +46,6 @@ DV_HoSoDeNghiDuTru::DV_HoSoDeNghiDuTru(QWidget *parent)
 
 DV_HoSoDeNghiDuTru::~DV_HoSoDeNghiDuTru()
 {
-    ui->tableViewHoSo->setModel(nullptr);
     delete ui;
 }
 

@@ -32,7 +32,6 @@ DV_HoSoDeNghiTT::DV_HoSoDeNghiTT(QWidget *parent)
 
 DV_HoSoDeNghiTT::~DV_HoSoDeNghiTT()
 {
-    ui->tableViewHoSo->setModel(nullptr);
     delete ui;
 }
 

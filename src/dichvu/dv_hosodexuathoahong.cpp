@@ -39,7 +39,6 @@ DV_HoSoDeXuatHoaHong::DV_HoSoDeXuatHoaHong(QWidget *parent)
 
 DV_HoSoDeXuatHoaHong::~DV_HoSoDeXuatHoaHong()
 {
-    ui->tableViewHoSo->setModel(nullptr);
     delete ui;
 }
 

@@ -58,12 +58,22 @@ DV_HoSoNoKhach::DV_HoSoNoKhach(QWidget *parent)
             p->mapAlign[c] = Qt::AlignCenter;
         p->mapAlign[7] = Qt::AlignRight | Qt::AlignVCenter;
         p->mapText[2] = true;
-        l.first->ganVao(l.second, {QStringLiteral("Số phiếu"), QStringLiteral("Biển số"),
-                                   QStringLiteral("Ngày xuất hóa đơn"), QStringLiteral("Tên khách hàng"),
-                                   QStringLiteral("Loại công việc"), QStringLiteral("Cố vấn"),
-                                   QStringLiteral("Tổng tiền")});
-        HoSoDichVu::coCot(l.second, 4);
-        l.second->verticalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
+        HoSoDichVu *ds = l.first;
+        QTableView *v = l.second;
+        const QStringList tieuDe{QStringLiteral("Số phiếu"), QStringLiteral("Biển số"), QStringLiteral("Ngày xuất hóa đơn"),
+                                 QStringLiteral("Tên khách hàng"), QStringLiteral("Loại công việc"),
+                                 QStringLiteral("Cố vấn"), QStringLiteral("Tổng tiền")};
+        ds->datTieuDe(tieuDe);
+        const auto lap = [ds, v, tieuDe] {
+            ds->ganVao(v, tieuDe);
+            HoSoDichVu::coCot(v, 4);
+        };
+        // The hidden parts-sale grid is given its list only if its panel is ever shown.
+        if (v == ui->tableViewPhieuBanVt)
+            HoSoDichVu::khiHienLanDau(ui->groupBox_2, lap);
+        else
+            lap();
+        v->verticalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
     }
     const QDate homNay = QDate::currentDate();
     for (QDateEdit *kt : {ui->ngaykt_sc, ui->ngaykt_pb})
@@ -85,8 +95,6 @@ DV_HoSoNoKhach::DV_HoSoNoKhach(QWidget *parent)
 
 DV_HoSoNoKhach::~DV_HoSoNoKhach()
 {
-    ui->tableViewPhieuSC->setModel(nullptr);
-    ui->tableViewPhieuBanVt->setModel(nullptr);
     delete ui;
 }
 

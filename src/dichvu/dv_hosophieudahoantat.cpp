@@ -30,8 +30,6 @@ DV_HoSoPhieuDaHoanTat::DV_HoSoPhieuDaHoanTat(QWidget *parent)
 
 DV_HoSoPhieuDaHoanTat::~DV_HoSoPhieuDaHoanTat()
 {
-    ui->tableViewPhieuSC->setModel(nullptr);
-    ui->tableViewPhieuBanVt->setModel(nullptr);
     delete ui;
 }
 

@@ -47,8 +47,6 @@ DV_HoSoXeHoanTat::DV_HoSoXeHoanTat(QWidget *parent)
 
 DV_HoSoXeHoanTat::~DV_HoSoXeHoanTat()
 {
-    ui->tableViewPhieuSC->setModel(nullptr);
-    ui->tableViewPhieuBanVt->setModel(nullptr);
     delete ui;
 }
 

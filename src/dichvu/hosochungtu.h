@@ -64,7 +64,7 @@ public:
     // The same, each value of cotKhoa counted once: a document's total shown on each of its lines.
     double tong(int cot, int cotKhoa) const;
 
-protected:
+    // The captions of the columns from the first captioned one on.
     void datTieuDe(const QStringList &tieuDe);
 
 private:

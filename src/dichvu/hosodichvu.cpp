@@ -12,6 +12,7 @@
 
 #include <QHeaderView>
 #include <QDateTime>
+#include <QEvent>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -24,11 +25,16 @@ HoSoDichVu::HoSoDichVu(const QString &mau, const DQWhere &coSo, const QStringLis
     m_proxy->setSourceModel(model());
 }
 
-HoSoDichVu::~HoSoDichVu() { delete m_proxy; }
+HoSoDichVu::~HoSoDichVu()
+{
+    delete m_view;
+    delete m_proxy;
+}
 
 void HoSoDichVu::ganVao(QTableView *view, const QStringList &tieuDe, bool toMau)
 {
     datTieuDe(tieuDe);
+    m_view = view;
     view->setModel(m_proxy);
     view->hideColumn(0);
     if (toMau)
@@ -40,6 +46,39 @@ void HoSoDichVu::coCot(QTableView *view, int cotGian)
     QHeaderView *h = view->horizontalHeader();
     for (int c = 1; c < h->count(); ++c)
         datCheDoCot(h, c, c == cotGian ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
+}
+
+namespace {
+
+class KhiHien : public QObject
+{
+public:
+    KhiHien(QWidget *w, std::function<void()> f) : QObject(w), m_f(std::move(f)) { w->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Show) {
+            o->removeEventFilter(this);
+            const auto f = std::move(m_f);
+            deleteLater();
+            f();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_f;
+};
+
+} // namespace
+
+void HoSoDichVu::khiHienLanDau(QWidget *w, std::function<void()> f)
+{
+    if (w->isVisible())
+        f();
+    else
+        new KhiHien(w, std::move(f));
 }
 
 QStringList HoSoDichVu::tieuDePhieu(bool laBan)

@@ -3,11 +3,14 @@
 
 #include "hosochungtu.h"
 
+#include <QPointer>
+
 class CustomProxyModel;
 class QMenu;
 class QModelIndex;
 class QPoint;
 class QTableView;
+class QWidget;
 
 // A document register list shown through a proxy in a grid whose key column is hidden.
 class HoSoDichVu : public HoSoChungTu
@@ -17,10 +20,14 @@ public:
     ~HoSoDichVu();
 
     // The view over the proxy, key column hidden, titles from column 1 on; the header is
-    // styled unless toMau is false.
+    // styled unless toMau is false. The view goes with the list, before its proxy, so that it
+    // never has to be given another model.
     void ganVao(QTableView *view, const QStringList &tieuDe, bool toMau = true);
     // Every shown column sized to its contents except cotGian, which stretches.
     static void coCot(QTableView *view, int cotGian);
+    // f runs once, when w is first shown (now if it shows already): the set-up of a panel
+    // that is built hidden and may never be shown.
+    static void khiHienLanDau(QWidget *w, std::function<void()> f);
 
     // The slip registers' grids (HoSoChungTu::cauLenhPhieuSC / cauLenhPhieuBan): titles,
     // short columns centred, the amount right-aligned, the plate shown as text.
@@ -43,6 +50,7 @@ public:
 
 private:
     CustomProxyModel *m_proxy;
+    QPointer<QTableView> m_view;
 };
 
 #endif

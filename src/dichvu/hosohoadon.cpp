@@ -19,11 +19,7 @@ HoSoHoaDon::HoSoHoaDon(bool daThanhToan, QWidget *parent)
 {
 }
 
-HoSoHoaDon::~HoSoHoaDon()
-{
-    if (m_view)
-        m_view->setModel(nullptr);
-}
+HoSoHoaDon::~HoSoHoaDon() = default;
 
 void HoSoHoaDon::khoiTao(QLineEdit *timKiem, QTableView *view, QDoubleSpinBox *tong, QAction *thanhToan)
 {

@@ -23,6 +23,7 @@ class tst_dongluoi : public QObject
 private slots:
     void dongLuoi_data();
     void dongLuoi();
+    void anRoiHien();
     void doMotLan_data();
     void doMotLan();
     void doTheoHang();
@@ -113,6 +114,35 @@ void tst_dongluoi::dongLuoi()
         delete cuaSo;
     }
     QVERIFY(!canh);
+}
+
+// A grid whose texts grow while its panel is hidden shares the width again as it shows.
+void tst_dongluoi::anRoiHien()
+{
+    QStandardItemModel m(10, 4);
+    for (int r = 0; r < m.rowCount(); ++r)
+        for (int c = 0; c < m.columnCount(); ++c)
+            m.setItem(r, c, new QStandardItem(QStringLiteral("ô")));
+    QWidget cuaSo;
+    auto *khung = new QWidget(&cuaSo);
+    auto *v = new QTableView(khung);
+    v->setModel(&m);
+    datCotCoDan(v, 1);
+    cuaSo.resize(420, 300);
+    khung->resize(400, 280);
+    v->resize(400, 280);
+    cuaSo.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&cuaSo));
+    QTRY_COMPARE(v->horizontalHeader()->sectionResizeMode(0), QHeaderView::ResizeToContents);
+    khung->hide();
+    for (int r = 0; r < m.rowCount(); ++r)
+        for (int c = 0; c < m.columnCount(); ++c)
+            m.item(r, c)->setText(QStringLiteral("ô %1 của hàng %2, một chữ dài").arg(c).arg(r));
+    // The grid hears of the change while hidden.
+    QCoreApplication::processEvents();
+    khung->show();
+    QTRY_COMPARE(v->horizontalHeader()->sectionResizeMode(0), QHeaderView::Interactive);
+    QVERIFY(v->horizontalHeader()->length() <= v->viewport()->width());
 }
 
 void tst_dongluoi::doMotLan_data()

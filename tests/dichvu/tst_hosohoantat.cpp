@@ -14,6 +14,7 @@
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QSqlQueryModel>
 #include <QTableView>
@@ -403,6 +404,9 @@ void tst_hosohoantat::noKhach_lietKeVaChiTiet()
                                 "('DS-2', 'SC-DU', 'VT-SON', 'Sơn lót', 1, FALSE), ('DS-3', 'SC-MO', 'VT-SON', 'Sơn lót', 1, TRUE)")));
     QVERIFY(chay(QStringLiteral("INSERT INTO PHIEU_SUA_CHUA_VTPT_GC (PHIEUSUACHUAID, VTPTID, TEN_VTPT, SL_YEU_CAU, IS_NO_KHACH) "
                                 "VALUES ('SC-NO', 'PT-MA', 'Má phanh', 2, TRUE), ('SC-NO', 'PT-LOC', 'Lọc gió', 1, FALSE)")));
+    tao({QStringLiteral("PB-NO"), QStringLiteral("PB.000001"), true, {}, {}, false, QStringLiteral("Chị Tư"), 700000, true});
+    QVERIFY(chay(QStringLiteral("INSERT INTO PHIEU_BAN_VT_CHI_TIET (PHIEUBANVTID, VTPTID, TEN_VTPT, SL_YEU_CAU, IS_NO_KHACH) "
+                                "VALUES ('PB-NO', 'PT-LOC', 'Lọc gió', 1, TRUE)")));
     DV_HoSoNoKhach hs(nullptr);
     hs.show();
     QVERIFY(QTest::qWaitForWindowExposed(&hs));
@@ -410,6 +414,16 @@ void tst_hosohoantat::noKhach_lietKeVaChiTiet()
     QCOMPARE(khoa(hs.modelSC()), QStringList{QStringLiteral("SC-NO")});
     QCOMPARE(hop(&hs, "doubleSpinBoxPhieusc")->value(), 1500000.0);
     QVERIFY(tim<QGroupBox>(&hs, QStringLiteral("groupBox_2"))->isHidden());
+    // The hidden parts-sale list is read with its captions; its grid shows it once its panel does.
+    QCOMPARE(khoa(hs.modelBan()), QStringList{QStringLiteral("PB-NO")});
+    QCOMPARE(hs.modelBan()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Số phiếu"));
+    auto *bangBan = tim<QTableView>(&hs, QStringLiteral("tableViewPhieuBanVt"));
+    tim<QGroupBox>(&hs, QStringLiteral("groupBox_2"))->show();
+    QCOMPARE(bangBan->model()->rowCount(), 1);
+    QCOMPARE(bangBan->model()->index(0, 1).data().toString(), QStringLiteral("PB.000001"));
+    QVERIFY(bangBan->isColumnHidden(0));
+    QCOMPARE(bangBan->horizontalHeader()->sectionResizeMode(4), QHeaderView::Stretch);
+    tim<QGroupBox>(&hs, QStringLiteral("groupBox_2"))->hide();
     // "Xem chi tiết" shows the row whose header was clicked, though the search box has the focus.
     tim<QLineEdit>(&hs, QStringLiteral("lineEdit"))->setFocus();
     DialogResponder r;
