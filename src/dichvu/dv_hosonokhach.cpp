@@ -1,4 +1,5 @@
 #include "dv_hosonokhach.h"
+#include "tieudedong.h"
 #include "ui_dv_hosonokhach.h"
 
 #include "common.h"
@@ -64,6 +65,8 @@ DV_HoSoNoKhach::DV_HoSoNoKhach(QWidget *parent)
                                  QStringLiteral("Tên khách hàng"), QStringLiteral("Loại công việc"),
                                  QStringLiteral("Cố vấn"), QStringLiteral("Tổng tiền")};
         ds->datTieuDe(tieuDe);
+        // Its headers now, before their signals are connected below, though its list may come later.
+        datTieuDeDanhSach(v);
         const auto lap = [ds, v, tieuDe] {
             ds->ganVao(v, tieuDe);
             HoSoDichVu::coCot(v, 4);

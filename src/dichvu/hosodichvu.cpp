@@ -9,6 +9,7 @@
 #include "phieubanvt.h"
 #include "phieusc.h"
 #include "cotluoi.h"
+#include "tieudedong.h"
 
 #include <QHeaderView>
 #include <QDateTime>
@@ -35,6 +36,8 @@ void HoSoDichVu::ganVao(QTableView *view, const QStringList &tieuDe, bool toMau)
 {
     datTieuDe(tieuDe);
     m_view = view;
+    // Before the register connects to its headers.
+    datTieuDeDanhSach(view);
     view->setModel(m_proxy);
     view->hideColumn(0);
     if (toMau)

@@ -166,7 +166,7 @@ void tst_banphim::nhapPhieu_data()
                           QStringLiteral("comboBoxLoaiCv"), QStringLiteral("dateEditNgayBG"),
                           QStringLiteral("textEditYeuCauKH"), tab, QStringLiteral("toolButtonInsert"),
                           QStringLiteral("tableViewVTPTGC"), QStringLiteral("checkBoxCoChihoaHong"),
-                          QStringLiteral("doubleSpinBoxHoaHong"), QStringLiteral("checkBoxCoinMaVTPT"),
+                          QStringLiteral("checkBoxCoinMaVTPT"), QStringLiteral("doubleSpinBoxHoaHong"),
                           QStringLiteral("pushButton_3"), QStringLiteral("pushButtonChuyenhToPhieuSC"),
                           QStringLiteral("pushButtonUpdate")})
         << QStringLiteral("PHIEU_BAO_GIA") << QStringLiteral("PHIEUBAOGIAID") << QStringLiteral("PHIEU_BAO_GIA_VTPT_GC");

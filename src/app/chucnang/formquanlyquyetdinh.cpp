@@ -1,4 +1,5 @@
 #include "formquanlyquyetdinh.h"
+#include "tieudedong.h"
 #include "ui_formquanlyquyetdinh.h"
 
 #include "common.h"
@@ -44,6 +45,8 @@ FormQuanLyQuyetDinh::FormQuanLyQuyetDinh(QWidget *parent)
       m_quyetDinh(new MoHinhTruyVan(this)), m_qd(new QuyetDinh)
 {
     ui->setupUi(this);
+    datTieuDeDanhSach(ui->tableViewNhanVien);
+    datTieuDeDanhSach(ui->tableViewQuyetDinh);
     connect(ui->pushButton_2, &QPushButton::clicked, this, &QWidget::close);
 
     Common::docDanhSach(m_nhanVien, QLatin1String(kNhanVien), {}, tieuDeNhanVien(), this);

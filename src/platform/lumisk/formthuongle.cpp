@@ -1,4 +1,5 @@
 #include "formthuongle.h"
+#include "tieudedong.h"
 #include "baoloi.h"
 #include "ui_formthuongle.h"
 
@@ -18,6 +19,7 @@ FormThuongLe::FormThuongLe(int kyId, QWidget *parent)
       m_nhanVien(new MoHinhTruyVan)
 {
     ui->setupUi(this);
+    datTieuDeDanhSach(ui->tableView);
     Common::docDanhSach(m_nhanVien,
                         QStringLiteral("SELECT CONCAT(NHANVIENID, ' - ', COALESCE(HO_VA_TEN, '')), NHANVIENID "
                                        "FROM NHAN_VIEN WHERE DA_NGHI = false ORDER BY NHANVIENID"),
