@@ -83,7 +83,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     Q_INIT_RESOURCE(qelvo);
     const int soLan = Bench::soLan(argc, argv, 9);
-    const int soPhieu = Bench::co(2500, 60);
+    const int soPhieu = Bench::coDs(2500, 60);
     TestSupport::CsdlThu csdl;
     QString loi;
     if (!Bench::taoCsdl(csdl, "bench_quanlyluong"))
@@ -125,6 +125,7 @@ int main(int argc, char *argv[])
                "%.1f ms (medians); rows %d/%d\n", soPhieu, soLan, Bench::trungVi(form), co.width(), co.height(),
                Bench::trungVi(tho), demForm, demTho);
         Bench::inMucTieu(kMucTieu, Bench::tyLeTrungVi(form, tho), 1.25);
+        Bench::inThoiGian("payroll form", Bench::trungVi(form), demForm, false);
         if (demForm != demTho || demForm != soPhieu) {
             fprintf(stderr, "the sides listed different rows\n");
             rc = 1;

@@ -452,33 +452,13 @@ protected:
     }
 };
 
-// Runs f once, as w is first shown: a fit made before then measured with the font w had before
-// its window's style reached it.
-class KhiHien : public QObject
-{
-public:
-    KhiHien(QWidget *w, std::function<void()> f) : QObject(w), m_f(std::move(f)) { w->installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject *o, QEvent *e) override
-    {
-        if (e->type() == QEvent::Show) {
-            o->removeEventFilter(this);
-            deleteLater();
-            m_f();
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> m_f;
-};
-
+// A fit made before a list is first shown measured with the font it had before its window's
+// style reached it: it is made again then.
 void lamLaiKhiHien(QHeaderView *h, std::function<void()> f)
 {
     QWidget *v = h->parentWidget();
     if (v && !v->isVisible())
-        new KhiHien(v, std::move(f));
+        khiHienLanDau(v, std::move(f));
 }
 
 } // namespace
@@ -622,4 +602,37 @@ void caiDatCoMacDinh()
         boLoc = new CoMacDinh(qApp);
         qApp->installEventFilter(boLoc);
     }
+}
+
+namespace {
+
+class KhiHien : public QObject
+{
+public:
+    KhiHien(QWidget *w, std::function<void()> f) : QObject(w), m_f(std::move(f)) { w->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (e->type() == QEvent::Show) {
+            o->removeEventFilter(this);
+            const auto f = std::move(m_f);
+            deleteLater();
+            f();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_f;
+};
+
+} // namespace
+
+void khiHienLanDau(QWidget *w, std::function<void()> f)
+{
+    if (w->isVisible())
+        f();
+    else
+        new KhiHien(w, std::move(f));
 }

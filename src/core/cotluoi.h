@@ -1,6 +1,8 @@
 #ifndef COTLUOI_H
 #define COTLUOI_H
 
+#include <functional>
+
 #include <QHeaderView>
 #include <QMap>
 #include <QVariant>
@@ -65,5 +67,8 @@ void datRongVuaChu(QLineEdit *e, const QString &mau);
 // sideways when they need more; a combo box of at most a hundred entries, not set up by
 // datComboNhieuMuc, holds its longest entry as its entries change.
 void caiDatCoMacDinh();
+
+// f runs now if w is shown, else once, when w is first shown.
+void khiHienLanDau(QWidget *w, std::function<void()> f);
 
 #endif

@@ -51,37 +51,9 @@ void HoSoDichVu::coCot(QTableView *view, int cotGian)
         datCheDoCot(h, c, c == cotGian ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
 }
 
-namespace {
-
-class KhiHien : public QObject
-{
-public:
-    KhiHien(QWidget *w, std::function<void()> f) : QObject(w), m_f(std::move(f)) { w->installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject *o, QEvent *e) override
-    {
-        if (e->type() == QEvent::Show) {
-            o->removeEventFilter(this);
-            const auto f = std::move(m_f);
-            deleteLater();
-            f();
-        }
-        return false;
-    }
-
-private:
-    std::function<void()> m_f;
-};
-
-} // namespace
-
 void HoSoDichVu::khiHienLanDau(QWidget *w, std::function<void()> f)
 {
-    if (w->isVisible())
-        f();
-    else
-        new KhiHien(w, std::move(f));
+    ::khiHienLanDau(w, std::move(f));
 }
 
 QStringList HoSoDichVu::tieuDePhieu(bool laBan)
