@@ -5,7 +5,8 @@
 // size, painted. A search reads its rows through QSqlQuery, every one read as the view's model
 // reads them. Both sides read at most 1,000 rows, the view's LIMIT, of the 50,000. Neither
 // side's time includes putting it away. Prints both times and the median of the pair ratios
-// (goal: the view at most 1.3 times the bare).
+// (goal: the view at most 1.3 times the bare). A bin holds runs of 125 consecutive parts, so
+// the parts a search matches lie in every bin, as in a real warehouse, at any size.
 //
 // Run against a private server, with the settings the tests use:
 //   export QELVO_DB_DATA=$(mktemp -d) QELVO_DB_PORT=27400
@@ -66,7 +67,7 @@ bool taoDuLieu(QString *loi)
             v << QStringLiteral("('VT%1', 'Lọc nhớt %2', 'Cái', %3, %4)")
                      .arg(i, 6, 10, QLatin1Char('0')).arg(i % 100).arg(50000 + i).arg(i % 50 == 0 ? 0 : 1);
             t << QStringLiteral("('VT%1', '%2', %3, 'K%4')").arg(i, 6, 10, QLatin1Char('0')).arg(QLatin1String(kKho))
-                     .arg(i % 17).arg(i % 400, 3, 10, QLatin1Char('0'));
+                     .arg(i % 17).arg(i / 125 % 400, 3, 10, QLatin1Char('0'));
             t << QStringLiteral("('VT%1', 'KB2', 1, 'Z')").arg(i, 6, 10, QLatin1Char('0'));
         }
         if (!q.exec(QStringLiteral("INSERT INTO DC_DANH_MUC_VTPT (VTPTID, TEN_VTPT, TEN_DVT, DON_GIA_DL, SU_DUNG) VALUES ")

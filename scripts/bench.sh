@@ -43,6 +43,10 @@ else
   done
 fi
 [ "${#BENCHES[@]}" -gt 0 ] || { echo "no benchmarks under $BUILD/bin: build first" >&2; exit 1; }
+if [ "$LENH" = 1 ] && ! command -v valgrind >/dev/null; then
+  echo "QELVO_BENCH_LENH=1 counts instructions under callgrind: install valgrind (apt-get install valgrind)" >&2
+  exit 1
+fi
 
 
 export QELVO_DB_DATA="$(mktemp -d /tmp/qelvo-benchdb.XXXXXX)"
