@@ -103,11 +103,28 @@ void TstItemViews::hangLocThuHep()
     QCOMPARE(oTen->x(), h->sectionViewportPosition(1));
     QCOMPARE(oTen->width(), h->sectionSize(1));
     QVERIFY(oTen->y() > 0 && oTen->geometry().bottom() < h->height());
-    v.setColumnWidth(1, 260);
-    QCOMPARE(oTen->width(), 260);
+    // Sections changed many times in one turn place a field once, before the next paint.
+    QLineEdit *oTien = v.filterEditor(3);
+    struct DemDoi : QObject
+    {
+        int lan = 0;
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            lan += e->type() == QEvent::Move || e->type() == QEvent::Resize;
+            return false;
+        }
+    } dem;
+    oTien->installEventFilter(&dem);
+    for (int w = 150; w <= 260; w += 10)
+        v.setColumnWidth(1, w);
+    v.setColumnWidth(2, 140);
+    QTRY_COMPARE(oTen->width(), 260);
     QCOMPARE(v.filterEditor(2)->x(), h->sectionViewportPosition(2));
+    QCOMPARE(oTien->x(), h->sectionViewportPosition(3));
+    QCOMPARE(dem.lan, 1);
+    oTien->removeEventFilter(&dem);
     v.hideColumn(0);
-    QVERIFY(!v.filterEditor(0)->isVisible());
+    QTRY_VERIFY(!v.filterEditor(0)->isVisible());
     QCOMPARE(oTen->x(), 0);
 
     // Case ignored, diacritics significant, composed or not.

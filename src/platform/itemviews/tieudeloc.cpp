@@ -39,10 +39,8 @@ int caoOLocChung()
 
 } // namespace
 
-TieuDeLoc::TieuDeLoc(QWidget *parent) : QHeaderView(Qt::Horizontal, parent)
+TieuDeLoc::TieuDeLoc(QWidget *parent) : TieuDeNgang(parent)
 {
-    setSectionsClickable(true);
-    setHighlightSections(true);
     m_caoLoc = caoOLocChung();
     connect(this, &QHeaderView::sectionCountChanged, this, [this] { dungOLoc(); });
     connect(this, &QHeaderView::sectionResized, this, &TieuDeLoc::datLaiViTri);
@@ -66,7 +64,7 @@ QSize TieuDeLoc::doTieuDe() const
         m_tieuDe = s;
     if (m_doLai) {
         m_doLai = false;
-        QMetaObject::invokeMethod(const_cast<TieuDeLoc *>(this), &TieuDeLoc::datLaiViTri, Qt::QueuedConnection);
+        const_cast<TieuDeLoc *>(this)->datLaiViTri();
     }
     return s.height() > 0 ? s : m_tieuDe;
 }
@@ -97,7 +95,8 @@ void TieuDeLoc::setHienLoc(bool hien)
     m_hien = hien;
     updateGeometry();
     emit geometriesChanged();
-    datLaiViTri();
+    // Hidden or shown at once; their height follows with the header's.
+    datLaiViTriNgay();
 }
 
 void TieuDeLoc::xoaLoc()
@@ -143,6 +142,18 @@ void TieuDeLoc::dungOLoc()
 // Hidden, the fields wait for the header to be shown: placing them measures the captions,
 // and a form being built changes its sections many times before that.
 void TieuDeLoc::datLaiViTri()
+{
+    if (!isVisible() || m_choViTri)
+        return;
+    m_choViTri = true;
+    // Ahead of the paint: a widget's update request is posted at a lower priority.
+    QMetaObject::invokeMethod(this, [this] {
+        m_choViTri = false;
+        datLaiViTriNgay();
+    }, Qt::QueuedConnection);
+}
+
+void TieuDeLoc::datLaiViTriNgay()
 {
     if (!isVisible())
         return;

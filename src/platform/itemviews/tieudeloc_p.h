@@ -1,13 +1,14 @@
 #ifndef TIEUDELOC_P_H
 #define TIEUDELOC_P_H
 
-#include <QHeaderView>
+#include "tieudedong.h"
+
 #include <QVector>
 
 class QLineEdit;
 
-// A horizontal header with a strip of filter fields under its sections.
-class TieuDeLoc : public QHeaderView
+// A list's column header with a strip of filter fields under its sections.
+class TieuDeLoc : public TieuDeNgang
 {
     Q_OBJECT
 public:
@@ -25,6 +26,8 @@ signals:
     void locThayDoi(int column, const QString &text);
 
 public slots:
+    // Places the fields once the event loop turns: a form being built or laid out moves and
+    // sizes the sections many times in one turn.
     void datLaiViTri();
 
 protected:
@@ -34,6 +37,7 @@ protected:
 
 private:
     void dungOLoc();
+    void datLaiViTriNgay();
     QLineEdit *taoOLoc(int cot) const;
     int chieuCaoGoc() const;
     QSize doTieuDe() const;
@@ -44,6 +48,7 @@ private:
     mutable QSize m_tieuDe;          // the last finished measure of the captions
     mutable bool m_dangDo = false;   // QHeaderView::sizeHint() is measuring
     mutable bool m_doLai = false;    // it was asked again meanwhile
+    bool m_choViTri = false;         // a placing of the fields is queued
 };
 
 #endif
