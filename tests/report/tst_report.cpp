@@ -403,8 +403,8 @@ void TstReport::nguonDongRong_data()
     QTest::newRow("90.000 dòng 12.000 ký tự") << QStringLiteral("SELECT seq AS SO, REPEAT('w', 12000) AS A FROM seq_1_to_90000");
     // The shipped service prints' shape: a UNION ordered by a column it names.
     QTest::newRow("UNION xếp theo cột") << QStringLiteral("SELECT 0 AS NHOM, seq AS THU_TU, REPEAT('w', 10000000) AS A "
-                                                          "FROM seq_1_to_20 UNION ALL SELECT 1, seq, REPEAT('v', 10000000) "
-                                                          "FROM seq_1_to_20 ORDER BY NHOM, THU_TU");
+                                                          "FROM seq_1_to_8 UNION ALL SELECT 1, seq, REPEAT('v', 10000000) "
+                                                          "FROM seq_1_to_8 ORDER BY NHOM, THU_TU");
 }
 
 static qint64 dinhBoNhoKb()
@@ -432,6 +432,8 @@ void TstReport::nguonDongRong()
     const qint64 dau = dinhBoNhoKb();
     QElapsedTimer dong;
     dong.start();
+    // Refused by the server's count of its bytes, not by counting rows already here.
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^report source refused before reading")));
     QVERIFY(!e.previewReport(8));
     QVERIFY2(dong.elapsed() < 30000, qPrintable(QString::number(dong.elapsed())));
     QVERIFY2(e.lastError().contains(QStringLiteral("Nguồn dữ liệu \"n\" trả về hơn 128 MB dữ liệu")),
