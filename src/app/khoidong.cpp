@@ -13,9 +13,7 @@
 #include <QPointer>
 #include <QTranslator>
 
-namespace {
-// The main window of that name, or null.
-QMainWindow *taoCuaSo(const QString &ten)
+QMainWindow *KhoiDong::taoCuaSo(const QString &ten)
 {
     if (ten == QLatin1String("nhansu"))
         return new MainWindow();
@@ -28,7 +26,6 @@ QMainWindow *taoCuaSo(const QString &ten)
     if (ten == QLatin1String("kinhdoanh"))
         return new KinhDoanhMainWindow();
     return nullptr;
-}
 }
 
 KhoiDong::KhoiDong(const QString &name) : m_ten(name) {}

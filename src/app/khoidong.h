@@ -19,6 +19,8 @@ public:
     ~KhoiDong();
 
     static QStringList cacCuaSo();
+    // The main window of that --window name, or null.
+    static QMainWindow *taoCuaSo(const QString &ten);
     // Installs our Vietnamese texts for Qt's own buttons and dialogs (Qt ships none); once.
     static bool napBanDichQt();
 

@@ -33,20 +33,10 @@ namespace {
 // The main window a --window name builds, as the program's start does.
 std::unique_ptr<QMainWindow> taoCuaSo(const QString &ten)
 {
-    if (ten == QLatin1String("tonghop"))
-        return std::make_unique<QuanLyKhoMainTL>();
-    if (ten == QLatin1String("dichvu"))
-        return std::make_unique<DichVuMain>();
-    if (ten == QLatin1String("dichvu-kv"))
-        return std::make_unique<DichVuMainKV>();
-    if (ten == QLatin1String("kinhdoanh"))
-        return std::make_unique<KinhDoanhMainWindow>();
-    if (ten == QLatin1String("nhansu")) {
-        auto w = std::make_unique<MainWindow>();
-        w->capnhatPhanQuyen(Common::currentUserName);
-        return w;
-    }
-    return nullptr;
+    std::unique_ptr<QMainWindow> w(KhoiDong::taoCuaSo(ten));
+    if (auto *ns = qobject_cast<MainWindow *>(w.get()))
+        ns->capnhatPhanQuyen(Common::currentUserName);
+    return w;
 }
 
 QString ten(const QWidget *w)
