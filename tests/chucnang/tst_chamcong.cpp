@@ -931,7 +931,9 @@ void tst_chamcong::nhapTheoLo()
     bool thay = false;
     const QStringList lenh = lenhDaGui([&] {
         bam(&f, "pushButtonExcelImport");
-        thay = r.waitFor(2, 30000);
+        // The import's own answer, whatever else a loaded machine showed before it.
+        thay = QTest::qWaitFor([&r] { return r.seen.size() >= 2 && r.last().title == QStringLiteral("Import từ excel"); },
+                               30000);
     });
     chay(QStringLiteral("DROP TRIGGER IF EXISTS TR_THU_CHAMCONG"));
     QVERIFY(thay);
