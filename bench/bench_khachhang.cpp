@@ -1,7 +1,7 @@
 // Opens the customer contact list over 100,000 customers of 20 users, for a salesman and for
 // the sales administrator, until its rows are painted, and runs a search in it; each against
 // the same SELECT with the same bound values run bare (every row read) and shown in a plain
-// QTableView, painted too. The sides take turns, the first alternating; prints median wall
+// QTableView of the list's table size, painted too. The sides take turns, the first alternating; prints median wall
 // times and the median of the pair ratios list/bare (goal <= 1.5).
 //
 // Run against a private server, with the settings the tests use:
@@ -88,8 +88,9 @@ bool taoDuLieu()
     return QSqlDatabase::database().commit() && chay(QStringLiteral("ANALYZE TABLE KHACH_HANG, NHU_CAU_KHACH_HANG, NHAN_VIEN_TIEP_XUC"));
 }
 
-// The same statement, bare: prepared, bound, run, every row read, shown in a plain view.
-bool bare(const QString &dieuKien, const QVariantList &giaTri, int *soDong)
+// The same statement, bare: prepared, bound, run, every row read, shown in a plain view of the
+// list's table size with the key hidden, as the list shows it.
+bool bare(const QString &dieuKien, const QVariantList &giaTri, int *soDong, const QSize &co)
 {
     QSqlQuery q;
     if (!q.prepare(DanhSachKhachHang::cauLenhTiepXuc().arg(dieuKien)))
@@ -100,7 +101,7 @@ bool bare(const QString &dieuKien, const QVariantList &giaTri, int *soDong)
         return false;
     QSqlQueryModel m;
     QTableView v;
-    Bench::veTran(q, &m, &v);
+    Bench::veTran(q, &m, &v, 0, co);
     *soDong = m.rowCount();
     return true;
 }
@@ -168,12 +169,14 @@ int main(int argc, char *argv[])
             DanhSachKhachHang::dieuKienHienThi(admin, Common::currentUserName, &dk, &gt);
             DanhSachKhachHang::dieuKienTimTiepXuc(admin, Common::currentUserName, tim, &dkTim, &gtTim);
             int soDong = 0, soDongTim = 0, hienThi = 0, hienThiTim = 0;
+            QSize co;
             soSanh(admin ? "open, adkd" : "open, salesman", [&] {
                 KD_TiepXucKhachHang f;
                 Bench::veXong(&f);
                 hienThi = f.listModel()->rowCount();
+                co = Bench::coBang(&f);
                 return hienThi > 0;
-            }, [&] { return bare(dk, gt, &soDong); }, &ok, &hienThi, &soDong);
+            }, [&] { return bare(dk, gt, &soDong, co); }, &ok, &hienThi, &soDong);
             KD_TiepXucKhachHang f;
             Bench::veXong(&f);
             auto *o = f.findChild<QLineEdit *>(QStringLiteral("lineEditTimKiem"));
@@ -185,7 +188,7 @@ int main(int argc, char *argv[])
                 f.repaint();
                 hienThiTim = f.listModel()->rowCount();
                 return hienThiTim > 0;
-            }, [&] { return bare(dkTim, gtTim, &soDongTim); }, &ok, &hienThiTim, &soDongTim);
+            }, [&] { return bare(dkTim, gtTim, &soDongTim, co); }, &ok, &hienThiTim, &soDongTim);
             printf("  rows: %d listed, %d found\n", soDong, soDongTim);
         }
         rc = ok ? 0 : 1;

@@ -11,6 +11,9 @@ DATA="${QELVO_DB_DATA:-$HOME/.local/share/qelvo/mariadb}"
 PORT="${QELVO_DB_PORT:-3406}"
 # Unix sockets allow about 100 bytes, so the socket lives in /tmp.
 SOCK="${QELVO_DB_SOCKET:-/tmp/qelvo-db-$PORT.sock}"
+# A temporary folder of its own, beside the socket: a server removes every "#sql" file of its
+# tmpdir as it starts, so a second server sharing /tmp would delete this one's temporary tables.
+TMPD="/tmp/qelvo-db-$PORT.tmp"
 PIDFILE="$DATA/mariadbd.pid"
 # The socket the server of this data folder was started with, for stop.
 SOCKFILE="$DATA/mariadbd.socket"
@@ -67,7 +70,9 @@ cmd_start() {
     exit 1
   fi
   rm -f "$SOCK"
-  mariadbd --no-defaults --datadir="$DATA" --socket="$SOCK" --port="$PORT" \
+  rm -rf "$TMPD"
+  mkdir -p "$TMPD"
+  mariadbd --no-defaults --datadir="$DATA" --socket="$SOCK" --port="$PORT" --tmpdir="$TMPD" \
     --bind-address=127.0.0.1 --skip-name-resolve \
     --character-set-server=utf8mb4 --collation-server=utf8mb4_unicode_ci \
     --pid-file="$PIDFILE" --log-error="$LOG" "${USER_OPT[@]}" \
@@ -90,6 +95,7 @@ cmd_start() {
     kill -9 "$pid" 2>/dev/null || true
   fi
   rm -f "$SOCK" "$SOCKFILE"
+  rm -rf "$TMPD"
   echo "db: the server did not come up and was stopped, see $LOG" >&2
   exit 1
 }
@@ -104,6 +110,7 @@ cmd_stop() {
       rm -f "$(cat "$SOCKFILE")"
       rm -f "$SOCKFILE"
     fi
+    rm -rf "$TMPD"
   fi
 }
 
