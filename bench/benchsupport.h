@@ -22,6 +22,7 @@
 #include <QSqlRecord>
 #include <QStringList>
 #include <QTableView>
+#include <QTest>
 #include <QUuid>
 #include <QVariant>
 #include <QSize>
@@ -201,12 +202,15 @@ inline void kieuChuongTrinh(QApplication &app, const QString &kieu, const char *
     printf("both sides under the %s window's application style sheet\n", cuaSo);
 }
 
-// Shows w and returns once it is painted.
+// Shows w and returns once it is painted as the program's event loop paints it: its window
+// exposed (the first paint) and the paints that left pending done. A repaint() here painted
+// every widget but the grids' viewports a second time, which no opening does.
 inline void veXong(QWidget *w)
 {
     w->show();
-    QCoreApplication::processEvents();
-    w->repaint();
+    QTest::qWaitForWindowExposed(w);
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
 }
 
 // Clicks b and returns the ms until the modal box it opens (the save's confirmation) appears,

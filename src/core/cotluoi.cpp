@@ -10,6 +10,7 @@
 #include <QListView>
 #include <QTableView>
 #include <QTreeView>
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <QMap>
 #include <QPointer>
@@ -300,16 +301,85 @@ public:
 protected:
     bool eventFilter(QObject *o, QEvent *e) override
     {
-        // Installed on the viewport alone; the view is not asked, since it may be half
-        // destroyed when its viewport hears its last events.
-        Q_UNUSED(o)
-        // A hidden grid is laid out once it shows.
-        if (e->type() == QEvent::Resize || e->type() == QEvent::Show)
-            m_hen.start();
+        // Installed on the viewport alone. A grid that shows, or is resized before its first
+        // paint (a scroll bar that came as it showed), is laid out before that paint, not after
+        // it (a second paint of every cell); a painted one once its resizes are over.
+        switch (e->type()) {
+        case QEvent::Show:
+            m_daVe = false;
+            hoanCapNhat(true);
+            m_hen.stop();
+            lapLaiTruocKhiVe();
+            break;
+        case QEvent::Resize:
+            if (m_daVe || !static_cast<QWidget *>(o)->isVisible()) {
+                m_hen.start();
+            } else {
+                m_hen.stop();
+                lapLaiTruocKhiVe();
+            }
+            break;
+        case QEvent::Paint:
+            if (!m_daVe) {
+                m_daVe = true;
+                hoanCapNhat(false);
+            }
+            break;
+        default:
+            break;
+        }
         return false;
     }
 
 private:
+    // From its showing to its first paint the view is not told of resized sections: it answers
+    // each with a timer that repaints the cells past it once the loop turns, which comes after
+    // that first paint (which paints them all) and paints them all again. Its geometry is
+    // brought up to date as it paints.
+    void hoanCapNhat(bool hoan)
+    {
+        if (hoan) {
+            if (!m_hoanCot && !m_hoanDong) {
+                QHeaderView *n = m_v->horizontalHeader(), *d = m_v->verticalHeader();
+                if (QObject::disconnect(n, SIGNAL(sectionResized(int, int, int)), m_v, SLOT(columnResized(int, int, int))))
+                    m_hoanCot = n;
+                if (QObject::disconnect(d, SIGNAL(sectionResized(int, int, int)), m_v, SLOT(rowResized(int, int, int))))
+                    m_hoanDong = d;
+            }
+            return;
+        }
+        // The headers' pending resizes are done first, still unheard; a header replaced
+        // meanwhile was connected by the view itself.
+        if (m_hoanCot || m_hoanDong)
+            QMetaObject::invokeMethod(m_v, "updateGeometries");
+        if (m_hoanCot && m_hoanCot == m_v->horizontalHeader())
+            QObject::connect(m_hoanCot, SIGNAL(sectionResized(int, int, int)), m_v, SLOT(columnResized(int, int, int)));
+        if (m_hoanDong && m_hoanDong == m_v->verticalHeader())
+            QObject::connect(m_hoanDong, SIGNAL(sectionResized(int, int, int)), m_v, SLOT(rowResized(int, int, int)));
+        m_hoanCot = nullptr;
+        m_hoanDong = nullptr;
+    }
+
+    // Laid out now, before the first paint. A resize it causes itself (a scroll bar that comes
+    // or goes) is laid out again here, a few times at most, then by the timer.
+    void lapLaiTruocKhiVe()
+    {
+        if (m_dangLap) {
+            m_lapNua = true;
+            return;
+        }
+        const QScopedValueRollback<bool> dang(m_dangLap, true);
+        for (int lan = 0; lan < 3; ++lan) {
+            m_lapNua = false;
+            lapLai();
+            QMetaObject::invokeMethod(m_v, "updateGeometries");
+            if (!m_lapNua)
+                break;
+        }
+        if (m_lapNua)
+            m_hen.start();
+    }
+
     void lapLai()
     {
         gan();
@@ -380,6 +450,10 @@ private:
     KhiHep m_khiHep;
     QAbstractItemModel *m_model = nullptr;
     QTimer m_hen;
+    bool m_daVe = false;
+    bool m_dangLap = false;
+    bool m_lapNua = false;
+    QPointer<QHeaderView> m_hoanCot, m_hoanDong;
 };
 
 void coDan(QTableView *v, int cot, KhiHep khiHep)

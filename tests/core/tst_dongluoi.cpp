@@ -29,6 +29,8 @@ private slots:
     void doTheoHang();
     void dongNgay();
     void moiCotMotBoDo();
+    void veMotLan_data();
+    void veMotLan();
 };
 
 namespace {
@@ -73,6 +75,23 @@ bool vua(const QTableView &v, int c, int dong)
     }
     return true;
 }
+
+// Counts the events of one type its object receives.
+class DemSuKien : public QObject
+{
+public:
+    DemSuKien(QEvent::Type loai, int *dem) : m_loai(loai), m_dem(dem) {}
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == m_loai)
+            ++*m_dem;
+        return false;
+    }
+
+private:
+    QEvent::Type m_loai;
+    int *m_dem;
+};
 
 } // namespace
 
@@ -295,6 +314,47 @@ void tst_dongluoi::moiCotMotBoDo()
     vuaCotTheoNoiDung(h, 2);
     QCOMPARE(v.itemDelegate(), boDo);
     QCOMPARE(v.findChildren<QAbstractItemDelegate *>(boDo->objectName(), Qt::FindDirectChildrenOnly).size(), 1);
+}
+
+
+void tst_dongluoi::veMotLan_data()
+{
+    QTest::addColumn<QHeaderView::ResizeMode>("cheDo");
+    QTest::addColumn<int>("rong");
+    QTest::newRow("cột co dãn") << QHeaderView::Stretch << 900;
+    QTest::newRow("cột co dãn, lưới hẹp") << QHeaderView::Stretch << 400;
+    QTest::newRow("mọi cột vừa chữ") << QHeaderView::ResizeToContents << 400;
+}
+
+// A list whose columns are fitted by the shared rule is painted once as it opens: its columns
+// are sized before the first paint, not after it.
+void tst_dongluoi::veMotLan()
+{
+    QFETCH(QHeaderView::ResizeMode, cheDo);
+    QFETCH(int, rong);
+    QStandardItemModel m;
+    dien(m, 300, QStringLiteral("khách hàng số %1, cột %2"));
+    m.setColumnCount(6);
+    for (int r = 0; r < m.rowCount(); ++r)
+        for (int c = 3; c < 6; ++c)
+            m.setItem(r, c, new QStandardItem(QString(r % 7 + 3, QLatin1Char('x'))));
+    QWidget cuaSo;
+    auto *v = new QTableView(&cuaSo);
+    (new QVBoxLayout(&cuaSo))->addWidget(v);
+    v->setModel(&m);
+    for (int c = 0; c < m.columnCount(); ++c)
+        datCheDoCot(v->horizontalHeader(), c, c == 1 ? cheDo : QHeaderView::ResizeToContents);
+    int ve = 0;
+    DemSuKien dem(QEvent::Paint, &ve);
+    v->viewport()->installEventFilter(&dem);
+    cuaSo.resize(rong, 300);
+    cuaSo.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&cuaSo));
+    QTRY_VERIFY(ve >= 1);
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    QCOMPARE(ve, 1);
+    QVERIFY(vua(*v, 0, 10));
 }
 
 QTEST_MAIN(tst_dongluoi)

@@ -13,6 +13,7 @@
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QMenu>
+#include <QPaintEvent>
 #include <QPushButton>
 #include <QSettings>
 #include <QSqlQueryModel>
@@ -24,6 +25,21 @@
 using namespace TestSupport;
 
 namespace {
+
+// The area that the paint events of one widget cover.
+class DienTichVe : public QObject
+{
+public:
+    explicit DienTichVe(QWidget *w) { w->installEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Paint)
+            for (const QRect &r : static_cast<QPaintEvent *>(e)->region())
+                dienTich += qint64(r.width()) * r.height();
+        return false;
+    }
+    qint64 dienTich = 0;
+};
 
 void taoKhachHang(const QString &khid, const QString &ten, const QString &user, bool daDuyet = false,
                   const QVariant &ngay = QVariant())
@@ -104,6 +120,7 @@ private slots:
     void capQuyenTrungHoacChuaChon();
 
     void lichSuXoaKiemQuyenKhiXoa();
+    void veMotLanKhiMo();
 };
 
 void tst_dskhachhang::initTestCase()
@@ -478,6 +495,24 @@ void tst_dskhachhang::lichSuXoaKiemQuyenKhiXoa()
     QCOMPARE(dem(), 1);
     QCOMPARE(tv->model()->rowCount(), 1);
     QCOMPARE(tv->model()->index(0, 0).data().toString(), QStringLiteral("TXH2"));
+}
+
+// Opened in a window of its own, the list paints its rows once: its columns are fitted before
+// its first paint, not after it.
+void tst_dskhachhang::veMotLanKhiMo()
+{
+    QVERIFY(dangNhapVoiQuyen(QStringLiteral("kd.ve"), {QUYEN_ADKD}));
+    KD_TiepXucKhachHang f;
+    QTableView *v = f.findChild<QAdvancedTableView *>(QStringLiteral("tableView"))->view();
+    QVERIFY(v->model()->rowCount() > 0);
+    DienTichVe ve(v->viewport());
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    QTRY_VERIFY(ve.dienTich > 0);
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    const qint64 dt = qint64(v->viewport()->width()) * v->viewport()->height();
+    QVERIFY2(ve.dienTich <= dt * 5 / 4, qPrintable(QStringLiteral("%1 of %2").arg(ve.dienTich).arg(dt)));
 }
 
 QELVO_TEST_MAIN(tst_dskhachhang)
