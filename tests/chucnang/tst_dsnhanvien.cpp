@@ -231,7 +231,8 @@ void tst_dsnhanvien::quyenCuaSo()
     // The right withdrawn after login: the handler asks again and opens nothing.
     QVERIFY(dangNhapNhanSu(QStringLiteral("u4"), {QStringLiteral("taoTK")}));
     a("actionImport_hop_dong")->trigger();
-    QVERIFY(!r.waitFor(2, 300));
+    QVERIFY(r.choXuLyXong());
+    QCOMPARE(r.seen.size(), 1);
 }
 
 void tst_dsnhanvien::kyHienTai_data()

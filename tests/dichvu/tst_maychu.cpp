@@ -570,7 +570,7 @@ void dungPhieuKhoMoi(QWidget *f, const QString &ma, const QString &soSc, PhieuKh
         DialogResponder r;
         r.boQua(f);
         QTest::keyClick(soNguon, Qt::Key_Return);
-        r.waitFor(1, 100);
+        choXuLyXongHoacHong(&r, 30000);
         ghiLoi(r);
     } else {
         bam(f, QStringLiteral("toolButtonThemVtpt"));
@@ -597,7 +597,7 @@ void dungPhieuKhoMoi(QWidget *f, const QString &ma, const QString &soSc, PhieuKh
     DialogResponder r;
     r.boQua(f);
     bam(f, QStringLiteral("pushButtonUpdate"));
-    r.waitFor(1, 300);
+    choXuLyXongHoacHong(&r, 30000);
     ghiLoi(r);
     kq->so = tim<QLineEdit>(f, QStringLiteral("lineEditMaPhieu"))->text();
 }

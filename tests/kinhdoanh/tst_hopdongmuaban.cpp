@@ -152,7 +152,7 @@ QList<DialogResponder::Seen> luu(QWidget *d, qint64 *choMs = nullptr)
     bam(d, QStringLiteral("pushButton_capNhat"));
     if (choMs)
         *choMs = t.elapsed();
-    r.waitFor(1, 100);
+    choXuLyXongHoacHong(&r);
     return r.seen;
 }
 
