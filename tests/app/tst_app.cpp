@@ -584,7 +584,7 @@ void TstApp::nhapTonKho_cuaSo()
     a->trigger();
     QVERIFY(r.waitFor(1));
     QCOMPARE(r.last().className, QStringLiteral("QFileDialog"));
-    QTest::qWait(100);
+    QVERIFY(r.choXuLyXong());
     QCOMPARE(r.seen.size(), 1);
     QCOMPARE(giaTri("SELECT COUNT(*) FROM TON_KHO").toInt(), 0);
 

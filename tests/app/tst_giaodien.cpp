@@ -413,8 +413,9 @@ QWidget *moTrongCuaSo(QMainWindow *w, const QString &action)
 {
     tim<QAction>(w, action)->trigger();
     QMdiArea *mdi = tim<QMdiArea>(w, QStringLiteral("mdiArea"));
-    QTest::qWait(20);
-    return mdi->activeSubWindow() ? mdi->activeSubWindow()->widget() : nullptr;
+    if (!QTest::qWaitFor([mdi] { return mdi->activeSubWindow(); }, 10000))
+        return nullptr;
+    return mdi->activeSubWindow()->widget();
 }
 
 std::unique_ptr<QMainWindow> taoCuaSoChinh(const QString &ten)
@@ -554,13 +555,13 @@ void TstGiaoDien::tieuDeSoDangKy()
     QVERIFY(view);
     QLineEdit *tk = tim<QLineEdit>(form, o);
     QVERIFY(tk);
-    QTest::qWait(50);
+    QVERIFY(choXuLyXong());
     KIEM_TIEU_DE(form);
 
     auto timKiem = [&](const QString &chu) {
         tk->setText(chu);
         QTest::keyClick(tk, Qt::Key_Return);
-        QTest::qWait(50);
+        QVERIFY(choXuLyXong());
     };
     timKiem(timThay);
     QVERIFY(view->model()->rowCount() > 0);
@@ -572,11 +573,16 @@ void TstGiaoDien::tieuDeSoDangKy()
     QVERIFY(view->model()->rowCount() > 0);
 
     DialogResponder r;
-    r.then([](QWidget *d) { QTimer::singleShot(100, d, [d] { d->close(); }); });
+    QPointer<QWidget> moRa;
+    r.then([&moRa](QWidget *d) {
+        moRa = d;
+        QTimer::singleShot(100, d, [d] { d->close(); });
+    });
     QTableView *tv = view->view();
     QVERIFY(nhapDupO(tv, tv->model()->index(0, 1)));
     QVERIFY(r.waitFor(1));
-    QTest::qWait(100);
+    QTRY_VERIFY_WITH_TIMEOUT(!moRa || !moRa->isVisible(), 10000);
+    QVERIFY(r.choXuLyXong());
     KIEM_TIEU_DE(form);
 }
 
@@ -611,8 +617,8 @@ void TstGiaoDien::cotNoiBoTimKiem()
     QVERIFY(QTest::qWaitForWindowExposed(f.get()));
     KIEM_TIEU_DE(f.get());
     QTest::mouseClick(tim<QPushButton>(f.get(), QStringLiteral("pushButton")), Qt::LeftButton);
-    QTest::qWait(20);
-    QVERIFY(f->queryModel()->columnCount() > 0);
+    QTRY_VERIFY_WITH_TIMEOUT(f->queryModel()->columnCount() > 0, 10000);
+    QVERIFY(choXuLyXong());
     KIEM_TIEU_DE(f.get());
 }
 
@@ -661,14 +667,13 @@ void TstGiaoDien::cotDoTheoManHinh()
         QLineEdit *tk = tim<QLineEdit>(f.get(), QStringLiteral("lineEdit"));
         tk->setText(chu);
         QTest::keyClick(tk, Qt::Key_Return);
-        QTest::qWait(50);
+        QVERIFY(choXuLyXong());
         demDo = dem->dem;
     } else {
         // The view opening on its warehouse.
         auto *dem = new DemKichThuoc(v);
         v->setItemDelegate(dem);
         hienVaDem(f.get(), v);
-        QTest::qWait(50);
         demDo = dem->dem;
     }
     QCOMPARE(v->model()->rowCount(), 1000);
@@ -692,11 +697,11 @@ void TstGiaoDien::cotNoiBoPhieu()
         d->resize(1280, 800);
         d->show();
         QVERIFY(QTest::qWaitForWindowExposed(d));
-        QTest::qWait(20);
+        QVERIFY(choXuLyXong());
         for (QTabWidget *t : d->findChildren<QTabWidget *>())
             for (int i = 0; i < t->count(); ++i) {
                 t->setCurrentIndex(i);
-                QTest::qWait(10);
+                QVERIFY(choXuLyXong());
                 KIEM_TIEU_DE(d);
             }
         KIEM_TIEU_DE(d);
@@ -710,7 +715,8 @@ void TstGiaoDien::cotNoiBoPhieu()
         DialogResponder r;
         QStringList loiHop;
         r.then([&loiHop](QWidget *d) {
-            QTest::qWait(20);
+            QVERIFY(QTest::qWaitForWindowExposed(d));
+            QVERIFY(choXuLyXong());
             loiHop = loiTieuDe(d);
             d->close();
         });
@@ -746,7 +752,7 @@ void TstGiaoDien::cotNoiBoPhieu()
                                                 QStringLiteral("7500"), QStringLiteral("3500"), QStringLiteral("1"),
                                                 QStringLiteral("616000000"), QStringLiteral("616000000"),
                                                 QStringLiteral("LX01"), QStringLiteral("MS01"), QStringLiteral("6")));
-        QTest::qWait(10);
+        QVERIFY(choXuLyXong());
         KIEM_TIEU_DE(&bg);
     }
 }
@@ -907,7 +913,7 @@ void TstGiaoDien::chuVuaKhung()
         w->show();
         w->resize(co);
         QVERIFY(QTest::qWaitForWindowExposed(w));
-        QTest::qWait(20);
+        QVERIFY(choXuLyXong());
     };
     // f in a main window of 1280x1024, shown.
     auto trongCuaSo = [&hien](QWidget *f) {
@@ -966,7 +972,7 @@ void TstGiaoDien::chuVuaKhung()
         hien(&pn);
         auto *v = tim<QTableView>(&pn, QStringLiteral("tableView"));
         QVERIFY(v->model()->rowCount() > 0);
-        QTest::qWait(20);
+        QVERIFY(choXuLyXong());
         loi << loiCacCot(v);
     }
     {
@@ -1022,7 +1028,7 @@ void TstGiaoDien::chuVuaKhung()
             --thang9;
         QVERIFY(thang9 >= 0);
         ky->setCurrentIndex(thang9);
-        QTest::qWait(20);
+        QVERIFY(choXuLyXong());
         QVERIFY(v->model()->rowCount() > 0);
         for (int c = 1; c <= 4; ++c)
             loi << loiCot(v, c);
@@ -1042,11 +1048,11 @@ void TstGiaoDien::chuVuaKhung()
         }
         // A decision given to the first employee lists it with its date.
         QTest::mouseClick(nv->viewport(), Qt::LeftButton, {}, nv->visualRect(nv->model()->index(0, 1)).center());
-        QTest::qWait(20);
+        QVERIFY(choXuLyXong());
         tim<QLineEdit>(f, QStringLiteral("lineEditSoQD"))->setText(QStringLiteral("QĐ-2026/117"));
         tim<QLineEdit>(f, QStringLiteral("lineEditNoiDungQD"))->setText(QStringLiteral("Điều chuyển công tác"));
         QVERIFY(bam(f, QStringLiteral("pushButton")));
-        QTest::qWait(20);
+        QVERIFY(choXuLyXong());
         auto *qd = tim<QTableView>(f, QStringLiteral("tableViewQuyetDinh"));
         QVERIFY(qd->model()->rowCount() > 0);
         loi << loiCacCot(qd);
@@ -1065,7 +1071,7 @@ void TstGiaoDien::chuVuaKhung()
         }
         pn.nhanDuMaVTPTID(0);
         pn.nhanDuMaVTPTID(1);
-        QTest::qWait(20);
+        QVERIFY(choXuLyXong());
         auto *v = tim<QTableView>(&pn, QStringLiteral("tableView"));
         QCOMPARE(v->model()->rowCount(), 2);
         loi << loiCacCot(v);
@@ -1078,7 +1084,7 @@ void TstGiaoDien::chuVuaKhung()
         QVERIFY(ds->model()->rowCount() > 0);
         loi << loiCot(ds, 1) << loiCot(ds, 2);
         QVERIFY(nhapDupO(ds, ds->model()->index(0, 1)));
-        QTest::qWait(20);
+        QVERIFY(choXuLyXong());
         auto *v = tim<QTableView>(&d, QStringLiteral("tableViewDsVtptTrongPhieu"));
         QVERIFY(v->model()->rowCount() > 0);
         loi << loiCacCot(v);
@@ -1116,7 +1122,7 @@ void TstGiaoDien::chuDemoNguyen()
         f->show();
         f->resize(1280, 1024);
         QVERIFY(QTest::qWaitForWindowExposed(f));
-        QTest::qWait(20);
+        QVERIFY(choXuLyXong());
         auto xem = [&](const QString &o) {
             for (const QString &l : loiCatChu(f) + loiDauChu(f))
                 loi << o + QStringLiteral(": ") + l;
@@ -1125,13 +1131,13 @@ void TstGiaoDien::chuDemoNguyen()
         for (QTabWidget *t : f->findChildren<QTabWidget *>())
             for (int i = 0; i < t->count(); ++i) {
                 t->setCurrentIndex(i);
-                QTest::qWait(10);
+                QVERIFY(choXuLyXong());
                 xem(noi + QLatin1Char('#') + t->tabText(i));
             }
         for (QToolBox *t : f->findChildren<QToolBox *>())
             for (int i = 0; i < t->count(); ++i) {
                 t->setCurrentIndex(i);
-                QTest::qWait(10);
+                QVERIFY(choXuLyXong());
                 xem(noi + QLatin1Char('#') + t->itemText(i));
             }
     };
@@ -1277,7 +1283,8 @@ void TstGiaoDien::chuSauThaoTac()
         QString tieuDe;
         int rong = 0;
         r.then([&](QWidget *h) {
-            QTest::qWait(20);
+            QVERIFY(QTest::qWaitForWindowExposed(h));
+            QVERIFY(choXuLyXong());
             tieuDe = h->windowTitle();
             rong = h->width();
             h->close();
@@ -1299,7 +1306,8 @@ void TstGiaoDien::chuSauThaoTac()
         QTRY_VERIFY(ten->hasFocus());
         DialogResponder r;
         r.then([&](QWidget *h) {
-            QTest::qWait(50);
+            QVERIFY(QTest::qWaitForWindowExposed(h));
+            QVERIFY(choXuLyXong());
             auto *v = tim<QTableView>(h, QStringLiteral("tableViewDs"));
             if (!v || v->model()->rowCount() == 0)
                 loi << QStringLiteral("TimKhachHang: không có dòng");
@@ -1318,7 +1326,7 @@ void TstGiaoDien::chuSauThaoTac()
         QVERIFY(QTest::qWaitForWindowExposed(&pn));
         auto *v = tim<QTableView>(&pn, QStringLiteral("tableView"));
         QTRY_VERIFY(v->model()->rowCount() > 0);
-        QTest::qWait(20);
+        QVERIFY(choXuLyXong());
         loi << loiCacCot(v);
     }
     {

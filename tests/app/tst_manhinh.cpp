@@ -305,7 +305,8 @@ void TstManHinh::moiCuaSo()
         // A look at the screen as it is, for the forms the dealership's laptops showed cut.
         const QString lop = QString::fromLatin1(f->metaObject()->className());
         if (!anh.isEmpty() && (lop == QLatin1String("KD_HDDNGB") || lop == QLatin1String("DV_PhieuBanVT"))) {
-            QTest::qWait(200);
+            QVERIFY(QTest::qWaitForWindowExposed(f->window()));
+            QVERIFY(choXuLyXong());   // painted
             f->screen()->grabWindow(0).save(QStringLiteral("%1/%2-%3x%4.png").arg(anh, lop).arg(vung.width())
                                                 .arg(vung.height()));
         }

@@ -179,7 +179,7 @@ void TstTaiKhoan::themTaiKhoan()
     f.findChild<QPlainTextEdit *>(QStringLiteral("plainTextEditDiaChi"))->setPlainText(QStringLiteral("1 Lê Lợi"));
     DialogResponder r;
     QVERIFY(bam(&f, QStringLiteral("pushButtonThemTaiKHoan")));
-    QTest::qWait(100);
+    QVERIFY(r.choXuLyXong());
     QCOMPARE(r.seen.size(), baoLoi ? 1 : 0);
     if (baoLoi) {
         QCOMPARE(r.last().title, QStringLiteral("Error"));
@@ -379,7 +379,7 @@ void TstTaiKhoan::doiMatKhau()
     d.show();
     DialogResponder r;
     bamOk(d);
-    QTest::qWait(50);
+    QVERIFY(r.choXuLyXong());
     if (tieuDe.isEmpty()) {
         QCOMPARE(r.seen.size(), 0);
         QCOMPARE(d.result(), int(QDialog::Accepted));

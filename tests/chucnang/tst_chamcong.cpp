@@ -430,7 +430,8 @@ void tst_chamcong::goMaSai()
     QCOMPARE(ngay.value("CONGCHINH").toString(), chinh);
     QCOMPARE(ngay.value("NG").toString(), ng);
     if (loi.isEmpty()) {
-        QVERIFY(!r.waitFor(1, 300));
+        QVERIFY(r.choXuLyXong());
+        QVERIFY2(r.seen.isEmpty(), qPrintable(r.last().text));
         return;
     }
     QVERIFY(r.waitFor(1));

@@ -231,7 +231,8 @@ void tst_dsnhanvien::quyenCuaSo()
     // The right withdrawn after login: the handler asks again and opens nothing.
     QVERIFY(dangNhapNhanSu(QStringLiteral("u4"), {QStringLiteral("taoTK")}));
     a("actionImport_hop_dong")->trigger();
-    QVERIFY(!r.waitFor(2, 300));
+    QVERIFY(r.choXuLyXong());
+    QCOMPARE(r.seen.size(), 1);
 }
 
 void tst_dsnhanvien::kyHienTai_data()
@@ -401,7 +402,7 @@ void tst_dsnhanvien::cotDoTheoManHinh()
         pb->setFocus();
         QTest::keyClick(pb, phong == 902 ? Qt::Key_Down : Qt::Key_Up);
         QCOMPARE(pb->currentData().toInt(), phong);
-        QTest::qWait(50);
+        QVERIFY(choXuLyXong());
         QCOMPARE(v->model()->rowCount(), phong == 901 ? 1000 : 1);
         const int cot = v->model()->columnCount();
         QVERIFY2(dem->dem <= 8 * cot * dongMotManHinh(v), qPrintable(QString::number(dem->dem)));
@@ -748,7 +749,7 @@ void tst_dsnhanvien::xuatDanhSach()
     DialogResponder r;
     QVERIFY(bam(&f, "pushButtonExportDs"));
     QVERIFY(r.waitFor(1));
-    QTest::qWait(100);
+    QVERIFY(r.choXuLyXong());
     QCOMPARE(r.seen.size(), 1);
     QCOMPARE(r.last().className, QStringLiteral("QFileDialog"));
 }

@@ -511,7 +511,7 @@ void tst_hosonhanvien::moHoSo_khongQuyen()
     QCOMPARE(r.last().className, QStringLiteral("QMessageBox"));
     QCOMPARE(r.last().title, QStringLiteral("Không có quyền"));
     QVERIFY2(r.last().text.contains(QStringLiteral("quyền xem chi tiết nhân viên")), qPrintable(r.last().text));
-    QTest::qWait(100);
+    QVERIFY(r.choXuLyXong());
     QCOMPARE(r.seen.size(), 1);
 }
 

@@ -296,7 +296,8 @@ void tst_nhansumaychu::danhSachDeMoQuaKhoiDongLai()
     const QList<QWidget *> cac{&ds, &cc, &luong, &tamUng, &thuong, &thuongLe};
     for (QWidget *f : cac)
         f->show();
-    QTest::qWait(20);
+    for (QWidget *f : cac)
+        QVERIFY(QTest::qWaitForWindowExposed(f));
     const QAbstractItemModel *nv = ds.findChild<QTableView *>("tableViewChuaHD")->model();
     QCOMPARE(cotMa(nv, 1), QStringList({"C1", "C2"}));
     QCOMPARE(cotMa(cc.danhSach(), 1), QStringList({"C1", "C2"}));
@@ -399,6 +400,7 @@ void tst_nhansumaychu::tinhLuongSauKhoiDongLai()
     QVERIFY2(r.seen.isEmpty(), qPrintable(r.last().text));
     QCOMPARE(giaTri("SELECT COUNT(*) FROM PHIEU_LUONG WHERE NHANVIENID = 'A2' AND KYID = ?", {kThang3}).toInt(), 1);
     auto *thanh = tim<QProgressBar>(&f, "progressBar");
+    // Past the first run's own five seconds: what is checked is that it did not hide this bar.
     QTest::qWait(int(qMax<qint64>(0, 5300 - t.elapsed())));
     QVERIFY(thanh->isVisible());
     QCOMPARE(thanh->value(), 1);

@@ -227,7 +227,7 @@ void tst_quanlyluong::cotDoTheoManHinh()
         pb->setFocus();
         QTest::keyClick(pb, r == 1 ? Qt::Key_Down : Qt::Key_Up);
         QCOMPARE(pb->currentIndex(), r);
-        QTest::qWait(50);
+        QVERIFY(choXuLyXong());
         QCOMPARE(v->model()->rowCount(), r == 0 ? 1000 : 0);
         QVERIFY2(dem->dem <= 8 * 35 * dongMotManHinh(v), qPrintable(QString::number(dem->dem)));
     }

@@ -219,7 +219,7 @@ void tst_quyetdinh::nghiViec()
                  true);
         // Clearing the box by hand opens nothing and stores nothing.
         hop->click();
-        QTest::qWait(50);
+        QVERIFY(r.choXuLyXong());
         QCOMPARE(r.seen.size(), 1);
         QVERIFY(!hop->isChecked());
     }
@@ -234,7 +234,7 @@ void tst_quyetdinh::setNghiViecKhongMo()
     QSignalSpy nhan(hop, &QCheckBox::clicked);
     DialogResponder r;
     dlg.setNghiViec(true);
-    QTest::qWait(50);
+    QVERIFY(r.choXuLyXong());
     QVERIFY(hop->isChecked());
     QCOMPARE(nhan.count(), 0);
     QVERIFY(r.seen.isEmpty());
@@ -462,7 +462,7 @@ void tst_quyetdinh::doiMaSo()
     r.then(traLoi(QString()));
     doiMa->trigger();
     QVERIFY(r.waitFor(1));
-    QTest::qWait(50);
+    QVERIFY(r.choXuLyXong());
     QCOMPARE(r.seen.size(), 1);
 
     // A code in use is refused with a message, nothing moves.

@@ -534,7 +534,7 @@ void tst_tuyendung::importNgaySinh()
     QVERIFY(bam(&d, QStringLiteral("pushButtonNgaySinhVaolam")));
     QVERIFY(r.waitFor(1));
     QVERIFY(coTep);
-    QTest::qWait(50);
+    QVERIFY(r.choXuLyXong());
     for (const auto &s : qAsConst(r.seen))
         QVERIFY2(s.className != QLatin1String("QMessageBox"), qPrintable(s.text));
     QSqlQuery q;

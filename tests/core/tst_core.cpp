@@ -13,6 +13,7 @@
 #include "sqlrelationaltablemodel.h"
 
 #include <QLabel>
+#include <QMessageBox>
 #include <QPointer>
 #include <QScrollArea>
 #include <QSqlError>
@@ -76,6 +77,7 @@ private slots:
     void docLocLuoiMotLan_data();
     void docLocLuoiMotLan();
     void thuVienMay();
+    void choDenKhiXong();
 };
 
 void TstCore::initTestCase()
@@ -1017,6 +1019,50 @@ void TstCore::thuVienMay()
         QVERIFY(khac.open());
         QVERIFY(!laKetNoiMySql(khac));
     }
+}
+
+// The test support's wait for the program to settle: it returns once every chain of queued work
+// is done, with a message box shown without exec() recorded, and fails on work that never ends.
+void TstCore::choDenKhiXong()
+{
+    int lan = 0;
+    bool henXong = false;
+    QPointer<QObject> bo = new QObject;
+    std::function<void()> tiep = [&] {
+        if (++lan < 200) {
+            QTimer::singleShot(0, tiep);
+            return;
+        }
+        auto *hen = new QTimer;
+        hen->setSingleShot(true);
+        connect(hen, &QTimer::timeout, [&henXong, hen] {
+            henXong = true;
+            hen->deleteLater();
+        });
+        hen->start(0);
+        bo->deleteLater();
+    };
+    QTimer::singleShot(0, tiep);
+    QVERIFY(choXuLyXong());
+    QCOMPARE(lan, 200);
+    QVERIFY(henXong);
+    QVERIFY(!bo);
+
+    DialogResponder r;
+    QMessageBox hop(QMessageBox::Information, QStringLiteral("Hộp"), QStringLiteral("mở bằng open()"), QMessageBox::Ok);
+    QTimer::singleShot(0, &hop, [&hop] { hop.open(); });
+    QVERIFY(r.choXuLyXong());
+    QCOMPARE(r.seen.size(), 1);
+    QCOMPARE(r.last().text, QStringLiteral("mở bằng open()"));
+    QVERIFY(!hop.isVisible());
+
+    QTimer mai;
+    mai.start(0);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^choXuLyXong: ")));
+    QElapsedTimer t;
+    t.start();
+    QVERIFY(!choXuLyXong(300));
+    QVERIFY2(t.elapsed() < 5000, qPrintable(QString::number(t.elapsed())));
 }
 
 // A server of its own: an old installation's (no sql_mode), packets of 1 MiB, and keys that

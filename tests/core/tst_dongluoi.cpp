@@ -4,6 +4,7 @@
 #include "cotluoi.h"
 #include "osoluong.h"
 #include "qdateeditex.h"
+#include "testsupport.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -122,7 +123,7 @@ void tst_dongluoi::dongLuoi()
     cuaSo->show();
     QVERIFY(QTest::qWaitForWindowExposed(cuaSo));
     v->resize(300, 200);
-    QTest::qWait(20);
+    QVERIFY(TestSupport::choXuLyXong());
     QVERIFY(v->horizontalHeader()->sectionResizeMode(1) != QHeaderView::ResizeToContents);
     QPointer<QTableView> canh(v);
     if (dongCuaSo) {
@@ -196,7 +197,7 @@ void tst_dongluoi::doMotLan()
     QVERIFY(!m.dem.isEmpty());
     QCOMPARE(m.nhieuNhat(), 1);
     v.resize(700, 300);
-    QTest::qWait(20);
+    QVERIFY(TestSupport::choXuLyXong());
     QCOMPARE(m.nhieuNhat(), 1);
     QVERIFY(vua(v, 1, 10));
 
@@ -211,7 +212,7 @@ void tst_dongluoi::doMotLan()
         dien(m, 50, dai + QStringLiteral(" %1 %2"));
     } else if (doi == "sap") {
         m.item(150, 1)->setData(dai, Qt::DisplayRole);
-        QTest::qWait(20);
+        QVERIFY(TestSupport::choXuLyXong());
         m.sort(1);
     } else if (doi == "to") {
         // The text of a measured cell, in a larger font.
@@ -230,7 +231,7 @@ void tst_dongluoi::doMotLan()
         dien(khac, 20, dai + QStringLiteral(" %1 %2"));
         v.setModel(&khac);
     }
-    QTest::qWait(20);
+    QVERIFY(TestSupport::choXuLyXong());
     if (doi == "to")
         QTRY_VERIFY(QFontMetrics(to).horizontalAdvance(m.item(2, 1)->text()) + 6 <= v.columnWidth(1));
     else

@@ -424,7 +424,7 @@ static int con(const QByteArray &cheDo)
             // The order's customer is not in the catalogue: its warning is answered.
             DialogResponder nap;
             QTest::keyClick(so, Qt::Key_Return);
-            QTest::qWait(100);
+            nap.choXuLyXong(30000);
         }
         QFile(qEnvironmentVariable("QELVO_CON_TEP")).open(QIODevice::WriteOnly);
         for (int i = 0; i < 600 && !QFile::exists(qEnvironmentVariable("QELVO_CON_TEP_KHAC")); ++i)
@@ -487,7 +487,7 @@ static int con(const QByteArray &cheDo)
                          phieuSC());
             DialogResponder r;
             bam(&d, QStringLiteral("pushButtonUpdate"));
-            QTest::qWait(50);
+            r.choXuLyXong(30000);
             if (r.seen.isEmpty())
                 out << "luu denghi ok " << d.phieu()->PHKDNTTID.get().toString() << '\n';
             else

@@ -261,7 +261,7 @@ void tst_denghitt::luu()
                          QStringLiteral("Cái"), true, QStringLiteral("sc-9")));
     DialogResponder r;
     QVERIFY(bam(&d, QStringLiteral("pushButtonUpdate")));
-    QTest::qWait(100);
+    QVERIFY(r.choXuLyXong());
     QCOMPARE(r.seen.size(), 0);
     const QString id = d.phieu()->PHKDNTTID.get().toString();
     QCOMPARE(giaTri(QStringLiteral("SELECT CONCAT(SOPHIEUID LIKE 'MSC.%', '|', USERNAME, '|', IS_HOAN_TAT, '|', "
@@ -326,7 +326,7 @@ void tst_denghitt::loiDongKhongLuuGi()
     m->setData(m->index(1, D::cVtpt), QStringLiteral("LOC-02"));
     DialogResponder r;
     QVERIFY(bam(&d, QStringLiteral("pushButtonUpdate")));
-    QTest::qWait(100);
+    QVERIFY(r.choXuLyXong());
     QCOMPARE(r.seen.size(), 0);
     QCOMPARE(giaTri(QStringLiteral("SELECT COUNT(*) FROM PHK_DN_THONG_THUONG_CHI_TIET WHERE PHKDNTTID = ?"),
                     {d.phieu()->PHKDNTTID.get()})
@@ -440,7 +440,7 @@ void tst_denghitt::nhapKho()
     {
         DialogResponder r;
         QVERIFY(bam(&d, QStringLiteral("pushButtonUpdate")));
-        QTest::qWait(100);
+        QVERIFY(r.choXuLyXong());
         QCOMPARE(r.seen.size(), 0);
     }
     QVERIFY(d.laDaLuu());

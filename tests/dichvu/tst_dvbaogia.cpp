@@ -72,7 +72,7 @@ QStringList luu(DV_BaoGia &d)
 {
     DialogResponder r;
     bam(&d, QStringLiteral("pushButtonUpdate"));
-    r.waitFor(1, 300);
+    choXuLyXongHoacHong(&r);
     QStringList out;
     for (const DialogResponder::Seen &s : r.seen)
         out << s.title + QStringLiteral(": ") + s.text;
@@ -338,7 +338,8 @@ void tst_dvbaogia::chonDongVaPhim()
     chonO(&d, "tableViewCld", 0, 6);
     DialogResponder r;
     QTest::keyClick(bangCld, Qt::Key_F, Qt::ControlModifier);
-    QVERIFY(!r.waitFor(1, 200));
+    QVERIFY(r.choXuLyXong());
+    QVERIFY2(r.seen.isEmpty(), qPrintable(r.last().text));
     // Esc does not close the dialog.
     QTest::keyClick(&d, Qt::Key_Escape);
     QVERIFY(d.isVisible());

@@ -352,7 +352,7 @@ void TstDvDanhMuc::maSc_maTrungKhongGhiGi()
 
     goVao(v, 0, 0, QStringLiteral("TT2"));
     bamNut(&w, QDialogButtonBox::Ok);
-    QTest::qWait(50);
+    QVERIFY(r.choXuLyXong());
     QCOMPARE(r.seen.size(), 2);
     QCOMPARE(giaTri(QStringLiteral("SELECT COUNT(*) FROM MA_SC WHERE MASCID IN ('TT', 'TT2')")).toInt(), 2);
     QCOMPARE(giaTri(QStringLiteral("SELECT MA_SC_TEN FROM MA_SC WHERE MASCID = 'KH'")).toString(), QStringLiteral("x"));
@@ -382,7 +382,7 @@ void TstDvDanhMuc::toSC_themVaTick()
     for (int c = 0; c < 5; ++c)
         QVERIFY(m->index(daCo, c).data(Qt::EditRole).isNull());
     goVao(v, daCo, 0, QStringLiteral("SON2"));
-    QTest::qWait(50);
+    QVERIFY(loi.choXuLyXong());
     QVERIFY2(loi.seen.isEmpty(), qPrintable(loi.last().text));
     QCOMPARE(giaTri(QStringLiteral("SELECT COUNT(*) FROM TO_SUA_CHUA WHERE TOSUACHUAID = 'SON2'")).toInt(), 1);
     goVao(v, dongCoMa(m, QStringLiteral("SON2")), 1, QStringLiteral("Tổ sơn 2"));

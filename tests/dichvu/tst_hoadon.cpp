@@ -254,7 +254,7 @@ void tst_hoadon::soTienDuCho()
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
     f.nhanMaXuatHoaDon(QStringLiteral("SC-DAI"), 200000000);
-    QTest::qWait(20);
+    QVERIFY(choXuLyXong());
     QTableView *v = tim<QTableView>(&f, QStringLiteral("tableView"));
     QCOMPARE(v->model()->rowCount(), 1);
     const QString chu = v->model()->index(0, HoaDonXuatCTModel::cThanhTien).data().toString();

@@ -423,7 +423,7 @@ void tst_hoahong::phimVaNapHong()
     QPushButton *luu = tim<QPushButton>(d.data(), QStringLiteral("pushButtonUpdate"));
     QVERIFY(!luu->isEnabled());
     d->on_pushButtonUpdate_clicked();
-    QTest::qWait(200);
+    QVERIFY(r.choXuLyXong());
     QCOMPARE(r.seen.size(), 1);
     QCOMPARE(giaTri(QStringLiteral("SELECT COUNT(*) FROM PHIEU_DX_CHI_HOA_HONG")).toLongLong(), truoc);
 }

@@ -540,7 +540,7 @@ void tst_hosohoantat::quyen_nhapDup()
         QVERIFY2(r.last().text.contains(phan[0] == QLatin1String("xe") ? QStringLiteral("quyền hóa đơn")
                                                                        : QStringLiteral("quyền quản trị dịch vụ")),
                  qPrintable(r.last().text));
-        QTest::qWait(100);
+        QVERIFY(r.choXuLyXong());
         QCOMPARE(r.seen.size(), 1);
     }
     QCOMPARE(giaTri(QStringLiteral("SELECT COUNT(*) FROM HOA_DON_XUAT")).toInt(), 0);

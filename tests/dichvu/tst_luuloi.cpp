@@ -277,7 +277,7 @@ QList<DialogResponder::Seen> bamLuu(QDialog *d)
 {
     DialogResponder r;
     bam(d, QStringLiteral("pushButtonUpdate"));
-    r.waitFor(1, 300);
+    choXuLyXongHoacHong(&r);
     return r.seen;
 }
 
@@ -991,7 +991,7 @@ QString bamLuuDeNghi(QDialog *d)
                 h->reject();
     });
     bam(d, QStringLiteral("pushButton_capNhat"));
-    r.waitFor(1, 100);
+    choXuLyXongHoacHong(&r);
     return noiDung(r.seen);
 }
 
@@ -1429,7 +1429,8 @@ void tst_luuloi::soLuongGo()
             const QString chu = hop.last().text;
             QVERIFY2(chu.startsWith(QStringLiteral("Dòng %1").arg(r + 1)) && chu.contains(thay), qPrintable(chu));
         } else {
-            QVERIFY2(!hop.waitFor(1, 300), qPrintable(hop.last().text));
+            QVERIFY(hop.choXuLyXong());
+            QVERIFY2(hop.seen.isEmpty(), qPrintable(hop.last().text));
         }
     }
     const double soLuong = tramLan < 0 ? truoc : double(tramLan) / 100;

@@ -237,7 +237,7 @@ KetQuaMo moHanhDong(QMainWindow *w, QAction *a)
                 d->close();
         });
     a->trigger();
-    QTest::qWait(30);
+    choXuLyXongHoacHong(&r, 30000);
     if (mdi)
         for (QMdiSubWindow *s : mdi->subWindowList()) {
             kq.moRa = true;
@@ -254,7 +254,7 @@ KetQuaMo moHanhDong(QMainWindow *w, QAction *a)
     for (QWidget *t : QApplication::topLevelWidgets())
         if (!truoc.contains(t) && t->isVisible())
             t->close();
-    QTest::qWait(10);
+    choXuLyXongHoacHong(nullptr, 30000);
     return kq;
 }
 
@@ -303,7 +303,7 @@ QList<QWidget *> moDeLai(QMainWindow *w, const std::function<void()> &cu, QStrin
     DialogResponder r;
     traLoiHet(&r, thongBao);
     cu();
-    QTest::qWait(30);
+    choXuLyXongHoacHong(&r, 30000);
     QList<QWidget *> moi;
     if (mdi)
         for (QMdiSubWindow *k : mdi->subWindowList())
@@ -333,19 +333,21 @@ void dungForm(QWidget *f, QStringList *thongBao)
         v->verticalScrollBar()->setValue(0);
         if (v->model() && v->model()->rowCount() > 0)
             QTest::keyClick(v->viewport(), Qt::Key_F, Qt::ControlModifier);
-        QTest::qWait(5);
+        choXuLyXongHoacHong(&r, 30000);
     }
     for (QComboBox *c : g ? g->findChildren<QComboBox *>() : QList<QComboBox *>()) {
         if (!g || !c->isVisible() || !c->isEnabled())
             continue;
         c->showPopup();
-        QTest::qWait(5);
+        // A box with no items shows no list.
+        if (c->view()->window()->isVisible() && !QTest::qWaitForWindowExposed(c->view()->window()))
+            QTest::qFail("a combo box's list did not show", __FILE__, __LINE__);
         c->view()->grab();
         c->hidePopup();
     }
     if (g)
         g->grab();
-    QTest::qWait(20);
+    choXuLyXongHoacHong(&r, 30000);
 }
 
 QString chuDong(const QMap<QString, int> &dong)
@@ -483,12 +485,11 @@ bool themDongVtpt(QWidget *f, const QString &ma, QStringList *hien = nullptr)
 }
 
 // The failures a press of a form's button showed: every box but a "Thông tin" one.
-QStringList bamVaXemLoi(QWidget *f, const QString &nut, int choMs = 300)
+QStringList bamVaXemLoi(QWidget *f, const QString &nut, int choMs = 30000)
 {
     DialogResponder r;
     bam(f, nut);
-    r.waitFor(1, choMs);
-    QTest::qWait(20);
+    choXuLyXongHoacHong(&r, choMs);
     QStringList loi;
     for (const DialogResponder::Seen &s : qAsConst(r.seen))
         if (s.title != QStringLiteral("Thông tin"))
@@ -570,7 +571,7 @@ void dungPhieuKhoMoi(QWidget *f, const QString &ma, const QString &soSc, PhieuKh
         DialogResponder r;
         r.boQua(f);
         QTest::keyClick(soNguon, Qt::Key_Return);
-        r.waitFor(1, 100);
+        choXuLyXongHoacHong(&r, 30000);
         ghiLoi(r);
     } else {
         bam(f, QStringLiteral("toolButtonThemVtpt"));
@@ -597,7 +598,7 @@ void dungPhieuKhoMoi(QWidget *f, const QString &ma, const QString &soSc, PhieuKh
     DialogResponder r;
     r.boQua(f);
     bam(f, QStringLiteral("pushButtonUpdate"));
-    r.waitFor(1, 300);
+    choXuLyXongHoacHong(&r, 30000);
     ghiLoi(r);
     kq->so = tim<QLineEdit>(f, QStringLiteral("lineEditMaPhieu"))->text();
 }
@@ -630,7 +631,7 @@ PhieuKhoMoi taoPhieuKhoQuaHoSo(QWidget *hoSo, const QString &ma, const QString &
             }
         });
     bam(hoSo, QStringLiteral("pushButtonTaoPhieuBg"));
-    QTest::qWait(20);
+    choXuLyXongHoacHong(&r, 30000);
     if (!moRa)
         kq.loi << QStringLiteral("no form");
     return kq;
@@ -719,7 +720,7 @@ void chonDongCuoi(QWidget *f, QStringList *thongBao)
         const QModelIndex i = vm->index(vm->rowCount() - 1, cot);
         v->scrollTo(i);
         QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->visualRect(i).center());
-        QTest::qWait(5);
+        choXuLyXongHoacHong(&r, 30000);
     }
 }
 
@@ -896,7 +897,7 @@ void tst_maychu::khoiDongLai()
 
     DialogResponder r;
     QVERIFY(bam(d.data(), QStringLiteral("pushButtonUpdate")));
-    QTest::qWait(100);
+    QVERIFY(r.choXuLyXong(30000));
     QVERIFY2(r.seen.isEmpty(), qPrintable(r.last().text));
     QCOMPARE(tim<QPushButton>(d.data(), QStringLiteral("pushButtonUpdate"))->text(), QStringLiteral("Cập nhật"));
     const QString id = d->phieu()->PHKDNTTID.get().toString();
@@ -939,7 +940,7 @@ void tst_maychu::khongTraLoi()
     QVERIFY(themDong(lai, so, sc));
     DialogResponder r;
     QVERIFY(bam(&lai, QStringLiteral("pushButtonUpdate")));
-    QTest::qWait(100);
+    QVERIFY(r.choXuLyXong(30000));
     QVERIFY2(r.seen.isEmpty(), qPrintable(r.last().text));
     QCOMPARE(soDong(lai.phieu()->PHKDNTTID.get().toString()), 1);
 }
@@ -1317,7 +1318,7 @@ void tst_maychu::soDangKy()
     {
         DialogResponder r;
         QTest::keyClick(o, goLaTim ? Qt::Key_Backspace : Qt::Key_Return);
-        QTest::qWait(100);
+        QVERIFY(r.choXuLyXong(30000));
         QVERIFY2(r.seen.isEmpty(), qPrintable(r.last().text));
     }
     a = chup(f.data(), luoi);
@@ -1387,7 +1388,7 @@ void tst_maychu::danhMucTuPhieu()
         DialogResponder r;
         QVERIFY(bam(&f, QStringLiteral("toolButton")));
         QVERIFY(r.waitFor(1, 30000));
-        QTest::qWait(50);
+        QVERIFY(r.choXuLyXong(30000));
         QCOMPARE(r.seen.size(), 1);
         QCOMPARE(r.last().className, QStringLiteral("QMessageBox"));
         QVERIFY2(r.last().text.contains(QStringLiteral("Không kết nối được máy chủ cơ sở dữ liệu")), qPrintable(r.last().text));
@@ -1511,7 +1512,7 @@ void tst_maychu::xoaDongSauMat()
         DialogResponder r;
         QVERIFY(bamMenuDong(f, QStringLiteral("tableViewVTPTGC"), 0));
         QVERIFY(r.waitFor(1, 30000));
-        QTest::qWait(50);
+        QVERIFY(r.choXuLyXong(30000));
         QCOMPARE(r.seen.size(), 1);
         QVERIFY2(r.last().text.contains(QStringLiteral("Không kết nối được máy chủ cơ sở dữ liệu")), qPrintable(r.last().text));
         QVERIFY2(!r.last().text.contains(QStringLiteral("Mục này không thể xóa")), qPrintable(r.last().text));
@@ -1523,7 +1524,7 @@ void tst_maychu::xoaDongSauMat()
     {
         DialogResponder r;
         QVERIFY(bamMenuDong(f, QStringLiteral("tableViewVTPTGC"), 0));
-        QTest::qWait(100);
+        QVERIFY(r.choXuLyXong(30000));
         QVERIFY2(r.seen.isEmpty(), qPrintable(r.last().title + QStringLiteral(": ") + r.last().text));
     }
     QVERIFY(GiaDong::laDongXoa(m, 0));
@@ -1597,7 +1598,7 @@ void tst_maychu::phieuXuatSauMat()
     {
         DialogResponder r;
         QTest::keyClick(soNguon, Qt::Key_Return);
-        QTest::qWait(20);
+        QVERIFY(r.choXuLyXong(30000));
         QVERIFY2(r.seen.isEmpty(), qPrintable(r.last().title + QStringLiteral(": ") + r.last().text));
     }
     QCOMPARE(vm->model()->rowCount(), 1);
@@ -1728,7 +1729,7 @@ void tst_maychu::suaTaiChoQuaKhoiDongLai()
         mayChuRieng()->giet();
         QVERIFY(mayChuRieng()->chay());
         QVERIFY(config_sqlconnect::kiemTraKetNoi(QSqlDatabase::database()));
-        QTest::qWait(30);
+        QVERIFY(r.choXuLyXong(30000));
         QVERIFY(goVaoO(v, m->index(dong, 9), moi));
         QVERIFY2(r.seen.isEmpty(), qPrintable(r.last().text));
         QCOMPARE(chucVu(), moi);

@@ -159,10 +159,12 @@ QString luuVaDoc(QWidget *d, const MauPhieu &m, bool coHop)
     DialogResponder r;
     if (!bam(d, m.nut))
         return QStringLiteral("<không bấm được>");
-    if (!coHop)
-        QTest::qWait(200);
-    else if (!r.waitFor(1))
+    if (!coHop) {
+        if (!r.choXuLyXong())
+            return QStringLiteral("<không xong>");
+    } else if (!r.waitFor(1)) {
         return QStringLiteral("<không có hộp thoại>");
+    }
     QStringList ds;
     for (const DialogResponder::Seen &s : qAsConst(r.seen))
         ds << s.text;

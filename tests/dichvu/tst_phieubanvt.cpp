@@ -179,7 +179,8 @@ void tst_phieubanvt::luuVaHoanTat()
     }
     DialogResponder r;
     QVERIFY(bam(&d, QStringLiteral("pushButtonUpdate")));
-    QVERIFY(!r.waitFor(1, 300));
+    QVERIFY(r.choXuLyXong());
+    QVERIFY2(r.seen.isEmpty(), qPrintable(r.last().text));
     const QString id = d.layIdPhieu();
     QCOMPARE(giaTri(QStringLiteral("SELECT CONCAT(SOPHIEUID, DA_IN, DA_CHI_HH, HOAN_TAT, DA_XUAT_KHO, TINH_TRANG) "
                                    "FROM PHIEU_BAN_VT WHERE PHIEUBANVTID = ?"),
@@ -270,7 +271,7 @@ void tst_phieubanvt::thuTuDong()
         QVERIFY(d.modelVtpt()->setData(d.modelVtpt()->index(1, 4), 3.0));
         DialogResponder r;
         QVERIFY(bam(&d, QStringLiteral("pushButtonUpdate")));
-        r.waitFor(1, 300);
+        QVERIFY(r.choXuLyXong());
         id = d.layIdPhieu();
         QCOMPARE(d.modelVtpt()->index(0, 1).data().toString(), QStringLiteral("PT-TT-B"));
     }

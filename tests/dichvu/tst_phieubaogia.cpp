@@ -404,7 +404,8 @@ void tst_phieubaogia::luuLoiRoiLuuLai()
     QString loi;
     PhieuBaoGia::LoiLuu noiLoi = PhieuBaoGia::LoiLuu::GiaoDich;
     QVERIFY(!p.luu(ghiDau(&p), &loi, &noiLoi));
-    QVERIFY(!tl.waitFor(1, 100));
+    QVERIFY(tl.choXuLyXong());
+    QVERIFY2(tl.seen.isEmpty(), qPrintable(tl.last().text));
     QVERIFY(noiLoi == PhieuBaoGia::LoiLuu::Luoi);
     QVERIFY(!loi.isEmpty());
     for (const char *b : {"PHIEU_BAO_GIA", "PHIEU_BAO_GIA_VTPT_GC", "PHIEU_BAO_GIA_CONG_LD",

@@ -755,7 +755,8 @@ void tst_phieusc::xoaDong()
         // An owed line, drawn read-only, goes.
         DialogResponder r;
         QVERIFY(bamMenuDong(&d, QStringLiteral("tableViewVTPTGC"), 1));
-        QVERIFY(!r.waitFor(1, 200));
+        QVERIFY(r.choXuLyXong());
+        QVERIFY2(r.seen.isEmpty(), qPrintable(r.last().text));
         QVERIFY(GiaDong::laDongXoa(vt, 1));
         QVERIFY(!GiaDong::laDongXoa(vt, 0));
     }

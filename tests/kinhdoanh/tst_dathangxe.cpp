@@ -374,7 +374,7 @@ void tst_dathangxe::phanBoVaTienDo()
     const QPoint duoi(5, cay->viewport()->height() - 3);
     QTest::mouseClick(cay->viewport(), Qt::LeftButton, {}, duoi);
     QTest::mouseDClick(cay->viewport(), Qt::LeftButton, {}, duoi);
-    QTest::qWait(100);
+    QVERIFY(r.choXuLyXong());
     QVERIFY(!QApplication::activeModalWidget());
     for (QWidget *top : QApplication::topLevelWidgets())
         QVERIFY(!qobject_cast<kd_Formtiendohopdong *>(top));

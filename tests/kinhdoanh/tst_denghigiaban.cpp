@@ -382,7 +382,8 @@ void tst_denghigiaban::loiCapNhatThungGiuMa()
     // The reason is the save's to show, once it gives up.
     DialogResponder tl;
     QVERIFY(!d->luuChiTiet());
-    QVERIFY(!tl.waitFor(1, 100));
+    QVERIFY(tl.choXuLyXong());
+    QVERIFY2(tl.seen.isEmpty(), qPrintable(tl.last().text));
     QVERIFY(d->thongBaoLoi.startsWith(QStringLiteral("Chúng tôi không thể cập nhật được chi tiết thùng.\n Bạn vui lòng "
                                                      "chọn mẫu không có thùng và thử lại ")));
     QCOMPARE(d->trangThai(), 1);

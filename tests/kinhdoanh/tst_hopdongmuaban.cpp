@@ -152,7 +152,7 @@ QList<DialogResponder::Seen> luu(QWidget *d, qint64 *choMs = nullptr)
     bam(d, QStringLiteral("pushButton_capNhat"));
     if (choMs)
         *choMs = t.elapsed();
-    r.waitFor(1, 100);
+    choXuLyXongHoacHong(&r);
     return r.seen;
 }
 
@@ -415,7 +415,7 @@ void tst_hopdongmuaban::hoaHongLoiThuLai()
         DialogResponder r;
         bam(&d, QStringLiteral("pushButton_capNhat"));
         QVERIFY(r.waitFor(1));
-        QTest::qWait(50);
+        QVERIFY(r.choXuLyXong());
         QCOMPARE(r.seen.size(), 1);
         QCOMPARE(r.last().title, QStringLiteral("Lỗi cập nhật báo giá"));
         QVERIFY2(r.last().text.startsWith(QStringLiteral("Lỗi cập nhật báo giá xin bạn hãy thử lại\n")), qPrintable(r.last().text));

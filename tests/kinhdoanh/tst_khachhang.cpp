@@ -537,7 +537,7 @@ void tst_khachhang::haiNguoiSua()
             bamOk(d);
         else
             bam(d, QStringLiteral("pushButton_Update"));
-        r.waitFor(1, 300);
+        choXuLyXongHoacHong(&r);
         QStringList ds;
         for (const DialogResponder::Seen &x : qAsConst(r.seen))
             ds << x.text;

@@ -506,7 +506,7 @@ DemKichThuoc *hienVaDem(QWidget *w, QTableView *v)
     w->show();
     if (!QTest::qWaitForWindowExposed(w))
         qWarning() << "hienVaDem: the window was not exposed";
-    QTest::qWait(20);
+    choXuLyXongHoacHong();   // counting starts once the first layout and fitting are done
     auto *dem = new DemKichThuoc(v);
     v->setItemDelegate(dem);
     return dem;
@@ -749,11 +749,69 @@ void DialogResponder::boQuaLop(const char *className)
 
 bool DialogResponder::waitFor(int count, int ms)
 {
+    return QTest::qWaitFor([&] { return seen.size() >= count; }, ms);
+}
+
+bool DialogResponder::choXuLyXong(int ms)
+{
     QElapsedTimer t;
     t.start();
-    while (seen.size() < count && t.elapsed() < ms)
-        QTest::qWait(20);
-    return seen.size() >= count;
+    for (;;) {
+        if (!TestSupport::choXuLyXong(int(qMax<qint64>(1, ms - t.elapsed()))))
+            return false;
+        const int truoc = seen.size();
+        poll();
+        if (seen.size() == truoc)
+            return true;
+    }
+}
+
+void choXuLyXongHoacHong(DialogResponder *r, int ms)
+{
+    if (!(r ? r->choXuLyXong(ms) : choXuLyXong(ms)))
+        QTest::qFail("the program did not settle", __FILE__, __LINE__);
+}
+
+namespace {
+// Counts the events the application delivers to any object but one.
+class DemSuKien : public QObject
+{
+public:
+    explicit DemSuKien(QObject *tru) : m_tru(tru) { qApp->installEventFilter(this); }
+    ~DemSuKien() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject *o, QEvent *) override
+    {
+        if (o != m_tru)
+            ++dem;
+        return false;
+    }
+    int dem = 0;
+
+private:
+    QObject *m_tru;
+};
+} // namespace
+
+bool choXuLyXong(int ms)
+{
+    QObject moc;   // its queued call, if cut short, goes with it
+    DemSuKien dem(&moc);
+    QElapsedTimer t;
+    t.start();
+    int yen = 0;
+    while (yen < 2 && !t.hasExpired(ms)) {
+        bool toi = false;
+        dem.dem = 0;
+        QMetaObject::invokeMethod(&moc, [&toi] { toi = true; }, Qt::QueuedConnection);
+        while (!toi && !t.hasExpired(ms)) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        yen = toi && dem.dem == 0 ? yen + 1 : 0;
+    }
+    if (yen < 2)
+        qWarning() << "choXuLyXong: events still came after" << ms << "ms";
+    return yen >= 2;
 }
 
 bool datText(QObject *root, const QString &name, const QString &text)
@@ -955,12 +1013,16 @@ class XemHopThoai : public QObject
 public:
     XemHopThoai(std::function<void(QWidget *)> xem) : m_xem(std::move(xem))
     {
+        // A dialog open before the gesture is the one being looked at, not one it opened.
+        for (QWidget *t : QApplication::topLevelWidgets())
+            if (t->isVisible() && t->isModal())
+                m_da << t;
         connect(&m_dh, &QTimer::timeout, this, &XemHopThoai::xet);
         m_dh.start(30);
     }
 
-private:
-    void xet()
+    // Looks now; true when it found a dialog not seen before.
+    bool xet()
     {
         QWidget *d = QApplication::activeModalWidget();
         if (!d)
@@ -968,7 +1030,7 @@ private:
                 if (t->isVisible() && t->isModal())
                     d = t;
         if (!d || m_da.contains(d))
-            return;
+            return false;
         m_da << d;
         QPointer<QWidget> g(d);
         // Queued on the watcher: a gesture that ends first takes the call with it.
@@ -984,7 +1046,10 @@ private:
             else
                 g->close();
         });
+        return true;
     }
+
+private:
     std::function<void(QWidget *)> m_xem;
     QTimer m_dh;
     QList<QPointer<QWidget>> m_da;
@@ -1055,14 +1120,16 @@ void moMoiForm(QMainWindow *w, const KiemForm &kiem, QSet<QString> *daXem, const
         if (f->isWindow() && coDinh)
             f->resize(1280, 1024);
         f->show();
-        QTest::qWait(20);
+        if (f->isWindow() && !QTest::qWaitForWindowExposed(f))
+            QTest::qFail(qPrintable(noi + QStringLiteral(" was not shown")), __FILE__, __LINE__);
+        choXuLyXongHoacHong();
         kiem(f, noi);
         // Every tab, with the grids and boxes it holds.
         for (QTabWidget *t : f->findChildren<QTabWidget *>()) {
             QPointer<QTabWidget> g(t);
             for (int i = 1; g && i < t->count(); ++i) {
                 t->setCurrentIndex(i);
-                QTest::qWait(10);
+                choXuLyXongHoacHong();
                 kiem(f, noi + QLatin1Char('#') + t->tabText(i));
             }
         }
@@ -1074,7 +1141,7 @@ void moMoiForm(QMainWindow *w, const KiemForm &kiem, QSet<QString> *daXem, const
                     continue;
                 const int cu = t->currentIndex();
                 t->setCurrentIndex(i);
-                QTest::qWait(10);
+                choXuLyXongHoacHong();
                 kiem(f, noi + QLatin1Char('#') + t->itemText(i));
                 if (g)
                     t->setCurrentIndex(cu);
@@ -1144,7 +1211,9 @@ void moMoiForm(QMainWindow *w, const KiemForm &kiem, QSet<QString> *daXem, const
                 conCua(d, o, tang, moiLop);
             });
             cu();
-            QTest::qWait(20);
+            do
+                choXuLyXongHoacHong();
+            while (h.xet());
             moi = moiMo(truoc, mdi);
         }
         for (QWidget *f : moi) {
@@ -1163,7 +1232,7 @@ void moMoiForm(QMainWindow *w, const KiemForm &kiem, QSet<QString> *daXem, const
         if (boQua.contains(a->objectName()) || a->menu() || !a->isEnabled())
             continue;
         moTu([a] { a->trigger(); }, a->objectName(), 0);
-        QTest::qWait(10);
+        choXuLyXongHoacHong();
     }
 }
 

@@ -173,6 +173,12 @@ bool dangNhapVoiPhong(const QString &user, const QStringList &codes, const QMap<
 // A group with the given codes and the membership of user; returns the group id or -1.
 int taoNhomQuyen(const QString &user, const QStringList &codes);
 
+// Runs the event loop until the program has handled every event and zero-time timer queued so
+// far, and those they queued in turn: two rounds in a row deliver nothing but a marker of its
+// own. The wait before a check that a gesture did not do something. False (with a warning) when
+// it does not settle in ms.
+bool choXuLyXong(int ms = 10000);
+
 // Answers modal dialogs and message boxes as they appear, recording what they said.
 class DialogResponder : public QObject
 {
@@ -202,6 +208,9 @@ public:
     void boQuaLop(const char *className);
 
     bool waitFor(int count, int ms = 5000);
+    // choXuLyXong, then a look at what is on screen: a dialog shown without exec() is recorded
+    // (and answered) before it returns. False when the program does not settle in ms.
+    bool choXuLyXong(int ms = 10000);
     QList<Seen> seen;
     Seen last() const { return seen.isEmpty() ? Seen() : seen.last(); }
 
@@ -213,6 +222,10 @@ private:
     QList<QPointer<QWidget>> m_boQua;
     QList<QByteArray> m_boQuaLop;
 };
+
+// choXuLyXong (r's when given) in a helper that returns no verdict: the running test fails when
+// the program does not settle.
+void choXuLyXongHoacHong(DialogResponder *r = nullptr, int ms = 10000);
 
 template <class T>
 T *tim(QObject *root, const QString &name)
