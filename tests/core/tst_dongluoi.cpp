@@ -352,8 +352,7 @@ void tst_dongluoi::veMotLan()
     cuaSo.show();
     QVERIFY(QTest::qWaitForWindowExposed(&cuaSo));
     QTRY_VERIFY(ve >= 1);
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents();
+    QVERIFY(TestSupport::choXuLyXong());
     QCOMPARE(ve, 1);
     QVERIFY(vua(*v, 0, 10));
 }

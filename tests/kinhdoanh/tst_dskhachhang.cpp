@@ -509,8 +509,7 @@ void tst_dskhachhang::veMotLanKhiMo()
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
     QTRY_VERIFY(ve.dienTich > 0);
-    for (int i = 0; i < 5; ++i)
-        QCoreApplication::processEvents();
+    QVERIFY(choXuLyXong());
     const qint64 dt = qint64(v->viewport()->width()) * v->viewport()->height();
     QVERIFY2(ve.dienTich <= dt * 5 / 4, qPrintable(QStringLiteral("%1 of %2").arg(ve.dienTich).arg(dt)));
 }
