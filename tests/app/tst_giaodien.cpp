@@ -380,7 +380,8 @@ QStringList loiLichCua(QDateEdit *o)
     for (const QString &l : loiLich(lich))
         loi << o->objectName() + QStringLiteral(": ") + l;
     QTest::keyClick(lich, Qt::Key_Escape);
-    QTest::qWaitFor([lich] { return !lich->isVisible(); }, 1000);
+    if (!QTest::qWaitFor([lich] { return !lich->isVisible(); }, 5000))
+        loi << o->objectName() + QStringLiteral(": lịch không đóng");
     return loi;
 }
 
@@ -798,7 +799,8 @@ void TstGiaoDien::moiForm()
             // What a form fills in after it shows (a read, a total) is looked at once it is there.
             QPointer<QWidget> g(f);
             QStringList o;
-            QTest::qWaitFor([&] { o = g ? loiCua(g) : QStringList(); return o.isEmpty(); }, 3000);
+            // A form still at fault when the wait ends has its faults listed.
+            static_cast<void>(QTest::qWaitFor([&] { o = g ? loiCua(g) : QStringList(); return o.isEmpty(); }, 3000));
             for (const QString &l : qAsConst(o))
                 loi << noi + QStringLiteral(": ") + l;
         }, &daXem, {}, nut);
@@ -1345,14 +1347,14 @@ void TstGiaoDien::chuSauThaoTac()
         QVERIFY(r.waitFor(1));
         r.then([](QWidget *h) { h->close(); });
         QTest::mouseClick(tim<QPushButton>(&bg, QStringLiteral("pushButton_In")), Qt::LeftButton);
-        QTest::qWaitFor([&] { return r.seen.size() >= 2; }, 3000);
+        QVERIFY(QTest::qWaitFor([&] { return r.seen.size() >= 2; }, 10000));
         r.then([&](QWidget *h) {
             loi << loiDauChu(&bg);
             if (auto *m = qobject_cast<QMessageBox *>(h))
                 m->reject();
         });
         QTest::mouseClick(tim<QPushButton>(&bg, QStringLiteral("pushButtonThoat")), Qt::LeftButton);
-        QTest::qWaitFor([&] { return !bg.isVisible(); }, 3000);
+        QVERIFY(QTest::qWaitFor([&] { return !bg.isVisible(); }, 10000));
     }
     for (const QString &l : loi)
         qWarning().noquote() << l;

@@ -95,7 +95,8 @@ QString nhapTuBaoTri(const QString &nut, const QString &tep)
     r.then(traLoi);
     if (!bam(&d, nut))
         return QString();
-    QTest::qWaitFor([&] { return !thongBao.isEmpty(); }, 5000);
+    // No box within the wait leaves the text empty, which the caller compares.
+    static_cast<void>(QTest::qWaitFor([&] { return !thongBao.isEmpty(); }, 10000));
     return thongBao;
 }
 

@@ -1198,19 +1198,20 @@ void TstVantor::nhapTonKho_beTac()
                 QSqlDatabase::removeDatabase(ten);
                 buoc = 2;
             });
-            while (buoc < 1)
+            // The other session holds the row before the import goes on; a session that never
+            // gets there leaves the checks below to fail, not the test to hang.
+            QElapsedTimer choGiu;
+            choGiu.start();
+            while (buoc < 1 && choGiu.elapsed() < 120000)
                 QThread::msleep(10);
             if (beTac) {
                 // The import goes on once the ask for the part waits for it; watched on a plain
                 // connection, which leaves the import's statements alone.
                 const QString ten = QStringLiteral("nhap_be_tac_xem");
                 {
-                    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), ten);
-                    db.setHostName(mayChu.host);
-                    db.setPort(mayChu.port);
-                    db.setUserName(mayChu.user);
-                    db.setPassword(mayChu.pass);
-                    db.open();
+                    QString loiXem;
+                    QSqlDatabase db = config_sqlconnect::moKetNoi(ten, mayChu.ip(), mayChu.user, mayChu.pass,
+                                                                  tenCsdl, &loiXem);
                     QSqlQuery q(db);
                     QElapsedTimer t;
                     t.start();
