@@ -185,7 +185,7 @@ int main(int argc, char *argv[])
                 o->setText(QString());
                 o->blockSignals(false);
                 o->setText(tim);
-                f.repaint();
+                Bench::veXong(&f);
                 hienThiTim = f.listModel()->rowCount();
                 return hienThiTim > 0;
             }, [&] { return bare(dkTim, gtTim, &soDongTim, co); }, &ok, &hienThiTim, &soDongTim);
