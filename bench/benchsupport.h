@@ -208,7 +208,8 @@ inline void kieuChuongTrinh(QApplication &app, const QString &kieu, const char *
 inline void veXong(QWidget *w)
 {
     w->show();
-    QTest::qWaitForWindowExposed(w);
+    if (!QTest::qWaitForWindowExposed(w))
+        fprintf(stderr, "veXong: the window was not exposed\n");
     for (int i = 0; i < 3; ++i)
         QCoreApplication::processEvents();
 }
