@@ -106,10 +106,7 @@ int main(int argc, char *argv[])
     QString loi;
     if (!Bench::taoCsdl(csdl, "bench_dschamcong"))
         return 1;
-    Common::kyHienTai = kKy;
-    Common::kyHienTai_thang = 3;
-    Common::kyHienTai_nam = 2026;
-    Common::NAM_HIEN_TAI = 2026;
+    Bench::datKyHienTai(kKy);
     const QList<int> coSo = {Bench::co(2000, 5), Bench::co(20000, 8)};
     int rc = 1;
     QSqlQuery cv;

@@ -88,10 +88,7 @@ int main(int argc, char *argv[])
     QString loi;
     if (!Bench::taoCsdl(csdl, "bench_quanlyluong"))
         return 1;
-    Common::kyHienTai = kKy;
-    Common::kyHienTai_thang = 3;
-    Common::kyHienTai_nam = 2026;
-    Common::NAM_HIEN_TAI = 2026;
+    Bench::datKyHienTai(kKy);
     int rc = 1;
     if (!themPhieu(soPhieu, &loi)) {
         fprintf(stderr, "data: %s\n", qPrintable(loi));

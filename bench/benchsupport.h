@@ -192,6 +192,15 @@ inline bool inMucTieu(const char *ten, double tyLe, double mucTieu)
     return dat;
 }
 
+// The payroll period ky (yyyymm) as the program's current one, as the HR forms read it.
+inline void datKyHienTai(int ky)
+{
+    Common::kyHienTai = ky;
+    Common::kyHienTai_thang = ky % 100;
+    Common::kyHienTai_nam = ky / 100;
+    Common::NAM_HIEN_TAI = ky / 100;
+}
+
 // The program sets its main window's style sheet on the whole application. With
 // QELVO_BENCH_KIEU=1 a benchmark runs both sides under it, as the form is seen in the program.
 inline void kieuChuongTrinh(QApplication &app, const QString &kieu, const char *cuaSo)

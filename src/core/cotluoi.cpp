@@ -1,5 +1,7 @@
 #include "cotluoi.h"
 
+#include "chuso.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
@@ -128,11 +130,7 @@ private:
             return kieu->sizeFromContents(QStyle::CT_ItemViewItem, &opt, QSize(), w);
         // While the font's digits are all one width, texts that differ only in their digits (the
         // amounts, the dates) are one shape, measured once.
-        QString dang = opt.text;
-        if (soDeu(opt.font))
-            for (QChar &c : dang)
-                if (c >= QLatin1Char('1') && c <= QLatin1Char('9'))
-                    c = QLatin1Char('0');
+        const QString dang = soDeu(opt.font) ? dangChuSo(opt.text) : opt.text;
         const auto it = m_chu.constFind(dang);
         if (it != m_chu.cend() && it->font == opt.font && it->features == opt.features
             && it->displayAlignment == opt.displayAlignment && it->checkState == opt.checkState)
@@ -149,11 +147,8 @@ private:
     {
         if (m_soDeu >= 0 && f == m_fontSo)
             return m_soDeu;
-        const QFontMetrics fm(f);
         m_fontSo = f;
-        m_soDeu = 1;
-        for (char c = '1'; c <= '9' && m_soDeu; ++c)
-            m_soDeu = fm.horizontalAdvance(QLatin1Char(c)) == fm.horizontalAdvance(QLatin1Char('0'));
+        m_soDeu = soCungRong(f);
         return m_soDeu;
     }
 

@@ -73,7 +73,7 @@ DV_HoSoNoKhach::DV_HoSoNoKhach(QWidget *parent)
         };
         // The hidden parts-sale grid is given its list only if its panel is ever shown.
         if (v == ui->tableViewPhieuBanVt)
-            HoSoDichVu::khiHienLanDau(ui->groupBox_2, lap);
+            khiHienLanDau(ui->groupBox_2, lap);
         else
             lap();
         v->verticalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);

@@ -51,11 +51,6 @@ void HoSoDichVu::coCot(QTableView *view, int cotGian)
         datCheDoCot(h, c, c == cotGian ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
 }
 
-void HoSoDichVu::khiHienLanDau(QWidget *w, std::function<void()> f)
-{
-    ::khiHienLanDau(w, std::move(f));
-}
-
 QStringList HoSoDichVu::tieuDePhieu(bool laBan)
 {
     QStringList t{QStringLiteral("Số phiếu"), QStringLiteral("Biển số")};

@@ -10,7 +10,6 @@ class QMenu;
 class QModelIndex;
 class QPoint;
 class QTableView;
-class QWidget;
 
 // A document register list shown through a proxy in a grid whose key column is hidden.
 class HoSoDichVu : public HoSoChungTu
@@ -25,9 +24,6 @@ public:
     void ganVao(QTableView *view, const QStringList &tieuDe, bool toMau = true);
     // Every shown column sized to its contents except cotGian, which stretches.
     static void coCot(QTableView *view, int cotGian);
-    // f runs once, when w is first shown (now if it shows already): the set-up of a panel
-    // that is built hidden and may never be shown.
-    static void khiHienLanDau(QWidget *w, std::function<void()> f);
 
     // The slip registers' grids (HoSoChungTu::cauLenhPhieuSC / cauLenhPhieuBan): titles,
     // short columns centred, the amount right-aligned, the plate shown as text.

@@ -77,23 +77,6 @@ bool vua(const QTableView &v, int c, int dong)
     return true;
 }
 
-// Counts the events of one type its object receives.
-class DemSuKien : public QObject
-{
-public:
-    DemSuKien(QEvent::Type loai, int *dem) : m_loai(loai), m_dem(dem) {}
-    bool eventFilter(QObject *, QEvent *e) override
-    {
-        if (e->type() == m_loai)
-            ++*m_dem;
-        return false;
-    }
-
-private:
-    QEvent::Type m_loai;
-    int *m_dem;
-};
-
 } // namespace
 
 void tst_dongluoi::dongLuoi_data()
@@ -345,15 +328,13 @@ void tst_dongluoi::veMotLan()
     v->setModel(&m);
     for (int c = 0; c < m.columnCount(); ++c)
         datCheDoCot(v->horizontalHeader(), c, c == 1 ? cheDo : QHeaderView::ResizeToContents);
-    int ve = 0;
-    DemSuKien dem(QEvent::Paint, &ve);
-    v->viewport()->installEventFilter(&dem);
+    TestSupport::DemVe ve(v->viewport());
     cuaSo.resize(rong, 300);
     cuaSo.show();
     QVERIFY(QTest::qWaitForWindowExposed(&cuaSo));
-    QTRY_VERIFY(ve >= 1);
+    QTRY_VERIFY(ve.lan >= 1);
     QVERIFY(TestSupport::choXuLyXong());
-    QCOMPARE(ve, 1);
+    QCOMPARE(ve.lan, 1);
     QVERIFY(vua(*v, 0, 10));
 }
 

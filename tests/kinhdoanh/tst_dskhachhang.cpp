@@ -13,7 +13,6 @@
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QMenu>
-#include <QPaintEvent>
 #include <QPushButton>
 #include <QSettings>
 #include <QSqlQueryModel>
@@ -25,21 +24,6 @@
 using namespace TestSupport;
 
 namespace {
-
-// The area that the paint events of one widget cover.
-class DienTichVe : public QObject
-{
-public:
-    explicit DienTichVe(QWidget *w) { w->installEventFilter(this); }
-    bool eventFilter(QObject *, QEvent *e) override
-    {
-        if (e->type() == QEvent::Paint)
-            for (const QRect &r : static_cast<QPaintEvent *>(e)->region())
-                dienTich += qint64(r.width()) * r.height();
-        return false;
-    }
-    qint64 dienTich = 0;
-};
 
 void taoKhachHang(const QString &khid, const QString &ten, const QString &user, bool daDuyet = false,
                   const QVariant &ngay = QVariant())
@@ -505,7 +489,7 @@ void tst_dskhachhang::veMotLanKhiMo()
     KD_TiepXucKhachHang f;
     QTableView *v = f.findChild<QAdvancedTableView *>(QStringLiteral("tableView"))->view();
     QVERIFY(v->model()->rowCount() > 0);
-    DienTichVe ve(v->viewport());
+    DemVe ve(v->viewport());
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
     QTRY_VERIFY(ve.dienTich > 0);

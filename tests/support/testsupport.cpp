@@ -26,6 +26,7 @@
 #include <QScreen>
 #include <algorithm>
 #include <functional>
+#include <QPaintEvent>
 
 #include "caidatcsdl.h"
 #include "common.h"
@@ -880,12 +881,25 @@ QString tenTrongChuoi(QWidget *w)
     return w->objectName();
 }
 
+bool DemVe::eventFilter(QObject *, QEvent *e)
+{
+    if (e->type() == QEvent::Paint) {
+        ++lan;
+        for (const QRect &r : static_cast<QPaintEvent *>(e)->region())
+            dienTich += qint64(r.width()) * r.height();
+    }
+    return false;
+}
+
 QString tenTieuDiem() { return tenTrongChuoi(QApplication::focusWidget()); }
 
-QStringList diToi(const QString &dich, bool toi, int n)
+namespace {
+// Tab (toi) or Shift+Tab pressed on the focused widget at most n times, until du says the focus
+// went far enough: the names it went through, each once in a row.
+QStringList buocTab(bool toi, int n, const std::function<bool(const QStringList &)> &du)
 {
     QStringList qua{tenTieuDiem()};
-    for (int i = 0; i < n && qua.last() != dich && QApplication::focusWidget(); ++i) {
+    for (int i = 0; i < n && !du(qua) && QApplication::focusWidget(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), toi ? Qt::Key_Tab : Qt::Key_Backtab,
                         toi ? Qt::NoModifier : Qt::ShiftModifier);
         const QString t = tenTieuDiem();
@@ -894,19 +908,17 @@ QStringList diToi(const QString &dich, bool toi, int n)
     }
     return qua;
 }
+} // namespace
+
+QStringList diToi(const QString &dich, bool toi, int n)
+{
+    return buocTab(toi, n, [&dich](const QStringList &qua) { return qua.last() == dich; });
+}
 
 QStringList vongTab(bool toi, int n)
 {
     const QString dau = tenTieuDiem();
-    QStringList qua{dau};
-    for (int i = 0; i < n && QApplication::focusWidget() && (qua.size() == 1 || qua.last() != dau); ++i) {
-        QTest::keyClick(QApplication::focusWidget(), toi ? Qt::Key_Tab : Qt::Key_Backtab,
-                        toi ? Qt::NoModifier : Qt::ShiftModifier);
-        const QString t = tenTieuDiem();
-        if (t != qua.last())
-            qua << t;
-    }
-    return qua;
+    return buocTab(toi, n, [&dau](const QStringList &qua) { return qua.size() > 1 && qua.last() == dau; });
 }
 
 bool nhapDupO(QAbstractItemView *view, const QModelIndex &cell)

@@ -87,6 +87,17 @@ public:
     mutable int dem = 0;
 };
 
+// Counts the paint events of a widget and the area they cover: a list painted once as it opens
+// covers its viewport's area once.
+class DemVe : public QObject
+{
+public:
+    explicit DemVe(QWidget *w) { w->installEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *e) override;
+    int lan = 0;
+    qint64 dienTich = 0;
+};
+
 // Lines of w's font that the height of w's screen holds: more than the rows it can show.
 int dongMotManHinh(const QWidget *w);
 

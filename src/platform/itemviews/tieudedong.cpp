@@ -1,5 +1,7 @@
 #include "tieudedong.h"
 
+#include "chuso.h"
+
 #include <QAbstractItemModel>
 #include <QAbstractProxyModel>
 #include <QEvent>
@@ -7,6 +9,32 @@
 #include <QStyle>
 #include <QStyleOptionHeader>
 #include <QTableView>
+
+namespace {
+
+// Whether section i of h has a size, font or icon of its own, which QHeaderView measures besides
+// the caption: such a section is measured every time.
+bool coRieng(const QHeaderView *h, int i)
+{
+    for (int vaiTro : {int(Qt::SizeHintRole), int(Qt::FontRole), int(Qt::DecorationRole)})
+        if (h->model()->headerData(i, h->orientation(), vaiTro).isValid())
+            return true;
+    return false;
+}
+
+// The size kept under the caption key khoa, measured by doQt the first time.
+template <class Do>
+QSize theoChu(QHash<QString, QSize> &co, const QString &khoa, Do doQt)
+{
+    const auto i = co.constFind(khoa);
+    if (i != co.constEnd())
+        return *i;
+    const QSize s = doQt();
+    co.insert(khoa, s);
+    return s;
+}
+
+} // namespace
 
 TieuDeDong::TieuDeDong(QWidget *parent) : QHeaderView(Qt::Vertical, parent)
 {
@@ -36,11 +64,8 @@ QSize TieuDeDong::sizeHint() const
 int TieuDeDong::soChuSo(int cuoi) const
 {
     const QAbstractItemModel *m = model();
-    if (!m || !soDeu())
+    if (!m || !soDeu() || coRieng(this, cuoi))
         return 0;
-    for (int vaiTro : {int(Qt::SizeHintRole), int(Qt::FontRole), int(Qt::DecorationRole)})
-        if (m->headerData(cuoi, orientation(), vaiTro).isValid())
-            return 0;
     // The model's own numbers, or a row's mark of a grid being edited.
     const QString chu = m->headerData(cuoi, orientation(), Qt::DisplayRole).toString();
     if (chu != QLatin1String("*") && chu != QLatin1String("!")) {
@@ -95,10 +120,7 @@ bool TieuDeDong::soDeu() const
         // Measured in bold, as QHeaderView measures.
         QFont f = font();
         f.setBold(true);
-        const QFontMetrics fm(f);
-        m_soDeu = 1;
-        for (char c = '1'; c <= '9' && m_soDeu; ++c)
-            m_soDeu = fm.horizontalAdvance(QLatin1Char(c)) == fm.horizontalAdvance(QLatin1Char('0'));
+        m_soDeu = soCungRong(f);
     }
     return m_soDeu;
 }
@@ -106,25 +128,14 @@ bool TieuDeDong::soDeu() const
 QSize TieuDeDong::sectionSizeFromContents(int logicalIndex) const
 {
     const QAbstractItemModel *m = model();
-    if (!m)
+    if (!m || coRieng(this, logicalIndex))
         return QHeaderView::sectionSizeFromContents(logicalIndex);
-    // What QHeaderView measures besides the caption: a size, font or icon of the section's own.
-    for (int vaiTro : {int(Qt::SizeHintRole), int(Qt::FontRole), int(Qt::DecorationRole)})
-        if (m->headerData(logicalIndex, orientation(), vaiTro).isValid())
-            return QHeaderView::sectionSizeFromContents(logicalIndex);
     QString chu = m->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString();
     if (soDeu())
-        for (QChar &c : chu)
-            if (c >= QLatin1Char('1') && c <= QLatin1Char('9'))
-                c = QLatin1Char('0');
+        chu = dangChuSo(chu);
     if (isSortIndicatorShown())
         chu += QLatin1Char('\n');
-    const auto i = m_coChu.constFind(chu);
-    if (i != m_coChu.constEnd())
-        return *i;
-    const QSize s = QHeaderView::sectionSizeFromContents(logicalIndex);
-    m_coChu.insert(chu, s);
-    return s;
+    return theoChu(m_coChu, chu, [&] { return QHeaderView::sectionSizeFromContents(logicalIndex); });
 }
 
 bool TieuDeDong::event(QEvent *e)
@@ -175,11 +186,8 @@ TieuDeNgang::TieuDeNgang(QWidget *parent) : QHeaderView(Qt::Horizontal, parent)
 QSize TieuDeNgang::sectionSizeFromContents(int logicalIndex) const
 {
     const QAbstractItemModel *m = model();
-    if (!m)
+    if (!m || coRieng(this, logicalIndex))
         return QHeaderView::sectionSizeFromContents(logicalIndex);
-    for (int vaiTro : {int(Qt::SizeHintRole), int(Qt::FontRole), int(Qt::DecorationRole)})
-        if (m->headerData(logicalIndex, orientation(), vaiTro).isValid())
-            return QHeaderView::sectionSizeFromContents(logicalIndex);
     if (font() != m_fontDo) {
         m_coChu.clear();
         m_fontDo = font();
@@ -187,12 +195,7 @@ QSize TieuDeNgang::sectionSizeFromContents(int logicalIndex) const
     QString chu = m->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString();
     if (isSortIndicatorShown())
         chu += QChar(0);
-    const auto i = m_coChu.constFind(chu);
-    if (i != m_coChu.constEnd())
-        return *i;
-    const QSize s = QHeaderView::sectionSizeFromContents(logicalIndex);
-    m_coChu.insert(chu, s);
-    return s;
+    return theoChu(m_coChu, chu, [&] { return QHeaderView::sectionSizeFromContents(logicalIndex); });
 }
 
 bool TieuDeNgang::event(QEvent *e)
