@@ -18,6 +18,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QAbstractItemView>
 #include <QStatusBar>
 #include <QToolBar>
 #include <algorithm>
@@ -105,6 +106,16 @@ const QString PHU_TUNG = QStringLiteral("Bộ phận phụ tùng: Phiếu nhập
 const QString CHAM_SOC = QStringLiteral("Chăm sóc khách hàng: Ý kiến khách hàng, Nhắc xe bảo dưỡng, Thống kê phản hồi");
 const QString BAO_CAO = QStringLiteral("Báo cáo: Xe vào xưởng, Báo cáo danh thu, Danh thu theo công lao động, "
                                        "Nhập - Xuât -Tông");
+
+// The lists of f that show rows.
+QList<QAbstractItemView *> luoiHien(QWidget *f)
+{
+    QList<QAbstractItemView *> ds;
+    for (QAbstractItemView *v : f->findChildren<QAbstractItemView *>())
+        if (v->isVisible() && v->model() && v->model()->rowCount() > 0 && !v->viewport()->size().isEmpty())
+            ds << v;
+    return ds;
+}
 
 } // namespace
 
@@ -603,7 +614,27 @@ void TstCuaSoChinh::moForm()
         // Pressed twice: one sub-window, maximised; closed, it is gone and built anew.
         QMdiArea *mdi = tim<QMdiArea>(w, QStringLiteral("mdiArea"));
         QVERIFY(mdi->subWindowList().isEmpty());
+        // Its lists paint their rows once as it opens: the shared column fitting sizes them
+        // before the first paint. The province list is painted again by its view's own timer,
+        // started while the form is put into its sub-window, before the grid shows.
+        const bool veLai = lop == QLatin1String("DanhMucThanhPho");
+        auto ve = std::make_unique<DemVeLuoi>();
         a->trigger();
+        QCOMPARE(mdi->subWindowList().size(), 1);
+        QWidget *moi = mdi->subWindowList().first()->widget();
+        QTRY_VERIFY([&] {
+            const QList<QAbstractItemView *> ds = luoiHien(moi);
+            return std::all_of(ds.cbegin(), ds.cend(),
+                               [&ve](QAbstractItemView *v) { return ve->dienTich.value(v->viewport()) > 0; });
+        }());
+        QVERIFY(choXuLyXong());
+        const QHash<QObject *, qint64> dienTich = ve->dienTich;
+        ve.reset();
+        for (QAbstractItemView *v : luoiHien(moi)) {
+            const qint64 dt = qint64(v->viewport()->width()) * v->viewport()->height();
+            QVERIFY2(veLai || dienTich.value(v->viewport()) <= dt * 5 / 4,
+                     qPrintable(QStringLiteral("%1: %2 of %3").arg(v->objectName()).arg(dienTich.value(v->viewport())).arg(dt)));
+        }
         a->trigger();
         QCOMPARE(mdi->subWindowList().size(), 1);
         QMdiSubWindow *khung = mdi->subWindowList().first();

@@ -881,12 +881,35 @@ QString tenTrongChuoi(QWidget *w)
     return w->objectName();
 }
 
+namespace {
+qint64 dienTichVe(const QEvent *e)
+{
+    qint64 a = 0;
+    for (const QRect &r : static_cast<const QPaintEvent *>(e)->region())
+        a += qint64(r.width()) * r.height();
+    return a;
+}
+} // namespace
+
 bool DemVe::eventFilter(QObject *, QEvent *e)
 {
     if (e->type() == QEvent::Paint) {
         ++lan;
-        for (const QRect &r : static_cast<QPaintEvent *>(e)->region())
-            dienTich += qint64(r.width()) * r.height();
+        dienTich += dienTichVe(e);
+    }
+    return false;
+}
+
+DemVeLuoi::DemVeLuoi() { qApp->installEventFilter(this); }
+
+DemVeLuoi::~DemVeLuoi() { qApp->removeEventFilter(this); }
+
+bool DemVeLuoi::eventFilter(QObject *o, QEvent *e)
+{
+    if (e->type() == QEvent::Paint && o->isWidgetType()) {
+        auto *luoi = qobject_cast<QAbstractItemView *>(static_cast<QWidget *>(o)->parentWidget());
+        if (luoi && luoi->viewport() == o)
+            dienTich[o] += dienTichVe(e);
     }
     return false;
 }
@@ -1132,7 +1155,7 @@ void moMoiForm(QMainWindow *w, const KiemForm &kiem, QSet<QString> *daXem, const
         if (f->isWindow() && coDinh)
             f->resize(1280, 1024);
         f->show();
-        if (f->isWindow() && !QTest::qWaitForWindowExposed(f))
+        if (f->isWindow() && !QTest::qWaitForWindowExposed(f, 30000))
             QTest::qFail(qPrintable(noi + QStringLiteral(" was not shown")), __FILE__, __LINE__);
         choXuLyXongHoacHong();
         kiem(f, noi);

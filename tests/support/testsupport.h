@@ -98,6 +98,17 @@ public:
     qint64 dienTich = 0;
 };
 
+// Over the whole application while it lives: the area the paint events of each list's
+// viewport cover, by viewport.
+class DemVeLuoi : public QObject
+{
+public:
+    DemVeLuoi();
+    ~DemVeLuoi() override;
+    bool eventFilter(QObject *o, QEvent *e) override;
+    QHash<QObject *, qint64> dienTich;
+};
+
 // Lines of w's font that the height of w's screen holds: more than the rows it can show.
 int dongMotManHinh(const QWidget *w);
 
