@@ -18,6 +18,7 @@ DialogDoiMatKhau::DialogDoiMatKhau(QString userName, bool resetMode, QWidget *pa
     ui->setupUi(this);
     TaiKhoan tk;
     if (tk.layThongTinTK(m_userName)) {
+        m_tenDaDoc = tk.tenDaDoc;
         ui->lineEditTen->setText(tk.tenNV);
         ui->lineEditTel->setText(tk.tel);
     } else {
@@ -38,13 +39,16 @@ void DialogDoiMatKhau::on_buttonBox_accepted()
         return;
     }
     TaiKhoan tk;
+    tk.tenDaDoc = m_tenDaDoc;
     // Name and telephone are stored whatever the password step does; when they cannot be,
     // the user is told and nothing else is tried.
     if (!tk.capNhatTen(m_userName, ui->lineEditTen->text(), ui->lineEditTel->text())) {
         hopChu(this, QMessageBox::Warning, QStringLiteral("Lỗi"),
-               chuLoi(QStringLiteral("Không thể cập nhật tên và điện thoại"), tk.lastError()));
+               tk.nguoiKhacSua() ? tk.lastError()
+                                 : chuLoi(QStringLiteral("Không thể cập nhật tên và điện thoại"), tk.lastError()));
         return;
     }
+    m_tenDaDoc = tk.tenDaDoc;
     const bool ok = m_reset ? tk.resetPass(m_userName, ui->lineEditNewPass->text())
                             : tk.doiMatKhau(m_userName, ui->lineEditOldPass->text(), ui->lineEditNewPass->text());
     if (!ok) {

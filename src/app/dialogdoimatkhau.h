@@ -1,6 +1,8 @@
 #ifndef DIALOGDOIMATKHAU_H
 #define DIALOGDOIMATKHAU_H
 
+#include "nhudadoc.h"
+
 #include <QDialog>
 
 namespace Ui { class DialogDoiMatKhau; }
@@ -22,6 +24,8 @@ private:
     QString m_userName;
     bool m_reset;
     Ui::DialogDoiMatKhau *ui;
+    // The name and telephone as shown when it opened.
+    NhuDaDoc m_tenDaDoc;
 };
 
 #endif

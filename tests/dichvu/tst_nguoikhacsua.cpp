@@ -351,22 +351,6 @@ void bamDauXuatTam(DV_XuatTamNoKhach *t, const QString &vtpt, int cot)
     QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, o.center());
 }
 
-// A statement run on a connection of its own: another user's program.
-bool chayNguoiKhac(const QString &sql, const QVariantList &binds)
-{
-    const QString ten = QStringLiteral("nguoi-khac-ghi");
-    QSqlDatabase db = QSqlDatabase::contains(ten) ? QSqlDatabase::database(ten)
-                                                   : CsdlThu::hienTai()->ketNoiKhac(ten);
-    QSqlQuery q(db);
-    q.prepare(sql);
-    for (const QVariant &v : binds)
-        q.addBindValue(v);
-    if (!q.exec()) {
-        qWarning() << sql << q.lastError().text();
-        return false;
-    }
-    return true;
-}
 
 const int kSoVongNhap = 50;
 
@@ -1075,7 +1059,7 @@ void tst_nguoikhacsua::nguonDoiSauKhiNap()
 
     // Another user, meanwhile.
     if (soLuong) {
-        QVERIFY(chayNguoiKhac(suaSoLuong, {1, id}));
+        QVERIFY(chayCuaNguoiKhac(suaSoLuong, {1, id}));
     } else {
         DV_XuatTamNoKhach t;
         t.show();

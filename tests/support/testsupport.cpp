@@ -142,6 +142,14 @@ bool chay(const QString &sql, const QVariantList &binds)
     return chuanBi(q, sql, binds);
 }
 
+bool chayCuaNguoiKhac(const QString &sql, const QVariantList &binds)
+{
+    const QString ten = QStringLiteral("nguoi-khac-ghi");
+    QSqlDatabase db = QSqlDatabase::contains(ten) ? QSqlDatabase::database(ten) : CsdlThu::hienTai()->ketNoiKhac(ten);
+    QSqlQuery q(db);
+    return chuanBi(q, sql, binds);
+}
+
 QStringList cotCuaBang(const QString &bang, QMap<QString, QString> *kieu)
 {
     QSqlQuery q;

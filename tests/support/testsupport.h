@@ -64,6 +64,8 @@ private:
 QVariant giaTri(const QString &sql, const QVariantList &binds = {});
 // Runs one statement on the default connection; fails the test helper on error.
 bool chay(const QString &sql, const QVariantList &binds = {});
+// The same as another user: on a connection of its own (opened at the first call).
+bool chayCuaNguoiKhac(const QString &sql, const QVariantList &binds = {});
 
 // The columns of a table of the test database in their order; *kieu gets each column's type
 // in lower case ("varchar(20)", "tinyint(1)").

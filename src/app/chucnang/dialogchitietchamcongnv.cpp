@@ -105,7 +105,7 @@ void DialogChiTietChamCongNV::on_doubleSpinBoxNgayCongQuyDinh_valueChanged(doubl
 
 void DialogChiTietChamCongNV::on_pushButtonUpAndClose_clicked()
 {
-    chamCong->ghiChu = ui->textEditGhiChu->toPlainText();
+    layGhiChu();
     if (!chamCong->update(nhanVienId, kyId)) {
         baoLoiLuu();
         return;
@@ -115,8 +115,32 @@ void DialogChiTietChamCongNV::on_pushButtonUpAndClose_clicked()
     accept();
 }
 
+void DialogChiTietChamCongNV::layGhiChu()
+{
+    // A note left as shown stays as stored: no note (NULL) is not made an empty one.
+    const QString chu = ui->textEditGhiChu->toPlainText();
+    if (chu != chamCong->ghiChu)
+        chamCong->ghiChu = chu;
+}
+
+void DialogChiTietChamCongNV::baoDaKhoa(QWidget *parent)
+{
+    QMessageBox hop(QMessageBox::Information, QStringLiteral("Trưởng phòng nhân sự đã duyệt"), ChamCong::CHU_DA_KHOA,
+                    QMessageBox::Ok, parent);
+    hop.setTextFormat(Qt::RichText);
+    hop.exec();
+}
+
 void DialogChiTietChamCongNV::baoLoiLuu()
 {
+    if (chamCong->biKhoa) {
+        baoDaKhoa(this);
+        return;
+    }
+    if (chamCong->nguoiKhacSua) {
+        hopChu(this, QMessageBox::Warning, QStringLiteral("Chấm công"), chamCong->loi);
+        return;
+    }
     QMessageBox::information(this, QString(),
                              QStringLiteral("Không thể cập nhật bảng công lúc này.\n"
                                             " Nếu lỗi này xuất hiện liên tục xin hãy liên lạc người quản trị"));
@@ -125,7 +149,7 @@ void DialogChiTietChamCongNV::baoLoiLuu()
 void DialogChiTietChamCongNV::buoc(int b)
 {
     disconnect(model, &ChamCongAbtractModel::thayDoiHeSo, this, &DialogChiTietChamCongNV::test);
-    chamCong->ghiChu = ui->textEditGhiChu->toPlainText();
+    layGhiChu();
     ui->tableViewNgay->setModel(nullptr);
     const int moi = hang + b;
     if (moi < 0 || moi >= danhSach->rowCount()) {
@@ -135,6 +159,11 @@ void DialogChiTietChamCongNV::buoc(int b)
         return;
     }
     if (!chamCong->update(nhanVienId, kyId)) {
+        // Refused over someone else's change: the month typed stays on screen.
+        if (chamCong->biKhoa || chamCong->nguoiKhacSua) {
+            ui->tableViewNgay->setModel(model);
+            connect(model, &ChamCongAbtractModel::thayDoiHeSo, this, &DialogChiTietChamCongNV::test);
+        }
         baoLoiLuu();
         return;
     }

@@ -21,6 +21,8 @@ public:
     void hienThiChamCong();
 
     ChamCong *chamCongHienTai() const { return chamCong; }
+    // The box of a locked timesheet for a user who may not open one.
+    static void baoDaKhoa(QWidget *parent);
     int hangHienTai() const { return hang; }
 
 private slots:
@@ -34,7 +36,10 @@ private slots:
 private:
     // Stores the month left and loads row hang + buoc of the list.
     void buoc(int buoc);
-    // A store that failed: the month stays in the dialog.
+    // The note editor's text into the month, when the user changed it.
+    void layGhiChu();
+    // A store that failed: the month stays in the dialog. Refused as locked or changed by
+    // someone else since it was read, it says which.
     void baoLoiLuu();
 
     Ui::DialogChiTietChamCongNV *ui;

@@ -205,8 +205,11 @@ void DialogChiTietLuongNhanVien::on_pushButtonGhi_clicked()
     phieuLuong->tinhLaiTheo(truoc);
     ganDuLieuPhieuLuong();
     if (!phieuLuong->update()) {
+        // Changed by someone else since it was opened: trying again cannot help.
         hopChu(this, QMessageBox::Warning, QStringLiteral("Lỗi cập nhật"),
-               chuLoi(QStringLiteral("Không thể cập nhật thông tin tính lương, xin thử lại sau"), phieuLuong->loi));
+               phieuLuong->nguoiKhacSua
+                   ? phieuLuong->loi
+                   : chuLoi(QStringLiteral("Không thể cập nhật thông tin tính lương, xin thử lại sau"), phieuLuong->loi));
         return;
     }
     done(0);

@@ -1,4 +1,6 @@
 #include "dialogxemngaynghiconlai.h"
+#include "baoloi.h"
+#include "dqmodel.h"
 #include "ui_dialogxemngaynghiconlai.h"
 
 #include "chamcong.h"
@@ -102,7 +104,8 @@ void DialogXemNgayNghiConLai::suaNgay()
     dau.prepare(QStringLiteral("select M_NGAY_NGHI_CUA_THANG from CHAMCONG where KYID = :kyid and NHANVIENID = :nvid"));
     dau.bindValue(QStringLiteral(":kyid"), kyId);
     dau.bindValue(QStringLiteral(":nvid"), nv);
-    const double batDau = dau.exec() && dau.next() ? dau.value(0).toDouble() : 0;
+    const QVariant daDoc = dau.exec() && dau.next() ? dau.value(0) : QVariant();
+    const double batDau = daDoc.toDouble();
     bool ok = false;
     const double so = QInputDialog::getDouble(this, QStringLiteral("Chỉnh số ngày nghỉ"),
                                               QStringLiteral("Số ngày nghỉ còn lại của kỳ trước: "), batDau, 0, 20, 1,
@@ -110,21 +113,29 @@ void DialogXemNgayNghiConLai::suaNgay()
     if (!ok)
         return;
     qDebug() << so;
+    // Only while the balance is still the one the box opened with.
     m_query.prepare(QStringLiteral("update CHAMCONG set M_NGAY_NGHI_CUA_THANG = :ngayNghiConLai where KYID=:kyid "
-                                   "and CHAMCONG.NHANVIENID = :nvid"));
+                                   "and CHAMCONG.NHANVIENID = :nvid and M_NGAY_NGHI_CUA_THANG <=> :daDoc"));
     m_query.bindValue(QStringLiteral(":ngayNghiConLai"), so);
     m_query.bindValue(QStringLiteral(":kyid"), kyId);
     m_query.bindValue(QStringLiteral(":nvid"), nv);
+    m_query.bindValue(QStringLiteral(":daDoc"), daDoc);
     if (!m_query.exec()) {
         qDebug() << "Co kha nang loi o server or mang " << m_query.lastError().text();
         return;
     }
     if (m_query.numRowsAffected() == -1)
         return;
+    if (m_query.numRowsAffected() == 0) {
+        if (daDoc.isValid())
+            hopChu(this, QMessageBox::Warning, QStringLiteral("Chỉnh số ngày nghỉ"), DQModel::CHU_BAN_GHI_KHAC_SUA);
+        return;
+    }
     ChamCong *cc = new ChamCong(kyId);
     cc->layThongTin(nv, kyId);
     cc->tinhCong();
-    cc->update(nv, kyId);
+    if (!cc->update(nv, kyId))
+        qDebug() << "Khong tinh lai duoc cham cong" << nv << cc->loi;
     if (!m_dsQuery.exec())
         qDebug() << "danh sach ngay nghi:" << m_dsQuery.lastError().text();
     m_danhSach->setQuery(m_dsQuery);

@@ -417,12 +417,7 @@ void FormChamCong::on_tableViewdanhSach_doubleClicked(const QModelIndex &index)
     }
     const int hang = m_proxy->mapToSource(index).row();
     if (m_danhSach->index(hang, 0).data().toBool() && !Common::isAdminNhanSu) {
-        QMessageBox hop(QMessageBox::Information, QStringLiteral("Trưởng phòng nhân sự đã duyệt"),
-                        QStringLiteral("Thông tin chấm công này đã bị <font color='red'>Khóa</font>. Xin liên hệ "
-                                       "trưởng phòng nhân sự để giúp đỡ. "),
-                        QMessageBox::Ok, this);
-        hop.setTextFormat(Qt::RichText);
-        hop.exec();
+        DialogChiTietChamCongNV::baoDaKhoa(this);
         return;
     }
     auto *d = new DialogChiTietChamCongNV(hang, kyChon(ui->comboBoxKy->currentIndex()), nullptr);

@@ -1,4 +1,5 @@
 #include "chamcong.h"
+#include "dqmodel.h"
 #include "baoloi.h"
 #include "caulenh.h"
 
@@ -460,7 +461,23 @@ bool ChamCong::layThongTin(const QString &nv, int kyId)
     for (int c = 0; c <= cotLuu().size(); ++c)
         v << q.value(c);
     nhanVienId = nv;
+    m_daDoc = NhuDaDoc{{nv, kyId}, v};
     return docDong(v);
+}
+
+void ChamCong::docDaDoc(const QString &nv, int kyId)
+{
+    QSqlQuery q;
+    q.prepare(QStringLiteral("SELECT %1, DA_CHAM FROM CHAMCONG WHERE NHANVIENID = ? AND KYID = ?")
+                  .arg(cotLuu().join(QLatin1Char(','))));
+    q.addBindValue(nv);
+    q.addBindValue(kyId);
+    m_daDoc = NhuDaDoc();
+    if (!q.exec() || !q.next())
+        return;
+    m_daDoc.khoa = {nv, kyId};
+    for (int c = 0; c <= cotLuu().size(); ++c)
+        m_daDoc.giaTri << q.value(c);
 }
 
 QString ChamCong::sqlChen(int soDong)
@@ -492,33 +509,64 @@ bool ChamCong::commit()
     return true;
 }
 
+const QString ChamCong::CHU_DA_KHOA =
+    QStringLiteral("Thông tin chấm công này đã bị <font color='red'>Khóa</font>. Xin liên hệ "
+                   "trưởng phòng nhân sự để giúp đỡ. ");
+
 bool ChamCong::update(const QString &nv, int kyId)
 {
+    biKhoa = false;
+    nguoiKhacSua = false;
     QStringList gan;
     for (const QString &c : cotLuu())
         gan << c + QStringLiteral(" = ?");
+    QVariantList binds = giaTriLuu();
+    binds << nv << kyId;
+    // The timesheet this object read: as read and, unless the HR administrator saves it, no
+    // more locked than it was then.
+    const bool daDoc = m_daDoc.coCho({nv, kyId});
+    const QString nhu = daDoc ? m_daDoc.dieuKien(Common::isAdminNhanSu ? cotLuu() : cotLuu() << QStringLiteral("DA_CHAM"),
+                                                 &binds)
+                              : QString();
     QSqlQuery q;
-    q.prepare(QStringLiteral("UPDATE CHAMCONG SET %1 WHERE NHANVIENID = ? AND KYID = ?").arg(gan.join(QLatin1Char(','))));
-    for (const QVariant &v : giaTriLuu())
+    q.prepare(QStringLiteral("UPDATE CHAMCONG SET %1 WHERE NHANVIENID = ? AND KYID = ?%2").arg(gan.join(QLatin1Char(',')), nhu));
+    for (const QVariant &v : qAsConst(binds))
         q.addBindValue(v);
-    q.addBindValue(nv);
-    q.addBindValue(kyId);
     if (!q.exec()) {
         loi = loiCsdl(q.lastError());
         qDebug() << "Khong cap nhat duoc cham cong" << nv << loi;
         return false;
     }
-    if (q.numRowsAffected() > 0)
-        return true;
-    // An unchanged row counts no affected row: it still has to exist.
-    QSqlQuery co;
-    co.prepare(QStringLiteral("SELECT 1 FROM CHAMCONG WHERE NHANVIENID = ? AND KYID = ?"));
-    co.addBindValue(nv);
-    co.addBindValue(kyId);
-    if (co.exec() && co.next())
-        return true;
-    loi = QStringLiteral("Không có bảng công của %1").arg(nv);
-    return false;
+    // The program's connection counts matched rows: none is a timesheet gone, locked or changed
+    // since.
+    if (q.numRowsAffected() < 1) {
+        QSqlQuery co;
+        co.prepare(QStringLiteral("SELECT DA_CHAM FROM CHAMCONG WHERE NHANVIENID = ? AND KYID = ?"));
+        co.addBindValue(nv);
+        co.addBindValue(kyId);
+        if (!co.exec()) {
+            loi = loiCsdl(co.lastError());
+            return false;
+        }
+        if (!co.next()) {
+            loi = QStringLiteral("Không có bảng công của %1").arg(nv);
+            return false;
+        }
+        if (!daDoc)
+            return true;   // a connection that counts changed rows: stored as it stands
+        if (co.value(0).toBool() && !m_daDoc.giaTri.last().toBool() && !Common::isAdminNhanSu) {
+            biKhoa = true;
+            loi = CHU_DA_KHOA;
+        } else {
+            nguoiKhacSua = true;
+            loi = DQModel::CHU_BAN_GHI_KHAC_SUA;
+        }
+        return false;
+    }
+    // The next save compares with what this one stored.
+    if (daDoc)
+        docDaDoc(nv, kyId);
+    return true;
 }
 
 bool ChamCong::updateTrangThai(bool khoa)

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include "nhudadoc.h"
+
 #include <functional>
 
 // One employee's timesheet of one pay period (table CHAMCONG): the day cells, the month's
@@ -38,7 +40,10 @@ public:
 
     // Inserts the timesheet of nhanVienId in the object's period, unlocked.
     bool commit();
-    // Stores the day cells, totals, leave balances, standard days and note into the row.
+    // Stores the day cells, totals, leave balances, standard days and note into the row. The
+    // timesheet loaded by layThongTin is stored only while its row still holds what was read
+    // (else nguoiKhacSua) and, for anyone but the HR administrator, while it has not been
+    // locked since (else biKhoa, loi CHU_DA_KHOA); nothing is stored then.
     bool update(const QString &nhanVienId, int kyId);
     // Stores the lock flag of the timesheet loaded last.
     bool updateTrangThai(bool daCham);
@@ -71,8 +76,12 @@ public:
     static bool tachO(const QString &o, QString *chinh, QString *ng);
     static QJsonObject taoNgay(const QDate &ngay);
 
+    // What a user who may not open a locked timesheet is told of one (rich text).
+    static const QString CHU_DA_KHOA;
+
     QString loi;
     bool biKhoa = false;
+    bool nguoiKhacSua = false;
     int soDong = 0;
     int soDongKhoa = 0;
 
@@ -131,6 +140,10 @@ private:
     bool docDong(const QVariantList &v);
     bool baoTienDo(int xong, int tong, const TienDo &tienDo);
 
+    // The stored columns (cotLuu()) and DA_CHAM as layThongTin read them, or update last
+    // stored them.
+    NhuDaDoc m_daDoc;
+    void docDaDoc(const QString &nhanVienId, int kyId);
     int m_kyId = 0;
     QDate m_ngayDau;
     qint64 m_lanBaoCuoi = -1;

@@ -5,6 +5,7 @@
 #include "config_sqlconnect.h"
 #include "docngay.h"
 #include "docso.h"
+#include "dqmodel.h"
 #include "dqconnection.h"
 #include "giaodich.h"
 #include "nhapsheet.h"
@@ -777,8 +778,11 @@ bool PhieuLuong::layThongTin(const QString &nv, int ky)
         return false;
     }
     const QList<CotPhieu> &ds = cacCotPhieu();
-    for (int i = 0; i < ds.size(); ++i)
+    m_daDoc = NhuDaDoc{{nv, ky}, {}};
+    for (int i = 0; i < ds.size(); ++i) {
         ganCot(*this, ds.at(i), q.value(i));
+        m_daDoc.giaTri << q.value(i);
+    }
     nhanVienId = nv;
     kyId = ky;
     QVariant ten;
@@ -787,27 +791,56 @@ bool PhieuLuong::layThongTin(const QString &nv, int ky)
     return true;
 }
 
+bool PhieuLuong::docDaDoc(const QString &nv, int ky)
+{
+    QSqlQuery q;
+    q.prepare(QStringLiteral("SELECT %1 FROM PHIEU_LUONG WHERE NHANVIENID = ? AND KYID = ?").arg(tenCot().join(QLatin1Char(','))));
+    q.addBindValue(nv);
+    q.addBindValue(ky);
+    m_daDoc = NhuDaDoc();
+    if (!q.exec() || !q.next())
+        return false;
+    m_daDoc.khoa = {nv, ky};
+    for (int i = 0; i < cacCotPhieu().size(); ++i)
+        m_daDoc.giaTri << q.value(i);
+    return true;
+}
+
 bool PhieuLuong::update()
 {
-    QVariant co;
-    if (!docMot(QStringLiteral("SELECT COUNT(*) FROM PHIEU_LUONG WHERE NHANVIENID = ? AND KYID = ?"), {nhanVienId, kyId},
-                &co, &loi))
-        return false;
-    if (co.toInt() == 0) {
-        loi = QStringLiteral("Không có phiếu lương của %1 kỳ %2").arg(nhanVienId).arg(kyId);
-        return false;
-    }
+    nguoiKhacSua = false;
+    const QVariantList khoa{nhanVienId, kyId};
     QStringList gan;
     for (const QString &t : tenCot())
         gan << t + QStringLiteral(" = ?");
-    QSqlQuery q;
-    q.prepare(QStringLiteral("UPDATE PHIEU_LUONG SET %1 WHERE NHANVIENID = ? AND KYID = ?").arg(gan.join(QLatin1Char(','))));
+    QVariantList binds;
     for (const CotPhieu &c : cacCotPhieu())
-        q.addBindValue(giaTriCot(*this, c));
-    q.addBindValue(nhanVienId);
-    q.addBindValue(kyId);
+        binds << giaTriCot(*this, c);
+    binds << nhanVienId << kyId;
+    QVariantList bindDaDoc;
+    const QString nhu = m_daDoc.coCho(khoa) ? m_daDoc.dieuKien(tenCot(), &bindDaDoc) : QString();
+    QSqlQuery q;
+    q.prepare(QStringLiteral("UPDATE PHIEU_LUONG SET %1 WHERE NHANVIENID = ? AND KYID = ?%2").arg(gan.join(QLatin1Char(',')), nhu));
+    for (const QVariant &v : binds + bindDaDoc)
+        q.addBindValue(v);
     if (!q.exec())
         return baoLoiSql(q, "Loi cap nhat phieu luong:", &loi);
+    // The connection counts matched rows: none is a payslip gone, or changed since it was read.
+    if (q.numRowsAffected() < 1) {
+        QVariant co;
+        if (!docMot(QStringLiteral("SELECT COUNT(*) FROM PHIEU_LUONG WHERE NHANVIENID = ? AND KYID = ?"), khoa, &co, &loi))
+            return false;
+        if (co.toInt() == 0 || nhu.isEmpty()) {
+            loi = QStringLiteral("Không có phiếu lương của %1 kỳ %2").arg(nhanVienId).arg(kyId);
+            return false;
+        }
+        nguoiKhacSua = true;
+        loi = DQModel::CHU_BAN_GHI_KHAC_SUA;
+        return false;
+    }
+    // The next save compares with what this one stored.
+    if (!nhu.isEmpty())
+        docDaDoc(nhanVienId, kyId);
     return true;
 }
 

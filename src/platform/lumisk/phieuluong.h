@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QVariantList>
 #include <QVector>
+#include "nhudadoc.h"
+
 #include <functional>
 #include <memory>
 
@@ -193,7 +195,9 @@ public:
     bool themMoi();
     // Loads the stored payslip; false when there is none.
     bool layThongTin(const QString &nhanVienId, int kyId);
-    // Stores the members into the payslip's row; false when it fails or there is no row.
+    // Stores the members into the payslip's row; false when it fails or there is no row. A
+    // payslip loaded by layThongTin is stored only while its row still holds what was read:
+    // else nguoiKhacSua, loi the record layer's refusal, and nothing is stored.
     bool update();
     // Deletes the payslip; false when nothing was deleted.
     bool xoaPhieuLuong(const QString &nhanVienId, int kyId);
@@ -204,6 +208,7 @@ public:
     void ganKetQua(const KetQuaLuong &kq);
 
     QString loi;     // why the last operation failed
+    bool nguoiKhacSua = false;   // update found the payslip changed by someone else since it was read
     bool hetGioKhoa = false;   // themNhieu waited out a row lock held elsewhere (1205)
     int soDong = 0;  // rows stored by the last import
 
@@ -271,6 +276,9 @@ public:
     bool duocHuongPhieuGao = false;
 
 private:
+    // The stored columns as layThongTin read them (or update last stored them).
+    NhuDaDoc m_daDoc;
+    bool docDaDoc(const QString &nhanVienId, int kyId);
     // Statements prepared once per object and connection (the payroll loop reuses one object).
     struct LenhDaSoan;
     std::unique_ptr<LenhDaSoan> m_lenh;

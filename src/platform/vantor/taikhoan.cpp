@@ -146,19 +146,34 @@ bool TaiKhoan::xoa(const QString &user)
 bool TaiKhoan::capNhatTen(QString user, QString fullName, const QString &phone)
 {
     m_loi.clear();
+    m_nguoiKhacSua = false;
+    QVariantList binds{fullName, phone, user};
+    const bool daDoc = tenDaDoc.coCho({user});
+    const QString nhu = daDoc ? tenDaDoc.dieuKien({QStringLiteral("TEN_NV"), QStringLiteral("TEL")}, &binds) : QString();
     QSqlQuery q;
-    q.prepare(QStringLiteral("UPDATE TAI_KHOAN SET TEN_NV = :ten, TEL = :tel WHERE USERNAME = :u"));
-    q.bindValue(QStringLiteral(":ten"), fullName);
-    q.bindValue(QStringLiteral(":tel"), phone);
-    q.bindValue(QStringLiteral(":u"), user);
+    q.prepare(QStringLiteral("UPDATE TAI_KHOAN SET TEN_NV = ?, TEL = ? WHERE USERNAME = ?") + nhu);
+    for (const QVariant &v : qAsConst(binds))
+        q.addBindValue(v);
     if (!q.exec()) {
         m_loi = loiCsdl(q.lastError());
         qWarning() << "capNhatTen:" << m_loi;
         return false;
     }
-    // Matched rows are counted, so only a removed account gives none.
-    if (q.numRowsAffected() > 0)
+    // Matched rows are counted: none is an account removed, or changed since it was read.
+    if (q.numRowsAffected() > 0) {
+        if (daDoc)
+            tenDaDoc.giaTri = {fullName, phone};
         return true;
+    }
+    if (daDoc) {
+        q.prepare(QStringLiteral("SELECT 1 FROM TAI_KHOAN WHERE USERNAME = ?"));
+        q.addBindValue(user);
+        if (q.exec() && q.next()) {
+            m_nguoiKhacSua = true;
+            m_loi = DQModel::CHU_BAN_GHI_KHAC_SUA;
+            return false;
+        }
+    }
     m_loi = DQModel::chuDongDaXoa(QStringLiteral("USERNAME"), user);
     return false;
 }
@@ -233,6 +248,7 @@ bool TaiKhoan::layThongTinTK(const QString &user)
     }
     userName = q.value(0).toString();
     passWord.clear();
+    tenDaDoc = NhuDaDoc{{user}, {q.value(1), q.value(5)}};
     tenNV = q.value(1).toString();
     ghiChu = q.value(2).toString();
     laNam = q.value(3).toBool();

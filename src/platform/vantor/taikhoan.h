@@ -1,6 +1,8 @@
 #ifndef TAIKHOAN_H
 #define TAIKHOAN_H
 
+#include "nhudadoc.h"
+
 #include <QObject>
 #include <QString>
 
@@ -29,8 +31,13 @@ public:
     QString canhBao() const { return m_canhBao; }
     bool themTaiKhoan();
     bool xoa(const QString &user);
-    // False, with lastError(), when the statement fails or the account is gone.
+    // TEN_NV and TEL as layThongTinTK read them.
+    NhuDaDoc tenDaDoc;
+    // False, with lastError(), when the statement fails or the account is gone; for the
+    // account tenDaDoc was read from, also when someone else changed its name or telephone
+    // since (lastError() the record layer's refusal, nguoiKhacSua()).
     bool capNhatTen(QString user, QString fullName, const QString &phone);
+    bool nguoiKhacSua() const { return m_nguoiKhacSua; }
     bool doiMatKhau(QString user, const QString &oldPassword, const QString &newPassword);
     bool resetPass(QString user, const QString &newPassword);
     bool layThongTinTK(const QString &user);
@@ -46,6 +53,7 @@ private:
     static QString hashGia();
     QString m_loi;
     QString m_canhBao;
+    bool m_nguoiKhacSua = false;
 };
 
 #endif
