@@ -684,9 +684,9 @@ bool dongSuaConDo(QSqlTableModel *m, QString *loi, QSqlError *loiCsdlGap)
         return true;
     QSqlQuery q(m->database());
     q.setForwardOnly(true);
-    // A relational model shows other columns than it writes: only its rows are checked. Of
-    // another, the columns of its table, not those a model adds of its own.
-    const bool soGiaTri = !qobject_cast<QSqlRelationalTableModel *>(m);
+    // Of every model, the columns of its table, not those a model adds of its own; of a
+    // relational model, not the columns that show a relation's text in place of its key.
+    const auto *quanHe = qobject_cast<const QSqlRelationalTableModel *>(m);
     const QSqlRecord cot = m->record();
     // The model's column of each value read after the 1, in order.
     QVector<int> cotDoc(cot.count(), -1);
@@ -708,9 +708,9 @@ bool dongSuaConDo(QSqlTableModel *m, QString *loi, QSqlError *loiCsdlGap)
             for (int i = 0; i < khoa.count(); ++i)
                 dk << dr->escapeIdentifier(khoa.fieldName(i), QSqlDriver::FieldName) + QStringLiteral(" = ?");
             QStringList chon{QStringLiteral("1")};
-            const QSqlRecord bang = soGiaTri ? m->database().record(m->tableName()) : QSqlRecord();
-            for (int c = 0; soGiaTri && c < cot.count(); ++c) {
-                if (!bang.contains(cot.fieldName(c)))
+            const QSqlRecord bang = m->database().record(m->tableName());
+            for (int c = 0; c < cot.count(); ++c) {
+                if (!bang.contains(cot.fieldName(c)) || (quanHe && quanHe->relation(c).isValid()))
                     continue;
                 cotDoc[c] = chon.size();
                 chon << dr->escapeIdentifier(cot.fieldName(c), QSqlDriver::FieldName);

@@ -106,8 +106,8 @@ bool guiLuoi(QSqlTableModel *model, AnhChupLuoi *anh = nullptr);
 
 // False, with the reason in *loi, when a stored row with a pending change is no longer
 // stored (Qt's update of a row someone else removed matches nothing and still counts as
-// written), or one of its changed cells no longer holds the value read: someone else saved
-// that field since. Inside a transaction the rows found stay locked until it ends, so none goes
+// written), or one of its changed cells of the model's table (a relational model's own
+// columns) no longer holds the value read: someone else saved that field since. Inside a transaction the rows found stay locked until it ends, so none goes
 // before the save writes. A failed read also sets *loiCsdlGap.
 bool dongSuaConDo(QSqlTableModel *m, QString *loi, QSqlError *loiCsdlGap);
 

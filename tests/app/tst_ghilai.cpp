@@ -10,12 +10,22 @@
 #include "dialogchitietluongnhanvien.h"
 #include "dialogdoimatkhau.h"
 #include "dialogxemngaynghiconlai.h"
+#include "danhmucphongban.h"
+#include "danhmucquanhuyen.h"
+#include "dialogchucvu.h"
+#include "danhmucmasc.h"
+#include "kd_modelxe.h"
+#include "kd_moigioi.h"
+#include "kd_nhacungcap.h"
 #include "dqmodel.h"
 #include "formquanlyluong.h"
 #include "phieuluong.h"
 #include "taikhoan.h"
 
+#include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QAbstractProxyModel>
+#include <QSqlTableModel>
 #include <QDirIterator>
 #include <QDoubleSpinBox>
 #include <QFile>
@@ -28,6 +38,8 @@
 #include <QSqlQueryModel>
 #include <QTableView>
 #include <QTextStream>
+#include <functional>
+#include <memory>
 
 using namespace TestSupport;
 
@@ -131,12 +143,15 @@ private slots:
     void ngayNghi();
     void taiKhoan_data();
     void taiKhoan();
+    void luoi_data();
+    void luoi();
 };
 
 void tst_ghilai::initTestCase()
 {
     QVERIFY(Common::napThamSo());
     QVERIFY(chay(QStringLiteral("INSERT INTO PHONG_BAN (PHONGBANID, TEN_PHONG_BAN) VALUES (1, 'Phòng A')")));
+    QVERIFY(chay(QStringLiteral("INSERT INTO LOAI_XE (LOAIXEID, TEN) VALUES (1, 'Xe tải')")));
     Common::NAM_HIEN_TAI = 2026;
 }
 
@@ -456,6 +471,132 @@ void tst_ghilai::taiKhoan()
     QCOMPARE(cot("TEL"), telTruocB);
     TaiKhoan tk;
     QVERIFY(tk.dangNhap(user, QStringLiteral("pw-2")));
+}
+
+namespace {
+
+// A catalogue grid saved through the grids' save: the window, its stored row (text column
+// cot holding "Cũ 91"), its grid and its save button (empty: the button box's OK).
+struct Luoi
+{
+    std::function<QWidget *()> mo;
+    QString them;
+    QString bang;
+    QString cot;
+    QString luoi;
+    QString nut;
+};
+
+// The cell of the grid's row whose column cot shows chu.
+QModelIndex oCo(QTableView *v, const QString &cot, const QString &chu)
+{
+    QAbstractItemModel *m = v->model();
+    auto *proxy = qobject_cast<QAbstractProxyModel *>(m);
+    auto *bang = qobject_cast<QSqlTableModel *>(proxy ? proxy->sourceModel() : m);
+    if (!bang)
+        return {};
+    const int c = bang->fieldIndex(cot);
+    for (int r = 0; r < m->rowCount(); ++r)
+        if (m->index(r, c).data().toString() == chu)
+            return m->index(r, c);
+    return {};
+}
+
+bool suaO(QWidget *d, const Luoi &l, const QString &cu, const QString &moi)
+{
+    if (auto *sua = d->findChild<QCheckBox *>(QStringLiteral("checkBoxChoPhepSua")))
+        if (!sua->isChecked())
+            QTest::mouseClick(sua, Qt::LeftButton, {}, QPoint(4, sua->height() / 2));
+    auto *v = tim<QTableView>(d, l.luoi);
+    const QModelIndex o = v ? oCo(v, l.cot, cu) : QModelIndex();
+    return o.isValid() && goVaoO(v, o, moi);
+}
+
+void luuLuoi(QWidget *d, const Luoi &l)
+{
+    QAbstractButton *b = l.nut.isEmpty()
+                             ? d->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Ok)
+                             : d->findChild<QAbstractButton *>(l.nut);
+    QTest::mouseClick(b, Qt::LeftButton);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Luoi)
+
+void tst_ghilai::luoi_data()
+{
+    QTest::addColumn<Luoi>("l");
+    QTest::newRow("chuc vu") << Luoi{[] { return new DialogChucVu; },
+                                     QStringLiteral("INSERT INTO CHUC_VU (CHUCVUID, TEN_CHUC_VU) VALUES (91, 'Cũ 91')"),
+                                     QStringLiteral("CHUC_VU"), QStringLiteral("TEN_CHUC_VU"), QStringLiteral("tableView"),
+                                     QString()};
+    QTest::newRow("phong ban") << Luoi{[] { return new DanhMucPhongBan; },
+                                       QStringLiteral("INSERT INTO PHONG_BAN (PHONGBANID, TEN_PHONG_BAN) VALUES (91, 'Cũ 91')"),
+                                       QStringLiteral("PHONG_BAN"), QStringLiteral("TEN_PHONG_BAN"),
+                                       QStringLiteral("tableView"), QString()};
+    QTest::newRow("moi gioi") << Luoi{[] { return new KD_MoiGioi; },
+                                      QStringLiteral("INSERT INTO HOA_HONG_CHO_MOI_GIOI (HOAHONGCHOMOIGIOIID, TEN) "
+                                                     "VALUES ('MG9091', 'Cũ 91')"),
+                                      QStringLiteral("HOA_HONG_CHO_MOI_GIOI"), QStringLiteral("TEN"),
+                                      QStringLiteral("tableView"), QString()};
+    QTest::newRow("quan huyen") << Luoi{[] { return new DanhMucQuanHuyen; },
+                                        QStringLiteral("INSERT INTO district (districtid, name) VALUES ('Q9091', 'Cũ 91')"),
+                                        QStringLiteral("district"), QStringLiteral("name"), QStringLiteral("tableView"),
+                                        QString()};
+    QTest::newRow("ma sua chua") << Luoi{[] { return new DanhMucMaSc; },
+                                         QStringLiteral("INSERT INTO MA_SC (MASCID, MA_SC_TEN, TINH_TRANG) "
+                                                        "VALUES ('SC9091', 'Cũ 91', TRUE)"),
+                                         QStringLiteral("MA_SC"), QStringLiteral("MA_SC_TEN"),
+                                         QStringLiteral("tableViewMasc"), QString()};
+    // A relational grid: its own columns are compared, the relation's text is not.
+    QTest::newRow("model xe") << Luoi{[] { return new KD_ModelXe; },
+                                      QStringLiteral("INSERT INTO MODEL_XE (MODELXEID, LOAIXEID, MO_TA, IS_SU_DUNG) "
+                                                     "VALUES ('MX-9091', 1, 'Cũ 91', TRUE)"),
+                                      QStringLiteral("MODEL_XE"), QStringLiteral("MO_TA"), QStringLiteral("tableView"),
+                                      QString()};
+    QTest::newRow("nha cung cap") << Luoi{[] { return new KD_NhaCungCap; },
+                                          QStringLiteral("INSERT INTO NHA_CUNG_CAP (NCCID, TEN_KH) VALUES ('NCC9091', 'Cũ 91')"),
+                                          QStringLiteral("NHA_CUNG_CAP"), QStringLiteral("TEN_KH"),
+                                          QStringLiteral("tableViewKH"), QStringLiteral("pushButton_Luu")};
+}
+
+// Two catalogue grids open on one row: A changes its name and saves; B, opened before,
+// changes the same cell and saves: refused naming the row, his text kept in the grid, A's
+// stored. Opened again, B's text stores.
+void tst_ghilai::luoi()
+{
+    QFETCH(Luoi, l);
+    QVERIFY(chay(l.them));
+    const QString doc = QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?").arg(l.bang, l.cot);
+    DialogResponder r;
+    std::unique_ptr<QWidget> b(l.mo());
+    b->show();
+    {
+        std::unique_ptr<QWidget> a(l.mo());
+        a->show();
+        QVERIFY(suaO(a.get(), l, QStringLiteral("Cũ 91"), QStringLiteral("Của A")));
+        luuLuoi(a.get(), l);
+        QVERIFY(r.choXuLyXong());
+        QCOMPARE(giaTri(doc, {QStringLiteral("Của A")}).toInt(), 1);
+    }
+    r.seen.clear();
+    QVERIFY(suaO(b.get(), l, QStringLiteral("Cũ 91"), QStringLiteral("Của B")));
+    luuLuoi(b.get(), l);
+    QVERIFY(r.waitFor(1));
+    QVERIFY2(r.last().text.contains(QStringLiteral("đã được người khác sửa sau khi bạn mở")), qPrintable(r.last().text));
+    QVERIFY(b->isVisible());
+    QVERIFY(oCo(tim<QTableView>(b.get(), l.luoi), l.cot, QStringLiteral("Của B")).isValid());
+    QCOMPARE(giaTri(doc, {QStringLiteral("Của A")}).toInt(), 1);
+    QCOMPARE(giaTri(doc, {QStringLiteral("Của B")}).toInt(), 0);
+    b.reset();
+
+    std::unique_ptr<QWidget> c(l.mo());
+    c->show();
+    QVERIFY(suaO(c.get(), l, QStringLiteral("Của A"), QStringLiteral("Của B")));
+    luuLuoi(c.get(), l);
+    QVERIFY(r.choXuLyXong());
+    QCOMPARE(giaTri(doc, {QStringLiteral("Của B")}).toInt(), 1);
 }
 
 QELVO_TEST_MAIN(tst_ghilai)
