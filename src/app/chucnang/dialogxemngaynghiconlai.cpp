@@ -113,13 +113,15 @@ void DialogXemNgayNghiConLai::suaNgay()
     if (!ok)
         return;
     qDebug() << so;
-    // Only while the balance is still the one the box opened with.
+    // Only while the balance is still the one the box opened with, when it could be read.
     m_query.prepare(QStringLiteral("update CHAMCONG set M_NGAY_NGHI_CUA_THANG = :ngayNghiConLai where KYID=:kyid "
-                                   "and CHAMCONG.NHANVIENID = :nvid and M_NGAY_NGHI_CUA_THANG <=> :daDoc"));
+                                   "and CHAMCONG.NHANVIENID = :nvid")
+                    + (daDoc.isValid() ? QStringLiteral(" and M_NGAY_NGHI_CUA_THANG <=> :daDoc") : QString()));
     m_query.bindValue(QStringLiteral(":ngayNghiConLai"), so);
     m_query.bindValue(QStringLiteral(":kyid"), kyId);
     m_query.bindValue(QStringLiteral(":nvid"), nv);
-    m_query.bindValue(QStringLiteral(":daDoc"), daDoc);
+    if (daDoc.isValid())
+        m_query.bindValue(QStringLiteral(":daDoc"), daDoc);
     if (!m_query.exec()) {
         qDebug() << "Co kha nang loi o server or mang " << m_query.lastError().text();
         return;
