@@ -35,6 +35,7 @@
 #include <QDoubleSpinBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
 #include <QSpinBox>
 #include <QSqlError>
@@ -42,6 +43,7 @@
 #include <QSqlTableModel>
 #include <QTableView>
 #include <QTextEdit>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -827,6 +829,18 @@ void tst_suabanghi::rongHoacNull()
         if (!o->ghi.isEmpty())
             doc << o->doc;
     QSet<QString> daLam;
+    // The parameters' one row comes back for the tests after this one.
+    const bool thamSo = std::any_of(doc.cbegin(), doc.cend(), [](const QString &sql) { return sql.contains(QLatin1String(" THAM_SO ")); });
+    if (thamSo)
+        QVERIFY(chay(QStringLiteral("CREATE TEMPORARY TABLE THAM_SO_GOC AS SELECT * FROM THAM_SO")));
+    const auto traLai = qScopeGuard([thamSo] {
+        if (!thamSo)
+            return;
+        chay(QStringLiteral("DELETE FROM THAM_SO"));
+        chay(QStringLiteral("INSERT INTO THAM_SO SELECT * FROM THAM_SO_GOC"));
+        chay(QStringLiteral("DROP TEMPORARY TABLE THAM_SO_GOC"));
+        Common::napThamSo();
+    });
     for (const QString &sql : qAsConst(doc)) {
         const QString bang = sql.section(QStringLiteral(" FROM "), 1).section(QLatin1Char(' '), 0, 0);
         if (daLam.contains(bang))
@@ -837,14 +851,23 @@ void tst_suabanghi::rongHoacNull()
     DialogResponder r;
     std::unique_ptr<QDialog> d(mau.mo(khoa));
     d->show();
-    for (const O *o : {&mau.b, &mau.a}) {
+    // The first field typed first: a dialog that needs it (the supplier's name) asks for nothing else.
+    for (const O *o : {&mau.a, &mau.b}) {
         if (o->ten.isEmpty())
             continue;
         r.seen.clear();
         QVERIFY(dat(d.get(), o->ten, o->nhap));
         QVERIFY(luu(d.get(), mau.nut));
-        QVERIFY2(!daTuChoi(r, mau.tuChoi), qPrintable(r.last().text));
-        QCOMPARE(docChu(o->doc, khoa), o->luu);
+        QVERIFY(r.choXuLyXong());
+        QStringList hien;
+        for (const DialogResponder::Seen &x : qAsConst(r.seen))
+            hien << x.title + QStringLiteral(": ") + x.text;
+        QVERIFY2(!daTuChoi(r, mau.tuChoi), qPrintable(hien.join(QStringLiteral(" / "))));
+        QVERIFY2(docChu(o->doc, khoa) == o->luu,
+                 qPrintable(docChu(o->doc, khoa) + QStringLiteral(" ≠ ") + o->luu + QStringLiteral(" / ") + hien.join(QStringLiteral(" / "))));
+        // A dialog the save closed is done.
+        if (!d->isVisible())
+            break;
     }
 }
 

@@ -493,6 +493,8 @@ void tst_denghitt::nhapSauDoiVtpt()
 
     DV_PhieuNhapThongThuong d(QString(), nullptr);
     d.show();
+    d.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&d));
     auto *o = tim<QLineEdit>(&d, QStringLiteral("lineEditTimSoPhieuDNNhap"));
     o->setFocus();
     {
@@ -500,8 +502,10 @@ void tst_denghitt::nhapSauDoiVtpt()
         r.then([&](QWidget *w) {
             auto *f = qobject_cast<BaseFind *>(w);
             const int row = f ? Common::findIndex(f->queryModel(), so, QStringLiteral("SOPHIEUID")) : -1;
-            if (row < 0)
-                return w->close(), void();
+            if (row < 0) {
+                w->close();
+                return;
+            }
             auto *v = tim<QTableView>(f, QStringLiteral("tableViewDs"));
             nhapDupO(v, oTrenView(v, f->queryModel()->index(row, 1)));
         });
