@@ -8,12 +8,14 @@
 #include "dv_denghitt.h"
 #include "dv_hososuachua.h"
 #include "dv_phieunhap.h"
+#include "dv_phieusc.h"
 #include "dv_phieuxuat.h"
 #include "kd_formbaogia.h"
 #include "khachhang.h"
 #include "phknhapxuat.h"
 #include "phknhapxuatmodel.h"
 #include "pkhdnthongthuong.h"
+#include "phieusc.h"
 #include "taikhoan.h"
 #include "thaotackhachhang.h"
 #include "xlsxdocument.h"
@@ -305,16 +307,16 @@ const int kSoVong = 50;
 // new quotation through their forms.
 const int kSoMo = 20;
 
-// A new document opened as the user does, by mo, its number read from its box oSo and the form
-// closed: "mo <prefix> ok <number>", "mo <prefix> rong" when it opened without a number and said
+// A new document opened as the user does, by mo, its number read by so and the form closed:
+// "mo <prefix> ok <number>", "mo <prefix> rong" when it opened without a number and said
 // nothing, or "mo <prefix> hop <text>" for a box shown as it opened.
-void moMoi(QTextStream &out, const char *tienTo, const std::function<void()> &mo, const char *oSo)
+void moMoi(QTextStream &out, const char *tienTo, const std::function<void()> &mo,
+           const std::function<QString(QWidget *)> &so)
 {
     QString soPhieu;
     bool moRa = false;
     const QStringList hop = hopTruocForm(mo, [&](QWidget *w) {
-        if (auto *o = w->findChild<QLineEdit *>(QLatin1String(oSo)))
-            soPhieu = o->text();
+        soPhieu = so(w);
         if (auto *d = qobject_cast<QDialog *>(w))
             d->reject();
     }, &moRa);
@@ -501,9 +503,12 @@ static int con(const QByteArray &cheDo)
         kh.KHID.set(QStringLiteral("KH000501"));
         for (int i = 0; i < kSoVong; ++i) {
             if (i < kSoMo) {
-                moMoi(out, "SC.", [&] { bam(&hoSo, QStringLiteral("pushButtonTaoPhieuBg")); }, "lineEditSoPhieu");
+                moMoi(out, "SC.", [&] { bam(&hoSo, QStringLiteral("pushButtonTaoPhieuBg")); }, [](QWidget *w) {
+                    auto *f = qobject_cast<DV_PhieuSC *>(w);
+                    return f ? f->phieu()->SOPHIEUID.get().toString() : QString();
+                });
                 moMoi(out, "BG", [&] { ThaoTacKhachHang::moBaoGiaMoi(nullptr, QStringLiteral("TX-CUM"), &kh); },
-                      "lineEditSoBaoGia");
+                      [](QWidget *w) { return tim<QLineEdit>(w, QStringLiteral("lineEditSoBaoGia"))->text(); });
             }
             {
                 DV_DeNghiTT d{QString()};

@@ -14,6 +14,7 @@
 #include "dv_hosonhapkho.h"
 #include "dv_phieubanvt.h"
 #include "dv_phieusc.h"
+#include "phieusc.h"
 #include "dv_phieuxuat.h"
 #include "dv_phieunhap.h"
 #include "dv_phieunhapthongthuong.h"
@@ -1931,7 +1932,8 @@ void tst_maychu::soKhiMoMatKetNoi()
     const auto moMoi = [&hoSo](QStringList *hop) {
         QString so = QStringLiteral("<không mở>");
         *hop = hopTruocForm([&] { bam(&hoSo, QStringLiteral("pushButtonTaoPhieuBg")); }, [&](QWidget *w) {
-            so = tim<QLineEdit>(w, QStringLiteral("lineEditSoPhieu"))->text();
+            auto *f = qobject_cast<DV_PhieuSC *>(w);
+            so = f ? f->phieu()->SOPHIEUID.get().toString() : QStringLiteral("<%1>").arg(QLatin1String(w->metaObject()->className()));
             qobject_cast<QDialog *>(w)->reject();
         });
         return so;
