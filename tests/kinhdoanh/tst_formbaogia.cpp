@@ -105,6 +105,15 @@ void themPhuKien(BangBaoGia *bg, const QString &model, const QString &ten)
     dat("THANH_TIEN", 5600000);
 }
 
+// The customer KHT001 read into kh, and one line of nguon for a proposal to take, as
+// "Chuyển thành hợp đồng" gives it.
+bool nguonMoi(KhachHang *kh, BangBaoGia *nguon)
+{
+    nguon->KHID.set(QStringLiteral("KHT001"));
+    themDong(nguon, QStringLiteral("QL350"), QStringLiteral("No Rear Body"), 1);
+    return kh->loadByKhid(QStringLiteral("KHT001"));
+}
+
 // A new quotation from the contact TXT001 of kh, or a new proposal taking its line from nguon,
 // as their openers build them; what they showed as they opened in *hien.
 QDialog *moMoi(bool deNghi, KhachHang *kh, BangBaoGia *nguon, QList<DialogResponder::Seen> *hien)
@@ -966,11 +975,8 @@ void tst_formbaogia::soKhongLayDuoc()
                                 "'danh so bi khoa'; END IF; END").arg(bang)));
     const auto moKhoa = qScopeGuard([] { chay(QStringLiteral("DROP TRIGGER IF EXISTS TR_SO_KHOA")); });
     KhachHang kh;
-    QVERIFY(kh.loadByKhid(QStringLiteral("KHT001")));
-    // The proposal takes its line and accessory from a quotation, as "Chuyển thành hợp đồng" does.
     BangBaoGia nguon(QStringLiteral("BG900001"));
-    nguon.KHID.set(QStringLiteral("KHT001"));
-    themDong(&nguon, QStringLiteral("QL350"), QStringLiteral("No Rear Body"), 1);
+    QVERIFY(nguonMoi(&kh, &nguon));
     QList<DialogResponder::Seen> hien;
     std::unique_ptr<QDialog> d(moMoi(deNghi, &kh, &nguon, &hien));
     QCOMPARE(hien.size(), 1);
@@ -1093,10 +1099,8 @@ void tst_formbaogia::soBiGiuKhiMo()
     QVERIFY2(q.exec() && q.next(), qPrintable(q.lastError().text()));
 
     KhachHang kh;
-    QVERIFY(kh.loadByKhid(QStringLiteral("KHT001")));
     BangBaoGia nguon(QStringLiteral("BG900003"));
-    nguon.KHID.set(QStringLiteral("KHT001"));
-    themDong(&nguon, QStringLiteral("QL350"), QStringLiteral("No Rear Body"), 1);
+    QVERIFY(nguonMoi(&kh, &nguon));
     QList<DialogResponder::Seen> hien;
     std::unique_ptr<QDialog> d(moMoi(deNghi, &kh, &nguon, &hien));
     QVERIFY2(hien.isEmpty(), qPrintable(hien.value(0).title + QLatin1Char(' ') + hien.value(0).text));
