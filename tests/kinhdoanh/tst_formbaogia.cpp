@@ -1093,6 +1093,8 @@ void tst_formbaogia::soBiGiuKhiMo()
     QSqlDatabase giu = CsdlThu::hienTai()->ketNoiKhac(QStringLiteral("giu-bo-dem"));
     QVERIFY(giu.isOpen());
     QVERIFY(giu.transaction());
+    // A failure midway frees the counter for the tests after this one.
+    const auto thaGiu = qScopeGuard([&giu] { giu.rollback(); });
     QSqlQuery q(giu);
     QVERIFY(q.prepare(QStringLiteral("SELECT SO_CUOI FROM BO_DEM_SO WHERE TEN_BANG = ? FOR UPDATE")));
     q.addBindValue(bang);
