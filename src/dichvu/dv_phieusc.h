@@ -44,6 +44,8 @@ public:
     DV_PhieuSC(PhieuBaoGia *baoGia, QWidget *parent = nullptr);
     ~DV_PhieuSC() override;
 
+    PhieuSC *phieu() const { return phieuSC; }
+
     virtual void locTab(bool chon);
     virtual void datTab();
     virtual QString layIdPhieu();

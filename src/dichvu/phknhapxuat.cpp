@@ -349,7 +349,7 @@ struct NguonDong
     bool phieuNhap;       // checked on receipt lines, else on issue lines
     bool theoVtpt;        // the source's lines are those of the part, else the one of the key
     const char *khoa;     // the source's number (binds: key)
-    const char *dong[2];  // per table: count, quantity, marked for issue, owed (binds: key[, part])
+    const char *dong[2];  // per table: count, quantity, marked for issue, owed (binds: key, part)
     const char *daLay;    // binds: key, [part,] this slip
     const char *lam;      // what the other slip did with the line
 };
@@ -378,12 +378,13 @@ const NguonDong NGUON_DONG[] = {
       "AND VTPTID = ? LOCK IN SHARE MODE",
       nullptr},
      "c.PHKDNDUTRUID = ? AND c.VTPTID = ? AND c.PHIEUNXID <> ? LIMIT 1 FOR UPDATE", "đã nhập đủ"},
-    // An ordinary request's line is named by its own key.
+    // An ordinary request's line is named by its own key; it counts only while it still asks
+    // for the part the slip took from it.
     {PHKNhapXuatModel::cDnttCt, PHKNhapXuatModel::cDntt, true, false,
      "SELECT p.SOPHIEUID FROM PHK_DN_THONG_THUONG_CHI_TIET l JOIN PHK_DN_THONG_THUONG p "
      "ON p.PHKDNTTID = l.PHKDNTTID WHERE l.PHKDNTTCTID = ? FOR UPDATE",
      {"SELECT COUNT(*), IFNULL(SUM(SO_LUONG), 0), 1, 0 FROM PHK_DN_THONG_THUONG_CHI_TIET WHERE PHKDNTTCTID = ? "
-      "LOCK IN SHARE MODE",
+      "AND VTPTID = ? LOCK IN SHARE MODE",
       nullptr},
      "c.PHKDNTTCTID = ? AND c.PHIEUNXID <> ? LIMIT 1 FOR UPDATE", "đã nhập đủ"},
 };
@@ -441,8 +442,7 @@ bool docDongNguon(std::vector<QSqlQuery> &lenh, const NguonDong &n, const MucNgu
             q.prepare(QLatin1String(n.dong[t]));
         }
         q.addBindValue(m.khoa);
-        if (n.theoVtpt)
-            q.addBindValue(m.vtpt);
+        q.addBindValue(m.vtpt);
         if (!q.exec() || !q.next()) {
             if (loi)
                 *loi = loiCsdl(q.lastError());

@@ -156,7 +156,7 @@ bool Vtpt::ghiViTriNeuConNhuDaDoc(const QString &viTriKho, const QString &khoId)
 {
     LenhGiu &q = truyVanMoi();
     q.prepare(QStringLiteral("update TON_KHO set VI_TRI_KHO = :vitrikho where KHOID = :khoid and VTPTID = :VTPTID "
-                             "and BINARY IFNULL(VI_TRI_KHO, '') = BINARY :cu"));
+                             "and BINARY VI_TRI_KHO <=> BINARY :cu"));
     q.bindValue(QStringLiteral(":VTPTID"), VTPTID.get());
     q.bindValue(QStringLiteral(":khoid"), khoId);
     q.bindValue(QStringLiteral(":vitrikho"), viTriKho);

@@ -9,6 +9,8 @@
 #include "dialogquydinhluong.h"
 #include "dialogthenganhang.h"
 #include "dqmodel.h"
+#include "dialognhanvien.h"
+#include "dv_denghitt.h"
 #include "dv_hosovtpt.h"
 #include "dv_thamso.h"
 #include "dv_vtpt.h"
@@ -22,17 +24,26 @@
 #include "kd_themnoidungtiepxuc.h"
 #include "modelxe.h"
 #include "nhanvien.h"
+#include "pkhdnthongthuong.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QSet>
 #include <QSpinBox>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlTableModel>
 #include <QTableView>
 #include <QTextEdit>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -68,6 +79,8 @@ struct MauBanGhi
     QVariant giaTriAn;
     QString docAn;
     bool anTuChoi = true;
+    // Other rows the dialog reads, as "SELECT … FROM table WHERE condition on the key".
+    QStringList docThem;
 };
 
 int soMoi()
@@ -158,6 +171,38 @@ void chayNguoiKhac(const QString &sql, const QVariantList &binds)
         q.addBindValue(v);
     QVERIFY2(q.exec(), qPrintable(sql + QLatin1Char(' ') + q.lastError().text()));
     QCOMPARE(q.numRowsAffected(), 1);
+}
+
+// Every column of the row of sql ("SELECT … FROM table WHERE condition on the key") that may
+// hold NULL set to NULL, or with chuRong every text column set to '' instead. The key's columns
+// keep their values, and so does a column the server refuses so (a foreign key).
+void lamRong(const QString &sql, const QString &khoa, bool chuRong)
+{
+    static const QRegularExpression re(QStringLiteral("^SELECT .+ FROM (\\w+) WHERE (.+)$"));
+    const QRegularExpressionMatch m = re.match(sql);
+    QVERIFY2(m.hasMatch(), qPrintable(sql));
+    const QString bang = m.captured(1), dk = m.captured(2);
+    QSqlQuery cot;
+    QVERIFY(cot.prepare(QStringLiteral("SELECT COLUMN_NAME, IS_NULLABLE = 'YES', DATA_TYPE IN ('char', 'varchar', "
+                                       "'tinytext', 'text', 'mediumtext', 'longtext') FROM information_schema.COLUMNS "
+                                       "WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = ? AND COLUMN_KEY <> 'PRI'")));
+    cot.addBindValue(bang);
+    QVERIFY2(cot.exec(), qPrintable(cot.lastError().text()));
+    int doi = 0;
+    while (cot.next()) {
+        const QString c = cot.value(0).toString();
+        if (dk.contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(c))))
+            continue;
+        const bool chu = chuRong && cot.value(2).toBool();
+        if (!chu && !cot.value(1).toBool())
+            continue;
+        QSqlQuery q;
+        q.prepare(QStringLiteral("UPDATE %1 SET %2 = %3 WHERE %4").arg(bang, c, chu ? QStringLiteral("''") : QStringLiteral("NULL"), dk));
+        q.addBindValue(khoa);
+        if (q.exec())
+            ++doi;
+    }
+    QVERIFY2(doi > 0, qPrintable(sql));
 }
 
 QString taoNhanVien()
@@ -384,6 +429,7 @@ QList<QPair<QByteArray, MauBanGhi>> cacMau()
         m.ghiAn = QStringLiteral("UPDATE DC_DANH_MUC_VTPT SET DANH_DAU = ? WHERE VTPTID = ?");
         m.giaTriAn = 1;
         m.docAn = QStringLiteral("SELECT DANH_DAU FROM DC_DANH_MUC_VTPT WHERE VTPTID = ?");
+        m.docThem = QStringList{QStringLiteral("SELECT 1 FROM TON_KHO WHERE KHOID = '1' AND VTPTID = ?")};
         ds.append({"hang hoa", m});
         // Its location in this warehouse, a column of the stock row.
         m.b = {QStringLiteral("lineEditViTriKho"),
@@ -468,6 +514,13 @@ private slots:
     void modelXeQuaDanhMuc();
     void hangHoaQuaHoSo();
     void hoanTacGiuBanDaDoc();
+    void danhSachBaoVe();
+    void rongHoacNull_data();
+    void rongHoacNull();
+    void tepVaPhieuRong_data();
+    void tepVaPhieuRong();
+    void hangHoaKhongViTri_data();
+    void hangHoaKhongViTri();
 
 private:
     // The second user's save is refused with its message; the dialog stays open with what
@@ -719,6 +772,224 @@ void tst_suabanghi::hoanTacGiuBanDaDoc()
     QCOMPARE(giaTri(QStringLiteral("SELECT CONCAT(GIA_BAN, '/', GIA_NHAP) FROM MODEL_XE WHERE MODELXEID = 'QH-9100'"))
                  .toString(),
              QStringLiteral("160/250"));
+}
+
+// The places of docs/guards.md are those the search it names finds, no more, no fewer.
+void tst_suabanghi::danhSachBaoVe()
+{
+    const QString goc = QString::fromUtf8(QELVO_NGUON);
+    QFile doc(goc + QStringLiteral("/docs/guards.md"));
+    QVERIFY(doc.open(QIODevice::ReadOnly | QIODevice::Text));
+    QMap<QString, int> ghi;
+    static const QRegularExpression dong(QStringLiteral("^\\| `([^`]+)` \\| (\\d+) \\|"));
+    for (const QString &l : QString::fromUtf8(doc.readAll()).split(QLatin1Char('\n'))) {
+        const QRegularExpressionMatch m = dong.match(l);
+        if (m.hasMatch())
+            ghi.insert(m.captured(1), m.captured(2).toInt());
+    }
+    QVERIFY(!ghi.isEmpty());
+    static const QRegularExpression mau(
+        QStringLiteral("<=>|người khác sửa|dongSuaConDo\\(|IFNULL\\(|bool kiemPhienBan"));
+    QMap<QString, int> tim;
+    for (const QString &thuMuc : {QStringLiteral("src"), QStringLiteral("forms")}) {
+        QDirIterator it(goc + QLatin1Char('/') + thuMuc, {QStringLiteral("*.cpp"), QStringLiteral("*.h"), QStringLiteral("*.ui")},
+                        QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile f(it.next());
+            QVERIFY(f.open(QIODevice::ReadOnly | QIODevice::Text));
+            int n = 0;
+            for (const QString &l : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n')))
+                n += l.contains(mau) ? 1 : 0;
+            if (n > 0)
+                tim.insert(f.fileName().mid(goc.size() + 1), n);
+        }
+    }
+    QCOMPARE(tim, ghi);
+}
+
+void tst_suabanghi::rongHoacNull_data()
+{
+    QTest::addColumn<MauBanGhi>("mau");
+    QTest::addColumn<bool>("chuRong");
+    for (const auto &p : cacMau()) {
+        QTest::newRow((p.first + ", null").constData()) << p.second << false;
+        QTest::newRow((p.first + ", chu rong").constData()) << p.second << true;
+    }
+}
+
+// A row whose every nullable column is NULL, or whose every text is empty, with nobody else
+// writing: the dialog stores the field typed, and again at its second save.
+void tst_suabanghi::rongHoacNull()
+{
+    QFETCH(MauBanGhi, mau);
+    QFETCH(bool, chuRong);
+    const QString khoa = mau.tao();
+    QStringList doc = mau.docThem;
+    for (const O *o : {&mau.a, &mau.b})
+        if (!o->ghi.isEmpty())
+            doc << o->doc;
+    QSet<QString> daLam;
+    // The parameters' one row comes back for the tests after this one.
+    const bool thamSo = std::any_of(doc.cbegin(), doc.cend(), [](const QString &sql) { return sql.contains(QLatin1String(" THAM_SO ")); });
+    if (thamSo)
+        QVERIFY(chay(QStringLiteral("CREATE TEMPORARY TABLE THAM_SO_GOC AS SELECT * FROM THAM_SO")));
+    const auto traLai = qScopeGuard([thamSo] {
+        if (!thamSo)
+            return;
+        chay(QStringLiteral("DELETE FROM THAM_SO"));
+        chay(QStringLiteral("INSERT INTO THAM_SO SELECT * FROM THAM_SO_GOC"));
+        chay(QStringLiteral("DROP TEMPORARY TABLE THAM_SO_GOC"));
+        Common::napThamSo();
+    });
+    for (const QString &sql : qAsConst(doc)) {
+        const QString bang = sql.section(QStringLiteral(" FROM "), 1).section(QLatin1Char(' '), 0, 0);
+        if (daLam.contains(bang))
+            continue;
+        daLam.insert(bang);
+        lamRong(sql, khoa, chuRong);
+    }
+    DialogResponder r;
+    std::unique_ptr<QDialog> d(mau.mo(khoa));
+    d->show();
+    // The first field typed first: a dialog that needs it (the supplier's name) asks for nothing else.
+    for (const O *o : {&mau.a, &mau.b}) {
+        if (o->ten.isEmpty())
+            continue;
+        r.seen.clear();
+        QVERIFY(dat(d.get(), o->ten, o->nhap));
+        QVERIFY(luu(d.get(), mau.nut));
+        QVERIFY(r.choXuLyXong());
+        QStringList hien;
+        for (const DialogResponder::Seen &x : qAsConst(r.seen))
+            hien << x.title + QStringLiteral(": ") + x.text;
+        QVERIFY2(!daTuChoi(r, mau.tuChoi), qPrintable(hien.join(QStringLiteral(" / "))));
+        QVERIFY2(docChu(o->doc, khoa) == o->luu,
+                 qPrintable(docChu(o->doc, khoa) + QStringLiteral(" ≠ ") + o->luu + QStringLiteral(" / ") + hien.join(QStringLiteral(" / "))));
+        // A dialog the save closed is done.
+        if (!d->isVisible())
+            break;
+    }
+}
+
+void tst_suabanghi::tepVaPhieuRong_data()
+{
+    QTest::addColumn<bool>("deNghi");
+    QTest::addColumn<bool>("chuRong");
+    QTest::newRow("ho so nhan vien, null") << false << false;
+    QTest::newRow("ho so nhan vien, chu rong") << false << true;
+    QTest::newRow("de nghi thong thuong, null") << true << false;
+    QTest::newRow("de nghi thong thuong, chu rong") << true << true;
+}
+
+// The guards the table above does not reach on rows of NULLs or of empty texts, nobody else
+// writing: the employee's whole file (Ctrl+S), and a document's header version with its lines
+// checked cell by cell (an ordinary request, a line's "Quy cách" typed into its grid).
+void tst_suabanghi::tepVaPhieuRong()
+{
+    QFETCH(bool, deNghi);
+    QFETCH(bool, chuRong);
+    DialogResponder r;
+    if (!deNghi) {
+        const QString id = taoNhanVien();
+        lamRong(QStringLiteral("SELECT 1 FROM NHAN_VIEN WHERE NHANVIENID = ?"), id, chuRong);
+        for (const QString &ten : {QStringLiteral("Trần Văn Ba"), QStringLiteral("Trần Văn Bốn")}) {
+            DialogNhanVien d(id);
+            d.show();
+            QVERIFY(datText(&d, QStringLiteral("lineEditHoTen"), ten));
+            r.seen.clear();
+            QTest::keyClick(tim<QLineEdit>(&d, QStringLiteral("lineEditHoTen")), Qt::Key_S, Qt::ControlModifier);
+            QVERIFY(r.choXuLyXong());
+            QVERIFY2(r.seen.isEmpty(), qPrintable(r.last().text));
+            QCOMPARE(docChu(QStringLiteral("SELECT HO_VA_TEN FROM NHAN_VIEN WHERE NHANVIENID = ?"), id), ten);
+        }
+        return;
+    }
+    const QString id = QStringLiteral("dn-rong-%1").arg(soMoi());
+    QVERIFY(chay(QStringLiteral("INSERT INTO PHK_DN_THONG_THUONG (PHKDNTTID, SOPHIEUID) VALUES (?, ?)"),
+                 {id, QStringLiteral("MSC.9%1").arg(soMoi(), 5, 10, QLatin1Char('0'))}));
+    const QString ma = taoHang();
+    QVERIFY(chay(QStringLiteral("INSERT INTO PHK_DN_THONG_THUONG_CHI_TIET (PHKDNTTID, VTPTID, SO_LUONG) VALUES (?, ?, 2)"),
+                 {id, ma}));
+    lamRong(QStringLiteral("SELECT 1 FROM PHK_DN_THONG_THUONG WHERE PHKDNTTID = ?"), id, chuRong);
+    lamRong(QStringLiteral("SELECT 1 FROM PHK_DN_THONG_THUONG_CHI_TIET WHERE PHKDNTTID = ?"), id, chuRong);
+    QVERIFY(chay(QStringLiteral("UPDATE PHK_DN_THONG_THUONG_CHI_TIET SET VTPTID = ?, SO_LUONG = 2 WHERE PHKDNTTID = ?"),
+                 {ma, id}));
+    DV_DeNghiTT d(id);
+    d.show();
+    auto *v = tim<QTableView>(&d, QStringLiteral("tableView"));
+    QCOMPARE(v->model()->rowCount(), 1);
+    for (const QString &qc : {QStringLiteral("Chính hãng"), QStringLiteral("Hàng thay thế")}) {
+        QVERIFY(goVaoO(v, oTrenView(v, d.phieu()->modelChiTiet()->index(0, PKHDNThongThuong::cQuyCach)), qc));
+        r.seen.clear();
+        QVERIFY(bam(&d, QStringLiteral("pushButtonUpdate")));
+        QVERIFY(r.choXuLyXong());
+        QVERIFY2(r.seen.isEmpty(), qPrintable(r.last().text));
+        QCOMPARE(docChu(QStringLiteral("SELECT QUY_CACH FROM PHK_DN_THONG_THUONG_CHI_TIET WHERE PHKDNTTID = ?"), id), qc);
+    }
+}
+
+void tst_suabanghi::hangHoaKhongViTri_data()
+{
+    QTest::addColumn<QString>("ton");
+    QTest::addColumn<QString>("viTri");
+    // The stock row a first receipt leaves, one of an import with an empty location cell, and
+    // none at all in this warehouse (the part's opening makes one).
+    QTest::newRow("vi tri null") << QStringLiteral("INSERT INTO TON_KHO (VTPTID, KHOID, SL_TON_HT) VALUES (?, '1', 3)")
+                                 << QString();
+    QTest::newRow("vi tri rong") << QStringLiteral("INSERT INTO TON_KHO (VTPTID, KHOID, SL_TON_HT, VI_TRI_KHO) "
+                                                   "VALUES (?, '1', 3, '')")
+                                 << QString();
+    QTest::newRow("khong dong ton") << QString() << QString();
+    QTest::newRow("co vi tri") << QStringLiteral("INSERT INTO TON_KHO (VTPTID, KHOID, SL_TON_HT, VI_TRI_KHO) "
+                                                 "VALUES (?, '1', 3, 'Kệ D4')")
+                               << QStringLiteral("Kệ D4");
+}
+
+// One user, through "Vật tư phụ tùng": the part found and double-clicked, its price changed and
+// saved, then a location typed and saved, then opened again and saved: each save stores.
+void tst_suabanghi::hangHoaKhongViTri()
+{
+    QFETCH(QString, ton);
+    QFETCH(QString, viTri);
+    const QString ma = QStringLiteral("BANG-KEO-%1").arg(soMoi());
+    QVERIFY(chay(QStringLiteral("INSERT INTO DC_DANH_MUC_VTPT (VTPTID, TEN_VTPT, DON_GIA_BAN) VALUES (?, ?, 28000)"),
+                 {ma, QStringLiteral("Băng keo %1").arg(ma)}));
+    if (!ton.isEmpty())
+        QVERIFY(chay(ton, {ma}));
+    DV_HoSoVtpt w;
+    w.show();
+    QVERIFY(datText(&w, QStringLiteral("lineEdit"), ma));
+    QVERIFY(bam(&w, QStringLiteral("pushButton")));
+    auto *tv = tim<QTableView>(&w, QStringLiteral("tableViewHoSo"));
+    QTRY_COMPARE(tv->model()->rowCount(), 1);
+    // The location the dialog showed, or why the save did not store.
+    const auto moVaLuu = [&](const QString &o, const QVariant &v) {
+        DialogResponder r;
+        QStringList chu;
+        r.then([&](QWidget *d) {
+            chu << tim<QLineEdit>(d, QStringLiteral("lineEditViTriKho"))->text();
+            dat(d, o, v);
+            QTest::mouseClick(tim<QPushButton>(d, QStringLiteral("pushButton")), Qt::LeftButton);
+            qobject_cast<QDialog *>(d)->reject();
+        });
+        const QPoint p = tv->visualRect(tv->model()->index(0, 1)).center();
+        QTest::mouseClick(tv->viewport(), Qt::LeftButton, {}, p);
+        QTest::mouseDClick(tv->viewport(), Qt::LeftButton, {}, p);
+        if (!r.choXuLyXong())
+            return QStringLiteral("<không xong>");
+        if (!daTuChoi(r, QStringLiteral("Đã update")) || chu.size() != 1)
+            return QStringLiteral("<không lưu: %1>").arg(r.last().text);
+        return chu.first();
+    };
+    QCOMPARE(moVaLuu(QStringLiteral("spinBoxGiaBan"), 29500.0), viTri);
+    QCOMPARE(giaTri(QStringLiteral("SELECT DON_GIA_BAN FROM DC_DANH_MUC_VTPT WHERE VTPTID = ?"), {ma}).toLongLong(), 29500LL);
+    QCOMPARE(moVaLuu(QStringLiteral("lineEditViTriKho"), QStringLiteral("Kệ E5")), viTri);
+    QCOMPARE(moVaLuu(QStringLiteral("spinBoxGiaBan"), 30000.0), QStringLiteral("Kệ E5"));
+    QCOMPARE(giaTri(QStringLiteral("SELECT CONCAT(d.DON_GIA_BAN, '|', t.VI_TRI_KHO, '|', t.SL_TON_HT) FROM DC_DANH_MUC_VTPT d "
+                                   "JOIN TON_KHO t ON t.VTPTID = d.VTPTID AND t.KHOID = '1' WHERE d.VTPTID = ?"),
+                    {ma})
+                 .toString(),
+             QStringLiteral("30000|Kệ E5|%1").arg(ton.isEmpty() ? 0 : 3));
 }
 
 QELVO_TEST_MAIN(tst_suabanghi)

@@ -6,16 +6,23 @@
 #include "constants.h"
 #include "dichvu.h"
 #include "dv_denghitt.h"
+#include "dv_hososuachua.h"
 #include "dv_phieunhap.h"
+#include "dv_phieusc.h"
 #include "dv_phieuxuat.h"
+#include "kd_formbaogia.h"
+#include "khachhang.h"
 #include "phknhapxuat.h"
 #include "phknhapxuatmodel.h"
 #include "pkhdnthongthuong.h"
+#include "phieusc.h"
 #include "taikhoan.h"
+#include "thaotackhachhang.h"
 #include "xlsxdocument.h"
 
 #include <QDir>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QSet>
@@ -23,6 +30,7 @@
 #include <QSqlQuery>
 #include <QTextStream>
 #include <QThread>
+#include <functional>
 
 using namespace TestSupport;
 
@@ -295,6 +303,32 @@ const LoaiSo kLoaiSo[] = {
     {"BANG_BAO_GIA", "BG", "BAOGIAID"},
 };
 const int kSoVong = 50;
+// Rounds (the first ones) in which the third writer's test also opens a new repair order and a
+// new quotation through their forms.
+const int kSoMo = 20;
+
+// A new document opened as the user does, by mo, its number read by so and the form closed:
+// "mo <prefix> ok <number>", "mo <prefix> rong" when it opened without a number and said
+// nothing, or "mo <prefix> hop <text>" for a box shown as it opened.
+void moMoi(QTextStream &out, const char *tienTo, const std::function<void()> &mo,
+           const std::function<QString(QWidget *)> &so)
+{
+    QString soPhieu;
+    bool moRa = false;
+    const QStringList hop = hopTruocForm(mo, [&](QWidget *w) {
+        soPhieu = so(w);
+        if (auto *d = qobject_cast<QDialog *>(w))
+            d->reject();
+    }, &moRa);
+    for (const QString &h : hop)
+        out << "mo " << tienTo << " hop " << h.simplified() << '\n';
+    if (!moRa)
+        out << "mo " << tienTo << " hop khong mo duoc\n";
+    else if (soPhieu.isEmpty())
+        out << "mo " << tienTo << " rong\n";
+    else if (hop.isEmpty())
+        out << "mo " << tienTo << " ok " << soPhieu << '\n';
+}
 
 } // namespace
 
@@ -335,12 +369,32 @@ void tst_cum::soBaNut()
         else
             tuChoi << dong;
     }
-    qInfo("three-node numbering: %d refused, %lld ms", int(tuChoi.size()), t.elapsed());
+    // The repair order and the quotation opened through their forms: a number, or none with no
+    // word (the save draws again); never a box at opening.
+    QHash<QString, QStringList> soMo;
+    QStringList hop;
+    int khongSo = 0;
+    for (const QString &dong : ra) {
+        const QStringList p = dong.split(QLatin1Char(' '));
+        if (p.value(0) != QLatin1String("mo"))
+            continue;
+        if (p.value(2) == QLatin1String("ok"))
+            soMo[p.value(1)] << p.value(3);
+        else if (p.value(2) == QLatin1String("rong"))
+            ++khongSo;
+        else
+            hop << dong;
+    }
+    qInfo("three-node numbering: %d refused, %d forms opened without a number, %lld ms", int(tuChoi.size()), khongSo,
+          t.elapsed());
     QVERIFY2(tuChoi.isEmpty(), qPrintable(tuChoi.join(QLatin1Char('\n'))));
+    QVERIFY2(hop.isEmpty(), qPrintable(hop.join(QLatin1Char('\n'))));
+    QCOMPARE(soMo.value(QStringLiteral("SC.")).size() + soMo.value(QStringLiteral("BG")).size() + khongSo, 2 * 3 * kSoMo);
     QCOMPARE(so.size(), 9);
     for (auto it = so.cbegin(); it != so.cend(); ++it) {
         QCOMPARE(it->size(), 3 * kSoVong);
-        QCOMPARE(QSet<QString>(it->cbegin(), it->cend()).size(), it->size());
+        const QStringList tatCa = *it + soMo.value(it.key());
+        QCOMPARE(QSet<QString>(tatCa.cbegin(), tatCa.cend()).size(), tatCa.size());
     }
     QSqlDatabase db = moNut(2);
     QVERIFY2(db.isOpen(), qPrintable(db.lastError().text()));
@@ -443,7 +497,19 @@ static int con(const QByteArray &cheDo)
     }
     if (cheDo == "--nut-so") {
         const QString vtpt = QStringLiteral("LOC-N") + qEnvironmentVariable("QELVO_CON_NUT");
+        DV_HoSoSuaChua hoSo;
+        hoSo.show();
+        KhachHang kh;
+        kh.KHID.set(QStringLiteral("KH000501"));
         for (int i = 0; i < kSoVong; ++i) {
+            if (i < kSoMo) {
+                moMoi(out, "SC.", [&] { bam(&hoSo, QStringLiteral("pushButtonTaoPhieuBg")); }, [](QWidget *w) {
+                    auto *f = qobject_cast<DV_PhieuSC *>(w);
+                    return f ? f->phieu()->SOPHIEUID.get().toString() : QString();
+                });
+                moMoi(out, "BG", [&] { ThaoTacKhachHang::moBaoGiaMoi(nullptr, QStringLiteral("TX-CUM"), &kh); },
+                      [](QWidget *w) { return tim<QLineEdit>(w, QStringLiteral("lineEditSoBaoGia"))->text(); });
+            }
             {
                 DV_DeNghiTT d{QString()};
                 d.nhanDuLieu(vtpt, QStringLiteral("SC.CUM"), 1.0, 4.0, QStringLiteral("Lọc gió"), QStringLiteral("Cái"),

@@ -5,6 +5,7 @@
 #include "dv_chonphieudenghitt.h"
 #include "dv_denghitt.h"
 #include "dv_hosodenghitt.h"
+#include "basefind.h"
 #include "dv_phieunhapthongthuong.h"
 #include "listcheckbox.h"
 #include "phknhapxuat.h"
@@ -140,6 +141,7 @@ private slots:
     void napLoi();
     void hoSo();
     void nhapKho();
+    void nhapSauDoiVtpt();
     void inPhieu();
     void popupBamChuot();
 };
@@ -472,6 +474,77 @@ void tst_denghitt::nhapKho()
     QCOMPARE(ton(QStringLiteral("LOC-01")), ton1 + 3);
     d.nhanDulieuPhieuDeNghi(dn, QStringLiteral("MSC.001101"));
     QCOMPARE(d.modelChungTu()->rowCount(), 0);
+}
+
+// User 1 loads a request's line into a receipt ("Tạo phiếu theo ĐN thông thường", Ctrl+F, the
+// request, its line); user 2 changes the line's part in "Đề nghị thông thường". User 1's save is
+// refused naming the line, stores nothing and moves no stock; the request still offers its line.
+void tst_denghitt::nhapSauDoiVtpt()
+{
+    for (const char *ma : {"H7-T9", "H7-T9Y"}) {
+        QVERIFY(chay(QStringLiteral("INSERT INTO DC_DANH_MUC_VTPT (VTPTID, TEN_VTPT, TEN_DVT, DON_GIA_DL) VALUES "
+                                    "(?, 'Bóng đèn pha', 'Cái', 90000)"),
+                     {QLatin1String(ma)}));
+        QVERIFY(chay(QStringLiteral("INSERT INTO TON_KHO (VTPTID, KHOID, SL_TON_HT) VALUES (?, ?, 3)"), {QLatin1String(ma), KHO}));
+    }
+    const QString sc = taoPhieuSC(QStringLiteral("SC.001301"), QStringLiteral("51D-130.01"), false, {});
+    const QString so = QStringLiteral("MSC.001301");
+    const QString dn = taoDeNghi(so, {{sc, QStringLiteral("SC.001301"), QStringLiteral("H7-T9"), 4}});
+
+    DV_PhieuNhapThongThuong d(QString(), nullptr);
+    d.show();
+    d.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&d));
+    auto *o = tim<QLineEdit>(&d, QStringLiteral("lineEditTimSoPhieuDNNhap"));
+    o->setFocus();
+    {
+        DialogResponder r;
+        r.then([&](QWidget *w) {
+            auto *f = qobject_cast<BaseFind *>(w);
+            const int row = f ? Common::findIndex(f->queryModel(), so, QStringLiteral("SOPHIEUID")) : -1;
+            if (row < 0) {
+                w->close();
+                return;
+            }
+            auto *v = tim<QTableView>(f, QStringLiteral("tableViewDs"));
+            nhapDupO(v, oTrenView(v, f->queryModel()->index(row, 1)));
+        });
+        QTest::keyClick(o, Qt::Key_F, Qt::ControlModifier);
+        QVERIFY(r.waitFor(1));
+    }
+    QCOMPARE(o->text(), so);
+    nhanTuChungTu(d, QStringLiteral("SC.001301"), {0});
+    PHKNhapXuatModel *m = d.phieu()->modelChiTiet();
+    QCOMPARE(m->rowCount(), 1);
+    QCOMPARE(m->index(0, N::cVtpt).data().toString(), QStringLiteral("H7-T9"));
+    QCOMPARE(m->index(0, N::cSoLuong).data().toDouble(), 4.0);
+
+    {
+        // User 2.
+        DV_DeNghiTT b(dn);
+        b.show();
+        auto *v = tim<QTableView>(&b, QStringLiteral("tableView"));
+        QVERIFY(goVaoO(v, oTrenView(v, b.phieu()->modelChiTiet()->index(0, D::cVtpt)), QStringLiteral("H7-T9Y")));
+        DialogResponder r;
+        QVERIFY(bam(&b, QStringLiteral("pushButtonUpdate")));
+        QVERIFY(r.choXuLyXong());
+        QVERIFY2(r.seen.isEmpty(), qPrintable(r.last().text));
+    }
+    QCOMPARE(giaTri(QStringLiteral("SELECT VTPTID FROM PHK_DN_THONG_THUONG_CHI_TIET WHERE PHKDNTTID = ?"), {dn}).toString(),
+             QStringLiteral("H7-T9Y"));
+
+    DialogResponder r;
+    QVERIFY(bam(&d, QStringLiteral("pushButtonUpdate")));
+    QVERIFY(r.waitFor(1));
+    const QString chu = r.last().text;
+    QVERIFY2(chu.contains(QStringLiteral("dòng H7-T9 (")) && chu.contains(so), qPrintable(chu));
+    QVERIFY(!d.laDaLuu());
+    QCOMPARE(ton(QStringLiteral("H7-T9")), 3.0);
+    QCOMPARE(ton(QStringLiteral("H7-T9Y")), 3.0);
+    QCOMPARE(giaTri(QStringLiteral("SELECT COUNT(*) FROM PHK_NHAP_XUAT_CHI_TIET WHERE PHKDNTTID = ?"), {dn}).toInt(), 0);
+    // The request still offers its line, now for the new part.
+    d.nhanDulieuPhieuDeNghi(dn, so);
+    QCOMPARE(cot(d.modelChungTu(), 1), QStringList{QStringLiteral("SC.001301")});
 }
 
 void tst_denghitt::inPhieu()

@@ -14,6 +14,7 @@
 #include "dv_hosonhapkho.h"
 #include "dv_phieubanvt.h"
 #include "dv_phieusc.h"
+#include "phieusc.h"
 #include "dv_phieuxuat.h"
 #include "dv_phieunhap.h"
 #include "dv_phieunhapthongthuong.h"
@@ -799,6 +800,8 @@ private slots:
     void phieuKhoMoiSauMat_data();
     void phieuKhoMoiSauMat();
     void danhMucQuaKhoiDongLai();
+    void soKhiMoMatKetNoi();
+    void hangHoaKhongViTri();
     void moHinhChiCoMa_data();
     void moHinhChiCoMa();
     void luaChonTheoKhoa_data();
@@ -1915,6 +1918,57 @@ void tst_maychu::phieuKhoMoiSauMat()
     QCOMPARE(sau.dong, 1);
     QVERIFY(sau.so != dau.so);
     QCOMPARE(dongLuu(sau.so), 1);
+}
+
+// A new repair order opened from its register while the server is away: its number cannot be
+// drawn, and the box says why (the lost connection); once the server is back the next one has
+// its number and says nothing.
+void tst_maychu::soKhiMoMatKetNoi()
+{
+    QVERIFY(dangNhapVoiQuyen(QStringLiteral("tatca"), tatCaMaQuyen(), QStringLiteral("Quản Trị Viên")));
+    DV_HoSoSuaChua hoSo;
+    hoSo.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&hoSo));
+    const auto moMoi = [&hoSo](QStringList *hop) {
+        QString so = QStringLiteral("<không mở>");
+        *hop = hopTruocForm([&] { bam(&hoSo, QStringLiteral("pushButtonTaoPhieuBg")); }, [&](QWidget *w) {
+            auto *f = qobject_cast<DV_PhieuSC *>(w);
+            so = f ? f->phieu()->SOPHIEUID.get().toString() : QStringLiteral("<%1>").arg(QLatin1String(w->metaObject()->className()));
+            qobject_cast<QDialog *>(w)->reject();
+        });
+        return so;
+    };
+    config_sqlconnect::datThoiHan(1, 1);
+    QSqlDatabase::database(QStringLiteral("qelvo_danh_so"), false).close();
+    mayChuRieng()->giet();
+    QStringList hop;
+    const QString so = moMoi(&hop);
+    QVERIFY(mayChuRieng()->chay());
+    QVERIFY(config_sqlconnect::kiemTraKetNoi(QSqlDatabase::database()));
+    QCOMPARE(so, QString());
+    const QStringList veSo = hop.filter(QStringLiteral("Không lấy được số: Không lấy được số mới, số sẽ được lấy lại khi lưu."));
+    QVERIFY2(veSo.size() == 1 && veSo.first().contains(QStringLiteral("kết nối")), qPrintable(hop.join(QStringLiteral(" / "))));
+    hop.clear();
+    const QString sau = moMoi(&hop);
+    config_sqlconnect::datThoiHan(0, 0);
+    QVERIFY2(hop.isEmpty(), qPrintable(hop.join(QStringLiteral(" / "))));
+    QVERIFY2(sau.startsWith(QStringLiteral("SC.")), qPrintable(sau));
+}
+
+// The fixture's part, whose stock row has no location, saved by one user: stored.
+void tst_maychu::hangHoaKhongViTri()
+{
+    QVERIFY(dangNhapVoiQuyen(QStringLiteral("tatca"), tatCaMaQuyen(), QStringLiteral("Quản Trị Viên")));
+    Common::thamSo.khoHienTai.set(KHO);
+    QVERIFY(giaTri(QStringLiteral("SELECT VI_TRI_KHO FROM TON_KHO WHERE VTPTID = 'LOC-01' AND KHOID = ?"), {KHO}).isNull());
+    DV_Vtpt f(QStringLiteral("LOC-01"));
+    f.show();
+    tim<QDoubleSpinBox>(&f, QStringLiteral("spinBoxGiaBan"))->setValue(29500);
+    DialogResponder r;
+    QVERIFY(bam(&f, QStringLiteral("pushButton")));
+    QVERIFY(r.waitFor(1));
+    QCOMPARE(r.last().text, QStringLiteral("Đã update"));
+    QCOMPARE(giaTri(QStringLiteral("SELECT DON_GIA_BAN FROM DC_DANH_MUC_VTPT WHERE VTPTID = 'LOC-01'")).toInt(), 29500);
 }
 
 // The unit catalogue left open across a server restart: its first "Thêm" afterwards stores the

@@ -105,6 +105,27 @@ void themPhuKien(BangBaoGia *bg, const QString &model, const QString &ten)
     dat("THANH_TIEN", 5600000);
 }
 
+// The customer KHT001 read into kh, and one line of nguon for a proposal to take, as
+// "Chuyển thành hợp đồng" gives it.
+bool nguonMoi(KhachHang *kh, BangBaoGia *nguon)
+{
+    nguon->KHID.set(QStringLiteral("KHT001"));
+    themDong(nguon, QStringLiteral("QL350"), QStringLiteral("No Rear Body"), 1);
+    return kh->loadByKhid(QStringLiteral("KHT001"));
+}
+
+// A new quotation from the contact TXT001 of kh, or a new proposal taking its line from nguon,
+// as their openers build them; what they showed as they opened in *hien.
+QDialog *moMoi(bool deNghi, KhachHang *kh, BangBaoGia *nguon, QList<DialogResponder::Seen> *hien)
+{
+    DialogResponder r;
+    QDialog *d = deNghi ? static_cast<QDialog *>(new KD_HDDNGB(QStringLiteral("KHT001"), nguon, nullptr))
+                        : new kd_FormBaogia(QStringLiteral("TXT001"), kh);
+    r.choXuLyXong();
+    *hien = r.seen;
+    return d;
+}
+
 // Answers the close question "Không".
 void dongKhongLuu(QWidget *d)
 {
@@ -240,6 +261,8 @@ private slots:
     void soKhongLayDuoc_data();
     void soKhongLayDuoc();
     void xeKhongLayDuocKhoa();
+    void soBiGiuKhiMo_data();
+    void soBiGiuKhiMo();
 };
 
 void tst_formbaogia::initTestCase()
@@ -952,22 +975,13 @@ void tst_formbaogia::soKhongLayDuoc()
                                 "'danh so bi khoa'; END IF; END").arg(bang)));
     const auto moKhoa = qScopeGuard([] { chay(QStringLiteral("DROP TRIGGER IF EXISTS TR_SO_KHOA")); });
     KhachHang kh;
-    QVERIFY(kh.loadByKhid(QStringLiteral("KHT001")));
-    // The proposal takes its line and accessory from a quotation, as "Chuyển thành hợp đồng" does.
     BangBaoGia nguon(QStringLiteral("BG900001"));
-    nguon.KHID.set(QStringLiteral("KHT001"));
-    themDong(&nguon, QStringLiteral("QL350"), QStringLiteral("No Rear Body"), 1);
-    std::unique_ptr<QDialog> d;
-    {
-        DialogResponder r;
-        if (deNghi)
-            d.reset(new KD_HDDNGB(QStringLiteral("KHT001"), &nguon, nullptr));
-        else
-            d.reset(new kd_FormBaogia(QStringLiteral("TXT001"), &kh));
-        QVERIFY(r.waitFor(1));
-        QCOMPARE(r.last().title, QStringLiteral("Không lấy được số"));
-        QVERIFY2(r.last().text.contains(QStringLiteral("danh so bi khoa")), qPrintable(r.last().text));
-    }
+    QVERIFY(nguonMoi(&kh, &nguon));
+    QList<DialogResponder::Seen> hien;
+    std::unique_ptr<QDialog> d(moMoi(deNghi, &kh, &nguon, &hien));
+    QCOMPARE(hien.size(), 1);
+    QCOMPARE(hien.last().title, QStringLiteral("Không lấy được số"));
+    QVERIFY2(hien.last().text.contains(QStringLiteral("danh so bi khoa")), qPrintable(hien.last().text));
     d->show();
     const char *oSo = deNghi ? "lineEditSoHD" : "lineEditSoBaoGia";
     QCOMPARE(chu(d.get(), oSo), QString());
@@ -1059,6 +1073,55 @@ void tst_formbaogia::xeKhongLayDuocKhoa()
                                  "WHERE DENGHIGIABANID = ? ORDER BY MODELXEID"), {so}),
              (QStringList{QStringLiteral("QL190|1"), QStringLiteral("QL350|1")}));
     dongKhongLuu(&d);
+}
+
+void tst_formbaogia::soBiGiuKhiMo_data() { soKhongLayDuoc_data(); }
+
+// Another session holds the number counter past every try of the draw as the form opens (a lock
+// conflict, as other nodes' draws on a cluster): the form opens without a number and says
+// nothing; once the counter is free the save draws a number and stores under it.
+void tst_formbaogia::soBiGiuKhiMo()
+{
+    QFETCH(bool, deNghi);
+    const QString bang = deNghi ? QStringLiteral("HD_DNGB") : QStringLiteral("BANG_BAO_GIA");
+    const QString khoa = deNghi ? QStringLiteral("DENGHIGIABANID") : QStringLiteral("BAOGIAID");
+    // The counter's row and the numbering's own connection, there before the hold.
+    QVERIFY(!common::getIndex(bang, deNghi ? QStringLiteral("HD") : QStringLiteral("BG"), khoa).isEmpty());
+    QSqlQuery danhSo(QSqlDatabase::database(QStringLiteral("qelvo_danh_so"), false));
+    QVERIFY(danhSo.exec(QStringLiteral("SET SESSION innodb_lock_wait_timeout = 1")));
+    const auto traLai = qScopeGuard([&] { danhSo.exec(QStringLiteral("SET SESSION innodb_lock_wait_timeout = DEFAULT")); });
+    QSqlDatabase giu = CsdlThu::hienTai()->ketNoiKhac(QStringLiteral("giu-bo-dem"));
+    QVERIFY(giu.isOpen());
+    QVERIFY(giu.transaction());
+    // A failure midway frees the counter for the tests after this one.
+    const auto thaGiu = qScopeGuard([&giu] { giu.rollback(); });
+    QSqlQuery q(giu);
+    QVERIFY(q.prepare(QStringLiteral("SELECT SO_CUOI FROM BO_DEM_SO WHERE TEN_BANG = ? FOR UPDATE")));
+    q.addBindValue(bang);
+    QVERIFY2(q.exec() && q.next(), qPrintable(q.lastError().text()));
+
+    KhachHang kh;
+    BangBaoGia nguon(QStringLiteral("BG900003"));
+    QVERIFY(nguonMoi(&kh, &nguon));
+    QList<DialogResponder::Seen> hien;
+    std::unique_ptr<QDialog> d(moMoi(deNghi, &kh, &nguon, &hien));
+    QVERIFY2(hien.isEmpty(), qPrintable(hien.value(0).title + QLatin1Char(' ') + hien.value(0).text));
+    d->show();
+    const char *oSo = deNghi ? "lineEditSoHD" : "lineEditSoBaoGia";
+    QCOMPARE(chu(d.get(), oSo), QString());
+    QVERIFY(giu.commit());
+    if (!deNghi)
+        themDong(static_cast<kd_FormBaogia *>(d.get())->baoGia(), QStringLiteral("QL350"), QStringLiteral("No Rear Body"), 1);
+    {
+        DialogResponder r;
+        QVERIFY(bam(d.get(), QStringLiteral("pushButton_capNhat")));
+        QVERIFY(r.waitFor(1));
+        QCOMPARE(r.last().title, deNghi ? QStringLiteral("Hoàn thành tiến trình") : QStringLiteral("Đã lưu"));
+    }
+    const QString so = chu(d.get(), oSo);
+    QVERIFY(!so.isEmpty());
+    QCOMPARE(giaTri(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?").arg(bang, khoa), {so}).toInt(), 1);
+    dongKhongLuu(d.get());
 }
 
 QELVO_TEST_MAIN(tst_formbaogia)

@@ -775,6 +775,30 @@ bool DialogResponder::choXuLyXong(int ms)
     }
 }
 
+QStringList hopTruocForm(const std::function<void()> &cuChi, const std::function<void(QWidget *)> &form, bool *moRa,
+                         int ms)
+{
+    DialogResponder r;
+    QStringList hop;
+    bool co = false;
+    std::function<void(QWidget *)> tl = [&](QWidget *w) {
+        if (auto *b = qobject_cast<QMessageBox *>(w)) {
+            hop << b->windowTitle() + QStringLiteral(": ") + b->text();
+            r.then(tl);
+            b->reject();
+            return;
+        }
+        co = true;
+        form(w);
+    };
+    r.then(tl);
+    cuChi();
+    r.choXuLyXong(ms);
+    if (moRa)
+        *moRa = co;
+    return hop;
+}
+
 void choXuLyXongHoacHong(DialogResponder *r, int ms)
 {
     if (!(r ? r->choXuLyXong(ms) : choXuLyXong(ms)))

@@ -247,6 +247,12 @@ private:
     QList<QByteArray> m_boQuaLop;
 };
 
+// Runs the gesture that opens a modal form: each message box shown before the form comes is
+// closed and its "title: text" returned; the form is handed to form, which closes it. *moRa
+// tells whether the form came within ms.
+QStringList hopTruocForm(const std::function<void()> &cuChi, const std::function<void(QWidget *)> &form,
+                         bool *moRa = nullptr, int ms = 30000);
+
 // choXuLyXong (r's when given) in a helper that returns no verdict: the running test fails when
 // the program does not settle.
 void choXuLyXongHoacHong(DialogResponder *r = nullptr, int ms = 10000);

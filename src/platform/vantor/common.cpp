@@ -563,6 +563,8 @@ QString Common::docso(quint64 soTien)
 namespace {
 
 QString g_loiDanhSo;
+// The last draw failed on a lock conflict (deadlock or lock wait) that outlasted its tries.
+bool g_xungDotDanhSo = false;
 
 const char *const TEN_KET_NOI_DANH_SO = "qelvo_danh_so";
 
@@ -580,6 +582,7 @@ QString ten(const QString &name)
 bool baoLoiDanhSo(const QString &loi)
 {
     g_loiDanhSo = loi;
+    g_xungDotDanhSo = false;
     qWarning() << "danh so:" << g_loiDanhSo;
     return false;
 }
@@ -632,9 +635,12 @@ bool chay(LenhGiu &q, const QString &sql, const QVariantList &values)
         }
     }
     // The caller's save runs again as after its own deadlock; its attempt draws anew.
-    if (q.lastError().nativeErrorCode() == QLatin1String("1213"))
+    const QString ma = q.lastError().nativeErrorCode();
+    if (ma == QLatin1String("1213"))
         GiaoDich::baoXungDotNgoai();
-    return baoLoiDanhSo(loiCsdl(q.lastError()));
+    baoLoiDanhSo(loiCsdl(q.lastError()));
+    g_xungDotDanhSo = ma == QLatin1String("1213") || ma == QLatin1String("1205");
+    return false;
 }
 
 // Draws the next number of (key1, key2, prefix). The counter is seeded on first use from
@@ -675,6 +681,7 @@ qint64 layTiep(const QString &key1, const QString &key2, const QString &prefix,
         return -1;
     }
     g_loiDanhSo.clear();
+    g_xungDotDanhSo = false;
     return id.toLongLong();
 }
 
@@ -723,8 +730,12 @@ bool common::soMoi(const QString &table, const QString &prefix, const QString &c
 
 namespace {
 
+// A draw at opening that met other draws' locks to the end is not worth a word: the save
+// draws again. Any other failure (a lost connection among them) is told with its reason.
 void baoKhongLayDuocSo(QWidget *parent)
 {
+    if (g_xungDotDanhSo)
+        return;
     hopChu(parent, QMessageBox::Warning, QStringLiteral("Không lấy được số"),
            chuLoi(QStringLiteral("Không lấy được số mới, số sẽ được lấy lại khi lưu. "), common::lastError()),
            QMessageBox::Ok);
