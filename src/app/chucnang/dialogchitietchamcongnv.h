@@ -21,7 +21,7 @@ public:
     void hienThiChamCong();
 
     ChamCong *chamCongHienTai() const { return chamCong; }
-    int hangHienTai() const { return hang; }
+    int hangHienTai() const { return hangCua(nhanVienId); }
 
 private slots:
     void test(int row);
@@ -36,13 +36,15 @@ private:
     void buoc(int buoc);
     // A store that failed: the month stays in the dialog.
     void baoLoiLuu();
+    // The list's row of employee id; hang when the list does not hold it.
+    int hangCua(const QString &id) const;
 
     Ui::DialogChiTietChamCongNV *ui;
     ChamCong *chamCong = nullptr;
     ChamCongAbtractModel *model = nullptr;
     QString nhanVienId;
     int kyId;
-    int hang;
+    int hang;                 // found again by nhanVienId before each use: rows move on a new read
     QSqlQueryModel *danhSach = nullptr;
 };
 
