@@ -807,6 +807,11 @@ void kyXoaTruocKyChon(QSqlDatabase docKhac, const QElapsedTimer &batDau)
     } boKy;
     QVERIFY(chay(QStringLiteral("INSERT INTO KY (KYID, DIEN_GIAI, THANG, NAM, SO_NGAY_CONG_CHUAN) "
                                 "VALUES (202600, 'Kỳ thử 2026', 0, 2026, 26)")));
+    // The form opens on the current period (the caller puts the old one back).
+    Common::NAM_HIEN_TAI = 2026;
+    Common::kyHienTai = 202610;
+    Common::kyHienTai_thang = 10;
+    Common::kyHienTai_nam = 2026;
     // The department whose timesheets of the two months differ the most.
     const QStringList dem = hangSql(docKhac, QStringLiteral(
         "SELECT NHAN_VIEN.PHONGBANID, SUM(KYID = 202610) - SUM(KYID = 202611) FROM CHAMCONG JOIN NHAN_VIEN "
@@ -909,7 +914,8 @@ void dongKhongGiuCuaDanhSachDai(QSqlDatabase docKhac)
     f.resize(1100, 650);
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
-    auto *v = tim<QTableView>(&f, QStringLiteral("tableView"));
+    auto *nang = f.findChild<QAdvancedTableView *>(QStringLiteral("tableView"));
+    QTableView *v = nang ? nang->view() : nullptr;
     QSqlTableModel *m = f.listModel();
     QVERIFY(v && m);
     while (m->canFetchMore())

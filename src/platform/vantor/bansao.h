@@ -21,9 +21,10 @@ namespace MoHinhKetNoi {
 // it and that a window can reach (shown by a view or a combo box, through its proxies, or a
 // child of a window or of such a model) goes over, without a reset, to a copy with the same
 // columns and row count, so the views keep all they show and chose. The copy holds every row
-// of what a combo box or no view shows, of a table a grid edits (its pending edits stay on
-// them) and of a small one; of a long list, the rows its views have on screen and around, their
-// current and selected rows, the others reading as empty.
+// of what a combo box or no view shows, of a table with pending edits (they stay on them) and
+// of a small one; of a long list, an editable one too, the rows its views have on screen and
+// around, their current and selected rows, the others reading as empty: a press, a
+// double-click or a context menu on such a row reads the list first.
 void truocKhiDong(const QSqlDatabase &db);
 
 // Once the connection is closed: the statements the models let go are freed.
@@ -33,8 +34,9 @@ void sauKhiDong();
 // table model under its filter and sort; one with pending edits keeps its rows until it is
 // saved): what combo boxes show at once; the others from the event loop, one a turn, what no
 // view shows first, then the lists of the form with the focus, then those on screen; a list
-// still waiting is read before a click or a key reaches its form. A model whose statement was set anew meanwhile is
-// left as it is; one whose read fails keeps the copy, to be read at the next opening.
+// still waiting is read before a click or a key reaches its form. A model whose statement was
+// set anew meanwhile is left as it is; one whose read fails keeps the copy, to be read at the
+// next opening.
 void sauKhiMo(const QSqlDatabase &db);
 
 // True when the model shows copied rows, not a statement of the server.
