@@ -1,12 +1,15 @@
-// A lost connection with ten lists open: the contact list and its administration list, the
-// customer, quotation, repair-order, parts-sale and issue-slip registers, the stock view and the
-// employee list's two lists, over a large dealership's data (about 79,000 rows listed in all;
-// QELVO_BENCH_CO=5 makes five times as much). The program's connection is killed from another
+// A lost connection with twelve lists open: the contact list and its administration list, the
+// customer, quotation, repair-order, parts-sale and issue-slip registers, the stock view, the
+// employee list's two lists and the two order registers ("Đặt hàng xe", "Đặt hàng thùng":
+// editable lists over every customer), over a large dealership's data (about 141,000 rows
+// listed in all; QELVO_BENCH_CO=5 makes five times as much). The program's connection is killed from another
 // one, then the user presses "Refresh" on the repair-order register: timed from that press until
 // every list holds the server's rows again and the windows are painted, against the same
 // SELECTs run bare on a connection opened anew, each into a QSqlQueryModel in a plain
 // QTableView of its list's size, painted. The sides take turns, the first alternating.
-// Prints the sizes, both median times, the time until the press is answered, the longest gap
+// Under callgrind (bench.sh's QELVO_BENCH_LENH=1) each side's client instructions are counted
+// under the reads' goal line, the program's side waiting for its lists without a timer of its
+// own. Prints the sizes, both median times, the time until the press is answered, the longest gap
 // of the event loop during the reads (a 0-ms timer's lateness), the program's peak memory
 // during it against its memory just before the connection was lost, and the goals: the reads
 // at most 1.3 times bare, the peak at most 1.1 times (the most of any run), and the longest gap
@@ -33,6 +36,8 @@
 #include "dv_tonkho.h"
 #include "formnhanvien.h"
 #include "kd_hosobaogia.h"
+#include "kd_hosodathangthung.h"
+#include "kd_hosodathangxe.h"
 #include "kd_quantritiepxuckh.h"
 #include "kd_tiepxuckhachhang.h"
 #include "mohinhketnoi.h"
@@ -43,6 +48,7 @@
 #include <QPushButton>
 #include <QSqlQueryModel>
 #include <QTableView>
+#include <QTreeView>
 #include <QTimer>
 
 #include <malloc.h>
@@ -51,6 +57,8 @@
 namespace {
 
 const int kPhong = 7;
+// The reads' goal line, under which callgrind counts both sides.
+const char *const kTenDoc = "lists read again / bare reads";
 
 int nhan()
 {
@@ -139,7 +147,9 @@ QList<DanhSach> cacDanhSach(const QList<QWidget *> &forms)
 {
     QList<DanhSach> ra;
     for (QWidget *f : forms)
-        for (QTableView *v : f->findChildren<QTableView *>()) {
+        for (QAbstractItemView *v : f->findChildren<QAbstractItemView *>()) {
+            if (!qobject_cast<QTableView *>(v) && !qobject_cast<QTreeView *>(v))
+                continue;
             QSqlQueryModel *m = moHinhSql(v->model());
             if (!m || !m->query().isActive())
                 continue;
@@ -167,7 +177,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     Bench::kieuChuongTrinh(app, DichVuMain::styleSheetUngDung(), "service");
     Q_INIT_RESOURCE(qelvo);
-    const int soLan = argc > 1 ? atoi(argv[1]) : 5;
+    const int soLan = Bench::soLan(argc, argv, 5);
     const int k = nhan();
     const int khach = Bench::co(31000, 300) * k, baoGia = Bench::co(12000, 100) * k, phieu = Bench::co(2000, 50) * k,
               vtpt = Bench::co(3000, 50) * k, nhanVien = Bench::co(2500, 60) * k;
@@ -193,6 +203,8 @@ int main(int argc, char *argv[])
     cua.emplace_back(new DV_HoSoBanVt);
     cua.emplace_back(new DV_HoSoXuatKho);
     cua.emplace_back(new DV_TonKho);
+    cua.emplace_back(new KD_HoSoDatHangXe);
+    cua.emplace_back(new KD_HoSoDatHangThung);
     auto *soSc = new DV_HoSoSuaChua;
     cua.emplace_back(soSc);
     QList<QWidget *> forms;
@@ -224,7 +236,7 @@ int main(int argc, char *argv[])
         return true;
     };
     QVector<double> sp, tr, traLoi, khoang, motTho, boNho, mbTruoc, mbDinh;
-    bool ok = lamMoi && ds.size() >= 10;
+    bool ok = lamMoi && ds.size() >= 12;
     for (int lan = 0; lan < soLan && ok; ++lan)
         Bench::luotCap(
             lan,
@@ -254,10 +266,17 @@ int main(int argc, char *argv[])
                 soSc->activateWindow();
                 t.start();
                 nhip.start();
-                dem.start();
+                if (!RUNNING_ON_VALGRIND)
+                    dem.start();
                 lamMoi->click();
                 traLoi << t.nsecsElapsed() / 1e6;
-                vong.exec();
+                if (RUNNING_ON_VALGRIND) {
+                    // The reads alone: no timer turns in between to count.
+                    while (!moiDoc() && t.elapsed() < 600000)
+                        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+                } else {
+                    vong.exec();
+                }
                 dem.stop();
                 QCoreApplication::processEvents();
                 sp << t.nsecsElapsed() / 1e6;
@@ -294,9 +313,10 @@ int main(int argc, char *argv[])
                 motTho << dai;
                 for (auto &m : moTho)
                     m->clear();
-            });
+            },
+            kTenDoc);
     if (ok) {
-        printf("ten lists open, %d rows listed (customers %d, quotations %d, employees %d; x%d): %zu lists, %d runs a "
+        printf("twelve lists open, %d rows listed (customers %d, quotations %d, employees %d; x%d): %zu lists, %d runs a "
                "side\n", tong, khach, baoGia, nhanVien, k, size_t(ds.size()), soLan);
         printf("connection killed, Refresh pressed: every list read again %.1f ms, the same reads bare %.1f ms "
                "(medians); the press answered in %.1f ms, the longest event-loop gap %.1f ms (the longest one list "
@@ -308,7 +328,7 @@ int main(int argc, char *argv[])
         for (int i = 0; i < boNho.size(); ++i)
             moiLan << QString::number(boNho.at(i), 'f', 3);
         printf("peak memory / memory before, run by run: %s\n", qPrintable(moiLan.join(QLatin1Char(' '))));
-        Bench::inMucTieu("lists read again / bare reads", Bench::tyLeTrungVi(sp, tr), 1.3);
+        Bench::inMucTieu(kTenDoc, Bench::tyLeTrungVi(sp, tr), 1.3);
         Bench::inMucTieu("peak memory / before the loss", *std::max_element(boNho.cbegin(), boNho.cend()), 1.1);
         Bench::inMucTieu("longest loop gap / longest list bare", Bench::tyLeTrungVi(khoang, motTho), 1.3);
         rc = 0;

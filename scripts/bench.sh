@@ -10,7 +10,9 @@
 #   QELVO_BENCH_CO    k > 1: the lists' benchmarks (LISTS below; the default set then) run at
 #                     their size and at k times their data, and each list's growth is read:
 #                     its time at k at most 1.3 times k times its time at 1, or 1.3 times it
-#                     for a capped register (the same rows at both sizes)
+#                     for a capped register (the same rows at both sizes). The benchmarks of
+#                     BIG below run at k too, and in a run of every benchmark at five times
+#                     their data besides their size; named alone, at their size.
 #   QELVO_BENCH_LENH  1: each benchmark also runs under callgrind (QELVO_BENCH_LENH_LAN runs a
 #                     side, default 3), and the client instructions of both sides are printed
 #                     beside the wall ratio, with its goal: a figure a busy machine cannot swing
@@ -25,6 +27,9 @@ LENH="${QELVO_BENCH_LENH:-0}"
 # The benchmarks of lists, whose data grows with QELVO_BENCH_CO.
 LISTS=(bench_hosobanvt bench_timkhachhang bench_dsnhanvien bench_quanlyluong bench_tonkho bench_khachhang
        bench_dathang bench_dsnhansu bench_phutungno)
+# The benchmarks whose goals are read at five times a large dealership's data as well: the
+# reconnect with every list open.
+BIG=(bench_matketnoi)
 LOG="${QELVO_BENCH_LOG:-$(mktemp -d /tmp/qelvo-bench.XXXXXX)}"
 mkdir -p "$LOG"
 
@@ -32,7 +37,7 @@ if [ "$#" -gt 0 ]; then
   BENCHES=("$@")
 elif [ "$CO" -gt 1 ]; then
   BENCHES=()
-  for b in "${LISTS[@]}"; do [ -x "$BUILD/bin/$b" ] && BENCHES+=("$b"); done
+  for b in "${LISTS[@]}" "${BIG[@]}"; do [ -x "$BUILD/bin/$b" ] && BENCHES+=("$b"); done
 else
   BENCHES=()
   for f in "$BUILD"/bin/bench_*; do
@@ -67,6 +72,8 @@ if [ -n "${DISPLAY:-}" ]; then export QT_QPA_PLATFORM=xcb; else export QT_QPA_PL
 
 unset QELVO_BENCH_CO QELVO_BENCH_SO_LAN
 la_ds() { local x; for x in "${LISTS[@]}"; do [ "$x" = "$1" ] && return 0; done; return 1; }
+la_lon() { local x; for x in "${BIG[@]}"; do [ "$x" = "$1" ] && return 0; done; return 1; }
+TEN_RIENG="$#"
 # One run of benchmark $1 at size factor $2, its output under the name $3; $4 = cg under callgrind.
 chay() {
   local b="$1" co="$2" ten="$3" cg="${4:-}" rc=0
@@ -84,7 +91,8 @@ chay() {
 RUNS=()
 for b in "${BENCHES[@]}"; do
   sizes=(1)
-  if [ "$CO" -gt 1 ] && la_ds "$b"; then sizes=(1 "$CO"); fi
+  if [ "$CO" -gt 1 ] && { la_ds "$b" || la_lon "$b"; }; then sizes=(1 "$CO");
+  elif [ "$TEN_RIENG" -eq 0 ] && la_lon "$b"; then sizes=(1 5); fi
   for co in "${sizes[@]}"; do
     name="$b"; [ "$co" -gt 1 ] && name="$b@x$co"
     RUNS+=("$name")

@@ -1,4 +1,5 @@
 #include "dv_pdndutru.h"
+#include "giuluachon.h"
 #include "baoloi.h"
 #include "ui_dv_pdndutru.h"
 
@@ -157,7 +158,7 @@ void DV_PDNDuTru::nhanDuLieuVtptID(QVariant vtptId)
 
 void DV_PDNDuTru::on_pushButtonUpdate_clicked()
 {
-    if (m_napLoi)
+    if (m_napLoi || !MoHinhKetNoi::truocKhiDocForm(this))
         return;
     if (ui->lineEditMaNcc->text().isEmpty() || ui->lineEditTenNcc->text().isEmpty()) {
         QMessageBox::warning(this, QStringLiteral("Lỗi cập nhật"),

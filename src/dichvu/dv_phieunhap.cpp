@@ -1,4 +1,5 @@
 #include "dv_phieunhap.h"
+#include "giuluachon.h"
 #include "baoloi.h"
 #include "ui_dv_phieunhap.h"
 
@@ -235,6 +236,8 @@ void DV_PhieuNhap::on_lineEditSoPhieuDNNhap_returnPressed()
 
 void DV_PhieuNhap::on_pushButtonUpdate_clicked()
 {
+    if (!MoHinhKetNoi::truocKhiDocForm(this))
+        return;
     PHKNhapXuatModel *m = m_phieu->modelChiTiet();
     KhungPhieuNhap::ghiDau(ui, m_phieu, m_kho, m_nghiepVu);
     if (m_daLuu) {

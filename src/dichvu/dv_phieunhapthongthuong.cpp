@@ -1,4 +1,5 @@
 #include "dv_phieunhapthongthuong.h"
+#include "giuluachon.h"
 #include "ui_dv_phieunhapthongthuong.h"
 
 #include "chuoitab.h"
@@ -189,6 +190,8 @@ void DV_PhieuNhapThongThuong::on_pushButtonAddNew_clicked()
 
 void DV_PhieuNhapThongThuong::on_pushButtonUpdate_clicked()
 {
+    if (!MoHinhKetNoi::truocKhiDocForm(this))
+        return;
     PHKNhapXuatModel *m = m_phieu->modelChiTiet();
     KhungPhieuNhap::ghiDau(ui, m_phieu, m_kho, m_nghiepVu);
     // This receipt confirms nothing: a save that worked shows no message.

@@ -1,4 +1,5 @@
 #include "dv_phieusc.h"
+#include "giuluachon.h"
 #include "baoloi.h"
 #include "ui_dv_phieusc.h"
 
@@ -565,7 +566,7 @@ DV_PhieuSC::KetQuaLuu DV_PhieuSC::luuPhieu(QString *loi)
 
 void DV_PhieuSC::on_pushButtonUpdate_clicked()
 {
-    if (loiTai)
+    if (loiTai || !MoHinhKetNoi::truocKhiDocForm(this))
         return;
     const bool moi = !daLuu;
     QString loi;

@@ -1,4 +1,5 @@
 #include "dv_phieuxuat.h"
+#include "giuluachon.h"
 #include "baoloi.h"
 #include "ui_dv_phieuxuat.h"
 
@@ -235,6 +236,8 @@ void DV_PhieuXuat::on_toolButton_clicked()
 
 void DV_PhieuXuat::on_pushButtonUpdate_clicked()
 {
+    if (!MoHinhKetNoi::truocKhiDocForm(this))
+        return;
     PHKNhapXuatModel *m = m_phieu->modelChiTiet();
     m_phieu->KHOID = m_kho->record(ui->comboBoxKho->currentIndex()).value(0);
     m_phieu->NGAY_PHIEU = ui->dateEdit->date();

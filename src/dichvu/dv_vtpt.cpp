@@ -1,4 +1,5 @@
 #include "dv_vtpt.h"
+#include "giuluachon.h"
 #include "ui_dv_vtpt.h"
 
 #include "baoloi.h"
@@ -130,6 +131,8 @@ void DV_Vtpt::on_pushButton_clicked()
                              QStringLiteral("Chưa điền thông tin mã hang hoặc tên hàng "));
         return;
     }
+    if (!MoHinhKetNoi::truocKhiDocForm(this))
+        return;
     layTuWidget();
     const QString kho = Common::thamSo.khoHienTai.get().toString();
     const QString viTri = ui->lineEditViTriKho->text();

@@ -16,7 +16,7 @@ ThanhToanNhanh::ThanhToanNhanh(QItemSelectionModel *chon, QSqlQueryModel *model,
     : QDialog(parent), ui(new Ui::ThanhToanNhanh),
       m_cauLenh(QStringLiteral("UPDATE `HOA_DON_XUAT_CHI_TIET` SET NGAY_THANH_TOAN=:ngayThanhToan,DA_THANH_TOAN=true,"
                                "GHI_CHU_THANH_TOAN=:ghiChu where HOADDONXCTID = :id ")),
-      m_query(QSqlDatabase::database()), m_model(model)
+      m_query(QSqlDatabase::database())
 {
     ui->setupUi(this);
     m_query.setForwardOnly(true);
@@ -45,7 +45,7 @@ ThanhToanNhanh::ThanhToanNhanh(QItemSelectionModel *chon, QSqlQueryModel *model,
                                  QStringLiteral("Trong danh sach có 2 <b>hóa đơn khác nhau</b>, bạn có thể bỏ qua tin "
                                                 "nhắn này nếu bạn biết mình đang làm gì."),
                                  QMessageBox::Ok);
-        m_dong << truoc;
+        m_dong << model->index(truoc, 1).data();
     }
     ui->doubleSpinBoxTongTien->setValue(tong);
 }
@@ -64,8 +64,7 @@ void ThanhToanNhanh::on_pushButtonThanhToan_clicked()
         m_query.prepare(m_cauLenh);
         // Lines someone else removed since the register was read: the whole payment is refused.
         QStringList mat;
-        for (int r : m_dong) {
-            const QVariant id = m_model->index(r, 1).data();
+        for (const QVariant &id : qAsConst(m_dong)) {
             m_query.bindValue(QStringLiteral(":id"), id);
             m_query.bindValue(QStringLiteral(":ngayThanhToan"), ui->dateEdit->date());
             m_query.bindValue(QStringLiteral(":ghiChu"), ui->textEditGhiChu->toPlainText());

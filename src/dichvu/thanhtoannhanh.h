@@ -23,7 +23,9 @@ public:
     ThanhToanNhanh(QItemSelectionModel *chon, QSqlQueryModel *model, QWidget *parent = nullptr);
     ~ThanhToanNhanh() override;
 
-    QList<int> dongThanhToan() const { return m_dong; }
+    // The keys (HOADDONXCTID) of the lines to pay, taken from the rows selected when the dialog
+    // opened: the register may be read again before the payment.
+    QVariantList dongThanhToan() const { return m_dong; }
 
 public slots:
     void on_pushButtonThanhToan_clicked();
@@ -32,8 +34,7 @@ private:
     Ui::ThanhToanNhanh *ui;
     QString m_cauLenh;
     LenhGiu m_query;
-    QList<int> m_dong;
-    QSqlQueryModel *m_model;
+    QVariantList m_dong;
 };
 
 #endif

@@ -1,4 +1,5 @@
 #include "chooseitem.h"
+#include "giuluachon.h"
 #include "ui_chooseitem.h"
 
 #include "bangtuchon.h"
@@ -46,6 +47,7 @@ void ChooseItem::setFilter(const QModelIndex &cell, const QString &ma)
     if (m_view)
         move(m_view->viewport()->mapToGlobal(m_view->visualRect(cell).topLeft()));
     m_dong = cell.row();
+    m_khoaDong = MoHinhKetNoi::khoaCuaDong(cell.model(), cell.row());
     m_cot = cell.column();
     const QSqlDriver *drv = m_model->database().driver();
     // The combo box makes the first new row current; that is no pick. With no current
@@ -61,6 +63,10 @@ void ChooseItem::on_comboBox_currentIndexChanged(int index)
 {
     if (index == -1)
         return;
+    // The row edited, by its key: the filter's read may have opened the connection again and
+    // read the grid anew.
+    if (m_view && m_view->model() && !m_khoaDong.isEmpty())
+        m_dong = MoHinhKetNoi::dongCuaKhoa(m_view->model(), m_khoaDong, m_dong);
     emit setReturnData(m_dong, m_model->record(index));
     accept();
 }

@@ -42,6 +42,7 @@ private:
     QTableView *m_view;
     QAbstractItemModel *m_modelGoi;
     int m_dong = -1;
+    QVariantList m_khoaDong;   // the key of row m_dong: the grid may be read again meanwhile
     int m_cot = -1;
 };
 

@@ -1,4 +1,5 @@
 #include "danhmucquanhuyenchitiet.h"
+#include "giuluachon.h"
 #include "ui_danhmucquanhuyenchitiet.h"
 
 #include "baoloi.h"
@@ -24,6 +25,8 @@ DanhMucQuanHuyenChiTiet::~DanhMucQuanHuyenChiTiet() = default;
 
 void DanhMucQuanHuyenChiTiet::on_btnLuu_clicked()
 {
+    if (!MoHinhKetNoi::truocKhiDocForm(this))
+        return;
     m_district.clean();
     m_district.name = ui->lineEditQuanhuyen->text();
     m_district.type = ui->lineEditKieu->text();

@@ -1,4 +1,5 @@
 #include "kd_createupdatephukienoption.h"
+#include "giuluachon.h"
 #include "ui_kd_createupdatephukienoption.h"
 
 #include "baoloi.h"
@@ -54,6 +55,8 @@ void KD_CreateUpdatePhuKienOption::layTuWidget()
 
 void KD_CreateUpdatePhuKienOption::on_buttonBox_accepted()
 {
+    if (!MoHinhKetNoi::truocKhiDocForm(this))
+        return;
     if (m_capNhat) {
         layTuWidget();
         if (!m_banGhi.update(m_banGhi.PHUKIENID.get().toString()))

@@ -1,4 +1,5 @@
 #include "kd_formhopdong.h"
+#include "giuluachon.h"
 #include "cotluoi.h"
 #include "baoloi.h"
 #include "ui_kd_formhopdong.h"
@@ -264,6 +265,8 @@ bool KD_FormHopDong::luuHopDong()
 
 void KD_FormHopDong::on_pushButton_insertUpdater_clicked()
 {
+    if (!MoHinhKetNoi::truocKhiDocForm(this))
+        return;
     if (!luuHopDong()) {
         QMessageBox box(QMessageBox::Warning, QStringLiteral("Lỗi cập nhật"),
                         chuLoi(QStringLiteral("Không thể lưu thông tin hợp đồng "), m_deNghi->thongBaoLoi), QMessageBox::Ok,

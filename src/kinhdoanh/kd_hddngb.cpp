@@ -1,4 +1,5 @@
 #include "kd_hddngb.h"
+#include "giuluachon.h"
 #include "baoloi.h"
 #include "ui_kd_hddngb.h"
 #include "chuoitab.h"
@@ -387,18 +388,15 @@ void KD_HDDNGB::ganVaoBanGhi()
     d->HINH_THUC_THANH_TOAN.set(ui->comboBox->currentText());
 
     if (ui->comboBox->currentIndex() == 1) {
+        // What the boxes show: none chosen stores none.
         const int nguon = ui->comboBoxNguon->currentIndex();
-        if (nguon >= 0) {
-            const QSqlRecord r = m_nguonNganHang->record(nguon);
-            d->NHAN_VIEN_TU_VAN_NGAN_HANG.set(r.value(QStringLiteral("TEN_NGUON")));
-            d->NGUONNGANHANGID.set(r.value(QStringLiteral("NGUONNGANHANGID")));
-        }
+        const QSqlRecord rn = nguon >= 0 ? m_nguonNganHang->record(nguon) : QSqlRecord();
+        d->NHAN_VIEN_TU_VAN_NGAN_HANG.set(rn.value(QStringLiteral("TEN_NGUON")));
+        d->NGUONNGANHANGID.set(rn.value(QStringLiteral("NGUONNGANHANGID")));
         const int nh = ui->comboBoxTenNganHang->currentIndex();
-        if (nh >= 0) {
-            const QSqlRecord r = m_nganHang->record(nh);
-            d->TEN_NGAN_HANG_TU_VAN.set(r.value(QStringLiteral("TEN_NGAN_HANG")));
-            d->DANHMUCNGANHANGID.set(r.value(QStringLiteral("DANHMUCNGANHANGID")));
-        }
+        const QSqlRecord r = nh >= 0 ? m_nganHang->record(nh) : QSqlRecord();
+        d->TEN_NGAN_HANG_TU_VAN.set(r.value(QStringLiteral("TEN_NGAN_HANG")));
+        d->DANHMUCNGANHANGID.set(r.value(QStringLiteral("DANHMUCNGANHANGID")));
     } else {
         d->NHAN_VIEN_TU_VAN_NGAN_HANG.set(QVariant());
         d->TEN_NGAN_HANG_TU_VAN.set(QVariant());
@@ -411,7 +409,7 @@ void KD_HDDNGB::ganVaoBanGhi()
 
 bool KD_HDDNGB::capNhatDeNghi()
 {
-    if (m_napLoi)
+    if (m_napLoi || !MoHinhKetNoi::truocKhiDocForm(this))
         return false;
     QString loiSo;
     if (!m_daLuu && chuoi(m_deNghi->DENGHIGIABANID.get()).isEmpty()) {

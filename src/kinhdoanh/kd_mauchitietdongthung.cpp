@@ -1,4 +1,5 @@
 #include "kd_mauchitietdongthung.h"
+#include "giuluachon.h"
 #include "ui_kd_mauchitietdongthung.h"
 
 #include "bangtuchon.h"
@@ -133,6 +134,8 @@ void KD_MauChiTietDongThung::addNewItem()
 
 void KD_MauChiTietDongThung::on_pushButtonThemMoi_clicked()
 {
+    if (!MoHinhKetNoi::truocKhiDocForm(this))
+        return;
     auto giaTriDong = [](QSqlQueryModel *m, int row, const QString &cot) {
         return row < 0 ? QVariant() : m->record(row).value(cot);
     };

@@ -20,6 +20,7 @@
 #include "dv_phieunhapthongthuong.h"
 #include "dv_tonkho.h"
 #include "dv_vtpt.h"
+#include "formchamcong.h"
 #include "formnhanvien.h"
 #include "formtaikhoan.h"
 #include "mohinhketnoi.h"
@@ -28,7 +29,9 @@
 #include "kd_danhmuc.h"
 #include "kd_hosophanboxe.h"
 #include "kd_hosobaogia.h"
+#include "kd_hddngb.h"
 #include "kd_hosohopdongmuaban.h"
+#include "kd_tiepxuckhachhang.h"
 #include "qadvancedtableview.h"
 #include "kinhdoanhmainwindow.h"
 #include "mainwindow.h"
@@ -46,6 +49,8 @@
 #include <QMenu>
 #include <QScrollBar>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QLineEdit>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QProgressDialog>
@@ -765,6 +770,201 @@ bool laTongCot(QWidget *f, double t)
     return false;
 }
 
+// The time a wait inside test function may take: what QtTest's limit for the function leaves
+// since tu, less a minute for what follows (a wait as wide as the entry's).
+int hanConLai(const QElapsedTimer &tu)
+{
+    const int han = qEnvironmentVariableIntValue("QTEST_FUNCTION_TIMEOUT");
+    return qMax(10000, int((han > 0 ? han : 300000) - tu.elapsed() - 60000));
+}
+
+// Every value of the rows sql gives on db, a row a line.
+QStringList hangSql(QSqlDatabase db, const QString &sql, const QVariantList &giaTri = {})
+{
+    QSqlQuery q(db);
+    q.prepare(sql);
+    for (const QVariant &v : giaTri)
+        q.addBindValue(v);
+    QStringList ra;
+    if (!q.exec())
+        return {QStringLiteral("error: ") + q.lastError().text()};
+    while (q.next()) {
+        QStringList o;
+        for (int c = 0; c < q.record().count(); ++c)
+            o << (q.isNull(c) ? QStringLiteral("NULL") : q.value(c).toString());
+        ra << o.join(QLatin1Char('|'));
+    }
+    return ra;
+}
+
+// "Chấm công" on "Tháng 10/2026": another user removes a period listed before it while the
+// connection is down, another window's read opens it again, then the department is changed:
+// the list shows that department's timesheets of "Tháng 10/2026", as the server has them.
+void kyXoaTruocKyChon(QSqlDatabase docKhac, const QElapsedTimer &batDau)
+{
+    struct BoKy
+    {
+        ~BoKy() { chay(QStringLiteral("DELETE FROM KY WHERE KYID = 202600")); }
+    } boKy;
+    QVERIFY(chay(QStringLiteral("INSERT INTO KY (KYID, DIEN_GIAI, THANG, NAM, SO_NGAY_CONG_CHUAN) "
+                                "VALUES (202600, 'Kỳ thử 2026', 0, 2026, 26)")));
+    // The form opens on the current period (the caller puts the old one back).
+    Common::NAM_HIEN_TAI = 2026;
+    Common::kyHienTai = 202610;
+    Common::kyHienTai_thang = 10;
+    Common::kyHienTai_nam = 2026;
+    // The department whose timesheets of the two months differ the most.
+    const QStringList dem = hangSql(docKhac, QStringLiteral(
+        "SELECT NHAN_VIEN.PHONGBANID, SUM(KYID = 202610) - SUM(KYID = 202611) FROM CHAMCONG JOIN NHAN_VIEN "
+        "ON NHAN_VIEN.NHANVIENID = CHAMCONG.NHANVIENID WHERE KYID IN (202610, 202611) GROUP BY 1 ORDER BY 2 DESC"));
+    QVERIFY2(!dem.isEmpty() && dem.first().section(QLatin1Char('|'), 1).toInt() > 0, qPrintable(dem.join(QLatin1Char(' '))));
+    const int phong = dem.first().section(QLatin1Char('|'), 0, 0).toInt();
+    FormChamCong cc;
+    cc.resize(1100, 650);
+    cc.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&cc));
+    auto *ky = tim<QComboBox>(&cc, QStringLiteral("comboBoxKy"));
+    auto *pb = tim<QComboBox>(&cc, QStringLiteral("comboBoxPhongBan"));
+    QVERIFY(ky && pb && pb->count() > 1);
+    const auto kyHien = [ky] { return ky->model()->index(ky->currentIndex(), 1).data().toInt(); };
+    QCOMPARE(kyHien(), 202610);
+    const int hang = ky->currentIndex();
+
+    QVERIFY(ketThucKetNoi());
+    QVERIFY(QSqlQuery(docKhac).exec(QStringLiteral("DELETE FROM KY WHERE KYID = 202600")));
+    QVERIFY(config_sqlconnect::kiemTraKetNoi(QSqlDatabase::database()));
+    QVERIFY(QTest::qWaitFor([] { return !MoHinhKetNoi::dangDocLai(); }, hanConLai(batDau)));
+    QCOMPARE(ky->currentIndex(), hang - 1);
+    QCOMPARE(kyHien(), 202610);
+    // To that department with the keys, through another one when it is the one shown.
+    pb->setFocus();
+    if (pb->currentData(Qt::UserRole).toInt() == phong)
+        QTest::keyClick(pb, pb->currentIndex() > 0 ? Qt::Key_Up : Qt::Key_Down);
+    QTest::keyClick(pb, Qt::Key_Home);
+    for (int i = 0; i < pb->count() && pb->currentData(Qt::UserRole).toInt() != phong; ++i)
+        QTest::keyClick(pb, Qt::Key_Down);
+    QCOMPARE(pb->currentData(Qt::UserRole).toInt(), phong);
+    QStringList hien;
+    for (int r = 0; r < cc.danhSach()->rowCount(); ++r)
+        hien << cc.danhSach()->index(r, 1).data().toString();
+    hien.sort();
+    const QStringList sql = hangSql(docKhac, QStringLiteral(
+        "SELECT CHAMCONG.NHANVIENID FROM CHAMCONG JOIN NHAN_VIEN ON NHAN_VIEN.NHANVIENID = CHAMCONG.NHANVIENID "
+        "WHERE KYID = 202610 AND NHAN_VIEN.PHONGBANID = ? ORDER BY 1"), {phong});
+    QCOMPARE(hien, sql);
+}
+
+// The proposal with bank "Thu E" chosen; the connection killed, another user deletes that bank,
+// "Cập nhật" is the first statement: it stores nothing and names the bank; pressed again it
+// stores what the form shows, no bank.
+void nganHangXoaTruocKhiLuu(QSqlDatabase docKhac)
+{
+    datNganHang({"D", "E"});
+    const QString so = giaTri(QStringLiteral("SELECT DENGHIGIABANID FROM HD_DNGB ORDER BY DENGHIGIABANID LIMIT 1")).toString();
+    QVERIFY(!so.isEmpty());
+    QVERIFY(chay(QStringLiteral("UPDATE HD_DNGB SET HINH_THUC_THANH_TOAN = 'Nguồn vay từ ngân hàng', "
+                                "DANHMUCNGANHANGID = 'nh-E' WHERE DENGHIGIABANID = ?"), {so}));
+    KD_HDDNGB d(so);
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    auto *nh = tim<QComboBox>(&d, QStringLiteral("comboBoxTenNganHang"));
+    auto *luu = tim<QPushButton>(&d, QStringLiteral("pushButton_capNhat"));
+    QVERIFY(nh && luu);
+    QCOMPARE(nh->currentText(), QStringLiteral("Thu E"));
+    const QString dongCua = QStringLiteral("SELECT * FROM HD_DNGB WHERE DENGHIGIABANID = ?");
+    const QStringList truoc = hangSql(docKhac, dongCua, {so});
+
+    QVERIFY(ketThucKetNoi());
+    QVERIFY(QSqlQuery(docKhac).exec(QStringLiteral("DELETE FROM DANH_MUC_NGAN_HANG WHERE DANHMUCNGANHANGID = 'nh-E'")));
+    {
+        DialogResponder r;
+        QTest::mouseClick(luu, Qt::LeftButton);
+        QVERIFY(r.waitFor(1, 30000));
+        QVERIFY(r.choXuLyXong(30000));
+        QCOMPARE(r.seen.size(), 1);
+        QVERIFY2(r.last().text.startsWith(QStringLiteral("Chưa lưu")) && r.last().text.contains(QStringLiteral("\"Thu E\"")),
+                 qPrintable(r.last().text));
+    }
+    QCOMPARE(hangSql(docKhac, dongCua, {so}), truoc);
+    QCOMPARE(nh->currentIndex(), -1);
+    {
+        DialogResponder r;
+        QTest::mouseClick(luu, Qt::LeftButton);
+        QVERIFY(r.waitFor(1, 30000));
+        QVERIFY2(r.last().text == QStringLiteral("Đã lưu thông tin thành công"), qPrintable(r.last().text));
+    }
+    QCOMPARE(hangSql(docKhac, QStringLiteral("SELECT DANHMUCNGANHANGID FROM HD_DNGB WHERE DENGHIGIABANID = ?"), {so}),
+             QStringList{QStringLiteral("NULL")});
+}
+
+// The contact list with 3,000 more customers, a reopen that failed (the server gone), the server
+// back: a right click on the row header at a row the copy does not hold reads the list first,
+// and "Sửa" opens that customer, not a new one.
+void dongKhongGiuCuaDanhSachDai(QSqlDatabase docKhac)
+{
+    struct BoKhach
+    {
+        QSqlDatabase db;
+        ~BoKhach() { QSqlQuery(db).exec(QStringLiteral("DELETE FROM KHACH_HANG WHERE KHID LIKE 'KX%'")); }
+    } boKhach{docKhac};
+    QVERIFY(QSqlQuery(docKhac).exec(QStringLiteral(
+        "INSERT INTO KHACH_HANG (KHID, TEN, USERNAME, NGAY_TIEP_XUC_GAN_NHAT, IS_DA_DUYET) SELECT CONCAT('KX', LPAD(seq, 6, "
+        "'0')), CONCAT('Khách dài ', seq), 'tatca', NOW(), 0 FROM seq_1_to_3000")));
+    const int soKhach = giaTri(QStringLiteral("SELECT COUNT(*) FROM KHACH_HANG")).toInt();
+    KD_TiepXucKhachHang f;
+    f.resize(1100, 650);
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+    auto *nang = f.findChild<QAdvancedTableView *>(QStringLiteral("tableView"));
+    QTableView *v = nang ? nang->view() : nullptr;
+    QSqlTableModel *m = f.listModel();
+    QVERIFY(v && m);
+    while (m->canFetchMore())
+        m->fetchMore();
+    QVERIFY2(m->rowCount() >= 3005, qPrintable(QString::number(m->rowCount())));
+
+    TiepTucKhiRa tiep;
+    mayChuRieng()->giet();
+    QVERIFY(!config_sqlconnect::kiemTraKetNoi(QSqlDatabase::database()));
+    QVERIFY(MoHinhKetNoi::laBanSao(m));
+    QVERIFY(mayChuRieng()->chay());
+    const int hang = 3004;
+    v->scrollTo(m->index(hang, 1), QAbstractItemView::PositionAtCenter);
+    QVERIFY(m->record(hang).value(QStringLiteral("KHID")).isNull());
+
+    QString khid, lop;
+    DialogResponder r;
+    r.then([&](QWidget *d) {
+        lop = QString::fromLatin1(d->metaObject()->className());
+        if (auto *o = d->findChild<QLineEdit *>(QStringLiteral("lineEditKHID")))
+            khid = o->text();
+        if (auto *dl = qobject_cast<QDialog *>(d))
+            dl->reject();
+    });
+    QHeaderView *h = v->verticalHeader();
+    const QPoint p(4, v->rowViewportPosition(hang) + 2);
+    QTest::mouseClick(h->viewport(), Qt::RightButton, {}, p);
+    QContextMenuEvent e(QContextMenuEvent::Mouse, p, h->viewport()->mapToGlobal(p));
+    QApplication::sendEvent(h->viewport(), &e);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QAction *sua = nullptr;
+    for (QAction *a : menu->actions())
+        if (a->text() == QStringLiteral("Sửa"))
+            sua = a;
+    QVERIFY(sua);
+    menu->hide();
+    QVERIFY(!MoHinhKetNoi::laBanSao(m));
+    QCOMPARE(v->currentIndex().row(), hang);
+    const QString mong = m->record(hang).value(QStringLiteral("KHID")).toString();
+    QVERIFY(!mong.isEmpty());
+    sua->trigger();
+    QVERIFY(r.waitFor(1, 30000));
+    QCOMPARE(lop, QStringLiteral("kd_ThemKhachHang"));
+    QCOMPARE(khid, mong);
+    QCOMPARE(giaTri(QStringLiteral("SELECT COUNT(*) FROM KHACH_HANG")).toInt(), soKhach);
+}
+
 } // namespace
 
 class tst_maychu : public QObject
@@ -1057,6 +1257,8 @@ void tst_maychu::deMoQuaKhoiDongLai_data()
 void tst_maychu::deMoQuaKhoiDongLai()
 {
     QFETCH(QString, cuaSo);
+    QElapsedTimer batDau;
+    batDau.start();
     QVERIFY(dangNhapTatCa());
     // A period of the demo's payroll, as the login sets it; the next tests keep theirs.
     struct GiuKy
@@ -1152,9 +1354,11 @@ void tst_maychu::deMoQuaKhoiDongLai()
                         ra << ten.value(f) + QLatin1Char(' ') + l.m->query().lastQuery().left(100);
             return ra;
         };
-        if (!QTest::qWaitFor([&] { return banSao().isEmpty(); }, 10000))
-            for (const QString &b : banSao())
-                loi << QStringLiteral("outage %1, still a copy: %2").arg(lan).arg(b);
+        // Until the mechanism says its queue is empty: on a loaded machine the reads take long.
+        if (!QTest::qWaitFor([] { return !MoHinhKetNoi::dangDocLai(); }, hanConLai(batDau)))
+            loi << QStringLiteral("outage %1: the lists' re-read queue still reading").arg(lan);
+        for (const QString &b : banSao())
+            loi << QStringLiteral("outage %1, still a copy: %2").arg(lan).arg(b);
         for (const QPointer<QWidget> &f : qAsConst(mo)) {
             if (!f) {
                 loi << QStringLiteral("outage %1: a form closed").arg(lan);
@@ -1184,7 +1388,6 @@ void tst_maychu::deMoQuaKhoiDongLai()
             loi << QStringLiteral("outage %1, started: %2").arg(lan).arg(t);
     }
     qInfo() << cuaSo << "choices moved" << daDoi << "totals" << soTong << "changed" << daDoiTong;
-    docKhac.close();
     // The other user's rows came before some choices.
     QVERIFY(daDoi > 0);
     for (const QPointer<QWidget> &f : qAsConst(mo))
@@ -1195,6 +1398,15 @@ void tst_maychu::deMoQuaKhoiDongLai()
                 f->close();
         }
     QVERIFY2(loi.isEmpty(), qPrintable(loi.join(QLatin1Char('\n'))));
+    // The choices forms keep for themselves, each across an outage of its own.
+    if (cuaSo == QLatin1String("nhansu"))
+        kyXoaTruocKyChon(docKhac, batDau);
+    if (cuaSo == QLatin1String("kinhdoanh")) {
+        nganHangXoaTruocKhiLuu(docKhac);
+        if (!QTest::currentTestFailed())
+            dongKhongGiuCuaDanhSachDai(docKhac);
+    }
+    docKhac.close();
 }
 
 void tst_maychu::soDangKy_data()

@@ -146,11 +146,22 @@ void DialogChiTietChamCongNV::baoLoiLuu()
                                             " Nếu lỗi này xuất hiện liên tục xin hãy liên lạc người quản trị"));
 }
 
+int DialogChiTietChamCongNV::hangCua(const QString &id) const
+{
+    for (int r = 0; danhSach && r < danhSach->rowCount(); ++r)
+        if (danhSach->index(r, 1).data().toString() == id)
+            return r;
+    return hang;
+}
+
 void DialogChiTietChamCongNV::buoc(int b)
 {
     disconnect(model, &ChamCongAbtractModel::thayDoiHeSo, this, &DialogChiTietChamCongNV::test);
     layGhiChu();
     ui->tableViewNgay->setModel(nullptr);
+    // From the employee shown, by code: the list may have been read again since (rows another
+    // user added or removed move it).
+    hang = hangCua(nhanVienId);
     const int moi = hang + b;
     if (moi < 0 || moi >= danhSach->rowCount()) {
         QMessageBox::information(this, b > 0 ? QStringLiteral("Het danh sach") : QStringLiteral("Dau danh sach"),

@@ -23,7 +23,7 @@ public:
     ChamCong *chamCongHienTai() const { return chamCong; }
     // The box of a locked timesheet for a user who may not open one.
     static void baoDaKhoa(QWidget *parent);
-    int hangHienTai() const { return hang; }
+    int hangHienTai() const { return hangCua(nhanVienId); }
 
 private slots:
     void test(int row);
@@ -41,13 +41,15 @@ private:
     // A store that failed: the month stays in the dialog. Refused as locked or changed by
     // someone else since it was read, it says which.
     void baoLoiLuu();
+    // The list's row of employee id; hang when the list does not hold it.
+    int hangCua(const QString &id) const;
 
     Ui::DialogChiTietChamCongNV *ui;
     ChamCong *chamCong = nullptr;
     ChamCongAbtractModel *model = nullptr;
     QString nhanVienId;
     int kyId;
-    int hang;
+    int hang;                 // found again by nhanVienId before each use: rows move on a new read
     QSqlQueryModel *danhSach = nullptr;
 };
 

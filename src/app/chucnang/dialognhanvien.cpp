@@ -1,4 +1,5 @@
 #include "dialognhanvien.h"
+#include "giuluachon.h"
 #include "ui_dialognhanvien.h"
 #include "chuoitab.h"
 #include "customproxymodel.h"
@@ -272,7 +273,7 @@ bool DialogNhanVien::luu()
 
 void DialogNhanVien::on_pushButtonTaoHS_clicked()
 {
-    if (!ngayDocDuoc())
+    if (!ngayDocDuoc() || !MoHinhKetNoi::truocKhiDocForm(this))
         return;
     layTuForm();
     if (ui->comboBoxKhuVuc->currentIndex() == -1) {
@@ -289,7 +290,7 @@ void DialogNhanVien::keyPressEvent(QKeyEvent *event)
     // Other keys are consumed: Escape does not close the file, Enter presses no button.
     if (!event->matches(QKeySequence::Save))
         return;
-    if (!ngayDocDuoc())
+    if (!ngayDocDuoc() || !MoHinhKetNoi::truocKhiDocForm(this))
         return;
     layTuForm();
     if (luu())

@@ -143,14 +143,13 @@ FormChamCong::FormChamCong(QWidget *parent)
         chonKy(hangKy, kyChon(hangKy) != m_chamCong->kyid());
     } else if (m_ky->rowCount() > 0) {
         chonKy(0, true);
-        hangKyDaChon = -1;
     }
     // The period change leaves the list empty without asking the server; the first department
     // loads it.
     m_coPhongBan = true;
     Common::themPBTheoQuyen(ui->comboBoxPhongBan, 0);
     if (ui->comboBoxPhongBan->currentIndex() < 0)
-        napDanhSach(hangKyDaChon);   // no department: the list's empty columns
+        napDanhSach(ui->comboBoxKy->currentIndex());   // no department: the list's empty columns
 
     ui->pushButtonXemNgayNghi->setEnabled(Common::timQuyen(QUYEN_XEM_NP_CON_LAI));
     // The two lists are printed by the payroll library.
@@ -293,7 +292,6 @@ void FormChamCong::on_comboBoxKy_currentIndexChanged(int row)
 
 void FormChamCong::chonKy(int row, bool docKy)
 {
-    hangKyDaChon = row;
     if (row < 0)
         return;
     const int ky = kyChon(row);
@@ -311,7 +309,8 @@ void FormChamCong::chonKy(int row, bool docKy)
 
 void FormChamCong::on_comboBoxPhongBan_currentIndexChanged(int)
 {
-    napDanhSach(hangKyDaChon);
+    // The period the box shows: its entry follows its key when the periods are read again.
+    napDanhSach(ui->comboBoxKy->currentIndex());
 }
 
 void FormChamCong::on_checkBoxTheoPhong_toggled(bool on)

@@ -85,7 +85,6 @@ private:
     LenhGiu m_dsQuery;   // the list's statement, run again by "Làm mới"
     QMenu *m_menu;
     QAction *m_xoa;
-    int hangKyDaChon = -1;
     bool m_coPhongBan = false;   // the department combo is being filled: loads may run
     bool m_daChuanBi = false;    // m_dsQuery holds the list's statement
     QVariantList m_giaTriDs;     // the period and department of the list

@@ -2,6 +2,7 @@
 #include "baoloi.h"
 #include "config_sqlconnect.h"
 #include "dqmodel.h"
+#include "giuluachon.h"
 
 #include <QDebug>
 #include <QHash>
@@ -64,6 +65,16 @@ bool GiaoDich::moDau()
         m_loi = m_db.isOpen() ? loiCsdl(m_db.lastError())
                               : chuLoiCsdl(QStringLiteral("Chưa kết nối cơ sở dữ liệu"), m_db.lastError());
         qWarning() << "transaction:" << m_loi;
+        return false;
+    }
+    // The save's own opening of the connection cleared a choice of its form (its row is gone):
+    // what the form read before is not what it shows now.
+    const QString mat = MoHinhKetNoi::chuLuaChonVuaMat();
+    if (!mat.isEmpty()) {
+        m_loi = mat;
+        qWarning() << "transaction:" << m_loi;
+        if (m_db.rollback())
+            datTuXacNhan();
         return false;
     }
     // Without autocommit, statements that follow a deadlock (the server's rollback) whose error

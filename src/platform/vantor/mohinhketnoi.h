@@ -1,57 +1,10 @@
 #ifndef MOHINHKETNOI_H
 #define MOHINHKETNOI_H
 
-#include <QSqlDatabase>
-#include <QSqlQuery>
-#include <QString>
-
-#include <functional>
-
-class QAbstractItemModel;
-class QSqlQueryModel;
-
-// The SQL models of the open windows across a closing of their connection. A model's rows are
-// read from a statement of the connection, and that statement dies when the connection is
-// closed: a repaint, a scroll or an opened combo box would then read freed memory.
-namespace MoHinhKetNoi {
-
-// Just before db is closed (to be opened again, or for good): every SQL model that reads from
-// it and that a window can reach (shown by a view or a combo box, through its proxies, or a
-// child of a window or of such a model) goes over, without a reset, to a copy with the same
-// columns and row count, so the views keep all they show and chose. The copy holds every row
-// of what a combo box or no view shows, of a table a grid edits (its pending edits stay on
-// them) and of a small one; of a long list, the rows its views have on screen and around, their
-// current and selected rows, the others reading as empty.
-void truocKhiDong(const QSqlDatabase &db);
-
-// Once the connection is closed: the statements the models let go are freed.
-void sauKhiDong();
-
-// After db was opened: each model moved over reads its rows again with its own statement (a
-// table model under its filter and sort; one with pending edits keeps its rows until it is
-// saved): what combo boxes show at once; the others from the event loop, one a turn, what no
-// view shows first, then the lists of the form with the focus, then those on screen; a list
-// still waiting is read before a click or a key reaches its form. A model whose statement was set anew meanwhile is
-// left as it is; one whose read fails keeps the copy, to be read at the next opening.
-void sauKhiMo(const QSqlDatabase &db);
-
-// True when the model shows copied rows, not a statement of the server.
-bool laBanSao(const QSqlQueryModel *model);
-
-// f runs after each read of model again that sauKhiMo set off, once the rows and the choices
-// are back, so that what a form works out from the rows (a total beside a list) follows them
-// as it follows the form's own reads. Kept while model lives.
-void sauKhiDocLai(QSqlQueryModel *model, std::function<void()> f);
-
-// Runs change (a reset of model, or of a model under it) keeping what the views and combo
-// boxes that show it had chosen, by the rows' keys (a table's primary key, else all the
-// values of the row, but for a column that numbers the rows; a combo box's entry whose values
-// changed is the one that alone shows its text): a row that moved is followed, with its
-// selection and the row at the top of the view, and no signal, the index number of a combo box
-// too; an entry that is gone is cleared, and the view's current-row and selection signals or
-// the combo box's entry signals say so.
-void giuLuaChon(QAbstractItemModel *model, const std::function<void()> &change);
-
-} // namespace MoHinhKetNoi
+// The SQL models across a closing of their connection: their copy and its re-read queue
+// (bansao.h), and the choices of the views and combo boxes over them kept by key
+// (giuluachon.h).
+#include "bansao.h"
+#include "giuluachon.h"
 
 #endif

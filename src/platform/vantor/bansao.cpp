@@ -1,4 +1,6 @@
-#include "mohinhketnoi.h"
+#include "bansao.h"
+#include "giuluachon.h"
+#include "baoloi.h"
 #include "config_sqlconnect.h"
 #include "mohinhsql.h"
 
@@ -6,12 +8,14 @@
 #include <QAbstractProxyModel>
 #include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDebug>
 #include <QHash>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QScrollBar>
 #include <QSet>
@@ -44,6 +48,9 @@
 
 namespace {
 
+using MoHinhKetNoi::khungCua;
+using MoHinhKetNoi::xuongNguon;
+
 // The driver of copied rows: it opens nothing and only says that a result knows its size.
 class TrinhDieuKhienBanSao : public QSqlDriver
 {
@@ -75,6 +82,7 @@ public:
     }
 
     bool caBang() const { return m_dong.size() == m_tong; }
+    bool giu(int r) const { return viTri(r) >= 0; }
 
 protected:
     QVariant data(int i) override
@@ -150,17 +158,6 @@ QHash<QSqlQueryModel *, Cho> &dangCho()
 {
     static QHash<QSqlQueryModel *, Cho> h;
     return h;
-}
-
-bool dan(QAbstractItemModel *m, const QAbstractItemModel *dich)
-{
-    for (int i = 0; m && i < 16; ++i) {
-        if (m == dich)
-            return true;
-        auto *p = qobject_cast<QAbstractProxyModel *>(m);
-        m = p ? p->sourceModel() : nullptr;
-    }
-    return false;
 }
 
 // The SQL models under m: itself or its sources through proxies, with their children (a
@@ -265,7 +262,8 @@ QHash<QSqlQueryModel *, std::vector<std::function<void()>>> &sauKhiDoc()
     return h;
 }
 
-void docLai(QSqlQueryModel *m)
+// Reads model m again if it waits for it; its failure in *loi when given.
+void docLai(QSqlQueryModel *m, QString *loiRa = nullptr)
 {
     auto it = dangCho().find(m);
     if (it == dangCho().end())
@@ -288,6 +286,8 @@ void docLai(QSqlQueryModel *m)
         MoHinhKetNoi::giuLuaChon(t, [t, &ok] { ok = t->select(); });
         if (!ok) {
             qDebug().noquote() << "Doc lai bang" << t->tableName() << t->lastError().text();
+            if (loiRa)
+                *loiRa = loiCsdl(t->lastError());
             // A failed select() drops the table's record: the copy keeps it.
             datBanSao(t, cho.banSao);
             return;
@@ -297,6 +297,8 @@ void docLai(QSqlQueryModel *m)
         QString loi;
         if (!config_sqlconnect::chayLai(db, &q, cho.sql, cho.giaTri, &loi)) {
             qDebug().noquote() << "Doc lai danh sach:" << loi;
+            if (loiRa)
+                *loiRa = loi;
             return;
         }
         if (!MoHinhKetNoi::laBanSao(m))
@@ -338,17 +340,6 @@ const int kOToiDaChepCa = 20000;
 // Rows held above and below a view's screen, beyond the screen's own.
 const int kDongQuanh = 60;
 
-QModelIndex xuongNguon(QModelIndex i, const QAbstractItemModel *dich);
-
-// The form a widget is part of: its sub-window in a workspace, else its window.
-QWidget *khungCua(QWidget *w)
-{
-    for (; w; w = w->parentWidget())
-        if (w->isWindow() || qobject_cast<QMdiSubWindow *>(w))
-            return w;
-    return nullptr;
-}
-
 // The forms where widget w's code runs: its own and, for a window with a workspace, the
 // workspace's active sub-window (a menu of the window acts on it). A popup (a menu) counts as
 // the form that has the focus.
@@ -369,13 +360,12 @@ QList<QWidget *> khungDung(QWidget *w)
     return ra;
 }
 
-// What shows an SQL model: its views, and whether a combo box or a popup list does, a view
-// can edit it, a view of it is on screen, or it is in one of the forms given.
+// What shows an SQL model: its views, and whether a combo box or a popup list does, a view of
+// it is on screen, or it is in one of the forms given.
 struct NoiHien
 {
     QList<QAbstractItemView *> xem;
     bool hop = false;
-    bool sua = false;
     bool hien = false;
     bool dangDung = false;
 };
@@ -402,11 +392,9 @@ QHash<QSqlQueryModel *, NoiHien> noiHien(const QList<QWidget *> &khung = {})
         const bool popup = v->window()->windowType() == Qt::Popup;
         const bool hien = v->isVisible();
         const bool dung = khung.contains(khungCua(v));
-        const bool sua = v->editTriggers() != QAbstractItemView::NoEditTriggers;
         them(v->model(), [=](NoiHien &n) {
             n.xem << v;
             n.hop = n.hop || popup;
-            n.sua = n.sua || sua;
             n.hien = n.hien || hien;
             n.dangDung = n.dangDung || dung;
         });
@@ -497,8 +485,49 @@ bool g_henDoc = false;
 
 void henDocTiep();
 
+// Row r of model m is held by its copy (every row of a model that is no copy).
+bool giuDong(const QSqlQueryModel *m, int r)
+{
+    if (!MoHinhKetNoi::laBanSao(m))
+        return true;
+    auto *k = static_cast<const KetQuaBanSao *>(m->query().result());
+    return k->caBang() || k->giu(r);
+}
+
+// True while a model holds a copy of part of its rows: a row action may reach a row not held.
+bool coBanSaoMotPhan()
+{
+    for (auto it = dangCho().cbegin(); it != dangCho().cend(); ++it)
+        if (it->model && MoHinhKetNoi::laBanSao(it->model)
+            && !static_cast<const KetQuaBanSao *>(it->model->query().result())->caBang())
+            return true;
+    return false;
+}
+
+// The row of an item view that a press, a double-click or a context menu at pos on widget o
+// (a view's viewport, or its row header's) is about, and the view whose model holds it.
+QModelIndex dongTai(QObject *o, const QPoint &pos, QAbstractItemView **xem)
+{
+    auto *v = qobject_cast<QAbstractItemView *>(o->parent());
+    if (!v || v->viewport() != o)
+        return {};
+    if (auto *h = qobject_cast<QHeaderView *>(v)) {
+        auto *bang = qobject_cast<QAbstractItemView *>(h->parentWidget());
+        if (h->orientation() != Qt::Vertical || !bang || !bang->model())
+            return {};
+        *xem = bang;
+        const int r = h->logicalIndexAt(pos);
+        return r < 0 ? QModelIndex() : bang->model()->index(r, 0, bang->rootIndex());
+    }
+    *xem = v;
+    return v->indexAt(pos);
+}
+
 // Reads the lists waiting whose forms the user's input goes to, before it gets there: their
-// code then reads the server's rows.
+// code then reads the server's rows. A row action (a press, a double-click, a context menu)
+// on a row a list's copy does not hold opens the connection again and reads that list first,
+// whatever the queue holds; when it still cannot be read, the action does not reach the row
+// and the list's message says why.
 class DocTruocKhiDung : public QObject
 {
 public:
@@ -517,6 +546,8 @@ public:
         else
             qApp->removeEventFilter(this);
     }
+    // On while a list waits in the queue or a copy holds part of its rows.
+    void xemLai() { bat(!hangDoi().isEmpty() || coBanSaoMotPhan()); }
 
 protected:
     bool eventFilter(QObject *o, QEvent *e) override
@@ -524,10 +555,18 @@ protected:
         switch (e->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
+            if (o->isWidgetType() && !docDongTruoc(o, static_cast<QMouseEvent *>(e)->pos()))
+                return true;
+            docCuaKhung(khungDung(static_cast<QWidget *>(o)));
+            break;
+        case QEvent::ContextMenu:
+            if (o->isWidgetType() && !docDongTruoc(o, static_cast<QContextMenuEvent *>(e)->pos()))
+                return true;
+            docCuaKhung(khungDung(static_cast<QWidget *>(o)));
+            break;
         case QEvent::KeyPress:
         case QEvent::ShortcutOverride:
         case QEvent::Wheel:
-        case QEvent::ContextMenu:
             if (o->isWidgetType())
                 docCuaKhung(khungDung(static_cast<QWidget *>(o)));
             break;
@@ -538,6 +577,41 @@ protected:
     }
 
 private:
+    // False when the row at pos on o is not held by its list's copy and the list could not be
+    // read again: the event must not reach the row.
+    bool docDongTruoc(QObject *o, const QPoint &pos)
+    {
+        QAbstractItemView *v = nullptr;
+        const QModelIndex i = dongTai(o, pos, &v);
+        if (!i.isValid())
+            return true;
+        QSqlQueryModel *m = nullptr;
+        QModelIndex n;
+        for (QAbstractItemModel *x = v->model(); x && !m;) {
+            if (auto *q = qobject_cast<QSqlQueryModel *>(x)) {
+                m = q;
+                n = xuongNguon(i, q);
+            }
+            auto *p = qobject_cast<QAbstractProxyModel *>(x);
+            x = p ? p->sourceModel() : nullptr;
+        }
+        if (!m || !n.isValid() || giuDong(m, n.row()) || !dangCho().contains(m))
+            return true;
+        QString loi;
+        QSqlDatabase db = QSqlDatabase::database(dangCho().value(m).ketNoi, false);
+        QPointer<QSqlQueryModel> con(m);
+        // The opening again reads what combo boxes show and queues the rest.
+        if (config_sqlconnect::kiemTraKetNoi(db, &loi) && con) {
+            hangDoi().removeAll(con);
+            docLai(con, &loi);
+        }
+        xemLai();
+        if (!con || !MoHinhKetNoi::laBanSao(con))
+            return true;
+        baoLoiDanhSach(v->window(), loi.isEmpty() ? QStringLiteral("Không đọc lại được danh sách.") : loi);
+        return false;
+    }
+
     void docCuaKhung(const QList<QWidget *> &khung)
     {
         if (khung.isEmpty() || hangDoi().isEmpty())
@@ -549,8 +623,7 @@ private:
                 hangDoi().removeAll(m);
                 docLai(m);
             }
-        if (hangDoi().isEmpty())
-            bat(false);
+        xemLai();
     }
 
     bool m_bat = false;
@@ -573,153 +646,14 @@ void docTiep()
 
 void henDocTiep()
 {
-    if (hangDoi().isEmpty()) {
-        DocTruocKhiDung::mot()->bat(false);
+    DocTruocKhiDung::mot()->xemLai();
+    if (hangDoi().isEmpty())
         return;
-    }
-    DocTruocKhiDung::mot()->bat(true);
     if (g_henDoc)
         return;
     g_henDoc = true;
     QTimer::singleShot(0, qApp, docTiep);
 }
-
-// The values of row r of m that name it across a new read: its table's primary key, else
-// every value of the row.
-QVariantList giaTriKhoa(const QAbstractItemModel *m, int r)
-{
-    QVariantList v;
-    auto *t = qobject_cast<const QSqlTableModel *>(m);
-    const QSqlIndex pk = t && !t->tableName().isEmpty() ? t->primaryKey() : QSqlIndex();
-    if (!pk.isEmpty()) {
-        const QSqlRecord rec = t->record(r);
-        for (int i = 0; i < pk.count(); ++i)
-            v << rec.value(pk.fieldName(i));
-    } else if (auto *q = qobject_cast<const QSqlQueryModel *>(m)) {
-        const QSqlRecord rec = q->QSqlQueryModel::record(r);
-        for (int i = 0; i < rec.count(); ++i)
-            v << rec.value(i);
-    } else {
-        for (int c = 0; c < m->columnCount(); ++c)
-            v << m->index(r, c).data(Qt::EditRole);
-    }
-    return v;
-}
-
-// The key of those values, without the columns boQua.
-QString khoaCua(const QVariantList &v, const QSet<int> &boQua = {})
-{
-    QStringList k;
-    for (int i = 0; i < v.size(); ++i)
-        if (!boQua.contains(i))
-            k << (v.at(i).isNull() ? QStringLiteral("\x1f") : v.at(i).toString());
-    return k.join(QChar(0x1e));
-}
-
-QString khoaDong(const QAbstractItemModel *m, int r)
-{
-    return khoaCua(giaTriKhoa(m, r));
-}
-
-bool coKhoaChinh(const QAbstractItemModel *m)
-{
-    auto *t = qobject_cast<const QSqlTableModel *>(m);
-    return t && !t->tableName().isEmpty() && !t->primaryKey().isEmpty();
-}
-
-// Index i of a view's model taken down its proxies to dich; invalid when it does not lead there.
-QModelIndex xuongNguon(QModelIndex i, const QAbstractItemModel *dich)
-{
-    for (int n = 0; i.isValid() && i.model() != dich && n < 16; ++n) {
-        auto *p = qobject_cast<const QAbstractProxyModel *>(i.model());
-        if (!p)
-            return {};
-        i = p->mapToSource(i);
-    }
-    return i.model() == dich ? i : QModelIndex();
-}
-
-// Cell (r, c) of dich taken up the proxies to the view's model vm.
-QModelIndex lenView(QAbstractItemModel *vm, QAbstractItemModel *dich, int r, int c)
-{
-    QVector<QAbstractProxyModel *> cap;
-    for (QAbstractItemModel *m = vm; m != dich; ) {
-        auto *p = qobject_cast<QAbstractProxyModel *>(m);
-        if (!p || cap.size() >= 16)
-            return {};
-        cap.prepend(p);
-        m = p->sourceModel();
-    }
-    QModelIndex i = dich->index(r, c);
-    for (QAbstractProxyModel *p : qAsConst(cap))
-        i = p->mapFromSource(i);
-    return i;
-}
-
-// The rows of a model by their keys, read once when a row is not where it was.
-struct TimKhoa
-{
-    explicit TimKhoa(QAbstractItemModel *model) : m(model) {}
-
-    QAbstractItemModel *m;
-    QVector<QVariantList> giaTri;
-    QHash<QString, int> dong;
-    bool daDoc = false;
-    // Without a primary key: the columns that number the rows (a running count), and the rows by
-    // the rest of their values, -1 for values two rows share.
-    QSet<int> dem;
-    QHash<QString, int> dongBoDem;
-
-    void doc()
-    {
-        if (daDoc)
-            return;
-        daDoc = true;
-        for (int n = -1; m->canFetchMore(QModelIndex()) && m->rowCount() != n;) {
-            n = m->rowCount();
-            m->fetchMore(QModelIndex());
-        }
-        const int soDong = m->rowCount();
-        giaTri.reserve(soDong);
-        for (int r = 0; r < soDong; ++r)
-            giaTri << giaTriKhoa(m, r);
-        for (int r = soDong - 1; r >= 0; --r)
-            dong.insert(khoaCua(giaTri.at(r)), r);
-        if (coKhoaChinh(m) || soDong < 2)
-            return;
-        for (int c = 0; c < giaTri.first().size(); ++c) {
-            bool la = true;
-            qlonglong dau = 0;
-            for (int r = 0; r < soDong && la; ++r) {
-                const qlonglong x = giaTri.at(r).value(c).toLongLong(&la);
-                if (r == 0)
-                    dau = x;
-                else
-                    la = la && x == dau + r;
-            }
-            if (la)
-                dem.insert(c);
-        }
-        if (dem.isEmpty())
-            return;
-        for (int r = 0; r < soDong; ++r) {
-            const QString k = khoaCua(giaTri.at(r), dem);
-            dongBoDem.insert(k, dongBoDem.contains(k) ? -1 : r);
-        }
-    }
-
-    // cu: the row's values before, for a row whose running number changed.
-    int tim(const QString &k, int goiY, const QVariantList &cu = {})
-    {
-        if (goiY >= 0 && goiY < m->rowCount() && khoaDong(m, goiY) == k)
-            return goiY;
-        doc();
-        const int r = dong.value(k, -1);
-        if (r >= 0 || dem.isEmpty() || cu.isEmpty())
-            return r;
-        return dongBoDem.value(khoaCua(cu, dem), -1);
-    }
-};
 
 } // namespace
 
@@ -751,12 +685,12 @@ void truocKhiDong(const QSqlDatabase &db)
         cho.giaTri = giaTriDaGan(cu);
         const QSqlRecord rec = m->QSqlQueryModel::record();
         const int soDong = m->QSqlQueryModel::rowCount();
-        // Whole: what a combo box or no view shows (its code reads it), a table a grid edits (a
-        // cell may be typed into any row), a small one. Else the rows its views show: the model
-        // keeps its row count.
+        // Whole: what a combo box or no view shows (its code reads it), a table with pending
+        // edits (they stay on their rows until the save), a small one. Else the rows its views
+        // show, an editable grid's too: a click or a key on a row not held reads the list first
+        // (DocTruocKhiDung). The model keeps its row count.
         const NoiHien n = noi.value(m);
-        const bool ca = !doiDuoc() || n.hop || n.xem.isEmpty()
-                        || (t && !t->tableName().isEmpty() && (n.sua || t->isDirty()))
+        const bool ca = !doiDuoc() || n.hop || n.xem.isEmpty() || (t && !t->tableName().isEmpty() && t->isDirty())
                         || qint64(soDong) * rec.count() <= kOToiDaChepCa;
         if (ca) {
             cho.banSao = saoChep(cu, rec, soDong);
@@ -773,6 +707,7 @@ void truocKhiDong(const QSqlDatabase &db)
             QObject::connect(m, &QObject::destroyed, [m] { dangCho().remove(m); });
         dangCho().insert(m, cho);
     }
+    DocTruocKhiDung::mot()->xemLai();
 }
 
 void sauKhiDong()
@@ -819,236 +754,16 @@ void sauKhiMo(const QSqlDatabase &db)
     henDocTiep();
 }
 
+bool dangDocLai()
+{
+    return !hangDoi().isEmpty() || g_henDoc;
+}
+
 void sauKhiDocLai(QSqlQueryModel *model, std::function<void()> f)
 {
     if (!sauKhiDoc().contains(model))
         QObject::connect(model, &QObject::destroyed, [model] { sauKhiDoc().remove(model); });
     sauKhiDoc()[model].push_back(std::move(f));
-}
-
-void giuLuaChon(QAbstractItemModel *model, const std::function<void()> &change)
-{
-    // A chosen row: its key in model, its row there before, and its columns in the view.
-    struct Dong
-    {
-        QString khoa;
-        QVariantList giaTri;
-        int nguon = -1;
-        int trai = 0, phai = 0;
-    };
-    struct Xem
-    {
-        QPointer<QAbstractItemView> v;
-        QPointer<QItemSelectionModel> chon;
-        bool chan = false;
-        bool coHien = false;
-        Dong hien;              // the current row; trai is its column
-        int hangHien = -1;
-        QVector<Dong> vung;     // the selected rows
-        bool coDau = false;
-        Dong dau;               // the row at the top of the view
-        int hangDau = -1;
-        int doc = 0, ngang = 0;
-    };
-    struct Hop
-    {
-        QPointer<QComboBox> c;
-        bool chan = false;
-        int chiSo = -1;
-        bool coKhoa = false;
-        Dong khoa;
-        QString chu;
-        bool goTay = false;     // an editable box showing a text of its own, not its entry's
-    };
-    auto ghi = [model](QAbstractItemModel *vm, const QModelIndex &i, Dong *d) {
-        const QModelIndex n = xuongNguon(i, model);
-        if (!n.isValid() || !vm)
-            return false;
-        d->giaTri = giaTriKhoa(model, n.row());
-        d->khoa = khoaCua(d->giaTri);
-        d->nguon = n.row();
-        return true;
-    };
-    QVector<Xem> xem;
-    QVector<Hop> hop;
-    for (QWidget *w : QApplication::allWidgets()) {
-        if (auto *v = qobject_cast<QAbstractItemView *>(w)) {
-            if (qobject_cast<QHeaderView *>(v) || !dan(v->model(), model))
-                continue;
-            Xem x;
-            x.v = v;
-            x.chon = v->selectionModel();
-            QAbstractItemModel *vm = v->model();
-            const QModelIndex hien = v->currentIndex();
-            x.hangHien = hien.row();
-            x.coHien = hien.isValid() && ghi(vm, hien, &x.hien);
-            x.hien.trai = hien.column();
-            if (x.chon) {
-                for (const QItemSelectionRange &r : x.chon->selection())
-                    for (int h = r.top(); h <= r.bottom(); ++h) {
-                        Dong d;
-                        if (ghi(vm, vm->index(h, r.left(), r.parent()), &d)) {
-                            d.trai = r.left();
-                            d.phai = r.right();
-                            x.vung << d;
-                        }
-                    }
-                x.chan = x.chon->blockSignals(true);
-            }
-            const QModelIndex dau = v->indexAt(QPoint(0, 0));
-            x.hangDau = dau.row();
-            x.coDau = dau.isValid() && ghi(vm, dau, &x.dau);
-            x.doc = v->verticalScrollBar()->value();
-            x.ngang = v->horizontalScrollBar()->value();
-            xem << x;
-        } else if (auto *c = qobject_cast<QComboBox *>(w)) {
-            if (!dan(c->model(), model))
-                continue;
-            Hop h;
-            h.c = c;
-            h.chiSo = c->currentIndex();
-            h.chu = c->currentText();
-            h.goTay = c->isEditable() && (h.chiSo < 0 || c->itemText(h.chiSo) != h.chu);
-            if (h.chiSo >= 0)
-                h.coKhoa = ghi(c->model(), c->model()->index(h.chiSo, c->modelColumn(), c->rootModelIndex()), &h.khoa);
-            h.chan = c->blockSignals(true);
-            hop << h;
-        }
-    }
-    change();
-    TimKhoa tim{model};
-    // What says that a chosen entry is gone, once every view and box has its signals back.
-    std::vector<std::function<void()>> bao;
-    for (Xem &x : xem) {
-        if (!x.v)
-            continue;
-        QAbstractItemModel *vm = x.v->model();
-        auto tren = [&](const Dong &d, int cot) -> QModelIndex {
-            const int r = tim.tim(d.khoa, d.nguon, d.giaTri);
-            return r < 0 ? QModelIndex() : lenView(vm, model, r, 0).siblingAtColumn(cot);
-        };
-        if (x.chon && vm) {
-            bool mat = false;
-            QItemSelection s;
-            for (const Dong &d : qAsConst(x.vung)) {
-                const QModelIndex i = tren(d, d.trai);
-                if (!i.isValid()) {
-                    mat = true;
-                    continue;
-                }
-                s.select(i, i.siblingAtColumn(d.phai));
-            }
-            x.chon->select(s, QItemSelectionModel::ClearAndSelect);
-            QModelIndex hien = x.coHien ? tren(x.hien, qMax(0, x.hien.trai)) : QModelIndex();
-            const bool matHien = x.coHien && !hien.isValid();
-            if (matHien && vm->rowCount() > 0)
-                // Through a row of the new read, so that clearing it below is a change.
-                hien = vm->index(qBound(0, x.hangHien, vm->rowCount() - 1), qMax(0, x.hien.trai));
-            if (hien.isValid())
-                x.chon->setCurrentIndex(hien, QItemSelectionModel::NoUpdate);
-            x.chon->blockSignals(x.chan);
-            QPointer<QItemSelectionModel> chon = x.chon;
-            const QPersistentModelIndex tam(hien);
-            if (matHien)
-                bao.push_back([chon, tam] {
-                    if (!chon)
-                        return;
-                    if (!tam.isValid()) {
-                        emit chon->currentChanged(QModelIndex(), QModelIndex());
-                        emit chon->currentRowChanged(QModelIndex(), QModelIndex());
-                    } else if (chon->currentIndex() == tam) {
-                        chon->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
-                    }
-                });
-            if (mat)
-                bao.push_back([chon, s] {
-                    if (chon)
-                        emit chon->selectionChanged(s, QItemSelection());
-                });
-        }
-        // The row that was at the top stays there.
-        int doc = x.doc;
-        QPersistentModelIndex dauMoi;
-        if (x.coDau && vm) {
-            const QModelIndex i = tren(x.dau, 0);
-            if (i.isValid() && x.v->verticalScrollMode() == QAbstractItemView::ScrollPerItem)
-                doc += i.row() - x.hangDau;
-            else if (i.isValid() && i.row() != x.hangDau)
-                dauMoi = i;
-        }
-        // Again once the view has laid its rows out.
-        QPointer<QAbstractItemView> v = x.v;
-        const int ngang = x.ngang;
-        auto cuon = [v, doc, ngang, dauMoi] {
-            if (!v)
-                return;
-            if (dauMoi.isValid())
-                v->scrollTo(dauMoi, QAbstractItemView::PositionAtTop);
-            else
-                v->verticalScrollBar()->setValue(doc);
-            v->horizontalScrollBar()->setValue(ngang);
-            v->viewport()->update();
-        };
-        cuon();
-        QTimer::singleShot(0, v.data(), cuon);
-    }
-    for (const Hop &h : qAsConst(hop)) {
-        if (!h.c)
-            continue;
-        QAbstractItemModel *vm = h.c->model();
-        int moi = -1;
-        if (h.coKhoa) {
-            const int r = tim.tim(h.khoa.khoa, h.khoa.nguon, h.khoa.giaTri);
-            const QModelIndex i = r < 0 ? QModelIndex() : lenView(vm, model, r, 0).siblingAtColumn(h.c->modelColumn());
-            if (i.isValid() && i.parent() == h.c->rootModelIndex())
-                moi = i.row();
-            // Without a primary key the entry whose values changed is the one that still shows
-            // the same text, when only one does.
-            if (moi < 0 && !coKhoaChinh(model)) {
-                for (int r = 0; r < h.c->count(); ++r) {
-                    if (h.c->itemText(r) != h.chu)
-                        continue;
-                    if (moi >= 0) {
-                        moi = -1;
-                        break;
-                    }
-                    moi = r;
-                }
-            }
-        } else if (h.chiSo >= 0 && h.chiSo < h.c->count()) {
-            // A box whose rows do not lead to model keeps its entry by its number.
-            moi = h.chiSo;
-        }
-        const bool mat = h.chiSo >= 0 && moi < 0;
-        // Through an entry of the new read, so that clearing it below is a change.
-        const int tam = mat && h.c->count() > 0 ? qBound(0, h.chiSo, h.c->count() - 1) : moi;
-        if (h.c->currentIndex() != tam)
-            h.c->setCurrentIndex(tam);
-        if (h.goTay)
-            h.c->setEditText(h.chu);
-        h.c->blockSignals(h.chan);
-        if (!mat)
-            continue;
-        QPointer<QComboBox> c = h.c;
-        const QString chu = h.chu;
-        const bool goTay = h.goTay;
-        bao.push_back([c, tam, chu, goTay] {
-            if (!c)
-                return;
-            if (tam < 0) {
-                emit c->currentIndexChanged(-1);
-                emit c->currentTextChanged(QString());
-            } else if (c->currentIndex() == tam) {
-                c->setCurrentIndex(-1);
-            }
-            if (goTay) {
-                const QSignalBlocker chan(c);
-                c->setEditText(chu);
-            }
-        });
-    }
-    for (const auto &f : bao)
-        f();
 }
 
 } // namespace MoHinhKetNoi
