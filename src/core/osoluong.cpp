@@ -2,18 +2,25 @@
 
 #include "baoloi.h"
 #include "cotluoi.h"
-#include "docso.h"
 
 #include <QAbstractItemView>
+#include <QCoreApplication>
+#include <QHeaderView>
+#include <QItemEditorFactory>
+#include <QFormLayout>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <cmath>
 
 namespace {
 
 const char kChuDau[] = "qelvo_chuDau";
 
-// A quantity as the editor shows it: plain digits, "." before the decimals, none trailing.
-QString chuSoLuong(const QVariant &v)
+// A number as an editor shows it: plain digits, "." before the decimals, none trailing.
+QString chuSo(const QVariant &v)
 {
     if (!v.isValid() || v.isNull() || v.toString().trimmed().isEmpty())
         return QString();
@@ -25,26 +32,205 @@ QString chuSoLuong(const QVariant &v)
     return s == QLatin1String("-0") ? QStringLiteral("0") : s;
 }
 
+QString chuGioiHan(double x)
+{
+    return QLocale(QLocale::English).toString(x, 'f', x == std::floor(x) ? 0 : 2);
+}
+
+QString hoaDau(QString s)
+{
+    if (!s.isEmpty())
+        s[0] = s.at(0).toUpper();
+    return s;
+}
+
+// How a box reads its text: cot at soLe decimals between lo and hi. Acceptable with *so set,
+// Intermediate with why in *loi (what may still become a number), Invalid for other signs.
+QValidator::State xetChu(QString t, DocSo::Cot cot, int soLe, double lo, double hi, double *so, QString *loi)
+{
+    t = t.trimmed();
+    for (const QChar c : qAsConst(t))
+        if (!(c.isDigit() || c == QLatin1Char('.') || c == QLatin1Char(',') || c == QLatin1Char('-')
+              || c == QLatin1Char('+') || c == QLatin1Char(' ')))
+            return QValidator::Invalid;
+    KieuSo k;
+    k.cot = cot;
+    k.soLe = soLe;
+    k.nhoNhat = lo;
+    k.lonNhat = hi;
+    double d = 0;
+    if (!k.doc(t, &d, loi))
+        return QValidator::Intermediate;
+    *so = d;
+    return QValidator::Acceptable;
+}
+
+// The label of box b, for messages: its buddy label, its form label, else its accessible name.
+QString tenHop(const QWidget *b)
+{
+    QString ten;
+    // An editor of a grid cell: the line and the column.
+    for (QWidget *p = b->parentWidget(); p; p = p->parentWidget())
+        if (auto *v = qobject_cast<QAbstractItemView *>(p)) {
+            const QModelIndex i = v->currentIndex();
+            if (!i.isValid())
+                break;
+            return QStringLiteral("Dòng %1, cột \"%2\"")
+                .arg(i.row() + 1)
+                .arg(v->model()->headerData(i.column(), Qt::Horizontal).toString());
+        }
+    if (QWidget *w = b->window())
+        for (const QLabel *l : w->findChildren<QLabel *>())
+            if (l->buddy() == b) {
+                ten = l->text();
+                break;
+            }
+    if (ten.isEmpty())
+        if (auto *f = qobject_cast<QFormLayout *>(b->parentWidget() ? b->parentWidget()->layout() : nullptr))
+            if (auto *l = qobject_cast<QLabel *>(f->labelForField(const_cast<QWidget *>(b))))
+                ten = l->text();
+    if (ten.isEmpty())
+        ten = b->accessibleName();
+    if (ten.isEmpty())
+        ten = b->toolTip();
+    if (ten.isEmpty())
+        ten = b->objectName();
+    ten.remove(QLatin1Char('&'));
+    ten = ten.trimmed();
+    while (ten.endsWith(QLatin1Char(':')))
+        ten.chop(1);
+    return ten.trimmed();
+}
+
+// The text of a spin box without its prefix and suffix.
+QString loiCua(const QAbstractSpinBox *b, QString t, const QString &dau, const QString &duoi)
+{
+    Q_UNUSED(b)
+    t = t.trimmed();
+    if (!dau.isEmpty() && t.startsWith(dau.trimmed()))
+        t = t.mid(dau.trimmed().size());
+    if (!duoi.isEmpty() && t.endsWith(duoi.trimmed()))
+        t.chop(duoi.trimmed().size());
+    return t.trimmed();
+}
+
+// Before a box takes back its value over a text it refused: why, to say once it has.
+QString tuChoiKhiRoi(QAbstractSpinBox *b, const QString &chu, const QString &dau, const QString &duoi,
+                     DocSo::Cot cot, int soLe, double lo, double hi, const QString &hien)
+{
+    const QString t = loiCua(b, chu, dau, duoi);
+    if (t.isEmpty() || (!b->specialValueText().isEmpty() && chu == b->specialValueText()) || t == hien)
+        return QString();
+    double so = 0;
+    QString loi;
+    if (xetChu(t, cot, soLe, lo, hi, &so, &loi) == QValidator::Acceptable)
+        return QString();
+    return loi;
+}
+
+void baoHop(QWidget *b, const QString &loi)
+{
+    const QString ten = tenHop(b);
+    hopChu(b->window(), QMessageBox::Warning, ten, QStringLiteral("%1: %2.").arg(ten, loi));
+}
+
 } // namespace
 
-bool OSoLuong::doc(const QString &text, double *so, QString *loi)
+KieuSo KieuSo::soLuong()
 {
+    KieuSo k;
+    k.ten = QStringLiteral("số lượng");
+    k.cot = DocSo::Cot::PhanLe;
+    k.soLe = OSoLuong::kSoLe;
+    k.nhoNhat = 0;
+    k.duoiNhoNhat = QStringLiteral("Số lượng không thể nhỏ hơn 0");
+    return k;
+}
+
+KieuSo KieuSo::phanTram()
+{
+    KieuSo k;
+    k.ten = QStringLiteral("giảm");
+    k.cot = DocSo::Cot::PhanLe;
+    k.soLe = 2;
+    k.nhoNhat = -DocSo::kSoNguyenToiDa;
+    return k;
+}
+
+KieuSo KieuSo::soCong()
+{
+    KieuSo k = soLuong();
+    k.ten = QStringLiteral("số công");
+    k.duoiNhoNhat.clear();
+    return k;
+}
+
+KieuSo KieuSo::vat()
+{
+    KieuSo k;
+    k.ten = QStringLiteral("VAT");
+    k.cot = DocSo::Cot::PhanLe;
+    k.soLe = 2;
+    k.nhoNhat = 0;
+    k.lonNhat = 100;
+    return k;
+}
+
+KieuSo KieuSo::tien()
+{
+    KieuSo k;
+    k.ten = QStringLiteral("thành tiền");
+    k.cot = DocSo::Cot::Nguyen;
+    k.soLe = 0;
+    k.nhoNhat = 0;
+    return k;
+}
+
+KieuSo KieuSo::gia()
+{
+    KieuSo k;
+    k.ten = QStringLiteral("đơn giá");
+    k.cot = DocSo::Cot::Gia;
+    k.soLe = 2;
+    k.nhoNhat = 0;
+    return k;
+}
+
+bool KieuSo::doc(const QString &text, double *so, QString *loi) const
+{
+    const QString dau = ten.isEmpty() ? QString() : ten + QLatin1Char(' ');
     double d = 0;
-    const DocSo::Loi l = DocSo::doc(text, DocSo::Cot::PhanLe, &d);
+    const DocSo::Loi l = DocSo::doc(text, cot, &d);
     if (l != DocSo::Loi::Khong) {
-        *loi = QStringLiteral("số lượng ") + DocSo::lyDo(l, text);
+        *loi = dau + DocSo::lyDo(l, text);
         return false;
     }
-    const double p = std::pow(10.0, kSoLe);
+    const double p = std::pow(10.0, soLe);
     if (std::fabs(d * p - std::round(d * p)) > 1e-6 * std::max(1.0, std::fabs(d * p))) {
-        *loi = QStringLiteral("số lượng \"%1\" có quá %2 chữ số lẻ: lưới chỉ giữ %2 chữ số sau dấu thập phân")
-                   .arg(text.trimmed())
-                   .arg(kSoLe);
+        *loi = soLe == 0 ? dau + QStringLiteral("\"%1\" không phải là số nguyên").arg(text.trimmed())
+                         : dau + QStringLiteral("\"%1\" có quá %2 chữ số lẻ: chỉ giữ %2 chữ số sau dấu thập phân")
+                                     .arg(text.trimmed())
+                                     .arg(soLe);
         return false;
     }
-    *so = std::round(d * p) / p;
+    d = std::round(d * p) / p;
+    if (d < nhoNhat) {
+        *loi = !duoiNhoNhat.isEmpty() ? duoiNhoNhat
+                                      : dau + QStringLiteral("%1 nhỏ hơn %2 (nhỏ nhất %2)")
+                                                  .arg(chuGioiHan(d), chuGioiHan(nhoNhat));
+        return false;
+    }
+    if (d > lonNhat) {
+        *loi = dau + QStringLiteral("%1 lớn hơn %2 (lớn nhất %2)").arg(chuGioiHan(d), chuGioiHan(lonNhat));
+        return false;
+    }
+    *so = d;
     return true;
 }
+
+OSoLuong::OSoLuong(QObject *parent, const KieuSo &kieu) : QStyledItemDelegate(parent), m_kieu(kieu) {}
+
+bool OSoLuong::doc(const QString &text, double *so, QString *loi) { return KieuSo::soLuong().doc(text, so, loi); }
 
 QWidget *OSoLuong::createEditor(QWidget *parent, const QStyleOptionViewItem &, const QModelIndex &) const
 {
@@ -59,7 +245,7 @@ void OSoLuong::setEditorData(QWidget *editor, const QModelIndex &index) const
     auto *e = qobject_cast<QLineEdit *>(editor);
     if (!e)
         return;
-    const QString chu = chuSoLuong(index.data(Qt::EditRole));
+    const QString chu = chuSo(index.data(Qt::EditRole));
     e->setText(chu);
     e->setProperty(kChuDau, chu);
 }
@@ -74,9 +260,11 @@ void OSoLuong::setModelData(QWidget *editor, QAbstractItemModel *model, const QM
         return;
     double so = 0;
     QString loi;
-    if (!doc(e->text(), &so, &loi)) {
-        hopChu(editor->window(), QMessageBox::Warning, QStringLiteral("Số lượng"),
-               QStringLiteral("Dòng %1: %2.").arg(index.row() + 1).arg(loi));
+    if (!m_kieu.doc(e->text(), &so, &loi)) {
+        // The quantity's own lower limit speaks as the part grids always did.
+        const bool duoi = !m_kieu.duoiNhoNhat.isEmpty() && loi == m_kieu.duoiNhoNhat;
+        hopChu(editor->window(), QMessageBox::Warning, duoi ? QStringLiteral("Warning") : hoaDau(m_kieu.ten),
+               duoi ? loi : QStringLiteral("Dòng %1: %2.").arg(index.row() + 1).arg(loi));
         return;
     }
     model->setData(index, so, Qt::EditRole);
@@ -90,7 +278,237 @@ QSize OSoLuong::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &
     return QStyledItemDelegate::sizeHint(option, index);
 }
 
-void datCotSoLuong(QAbstractItemView *v, int cot)
+void datCotSoLuong(QAbstractItemView *v, int cot) { datCotSo(v, cot, KieuSo::soLuong()); }
+
+void datCotSo(QAbstractItemView *v, int cot, const KieuSo &kieu)
 {
-    v->setItemDelegateForColumn(cot, new OSoLuong(v));
+    v->setItemDelegateForColumn(cot, new OSoLuong(v, kieu));
+}
+
+// --- the number boxes of forms
+
+OSoThuc::OSoThuc(QWidget *parent) : QDoubleSpinBox(parent) {}
+
+DocSo::Cot OSoThuc::cot() const
+{
+    if (m_coCot)
+        return m_cot;
+    return decimals() == 0 ? DocSo::Cot::Nguyen : DocSo::Cot::PhanLe;
+}
+
+QValidator::State OSoThuc::validate(QString &input, int &) const
+{
+    if (!specialValueText().isEmpty() && input == specialValueText())
+        return QValidator::Acceptable;
+    const QString t = loiCua(this, input, prefix(), suffix());
+    if (t.isEmpty())
+        return QValidator::Intermediate;
+    if (t == textFromValue(value()))
+        return QValidator::Acceptable;
+    double so = 0;
+    QString loi;
+    return xetChu(t, cot(), decimals(), minimum(), maximum(), &so, &loi);
+}
+
+double OSoThuc::valueFromText(const QString &text) const
+{
+    if (!specialValueText().isEmpty() && text == specialValueText())
+        return minimum();
+    double so = value();
+    QString loi;
+    const QString t = loiCua(this, text, prefix(), suffix());
+    if (t == textFromValue(value()))
+        return value();
+    xetChu(t, cot(), decimals(), minimum(), maximum(), &so, &loi);
+    return so;
+}
+
+void OSoThuc::fixup(QString &) const {}
+
+double OSoThuc::giaTriDoc() const
+{
+    const QString t = loiCua(this, lineEdit()->text(), prefix(), suffix());
+    double so = value();
+    QString loi;
+    if (t != textFromValue(value()))
+        xetChu(t, cot(), decimals(), minimum(), maximum(), &so, &loi);
+    return so;
+}
+
+void OSoThuc::focusOutEvent(QFocusEvent *e)
+{
+    const QString loi = isReadOnly() ? QString()
+                                     : tuChoiKhiRoi(this, lineEdit()->text(), prefix(), suffix(), cot(), decimals(),
+                                                    minimum(), maximum(), textFromValue(value()));
+    QDoubleSpinBox::focusOutEvent(e);
+    if (!loi.isEmpty()) {
+        lineEdit()->setText(textFromValue(value()).prepend(prefix()).append(suffix()));
+        baoHop(this, loi);
+    }
+}
+
+void OSoThuc::keyPressEvent(QKeyEvent *e)
+{
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !isReadOnly()) {
+        const QString loi =
+            tuChoiKhiRoi(this, lineEdit()->text(), prefix(), suffix(), cot(), decimals(), minimum(), maximum(), textFromValue(value()));
+        if (!loi.isEmpty()) {
+            lineEdit()->setText(textFromValue(value()).prepend(prefix()).append(suffix()));
+            baoHop(this, loi);
+            e->accept();
+            return;
+        }
+    }
+    QDoubleSpinBox::keyPressEvent(e);
+}
+
+OSoNguyen::OSoNguyen(QWidget *parent) : QSpinBox(parent) {}
+
+QValidator::State OSoNguyen::validate(QString &input, int &) const
+{
+    if (!specialValueText().isEmpty() && input == specialValueText())
+        return QValidator::Acceptable;
+    const QString t = loiCua(this, input, prefix(), suffix());
+    if (t.isEmpty())
+        return QValidator::Intermediate;
+    double so = 0;
+    QString loi;
+    return xetChu(t, DocSo::Cot::Nguyen, 0, minimum(), maximum(), &so, &loi);
+}
+
+int OSoNguyen::valueFromText(const QString &text) const
+{
+    if (!specialValueText().isEmpty() && text == specialValueText())
+        return minimum();
+    double so = value();
+    QString loi;
+    xetChu(loiCua(this, text, prefix(), suffix()), DocSo::Cot::Nguyen, 0, minimum(), maximum(), &so, &loi);
+    return int(so);
+}
+
+void OSoNguyen::fixup(QString &) const {}
+
+int OSoNguyen::giaTriDoc() const
+{
+    const QString t = loiCua(this, lineEdit()->text(), prefix(), suffix());
+    double so = value();
+    QString loi;
+    if (t != textFromValue(value()))
+        xetChu(t, DocSo::Cot::Nguyen, 0, minimum(), maximum(), &so, &loi);
+    return int(so);
+}
+
+namespace {
+
+// The editors of number cells that no delegate of their own edits.
+class NhaMayOSo : public QItemEditorFactory
+{
+public:
+    explicit NhaMayOSo(const QItemEditorFactory *qt) : m_qt(qt) {}
+    QWidget *createEditor(int userType, QWidget *parent) const override
+    {
+        switch (userType) {
+        case QMetaType::Double:
+        case QMetaType::Float:
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong: {
+            auto *o = new OSoThuc(parent);
+            o->setFrame(false);
+            o->setKeyboardTracking(false);
+            const bool nguyen = userType != QMetaType::Double && userType != QMetaType::Float;
+            o->setDecimals(nguyen ? 0 : 2);
+            o->setRange(-DocSo::kSoNguyenToiDa, DocSo::kSoNguyenToiDa);
+            return o;
+        }
+        default:
+            return m_qt->createEditor(userType, parent);
+        }
+    }
+    QByteArray valuePropertyName(int userType) const override
+    {
+        switch (userType) {
+        case QMetaType::Double:
+        case QMetaType::Float:
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+            return QByteArrayLiteral("value");
+        default:
+            return m_qt->valuePropertyName(userType);
+        }
+    }
+
+private:
+    // Qt's own factory, for every other kind of value.
+    const QItemEditorFactory *m_qt;
+};
+
+} // namespace
+
+void caiDatONhapSo()
+{
+    static bool daCai = false;
+    if (daCai)
+        return;
+    daCai = true;
+    QItemEditorFactory::setDefaultFactory(new NhaMayOSo(QItemEditorFactory::defaultFactory()));
+}
+
+Q_COREAPP_STARTUP_FUNCTION(caiDatONhapSo)
+
+void OSoNguyen::focusOutEvent(QFocusEvent *e)
+{
+    const QString loi = isReadOnly() ? QString()
+                                     : tuChoiKhiRoi(this, lineEdit()->text(), prefix(), suffix(), DocSo::Cot::Nguyen, 0,
+                                                    minimum(), maximum(), textFromValue(value()));
+    QSpinBox::focusOutEvent(e);
+    if (!loi.isEmpty()) {
+        lineEdit()->setText(textFromValue(value()).prepend(prefix()).append(suffix()));
+        baoHop(this, loi);
+    }
+}
+
+void OSoNguyen::keyPressEvent(QKeyEvent *e)
+{
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !isReadOnly()) {
+        const QString loi = tuChoiKhiRoi(this, lineEdit()->text(), prefix(), suffix(), DocSo::Cot::Nguyen, 0,
+                                         minimum(), maximum(), textFromValue(value()));
+        if (!loi.isEmpty()) {
+            lineEdit()->setText(textFromValue(value()).prepend(prefix()).append(suffix()));
+            baoHop(this, loi);
+            e->accept();
+            return;
+        }
+    }
+    QSpinBox::keyPressEvent(e);
+}
+
+KieuSo soLuongPhuKien()
+{
+    KieuSo k = KieuSo::soLuong();
+    k.soLe = 1;
+    k.lonNhat = 1000;
+    return k;
+}
+
+bool hoiSo(QWidget *parent, const QString &tieuDe, const QString &nhan, double giaTri, KieuSo kieu, double *so)
+{
+    QString chu = chuSo(giaTri);
+    for (;;) {
+        QInputDialog d(parent);
+        d.setWindowTitle(tieuDe);
+        d.setLabelText(nhan);
+        d.setInputMode(QInputDialog::TextInput);
+        d.setTextValue(chu);
+        if (d.exec() != QDialog::Accepted)
+            return false;
+        chu = d.textValue();
+        QString loi;
+        if (kieu.doc(chu, so, &loi))
+            return true;
+        hopChu(parent, QMessageBox::Warning, tieuDe, QStringLiteral("%1: %2.").arg(tieuDe, loi));
+    }
 }

@@ -1,4 +1,5 @@
 #include "dialogxemngaynghiconlai.h"
+#include "osoluong.h"
 #include "ui_dialogxemngaynghiconlai.h"
 
 #include "chamcong.h"
@@ -103,11 +104,14 @@ void DialogXemNgayNghiConLai::suaNgay()
     dau.bindValue(QStringLiteral(":kyid"), kyId);
     dau.bindValue(QStringLiteral(":nvid"), nv);
     const double batDau = dau.exec() && dau.next() ? dau.value(0).toDouble() : 0;
-    bool ok = false;
-    const double so = QInputDialog::getDouble(this, QStringLiteral("Chỉnh số ngày nghỉ"),
-                                              QStringLiteral("Số ngày nghỉ còn lại của kỳ trước: "), batDau, 0, 20, 1,
-                                              &ok);
-    if (!ok)
+    KieuSo k;
+    k.ten = QStringLiteral("số ngày nghỉ");
+    k.soLe = 1;
+    k.nhoNhat = 0;
+    k.lonNhat = 20;
+    double so = 0;
+    if (!hoiSo(this, QStringLiteral("Chỉnh số ngày nghỉ"), QStringLiteral("Số ngày nghỉ còn lại của kỳ trước: "), batDau,
+               k, &so))
         return;
     qDebug() << so;
     m_query.prepare(QStringLiteral("update CHAMCONG set M_NGAY_NGHI_CUA_THANG = :ngayNghiConLai where KYID=:kyid "
