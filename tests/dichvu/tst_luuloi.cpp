@@ -410,6 +410,8 @@ private slots:
     void soLuongAm();
     void soLuongGo_data();
     void soLuongGo();
+    void congAm_data();
+    void congAm();
 };
 
 void tst_luuloi::initTestCase()
@@ -1450,6 +1452,54 @@ void tst_luuloi::soLuongGo()
     if (tramLan >= 0)
         QCOMPARE(q.value(1).toLongLong(), donGia * tramLan * (100 + tien.vat) / 10000);
     QCOMPARE(dau(l, QStringLiteral("TONG_TIEN"), id).toLongLong(), l.tong(d.get()));
+}
+
+void tst_luuloi::congAm_data()
+{
+    QTest::addColumn<int>("loai");
+    QTest::addColumn<QString>("go");
+    for (int i = 0; i < dsLoai().size(); ++i) {
+        const QString ten = QLatin1String(dsLoai().at(i).ten);
+        if (ten != QLatin1String("bao gia dich vu") && ten != QLatin1String("phieu sua chua"))
+            continue;
+        for (const char *go : {"-2", "-0.5", "-2,5"})
+            QTest::newRow(qPrintable(ten + QLatin1Char(' ') + QLatin1String(go))) << i << QString::fromLatin1(go);
+    }
+}
+
+// A labour line priced at 150,000, its quantity typed below 0: refused with the part grids'
+// warning; the document stored keeps no negative line, and its total is the form's.
+void tst_luuloi::congAm()
+{
+    QFETCH(int, loai);
+    QFETCH(QString, go);
+    const LoaiPhieu &l = dsLoai().at(loai);
+    std::unique_ptr<QDialog> d(l.mo(QString()));
+    QVERIFY(d);
+    d->show();
+    QSqlTableModel *cld = moHinhCuaLuoi(d.get(), "tableViewCld");
+    QVERIFY(TestSupport::themCongLdKhoaNguoc(d.get(), cld, {QStringLiteral("Thay dầu hộp số")}));
+    const int r = cld->rowCount() - 1;
+    QVERIFY(cld->QSqlTableModel::setData(cld->index(r, 6), 150000, Qt::EditRole));
+    const QModelIndex o = cld->index(r, 7);
+    const QVariant truoc = o.data(Qt::EditRole);
+    auto *v = tim<QTableView>(d.get(), QStringLiteral("tableViewCld"));
+    {
+        DialogResponder hop;
+        QVERIFY(goTungPhim(v, oTrenView(v, o), go));
+        QVERIFY(hop.waitFor(1));
+        QCOMPARE(hop.last().text, QStringLiteral("Số lượng không thể nhỏ hơn 0"));
+    }
+    QCOMPARE(o.data(Qt::EditRole), truoc);
+    const QString seen = noiDung(bamLuu(d.get()));
+    QVERIFY2(!seen.contains(QStringLiteral("Lỗi")), qPrintable(seen));
+    const QString id = l.id(d.get());
+    const QString bang = QLatin1String(l.ten) == QLatin1String("phieu sua chua") ? QStringLiteral("PHIEU_SUA_CHUA_CONG_LD")
+                                                                                : QStringLiteral("PHIEU_BAO_GIA_CONG_LD");
+    QCOMPARE(giaTri(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE SO_LUONG < 0 OR THANH_TIEN < 0").arg(bang)).toInt(), 0);
+    const qlonglong tong = dau(l, QStringLiteral("TONG_TIEN"), id).toLongLong();
+    QVERIFY(tong >= 0);
+    QCOMPARE(tong, l.tong(d.get()));
 }
 
 // A server of its own, which a test stops and starts.
