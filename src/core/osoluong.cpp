@@ -287,6 +287,60 @@ void datCotSo(QAbstractItemView *v, int cot, const KieuSo &kieu)
 
 // --- the number boxes of forms
 
+namespace {
+
+// The rules both boxes share, over the box's own reading (cot at soLe decimals).
+template <class Hop>
+QValidator::State xetHop(const Hop *b, const QString &input, DocSo::Cot cot, int soLe)
+{
+    if (!b->specialValueText().isEmpty() && input == b->specialValueText())
+        return QValidator::Acceptable;
+    const QString t = loiCua(b, input, b->prefix(), b->suffix());
+    if (t.isEmpty())
+        return QValidator::Intermediate;
+    if (t == b->textFromValue(b->value()))
+        return QValidator::Acceptable;
+    double so = 0;
+    QString loi;
+    return xetChu(t, cot, soLe, b->minimum(), b->maximum(), &so, &loi);
+}
+
+// The value text reads as, else the one the box holds.
+template <class Hop>
+double docHop(const Hop *b, const QString &text, DocSo::Cot cot, int soLe)
+{
+    if (!b->specialValueText().isEmpty() && text == b->specialValueText())
+        return b->minimum();
+    const QString t = loiCua(b, text, b->prefix(), b->suffix());
+    double so = b->value();
+    QString loi;
+    if (t != b->textFromValue(b->value()))
+        xetChu(t, cot, soLe, b->minimum(), b->maximum(), &so, &loi);
+    return so;
+}
+
+// Why the text of a box being left is refused; empty when it is not.
+template <class Hop>
+QString loiKhiRoi(const Hop *b, const QLineEdit *e, DocSo::Cot cot, int soLe)
+{
+    if (b->isReadOnly())
+        return QString();
+    return tuChoiKhiRoi(const_cast<Hop *>(b), e->text(), b->prefix(), b->suffix(), cot, soLe, b->minimum(),
+                        b->maximum(), b->textFromValue(b->value()));
+}
+
+// The box shows its value again and says why the text was refused.
+template <class Hop>
+void traLaiHop(Hop *b, QLineEdit *e, const QString &loi)
+{
+    e->setText(b->prefix() + b->textFromValue(b->value()) + b->suffix());
+    baoHop(b, loi);
+}
+
+bool laEnter(const QKeyEvent *e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
+
+} // namespace
+
 OSoThuc::OSoThuc(QWidget *parent) : QDoubleSpinBox(parent) {}
 
 DocSo::Cot OSoThuc::cot() const
@@ -296,106 +350,59 @@ DocSo::Cot OSoThuc::cot() const
     return decimals() == 0 ? DocSo::Cot::Nguyen : DocSo::Cot::PhanLe;
 }
 
-QValidator::State OSoThuc::validate(QString &input, int &) const
-{
-    if (!specialValueText().isEmpty() && input == specialValueText())
-        return QValidator::Acceptable;
-    const QString t = loiCua(this, input, prefix(), suffix());
-    if (t.isEmpty())
-        return QValidator::Intermediate;
-    if (t == textFromValue(value()))
-        return QValidator::Acceptable;
-    double so = 0;
-    QString loi;
-    return xetChu(t, cot(), decimals(), minimum(), maximum(), &so, &loi);
-}
+QValidator::State OSoThuc::validate(QString &input, int &) const { return xetHop(this, input, cot(), decimals()); }
 
-double OSoThuc::valueFromText(const QString &text) const
-{
-    if (!specialValueText().isEmpty() && text == specialValueText())
-        return minimum();
-    double so = value();
-    QString loi;
-    const QString t = loiCua(this, text, prefix(), suffix());
-    if (t == textFromValue(value()))
-        return value();
-    xetChu(t, cot(), decimals(), minimum(), maximum(), &so, &loi);
-    return so;
-}
+double OSoThuc::valueFromText(const QString &text) const { return docHop(this, text, cot(), decimals()); }
 
 void OSoThuc::fixup(QString &) const {}
 
-double OSoThuc::giaTriDoc() const
-{
-    const QString t = loiCua(this, lineEdit()->text(), prefix(), suffix());
-    double so = value();
-    QString loi;
-    if (t != textFromValue(value()))
-        xetChu(t, cot(), decimals(), minimum(), maximum(), &so, &loi);
-    return so;
-}
+double OSoThuc::giaTriDoc() const { return docHop(this, lineEdit()->text(), cot(), decimals()); }
 
 void OSoThuc::focusOutEvent(QFocusEvent *e)
 {
-    const QString loi = isReadOnly() ? QString()
-                                     : tuChoiKhiRoi(this, lineEdit()->text(), prefix(), suffix(), cot(), decimals(),
-                                                    minimum(), maximum(), textFromValue(value()));
+    const QString loi = loiKhiRoi(this, lineEdit(), cot(), decimals());
     QDoubleSpinBox::focusOutEvent(e);
-    if (!loi.isEmpty()) {
-        lineEdit()->setText(textFromValue(value()).prepend(prefix()).append(suffix()));
-        baoHop(this, loi);
-    }
+    if (!loi.isEmpty())
+        traLaiHop(this, lineEdit(), loi);
 }
 
 void OSoThuc::keyPressEvent(QKeyEvent *e)
 {
-    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !isReadOnly()) {
-        const QString loi =
-            tuChoiKhiRoi(this, lineEdit()->text(), prefix(), suffix(), cot(), decimals(), minimum(), maximum(), textFromValue(value()));
-        if (!loi.isEmpty()) {
-            lineEdit()->setText(textFromValue(value()).prepend(prefix()).append(suffix()));
-            baoHop(this, loi);
-            e->accept();
-            return;
-        }
-    }
-    QDoubleSpinBox::keyPressEvent(e);
+    const QString loi = laEnter(e) ? loiKhiRoi(this, lineEdit(), cot(), decimals()) : QString();
+    if (loi.isEmpty())
+        return QDoubleSpinBox::keyPressEvent(e);
+    traLaiHop(this, lineEdit(), loi);
+    e->accept();
 }
 
 OSoNguyen::OSoNguyen(QWidget *parent) : QSpinBox(parent) {}
 
 QValidator::State OSoNguyen::validate(QString &input, int &) const
 {
-    if (!specialValueText().isEmpty() && input == specialValueText())
-        return QValidator::Acceptable;
-    const QString t = loiCua(this, input, prefix(), suffix());
-    if (t.isEmpty())
-        return QValidator::Intermediate;
-    double so = 0;
-    QString loi;
-    return xetChu(t, DocSo::Cot::Nguyen, 0, minimum(), maximum(), &so, &loi);
+    return xetHop(this, input, DocSo::Cot::Nguyen, 0);
 }
 
-int OSoNguyen::valueFromText(const QString &text) const
-{
-    if (!specialValueText().isEmpty() && text == specialValueText())
-        return minimum();
-    double so = value();
-    QString loi;
-    xetChu(loiCua(this, text, prefix(), suffix()), DocSo::Cot::Nguyen, 0, minimum(), maximum(), &so, &loi);
-    return int(so);
-}
+int OSoNguyen::valueFromText(const QString &text) const { return int(docHop(this, text, DocSo::Cot::Nguyen, 0)); }
 
 void OSoNguyen::fixup(QString &) const {}
 
-int OSoNguyen::giaTriDoc() const
+int OSoNguyen::giaTriDoc() const { return int(docHop(this, lineEdit()->text(), DocSo::Cot::Nguyen, 0)); }
+
+void OSoNguyen::focusOutEvent(QFocusEvent *e)
 {
-    const QString t = loiCua(this, lineEdit()->text(), prefix(), suffix());
-    double so = value();
-    QString loi;
-    if (t != textFromValue(value()))
-        xetChu(t, DocSo::Cot::Nguyen, 0, minimum(), maximum(), &so, &loi);
-    return int(so);
+    const QString loi = loiKhiRoi(this, lineEdit(), DocSo::Cot::Nguyen, 0);
+    QSpinBox::focusOutEvent(e);
+    if (!loi.isEmpty())
+        traLaiHop(this, lineEdit(), loi);
+}
+
+void OSoNguyen::keyPressEvent(QKeyEvent *e)
+{
+    const QString loi = laEnter(e) ? loiKhiRoi(this, lineEdit(), DocSo::Cot::Nguyen, 0) : QString();
+    if (loi.isEmpty())
+        return QSpinBox::keyPressEvent(e);
+    traLaiHop(this, lineEdit(), loi);
+    e->accept();
 }
 
 namespace {
@@ -458,33 +465,6 @@ void caiDatONhapSo()
 }
 
 Q_COREAPP_STARTUP_FUNCTION(caiDatONhapSo)
-
-void OSoNguyen::focusOutEvent(QFocusEvent *e)
-{
-    const QString loi = isReadOnly() ? QString()
-                                     : tuChoiKhiRoi(this, lineEdit()->text(), prefix(), suffix(), DocSo::Cot::Nguyen, 0,
-                                                    minimum(), maximum(), textFromValue(value()));
-    QSpinBox::focusOutEvent(e);
-    if (!loi.isEmpty()) {
-        lineEdit()->setText(textFromValue(value()).prepend(prefix()).append(suffix()));
-        baoHop(this, loi);
-    }
-}
-
-void OSoNguyen::keyPressEvent(QKeyEvent *e)
-{
-    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && !isReadOnly()) {
-        const QString loi = tuChoiKhiRoi(this, lineEdit()->text(), prefix(), suffix(), DocSo::Cot::Nguyen, 0,
-                                         minimum(), maximum(), textFromValue(value()));
-        if (!loi.isEmpty()) {
-            lineEdit()->setText(textFromValue(value()).prepend(prefix()).append(suffix()));
-            baoHop(this, loi);
-            e->accept();
-            return;
-        }
-    }
-    QSpinBox::keyPressEvent(e);
-}
 
 KieuSo soLuongPhuKien()
 {

@@ -104,6 +104,7 @@ public:
     explicit OSoNguyen(QWidget *parent = nullptr);
     QValidator::State validate(QString &input, int &pos) const override;
     int valueFromText(const QString &text) const override;
+    QString textFromValue(int v) const override { return QSpinBox::textFromValue(v); }
     void fixup(QString &input) const override;
 
 protected:
