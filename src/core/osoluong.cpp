@@ -329,19 +329,45 @@ QString loiKhiRoi(const Hop *b, const QLineEdit *e, DocSo::Cot cot, int soLe)
                         b->maximum(), b->textFromValue(b->value()));
 }
 
-// The box shows its value again and says why the text was refused.
+const char kTruocKhiGo[] = "qelvo_truocKhiGo";
+
+// The box shows the value it held before the typing began, and says why the text was refused.
 template <class Hop>
 void traLaiHop(Hop *b, QLineEdit *e, const QString &loi)
 {
+    const QVariant truoc = b->property(kTruocKhiGo);
+    if (truoc.isValid())
+        b->setValue(truoc.value<decltype(b->value())>());
     e->setText(b->prefix() + b->textFromValue(b->value()) + b->suffix());
     baoHop(b, loi);
 }
 
-bool laEnter(const QKeyEvent *e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
+// On the box's line edit: Enter or leaving the box with a text it refuses puts its value back
+// and says why; Enter is then kept from the box and from a grid's delegate.
+template <class Hop>
+bool locHop(Hop *b, QLineEdit *e, QEvent *ev, DocSo::Cot cot, int soLe)
+{
+    const bool enter = ev->type() == QEvent::KeyPress
+                       && (static_cast<QKeyEvent *>(ev)->key() == Qt::Key_Return
+                           || static_cast<QKeyEvent *>(ev)->key() == Qt::Key_Enter);
+    if (ev->type() == QEvent::FocusIn)
+        b->setProperty(kTruocKhiGo, b->value());
+    if (!enter && ev->type() != QEvent::FocusOut)
+        return false;
+    const QString loi = loiKhiRoi(b, e, cot, soLe);
+    if (loi.isEmpty()) {
+        // Taken: what a later refusal puts back.
+        if (enter)
+            b->setProperty(kTruocKhiGo, QVariant::fromValue(decltype(b->value())(docHop(b, e->text(), cot, soLe))));
+        return false;
+    }
+    traLaiHop(b, e, loi);
+    return enter;
+}
 
 } // namespace
 
-OSoThuc::OSoThuc(QWidget *parent) : QDoubleSpinBox(parent) {}
+OSoThuc::OSoThuc(QWidget *parent) : QDoubleSpinBox(parent) { lineEdit()->installEventFilter(this); }
 
 DocSo::Cot OSoThuc::cot() const
 {
@@ -358,24 +384,14 @@ void OSoThuc::fixup(QString &) const {}
 
 double OSoThuc::giaTriDoc() const { return docHop(this, lineEdit()->text(), cot(), decimals()); }
 
-void OSoThuc::focusOutEvent(QFocusEvent *e)
+bool OSoThuc::eventFilter(QObject *o, QEvent *e)
 {
-    const QString loi = loiKhiRoi(this, lineEdit(), cot(), decimals());
-    QDoubleSpinBox::focusOutEvent(e);
-    if (!loi.isEmpty())
-        traLaiHop(this, lineEdit(), loi);
+    if (o == lineEdit() && locHop(this, lineEdit(), e, cot(), decimals()))
+        return true;
+    return QDoubleSpinBox::eventFilter(o, e);
 }
 
-void OSoThuc::keyPressEvent(QKeyEvent *e)
-{
-    const QString loi = laEnter(e) ? loiKhiRoi(this, lineEdit(), cot(), decimals()) : QString();
-    if (loi.isEmpty())
-        return QDoubleSpinBox::keyPressEvent(e);
-    traLaiHop(this, lineEdit(), loi);
-    e->accept();
-}
-
-OSoNguyen::OSoNguyen(QWidget *parent) : QSpinBox(parent) {}
+OSoNguyen::OSoNguyen(QWidget *parent) : QSpinBox(parent) { lineEdit()->installEventFilter(this); }
 
 QValidator::State OSoNguyen::validate(QString &input, int &) const
 {
@@ -388,21 +404,11 @@ void OSoNguyen::fixup(QString &) const {}
 
 int OSoNguyen::giaTriDoc() const { return int(docHop(this, lineEdit()->text(), DocSo::Cot::Nguyen, 0)); }
 
-void OSoNguyen::focusOutEvent(QFocusEvent *e)
+bool OSoNguyen::eventFilter(QObject *o, QEvent *e)
 {
-    const QString loi = loiKhiRoi(this, lineEdit(), DocSo::Cot::Nguyen, 0);
-    QSpinBox::focusOutEvent(e);
-    if (!loi.isEmpty())
-        traLaiHop(this, lineEdit(), loi);
-}
-
-void OSoNguyen::keyPressEvent(QKeyEvent *e)
-{
-    const QString loi = laEnter(e) ? loiKhiRoi(this, lineEdit(), DocSo::Cot::Nguyen, 0) : QString();
-    if (loi.isEmpty())
-        return QSpinBox::keyPressEvent(e);
-    traLaiHop(this, lineEdit(), loi);
-    e->accept();
+    if (o == lineEdit() && locHop(this, lineEdit(), e, DocSo::Cot::Nguyen, 0))
+        return true;
+    return QSpinBox::eventFilter(o, e);
 }
 
 namespace {

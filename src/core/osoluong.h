@@ -75,7 +75,7 @@ class OSoThuc : public QDoubleSpinBox
 {
     Q_OBJECT
     // What a grid's delegate stores: the text as read now, else the value the box holds.
-    Q_PROPERTY(double value READ giaTriDoc WRITE setValue NOTIFY valueChanged USER true)
+    Q_PROPERTY(double value READ giaTriDoc WRITE setValue USER true)
 public:
     double giaTriDoc() const;
     explicit OSoThuc(QWidget *parent = nullptr);
@@ -87,8 +87,8 @@ public:
     void fixup(QString &input) const override;
 
 protected:
-    void focusOutEvent(QFocusEvent *e) override;
-    void keyPressEvent(QKeyEvent *e) override;
+    // Enter and leaving the box, seen on its line edit before a grid's delegate sees them.
+    bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
     bool m_coCot = false;
@@ -98,7 +98,7 @@ private:
 class OSoNguyen : public QSpinBox
 {
     Q_OBJECT
-    Q_PROPERTY(int value READ giaTriDoc WRITE setValue NOTIFY valueChanged USER true)
+    Q_PROPERTY(int value READ giaTriDoc WRITE setValue USER true)
 public:
     int giaTriDoc() const;
     explicit OSoNguyen(QWidget *parent = nullptr);
@@ -108,8 +108,7 @@ public:
     void fixup(QString &input) const override;
 
 protected:
-    void focusOutEvent(QFocusEvent *e) override;
-    void keyPressEvent(QKeyEvent *e) override;
+    bool eventFilter(QObject *o, QEvent *e) override;
 };
 
 // From now on a grid cell holding a number that no delegate of its own edits is edited in an

@@ -3,6 +3,7 @@
 #include "osoluong.h"
 #include "testsupport.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -260,12 +261,16 @@ void tst_nhapso::hopSo()
     l->addWidget(b);
     l->addWidget(new QLineEdit(&w));
     w.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
     b->setFocus();
     b->selectAll();
+    // The keys go where a user's go: to the box's line edit, which has the focus.
+    QWidget *tieuDiem = QApplication::focusWidget();
+    QVERIFY(tieuDiem && b->isAncestorOf(tieuDiem));
     DialogResponder hop;
-    QTest::keyClicks(b, go);
-    QTest::keyClick(b, Qt::Key_Return);
+    QTest::keyClicks(tieuDiem, go);
+    QTest::keyClick(tieuDiem, Qt::Key_Return);
     const double giu = b->property("value").toDouble();
     if (std::isnan(giaTri)) {
         QVERIFY(hop.waitFor(1));
