@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QTimer>
 #include <cmath>
 
 namespace {
@@ -350,8 +351,13 @@ bool locHop(Hop *b, QLineEdit *e, QEvent *ev, DocSo::Cot cot, int soLe)
     const bool enter = ev->type() == QEvent::KeyPress
                        && (static_cast<QKeyEvent *>(ev)->key() == Qt::Key_Return
                            || static_cast<QKeyEvent *>(ev)->key() == Qt::Key_Enter);
-    if (ev->type() == QEvent::FocusIn)
-        b->setProperty(kTruocKhiGo, b->value());
+    if (ev->type() == QEvent::FocusIn || ev->type() == QEvent::Show) {
+        // First among the box's filters again, once this event is through them: a grid's
+        // delegate installs its own after building the box.
+        QTimer::singleShot(0, b, [b] { b->installEventFilter(b); });
+        if (ev->type() == QEvent::FocusIn)
+            b->setProperty(kTruocKhiGo, b->value());
+    }
     if (!enter && ev->type() != QEvent::FocusOut)
         return false;
     const QString loi = loiKhiRoi(b, e, cot, soLe);
@@ -367,7 +373,7 @@ bool locHop(Hop *b, QLineEdit *e, QEvent *ev, DocSo::Cot cot, int soLe)
 
 } // namespace
 
-OSoThuc::OSoThuc(QWidget *parent) : QDoubleSpinBox(parent) { lineEdit()->installEventFilter(this); }
+OSoThuc::OSoThuc(QWidget *parent) : QDoubleSpinBox(parent) { installEventFilter(this); }
 
 DocSo::Cot OSoThuc::cot() const
 {
@@ -386,12 +392,12 @@ double OSoThuc::giaTriDoc() const { return docHop(this, lineEdit()->text(), cot(
 
 bool OSoThuc::eventFilter(QObject *o, QEvent *e)
 {
-    if (o == lineEdit() && locHop(this, lineEdit(), e, cot(), decimals()))
+    if (o == this && locHop(this, lineEdit(), e, cot(), decimals()))
         return true;
     return QDoubleSpinBox::eventFilter(o, e);
 }
 
-OSoNguyen::OSoNguyen(QWidget *parent) : QSpinBox(parent) { lineEdit()->installEventFilter(this); }
+OSoNguyen::OSoNguyen(QWidget *parent) : QSpinBox(parent) { installEventFilter(this); }
 
 QValidator::State OSoNguyen::validate(QString &input, int &) const
 {
@@ -406,7 +412,7 @@ int OSoNguyen::giaTriDoc() const { return int(docHop(this, lineEdit()->text(), D
 
 bool OSoNguyen::eventFilter(QObject *o, QEvent *e)
 {
-    if (o == lineEdit() && locHop(this, lineEdit(), e, DocSo::Cot::Nguyen, 0))
+    if (o == this && locHop(this, lineEdit(), e, DocSo::Cot::Nguyen, 0))
         return true;
     return QSpinBox::eventFilter(o, e);
 }

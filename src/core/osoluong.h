@@ -87,7 +87,7 @@ public:
     void fixup(QString &input) const override;
 
 protected:
-    // Enter and leaving the box, seen on its line edit before a grid's delegate sees them.
+    // Enter and leaving the box, seen before a grid's delegate sees them.
     bool eventFilter(QObject *o, QEvent *e) override;
 
 private:

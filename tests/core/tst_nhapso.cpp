@@ -16,6 +16,8 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+using namespace TestSupport;
+
 namespace {
 
 QString docTep(const QString &duong)
