@@ -20,6 +20,19 @@ namespace {
 
 const char kChuDau[] = "qelvo_chuDau";
 
+KieuSo taoKieu(const QString &ten, DocSo::Cot cot, int soLe, double nhoNhat, double lonNhat = DocSo::kSoNguyenToiDa,
+               const QString &duoiNhoNhat = QString())
+{
+    KieuSo k;
+    k.ten = ten;
+    k.cot = cot;
+    k.soLe = soLe;
+    k.nhoNhat = nhoNhat;
+    k.lonNhat = lonNhat;
+    k.duoiNhoNhat = duoiNhoNhat;
+    return k;
+}
+
 // A number as an editor shows it: plain digits, "." before the decimals, none trailing.
 QString chuSo(const QVariant &v)
 {
@@ -54,13 +67,8 @@ QValidator::State xetChu(QString t, DocSo::Cot cot, int soLe, double lo, double 
         if (!(c.isDigit() || c == QLatin1Char('.') || c == QLatin1Char(',') || c == QLatin1Char('-')
               || c == QLatin1Char('+') || c == QLatin1Char(' ')))
             return QValidator::Invalid;
-    KieuSo k;
-    k.cot = cot;
-    k.soLe = soLe;
-    k.nhoNhat = lo;
-    k.lonNhat = hi;
     double d = 0;
-    if (!k.doc(t, &d, loi))
+    if (!taoKieu(QString(), cot, soLe, lo, hi).doc(t, &d, loi))
         return QValidator::Intermediate;
     *so = d;
     return QValidator::Acceptable;
@@ -139,63 +147,22 @@ void baoHop(QWidget *b, const QString &loi)
 
 KieuSo KieuSo::soLuong()
 {
-    KieuSo k;
-    k.ten = QStringLiteral("số lượng");
-    k.cot = DocSo::Cot::PhanLe;
-    k.soLe = OSoLuong::kSoLe;
-    k.nhoNhat = 0;
-    k.duoiNhoNhat = QStringLiteral("Số lượng không thể nhỏ hơn 0");
-    return k;
+    return taoKieu(QStringLiteral("số lượng"), DocSo::Cot::PhanLe, OSoLuong::kSoLe, 0, DocSo::kSoNguyenToiDa,
+                   QStringLiteral("Số lượng không thể nhỏ hơn 0"));
 }
 
 KieuSo KieuSo::phanTram()
 {
-    KieuSo k;
-    k.ten = QStringLiteral("giảm");
-    k.cot = DocSo::Cot::PhanLe;
-    k.soLe = 2;
-    k.nhoNhat = -DocSo::kSoNguyenToiDa;
-    return k;
+    return taoKieu(QStringLiteral("giảm"), DocSo::Cot::PhanLe, 2, -DocSo::kSoNguyenToiDa);
 }
 
-KieuSo KieuSo::soCong()
-{
-    KieuSo k = soLuong();
-    k.ten = QStringLiteral("số công");
-    k.duoiNhoNhat.clear();
-    return k;
-}
+KieuSo KieuSo::soCong() { return taoKieu(QStringLiteral("số công"), DocSo::Cot::PhanLe, OSoLuong::kSoLe, 0); }
 
-KieuSo KieuSo::vat()
-{
-    KieuSo k;
-    k.ten = QStringLiteral("VAT");
-    k.cot = DocSo::Cot::PhanLe;
-    k.soLe = 2;
-    k.nhoNhat = 0;
-    k.lonNhat = 100;
-    return k;
-}
+KieuSo KieuSo::vat() { return taoKieu(QStringLiteral("VAT"), DocSo::Cot::PhanLe, 2, 0, 100); }
 
-KieuSo KieuSo::tien()
-{
-    KieuSo k;
-    k.ten = QStringLiteral("thành tiền");
-    k.cot = DocSo::Cot::Nguyen;
-    k.soLe = 0;
-    k.nhoNhat = 0;
-    return k;
-}
+KieuSo KieuSo::tien() { return taoKieu(QStringLiteral("thành tiền"), DocSo::Cot::Nguyen, 0, 0); }
 
-KieuSo KieuSo::gia()
-{
-    KieuSo k;
-    k.ten = QStringLiteral("đơn giá");
-    k.cot = DocSo::Cot::Gia;
-    k.soLe = 2;
-    k.nhoNhat = 0;
-    return k;
-}
+KieuSo KieuSo::gia() { return taoKieu(QStringLiteral("đơn giá"), DocSo::Cot::Gia, 2, 0); }
 
 bool KieuSo::doc(const QString &text, double *so, QString *loi) const
 {
@@ -374,13 +341,6 @@ bool locHop(Hop *b, QLineEdit *e, QEvent *ev, DocSo::Cot cot, int soLe)
 } // namespace
 
 OSoThuc::OSoThuc(QWidget *parent) : QDoubleSpinBox(parent) { installEventFilter(this); }
-
-DocSo::Cot OSoThuc::cot() const
-{
-    if (m_coCot)
-        return m_cot;
-    return decimals() == 0 ? DocSo::Cot::Nguyen : DocSo::Cot::PhanLe;
-}
 
 QValidator::State OSoThuc::validate(QString &input, int &) const { return xetHop(this, input, cot(), decimals()); }
 

@@ -79,9 +79,8 @@ class OSoThuc : public QDoubleSpinBox
 public:
     double giaTriDoc() const;
     explicit OSoThuc(QWidget *parent = nullptr);
-    // How the text is read; by default Nguyen without decimals, PhanLe with them.
-    void datCot(DocSo::Cot cot) { m_cot = cot; m_coCot = true; }
-    DocSo::Cot cot() const;
+    // How the text is read: Nguyen without decimals, PhanLe with them.
+    DocSo::Cot cot() const { return decimals() == 0 ? DocSo::Cot::Nguyen : DocSo::Cot::PhanLe; }
     QValidator::State validate(QString &input, int &pos) const override;
     double valueFromText(const QString &text) const override;
     void fixup(QString &input) const override;
@@ -89,10 +88,6 @@ public:
 protected:
     // Enter and leaving the box, seen before a grid's delegate sees them.
     bool eventFilter(QObject *o, QEvent *e) override;
-
-private:
-    bool m_coCot = false;
-    DocSo::Cot m_cot = DocSo::Cot::PhanLe;
 };
 
 class OSoNguyen : public QSpinBox
