@@ -42,6 +42,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -1462,13 +1463,18 @@ void tst_luuloi::soLuongGo()
 void tst_luuloi::congAm_data()
 {
     QTest::addColumn<int>("loai");
+    QTest::addColumn<QString>("luoi");   // the grid; its add button is toolButtonThem + its name
     QTest::addColumn<QString>("go");
     for (int i = 0; i < dsLoai().size(); ++i) {
         const QString ten = QLatin1String(dsLoai().at(i).ten);
         if (ten != QLatin1String("bao gia dich vu") && ten != QLatin1String("phieu sua chua"))
             continue;
         for (const char *go : {"-2", "-0.5", "-2,5"})
-            QTest::newRow(qPrintable(ten + QLatin1Char(' ') + QLatin1String(go))) << i << QString::fromLatin1(go);
+            QTest::newRow(qPrintable(ten + QStringLiteral(" cong ") + QLatin1String(go)))
+                << i << QStringLiteral("Cld") << QString::fromLatin1(go);
+        for (const char *luoi : {"CldDong", "CldSon"})
+            QTest::newRow(qPrintable(ten + QLatin1Char(' ') + QLatin1String(luoi) + QStringLiteral(" -2")))
+                << i << QString::fromLatin1(luoi) << QStringLiteral("-2");
     }
 }
 
@@ -1477,18 +1483,33 @@ void tst_luuloi::congAm_data()
 void tst_luuloi::congAm()
 {
     QFETCH(int, loai);
+    QFETCH(QString, luoi);
     QFETCH(QString, go);
     const LoaiPhieu &l = dsLoai().at(loai);
     std::unique_ptr<QDialog> d(l.mo(QString()));
     QVERIFY(d);
     d->show();
-    QSqlTableModel *cld = moHinhCuaLuoi(d.get(), "tableViewCld");
-    QVERIFY(TestSupport::themCongLdKhoaNguoc(d.get(), cld, {QStringLiteral("Thay dầu hộp số")}));
+    const QString tenView = QStringLiteral("tableView") + luoi;
+    QSqlTableModel *cld = moHinhCuaLuoi(d.get(), qPrintable(tenView));
+    const bool laCong = luoi == QLatin1String("Cld");
+    // The body and paint grids of the repair order stand one column further.
+    const int lech = !laCong && QLatin1String(l.ten) == QLatin1String("phieu sua chua") ? 1 : 0;
+    if (laCong) {
+        QVERIFY(TestSupport::themCongLdKhoaNguoc(d.get(), cld, {QStringLiteral("Thay dầu hộp số")}));
+    } else {
+        QVERIFY(bam(d.get(), QStringLiteral("toolButtonThem") + luoi));
+        QVERIFY(cld->QSqlTableModel::setData(cld->index(cld->rowCount() - 1, 5 + lech), QStringLiteral("Gò cản trước")));
+    }
     const int r = cld->rowCount() - 1;
-    QVERIFY(cld->QSqlTableModel::setData(cld->index(r, 6), 150000, Qt::EditRole));
-    const QModelIndex o = cld->index(r, 7);
+    QVERIFY(cld->QSqlTableModel::setData(cld->index(r, laCong ? 6 : 9 + lech), 150000, Qt::EditRole));
+    const QModelIndex o = cld->index(r, 7 + lech);
     const QVariant truoc = o.data(Qt::EditRole);
-    auto *v = tim<QTableView>(d.get(), QStringLiteral("tableViewCld"));
+    auto *v = tim<QTableView>(d.get(), tenView);
+    // Its page shown, as the user opens it.
+    for (QWidget *w = v; w && w->parentWidget(); w = w->parentWidget())
+        if (auto *trang = qobject_cast<QTabWidget *>(w->parentWidget()->parentWidget()))
+            if (trang->indexOf(w) >= 0)
+                trang->setCurrentWidget(w);
     {
         DialogResponder hop;
         QVERIFY(goTungPhim(v, oTrenView(v, o), go));
@@ -1496,6 +1517,8 @@ void tst_luuloi::congAm()
         QCOMPARE(hop.last().text, QStringLiteral("Số lượng không thể nhỏ hơn 0"));
     }
     QCOMPARE(o.data(Qt::EditRole), truoc);
+    if (!laCong)
+        return;   // a body or paint line is priced from its code: the typing is what is tried here
     const QString seen = noiDung(bamLuu(d.get()));
     QVERIFY2(!seen.contains(QStringLiteral("Lỗi")), qPrintable(seen));
     const QString id = l.id(d.get());
