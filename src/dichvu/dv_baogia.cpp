@@ -47,6 +47,7 @@ struct KieuLuoi
     QList<int> so;
     QList<int> giua;
     int soLuong;
+    int giam;   // the discount column, -1 for none
 };
 
 enum { KieuVtpt, KieuCld, KieuCldDS, KieuVtDS };
@@ -54,10 +55,10 @@ enum { KieuVtpt, KieuCld, KieuCldDS, KieuVtDS };
 const KieuLuoi &kieuLuoi(int kieu)
 {
     static const KieuLuoi bang[] = {
-        {{0, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24}, 3, {4, 5, 6, 7}, {6, 8}, {2, 4, 5, 7}, 5},
-        {{0, 1, 12, 14, 15, 16}, 4, {2, 3, 5, 7, 8, 9, 10, 11}, {6, 11}, {3, 5, 7, 8, 9, 10, 13}, 7},
-        {{0, 1, 13, 14, 15, 16, 17, 18}, 5, {2, 3, 4, 6, 7, 8, 9, 10, 11, 12}, {9, 12}, {2, 4, 6, 7, 8, 10, 11}, 7},
-        {{0, 1, 2, 10, 11}, 4, {3, 6, 7, 8, 9}, {7, 9}, {3, 5, 6, 8}, 6},
+        {{0, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24}, 3, {4, 5, 6, 7}, {6, 8}, {2, 4, 5, 7}, 5, 7},
+        {{0, 1, 12, 14, 15, 16}, 4, {2, 3, 5, 7, 8, 9, 10, 11}, {6, 11}, {3, 5, 7, 8, 9, 10, 13}, 7, 10},
+        {{0, 1, 13, 14, 15, 16, 17, 18}, 5, {2, 3, 4, 6, 7, 8, 9, 10, 11, 12}, {9, 12}, {2, 4, 6, 7, 8, 10, 11}, 7, 11},
+        {{0, 1, 2, 10, 11}, 4, {3, 6, 7, 8, 9}, {7, 9}, {3, 5, 6, 8}, 6, -1},
     };
     return bang[kieu];
 }
@@ -207,6 +208,14 @@ void DV_BaoGia::caiLuoi()
         datTieuDeDanhSach(v);
         v->setModel(p);
         datCotSoLuong(v, k.soLuong);
+        if (k.giam >= 0)
+            datCotSo(v, k.giam, KieuSo::phanTram());
+        // The body and paint lines' hours, unit price and VAT.
+        if (kieu[i] == KieuCldDS) {
+            datCotSo(v, 8, KieuSo::soCong());
+            datCotSo(v, 9, KieuSo::gia());
+            datCotSo(v, 10, KieuSo::vat());
+        }
         for (int c : k.an)
             v->hideColumn(c);
         anCotTuDanh(v);

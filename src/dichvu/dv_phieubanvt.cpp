@@ -141,6 +141,7 @@ void DV_PhieuBanVT::khoiTao()
     datTieuDeDanhSach(v);
     v->setModel(proxy);
     datCotSoLuong(v, TabVTPTGCModelPBVT::cSoLuong);
+    datCotSo(v, TabVTPTGCModelPBVT::cGiam, KieuSo::phanTram());
     for (int c : {0, 5, 6, 7, 8, 10, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23})
         v->hideColumn(c);
     anCotTuDanh(v);

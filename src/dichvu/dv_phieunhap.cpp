@@ -52,6 +52,8 @@ DV_PhieuNhap::DV_PhieuNhap(const QString &id, QWidget *parent)
     datTieuDeDanhSach(ui->tableView);
     ui->tableView->setModel(m_proxy);
     datCotSoLuong(ui->tableView, C::cSoLuong);
+    datCotSo(ui->tableView, C::cVat, KieuSo::vat());
+    datCotSo(ui->tableView, C::cDonGia, KieuSo::gia());
     anCotTuDanh(ui->tableView);
 
     const QList<QPair<int, QString>> tieuDe = {

@@ -56,6 +56,8 @@ DV_PhieuNhapThongThuong::DV_PhieuNhapThongThuong(const QString &id, QWidget *par
     datTieuDeDanhSach(ui->tableView);
     ui->tableView->setModel(m_proxy);
     datCotSoLuong(ui->tableView, C::cSoLuong);
+    datCotSo(ui->tableView, C::cVat, KieuSo::vat());
+    datCotSo(ui->tableView, C::cDonGia, KieuSo::gia());
     anCotTuDanh(ui->tableView);
     if (!id.isEmpty()) {
         loadTheoMaPhieu(id);

@@ -218,6 +218,15 @@ void DV_PhieuSC::khoiTao()
         datCotSoLuong(v, 8);
     for (QTableView *v : {ui->tableViewVtDong, ui->tableViewVts})
         datCotSoLuong(v, 7);
+    // The discounts, and the body and paint lines' hours, unit price and VAT.
+    datCotSo(ui->tableViewVTPTGC, 13, KieuSo::phanTram());
+    datCotSo(ui->tableViewCld, 10, KieuSo::phanTram());
+    for (QTableView *v : {ui->tableViewCldDong, ui->tableViewCldSon}) {
+        datCotSo(v, 9, KieuSo::soCong());
+        datCotSo(v, 10, KieuSo::gia());
+        datCotSo(v, 11, KieuSo::vat());
+        datCotSo(v, 12, KieuSo::phanTram());
+    }
     for (auto p : {std::make_pair(ui->tableViewCldDong, proxyCldDong), std::make_pair(ui->tableViewCldSon, proxyCldSon)})
         ganLuoi(p.first, p.second, p.first == ui->tableViewCldDong ? modelTabCldDong : modelTabCldSon, {10, 13},
                 {3, 5, 7, 8, 9, 11, 12}, {0, 2, 14, 15, 16, 17, 18}, 6, {3, 4, 5, 7, 8, 9, 10, 11, 12, 13});

@@ -74,6 +74,8 @@ DV_PhieuXuat::DV_PhieuXuat(QString id, QWidget *parent)
     PHKNhapXuatModel *m = m_phieu->modelChiTiet();
     ui->tableView->setModel(m);
     datCotSoLuong(ui->tableView->view(), C::cSoLuong);
+    datCotSo(ui->tableView->view(), C::cVat, KieuSo::vat());
+    datCotSo(ui->tableView->view(), C::cDonGia, KieuSo::gia());
     anCotTuDanh(ui->tableView->view());
     if (!id.isEmpty()) {
         loadTheoMaPhieu(id);

@@ -17,6 +17,7 @@
 #include "luoidanhmuc.h"
 #include "cotluoi.h"
 #include "mohinhsql.h"
+#include "osoluong.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -100,6 +101,9 @@ DV_XuatHoaDonChoPhieu::DV_XuatHoaDonChoPhieu(const QString &id, QWidget *parent)
         m_dong->select();
     }
     ui->tableView->setItemDelegateForColumn(HoaDonXuatCTModel::cHinhThuc, m_oHinhThuc);
+    datCotSoLuong(ui->tableView, HoaDonXuatCTModel::cSoLuong);
+    datCotSo(ui->tableView, HoaDonXuatCTModel::cDonGia, KieuSo::gia());
+    datCotSo(ui->tableView, HoaDonXuatCTModel::cThanhTien, KieuSo::tien());
     ui->comboBoxLoaiCV->setEnabled(false);
 }
 

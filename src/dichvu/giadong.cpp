@@ -59,14 +59,14 @@ void datTenLuoi(QObject *model, const QString &ten) { model->setProperty(kTenLuo
 
 QString tenLuoi(const QObject *model) { return model->property(kTenLuoi).toString(); }
 
-bool baoDongKhongVua(const QString &luoi, int row, const QVariant &vtpt, const QString &ly)
+bool baoDongKhongVua(const QString &luoi, int row, const QVariant &vtpt, const QString &ly, const QString &tieuDe)
 {
     QString noi = QStringLiteral("Dòng %1").arg(row + 1);
     if (!luoi.isEmpty())
         noi += QStringLiteral(" của \"%1\"").arg(luoi);
     if (!vtpt.toString().trimmed().isEmpty())
         noi += QStringLiteral(" (%1)").arg(vtpt.toString().trimmed());
-    hopChu(nullptr, QMessageBox::Warning, QStringLiteral("Số lượng"), QStringLiteral("%1: %2.").arg(noi, ly));
+    hopChu(nullptr, QMessageBox::Warning, tieuDe, QStringLiteral("%1: %2.").arg(noi, ly));
     return false;
 }
 

@@ -46,7 +46,8 @@ void datTenLuoi(QObject *model, const QString &ten);
 QString tenLuoi(const QObject *model);
 
 // The warning of a line whose quantity is refused: "Dòng 2 của "luoi" (LL-PT-1): ly."; false.
-bool baoDongKhongVua(const QString &luoi, int row, const QVariant &vtpt, const QString &ly);
+bool baoDongKhongVua(const QString &luoi, int row, const QVariant &vtpt, const QString &ly,
+                     const QString &tieuDe = QStringLiteral("Số lượng"));
 // Why a quantity is refused when its line's amounts do not fit.
 QString tienQuaLon(double soLuong);
 // A quantity as a column of single precision (a warehouse slip's line) keeps it, read to the

@@ -1,4 +1,5 @@
 #include "khungphieunhap.h"
+#include "osoluong.h"
 #include "baoloi.h"
 #include "mohinhsql.h"
 
@@ -46,11 +47,11 @@ bool coDong(QWidget *cha, const QAbstractItemModel *dong)
 
 bool hoiGia(QWidget *cha, const QString &vtpt, double gia, int soLe, double *moi)
 {
-    bool ok = false;
-    *moi = QInputDialog::getDouble(cha, QStringLiteral("Nhập giá mới"),
-                                   QStringLiteral("Giá điều chỉnh cho mã phụ tùng ") + vtpt + QStringLiteral(": "),
-                                   gia, 0, 999999999, soLe, &ok);
-    return ok;
+    KieuSo k = KieuSo::gia();
+    k.soLe = soLe;
+    k.lonNhat = 999999999;
+    return hoiSo(cha, QStringLiteral("Nhập giá mới"),
+                 QStringLiteral("Giá điều chỉnh cho mã phụ tùng ") + vtpt + QStringLiteral(": "), gia, k, moi);
 }
 
 } // namespace KhungPhieuNhap

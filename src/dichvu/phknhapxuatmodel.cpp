@@ -5,6 +5,7 @@
 #include "luoidanhmuc.h"
 #include "vtpt.h"
 
+#include <QLocale>
 #include <QMessageBox>
 #include <QSqlDatabase>
 #include <cmath>
@@ -109,6 +110,12 @@ bool PHKNhapXuatModel::setData(const QModelIndex &idx, const QVariant &value, in
         return QSqlTableModel::setData(idx, value, role);
     }
     case cDonGia: {
+        // A receipt's price is what the goods cost: never below 0.
+        if (value.toDouble() < 0)
+            return GiaDong::baoDongKhongVua(tenLuoi(r), r, o(r, cVtpt),
+                                            QStringLiteral("đơn giá %1 nhỏ hơn 0; đơn giá không được nhận")
+                                                .arg(QLocale(QLocale::English).toString(value.toDouble(), 'f', 0)),
+                                            QStringLiteral("Đơn giá"));
         GiaDong::DongCu cu(this, r);
         ghi(r, cDonGia, value.toDouble());
         if (!tinhThanhTien(r, o(r, cSoLuong).toDouble())) {

@@ -107,6 +107,8 @@ bool TabCldDongModelBG::setData(const QModelIndex &idx, const QVariant &value, i
         break;
     }
     case cSoLuong:
+        if (!GiaDong::soLuongHopLe(value))
+            return false;
         datKhoa(r, true, true, true);
         if (!capNhatThanhTien(r, value.toDouble(), o(r, k(cGiam)).toFloat()))
             return false;

@@ -103,6 +103,8 @@ bool TabCldModelBG::setData(const QModelIndex &idx, const QVariant &value, int r
         break;
     }
     case cSoLuong:
+        if (!GiaDong::soLuongHopLe(value))
+            return false;
         datKhoa(r, true, true, true);
         if (!capNhatThanhTien(r, value.toDouble(), o(r, cGiam).toFloat(), !m_giuDonGia))
             return false;

@@ -1,4 +1,5 @@
 #include "kd_bangbaogiakemphukien.h"
+#include "osoluong.h"
 #include "baoloi.h"
 #include "ui_kd_bangbaogiakemphukien.h"
 #include "chuoitab.h"
@@ -132,10 +133,8 @@ void KD_BangBaoGiaKemPhuKien::on_tableViewChiTiet_clicked(const QModelIndex &ind
     const QModelIndex o = m_proxyPhuKien->mapToSource(index);
     if (o.column() != PhuKienBaoGia::CotSoLuong)
         return;
-    bool ok = false;
-    const double v = QInputDialog::getDouble(this, tr("Số lượng"), tr("Số lượng:"), o.data(Qt::EditRole).toDouble(), 0,
-                                             1000, 1, &ok);
-    if (ok)
+    double v = 0;
+    if (hoiSo(this, tr("Số lượng"), tr("Số lượng:"), o.data(Qt::EditRole).toDouble(), soLuongPhuKien(), &v))
         PhuKienBaoGia::doiSoLuong(m_bangBaoGia->modelPhuKien, o.row(), v);
 }
 

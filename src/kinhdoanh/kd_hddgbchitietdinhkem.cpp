@@ -1,4 +1,5 @@
 #include "kd_hddgbchitietdinhkem.h"
+#include "osoluong.h"
 #include "baoloi.h"
 #include "ui_kd_hddgbchitietdinhkem.h"
 #include "chuoitab.h"
@@ -115,17 +116,15 @@ void KD_HDDGBChiTietDinhKem::on_toolButtonXoa_clicked()
 void KD_HDDGBChiTietDinhKem::on_tableViewChiTiet_clicked(const QModelIndex &index)
 {
     const QModelIndex o = m_proxyPhuKien->mapToSource(index);
-    bool ok = false;
+    double v = 0;
     if (o.column() == PhuKienDeNghi::CotSoLuong) {
-        const double v = QInputDialog::getDouble(this, tr("Số lượng"), tr("Số lượng:"), o.data(Qt::EditRole).toDouble(),
-                                                 0, 1000, 1, &ok);
-        if (ok)
+        if (hoiSo(this, tr("Số lượng"), tr("Số lượng:"), o.data(Qt::EditRole).toDouble(), soLuongPhuKien(), &v))
             PhuKienDeNghi::doiSoLuong(m_hddngb->modelPhuKien, o.row(), v);
     } else if (o.column() == PhuKienDeNghi::CotDonGia) {
-        const double v = QInputDialog::getDouble(this, tr("Giá"), tr("Giá: "),
-                                                 static_cast<double>(o.data(Qt::EditRole).toLongLong()), 0, 999999999, 1,
-                                                 &ok);
-        if (ok)
+        KieuSo gia = KieuSo::tien();
+        gia.ten = QStringLiteral("giá");
+        gia.lonNhat = 999999999;
+        if (hoiSo(this, tr("Giá"), tr("Giá: "), static_cast<double>(o.data(Qt::EditRole).toLongLong()), gia, &v))
             PhuKienDeNghi::doiDonGia(m_hddngb->modelPhuKien, o.row(), v);
     }
 }

@@ -545,6 +545,13 @@ void TstApp::nhapTonKho()
         {{{"MOI", n, n, "K01", 1, n, n, n, n, n}}, "Dòng 2: hàng mới MOI thiếu tên"},
         {{{"LOC-01", n, n, "K01", 1, n, n, n, n, n}, {"LOC-01", n, n, "K01", 2, n, n, n, n, n}}, "Dòng 3: trùng mã hàng và kho với dòng 2"},
         {{{"LOC-01", n, n, "K01", 1, n, n, n, "NH-KHONG", n}}, "Dòng 2: mã nhóm hàng NH-KHONG không có trong danh mục nhóm"},
+        // No price and no stock value below 0, a number cell or a text.
+        {{{"LOC-01", n, n, "K01", 4, n, -150000, n, n, n}}, "Dòng 2: cột G (giá nhập đại lý): -150000 là số âm"},
+        {{{"LOC-01", n, n, "K01", 4, n, "-150.000", n, n, n}}, "Dòng 2: cột G (giá nhập đại lý): -150000 là số âm"},
+        {{{"LOC-01", n, n, "K01", 4, n, n, -2, n, n}}, "Dòng 2: cột H (giá bán): -2 là số âm"},
+        {{{"LOC-01", n, n, "K01", 4, n, n, n, n, -600000}}, "Dòng 2: cột J (thành tiền): -600000 là số âm"},
+        {{{"LOC-01", n, n, "K01", 4, n, 150000, n, n, n}, {"LOC-01", n, n, "K02", 4, n, -150000, n, n, n}},
+         "Dòng 3: cột G (giá nhập đại lý): -150000 là số âm"},
     };
     const QVariant before = giaTri("SELECT GROUP_CONCAT(CONCAT_WS(',', VTPTID, KHOID, SL_TON_HT, TONG_TIEN) ORDER BY VTPTID, KHOID) FROM TON_KHO");
     for (const auto &b : bad) {

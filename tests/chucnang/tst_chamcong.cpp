@@ -1103,9 +1103,8 @@ void tst_chamcong::danhSachNgayNghiVaSua()
     double batDau = -1;
     r.then([&batDau](QWidget *w) {
         auto *hop = qobject_cast<QInputDialog *>(w);
-        batDau = hop->doubleValue();
-        hop->setDoubleValue(4.5);
-        hop->accept();
+        batDau = hop->textValue().toDouble();
+        QVERIFY(goVaoHoi(hop, QStringLiteral("4,5")));
     });
     QVERIFY(bamMenuDong(&d, "tableView", 0));
     QVERIFY(r.waitFor(1));

@@ -543,8 +543,12 @@ void tst_nhansumaychu::ngayPhepSauKhoiDongLai()
     r.then([](QWidget *w) {
         auto *hop = qobject_cast<QInputDialog *>(w);
         QVERIFY(hop);
-        hop->setDoubleValue(3.5);
-        hop->accept();
+        // Typed as users write it, with a decimal comma.
+        auto *e = hop->findChild<QLineEdit *>();
+        QVERIFY(e);
+        e->selectAll();
+        QTest::keyClicks(e, QStringLiteral("3,5"));
+        QTest::keyClick(e, Qt::Key_Return);
     });
     QVERIFY(bamMenuDong(&d, QStringLiteral("tableView"), 0));
     // Not painted again here: the period combo's rows belong to the connection before.

@@ -428,8 +428,7 @@ void tst_denghitt::nhapKho()
             auto *hop = qobject_cast<QInputDialog *>(w);
             QVERIFY(hop);
             QCOMPARE(hop->labelText(), QStringLiteral("Giá điều chỉnh cho mã phụ tùng LOC-01: "));
-            hop->setDoubleValue(262500.125);
-            hop->accept();
+            QVERIFY(goVaoHoi(hop, QStringLiteral("262500.125")));
         });
         d.on_tableView_clicked(v->model()->index(0, N::cDonGia));
         QVERIFY(r.waitFor(1));

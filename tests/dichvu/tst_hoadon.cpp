@@ -123,6 +123,8 @@ private slots:
     void thanhToanBangMenu_data();
     void thanhToanBangMenu();
     void tongSauKhiDong();
+    void thanhTienGo_data();
+    void thanhTienGo();
 };
 
 void tst_hoadon::initTestCase()
@@ -785,6 +787,58 @@ void tst_hoadon::tongSauKhiDong()
     QVERIFY(r.waitFor(1));
     QCOMPARE(hs.modelHoSo()->rowCount(), 1);
     QCOMPARE(hop(&hs, "doubleSpinBoxTong")->value(), 3300000.0);
+}
+
+void tst_hoadon::thanhTienGo_data()
+{
+    QTest::addColumn<QString>("go");
+    QTest::addColumn<qlonglong>("tien");   // -1: refused, naming the line
+    QTest::newRow("1.234.567") << QStringLiteral("1.234.567") << qlonglong(1234567);
+    QTest::newRow("1,234,567") << QStringLiteral("1,234,567") << qlonglong(1234567);
+    QTest::newRow("1,000") << QStringLiteral("1,000") << qlonglong(1000);
+    QTest::newRow("2,5") << QStringLiteral("2,5") << qlonglong(-1);
+    QTest::newRow("-1") << QStringLiteral("-1") << qlonglong(-1);
+    QTest::newRow("-2") << QStringLiteral("-2") << qlonglong(-1);
+    QTest::newRow("qua lon") << QStringLiteral("9.007.199.254.740.992") << qlonglong(-1);
+}
+
+// A line's "Thành tiền" typed as the prints write amounts is the amount stored, or refused.
+void tst_hoadon::thanhTienGo()
+{
+    QFETCH(QString, go);
+    QFETCH(qlonglong, tien);
+    static int lan = 0;
+    const QString ma = QStringLiteral("SC-GO-%1").arg(++lan);
+    taoPhieu(false, ma, QStringLiteral("SCG.%1").arg(lan, 6, 10, QLatin1Char('0')), QStringLiteral("51C-44444"), 5500000);
+    auto *f = new DV_XuatHoaDonChoPhieu(QString(), nullptr);
+    f->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f));
+    f->nhanMaXuatHoaDon(ma, 5000000);
+    const QString id = f->idHoaDon();
+    HoaDonXuatCTModel *m = f->modelChiTiet();
+    QTableView *v = tim<QTableView>(f, QStringLiteral("tableView"));
+    {
+        DialogResponder r;
+        QVERIFY(goTungPhim(v, oTrenView(v, m->index(0, HoaDonXuatCTModel::cThanhTien)), go));
+        if (tien < 0) {
+            QVERIFY(r.waitFor(1));
+            QVERIFY2(r.last().text.startsWith(QStringLiteral("Dòng 1: thành tiền")), qPrintable(r.last().text));
+        } else {
+            QVERIFY(r.choXuLyXong());
+            QVERIFY2(r.seen.isEmpty(), qPrintable(r.last().text));
+        }
+    }
+    const qlonglong luu = tien < 0 ? 5000000 : tien;
+    QCOMPARE(qlonglong(m->index(0, HoaDonXuatCTModel::cThanhTien).data(Qt::EditRole).toDouble()), luu);
+    QCOMPARE(qlonglong(hop(f, "doubleSpinBoxTienHang")->value()), luu);
+    QVERIFY(datText(f, QStringLiteral("lineEditSoHd"), QStringLiteral("00091%1").arg(lan)));
+    DialogResponder r;
+    QVERIFY(bam(f, QStringLiteral("pushButtonUpdate")));
+    QVERIFY(r.choXuLyXong());
+    QVERIFY(f->daLuu());
+    QCOMPARE(giaTri(QStringLiteral("SELECT THANH_TIEN FROM HOA_DON_XUAT_CHI_TIET WHERE HOADONXUATID = ?"), {id}).toLongLong(),
+             luu);
+    delete f;
 }
 
 QELVO_TEST_MAIN(tst_hoadon)

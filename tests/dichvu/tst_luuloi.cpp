@@ -32,6 +32,7 @@
 #include "sqlrelationaltablemodel.h"
 #include "tabvtptgcmodel.h"
 
+#include <cmath>
 #include <QScopeGuard>
 #include "tabvtptgcmodelpbvt.h"
 
@@ -41,6 +42,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -410,6 +412,12 @@ private slots:
     void soLuongAm();
     void soLuongGo_data();
     void soLuongGo();
+    void congAm_data();
+    void congAm();
+    void giamGo_data();
+    void giamGo();
+    void donGiaAm_data();
+    void donGiaAm();
 };
 
 void tst_luuloi::initTestCase()
@@ -1450,6 +1458,198 @@ void tst_luuloi::soLuongGo()
     if (tramLan >= 0)
         QCOMPARE(q.value(1).toLongLong(), donGia * tramLan * (100 + tien.vat) / 10000);
     QCOMPARE(dau(l, QStringLiteral("TONG_TIEN"), id).toLongLong(), l.tong(d.get()));
+}
+
+void tst_luuloi::congAm_data()
+{
+    QTest::addColumn<int>("loai");
+    QTest::addColumn<QString>("luoi");   // the grid; its add button is toolButtonThem + its name
+    QTest::addColumn<QString>("go");
+    for (int i = 0; i < dsLoai().size(); ++i) {
+        const QString ten = QLatin1String(dsLoai().at(i).ten);
+        if (ten != QLatin1String("bao gia dich vu") && ten != QLatin1String("phieu sua chua"))
+            continue;
+        for (const char *go : {"-2", "-0.5", "-2,5"})
+            QTest::newRow(qPrintable(ten + QStringLiteral(" cong ") + QLatin1String(go)))
+                << i << QStringLiteral("Cld") << QString::fromLatin1(go);
+        for (const char *luoi : {"CldDong", "CldSon"})
+            QTest::newRow(qPrintable(ten + QLatin1Char(' ') + QLatin1String(luoi) + QStringLiteral(" -2")))
+                << i << QString::fromLatin1(luoi) << QStringLiteral("-2");
+    }
+}
+
+// A labour line priced at 150,000, its quantity typed below 0: refused with the part grids'
+// warning; the document stored keeps no negative line, and its total is the form's.
+void tst_luuloi::congAm()
+{
+    QFETCH(int, loai);
+    QFETCH(QString, luoi);
+    QFETCH(QString, go);
+    const LoaiPhieu &l = dsLoai().at(loai);
+    std::unique_ptr<QDialog> d(l.mo(QString()));
+    QVERIFY(d);
+    d->show();
+    const QString tenView = QStringLiteral("tableView") + luoi;
+    QSqlTableModel *cld = moHinhCuaLuoi(d.get(), qPrintable(tenView));
+    const bool laCong = luoi == QLatin1String("Cld");
+    // The body and paint grids of the repair order stand one column further.
+    const int lech = !laCong && QLatin1String(l.ten) == QLatin1String("phieu sua chua") ? 1 : 0;
+    if (laCong) {
+        QVERIFY(TestSupport::themCongLdKhoaNguoc(d.get(), cld, {QStringLiteral("Thay dầu hộp số")}));
+    } else {
+        QVERIFY(bam(d.get(), QStringLiteral("toolButtonThem") + luoi));
+        QVERIFY(cld->QSqlTableModel::setData(cld->index(cld->rowCount() - 1, 5 + lech), QStringLiteral("Gò cản trước")));
+    }
+    const int r = cld->rowCount() - 1;
+    QVERIFY(cld->QSqlTableModel::setData(cld->index(r, laCong ? 6 : 9 + lech), 150000, Qt::EditRole));
+    const QModelIndex o = cld->index(r, 7 + lech);
+    const QVariant truoc = o.data(Qt::EditRole);
+    auto *v = tim<QTableView>(d.get(), tenView);
+    // Its page shown, as the user opens it.
+    for (QWidget *w = v; w && w->parentWidget(); w = w->parentWidget())
+        if (auto *trang = qobject_cast<QTabWidget *>(w->parentWidget()->parentWidget()))
+            if (trang->indexOf(w) >= 0)
+                trang->setCurrentWidget(w);
+    {
+        DialogResponder hop;
+        QVERIFY(goTungPhim(v, oTrenView(v, o), go));
+        QVERIFY(hop.waitFor(1));
+        QCOMPARE(hop.last().text, QStringLiteral("Số lượng không thể nhỏ hơn 0"));
+    }
+    QCOMPARE(o.data(Qt::EditRole), truoc);
+    if (!laCong)
+        return;   // a body or paint line is priced from its code: the typing is what is tried here
+    const QString seen = noiDung(bamLuu(d.get()));
+    QVERIFY2(!seen.contains(QStringLiteral("Lỗi")), qPrintable(seen));
+    const QString id = l.id(d.get());
+    const QString bang = QLatin1String(l.ten) == QLatin1String("phieu sua chua") ? QStringLiteral("PHIEU_SUA_CHUA_CONG_LD")
+                                                                                : QStringLiteral("PHIEU_BAO_GIA_CONG_LD");
+    QCOMPARE(giaTri(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE SO_LUONG < 0 OR THANH_TIEN < 0").arg(bang)).toInt(), 0);
+    const qlonglong tong = dau(l, QStringLiteral("TONG_TIEN"), id).toLongLong();
+    QVERIFY(tong >= 0);
+    QCOMPARE(tong, l.tong(d.get()));
+}
+
+void tst_luuloi::giamGo_data()
+{
+    QTest::addColumn<int>("loai");
+    QTest::addColumn<int>("cotGiam");
+    QTest::addColumn<QString>("go");
+    QTest::addColumn<double>("giam");   // NaN: refused with a message naming the line
+    const QMap<QString, int> cot = {{QStringLiteral("phieu ban vt"), TabVTPTGCModelPBVT::cGiam},
+                                    {QStringLiteral("bao gia dich vu"), 7},
+                                    {QStringLiteral("phieu sua chua"), 13}};
+    for (int i = 0; i < dsLoai().size(); ++i) {
+        const QString ten = QLatin1String(dsLoai().at(i).ten);
+        if (!cot.contains(ten))
+            continue;
+        const auto hang = [&](const char *go, double giam) {
+            QTest::newRow(qPrintable(ten + QLatin1Char(' ') + QLatin1String(go)))
+                << i << cot.value(ten) << QString::fromLatin1(go) << giam;
+        };
+        hang("2,5", 2.5);
+        hang("0,5", 0.5);
+        hang("7,5", 7.5);
+        hang("1,000", std::nan(""));
+        hang("-1", -1);
+    }
+}
+
+// A discount typed key by key into a part line is stored as typed ("2,5" is 2.5 %, never 25),
+// or refused naming the line; the line's amount and the document's total agree with the form.
+void tst_luuloi::giamGo()
+{
+    QFETCH(int, loai);
+    QFETCH(int, cotGiam);
+    QFETCH(QString, go);
+    QFETCH(double, giam);
+    const LoaiPhieu &l = dsLoai().at(loai);
+    const LuoiTay &t = luoiTay().value(QLatin1String(l.ten));
+    const TienDong &tien = tienDong().value(QLatin1String(l.ten));
+    std::unique_ptr<QDialog> d(l.mo(QString()));
+    QVERIFY(d);
+    d->show();
+    l.themDong(d.get(), 1);
+    QSqlTableModel *m = l.luoi(d.get());
+    const int r = m->rowCount() - 1;
+    if (qstrcmp(l.ten, "phieu sua chua") == 0)
+        QVERIFY(m->QSqlTableModel::setData(m->index(r, tien.cotDonGia), 200000, Qt::EditRole));
+    const QModelIndex o = m->index(r, cotGiam);
+    const double truoc = o.data(Qt::EditRole).toDouble();
+    QTableView *v = bangTay(d.get(), t);
+    {
+        DialogResponder hop;
+        QVERIFY(goTungPhim(v, oTrenView(v, o), go));
+        if (std::isnan(giam)) {
+            QVERIFY(hop.waitFor(1));
+            QVERIFY2(hop.last().text.startsWith(QStringLiteral("Dòng %1: giảm").arg(r + 1)), qPrintable(hop.last().text));
+        } else {
+            QVERIFY(hop.choXuLyXong());
+            QVERIFY2(hop.seen.isEmpty(), qPrintable(hop.last().text));
+        }
+    }
+    const double luu = std::isnan(giam) ? truoc : giam;
+    QCOMPARE(o.data(Qt::EditRole).toDouble(), luu);
+    const QString seen = noiDung(bamLuu(d.get()));
+    QVERIFY2(!seen.contains(QStringLiteral("Lỗi")), qPrintable(seen));
+    const QString id = l.id(d.get());
+    QSqlQuery q;
+    QVERIFY(q.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? AND VTPTID = 'LL-PT-2'")
+                          .arg(m->record().fieldName(cotGiam), QLatin1String(l.bangDong), QLatin1String(l.khoa))));
+    q.addBindValue(id);
+    QVERIFY(q.exec() && q.next());
+    QCOMPARE(q.value(0).toDouble(), luu);
+    QCOMPARE(dau(l, QStringLiteral("TONG_TIEN"), id).toLongLong(), l.tong(d.get()));
+}
+
+void tst_luuloi::donGiaAm_data()
+{
+    QTest::addColumn<int>("loai");
+    QTest::addColumn<QString>("go");
+    for (int i = 0; i < dsLoai().size(); ++i)
+        if (QLatin1String(dsLoai().at(i).ten) == QLatin1String("phieu nhap"))
+            for (const char *go : {"-150000", "-2", "-150.000"})
+                QTest::newRow(go) << i << QString::fromLatin1(go);
+}
+
+// A receipt's "Đơn giá" typed below 0 is refused naming the line; nothing negative is stored
+// and the total stored is the form's.
+void tst_luuloi::donGiaAm()
+{
+    QFETCH(int, loai);
+    QFETCH(QString, go);
+    const LoaiPhieu &l = dsLoai().at(loai);
+    const LuoiTay &t = luoiTay().value(QLatin1String(l.ten));
+    const TienDong &tien = tienDong().value(QLatin1String(l.ten));
+    std::unique_ptr<QDialog> d(l.mo(QString()));
+    QVERIFY(d);
+    d->show();
+    l.themDong(d.get(), 1);
+    QSqlTableModel *m = l.luoi(d.get());
+    const int r = m->rowCount() - 1;
+    const QModelIndex o = m->index(r, tien.cotDonGia);
+    const double truoc = o.data(Qt::EditRole).toDouble();
+    QTableView *v = bangTay(d.get(), t);
+    {
+        DialogResponder hop;
+        QVERIFY(goTungPhim(v, oTrenView(v, o), go));
+        QVERIFY(hop.waitFor(1));
+        const QString chu = hop.last().text;
+        QVERIFY2(chu.startsWith(QStringLiteral("Dòng %1").arg(r + 1)) && chu.contains(QStringLiteral("đơn giá")),
+                 qPrintable(chu));
+    }
+    QCOMPARE(o.data(Qt::EditRole).toDouble(), truoc);
+    const QString seen = noiDung(bamLuu(d.get()));
+    QVERIFY2(!seen.contains(QStringLiteral("Lỗi")), qPrintable(seen));
+    const QString id = l.id(d.get());
+    QCOMPARE(giaTri(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 < 0 OR %3 < 0")
+                        .arg(QLatin1String(l.bangDong), m->record().fieldName(tien.cotDonGia),
+                             m->record().fieldName(tien.cotTien)))
+                 .toInt(),
+             0);
+    const qlonglong tong = dau(l, QStringLiteral("TONG_TIEN"), id).toLongLong();
+    QVERIFY(tong >= 0);
+    QCOMPARE(tong, l.tong(d.get()));
 }
 
 // A server of its own, which a test stops and starts.

@@ -247,8 +247,7 @@ void tst_phieunhap::suaGia()
             auto *in = qobject_cast<QInputDialog *>(w);
             QVERIFY(in);
             QCOMPARE(in->labelText(), QStringLiteral("Giá điều chỉnh cho mã phụ tùng PN-G: "));
-            in->setDoubleValue(12345.6789);
-            in->accept();
+            QVERIFY(goVaoHoi(in, QStringLiteral("12345,6789")));
         });
         d.on_tableView_clicked(o);
         QVERIFY(r.waitFor(1));
@@ -268,8 +267,7 @@ void tst_phieunhap::suaGia()
     DialogResponder r;
     r.then([](QWidget *w) {
         auto *in = qobject_cast<QInputDialog *>(w);
-        in->setDoubleValue(1.5);
-        in->accept();
+        QVERIFY(goVaoHoi(in, QStringLiteral("1,5")));
     });
     d.on_tableView_clicked(o);
     QVERIFY(r.waitFor(2));
@@ -298,8 +296,7 @@ void tst_phieunhap::moTuHoSoKhongLuu()
     DialogResponder r;
     r.then([](QWidget *w) {
         auto *in = qobject_cast<QInputDialog *>(w);
-        in->setDoubleValue(750);
-        in->accept();
+        QVERIFY(goVaoHoi(in, QStringLiteral("750")));
     });
     d.on_tableView_clicked(tim<QTableView>(&d, QStringLiteral("tableView"))->model()->index(0, C::cDonGia));
     QVERIFY(r.waitFor(1));

@@ -592,8 +592,7 @@ void tst_chonxe::phuKienTheoSoLuong()
     DialogResponder r;
     r.then([](QWidget *w) {
         auto *hd = qobject_cast<QInputDialog *>(w);
-        hd->setDoubleValue(2.5);
-        hd->accept();
+        QVERIFY(goVaoHoi(hd, QStringLiteral("2,5")));
     });
     auto *bang = tim<QTableView>(&p, QStringLiteral("tableViewChiTiet"));
     QVERIFY(bang->isColumnHidden(18));   // the row key

@@ -226,8 +226,7 @@ void tst_chonxedenghi::phuKien()
         DialogResponder r;
         r.then([v](QWidget *w) {
             auto *hd = qobject_cast<QInputDialog *>(w);
-            hd->setDoubleValue(v);
-            hd->accept();
+            QVERIFY(goVaoHoi(hd, QString::number(v, 'g', 17)));
         });
         p.on_tableViewChiTiet_clicked(tim<QTableView>(&p, "tableViewChiTiet")->model()->index(0, cot));
         QVERIFY(r.waitFor(1));

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
+#include <QLineEdit>
 #include <QHeaderView>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -1004,6 +1005,18 @@ bool goVaoO(QAbstractItemView *view, const QModelIndex &cell, const QString &tex
     dong->setText(text);
     QTest::keyClick(dong, Qt::Key_Return);
     QCoreApplication::processEvents();
+    return true;
+}
+
+bool goVaoHoi(QWidget *w, const QString &text)
+{
+    auto *e = w ? w->findChild<QLineEdit *>() : nullptr;
+    if (!e || !e->isVisible())
+        return false;
+    e->setFocus();
+    e->selectAll();
+    QTest::keyClicks(e, text);
+    QTest::keyClick(e, Qt::Key_Return);
     return true;
 }
 

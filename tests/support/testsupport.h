@@ -296,6 +296,9 @@ bool nhapDupO(QAbstractItemView *view, const QModelIndex &cell);
 bool goVaoO(QAbstractItemView *view, const QModelIndex &cell, const QString &text);
 // The same key by key: F2, the editor's text selected (Ctrl+A), each key of text, Enter.
 bool goTungPhim(QAbstractItemView *view, const QModelIndex &cell, const QString &text);
+// Types text into the box of a dialog asking for one value (a QInputDialog) key by key, then
+// Enter. False when w is no such dialog.
+bool goVaoHoi(QWidget *w, const QString &text);
 // The index of the view's model that shows the cell of the model at the bottom of its proxies.
 QModelIndex oTrenView(const QAbstractItemView *view, const QModelIndex &nguon);
 

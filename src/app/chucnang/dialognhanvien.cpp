@@ -6,6 +6,7 @@
 
 #include "baoloi.h"
 #include "common.h"
+#include "docso.h"
 #include "config_sqlconnect.h"
 #include "dialoghopdong.h"
 #include "dialogquyetdinhnhansu.h"
@@ -220,6 +221,16 @@ bool DialogNhanVien::ngayDocDuoc()
                           QStringLiteral("Ngày sinh \"%1\" ở dòng %2 của quan hệ gia đình không đọc được.").arg(ngay).arg(r + 1)
                               + cach);
     }
+    // The number of dependants: whole and not below 0, empty for none.
+    const QString so = ui->lineEditSoNguoiGiamTru->text().trimmed();
+    qint64 n = 0;
+    if (!so.isEmpty() && (!DocSo::soTien(so, &n) || n > 99)) {
+        ui->lineEditSoNguoiGiamTru->setFocus();
+        return baoLoi(this, QStringLiteral("Số không hợp lệ"),
+                      QStringLiteral("Số người giảm trừ gia cảnh \"%1\" không đọc được: hãy nhập một số nguyên từ 0 "
+                                     "đến 99.")
+                          .arg(so));
+    }
     return true;
 }
 
@@ -239,7 +250,9 @@ void DialogNhanVien::layTuForm()
     nv.nganh = ui->lineEditNganh->text();
     nv.loaiHinhDaoTao = ui->lineEditLoaiHinh->text();
     nv.nguyenQuan = ui->lineEditNguyenQuan->text();
-    nv.soNguoiGiamTru = ui->lineEditSoNguoiGiamTru->text().toInt();
+    qint64 soNguoi = 0;
+    DocSo::soTien(ui->lineEditSoNguoiGiamTru->text(), &soNguoi);
+    nv.soNguoiGiamTru = int(soNguoi);
     const int kv = ui->comboBoxKhuVuc->currentIndex();
     nv.cumKhuVucId = kv < 0 ? 0 : m_khuVuc->record(kv).value(QStringLiteral("CUMKHUVUCID")).toInt();
     nv.kinhNghiem = ui->textEditKinhNghiem->toPlainText();

@@ -1,6 +1,7 @@
 #include "dialogxemngaynghiconlai.h"
 #include "baoloi.h"
 #include "dqmodel.h"
+#include "osoluong.h"
 #include "ui_dialogxemngaynghiconlai.h"
 
 #include "chamcong.h"
@@ -106,11 +107,14 @@ void DialogXemNgayNghiConLai::suaNgay()
     dau.bindValue(QStringLiteral(":nvid"), nv);
     const QVariant daDoc = dau.exec() && dau.next() ? dau.value(0) : QVariant();
     const double batDau = daDoc.toDouble();
-    bool ok = false;
-    const double so = QInputDialog::getDouble(this, QStringLiteral("Chỉnh số ngày nghỉ"),
-                                              QStringLiteral("Số ngày nghỉ còn lại của kỳ trước: "), batDau, 0, 20, 1,
-                                              &ok);
-    if (!ok)
+    KieuSo k;
+    k.ten = QStringLiteral("số ngày nghỉ");
+    k.soLe = 1;
+    k.nhoNhat = 0;
+    k.lonNhat = 20;
+    double so = 0;
+    if (!hoiSo(this, QStringLiteral("Chỉnh số ngày nghỉ"), QStringLiteral("Số ngày nghỉ còn lại của kỳ trước: "), batDau,
+               k, &so))
         return;
     qDebug() << so;
     // Only while the balance is still the one the box opened with, when it could be read.

@@ -9,6 +9,8 @@
 #include "luoidanhmuc.h"
 #include "manageindex.h"
 #include "mohinhsql.h"
+#include "baoloi.h"
+#include "docso.h"
 
 #include <QDebug>
 #include <QHeaderView>
@@ -130,7 +132,15 @@ void FormTuyenNhanVien::on_comboBoxky_currentIndexChanged(int)
 void FormTuyenNhanVien::on_pushButtonThemKy_clicked()
 {
     m_kyTuyen.noiDung = ui->lineEditNoiDung->text();
-    m_kyTuyen.soLuong = ui->lineEditSoLuong->text().toInt();
+    // A number of people: whole and not below 0, else refused with the box named.
+    qint64 soLuong = 0;
+    const QString chu = ui->lineEditSoLuong->text().trimmed();
+    if (!chu.isEmpty() && (!DocSo::soTien(chu, &soLuong) || soLuong > 1000000)) {
+        hopChu(this, QMessageBox::Warning, QStringLiteral("Số lượng"),
+               QStringLiteral("Số lượng: \"%1\" không phải là số người (một số nguyên từ 0 đến 1000000).").arg(chu));
+        return;
+    }
+    m_kyTuyen.soLuong = int(soLuong);
     m_kyTuyen.yeuCau = ui->lineEditYeuCau->text();
     m_kyTuyen.ghiChu = ui->lineEditGhiChu->text();
     if (m_kyTuyen.themMoi())

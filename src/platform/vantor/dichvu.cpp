@@ -183,6 +183,17 @@ bool docDong(QXlsx::RowReader &doc, DongTon *d, QString *loi)
         || !so(o, COT_GIA_BAN, DocSo::Cot::Gia, "giá bán", &d->giaBan, loi)
         || !so(o, COT_THANH_TIEN, DocSo::Cot::Gia, "thành tiền", &d->thanhTien, loi))
         return true;
+    // No price and no stock value is below 0.
+    const struct { int cot; const char *ten; const QVariant &v; } tien[] = {
+        {COT_GIA_DL, "giá nhập đại lý", d->giaDl}, {COT_GIA_BAN, "giá bán", d->giaBan},
+        {COT_THANH_TIEN, "thành tiền", d->thanhTien}};
+    for (const auto &t : tien)
+        if (!t.v.isNull() && t.v.toDouble() < 0) {
+            *loi = QStringLiteral("cột %1 (%2): %3 là số âm")
+                       .arg(QXlsx::CellRange::tenCot(t.cot), QString::fromUtf8(t.ten),
+                            QString::number(t.v.toDouble(), 'g', 17));
+            return true;
+        }
     if (soLuong.isNull()) {
         *loi = QStringLiteral("cột %1 (số lượng tồn): trống").arg(QXlsx::CellRange::tenCot(COT_SO_LUONG));
         return true;
