@@ -612,6 +612,9 @@ bool AnhChupLuoi::lamLaiKhoiPhuc(QSqlTableModel *model)
     if (it == khoiPhucCho().constEnd())
         return true;
     const std::shared_ptr<AnhChupLuoi> anh = it.value();
+    // A save's snapshot comes before its transaction opens the connection: the read that puts
+    // the rows back opens a lost one first.
+    config_sqlconnect::damBaoKetNoi(model->database());
     if (!anh->phucHoi(true))
         return false;
     khoiPhucCho().remove(model);
