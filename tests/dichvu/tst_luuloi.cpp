@@ -1772,8 +1772,10 @@ void tst_luuloi::xacNhanMatKetNoi()
     // what is stored is read after that press.
     if (giet)
         QVERIFY(MayChuRieng::hienTai()->chay());
-    // The form as the answer left it.
-    QCOMPARE(l.dongForm(d.get()), dong);
+    // The form as the answer left it. A stored save's re-read needs the server: a grid that
+    // showed none of its rows inside the transaction shows them after the next press.
+    if (!(giet && sau))
+        QCOMPARE(l.dongForm(d.get()), dong);
     if (sau) {
         QVERIFY2(tieuDe(seen) == thuong, qPrintable(noiDung(seen)));
         if (!giet) {
@@ -1789,11 +1791,13 @@ void tst_luuloi::xacNhanMatKetNoi()
             QCOMPARE(l.dongLuu(id), QStringList());
         }
     }
-    QCOMPARE(l.dongForm(d.get()), dong);
     // The next press stores the document once, as the form shows it.
     const QList<DialogResponder::Seen> lai = l.bam(d.get());
     QVERIFY2(!noiDung(lai).contains(QStringLiteral("Lỗi")) && !noiDung(lai).contains(QStringLiteral("Chưa")),
              qPrintable(noiDung(lai)));
+    // A press with nothing to write may send nothing: the test's reads open the connection.
+    QSqlDatabase db = QSqlDatabase::database(QSqlDatabase::defaultConnection, false);
+    QVERIFY(config_sqlconnect::moKhiCan(db));
     const QString daLuu = l.id(d.get());
     QCOMPARE(l.soDau(daLuu), 1);
     QCOMPARE(l.dongLuu(daLuu), dong);

@@ -2,7 +2,6 @@
 #include "baoloi.h"
 #include "config_sqlconnect.h"
 #include "dqmodel.h"
-#include "mohinhsql.h"
 
 #include <QDebug>
 #include <QHash>
@@ -198,9 +197,6 @@ bool GiaoDich::xacNhan()
     dong(true);
     chayMoc(DiemXacNhan::SauCommit, m_db);
     datTuXacNhan();
-    // Stored, and the server gone since: the grids keep what the save read back.
-    if (!m_db.isOpen())
-        MoHinhSql::giuBanSaoSauLuu(m_db);
     return true;
 }
 

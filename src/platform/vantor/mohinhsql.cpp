@@ -2,7 +2,6 @@
 
 #include "baoloi.h"
 #include "config_sqlconnect.h"
-#include "mohinhketnoi.h"
 
 #include <QApplication>
 #include <QHash>
@@ -75,13 +74,6 @@ void giuDenLuotSau()
 
 namespace MoHinhSql {
 
-// The table models giuBanSaoSauLuu marked (GUI thread).
-QSet<const QSqlQueryModel *> &banSaoGiu()
-{
-    static QSet<const QSqlQueryModel *> s;
-    return s;
-}
-
 void dangKy(QSqlQueryModel *m)
 {
     QMutexLocker k(&khoa());
@@ -92,25 +84,6 @@ void boDangKy(QSqlQueryModel *m)
 {
     QMutexLocker k(&khoa());
     soMoHinh().remove(m);
-    banSaoGiu().remove(m);
-}
-
-void giuBanSaoSauLuu(const QSqlDatabase &db)
-{
-    for (QSqlQueryModel *m : daDangKy())
-        if (qobject_cast<QSqlTableModel *>(m) && MoHinhKetNoi::laBanSao(m)
-            && static_cast<QSqlTableModel *>(m)->database().connectionName() == db.connectionName())
-            banSaoGiu().insert(m);
-}
-
-bool giuBanSaoKhiKhongDoc(const QSqlQueryModel *m, bool docDuoc)
-{
-    if (!banSaoGiu().contains(m))
-        return false;
-    if (!docDuoc && MoHinhKetNoi::laBanSao(m))
-        return true;
-    banSaoGiu().remove(m);
-    return false;
 }
 
 QList<QSqlQueryModel *> daDangKy()

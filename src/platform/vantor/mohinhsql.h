@@ -37,14 +37,6 @@ bool moLaiSauBangRong(const QSqlDatabase &db);
 // After a failed first read: the message, with what became of a lost connection.
 void baoLoiDocDau(const QSqlDatabase &db, const QSqlError &e, const QString &cauLenh);
 
-// A commit stored, and its connection lost since and not opened again: every table model of db
-// that shows rows copied at the closing (what the save had read back inside its transaction)
-// keeps them through a select() that cannot read the server, until one can.
-void giuBanSaoSauLuu(const QSqlDatabase &db);
-// True (the rows left as they are) when select() must keep the model's copy; a read that
-// succeeds ends the keeping.
-bool giuBanSaoKhiKhongDoc(const QSqlQueryModel *m, bool docDuoc);
-
 } // namespace MoHinhSql
 
 // A list or combo model. A failed first read says so; a read that met a connection lost since
@@ -98,9 +90,13 @@ public:
     {
         QString loi;
         const bool san = MoHinhSql::kiemTraTruocKhiDoc(this->database(), &loi);
-        if (MoHinhSql::giuBanSaoKhiKhongDoc(this, san))
-            return false;
-        if (Goc::select()) {
+        // Qt's failed select() reads the table's columns again, and on a closed connection
+        // finds none: the model could never read nor save again. Its rows (a copy since the
+        // closing) stay until a read can replace them.
+        if (!this->database().isOpen() && !this->tableName().isEmpty() && !this->record().isEmpty()) {
+            this->setLastError(QSqlError(QStringLiteral("QMYSQL: Unable to execute query"),
+                                         QStringLiteral("Chưa kết nối cơ sở dữ liệu"), QSqlError::ConnectionError));
+        } else if (Goc::select()) {
             m_daDoc = true;
             return true;
         }
