@@ -612,6 +612,9 @@ bool AnhChupLuoi::lamLaiKhoiPhuc(QSqlTableModel *model)
     if (it == khoiPhucCho().constEnd())
         return true;
     const std::shared_ptr<AnhChupLuoi> anh = it.value();
+    // A save's snapshot comes before its transaction opens the connection: the read that puts
+    // the rows back opens a lost one first.
+    config_sqlconnect::damBaoKetNoi(model->database());
     if (!anh->phucHoi(true))
         return false;
     khoiPhucCho().remove(model);
@@ -628,11 +631,15 @@ bool AnhChupLuoi::phucHoi(bool docLai)
     if (docLai || m_theoDoi->daDocLai || (m_suaDongCu && m_daGui) || m_model->rowCount() != m_soDongCu
         || m_model->filter() != m_loc) {
         QSqlError loi;
+        // No read row was written and the grid holds as many as before under its filter: a
+        // re-read inside the failed save showed none of its new rows (a new document's grid
+        // under a filter that reads nothing), so the replay alone puts it back.
+        const bool nhuTruoc = !m_suaDongCu && m_model->rowCount() == m_soDongCu && m_model->filter() == m_loc;
         if (docDuoc(m_model, &loi)) {
             if (m_model->filter() != m_loc)
                 m_model->setFilter(m_loc);
             m_model->select();
-        } else if (docLai || m_theoDoi->daDocLai || m_model->rowCount() != m_soDongCu) {
+        } else if (docLai || (!nhuTruoc && (m_theoDoi->daDocLai || m_model->rowCount() != m_soDongCu))) {
             // The rows shown are those the failed save wrote, not those read before it.
             return false;
         }

@@ -23,6 +23,7 @@
 #include "kd_formbaogia.h"
 #include "khachhang.h"
 #include "dqmodel.h"
+#include "giaodich.h"
 #include "phieubaogia.h"
 #include "phknhapxuat.h"
 #include "phknhapxuatmodel.h"
@@ -37,7 +38,10 @@
 #include "tabvtptgcmodelpbvt.h"
 
 #include <QAbstractProxyModel>
+#include <QDirIterator>
 #include <QDoubleSpinBox>
+#include <QFile>
+#include <QRegularExpression>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QProcess>
@@ -418,6 +422,9 @@ private slots:
     void giamGo();
     void donGiaAm_data();
     void donGiaAm();
+    void dsLuu();
+    void xacNhanMatKetNoi_data();
+    void xacNhanMatKetNoi();
 };
 
 void tst_luuloi::initTestCase()
@@ -1650,6 +1657,349 @@ void tst_luuloi::donGiaAm()
     const qlonglong tong = dau(l, QStringLiteral("TONG_TIEN"), id).toLongLong();
     QVERIFY(tong >= 0);
     QCOMPARE(tong, l.tong(d.get()));
+namespace {
+
+// Every save through GiaoDich, luuLuoi or luuThuLai in src/, as file and function; each has
+// its entry in docs/saves.md. A new one fails dsLuu until it is added to both.
+const char *const DS_LUU[] = {
+    "app/chucnang/danhmucphongban.cpp|DanhMucPhongBan::on_buttonBox_accepted",
+    "app/chucnang/dialogchucvu.cpp|DialogChucVu::on_buttonBox_accepted",
+    "app/chucnang/formtuyennhanvien.cpp|FormTuyenNhanVien::on_pushButton_2_clicked",
+    "app/chucnang/hocthuviec.cpp|HocThuViec::them",
+    "app/chucnang/hopdong.cpp|HopDong::importHopDong",
+    "app/chucnang/hopdong.cpp|HopDong::themMoi",
+    "app/chucnang/hopdong.cpp|HopDong::xoa",
+    "app/chucnang/quyetdinh.cpp|QuyetDinh::themMoi",
+    "core/danhmucdialog.cpp|DanhMucDialog::on_buttonBox_accepted",
+    "dichvu/danhmucmasc.cpp|DanhMucMaSc::on_buttonBox_accepted",
+    "dichvu/dv_phieusc.cpp|DV_PhieuSC::luuPhieu",
+    "dichvu/dv_phieusc.cpp|DV_PhieuSC::luuTab",
+    "dichvu/dv_xuattamnokhach.cpp|DV_XuatTamNoKhach::nhanDuLieuTuCheckBox",
+    "dichvu/hoadonxuat.cpp|HoaDonXuat::luu",
+    "dichvu/hoantatphieu.cpp|hoanTatNeuDaXuatHet",
+    "dichvu/phieubanvt.cpp|PhieuBanVT::luu",
+    "dichvu/phieubaogia.cpp|PhieuBaoGia::luu",
+    "dichvu/phieubaogia.cpp|PhieuBaoGia::luuMotLan",
+    "dichvu/phknhapxuat.cpp|PHKNhapXuat::luu",
+    "dichvu/pkhdndutru.cpp|PKHDNDuTru::luu",
+    "dichvu/pkhdnthongthuong.cpp|PKHDNThongThuong::luu",
+    "dichvu/thanhtoannhanh.cpp|ThanhToanNhanh::on_pushButtonThanhToan_clicked",
+    "dichvu/toscmodel.cpp|ToSCModel::ghi",
+    "dichvu/vtpt.cpp|Vtpt::capNhatVoiViTri",
+    "dichvu/vtpt.cpp|Vtpt::themMoiVoiViTri",
+    "kinhdoanh/bangsuataicho.cpp|BangSuaTaiCho::submit",
+    "kinhdoanh/danhmucquanhuyen.cpp|DanhMucQuanHuyen::on_buttonBox_accepted",
+    "kinhdoanh/kd_formbaogia.cpp|kd_FormBaogia::capNhatBaoGia",
+    "kinhdoanh/kd_formbaogia.cpp|kd_FormBaogia::luuMotLan",
+    "kinhdoanh/kd_formbaogia.cpp|kd_FormBaogia::xoaMotChiiet",
+    "kinhdoanh/kd_formbaogia.cpp|kd_FormBaogia::xoaMotCtPk",
+    "kinhdoanh/kd_hddngb.cpp|KD_HDDNGB::capNhatDeNghi",
+    "kinhdoanh/kd_hddngb.cpp|KD_HDDNGB::luuMotLan",
+    "kinhdoanh/kd_hddngb.cpp|KD_HDDNGB::xoaMotChiiet",
+    "kinhdoanh/kd_mauchitietdongthung.cpp|KD_MauChiTietDongThung::addNewItem",
+    "kinhdoanh/kd_mauchitietdongthung.cpp|KD_MauChiTietDongThung::on_pushButtonThemMoi_clicked",
+    "kinhdoanh/kd_maudongthung.cpp|KD_MauDongThung::on_buttonBox_accepted",
+    "kinhdoanh/kd_modelxe.cpp|KD_ModelXe::on_buttonBox_accepted",
+    "kinhdoanh/kd_moigioi.cpp|KD_MoiGioi::on_buttonBox_accepted",
+    "kinhdoanh/kd_nhacungcap.cpp|KD_NhaCungCap::on_pushButton_Luu_clicked",
+    "kinhdoanh/kd_quydinhquycach.cpp|KD_QuyDinhQuyCach::on_listViewQuyCach_doubleClicked",
+    "kinhdoanh/kd_quydinhquycach.cpp|KD_QuyDinhQuyCach::on_pushButtonChapNhan_clicked",
+    "kinhdoanh/kd_themnoidungtiepxuc.cpp|kd_themNoiDungTiepXuc::themMoi",
+    "kinhdoanh/khachhang.cpp|luuKhachHang",
+    "platform/lumisk/chamcong.cpp|ChamCong::importChamCongTuExcel",
+    "platform/lumisk/hoso.cpp|HoSo::duocTuyen",
+    "platform/lumisk/phieuluong.cpp|PhieuLuong::thayThe",
+    "platform/lumisk/phieuluong.cpp|PhieuLuong::themNhieu",
+    "platform/lumisk/tamung.cpp|TamUng::luuDot1",
+    "platform/vantor/dichvu.cpp|nhapMotLan",
+    "platform/vantor/nhanviennghiviec.cpp|NhanVien::doiMaNhanVien",
+    "platform/vantor/nhanviennghiviec.cpp|NhanVien::nghiViec",
+    "platform/vantor/nhapsheet.cpp|NhapSheet::nhap",
+    "platform/vantor/quyen.cpp|Quyen::ganNhom",
+};
+
+// The saves the sources hold: each function of src/ (but the save path's own files) that
+// opens a GiaoDich or calls luuLuoi, luuThuLai or luuLuoiHoacBaoLoi, as "file|function".
+QStringList luuTrongNguon()
+{
+    const QString goc = QString::fromUtf8(QELVO_GOC) + QStringLiteral("/src/");
+    const QRegularExpression dung(QStringLiteral("\\bGiaoDich [a-z_]+[;({]|\\b(luuLuoi|luuThuLai|luuLuoiHoacBaoLoi)\\("));
+    // A definition starts at the line's first column: "bool Lop::ham(", "void ham(".
+    const QRegularExpression ham(QStringLiteral("^[A-Za-z].*?\\b([A-Za-z_][A-Za-z_0-9]*(::[A-Za-z_][A-Za-z_0-9]*)?)\\("));
+    QStringList ds;
+    QDirIterator it(goc, {QStringLiteral("*.cpp")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString tep = it.next().mid(goc.size());
+        if (tep == QLatin1String("platform/vantor/giaodich.cpp") || tep == QLatin1String("core/luoidanhmuc.cpp"))
+            continue;
+        QFile f(it.filePath());
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        QString dangO;
+        for (const QString &dong : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))) {
+            const QRegularExpressionMatch h = ham.match(dong);
+            if (h.hasMatch())
+                dangO = h.captured(1);
+            if (dung.match(dong).hasMatch() && !dong.trimmed().startsWith(QLatin1String("//")))
+                ds << tep + QLatin1Char('|') + dangO;
+        }
+    }
+    ds.removeDuplicates();
+    ds.sort();
+    return ds;
+}
+
+// Cuts the program's connection at that point of the next commit on it, as a KILL of its
+// session by the server's administrator does, or with giet as the server killed by its pid.
+class CatKhiXacNhan
+{
+public:
+    CatKhiXacNhan(GiaoDich::DiemXacNhan diem, bool giet)
+    {
+        GiaoDich::datMocThu([this, diem, giet](GiaoDich::DiemXacNhan d, QSqlDatabase db) {
+            if (d != diem || m_daCat || db.connectionName() != QLatin1String(QSqlDatabase::defaultConnection))
+                return;
+            if (giet) {
+                MayChuRieng::hienTai()->giet();
+                m_daCat = true;
+                return;
+            }
+            QSqlQuery q(db);
+            if (!q.exec(QStringLiteral("SELECT CONNECTION_ID()")) || !q.next())
+                return;
+            QString loi;
+            MayChuRieng::hienTai()->hoi(QStringLiteral("KILL CONNECTION ") + q.value(0).toString(), &loi);
+            m_daCat = loi.isEmpty();
+        });
+    }
+    ~CatKhiXacNhan() { GiaoDich::datMocThu({}); }
+    bool daCat() const { return m_daCat; }
+
+private:
+    bool m_daCat = false;
+};
+
+// One document kind's save as the clerk presses it: a new document with two lines, its key,
+// the press and what it showed, the headers stored under the key, the lines stored and those
+// the form shows (sorted codes).
+struct LoaiLuu
+{
+    QString ten;
+    std::function<std::unique_ptr<QDialog>()> moi;
+    std::function<QString(QDialog *)> id;
+    std::function<QList<DialogResponder::Seen>(QDialog *)> bam;
+    std::function<int(const QString &)> soDau;
+    std::function<QStringList(const QString &)> dongLuu;
+    std::function<QStringList(QDialog *)> dongForm;
+};
+
+QStringList cot(const QString &sql, const QVariantList &giaTri)
+{
+    QSqlQuery q;
+    QStringList ds;
+    q.prepare(sql);
+    for (const QVariant &v : giaTri)
+        q.addBindValue(v);
+    if (q.exec())
+        while (q.next())
+            ds << q.value(0).toString();
+    ds.sort();
+    return ds;
+}
+
+QList<DialogResponder::Seen> bamNut(QDialog *d, const char *nut, bool dongHopXong = false)
+{
+    DialogResponder r;
+    // The proposal's success box closes by itself; any other is answered.
+    if (dongHopXong)
+        r.then([](QWidget *w) {
+            if (w->windowTitle() != QStringLiteral("Hoàn thành tiến trình"))
+                if (auto *h = qobject_cast<QDialog *>(w))
+                    h->reject();
+        });
+    bam(d, QLatin1String(nut));
+    choXuLyXongHoacHong(&r);
+    return r.seen;
+}
+
+const QList<LoaiLuu> &dsLoaiLuu()
+{
+    static KhachHang kh;
+    static const QList<LoaiLuu> ds = [] {
+        QList<LoaiLuu> ds;
+        for (const LoaiPhieu &l : dsLoai()) {
+            const LoaiPhieu *p = &l;
+            ds << LoaiLuu{QLatin1String(l.ten),
+                          [p] {
+                              std::unique_ptr<QDialog> d(p->mo(QString()));
+                              p->themDong(d.get(), 0);
+                              p->themDong(d.get(), 1);
+                              return d;
+                          },
+                          l.id, bamLuu, [p](const QString &id) { return dau(*p, QStringLiteral("COUNT(*)"), id).toInt(); },
+                          [p](const QString &id) { return maDongDaLuu(*p, id); },
+                          [p](QDialog *d) { return maDongTrenForm(*p, p->luoi(d)); }};
+        }
+        ds << LoaiLuu{QStringLiteral("bao gia ban"),
+                      [] {
+                          kh.loadByKhid(QStringLiteral("KH-LL"));
+                          return std::unique_ptr<QDialog>(baoGiaMoi(&kh, {QStringLiteral("QL350"), QStringLiteral("QL500")}));
+                      },
+                      [](QDialog *d) { return static_cast<kd_FormBaogia *>(d)->baoGia()->BAOGIAID.get().toString(); },
+                      [](QDialog *d) { return bamNut(d, "pushButton_capNhat"); },
+                      [](const QString &id) { return demBaoGia("BANG_BAO_GIA", id); },
+                      [](const QString &id) {
+                          return cot(QStringLiteral("SELECT MODELXEID FROM BANG_BAO_GIA_CHI_TIET WHERE BAOGIAID = ? UNION ALL "
+                                                    "SELECT DIEN_GIAI FROM BANG_BAO_GIA_CHI_TIET_PHU_KIEN_DINH_KEM "
+                                                    "WHERE BAOGIAID = ?"),
+                                     {id, id});
+                      },
+                      [](QDialog *d) {
+                          BangBaoGia *bg = static_cast<kd_FormBaogia *>(d)->baoGia();
+                          QStringList ds;
+                          for (const auto &c : qAsConst(bg->listBangBaoGiaChiTiet))
+                              ds << c->MODELXEID.get().toString();
+                          for (int r = 0; r < bg->modelPhuKien->rowCount(); ++r)
+                              ds << bg->modelPhuKien->index(r, bg->modelPhuKien->fieldIndex(QStringLiteral("DIEN_GIAI")))
+                                        .data().toString();
+                          ds.sort();
+                          return ds;
+                      }};
+        ds << LoaiLuu{QStringLiteral("de nghi gia ban"),
+                      [] { return std::unique_ptr<QDialog>(deNghiMoi(QStringLiteral("QX300"))); },
+                      [](QDialog *d) { return static_cast<KD_HDDNGB *>(d)->deNghi()->DENGHIGIABANID.get().toString(); },
+                      [](QDialog *d) { return bamNut(d, "pushButton_capNhat", true); },
+                      [](const QString &id) { return demDeNghi("HD_DNGB", id); },
+                      [](const QString &id) {
+                          return cot(QStringLiteral("SELECT MODELXEID FROM HD_DNGB_CHI_TIET WHERE DENGHIGIABANID = ? UNION ALL "
+                                                    "SELECT DIEN_GIAI FROM HD_DNGB_CHI_TIET_DINH_KEM WHERE DENGHIGIABANID = ? "
+                                                    "UNION ALL SELECT t.TEN_CHI_TIET FROM HD_DNGB_CHI_TIET_DONG_THUNG t "
+                                                    "JOIN HD_DNGB_CHI_TIET c ON c.IDCHITIETXE = t.IDCHITIETXE "
+                                                    "WHERE c.DENGHIGIABANID = ?"),
+                                     {id, id, id});
+                      },
+                      [](QDialog *d) {
+                          HDDNGB *dn = static_cast<KD_HDDNGB *>(d)->deNghi();
+                          QStringList ds;
+                          for (const auto &c : qAsConst(dn->listHDDNGBChiTiet)) {
+                              ds << c->MODELXEID.get().toString();
+                              QSqlTableModel *t = c->modelChiTietDongThung;
+                              for (int r = 0; r < t->rowCount(); ++r)
+                                  ds << t->index(r, 4).data().toString();
+                          }
+                          for (int r = 0; r < dn->modelPhuKien->rowCount(); ++r)
+                              ds << dn->modelPhuKien->index(r, dn->modelPhuKien->fieldIndex(QStringLiteral("DIEN_GIAI")))
+                                        .data().toString();
+                          ds.sort();
+                          return ds;
+                      }};
+        return ds;
+    }();
+    return ds;
+}
+
+QStringList tieuDe(const QList<DialogResponder::Seen> &seen)
+{
+    QStringList ds;
+    for (const DialogResponder::Seen &s : seen)
+        ds << s.title;
+    return ds;
+}
+
+} // namespace
+
+// Every save of the sources is in the list above and in docs/saves.md, and the list holds no
+// save that is gone.
+void tst_luuloi::dsLuu()
+{
+    QStringList ds;
+    for (const char *l : DS_LUU)
+        ds << QLatin1String(l);
+    ds.sort();
+    QCOMPARE(luuTrongNguon(), ds);
+    QFile tai(QString::fromUtf8(QELVO_GOC) + QStringLiteral("/docs/saves.md"));
+    QVERIFY(tai.open(QIODevice::ReadOnly));
+    const QString chu = QString::fromUtf8(tai.readAll());
+    for (const QString &l : qAsConst(ds)) {
+        const QString tep = l.section(QLatin1Char('|'), 0, 0), ham = l.section(QLatin1Char('|'), 1);
+        QVERIFY2(chu.contains(QStringLiteral("`%1`").arg(ham)) && chu.contains(tep), qPrintable(l));
+    }
+}
+
+void tst_luuloi::xacNhanMatKetNoi_data()
+{
+    QTest::addColumn<int>("loai");
+    QTest::addColumn<bool>("sau");
+    QTest::addColumn<bool>("giet");
+    for (int i = 0; i < dsLoaiLuu().size(); ++i) {
+        const QString ten = dsLoaiLuu().at(i).ten;
+        QTest::newRow(qPrintable(ten + QStringLiteral(", KILL truoc commit"))) << i << false << false;
+        QTest::newRow(qPrintable(ten + QStringLiteral(", KILL sau commit"))) << i << true << false;
+        QTest::newRow(qPrintable(ten + QStringLiteral(", may chu chet truoc commit"))) << i << false << true;
+        QTest::newRow(qPrintable(ten + QStringLiteral(", may chu chet sau commit"))) << i << true << true;
+    }
+}
+
+// The connection cut at a new document's commit, before the COMMIT is sent or once it is
+// answered: the save says which, as a normal save does or with "Chưa lưu"; a failed one keeps
+// the form's lines, a stored one shows them stored; the next press stores nothing twice.
+void tst_luuloi::xacNhanMatKetNoi()
+{
+    QFETCH(int, loai);
+    QFETCH(bool, sau);
+    QFETCH(bool, giet);
+    const LoaiLuu &l = dsLoaiLuu().at(loai);
+    // A normal save of the kind, for its messages.
+    QStringList thuong;
+    {
+        std::unique_ptr<QDialog> d = l.moi();
+        thuong = tieuDe(l.bam(d.get()));
+        QCOMPARE(l.soDau(l.id(d.get())), 1);
+    }
+    std::unique_ptr<QDialog> d = l.moi();
+    const QString id = l.id(d.get());
+    const QStringList dong = l.dongForm(d.get());
+    QCOMPARE(dong.size() >= 2, true);
+    QList<DialogResponder::Seen> seen;
+    {
+        CatKhiXacNhan cat(sau ? GiaoDich::DiemXacNhan::SauCommit : GiaoDich::DiemXacNhan::TruocCommit, giet);
+        seen = l.bam(d.get());
+        QVERIFY(cat.daCat());
+    }
+    // With the server back the connection stays closed until the form's next press opens it;
+    // what is stored is read after that press.
+    if (giet)
+        QVERIFY(MayChuRieng::hienTai()->chay());
+    // The form as the answer left it. A stored save's re-read needs the server: a grid that
+    // showed none of its rows inside the transaction shows them after the next press.
+    if (!(giet && sau))
+        QCOMPARE(l.dongForm(d.get()), dong);
+    if (sau) {
+        QVERIFY2(tieuDe(seen) == thuong, qPrintable(noiDung(seen)));
+        if (!giet) {
+            QCOMPARE(l.soDau(l.id(d.get())), 1);
+            QCOMPARE(l.dongLuu(l.id(d.get())), dong);
+        }
+    } else {
+        // A server that is gone cannot say whether the commit reached it.
+        QVERIFY2(noiDung(seen).contains(giet ? QStringLiteral("Chưa biết đã lưu hay chưa") : QStringLiteral("Chưa lưu")),
+                 qPrintable(noiDung(seen)));
+        if (!giet) {
+            QCOMPARE(l.soDau(id), 0);
+            QCOMPARE(l.dongLuu(id), QStringList());
+        }
+    }
+    // The next press stores the document once, as the form shows it.
+    const QList<DialogResponder::Seen> lai = l.bam(d.get());
+    QVERIFY2(!noiDung(lai).contains(QStringLiteral("Lỗi")) && !noiDung(lai).contains(QStringLiteral("Chưa")),
+             qPrintable(noiDung(lai)));
+    // A press with nothing to write may send nothing: the test's reads open the connection.
+    QSqlDatabase db = QSqlDatabase::database(QSqlDatabase::defaultConnection, false);
+    QVERIFY(config_sqlconnect::moKhiCan(db));
+    const QString daLuu = l.id(d.get());
+    QCOMPARE(l.soDau(daLuu), 1);
+    QCOMPARE(l.dongLuu(daLuu), dong);
+    QCOMPARE(l.dongForm(d.get()), dong);
 }
 
 // A server of its own, which a test stops and starts.

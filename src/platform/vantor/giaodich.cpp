@@ -9,6 +9,8 @@
 #include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QUuid>
+#include <QVariant>
 
 namespace {
 // Set at the start of every guarded transaction: gone once the server has ended it.
@@ -20,6 +22,64 @@ QHash<QString, int> &soGiaoDichMo()
     static QHash<QString, int> h;
     return h;
 }
+
+// The mark of this run on each connection: a key of its own, and the number of its last
+// transaction.
+QString phienCua(const QString &tenKetNoi)
+{
+    static QHash<QString, QString> h;
+    QString &p = h[tenKetNoi];
+    if (p.isEmpty())
+        p = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    return p;
+}
+
+qint64 &soDauCuoi()
+{
+    static qint64 n = 0;
+    return n;
+}
+
+// Marks whose commit met a connection that could not be opened again, by connection name.
+QHash<QString, qint64> &dauChuaRo()
+{
+    static QHash<QString, qint64> h;
+    return h;
+}
+
+GiaoDich::MocThu &mocThu()
+{
+    static GiaoDich::MocThu f;
+    return f;
+}
+
+void chayMoc(GiaoDich::DiemXacNhan diem, const QSqlDatabase &db)
+{
+    if (mocThu())
+        mocThu()(diem, db);
+}
+
+enum class CoDau { Co, Khong, KhongDoc };
+
+// Whether the transaction numbered dau is stored: its mark is the connection's last.
+CoDau docDau(const QSqlDatabase &db, qint64 dau)
+{
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.prepare(QStringLiteral("SELECT DAU FROM GIAO_DICH_DA_LUU WHERE PHIEN = ?")))
+        return CoDau::KhongDoc;
+    q.addBindValue(phienCua(db.connectionName()));
+    if (!q.exec()) {
+        qWarning() << "commit mark:" << q.lastError().text();
+        return CoDau::KhongDoc;
+    }
+    return q.next() && q.value(0).toLongLong() == dau ? CoDau::Co : CoDau::Khong;
+}
+
+const char *const CHU_CHUA_LUU = "Chưa lưu: kết nối tới máy chủ cơ sở dữ liệu bị mất trước khi lần lưu này xác nhận "
+                                 "xong, máy chủ đã hủy cả lần lưu.";
+const char *const CHU_CHUA_RO = "Chưa biết đã lưu hay chưa: kết nối tới máy chủ cơ sở dữ liệu bị mất đúng lúc xác "
+                                "nhận và chưa mở lại được. Lần lưu sau sẽ xem lại trên máy chủ trước khi ghi.";
 
 // The connections whose open transaction baoXungDotNgoai marked.
 QSet<QString> &xungDotNgoai()
@@ -51,6 +111,9 @@ bool GiaoDich::moDau()
     // Nothing of the caller's has run yet: a connection found closed or lost is opened again
     // first, and a START TRANSACTION that meets a connection lost since is sent once more.
     config_sqlconnect::damBaoKetNoi(m_db);
+    m_luuSauMat = false;
+    if (!xacMinhLanTruoc())
+        return false;
     bool ok = m_db.transaction();
     if (!ok && config_sqlconnect::laMatKetNoi(m_db.lastError())) {
         const auto kq = config_sqlconnect::xuLyMatKetNoi(m_db, m_db.lastError(), QStringLiteral("START TRANSACTION"));
@@ -110,6 +173,8 @@ bool GiaoDich::xacNhan()
     // statement passed on: COMMIT would then succeed on nothing.
     QSqlError mat;
     if (!conGiaoDichMayChu(&mat)) {
+        if (config_sqlconnect::laMatKetNoi(mat))
+            return sauMatKhiXacNhan(mat, QStringLiteral("RELEASE SAVEPOINT"), false);
         m_xungDotKhiXacNhan = mat.nativeErrorCode() == QLatin1String("1213");
         m_loi = mat.nativeErrorCode() == QLatin1String("1305")
                     ? QStringLiteral("Giao dịch đã kết thúc trước khi xác nhận (mất điểm lưu %1): một lệnh bên trong đã "
@@ -121,7 +186,19 @@ bool GiaoDich::xacNhan()
         huy();
         return false;
     }
+    if (!ghiDau(&mat)) {
+        if (config_sqlconnect::laMatKetNoi(mat))
+            return sauMatKhiXacNhan(mat, QStringLiteral("INSERT INTO GIAO_DICH_DA_LUU"), false);
+        m_xungDotKhiXacNhan = mat.nativeErrorCode() == QLatin1String("1213");
+        m_loi = loiCsdl(mat);
+        qWarning() << "commit:" << m_loi;
+        huy();
+        return false;
+    }
+    chayMoc(DiemXacNhan::TruocCommit, m_db);
     if (!m_db.commit()) {
+        if (config_sqlconnect::laMatKetNoi(m_db.lastError()))
+            return sauMatKhiXacNhan(m_db.lastError(), QStringLiteral("COMMIT"), true);
         m_xungDotKhiXacNhan = m_db.lastError().nativeErrorCode() == QLatin1String("1213");
         m_loi = loiCsdl(m_db.lastError());
         qWarning() << "commit:" << m_loi;
@@ -129,8 +206,78 @@ bool GiaoDich::xacNhan()
         return false;
     }
     dong(true);
+    chayMoc(DiemXacNhan::SauCommit, m_db);
     datTuXacNhan();
     return true;
+}
+
+bool GiaoDich::ghiDau(QSqlError *loi)
+{
+    m_dau = ++soDauCuoi();
+    QSqlQuery q(m_db);
+    if (q.prepare(QStringLiteral("INSERT INTO GIAO_DICH_DA_LUU (PHIEN, DAU, LUC) VALUES (?, ?, NOW()) "
+                                 "ON DUPLICATE KEY UPDATE DAU = VALUES(DAU), LUC = VALUES(LUC)"))) {
+        q.addBindValue(phienCua(m_db.connectionName()));
+        q.addBindValue(m_dau);
+        if (q.exec())
+            return true;
+    }
+    *loi = q.lastError();
+    const QString ma = loi->nativeErrorCode();
+    if (config_sqlconnect::laMatKetNoi(*loi) || ma == QLatin1String("1213"))
+        return false;
+    // A database without the table (not upgraded yet): the commit goes on unmarked, and a
+    // loss at it stays unknown.
+    qWarning() << "commit mark:" << loi->text();
+    m_dau = 0;
+    return true;
+}
+
+bool GiaoDich::sauMatKhiXacNhan(const QSqlError &loi, const QString &cauLenh, bool daGuiCommit)
+{
+    // The transaction is over on the server: committed or rolled back, not open any more.
+    dong(false);
+    const auto kq = config_sqlconnect::xuLyMatKetNoi(m_db, loi, cauLenh);
+    const CoDau co = !daGuiCommit ? CoDau::Khong
+                     : kq == config_sqlconnect::KetQuaMoLai::DaMoLai && m_dau ? docDau(m_db, m_dau)
+                                                                               : CoDau::KhongDoc;
+    if (co == CoDau::Co) {
+        qWarning() << "commit: stored, the connection was lost after the server committed";
+        m_luuSauMat = true;
+        m_loi.clear();
+        return true;
+    }
+    if (co == CoDau::KhongDoc && m_dau)
+        dauChuaRo().insert(m_db.connectionName(), m_dau);
+    m_loi = chuLoiCsdl(QString::fromUtf8(co == CoDau::Khong ? CHU_CHUA_LUU : CHU_CHUA_RO), loi,
+                       config_sqlconnect::ghiChu(kq));
+    qWarning() << "commit:" << m_loi;
+    return false;
+}
+
+bool GiaoDich::xacMinhLanTruoc()
+{
+    const auto it = dauChuaRo().constFind(m_db.connectionName());
+    if (it == dauChuaRo().constEnd())
+        return true;
+    const CoDau co = m_db.isOpen() ? docDau(m_db, it.value()) : CoDau::KhongDoc;
+    if (co == CoDau::KhongDoc) {
+        m_loi = chuLoiCsdl(QString::fromUtf8(CHU_CHUA_RO), m_db.lastError());
+        qWarning() << "transaction:" << m_loi;
+        return false;
+    }
+    dauChuaRo().remove(m_db.connectionName());
+    if (co == CoDau::Khong)
+        return true;
+    m_loi = QStringLiteral("Lần lưu trước, lúc mất kết nối, đã được lưu trên máy chủ; lần này chưa lưu gì. Hãy mở lại "
+                           "chứng từ để xem những gì đã lưu rồi sửa tiếp.");
+    qWarning() << "transaction:" << m_loi;
+    return false;
+}
+
+void GiaoDich::datMocThu(MocThu f)
+{
+    mocThu() = std::move(f);
 }
 
 void GiaoDich::datTuXacNhan()

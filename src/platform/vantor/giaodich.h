@@ -4,6 +4,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QString>
+#include <functional>
 
 // One database transaction: opened by moDau(), rolled back in the destructor unless
 // xacNhan() committed it. A save reads "open, write, commit":
@@ -26,6 +27,22 @@ public:
     // that commits by itself, a rollback whose error was let pass) and what ran since would be
     // committed alone. Only the server's deadlock (1213) counts as a conflict to run again.
     bool xacNhan();
+    // A commit that meets a lost connection (or anything after the last write does) is
+    // answered once the connection is opened again the program's way: the transaction's mark
+    // (GIAO_DICH_DA_LUU) is read, true when it was stored, else false with "Chưa lưu …" and
+    // the cause. When the server cannot be reached it stays unknown ("Chưa biết …"), and the
+    // next moDau on the connection reads the mark first: a save found stored refuses that
+    // transaction, so that nothing is stored twice.
+    // True after a xacNhan() that met a lost connection and found the transaction stored.
+    bool luuSauMatKetNoi() const { return m_luuSauMat; }
+
+    // The points of a commit a test cuts the connection at: before the COMMIT is sent, and
+    // once the server has answered it.
+    enum class DiemXacNhan { TruocCommit, SauCommit };
+    using MocThu = std::function<void(DiemXacNhan, QSqlDatabase)>;
+    // Tests only: f runs at both points of every commit until it is set empty again.
+    static void datMocThu(MocThu f);
+
     // Rolls back now (the destructor then does nothing).
     void huy();
 
@@ -50,9 +67,18 @@ private:
     bool conGiaoDichMayChu(QSqlError *loi);
     // Autocommit back on once the transaction is over; a session that refuses is closed.
     void datTuXacNhan();
+    // The transaction's mark, written in it just before the commit; false when it could not be.
+    bool ghiDau(QSqlError *loi);
+    // After a lost connection ended the transaction at its commit (daGuiCommit) or before it.
+    bool sauMatKhiXacNhan(const QSqlError &loi, const QString &cauLenh, bool daGuiCommit);
+    // A save left unknown on this connection, read before its next transaction; false (with
+    // m_loi) when it was stored.
+    bool xacMinhLanTruoc();
     QSqlDatabase m_db;
     bool m_mo = false;
     bool m_xungDotKhiXacNhan = false;
+    bool m_luuSauMat = false;
+    qint64 m_dau = 0;                  // the mark written, 0 for none
     QString m_loi;
 };
 

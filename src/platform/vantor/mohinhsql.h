@@ -90,7 +90,13 @@ public:
     {
         QString loi;
         const bool san = MoHinhSql::kiemTraTruocKhiDoc(this->database(), &loi);
-        if (Goc::select()) {
+        // Qt's failed select() reads the table's columns again, and on a closed connection
+        // finds none: the model could never read nor save again. Its rows (a copy since the
+        // closing) stay until a read can replace them.
+        if (!this->database().isOpen() && !this->tableName().isEmpty() && !this->record().isEmpty()) {
+            this->setLastError(QSqlError(QStringLiteral("QMYSQL: Unable to execute query"),
+                                         QStringLiteral("Chưa kết nối cơ sở dữ liệu"), QSqlError::ConnectionError));
+        } else if (Goc::select()) {
             m_daDoc = true;
             return true;
         }
