@@ -2,6 +2,7 @@
 
 #include "baoloi.h"
 #include "config_sqlconnect.h"
+#include "lenhgiu.h"
 
 #include <QApplication>
 #include <QHash>
@@ -167,6 +168,8 @@ MoHinhTruyVan::MoHinhTruyVan(QObject *parent) : QSqlQueryModel(parent)
 {
     MoHinhSql::kiemTraTruocKhiDoc(QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false));
     MoHinhSql::dangKy(this);
+    // A read set through a QSqlQueryModel pointer passes by Qt's setQuery alone.
+    QObject::connect(this, &QAbstractItemModel::modelReset, this, [this] { sauDatLai(); });
 }
 
 MoHinhTruyVan::~MoHinhTruyVan()
@@ -176,44 +179,89 @@ MoHinhTruyVan::~MoHinhTruyVan()
 
 void MoHinhTruyVan::queryChange()
 {
-    const QSqlQuery q = query();
-    if (q.isActive()) {
-        m_daDoc = true;
-        return;
-    }
+    m_daDoc = true;
+}
+
+void MoHinhTruyVan::setQuery(const QString &query, const QSqlDatabase &db)
+{
+    const QSqlDatabase csdl = db.isValid() ? db : QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false);
+    MoHinhSql::kiemTraTruocKhiDoc(csdl);
+    // The program's statement: a read that meets a lost connection runs once more after the reopen.
+    LenhGiu q(csdl);
+    q.exec(query);
+    m_trongDat = true;
+    QSqlQueryModel::setQuery(q);
+    m_trongDat = false;
+    if (!q.isActive())
+        sauLoi(q, q.loi());
+}
+
+void MoHinhTruyVan::setQuery(const QSqlQuery &query)
+{
+    m_trongDat = true;
+    QSqlQueryModel::setQuery(query);
+    m_trongDat = false;
+    if (!query.isActive())
+        sauLoi(query);
+}
+
+void MoHinhTruyVan::sauLoi(const QSqlQuery &q, const QString &loiLai)
+{
     const QSqlError e = q.lastError();
-    if (!e.isValid() || m_dangChayLai)
+    // An empty statement clears the list.
+    if (!e.isValid())
         return;
     QSqlDatabase db = config_sqlconnect::ketNoiCua(q);
     const QString sql = q.lastQuery();
     if (!db.isValid() || sql.isEmpty())
         return;
+    const bool matKetNoi = config_sqlconnect::laMatKetNoi(e);
     const bool laDoc = sql.trimmed().startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive);
-    if (laDoc && config_sqlconnect::laMatKetNoi(e)
+    // A LenhGiu has already opened the connection again and run the read once more.
+    const bool daChayLai = !loiLai.isNull();
+    if (laDoc && matKetNoi && !daChayLai
         && config_sqlconnect::xuLyMatKetNoi(db, e, sql) == config_sqlconnect::KetQuaMoLai::DaMoLai) {
-        // A read: safe to run again, with the values it was bound to.
-        const int soGiaTri = q.boundValues().size();
-        QSqlQuery lai(db);
+        // A read: safe to run again, with the values it was bound to (a name used twice, twice).
+        const QVariantList giaTri = LenhGiu::giaTriCua(q);
+        LenhGiu lai(db);
         lai.setForwardOnly(q.isForwardOnly());
         bool ok;
-        if (soGiaTri == 0) {
+        if (giaTri.isEmpty()) {
             ok = lai.exec(sql);
         } else {
             ok = lai.prepare(sql);
-            for (int i = 0; ok && i < soGiaTri; ++i)
-                lai.bindValue(i, q.boundValue(i));
+            for (int i = 0; ok && i < giaTri.size(); ++i)
+                lai.bindValue(i, giaTri.at(i));
             ok = ok && lai.exec();
         }
-        if (ok) {
-            m_dangChayLai = true;
-            setQuery(lai);
-            m_dangChayLai = false;
+        m_trongDat = true;
+        QSqlQueryModel::setQuery(lai);
+        m_trongDat = false;
+        if (ok)
             return;
-        }
-        if (!m_daDoc)
-            MoHinhSql::baoLoiDocDau(db, lai.lastError(), sql);
+        MoHinhSql::baoLoiDocDau(lai.loi());
         return;
     }
-    if (!m_daDoc)
-        MoHinhSql::baoLoiDocDau(db, e, sql);
+    if (!m_daDoc || matKetNoi) {
+        if (daChayLai)
+            MoHinhSql::baoLoiDocDau(loiLai);
+        else
+            MoHinhSql::baoLoiDocDau(db, e, sql);
+    }
+}
+
+void MoHinhTruyVan::sauDatLai()
+{
+    if (m_trongDat || query().isActive() || !lastError().isValid())
+        return;
+    // Qt's own setQuery met a failure: its statement is gone with it, so it cannot run again
+    // here; a lost connection is opened again for the next read, and the list says so. Not
+    // within the reset: opening again moves this model over to a copy.
+    const QSqlError e = lastError();
+    if (!config_sqlconnect::laMatKetNoi(e) && m_daDoc)
+        return;
+    QTimer::singleShot(0, this, [e] {
+        MoHinhSql::baoLoiDocDau(QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false), e,
+                                QString());
+    });
 }
