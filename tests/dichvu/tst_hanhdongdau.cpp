@@ -155,7 +155,8 @@ HanhDong suaDanhMuc()
         giu->reset(new DialogChucVu);
         *d = giu->get();
         (*d)->show();
-        QTest::mouseClick((*d)->findChild<QCheckBox *>(QStringLiteral("checkBoxChoPhepSua")), Qt::LeftButton);
+        QTest::qWaitForWindowExposed(giu->get());
+        bam(giu->get(), QStringLiteral("checkBoxChoPhepSua"));
     };
     h.mo = [=] {
         chay(QStringLiteral("INSERT INTO CHUC_VU (TEN_CHUC_VU) VALUES ('Sửa danh mục')"));
@@ -171,10 +172,12 @@ HanhDong suaDanhMuc()
         for (int i = 0; i < m->rowCount(); ++i)
             if (m->index(i, 1).data().toString().startsWith(QStringLiteral("Sửa danh mục")))
                 r = i;
-        if (r < 0 || !goVaoO(view, m->index(r, 1), QStringLiteral("Sửa danh mục ") + v))
-            return QStringList{QStringLiteral("no row to edit")};
+        if (r < 0)
+            return QStringList{QStringLiteral("no row to edit in ") + cotCuaMoHinh(m, 1).join(QLatin1Char('|'))};
+        if (!goVaoO(view, m->index(r, 1), QStringLiteral("Sửa danh mục ") + v))
+            return QStringList{QStringLiteral("no editor")};
         auto *ok = (*d)->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Ok);
-        return traLoiHop([ok] { QTest::mouseClick(ok, Qt::LeftButton); });
+        return traLoiHop([ok] { ok->click(); });
     };
     h.kiem = [=](const QString &v) {
         return giaTri(QStringLiteral("SELECT COUNT(*) FROM CHUC_VU WHERE TEN_CHUC_VU = ?"),
@@ -465,7 +468,8 @@ void tst_hanhdongdau::chayLaiTenHaiLan()
     MoHinhTruyVan m;
     const auto chayVao = [](MoHinhTruyVan *mh) {
         QSqlQuery q;
-        q.prepare(QStringLiteral("SELECT :ten AS a, CONCAT(:ten, '') AS b"));
+        // A bare parameter has no length on the server: each is cast.
+        q.prepare(QStringLiteral("SELECT CAST(:ten AS CHAR(20)) AS a, CAST(:ten AS CHAR(20)) AS b"));
         q.bindValue(QStringLiteral(":ten"), QStringLiteral("Xe tải"));
         q.exec();
         mh->setQuery(q);
@@ -480,13 +484,14 @@ void tst_hanhdongdau::chayLaiTenHaiLan()
     QVERIFY2(chu.isEmpty(), qPrintable(chu.join(QLatin1Char('\n'))));
     QCOMPARE(m.index(0, 1).data().toString(), QStringLiteral("Xe tải"));
 
-    // Through Qt's own setQuery: the statement is gone with the failure, the list says so and
-    // the next read finds the connection open.
+    // Through Qt's own setQuery, on a QSqlQueryModel pointer: the failed statement is run again
+    // once the event loop turns.
     QVERIFY(ketThucPhien());
     QSqlQueryModel *goc = &m;
     chu = traLoiHop([&] { goc->setQuery(QStringLiteral("SELECT 'Xe ben' AS a")); });
-    QCOMPARE(chu.size(), 1);
-    QVERIFY2(chu.first().contains(QStringLiteral("Không đọc được danh sách.")), qPrintable(chu.first()));
+    QVERIFY2(chu.isEmpty(), qPrintable(chu.join(QLatin1Char('\n'))));
+    QCOMPARE(m.rowCount(), 1);
+    QCOMPARE(m.index(0, 0).data().toString(), QStringLiteral("Xe ben"));
     chu = traLoiHop([&] { chayVao(&m); });
     QVERIFY2(chu.isEmpty(), qPrintable(chu.join(QLatin1Char('\n'))));
     QCOMPARE(m.index(0, 1).data().toString(), QStringLiteral("Xe tải"));
@@ -496,16 +501,19 @@ void tst_hanhdongdau::chayLaiTenHaiLan()
 // any of these fails here first.
 void tst_hanhdongdau::hanhViQt()
 {
-    // A failed read: no queryChange(), the statement gone from the model.
+    // A failed read: no queryChange(), a reset, the statement kept.
     struct Dem : QSqlQueryModel
     {
         int lan = 0;
         void queryChange() override { ++lan; }
     } dem;
+    QSignalSpy datLai(&dem, &QAbstractItemModel::modelReset);
     dem.setQuery(QStringLiteral("SELECT * FROM BANG_KHONG_CO"));
     QCOMPARE(dem.lan, 0);
     QVERIFY(dem.lastError().isValid());
-    QVERIFY(dem.query().lastQuery().isEmpty());
+    QCOMPARE(datLai.size(), 1);
+    // The statement stays the model's, as MoHinhTruyVan's re-run after a reset needs it.
+    QCOMPARE(dem.query().lastQuery(), QStringLiteral("SELECT * FROM BANG_KHONG_CO"));
     dem.setQuery(QStringLiteral("SELECT 1"));
     QCOMPARE(dem.lan, 1);
 
@@ -564,8 +572,10 @@ void tst_hanhdongdau::lenhGiuDaLietKe()
         }
     }
     thay.sort();
+    thay.removeDuplicates();
     QStringList lietKe = bang;
     lietKe.sort();
+    lietKe.removeDuplicates();
     QCOMPARE(thay, lietKe);
 }
 

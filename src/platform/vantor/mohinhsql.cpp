@@ -208,21 +208,26 @@ void MoHinhTruyVan::setQuery(const QSqlQuery &query)
 void MoHinhTruyVan::sauLoi(const QSqlQuery &q, const QString &loiLai)
 {
     const QSqlError e = q.lastError();
-    // An empty statement clears the list.
-    if (!e.isValid())
+    // A LenhGiu has already opened the connection again and run the read once more.
+    const bool daChayLai = !loiLai.isNull();
+    // An empty statement clears the list; a LenhGiu refused by a connection whose reopen failed
+    // has no error of its own.
+    if (!e.isValid()) {
+        if (daChayLai && !loiLai.isEmpty())
+            MoHinhSql::baoLoiDocDau(loiLai);
         return;
+    }
     QSqlDatabase db = config_sqlconnect::ketNoiCua(q);
     const QString sql = q.lastQuery();
     if (!db.isValid() || sql.isEmpty())
         return;
     const bool matKetNoi = config_sqlconnect::laMatKetNoi(e);
     const bool laDoc = sql.trimmed().startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive);
-    // A LenhGiu has already opened the connection again and run the read once more.
-    const bool daChayLai = !loiLai.isNull();
+    // A read is safe to run again, with the values it was bound to (a name used twice, twice),
+    // taken before the reopen moves the models over to copies.
+    const QVariantList giaTri = LenhGiu::giaTriCua(q);
     if (laDoc && matKetNoi && !daChayLai
         && config_sqlconnect::xuLyMatKetNoi(db, e, sql) == config_sqlconnect::KetQuaMoLai::DaMoLai) {
-        // A read: safe to run again, with the values it was bound to (a name used twice, twice).
-        const QVariantList giaTri = LenhGiu::giaTriCua(q);
         LenhGiu lai(db);
         lai.setForwardOnly(q.isForwardOnly());
         bool ok;
@@ -242,7 +247,8 @@ void MoHinhTruyVan::sauLoi(const QSqlQuery &q, const QString &loiLai)
         MoHinhSql::baoLoiDocDau(lai.loi());
         return;
     }
-    if (!m_daDoc || matKetNoi) {
+    // A statement the server refused is the caller's to tell (a finder says so in its own way).
+    if (matKetNoi) {
         if (daChayLai)
             MoHinhSql::baoLoiDocDau(loiLai);
         else
@@ -252,16 +258,16 @@ void MoHinhTruyVan::sauLoi(const QSqlQuery &q, const QString &loiLai)
 
 void MoHinhTruyVan::sauDatLai()
 {
+    ++m_lanDat;
     if (m_trongDat || query().isActive() || !lastError().isValid())
         return;
-    // Qt's own setQuery met a failure: its statement is gone with it, so it cannot run again
-    // here; a lost connection is opened again for the next read, and the list says so. Not
-    // within the reset: opening again moves this model over to a copy.
-    const QSqlError e = lastError();
-    if (!config_sqlconnect::laMatKetNoi(e) && m_daDoc)
-        return;
-    QTimer::singleShot(0, this, [e] {
-        MoHinhSql::baoLoiDocDau(QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false), e,
-                                QString());
+    // Qt's own setQuery met a failure (the model set through a QSqlQueryModel pointer). Its
+    // statement stays the model's query(): it runs again as above, an event-loop turn later,
+    // not within the reset the views are taking in, and only when no newer read came since.
+    const QSqlQuery q = query();
+    const quint64 lan = m_lanDat;
+    QTimer::singleShot(0, this, [this, q, lan] {
+        if (lan == m_lanDat)
+            sauLoi(q);
     });
 }

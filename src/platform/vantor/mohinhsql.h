@@ -42,9 +42,9 @@ void baoLoiDocDau(const QSqlDatabase &db, const QSqlError &e, const QString &cau
 // A list or combo model. A failed first read says so; a read that met a connection lost since
 // (a statement of the server, not copied rows) runs once more on the connection opened again.
 // Qt 5.15 calls queryChange() only after a read that succeeded, and its setQuery() is not
-// virtual: the re-run lives in the setQuery() of this class, so a list is refreshed through a
-// MoHinhTruyVan (a pointer of this type). One refreshed through a QSqlQueryModel pointer that
-// meets a lost connection still opens it again and says so, but stays empty until read again.
+// virtual: the re-run lives in the setQuery() of this class. One refreshed through a
+// QSqlQueryModel pointer keeps the failed statement as its query(): its reset runs it again an
+// event-loop turn later.
 class MoHinhTruyVan : public QSqlQueryModel
 {
 public:
@@ -68,6 +68,7 @@ private:
     void sauDatLai();
     bool m_daDoc = false;
     bool m_trongDat = false;
+    quint64 m_lanDat = 0;   // the resets so far
 };
 
 // A table model of either kind (MoHinhBang, MoHinhBangQuanHe): setTable() and select() make
