@@ -6,17 +6,16 @@
 #include "config_sqlconnect.h"
 #include "constants.h"
 #include "dialogchucvu.h"
-#include "dqconnection.h"
 #include "dv_denghitt.h"
 #include "dv_phieusc.h"
 #include "kd_formhopdong.h"
 #include "lenhgiu.h"
+#include "mohinhketnoi.h"
 #include "mohinhsql.h"
 #include "pkhdnthongthuong.h"
 #include "reportengine.h"
 #include "timconglaodong.h"
 
-#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QDirIterator>
 #include <QDoubleSpinBox>
@@ -527,7 +526,10 @@ void tst_hanhdongdau::hanhViQt()
     // A closed connection: Qt's own opening leaves its refusal, naming the socket; a statement
     // fails before the driver, with no error of its own.
     QSqlDatabase db = QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false);
+    // Closed as the program closes it: the lists left open let go of its statements first.
+    MoHinhKetNoi::truocKhiDong(db);
     db.close();
+    MoHinhKetNoi::sauKhiDong();
     QVERIFY(!QSqlDatabase::database().isOpen());
     QVERIFY2(db.lastError().text().contains(SOCKET_KHOA), qPrintable(db.lastError().text()));
     QSqlQuery dong(db);

@@ -2,6 +2,7 @@
 
 #include "baoloi.h"
 #include "config_sqlconnect.h"
+#include "giaodich.h"
 #include "lenhgiu.h"
 
 #include <QApplication>
@@ -101,6 +102,9 @@ QList<QSqlQueryModel *> daDangKy()
 bool kiemTraTruocKhiDoc(const QSqlDatabase &db, QString *loi)
 {
     if (!db.isValid() || config_sqlconnect::lanMo(db) == 0)
+        return true;
+    // Inside a transaction nothing is checked, and nothing is kept for the reads after it.
+    if (GiaoDich::coGiaoDich(db.connectionName()))
         return true;
     const bool giu = laLuongChinh();
     if (giu) {
