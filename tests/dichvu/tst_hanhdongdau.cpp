@@ -69,15 +69,6 @@ QStringList traLoiHop(const std::function<void()> &f, const QString &thanhCong =
     return chu;
 }
 
-QString taoPhieuSC(const QString &so)
-{
-    const QString id = QStringLiteral("sc-") + so;
-    chay(QStringLiteral("INSERT INTO PHIEU_SUA_CHUA (PHIEUSUACHUAID, SOPHIEUID, KHID, TEN_KH, BIEN_SO, HOAN_TAT) "
-                        "VALUES (?, ?, 'KH000501', 'Công ty Vận tải Sài Gòn', '51C-222.22', false)"),
-         {id, so});
-    return id;
-}
-
 // One kind of first statement: what is open before the loss, the action (v: a value of its
 // own, so each run's result can be told apart), and whether v is stored and shown
 // (empty text) or what is wrong.
@@ -118,7 +109,7 @@ HanhDong inDuToan()
     };
     h.kiem = [](const QString &) { return QString(); };
     h.mo = [=] {
-        *id = taoPhieuSC(QStringLiteral("SC.IN%1").arg(++g_so));
+        *id = taoPhieuSuaChua(QStringLiteral("SC.IN%1").arg(++g_so));
         f->reset(new DV_PhieuSC(*id, nullptr));
     };
     h.truoc = [=](const QString &v) {
@@ -196,7 +187,7 @@ HanhDong docPhieu()
     auto f = std::make_shared<std::unique_ptr<DV_DeNghiTT>>();
     HanhDong h;
     h.mo = [=] {
-        const QString sc = taoPhieuSC(QStringLiteral("SC.DOC%1").arg(++g_so));
+        const QString sc = taoPhieuSuaChua(QStringLiteral("SC.DOC%1").arg(++g_so));
         DV_DeNghiTT d{QString()};
         d.nhanDuLieu(QStringLiteral("LOC-01"), QStringLiteral("SC.DOC%1").arg(g_so), 2.0, 4.0, QStringLiteral("Lọc dầu"),
                      QStringLiteral("Cái"), true, sc);
@@ -251,7 +242,7 @@ HanhDong danhSo()
     HanhDong h;
     const auto moi = [=] {
         const QString so = QStringLiteral("SC.SO%1").arg(++g_so);
-        const QString sc = taoPhieuSC(so);
+        const QString sc = taoPhieuSuaChua(so);
         f->reset(new DV_DeNghiTT(QString()));
         (*f)->nhanDuLieu(QStringLiteral("LOC-01"), so, 2.0, 4.0, QStringLiteral("Lọc dầu"), QStringLiteral("Cái"), true, sc);
     };
