@@ -1,4 +1,5 @@
 #include "basefind.h"
+#include "lenhgiu.h"
 #include "baoloi.h"
 #include "ui_basefind.h"
 
@@ -72,13 +73,14 @@ QList<DQWhere> BaseFind::dieuKienRieng() const
 
 bool BaseFind::setQuery(const QString &sql, const QVariantList &binds)
 {
-    QSqlQuery q(QSqlDatabase::database());
+    // The program's statement: a search that meets a lost connection runs once more after the reopen.
+    LenhGiu q;
     bool ok = q.prepare(sql);
     for (const QVariant &v : binds)
         q.addBindValue(v);
     ok = ok && q.exec();
     qDebug() << "BaseFind:" << sql << binds;
-    m_loi = ok ? QString() : loiCsdl(q.lastError());
+    m_loi = ok ? QString() : q.loi();
     if (!ok) {
         qWarning() << "BaseFind:" << m_loi;
         // A failed search shows nothing rather than the previous rows.

@@ -37,7 +37,7 @@ bool MaSC::loadTheoId(const QString &maSc)
     if (!m_query.next()) {
         hopChu(nullptr, QMessageBox::Warning, QStringLiteral("Lỗi"), QStringLiteral("Lỗi không tìm thấy ") + maSc,
                QMessageBox::Ok);
-        thongBaoLoi = loiCsdl(m_query.lastError());
+        thongBaoLoi = m_query.loi();
         return false;
     }
     const QSqlRecord r = m_query.record();

@@ -234,7 +234,7 @@ void PhieuSC::inDuToanSC(const QString &maPhieu)
 void PhieuSC::inPhieuQuyetToan(const QString &maPhieu)
 {
     // The stored total, split into its pre-tax amount and VAT, and in words.
-    QSqlQuery q(QSqlDatabase::database());
+    LenhGiu q;
     q.prepare(QStringLiteral("SELECT TONG_TIEN FROM PHIEU_SUA_CHUA WHERE PHIEUSUACHUAID = ?"));
     q.addBindValue(maPhieu);
     const qint64 tong = q.exec() && q.next() ? q.value(0).toLongLong() : 0;

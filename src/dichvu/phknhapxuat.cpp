@@ -172,7 +172,7 @@ bool PHKNhapXuat::setHoanTatDeNghiDuTru(const QString &deNghiId)
                                    "and not IFNULL(IS_HOAN_TAT, false)"));
     m_query.bindValue(QStringLiteral(":deNghiId"), deNghiId);
     if (!m_query.exec()) {
-        thongBaoLoi = loiCsdl(m_query.lastError());
+        thongBaoLoi = m_query.loi();
         return false;
     }
     if (m_query.numRowsAffected() > 0)

@@ -15,8 +15,7 @@
 ThanhToanNhanh::ThanhToanNhanh(QItemSelectionModel *chon, QSqlQueryModel *model, QWidget *parent)
     : QDialog(parent), ui(new Ui::ThanhToanNhanh),
       m_cauLenh(QStringLiteral("UPDATE `HOA_DON_XUAT_CHI_TIET` SET NGAY_THANH_TOAN=:ngayThanhToan,DA_THANH_TOAN=true,"
-                               "GHI_CHU_THANH_TOAN=:ghiChu where HOADDONXCTID = :id ")),
-      m_query(QSqlDatabase::database())
+                               "GHI_CHU_THANH_TOAN=:ghiChu where HOADDONXCTID = :id "))
 {
     ui->setupUi(this);
     m_query.setForwardOnly(true);
@@ -70,7 +69,7 @@ void ThanhToanNhanh::on_pushButtonThanhToan_clicked()
             m_query.bindValue(QStringLiteral(":ghiChu"), ui->textEditGhiChu->toPlainText());
             if (!m_query.exec()) {
                 ok = false;
-                loi = loiCsdl(m_query.lastError());
+                loi = m_query.loi();
                 break;
             }
             // The connection counts matched rows, so a line already paid alike counts too.

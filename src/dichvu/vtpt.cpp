@@ -234,7 +234,7 @@ bool Vtpt::capNhatVoiViTri(const QString &key, const QString &viTriKho, const QS
     const bool daDoc = !m_khoId.isEmpty() && m_khoId == khoId && VTPTID.get().toString() == key;
     const bool ghiDuoc = daDoc ? ghiViTriNeuConNhuDaDoc(viTriKho, khoId) : capNhatViTriKho(viTriKho, khoId);
     if (!ghiDuoc) {
-        const QString text = loiCsdl(m_query.lastError());
+        const QString text = m_query.loi();
         if (text.isEmpty() && daDoc && coDongTon(khoId))
             return that(CHU_BAN_GHI_KHAC_SUA);
         return that(QStringLiteral("Không ghi được vị trí kho: ")

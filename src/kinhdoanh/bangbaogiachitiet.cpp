@@ -192,7 +192,7 @@ bool BangBaoGiaChiTiet::removeChiTiet(const QString &baoGiaId, const QString &mo
     m_query.bindValue(QStringLiteral(":baoGiaID1"), baoGiaId);
     m_query.bindValue(QStringLiteral(":dtid1"), dongThungId);
     if (!m_query.exec()) {
-        thongBaoLoi = loiCsdl(m_query.lastError());
+        thongBaoLoi = m_query.loi();
         qDebug() << "Remove Error: loi truy van " << thongBaoLoi;
         return false;
     }
@@ -395,7 +395,7 @@ bool MauDongThungBaoGia::xoaChiTiet(const QString &khoa, const QString &modelXeI
     }
     // The body-part rows carry the template code in DONGTHUNGID.
     if (!xoaDongThung(&m_query, baoGiaId, modelXeId, khoa)) {
-        thongBaoLoi = loiCsdl(m_query.lastError());
+        thongBaoLoi = m_query.loi();
         qDebug() << thongBaoLoi;
         return false;
     }

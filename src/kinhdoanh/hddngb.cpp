@@ -111,7 +111,6 @@ HDDNGB::HDDNGB(const QString &deNghiGiaBanId)
     : modelHienThi(new QStandardItemModel),
       modelPhuKien(new MoHinhBangQuanHe(nullptr, QSqlDatabase::database())),
       modelHoaHong(new MoHinhBangQuanHe(nullptr, QSqlDatabase::database())),
-      query(QSqlDatabase::database()),
       filterChiTietDongThung(QStringLiteral("IDCHITIETXE = '%1'"))
 {
     setPrimaryKeyName(QStringLiteral("DENGHIGIABANID"));
@@ -428,7 +427,7 @@ bool HDDNGB::tinhTongDeNghi()
     query.bindValue(QStringLiteral(":ma"), chuoi(DENGHIGIABANID.get()));
     if (!query.exec()) {
         qDebug() << "Khong the thuc hien truy van: " << query.lastError().text();
-        thongBaoLoi = loiCsdl(query.lastError());
+        thongBaoLoi = query.loi();
         return false;
     }
     if (!query.next()) {

@@ -8,6 +8,8 @@
 #include "khachhang.h"
 
 #include <QList>
+#include "lenhgiu.h"
+
 #include <QSqlQuery>
 #include <memory>
 
@@ -114,7 +116,7 @@ public:
     QSqlRelationalTableModel *modelPhuKien;
     // Rows of HD_DNGB_HOA_HONG; the callers filter and select it.
     QSqlRelationalTableModel *modelHoaHong;
-    QSqlQuery query;
+    LenhGiu query;
     QString filterChiTietDongThung;
 
     // Appends the stored lines and their display rows; false when the code is not set.

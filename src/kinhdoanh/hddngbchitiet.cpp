@@ -50,7 +50,7 @@ DQ_DANG_KY_MODEL(HDDNGBChiTiet, "HD_DNGB_CHI_TIET",
     DQ_COT(TONG_GIA_TRI))
 
 HDDNGBChiTiet::HDDNGBChiTiet()
-    : modelChiTietDongThung(new KD_DNChiTietDongThungModel(nullptr)), m_query(QSqlDatabase::database())
+    : modelChiTietDongThung(new KD_DNChiTietDongThungModel(nullptr))
 {
     modelChiTietDongThung->setTable(QStringLiteral("HD_DNGB_CHI_TIET_DONG_THUNG"));
     modelChiTietDongThung->setEditStrategy(QSqlTableModel::OnManualSubmit);
@@ -155,7 +155,7 @@ bool HDDNGBChiTiet::xoaChiTiet(const QString &id)
     m_query.prepare(QStringLiteral("DELETE FROM ") + tableName() + QStringLiteral(" where IDCHITIETXE =:baoGiaID1"));
     m_query.bindValue(QStringLiteral(":baoGiaID1"), id);
     if (!m_query.exec()) {
-        thongBaoLoi = loiCsdl(m_query.lastError());
+        thongBaoLoi = m_query.loi();
         qDebug() << "Remove Error: loi truy van " << thongBaoLoi << m_query.lastQuery();
         return false;
     }
@@ -179,7 +179,7 @@ bool HDDNGBChiTiet::removeChiTietDongThungDeNghiGiaBan(const QString &id)
     m_query.prepare(QStringLiteral("DELETE FROM HD_DNGB_CHI_TIET_DONG_THUNG WHERE IDCHITIETXE = :baoGiaID"));
     m_query.bindValue(QStringLiteral(":baoGiaID"), id);
     if (!m_query.exec()) {
-        thongBaoLoi = loiCsdl(m_query.lastError());
+        thongBaoLoi = m_query.loi();
         qDebug() << "loi truy van removeChiTietDongThungDeNghiGiaBan " << thongBaoLoi;
         return false;
     }

@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 #include <QPair>
+#include "lenhgiu.h"
+
 #include <QSqlQuery>
 #include <QVector>
 
@@ -26,7 +28,7 @@ void xemTruoc(const QString &tenMau, const QVector<QPair<QString, QString>> &bie
 // telephone of their account when it has one.
 QString lienHeNguoiBaoGia(const QString &baoGiaId)
 {
-    QSqlQuery q;
+    LenhGiu q;
     q.prepare(QStringLiteral("SELECT USERNAME, TEN_NGUOI_BAO_GIA FROM BANG_BAO_GIA WHERE BAOGIAID = ?"));
     q.addBindValue(baoGiaId);
     if (!q.exec() || !q.next())

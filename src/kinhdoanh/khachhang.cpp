@@ -69,7 +69,7 @@ bool KhachHang::loadByKhid(const QString &khid)
         "WHERE KHACH_HANG.KHID = :khid"));
     m_query.bindValue(QStringLiteral(":khid"), khid);
     if (!m_query.exec()) {
-        thongBaoLoi = loiCsdl(m_query.lastError());
+        thongBaoLoi = m_query.loi();
         return false;
     }
     if (!m_query.next()) {
@@ -231,7 +231,7 @@ bool NhuCauKhachHang::xoa(const QString &khid, const QString &modelXeId, const Q
     m_query.bindValue(QStringLiteral(":loaithungid"),
                       loaiThungId.isEmpty() ? QVariant(QVariant::Int) : QVariant(loaiThungId));
     if (!m_query.exec()) {
-        thongBaoLoi = loiCsdl(m_query.lastError());
+        thongBaoLoi = m_query.loi();
         qDebug().noquote() << QStringLiteral("Khong the xoa nhu cau khach hang ") + thongBaoLoi;
         return false;
     }

@@ -1316,6 +1316,15 @@ void moMoiForm(QMainWindow *w, const KiemForm &kiem, QSet<QString> *daXem, const
     }
 }
 
+QString taoPhieuSuaChua(const QString &so)
+{
+    const QString id = QStringLiteral("sc-") + so;
+    chay(QStringLiteral("INSERT INTO PHIEU_SUA_CHUA (PHIEUSUACHUAID, SOPHIEUID, KHID, TEN_KH, BIEN_SO, HOAN_TAT) "
+                        "VALUES (?, ?, 'KH000501', 'Công ty Vận tải Sài Gòn', '51C-222.22', false)"),
+         {id, so});
+    return id;
+}
+
 bool themCongLdKhoaNguoc(QWidget *form, QSqlTableModel *cld, const QStringList &ten)
 {
     QStringList khoa;

@@ -307,6 +307,9 @@ QModelIndex oTrenView(const QAbstractItemView *view, const QModelIndex &nguon);
 // reverses them. cld is the grid's table model.
 bool themCongLdKhoaNguoc(QWidget *form, QSqlTableModel *cld, const QStringList &ten);
 
+// An open repair order numbered so for the demo data's customer KH000501; its key "sc-" + so.
+QString taoPhieuSuaChua(const QString &so);
+
 // Opens, one after the other, every form that an action of the main window opens (its MDI
 // sub-window, a window of its own or a modal dialog), and every document that a register or
 // list so opened opens on a double-click of its first row. kiem looks at each form at 1280x1024

@@ -2,6 +2,8 @@
 #define CHITIEU_H
 
 #include <QDate>
+#include "lenhgiu.h"
+
 #include <QSqlQuery>
 #include <QString>
 
@@ -14,7 +16,7 @@ public:
     QString ghiChu;
     bool laTienMac = false; // no control sets it: stored false
     QDate ngayChi;
-    QSqlQuery query;
+    LenhGiu query;
 
     // Inserts the expense under the period with a fresh "C" key.
     bool themMoi(int kyId);

@@ -4,7 +4,7 @@
 #include <QDebug>
 #include <QSqlError>
 
-ChucVu::ChucVu() : query(QSqlDatabase::database()) {}
+ChucVu::ChucVu() {}
 
 bool ChucVu::themMoi()
 {
@@ -17,7 +17,7 @@ bool ChucVu::themMoi()
     query.bindValue(QStringLiteral(":luongThoiGian"), luongThoiGian);
     query.bindValue(QStringLiteral(":phuCapChucVu"), phuCapChucVu);
     if (!query.exec()) {
-        loi = loiCsdl(query.lastError());
+        loi = query.loi();
         qWarning() << "Khong them duoc chuc vu:" << loi;
         return false;
     }
@@ -32,11 +32,11 @@ bool ChucVu::xoa(const QString &id)
     query.prepare(QStringLiteral("delete FROM CHUC_VU where CHUCVUID = :chucvuid"));
     query.bindValue(QStringLiteral(":chucvuid"), id);
     if (!query.exec()) {
-        loi = loiCsdl(query.lastError());
+        loi = query.loi();
         qWarning() << "Khong xoa duoc chuc vu" << id << loi;
         return false;
     }
-    loi = loiCsdl(query.lastError());
+    loi.clear();
     if (query.numRowsAffected() <= 0) {
         khongCoDong = true;
         return false;

@@ -1,6 +1,8 @@
 #ifndef CHUCVU_H
 #define CHUCVU_H
 
+#include "lenhgiu.h"
+
 #include <QSqlQuery>
 #include <QString>
 
@@ -19,7 +21,7 @@ public:
     qint64 luongCoBan = 0;
     qint64 luongThoiGian = 0;
     qint64 phuCapChucVu = 0;
-    QSqlQuery query;
+    LenhGiu query;
 
     QString loi;                // the driver's text of the last failure
     bool khongCoDong = false;   // the last delete ran but matched no row

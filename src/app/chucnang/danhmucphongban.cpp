@@ -12,7 +12,7 @@
 #include <QSqlTableModel>
 
 DanhMucPhongBan::DanhMucPhongBan(QWidget *parent)
-    : QDialog(parent), ui(new Ui::DanhMucPhongBan), m_query(QSqlDatabase::database())
+    : QDialog(parent), ui(new Ui::DanhMucPhongBan)
 {
     ui->setupUi(this);
     connect(ui->buttonBox, &QDialogButtonBox::rejected, this, &QWidget::close);
@@ -40,7 +40,7 @@ void DanhMucPhongBan::on_pushButtonThemphongBan_clicked()
             m_model->select();
             return;
         }
-        loi = loiCsdl(m_query.lastError());
+        loi = m_query.loi();
     }
     QMessageBox box;
     box.setText(QStringLiteral("Khong the them phong ban, kiem tra lai ket noi \n") + loi);

@@ -9,7 +9,7 @@
 #include <QSqlTableModel>
 
 DialogPhongBan::DialogPhongBan(QWidget *parent)
-    : QDialog(parent), ui(new Ui::DialogPhongBan), m_query(QSqlDatabase::database())
+    : QDialog(parent), ui(new Ui::DialogPhongBan)
 {
     ui->setupUi(this);
     m_model = new MoHinhBang(this, QSqlDatabase::database());

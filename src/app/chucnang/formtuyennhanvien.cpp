@@ -52,7 +52,7 @@ void dienCombo(QComboBox *combo, QSqlQuery &q, const QString &sql, const QString
 FormTuyenNhanVien::FormTuyenNhanVien(QWidget *parent)
     : QWidget(parent), ui(new Ui::FormTuyenNhanVien), m_modelKy(new MoHinhTruyVan),
       m_modelChucVu(new MoHinhTruyVan), m_modelTinh(new MoHinhTruyVan),
-      m_modelHoSo(new MoHinhBang(this, QSqlDatabase::database())), m_query(QSqlDatabase::database()),
+      m_modelHoSo(new MoHinhBang(this, QSqlDatabase::database())),
       m_menu(std::make_shared<QMenu>(this))
 {
     ui->setupUi(this);

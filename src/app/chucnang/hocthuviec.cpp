@@ -43,7 +43,7 @@ void xemTruoc(const QString &mau, const QString &bien, const QString &so, bool t
 
 } // namespace
 
-HocThuViec::HocThuViec() : query(QSqlDatabase::database())
+HocThuViec::HocThuViec()
 {
 }
 

@@ -2,6 +2,8 @@
 #define HOCTHUVIEC_H
 
 #include <QDate>
+#include "lenhgiu.h"
+
 #include <QSqlQuery>
 #include <QString>
 #include <optional>
@@ -63,7 +65,7 @@ public:
     float phanTramCuaLuongCb = 0;
     qint64 quyDinhLuongCbHt = 0;
 
-    QSqlQuery query;
+    LenhGiu query;
 
 private:
     bool them(bool laThuViec);

@@ -40,7 +40,7 @@ bool chayLenh(QSqlQuery &q, const char *viec)
 
 } // namespace
 
-HopDong::HopDong() : query(QSqlDatabase::database())
+HopDong::HopDong()
 {
 }
 
@@ -375,7 +375,7 @@ bool HopDong::importHopDong(QString fileName, const TienDo &tienDo)
             query.prepare(QStringLiteral("select 1 from HOP_DONG where HOPDONGID = :so"));
             query.bindValue(QStringLiteral(":so"), so);
             if (!query.exec())
-                return sai(loiCsdl(query.lastError()));
+                return sai(query.loi());
             if (query.next()) {
                 ++soDaCo;
                 continue;
@@ -383,7 +383,7 @@ bool HopDong::importHopDong(QString fileName, const TienDo &tienDo)
             query.prepare(QStringLiteral("select 1 from NHAN_VIEN where NHANVIENID = :nvid"));
             query.bindValue(QStringLiteral(":nvid"), ma);
             if (!query.exec())
-                return sai(loiCsdl(query.lastError()));
+                return sai(query.loi());
             if (!query.next())
                 return sai(QStringLiteral("không có nhân viên mã %1").arg(ma));
             // An empty date cell is no date (the employee's stored one kept); any other must name a day.
@@ -429,7 +429,7 @@ bool HopDong::importHopDong(QString fileName, const TienDo &tienDo)
             }
             query.bindValue(QStringLiteral(":nvid"), ma);
             if (!query.exec())
-                return sai(loiCsdl(query.lastError()));
+                return sai(query.loi());
 
             query.prepare(QStringLiteral(
                 "insert into HOP_DONG(HOPDONGID,NHANVIENID,CHUC_VU,TU_NGAY,DEN_NGAY,TRINH_DO_NLD,BH_NLD_NOP,"
@@ -447,7 +447,7 @@ bool HopDong::importHopDong(QString fileName, const TienDo &tienDo)
             query.bindValue(QStringLiteral(":diaChiNld"), docChu(o(r, t.diaChi)));
             query.bindValue(QStringLiteral(":thuTu"), t.thuTu);
             if (!query.exec())
-                return sai(loiCsdl(query.lastError()));
+                return sai(query.loi());
             ++soNhap;
         }
     }

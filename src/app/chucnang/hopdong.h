@@ -2,6 +2,8 @@
 #define HOPDONG_H
 
 #include <QDate>
+#include "lenhgiu.h"
+
 #include <QSqlQuery>
 #include <QString>
 #include <functional>
@@ -81,7 +83,7 @@ public:
     int soThang = 0;
     qint64 tongPhuCap = 0;
 
-    QSqlQuery query;
+    LenhGiu query;
 };
 
 #endif

@@ -13,7 +13,7 @@ QVariant chuoiNgayHoacNull(const QString &ngay)
 }
 } // namespace
 
-QuyetDinh::QuyetDinh() : query(QSqlDatabase::database()) {}
+QuyetDinh::QuyetDinh() {}
 
 bool QuyetDinh::themMoi()
 {
@@ -50,7 +50,7 @@ bool QuyetDinh::themMoi()
         return false;
     }
     if (!ok) {
-        loi = loiCsdl(query.lastError());
+        loi = query.loi();
         qDebug() << "Khong the them moi quyet dinh. " << loi;
     }
     return ok;
@@ -62,7 +62,7 @@ bool QuyetDinh::xoa(const QString &quyetDinhId)
     query.prepare(QStringLiteral("delete FROM CAC_QUYET_DINH where CACQUYETDINHID = :quyetDinhID"));
     query.bindValue(QStringLiteral(":quyetDinhID"), quyetDinhId);
     if (!query.exec()) {
-        loi = loiCsdl(query.lastError());
+        loi = query.loi();
         qDebug() << "Khong the xoa quyet dinh. " << loi;
         return false;
     }

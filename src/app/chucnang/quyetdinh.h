@@ -1,6 +1,8 @@
 #ifndef QUYETDINH_H
 #define QUYETDINH_H
 
+#include "lenhgiu.h"
+
 #include <QSqlQuery>
 #include <QString>
 
@@ -21,7 +23,7 @@ public:
     QString lyDo;
     QString hinhThuc;               // the kind shown in the dialog; not stored
     bool nghiViec = false;
-    QSqlQuery query;
+    LenhGiu query;
     QString loi;
 };
 

@@ -29,6 +29,7 @@ const int kToiDa = 256;
 DQConnection::XuLyLoi g_xuLyLoi = nullptr;
 quint64 g_lanQuen = 0;
 DQConnection::MoLai g_moLai = nullptr;
+DQConnection::ChuChuaMo g_chuChuaMo = nullptr;
 
 KhoCauLenh *kho()
 {
@@ -176,6 +177,10 @@ bool dqnoibo::CauLenh::chuanBi(QString *loi)
     if (g_moLai)
         g_moLai(db);
     if (!db.isOpen()) {
+        if (g_chuChuaMo) {
+            *loi = g_chuChuaMo(db);
+            return false;
+        }
         *loi = QStringLiteral("Chưa kết nối cơ sở dữ liệu");
         const QString moHong = db.lastError().text().trimmed();
         if (!moHong.isEmpty())
@@ -289,6 +294,11 @@ void DQConnection::datXuLyLoi(XuLyLoi f)
 void DQConnection::datMoLai(MoLai f)
 {
     g_moLai = f;
+}
+
+void DQConnection::datChuChuaMo(ChuChuaMo f)
+{
+    g_chuChuaMo = f;
 }
 
 void DQConnection::quenCauLenh()

@@ -30,6 +30,10 @@ public:
     // was lost; true when it is open.
     using MoLai = bool (*)(QSqlDatabase &db);
     static void datMoLai(MoLai f);
+    // The failure text of a connection that is still not open after that; without one the
+    // driver's text.
+    using ChuChuaMo = QString (*)(const QSqlDatabase &db);
+    static void datChuChuaMo(ChuChuaMo f);
     // Forgets the kept statements; call before the connection is closed and opened again.
     static void quenCauLenh();
     // The line added to a failure text when the handler opened the connection again.

@@ -12,6 +12,8 @@
 #include <QCoreApplication>
 #include <QDebug>
 #include <QSqlError>
+#include "lenhgiu.h"
+
 #include <QSqlQuery>
 #include <QVector>
 #include <memory>
@@ -65,7 +67,7 @@ struct BangXuat
 
 QString dienGiaiKy(int kyId)
 {
-    QSqlQuery q;
+    LenhGiu q;
     q.prepare(QStringLiteral("SELECT DIEN_GIAI FROM KY WHERE KYID = ?"));
     q.addBindValue(kyId);
     return q.exec() && q.next() ? q.value(0).toString() : QString::number(kyId);
@@ -92,12 +94,12 @@ bool xuatBang(const BangXuat &b, int kyId, const QString &dienGiai, const QStrin
         *loi = QStringLiteral("Chưa chọn tên tệp");
         return false;
     }
-    QSqlQuery q;
+    LenhGiu q;
     q.setForwardOnly(false);
     q.prepare(b.sql);
     q.addBindValue(kyId);
     if (!q.exec()) {
-        *loi = loiCsdl(q.lastError());
+        *loi = q.loi();
         qWarning() << "Loi xuat bang luong:" << *loi;
         return false;
     }
@@ -193,7 +195,7 @@ bool xuatBang(const BangXuat &b, int kyId, const QString &dienGiai, const QStrin
 // The employer the payroll prints name: the company of the first area.
 QString tenCongTyIn()
 {
-    QSqlQuery q;
+    LenhGiu q;
     if (!q.exec(QStringLiteral("SELECT TEN_CONG_TY FROM CUM_KHU_VUC ORDER BY CUMKHUVUCID LIMIT 1"))) {
         qWarning() << "Khong doc duoc ten cong ty:" << q.lastError().text();
         return QString();
@@ -231,13 +233,13 @@ bool inMau(const QString &ten, const QList<QPair<QString, QVariant>> &bien, QPri
 // False, with loi, when the employee has no payslip in the period.
 bool coPhieu(const QString &nhanVienId, int kyId, QString *loi)
 {
-    QSqlQuery q;
+    LenhGiu q;
     q.prepare(QStringLiteral("SELECT 1 FROM PHIEU_LUONG WHERE NHANVIENID = ? AND KYID = ?"));
     q.addBindValue(nhanVienId);
     q.addBindValue(kyId);
-    if (!q.exec() || !q.next()) {
-        *loi = q.lastError().isValid() ? loiCsdl(q.lastError())
-                                       : QStringLiteral("Không có phiếu lương của %1 trong kỳ").arg(nhanVienId);
+    const bool chay = q.exec();
+    if (!chay || !q.next()) {
+        *loi = !chay ? q.loi() : QStringLiteral("Không có phiếu lương của %1 trong kỳ").arg(nhanVienId);
         qWarning() << "Khong in duoc phieu xac nhan:" << *loi;
         return false;
     }

@@ -8,6 +8,7 @@
 #include "dqmodel.h"
 #include "dqconnection.h"
 #include "giaodich.h"
+#include "lenhgiu.h"
 #include "nhapsheet.h"
 #include "thamso.h"
 #include "xlsxdocument.h"
@@ -70,8 +71,8 @@ struct PhieuLuong::LenhDaSoan
 {
     QString tenKetNoi;
     DQConnection::DauKetNoi dau;
-    QHash<QString, QSqlQuery> ds;
-    QSqlQuery hong;   // the last statement that did not prepare: never kept
+    QHash<QString, LenhGiu> ds;
+    LenhGiu hong;   // the last statement that did not prepare: never kept
 };
 
 PhieuLuong::PhieuLuong() = default;
@@ -364,8 +365,16 @@ bool baoLoiSql(const QSqlQuery &q, const char *viec, QString *loi)
     return false;
 }
 
+// A LenhGiu has already opened a lost connection again (and run a read once more).
+bool baoLoiSql(const LenhGiu &q, const char *viec, QString *loi)
+{
+    *loi = q.loi();
+    qWarning() << viec << *loi;
+    return false;
+}
+
 // The first value of a bound SELECT (0 when no row).
-bool docMot(QSqlQuery &q, const QVariantList &binds, QVariant *kq, QString *loi)
+bool docMot(LenhGiu &q, const QVariantList &binds, QVariant *kq, QString *loi)
 {
     for (const QVariant &b : binds)
         q.addBindValue(b);
@@ -378,7 +387,7 @@ bool docMot(QSqlQuery &q, const QVariantList &binds, QVariant *kq, QString *loi)
 
 bool docMot(const QString &sql, const QVariantList &binds, QVariant *kq, QString *loi)
 {
-    QSqlQuery q;
+    LenhGiu q;
     q.prepare(sql);
     return docMot(q, binds, kq, loi);
 }
@@ -397,7 +406,7 @@ QString sqlChenPhieu(int soDong = 1)
 }
 
 // q is prepared with sqlChenPhieu().
-bool chenPhieu(const PhieuLuong &p, QSqlQuery &q, QString *loi)
+bool chenPhieu(const PhieuLuong &p, LenhGiu &q, QString *loi)
 {
     for (const QVariant &v : p.giaTriDong())
         q.addBindValue(v);
@@ -408,9 +417,9 @@ bool chenPhieu(const PhieuLuong &p, QSqlQuery &q, QString *loi)
 
 } // namespace
 
-QSqlQuery &PhieuLuong::lenh(const QString &sql)
+LenhGiu &PhieuLuong::lenh(const QString &sql)
 {
-    QSqlDatabase db = QSqlDatabase::database();
+    QSqlDatabase db = QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false);
     // Statements of an earlier opening of the connection are gone with it.
     const DQConnection::DauKetNoi dau = DQConnection::dauKetNoi(db);
     if (!m_lenh || m_lenh->tenKetNoi != db.connectionName() || m_lenh->dau != dau) {
@@ -420,7 +429,7 @@ QSqlQuery &PhieuLuong::lenh(const QString &sql)
     }
     auto it = m_lenh->ds.find(sql);
     if (it == m_lenh->ds.end()) {
-        QSqlQuery q(db);
+        LenhGiu q(db);
         if (!q.prepare(sql)) {
             m_lenh->hong = q;
             return m_lenh->hong;
@@ -473,7 +482,7 @@ QDate docChamCongLuong(const QSqlQuery &q, int i, ChamCongLuong *d)
 
 bool PhieuLuong::layThongTinChamCong(const QString &nv, int ky)
 {
-    QSqlQuery &q = lenh(QLatin1String("SELECT ") + QLatin1String(kCotChamCongLuong)
+    LenhGiu &q = lenh(QLatin1String("SELECT ") + QLatin1String(kCotChamCongLuong)
                         + QLatin1String("WHERE c.NHANVIENID = ? AND c.KYID = ?"));
     q.finish();
     q.addBindValue(nv);
@@ -748,7 +757,7 @@ bool PhieuLuong::themNhieu(const QVector<QVariantList> &dong)
     // to prepare than the round trips it saves.
     for (int dau = 0; dau < dong.size(); dau += 100) {
         const int n = qMin(100, dong.size() - dau);
-        QSqlQuery &q = lenh(sqlChenPhieu(n));
+        LenhGiu &q = lenh(sqlChenPhieu(n));
         int i = 0;
         for (int r = dau; r < dau + n; ++r)
             for (const QVariant &v : dong.at(r))
@@ -872,7 +881,7 @@ bool PhieuLuong::thayThe()
     q.addBindValue(kyId);
     if (!q.exec())
         return baoLoiSql(q, "Loi xoa phieu luong:", &loi);
-    QSqlQuery chen(gd.csdl());
+    LenhGiu chen(gd.csdl());
     chen.prepare(sqlChenPhieu());
     if (!chenPhieu(*this, chen, &loi))
         return false;

@@ -13,6 +13,7 @@
 
 class QPrinter;
 class QSqlQuery;
+class LenhGiu;
 class ThamSo;
 
 // The inputs of one payslip (docs/payroll.md §7.1).
@@ -282,7 +283,7 @@ private:
     // Statements prepared once per object and connection (the payroll loop reuses one object).
     struct LenhDaSoan;
     std::unique_ptr<LenhDaSoan> m_lenh;
-    QSqlQuery &lenh(const QString &sql);
+    LenhGiu &lenh(const QString &sql);
 };
 
 #endif

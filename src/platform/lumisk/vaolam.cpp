@@ -13,7 +13,7 @@ QVariant khoaHoacNull(const QString &id)
 }
 } // namespace
 
-VaoLam::VaoLam() : query(QSqlDatabase::database()) {}
+VaoLam::VaoLam() {}
 
 bool VaoLam::update(const QVariantMap &nhuDaDoc)
 {

@@ -1,6 +1,8 @@
 #ifndef VAOLAM_H
 #define VAOLAM_H
 
+#include "lenhgiu.h"
+
 #include <QSqlQuery>
 #include <QString>
 #include <QVariantMap>
@@ -20,7 +22,7 @@ public:
     QString nhanVienId;
     QString phongBanId;
     QString chucVuId;
-    QSqlQuery query;
+    LenhGiu query;
     QString loi;
     bool nguoiKhacSua = false;
 };

@@ -1,5 +1,9 @@
 #include "nguondulieu.h"
 
+#include "config_sqlconnect.h"
+#include "lenhgiu.h"
+#include "mohinhsql.h"
+
 #include <QDebug>
 #include <QLocale>
 #include <QRegularExpression>
@@ -174,6 +178,13 @@ QString loiQuaByte(const QString &ten)
         .arg(BYTE_NGUON_TOI_DA / (1024 * 1024));
 }
 
+// A source's failure as the message says it; put together, not through arg(): the text may
+// hold "%1".
+QString loiNguon(const QString &ten, const QString &loi)
+{
+    return QStringLiteral("Nguồn dữ liệu \"") + ten + QStringLiteral("\": ") + loi;
+}
+
 QString loiQuaGio(const QString &ten, double toiDa)
 {
     return QStringLiteral("Nguồn dữ liệu \"%1\" chạy quá %2 giây nên đã bị dừng; hãy thu hẹp điều kiện của báo "
@@ -182,7 +193,7 @@ QString loiQuaGio(const QString &ten, double toiDa)
         .arg(toiDa);
 }
 
-bool chayVoiBien(QSqlQuery &q, const QString &lenh, const QStringList &tenBien,
+bool chayVoiBien(LenhGiu &q, const QString &lenh, const QStringList &tenBien,
                  const std::function<QVariant(const QString &)> &layBien)
 {
     if (!q.prepare(lenh))
@@ -194,13 +205,22 @@ bool chayVoiBien(QSqlQuery &q, const QString &lenh, const QStringList &tenBien,
 
 // The driver keeps a statement's whole result before the first row is read, too late to count
 // its bytes: the server reads the rows' sizes first, sending one small number a row. False
-// with *loi when the source is refused (too large, or too long to run); a source that cannot
-// be measured is left to its own run.
+// with *loi when the source is refused (too large, or too long to run) or its statement met a
+// lost connection (*moLai: opened again since); a source that cannot be measured is left to its
+// own run.
 bool doKichThuoc(QSqlDatabase db, const QString &ten, const QString &cauLenh, const QStringList &tenBien,
-                 const std::function<QVariant(const QString &)> &layBien, double toiDa, QString *loi)
+                 const std::function<QVariant(const QString &)> &layBien, double toiDa, QString *loi,
+                 bool *moLai)
 {
     const QString gio = QStringLiteral("SET STATEMENT max_statement_time=%1").arg(toiDa, 0, 'f', 3);
-    QSqlQuery q(db);
+    const auto matKetNoi = [&](const LenhGiu &l) {
+        if (l.ketQua() == config_sqlconnect::KetQuaMoLai::KhongCan)
+            return false;
+        *loi = loiNguon(ten, l.loi());
+        *moLai = l.ketQua() == config_sqlconnect::KetQuaMoLai::DaMoLai;
+        return true;
+    };
+    LenhGiu q(db);
     q.setForwardOnly(true);
     // The columns, without running the source: a zero limit outside it is never executed.
     int soCot = -1;
@@ -216,6 +236,8 @@ bool doKichThuoc(QSqlDatabase db, const QString &ten, const QString &cauLenh, co
                && chayVoiBien(q, gio + QStringLiteral(", sql_select_limit=0 FOR ") + cauLenh, tenBien, layBien)) {
         soCot = q.record().count();   // two columns of one name: the source itself, sending no row
     }
+    if (soCot <= 0 && matKetNoi(q))
+        return false;
     if (soCot <= 0) {
         if (q.lastError().nativeErrorCode() == QLatin1String("1969")) {
             *loi = loiQuaGio(ten, toiDa);
@@ -241,6 +263,8 @@ bool doKichThuoc(QSqlDatabase db, const QString &ten, const QString &cauLenh, co
     q.clear();
     q.setForwardOnly(true);
     if (!chayVoiBien(q, lenh, tenBien, layBien)) {
+        if (matKetNoi(q))
+            return false;
         if (q.lastError().nativeErrorCode() == QLatin1String("1969")) {
             *loi = loiQuaGio(ten, toiDa);
             return false;
@@ -281,35 +305,29 @@ double thoiGianChayToiDa()
     return giay > 0 ? giay : 30.0;
 }
 
-bool chayNguon(QSqlDatabase db, const QString &ten, const QString &sql,
-               const std::function<QVariant(const QString &)> &layBien, BangDuLieu *ra, QString *loi)
+namespace {
+
+// One run of a source: its read-only session, its measure and its read. *moLai: a statement
+// met a lost connection that was opened again.
+bool chayMotLan(QSqlDatabase db, const QString &ten, const QString &cauLenh, const QStringList &tenBien,
+                const std::function<QVariant(const QString &)> &layBien, BangDuLieu *ra, QString *loi,
+                bool *moLai)
 {
-    *ra = BangDuLieu();
-    QString cauLenh;
-    QStringList tenBien;
-    QString l;
-    if (!chuanBiSelect(sql, &cauLenh, &tenBien, &l)) {
-        *loi = QStringLiteral("Nguồn dữ liệu \"%1\": %2").arg(ten, l);
-        return false;
-    }
-    if (!db.isOpen()) {
-        *loi = QStringLiteral("Nguồn dữ liệu \"%1\": chưa kết nối cơ sở dữ liệu").arg(ten);
-        return false;
-    }
     // Anything that would write (a function with side effects, say) fails in a read-only
     // transaction. The setting covers the statements that start their own transaction.
-    QSqlQuery caiDat(db);
+    LenhGiu caiDat(db);
+    caiDat.datLapLai(true);
     if (!caiDat.exec(QStringLiteral("SET SESSION TRANSACTION READ ONLY"))) {
-        *loi = QStringLiteral("Nguồn dữ liệu \"%1\": %2").arg(ten, caiDat.lastError().text());
+        *loi = loiNguon(ten, caiDat.loi());
         return false;
     }
     bool ok = true;
     const double toiDa = thoiGianChayToiDa();
-    if (!doKichThuoc(db, ten, cauLenh, tenBien, layBien, toiDa, loi)) {
+    if (!doKichThuoc(db, ten, cauLenh, tenBien, layBien, toiDa, loi, moLai)) {
         ok = false;
         qWarning() << "report source refused before reading" << ten << cauLenh;
     } else {
-        QSqlQuery q(db);
+        LenhGiu q(db);
         q.setForwardOnly(true);
         // The server stops a statement that runs too long, before the connection's read timeout,
         // and sends one row past the bound (a LIMIT of the template's own goes before it).
@@ -323,19 +341,21 @@ bool chayNguon(QSqlDatabase db, const QString &ten, const QString &sql,
                 q.addBindValue(layBien(b));
             ok = q.exec();
         }
-        if (!ok && q.lastError().nativeErrorCode() == QLatin1String("1969")) {
+        if (!ok && q.ketQua() != config_sqlconnect::KetQuaMoLai::KhongCan) {
+            *loi = loiNguon(ten, q.loi());
+            *moLai = q.ketQua() == config_sqlconnect::KetQuaMoLai::DaMoLai;
+            qWarning() << "report query" << ten << q.lastError().text() << cauLenh;
+        } else if (!ok && q.lastError().nativeErrorCode() == QLatin1String("1969")) {
             *loi = loiQuaGio(ten, toiDa);
             qWarning() << "report query timed out" << ten << cauLenh;
         } else if (!ok) {
-            *loi = QStringLiteral("Nguồn dữ liệu \"%1\" lỗi truy vấn: %2").arg(ten, q.lastError().text());
+            *loi = QStringLiteral("Nguồn dữ liệu \"") + ten + QStringLiteral("\" lỗi truy vấn: ") + q.loi();
             qWarning() << "report query" << ten << q.lastError().text() << cauLenh;
         } else {
             const QSqlRecord r = q.record();
             const int soCot = r.count();
-            for (int c = 0; c < soCot; ++c) {
+            for (int c = 0; c < soCot; ++c)
                 ra->cot.append(r.fieldName(c));
-                ra->m_chiSo.insert(r.fieldName(c).toLower(), c);
-            }
             qint64 soByte = 0;
             bool qua = false;
             while (q.next()) {
@@ -378,6 +398,41 @@ bool chayNguon(QSqlDatabase db, const QString &ten, const QString &sql,
     if (!caiDat.exec(QStringLiteral("SET SESSION TRANSACTION READ WRITE")))
         qWarning() << "report: could not restore read-write session" << caiDat.lastError().text();
     return ok;
+}
+
+} // namespace
+
+bool chayNguon(QSqlDatabase db, const QString &ten, const QString &sql,
+               const std::function<QVariant(const QString &)> &layBien, BangDuLieu *ra, QString *loi)
+{
+    *ra = BangDuLieu();
+    QString cauLenh;
+    QStringList tenBien;
+    QString l;
+    if (!chuanBiSelect(sql, &cauLenh, &tenBien, &l)) {
+        *loi = loiNguon(ten, l);
+        return false;
+    }
+    // A print is often the first action after a lost connection: the connection is made sure
+    // of first, as before a list's read (the status bar learns how it stands), and a source
+    // whose statements met a loss that was then opened again runs once more, whole, on a
+    // read-only session again.
+    for (int lan = 0;; ++lan) {
+        if (!MoHinhSql::kiemTraTruocKhiDoc(db, &l)) {
+            *loi = loiNguon(ten, l);
+            return false;
+        }
+        bool moLai = false;
+        if (chayMotLan(db, ten, cauLenh, tenBien, layBien, ra, loi, &moLai)) {
+            for (int c = 0; c < ra->cot.size(); ++c)
+                ra->m_chiSo.insert(ra->cot.at(c).toLower(), c);
+            return true;
+        }
+        *ra = BangDuLieu();
+        if (lan > 0 || !moLai)
+            return false;
+        qWarning() << "report: source runs again after the connection was opened again" << ten;
+    }
 }
 
 } // namespace LimeReport

@@ -40,7 +40,7 @@ void thongTin(QWidget *parent, const QString &title, const QString &text)
 bool baoLoiCsdl(QWidget *parent, const QString &title, const QString &text, const QSqlError &err,
                 const QString &statement, bool themLoiDriver)
 {
-    qWarning().noquote() << title << ":" << text << "|" << err.text().trimmed()
+    qWarning().noquote() << title << ":" << text << "|" << config_sqlconnect::loiThat(err).text().trimmed()
                          << (statement.isEmpty() ? QString() : QStringLiteral("| ") + statement);
     // Forms run their statements on the default connection.
     const QString ghiChu = config_sqlconnect::ghiChuSauLoi(
@@ -86,8 +86,10 @@ QString chuLoi(const QString &chu, const QString &loi)
     return chu + QLatin1Char('\n') + loi;
 }
 
-QString chuLoiCsdl(const QString &chu, const QSqlError &err, const QString &ghiChu)
+QString chuLoiCsdl(const QString &chu, const QSqlError &loiGoc, const QString &ghiChu)
 {
+    // Never the refusal Qt left on a connection only the program opens: the real cause.
+    const QSqlError err = config_sqlconnect::loiThat(loiGoc);
     const QString may = err.text().trimmed();
     if (!err.isValid() && may.isEmpty())
         return chuLoi(chu, ghiChu);

@@ -4,6 +4,7 @@
 #include "giaodich.h"
 #include "lenhgiu.h"
 #include "mohinhketnoi.h"
+#include "mohinhsql.h"
 
 #include <QDebug>
 #include <QDir>
@@ -98,6 +99,19 @@ QHash<QString, QString> &maLoiCuoiCuaKetNoi()
     return h;
 }
 
+// The real failure of each connection's last opening that failed (forgotten once it opens), and
+// what its last reopen came to.
+QHash<QString, QSqlError> &loiMoCuoi()
+{
+    static QHash<QString, QSqlError> h;
+    return h;
+}
+QHash<QString, config_sqlconnect::KetQuaMoLai> &ketQuaMoCuoi()
+{
+    static QHash<QString, config_sqlconnect::KetQuaMoLai> h;
+    return h;
+}
+
 // max_allowed_packet of each connection's session, read on its first use after it opened.
 QHash<QString, qint64> &goiToiDaCuaKetNoi()
 {
@@ -127,14 +141,16 @@ QHash<QString, ThamSoMo> &thamSoMo()
     return h;
 }
 
+const char kDauSocketKhoa[] = "/proc/self/qelvo-chi-mo-qua-chuong-trinh/";
+
 QString socketKhoa(const QString &tenKetNoi)
 {
-    return QStringLiteral("/proc/self/qelvo-chi-mo-qua-chuong-trinh/") + tenKetNoi;
+    return QLatin1String(kDauSocketKhoa) + tenKetNoi;
 }
 
 bool laKhoa(const QSqlDatabase &db)
 {
-    return db.connectOptions().contains(QLatin1String("/proc/self/qelvo-chi-mo-qua-chuong-trinh/"));
+    return db.connectOptions().contains(QLatin1String(kDauSocketKhoa));
 }
 
 void khoa(QSqlDatabase &db)
@@ -176,6 +192,7 @@ config_sqlconnect::KetQuaMoLai moLaiNgay(QSqlDatabase db)
     const bool macDinh = db.connectionName() == QLatin1String(QSqlDatabase::defaultConnection);
     if (config_sqlconnect::moKetNoi(db, &loi)) {
         hong.remove(db.connectionName());
+        ketQuaMoCuoi().remove(db.connectionName());
         qDebug().noquote() << "Da mo lai ket noi" << db.connectionName();
         return config_sqlconnect::KetQuaMoLai::DaMoLai;
     }
@@ -190,6 +207,7 @@ config_sqlconnect::KetQuaMoLai moLaiNgay(QSqlDatabase db)
                                                                                   Qt::CaseInsensitive);
     const auto kq = coMa(e, {"2002", "2003", "2005"}) && !hetGio ? config_sqlconnect::KetQuaMoLai::KhongKetNoiDuoc
                                                                  : config_sqlconnect::KetQuaMoLai::KhongTraLoi;
+    ketQuaMoCuoi().insert(db.connectionName(), kq);
     // Only a silent server costs a wait worth sparing the next caller.
     if (kq == config_sqlconnect::KetQuaMoLai::KhongTraLoi) {
         LanMoHong &l = hong[db.connectionName()];
@@ -199,6 +217,15 @@ config_sqlconnect::KetQuaMoLai moLaiNgay(QSqlDatabase db)
         hong.remove(db.connectionName());
     }
     return kq;
+}
+
+// Before a statement of the record layer: as before a list's read, the first of each pass of the
+// event loop meets a connection lost while the program was idle with a round trip, and opens it
+// again; then a closed one is opened.
+bool moChoBanGhi(QSqlDatabase &db)
+{
+    MoHinhSql::kiemTraTruocKhiDoc(db);
+    return config_sqlconnect::moKhiCan(db);
 }
 
 } // namespace
@@ -328,6 +355,38 @@ config_sqlconnect::KetQuaMoLai config_sqlconnect::damBaoKetNoi(QSqlDatabase db)
     return moLaiNgay(db);
 }
 
+QSqlError config_sqlconnect::loiThat(const QSqlError &e)
+{
+    const QString chu = e.text();
+    const int o = chu.indexOf(QLatin1String(kDauSocketKhoa));
+    if (o < 0)
+        return e;
+    // The client library cuts the socket's path, and so the connection's name, short.
+    QString ten = chu.mid(o + int(qstrlen(kDauSocketKhoa)));
+    const int het = ten.indexOf(QLatin1Char('\''));
+    if (het >= 0)
+        ten.truncate(het);
+    QString chon;
+    for (auto it = loiMoCuoi().cbegin(); it != loiMoCuoi().cend(); ++it)
+        if (!ten.isEmpty() && it.key().startsWith(ten) && (chon.isEmpty() || it.key() == ten))
+            chon = it.key();
+    if (!chon.isEmpty())
+        return loiMoCuoi().value(chon);
+    return QSqlError(QString(), QStringLiteral("Chưa kết nối cơ sở dữ liệu"), QSqlError::ConnectionError,
+                     e.nativeErrorCode());
+}
+
+QString config_sqlconnect::chuChuaMo(const QSqlDatabase &db)
+{
+    const KetQuaMoLai kq = ketQuaMoCuoi().value(db.connectionName(), KetQuaMoLai::KhongKetNoiDuoc);
+    QSqlError e = db.lastError();
+    if (!e.isValid())
+        e = loiMoCuoi().value(db.connectionName());
+    if (!e.isValid())
+        e = QSqlError(QString(), QStringLiteral("Chưa kết nối cơ sở dữ liệu"), QSqlError::ConnectionError);
+    return chuLoiCsdl(QString(), e, ghiChu(kq));
+}
+
 bool config_sqlconnect::moKhiCan(QSqlDatabase &db)
 {
     damBaoKetNoi(db);
@@ -379,7 +438,8 @@ bool config_sqlconnect::moKetNoi(QSqlDatabase &db, QString *loi)
                              .arg(g_thoiHanKetNoi)
                              .arg(qMax(1, g_thoiHanDocGhi - g_thoiHanKetNoi)));
     DQConnection::datXuLyLoi(&config_sqlconnect::chuSauLoi);
-    DQConnection::datMoLai(&config_sqlconnect::moKhiCan);
+    DQConnection::datMoLai(&moChoBanGhi);
+    DQConnection::datChuChuaMo(&config_sqlconnect::chuChuaMo);
     // A new opening: statements kept for the last one are dropped.
     DQConnection::quenCauLenh();
     // open() closes an open connection first: the rows read from it go over to copies.
@@ -389,6 +449,7 @@ bool config_sqlconnect::moKetNoi(QSqlDatabase &db, QString *loi)
     khoa(db);
     MoHinhKetNoi::sauKhiDong();
     if (!mo) {
+        loiMoCuoi().insert(db.connectionName(), db.lastError());
         if (loi)
             *loi = db.lastError().text();
         qWarning() << "Khong the ket noi co so du lieu:" << db.lastError().text();
@@ -404,6 +465,7 @@ bool config_sqlconnect::moKetNoi(QSqlDatabase &db, QString *loi)
     };
     for (const char *l : lenh) {
         if (!q.exec(QLatin1String(l))) {
+            loiMoCuoi().insert(db.connectionName(), q.lastError());
             if (loi)
                 *loi = q.lastError().text();
             qWarning() << "Thiet lap phien:" << q.lastError().text();
@@ -414,6 +476,7 @@ bool config_sqlconnect::moKetNoi(QSqlDatabase &db, QString *loi)
     // The packet limit of this opening is read when first needed.
     goiToiDaCuaKetNoi().remove(db.connectionName());
     ++lanMoCuaKetNoi()[db.connectionName()];
+    loiMoCuoi().remove(db.connectionName());
     loiCuKhiMo().insert(db.connectionName(), dauLoi(db.lastError()));
     if (db.connectionName() == QLatin1String(QSqlDatabase::defaultConnection))
         baoTrangThai(true);

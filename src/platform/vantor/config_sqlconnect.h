@@ -84,6 +84,14 @@ public:
     // Before a statement outside a transaction: opens db again when it is closed or its last
     // error is a failed or lost connection.
     static KetQuaMoLai damBaoKetNoi(QSqlDatabase db);
+    // The failure a user and the support desk read for e: the refusal Qt leaves on a connection
+    // it tried to open by itself (at the socket that cannot exist) stands for the last real
+    // failure of the program's own opening of that connection. chuLoiCsdl reads every error
+    // through it.
+    static QSqlError loiThat(const QSqlError &e);
+    // The failure text of a connection that is not open: why, what became of its last reopen,
+    // and the real failure of that reopen.
+    static QString chuChuaMo(const QSqlDatabase &db);
     // The same; true when db is open afterwards.
     static bool moKhiCan(QSqlDatabase &db);
     // A statement that is safe to repeat (a read, or a write of the same values) on db, q

@@ -2,9 +2,11 @@
 
 #include "baoloi.h"
 #include "dqconnection.h"
+#include "mohinhsql.h"
 
 #include <QSqlDriver>
 #include <QSqlError>
+#include <QSqlResult>
 
 namespace {
 
@@ -14,7 +16,23 @@ bool laDoc(const QString &sql)
     return sql.trimmed().startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive);
 }
 
+// Asks a result how many places its statement binds, through the member pointer a subclass
+// may name.
+struct SoCho : QSqlResult
+{
+    static int cua(const QSqlResult *r) { return (r->*&SoCho::boundValueCount)(); }
+};
+
 } // namespace
+
+QVariantList LenhGiu::giaTriCua(const QSqlQuery &q)
+{
+    QVariantList v;
+    const int n = q.result() ? SoCho::cua(q.result()) : 0;
+    for (int i = 0; i < n; ++i)
+        v << q.boundValue(i);
+    return v;
+}
 
 LenhGiu::LenhGiu() : LenhGiu(QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false)) {}
 
@@ -103,6 +121,10 @@ bool LenhGiu::exec()
 {
     QSqlDatabase db = ketNoi();
     m_ketQua = config_sqlconnect::KetQuaMoLai::KhongCan;
+    // A write that is not run again meets a connection lost while the program was idle before
+    // it is sent: one round trip for each pass of the event loop, as a list's first read.
+    if (!m_sql.isEmpty() && !m_lapLai && !laDoc(m_sql))
+        MoHinhSql::kiemTraTruocKhiDoc(db);
     if (!m_sql.isEmpty()) {
         const auto truoc = config_sqlconnect::damBaoKetNoi(db);
         if (truoc != config_sqlconnect::KetQuaMoLai::DaMoLai)
@@ -129,6 +151,8 @@ bool LenhGiu::exec(const QString &sql)
 {
     QSqlDatabase db = ketNoi();
     m_sql.clear();
+    if (!m_lapLai && !laDoc(sql))
+        MoHinhSql::kiemTraTruocKhiDoc(db);
     const auto truoc = config_sqlconnect::damBaoKetNoi(db);
     m_ketQua = truoc == config_sqlconnect::KetQuaMoLai::DaMoLai ? config_sqlconnect::KetQuaMoLai::KhongCan : truoc;
     for (int lan = 0;; ++lan) {
@@ -169,6 +193,10 @@ void LenhGiu::addBindValue(const QVariant &val, QSql::ParamType type)
 
 QString LenhGiu::loi(const QString &truoc) const
 {
-    const QSqlError e = lastError().isValid() ? lastError() : ketNoi().lastError();
+    // A statement on a closed connection fails before it reaches the driver, with no error.
+    const QSqlDatabase db = ketNoi();
+    if (!lastError().isValid() && !db.isOpen())
+        return chuLoi(truoc, config_sqlconnect::chuChuaMo(db));
+    const QSqlError e = lastError().isValid() ? lastError() : db.lastError();
     return chuLoiCsdl(truoc, e, config_sqlconnect::ghiChu(m_ketQua));
 }

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QVariantList>
 
 // A prepared statement that a form or a record keeps between uses. It belongs to one opening
 // of its connection: prepare() and exec() make sure of the connection first, and a statement
@@ -33,6 +34,10 @@ public:
     // The statement is safe to repeat (a write of the same values in autocommit): it runs once
     // more after a reopen, as a read does.
     void datLapLai(bool coThe) { m_lapLai = coThe; }
+
+    // The values a statement was run with, in the order of its places, a name used twice given
+    // twice (Qt's boundValues() is a map by name).
+    static QVariantList giaTriCua(const QSqlQuery &q);
 
     // What became of the connection at the last failure (KhongCan when it was not lost).
     config_sqlconnect::KetQuaMoLai ketQua() const { return m_ketQua; }

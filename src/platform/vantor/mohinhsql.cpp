@@ -2,6 +2,8 @@
 
 #include "baoloi.h"
 #include "config_sqlconnect.h"
+#include "giaodich.h"
+#include "lenhgiu.h"
 
 #include <QApplication>
 #include <QHash>
@@ -101,6 +103,9 @@ bool kiemTraTruocKhiDoc(const QSqlDatabase &db, QString *loi)
 {
     if (!db.isValid() || config_sqlconnect::lanMo(db) == 0)
         return true;
+    // Inside a transaction nothing is checked, and nothing is kept for the reads after it.
+    if (GiaoDich::coGiaoDich(db.connectionName()))
+        return true;
     const bool giu = laLuongChinh();
     if (giu) {
         const auto it = luot().daKiem.constFind(db.connectionName());
@@ -167,6 +172,8 @@ MoHinhTruyVan::MoHinhTruyVan(QObject *parent) : QSqlQueryModel(parent)
 {
     MoHinhSql::kiemTraTruocKhiDoc(QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false));
     MoHinhSql::dangKy(this);
+    // A read set through a QSqlQueryModel pointer passes by Qt's setQuery alone.
+    QObject::connect(this, &QAbstractItemModel::modelReset, this, [this] { sauDatLai(); });
 }
 
 MoHinhTruyVan::~MoHinhTruyVan()
@@ -176,44 +183,95 @@ MoHinhTruyVan::~MoHinhTruyVan()
 
 void MoHinhTruyVan::queryChange()
 {
-    const QSqlQuery q = query();
-    if (q.isActive()) {
-        m_daDoc = true;
+    m_daDoc = true;
+}
+
+void MoHinhTruyVan::setQuery(const QString &query, const QSqlDatabase &db)
+{
+    const QSqlDatabase csdl = db.isValid() ? db : QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false);
+    MoHinhSql::kiemTraTruocKhiDoc(csdl);
+    // The program's statement: a read that meets a lost connection runs once more after the reopen.
+    LenhGiu q(csdl);
+    q.exec(query);
+    m_trongDat = true;
+    QSqlQueryModel::setQuery(q);
+    m_trongDat = false;
+    if (!q.isActive())
+        sauLoi(q, q.loi());
+}
+
+void MoHinhTruyVan::setQuery(const QSqlQuery &query)
+{
+    m_trongDat = true;
+    QSqlQueryModel::setQuery(query);
+    m_trongDat = false;
+    if (!query.isActive())
+        sauLoi(query);
+}
+
+void MoHinhTruyVan::sauLoi(const QSqlQuery &q, const QString &loiLai)
+{
+    const QSqlError e = q.lastError();
+    // A LenhGiu has already opened the connection again and run the read once more.
+    const bool daChayLai = !loiLai.isNull();
+    // An empty statement clears the list; a LenhGiu refused by a connection whose reopen failed
+    // has no error of its own.
+    if (!e.isValid()) {
+        if (daChayLai && !loiLai.isEmpty())
+            MoHinhSql::baoLoiDocDau(loiLai);
         return;
     }
-    const QSqlError e = q.lastError();
-    if (!e.isValid() || m_dangChayLai)
-        return;
     QSqlDatabase db = config_sqlconnect::ketNoiCua(q);
     const QString sql = q.lastQuery();
     if (!db.isValid() || sql.isEmpty())
         return;
+    const bool matKetNoi = config_sqlconnect::laMatKetNoi(e);
     const bool laDoc = sql.trimmed().startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive);
-    if (laDoc && config_sqlconnect::laMatKetNoi(e)
+    // A read is safe to run again, with the values it was bound to (a name used twice, twice),
+    // taken before the reopen moves the models over to copies.
+    const QVariantList giaTri = LenhGiu::giaTriCua(q);
+    if (laDoc && matKetNoi && !daChayLai
         && config_sqlconnect::xuLyMatKetNoi(db, e, sql) == config_sqlconnect::KetQuaMoLai::DaMoLai) {
-        // A read: safe to run again, with the values it was bound to.
-        const int soGiaTri = q.boundValues().size();
-        QSqlQuery lai(db);
+        LenhGiu lai(db);
         lai.setForwardOnly(q.isForwardOnly());
         bool ok;
-        if (soGiaTri == 0) {
+        if (giaTri.isEmpty()) {
             ok = lai.exec(sql);
         } else {
             ok = lai.prepare(sql);
-            for (int i = 0; ok && i < soGiaTri; ++i)
-                lai.bindValue(i, q.boundValue(i));
+            for (int i = 0; ok && i < giaTri.size(); ++i)
+                lai.bindValue(i, giaTri.at(i));
             ok = ok && lai.exec();
         }
-        if (ok) {
-            m_dangChayLai = true;
-            setQuery(lai);
-            m_dangChayLai = false;
+        m_trongDat = true;
+        QSqlQueryModel::setQuery(lai);
+        m_trongDat = false;
+        if (ok)
             return;
-        }
-        if (!m_daDoc)
-            MoHinhSql::baoLoiDocDau(db, lai.lastError(), sql);
+        MoHinhSql::baoLoiDocDau(lai.loi());
         return;
     }
-    if (!m_daDoc)
-        MoHinhSql::baoLoiDocDau(db, e, sql);
+    // A statement the server refused is the caller's to tell (a finder says so in its own way).
+    if (matKetNoi) {
+        if (daChayLai)
+            MoHinhSql::baoLoiDocDau(loiLai);
+        else
+            MoHinhSql::baoLoiDocDau(db, e, sql);
+    }
+}
+
+void MoHinhTruyVan::sauDatLai()
+{
+    ++m_lanDat;
+    if (m_trongDat || query().isActive() || !lastError().isValid())
+        return;
+    // Qt's own setQuery met a failure (the model set through a QSqlQueryModel pointer). Its
+    // statement stays the model's query(): it runs again as above, an event-loop turn later,
+    // not within the reset the views are taking in, and only when no newer read came since.
+    const QSqlQuery q = query();
+    const quint64 lan = m_lanDat;
+    QTimer::singleShot(0, this, [this, q, lan] {
+        if (lan == m_lanDat)
+            sauLoi(q);
+    });
 }

@@ -41,18 +41,34 @@ void baoLoiDocDau(const QSqlDatabase &db, const QSqlError &e, const QString &cau
 
 // A list or combo model. A failed first read says so; a read that met a connection lost since
 // (a statement of the server, not copied rows) runs once more on the connection opened again.
+// Qt 5.15 calls queryChange() only after a read that succeeded, and its setQuery() is not
+// virtual: the re-run lives in the setQuery() of this class. One refreshed through a
+// QSqlQueryModel pointer keeps the failed statement as its query(): its reset runs it again an
+// event-loop turn later.
 class MoHinhTruyVan : public QSqlQueryModel
 {
 public:
     explicit MoHinhTruyVan(QObject *parent = nullptr);
     ~MoHinhTruyVan() override;
 
+    // As Qt's: the connection made sure of first (once for each pass of the event loop), a
+    // read that met a lost connection run once more with the values it was bound to, a read
+    // that still fails told with the shared list message.
+    void setQuery(const QSqlQuery &query);
+    void setQuery(const QString &query, const QSqlDatabase &db = QSqlDatabase());
+
 protected:
     void queryChange() override;
 
 private:
+    // A read that failed: once more after a reopen when it met a lost connection, else the
+    // message (a first read, or any that met a loss). loiLai: the failure text of a LenhGiu
+    // that has already run it once more (null for a statement of the caller's).
+    void sauLoi(const QSqlQuery &q, const QString &loiLai = QString());
+    void sauDatLai();
     bool m_daDoc = false;
-    bool m_dangChayLai = false;
+    bool m_trongDat = false;
+    quint64 m_lanDat = 0;   // the resets so far
 };
 
 // A table model of either kind (MoHinhBang, MoHinhBangQuanHe): setTable() and select() make

@@ -113,7 +113,7 @@ QVariant khoaHoacNull(int id)
 const QString NhanVien::CHU_NGUOI_KHAC_SUA =
     QStringLiteral("Hồ sơ nhân viên đã được người khác sửa sau khi bạn mở. Hãy mở lại hồ sơ.");
 
-NhanVien::NhanVien() : query(QSqlDatabase::database()) {}
+NhanVien::NhanVien() {}
 
 bool NhanVien::layThongTin(const QString &id)
 {
@@ -189,7 +189,7 @@ bool NhanVien::layThongTinTienLuong(const QString &id)
     query.prepare(QStringLiteral("SELECT %1 FROM NHAN_VIEN WHERE NHANVIENID = ?").arg(ten.join(QLatin1Char(','))));
     query.addBindValue(id);
     if (!query.exec()) {
-        loi = loiCsdl(query.lastError());
+        loi = query.loi();
         qWarning() << "Khong doc duoc luong nhan vien" << id << loi;
         return false;
     }

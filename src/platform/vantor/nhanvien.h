@@ -1,6 +1,8 @@
 #ifndef NHANVIEN_H
 #define NHANVIEN_H
 
+#include "lenhgiu.h"
+
 #include <QSqlQuery>
 #include <QString>
 #include <QVariantList>
@@ -172,7 +174,7 @@ public:
     qint64 pcNuoiCon = 0;
     qint64 pcNhaO = 0;
 
-    QSqlQuery query;
+    LenhGiu query;
     QString loi;                    // the last failure
 
 private:

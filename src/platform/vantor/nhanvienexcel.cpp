@@ -177,7 +177,7 @@ bool NhanVien::xoa(const QString &id)
     query.prepare(QStringLiteral("DELETE FROM NHAN_VIEN WHERE NHANVIENID = ?"));
     query.addBindValue(id);
     if (!query.exec()) {
-        loi = loiCsdl(query.lastError());
+        loi = query.loi();
         return false;
     }
     if (query.numRowsAffected() < 1) {

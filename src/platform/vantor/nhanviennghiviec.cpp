@@ -40,7 +40,7 @@ bool NhanVien::nghiViec(const QString &id, const QDate &ngayNghi, const QString 
     query.bindValue(QStringLiteral(":lyDo"), lyDo);
     query.bindValue(QStringLiteral(":ghiChu"), ghiChu);
     if (!query.exec()) {
-        loi = loiCsdl(query.lastError());
+        loi = query.loi();
         return false;
     }
     if (!chayLenh(query, QStringLiteral("UPDATE NHAN_VIEN SET DA_NGHI = TRUE WHERE NHANVIENID = ?"), {id}, &loi))
