@@ -455,22 +455,6 @@ void TstReport::nguonDongRong_data()
 }
 
 
-static qint64 dinhBoNhoKb()
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("VmHWM:\\s+(\\d+)")).match(QString::fromLatin1(f.readAll()));
-    return m.hasMatch() ? m.captured(1).toLongLong() : -1;
-}
-
-// The peak from here on: writing 5 to clear_refs resets it to what the process holds now.
-static bool datLaiDinh()
-{
-    QFile xoa(QStringLiteral("/proc/self/clear_refs"));
-    return xoa.open(QIODevice::WriteOnly) && xoa.write("5") == 1;
-}
-
 void TstReport::nguonDongRong()
 {
     QFETCH(QString, sql);
@@ -481,7 +465,7 @@ void TstReport::nguonDongRong()
                                  QStringLiteral("<band type=\"summary\" height=\"8\">"
                                                 "<text x=\"0\" y=\"1\" width=\"100\" height=\"6\">Cộng $S{COUNT(n)} dòng</text>"
                                                 "</band>"))));
-    QVERIFY(datLaiDinh());
+    QVERIFY(datLaiDinhBoNho());
     const qint64 dau = dinhBoNhoKb();
     QElapsedTimer dong;
     dong.start();
@@ -509,7 +493,7 @@ void TstReport::nguonVuaGioiHan()
         ReportEngine e;
         QVERIFY(e.loadFromString(mau(nguon(QStringLiteral("n"), QStringLiteral("SELECT REPEAT('w', 420) AS A FROM seq_1_to_100000")),
                                      trang)));
-        QVERIFY(datLaiDinh());
+        QVERIFY(datLaiDinhBoNho());
         const qint64 dau = dinhBoNhoKb();
         QVERIFY2(e.printToPDF(thu.filePath(QStringLiteral("vua.pdf"))), qPrintable(e.lastError()));
         const qint64 dinh = dinhBoNhoKb();
