@@ -1,8 +1,9 @@
 // Opens the slip registers until their rows are painted, with their totals: the parts-sale
 // register over 20,000 parts sales (the open ones, newest 500), the repair-order register over
 // 100,000 repair orders (the open ones, newest 500), the receipt register over 100,000
-// warehouse slips (half receipts, newest 1,000) and the completed-slips-awaiting-invoice
-// register (the invoiced repair orders, newest 1,000, and every invoiced parts sale). Each is
+// warehouse slips (half receipts, newest 1,000), the completed-and-invoiced register (the
+// invoiced repair orders, newest 1,000, and every invoiced parts sale) and the register of the
+// completed slips awaiting an invoice (newest 500 of each kind). Each is
 // timed against its SELECTs run bare into QSqlQueryModels shown in plain QTableViews of the
 // register's table size, painted, the same columns summed; neither side's time includes
 // putting it away. The sides take turns, the first alternating; prints, per register, both
@@ -24,6 +25,7 @@
 #include "dichvumain.h"
 #include "testsupport.h"
 #include "dv_hosobanvt.h"
+#include "dv_hosochohoadon.h"
 #include "dv_hosonhapkho.h"
 #include "dv_hososuachua.h"
 #include "dv_hosoxehoantat.h"
@@ -39,7 +41,8 @@ const int kPhieuBan = Bench::coDs(20000, 5);
 const int kPhieuSc = Bench::coDs(100000, 5);
 const int kPhieuKho = Bench::coDs(100000, 6);
 
-// One in nine slips is completed and invoiced; the others are open.
+// One in nine slips is completed and invoiced, one in nine completed and awaiting its invoice
+// (no number, or an empty one); the others are open.
 QStringList lenhDuLieu()
 {
     return {
@@ -49,7 +52,8 @@ QStringList lenhDuLieu()
                        QStringLiteral("MD5(CONCAT('PB', s.seq)), CONCAT('PB.', LPAD(s.seq, 6, '0')), "
                                       "CONCAT('51C-', 10000 + s.seq), DATE_ADD('2024-03-01', INTERVAL s.seq % 28 DAY), "
                                       "CONCAT('Công ty Vận tải Bến Thành ', s.seq % 100), 'Bán phụ tùng', 'Trần Cố Vấn', "
-                                      "1200000 + s.seq * 10, s.seq % 9 = 0, IF(s.seq % 9 = 0, CONCAT('HD', s.seq), NULL), "
+                                      "1200000 + s.seq * 10, s.seq % 9 IN (0, 1), "
+                                      "IF(s.seq % 9 = 0, CONCAT('HD', s.seq), IF(s.seq % 18 = 1, '', NULL)), "
                                       "IF(s.seq % 9 = 0, DATE_ADD('2024-03-01', INTERVAL s.seq % 28 DAY), NULL)"),
                        kPhieuBan),
         Bench::chenDay(QStringLiteral("PHIEU_SUA_CHUA"),
@@ -59,7 +63,8 @@ QStringList lenhDuLieu()
                                       "CONCAT('51D-', 10000 + s.seq), DATE_ADD('2024-04-01 08:30', INTERVAL s.seq % 28 DAY), "
                                       "DATE_ADD('2024-04-01 17:00', INTERVAL s.seq % 28 DAY), "
                                       "CONCAT('Công ty Vận tải Sài Gòn ', s.seq % 100), 'Bảo dưỡng', 'Lê Cố Vấn', "
-                                      "3500000 + s.seq * 10, s.seq % 9 = 0, IF(s.seq % 9 = 0, CONCAT('HD', s.seq), NULL), "
+                                      "3500000 + s.seq * 10, s.seq % 9 IN (0, 1), "
+                                      "IF(s.seq % 9 = 0, CONCAT('HD', s.seq), IF(s.seq % 18 = 1, '', NULL)), "
                                       "IF(s.seq % 9 = 0, DATE_ADD('2024-04-01', INTERVAL s.seq % 28 DAY), NULL)"),
                        kPhieuSc),
         QStringLiteral("INSERT INTO KHO (KHOID, TEN) VALUES ('KB1', 'Kho chính'), ('KB2', 'Kho chi nhánh')"),
@@ -102,8 +107,11 @@ int main(int argc, char *argv[])
                                       .arg(kPhieuSc).toUtf8();
         const QByteArray moTaKho = QStringLiteral("receipt register: %1 warehouse slips, half receipts, the newest 1,000 "
                                                   "receipts listed").arg(kPhieuKho).toUtf8();
-        const QByteArray moTaHd = QStringLiteral("awaiting-invoice register: the invoiced of %1 repair orders (newest "
+        const QByteArray moTaHd = QStringLiteral("completed-and-invoiced register: the invoiced of %1 repair orders (newest "
                                                  "1,000) and of %2 parts sales (all)").arg(kPhieuSc).arg(kPhieuBan).toUtf8();
+        const QByteArray moTaCho = QStringLiteral("awaiting-invoice register: the completed of %1 repair orders and of %2 "
+                                                  "parts sales without an invoice (newest 500 of each)")
+                                       .arg(kPhieuSc).arg(kPhieuBan).toUtf8();
         const bool ban = Bench::soSanhHoSo<DV_HoSoBanVt>(
             moTaBan.constData(), "open parts sales / plain view", {{HoSoChungTu::cauLenhPhieuBan().arg(mo), 7}},
             [](DV_HoSoBanVt &h) { return Bench::demHet({h.modelHoSo()}); }, soLan, 1.8, true);
@@ -116,10 +124,15 @@ int main(int argc, char *argv[])
             [](DV_HoSoNhapKho &h) { return Bench::demHet({h.modelHoSo()}); }, soLan, 1.5, true);
         // Its parts-sale tab lists every invoiced parts sale, so it grows with the data.
         const bool hd = Bench::soSanhHoSo<DV_HoSoXeHoanTat>(
-            moTaHd.constData(), "awaiting invoice / plain view",
+            moTaHd.constData(), "invoiced / plain view",
             {{DV_HoSoXeHoanTat::cauLenh(false, false).arg(choHd), 8}, {DV_HoSoXeHoanTat::cauLenh(true, false).arg(choHd), 8}},
             [](DV_HoSoXeHoanTat &h) { return Bench::demHet({h.modelSC(), h.modelBan()}); }, soLan, 1.5, false);
-        rc = ban && sc && kho && hd ? 0 : 1;
+        const QString choHoaDon = DV_HoSoChoHoaDon::dieuKienGoc();
+        const bool cho = Bench::soSanhHoSo<DV_HoSoChoHoaDon>(
+            moTaCho.constData(), "awaiting invoice / plain view",
+            {{HoSoChungTu::cauLenhPhieuSC().arg(choHoaDon), 8}, {HoSoChungTu::cauLenhPhieuBan().arg(choHoaDon), 7}},
+            [](DV_HoSoChoHoaDon &h) { return Bench::demHet({h.modelSC(), h.modelBan()}); }, soLan, 1.5, true);
+        rc = ban && sc && kho && hd && cho ? 0 : 1;
     }
     csdl.xoa();
     return rc;

@@ -6,6 +6,7 @@
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <mysql.h>
@@ -13,6 +14,7 @@
 #include <dlfcn.h>
 #include <link.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -36,6 +38,13 @@ struct ThuVienMay
     decltype(&mysql_stmt_error) stmtError;
     decltype(&mysql_stmt_errno) stmtErrno;
     decltype(&mysql_stmt_close) stmtClose;
+    decltype(&mysql_stmt_result_metadata) stmtResultMetadata;
+    decltype(&mysql_num_fields) numFields;
+    decltype(&mysql_fetch_fields) fetchFields;
+    decltype(&mysql_free_result) freeResult;
+    decltype(&mysql_stmt_bind_result) stmtBindResult;
+    decltype(&mysql_stmt_fetch) stmtFetch;
+    decltype(&mysql_stmt_fetch_column) stmtFetchColumn;
 };
 
 template <class F>
@@ -78,7 +87,11 @@ const ThuVienMay *thuVienMay()
         || !layHam(h, "mysql_stmt_prepare", &m.stmtPrepare) || !layHam(h, "mysql_stmt_param_count", &m.stmtParamCount)
         || !layHam(h, "mysql_stmt_attr_set", &m.stmtAttrSet) || !layHam(h, "mysql_stmt_bind_param", &m.stmtBindParam)
         || !layHam(h, "mysql_stmt_execute", &m.stmtExecute) || !layHam(h, "mysql_stmt_error", &m.stmtError)
-        || !layHam(h, "mysql_stmt_errno", &m.stmtErrno) || !layHam(h, "mysql_stmt_close", &m.stmtClose))
+        || !layHam(h, "mysql_stmt_errno", &m.stmtErrno) || !layHam(h, "mysql_stmt_close", &m.stmtClose)
+        || !layHam(h, "mysql_stmt_result_metadata", &m.stmtResultMetadata) || !layHam(h, "mysql_num_fields", &m.numFields)
+        || !layHam(h, "mysql_fetch_fields", &m.fetchFields) || !layHam(h, "mysql_free_result", &m.freeResult)
+        || !layHam(h, "mysql_stmt_bind_result", &m.stmtBindResult) || !layHam(h, "mysql_stmt_fetch", &m.stmtFetch)
+        || !layHam(h, "mysql_stmt_fetch_column", &m.stmtFetchColumn))
         return nullptr;
     Dl_info noi;
     const char *ten = dladdr(reinterpret_cast<void *>(m.stmtBindParam), &noi) && noi.dli_fname
@@ -413,4 +426,219 @@ KetQuaLenh chenMangMySql(const QSqlDatabase &db, const QString &lenh, int soDong
         return KetQuaLenh::Loi;
     }
     return lenhChuan.chay(gan.bind(), loi);
+}
+
+namespace {
+
+// The type Qt's MySQL driver gives a column's values.
+int kieuCot(const MYSQL_FIELD &f)
+{
+    const bool khongDau = f.flags & UNSIGNED_FLAG;
+    switch (f.type) {
+    case MYSQL_TYPE_TINY:
+    case MYSQL_TYPE_LONG:
+    case MYSQL_TYPE_INT24: return khongDau ? QMetaType::UInt : QMetaType::Int;
+    case MYSQL_TYPE_SHORT: return khongDau ? QMetaType::UShort : QMetaType::Short;
+    case MYSQL_TYPE_YEAR: return QMetaType::Int;
+    case MYSQL_TYPE_LONGLONG: return khongDau ? QMetaType::ULongLong : QMetaType::LongLong;
+    case MYSQL_TYPE_FLOAT:
+    case MYSQL_TYPE_DOUBLE:
+    case MYSQL_TYPE_DECIMAL:
+    case MYSQL_TYPE_NEWDECIMAL: return QMetaType::Double;
+    case MYSQL_TYPE_DATE: return QMetaType::QDate;
+    case MYSQL_TYPE_DATETIME:
+    case MYSQL_TYPE_TIMESTAMP: return QMetaType::QDateTime;
+    case MYSQL_TYPE_STRING:
+    case MYSQL_TYPE_VAR_STRING:
+    case MYSQL_TYPE_BLOB:
+    case MYSQL_TYPE_TINY_BLOB:
+    case MYSQL_TYPE_MEDIUM_BLOB:
+    case MYSQL_TYPE_LONG_BLOB:
+    case MYSQL_TYPE_GEOMETRY: return (f.flags & BINARY_FLAG) ? QMetaType::QByteArray : QMetaType::QString;
+    default: return QMetaType::QString;
+    }
+}
+
+bool laSoNguyen(int k)
+{
+    return k == QMetaType::Int || k == QMetaType::UInt || k == QMetaType::Short || k == QMetaType::UShort
+           || k == QMetaType::LongLong || k == QMetaType::ULongLong;
+}
+
+// A value sent as text, turned as the driver turns it.
+QVariant giaTriChu(int k, const char *p, unsigned long n, QSql::NumericalPrecisionPolicy chinhXac)
+{
+    if (k == QMetaType::QByteArray)
+        return QByteArray(p, static_cast<int>(n));
+    QString chu = QString::fromUtf8(p, static_cast<int>(n));
+    switch (k) {
+    case QMetaType::Double: {
+        bool ok = false;
+        const double x = chu.toDouble(&ok);
+        switch (chinhXac) {
+        case QSql::LowPrecisionInt32: return ok ? QVariant(QVariant(x).toInt()) : QVariant();
+        case QSql::LowPrecisionInt64: return ok ? QVariant(QVariant(x).toLongLong()) : QVariant();
+        case QSql::LowPrecisionDouble: return ok ? QVariant(x) : QVariant();
+        default: return chu;
+        }
+    }
+    case QMetaType::QDate: return chu.isEmpty() ? QVariant(QDate()) : QVariant(QDate::fromString(chu, Qt::ISODate));
+    case QMetaType::QDateTime:
+        if (chu.isEmpty())
+            return QVariant(QDateTime());
+        if (chu.size() == 14)   // yyyyMMddhhmmss
+            chu.insert(4, QLatin1Char('-')).insert(7, QLatin1Char('-')).insert(10, QLatin1Char('T')).insert(13, QLatin1Char(':')).insert(16, QLatin1Char(':'));
+        return QVariant(QDateTime::fromString(chu, Qt::ISODate));
+    default: return chu;
+    }
+}
+
+// A fault while rows are read: an unbuffered read keeps the server's error on the connection.
+QSqlError loiDoc(MYSQL *my, MYSQL_STMT *st)
+{
+    if (mayKhach().stmtErrno(st))
+        return loiLenh("Unable to fetch data", st);
+    return QSqlError(QStringLiteral("QMYSQL3: Unable to fetch data"), QString::fromUtf8(mayKhach().error(my)),
+                     QSqlError::StatementError, QString::number(mayKhach().errnoMay(my)));
+}
+
+// The result's description, freed when it goes.
+struct MoTaKetQua
+{
+    MYSQL_RES *r;
+    ~MoTaKetQua()
+    {
+        if (r)
+            mayKhach().freeResult(r);
+    }
+};
+
+} // namespace
+
+KetQuaLenh docTungDongMySql(const QSqlDatabase &db, const QString &lenh, const QVector<const QVariant *> &giaTri,
+                            const std::function<void(const QStringList &)> &cot,
+                            const std::function<bool(const QVector<QVariant> &, qint64)> &dong, QSqlError *loi)
+{
+    MYSQL *my = ketNoiMySql(db);
+    if (!my)
+        return KetQuaLenh::KhongCo;
+    const int n = giaTri.size();
+    LenhChuan lenhChuan(my, lenh, static_cast<unsigned long>(n), loi);
+    if (!lenhChuan.san())
+        return KetQuaLenh::Loi;
+    GanGiaTri gan;
+    gan.lap(1, n, [&giaTri](int, int c) { return giaTri.at(c); }, false);
+    if (lenhChuan.chay(gan.bind(), loi) != KetQuaLenh::Xong)
+        return KetQuaLenh::Loi;
+    MYSQL_STMT *st = lenhChuan.st();
+    const MoTaKetQua moTa{mayKhach().stmtResultMetadata(st)};
+    if (!moTa.r) {
+        cot(QStringList());
+        return KetQuaLenh::Xong;
+    }
+    const unsigned soCot = mayKhach().numFields(moTa.r);
+    const MYSQL_FIELD *truong = mayKhach().fetchFields(moTa.r);
+    QStringList ten;
+    std::vector<int> kieu(soCot);
+    std::vector<MYSQL_BIND> b(soCot, MYSQL_BIND());
+    std::vector<std::vector<char>> dem(soCot);
+    std::vector<qint64> so(soCot, 0);
+    std::vector<unsigned long> dai(soCot, 0);
+    std::vector<my_bool> rong(soCot, 0);
+    for (unsigned c = 0; c < soCot; ++c) {
+        ten << QString::fromUtf8(truong[c].name, static_cast<int>(truong[c].name_length));
+        kieu[c] = kieuCot(truong[c]);
+        b[c].is_null = &rong[c];
+        b[c].length = &dai[c];
+        if (laSoNguyen(kieu[c])) {
+            b[c].buffer_type = MYSQL_TYPE_LONGLONG;
+            b[c].buffer = &so[c];
+            b[c].buffer_length = sizeof(qint64);
+            b[c].is_unsigned = (truong[c].flags & UNSIGNED_FLAG) != 0;
+            continue;
+        }
+        // A short buffer; a longer value is fetched on its own, so none is kept past its row.
+        dem[c].resize(std::min<unsigned long>(truong[c].length, 1024) + 1);
+        b[c].buffer_type = MYSQL_TYPE_STRING;
+        b[c].buffer = dem[c].data();
+        b[c].buffer_length = static_cast<unsigned long>(dem[c].size());
+    }
+    cot(ten);
+    if (soCot && mayKhach().stmtBindResult(st, b.data())) {
+        *loi = loiLenh("Unable to bind outvalues", st);
+        return KetQuaLenh::Loi;
+    }
+    const QSql::NumericalPrecisionPolicy chinhXac = db.numericalPrecisionPolicy();
+    QVector<QVariant> hang(static_cast<int>(soCot));
+    QByteArray dai1;
+    for (;;) {
+        const int r = mayKhach().stmtFetch(st);
+        if (r == MYSQL_NO_DATA)
+            break;
+        if (r == 1) {
+            *loi = loiDoc(my, st);
+            return KetQuaLenh::Loi;
+        }
+        qint64 byteChu = 0;
+        for (unsigned c = 0; c < soCot; ++c) {
+            const int k = kieu[c];
+            QVariant &v = hang[static_cast<int>(c)];
+            if (rong[c]) {
+                v = QVariant(QVariant::Type(k));
+                continue;
+            }
+            if (laSoNguyen(k)) {
+                const qint64 x = so[c];
+                switch (k) {
+                case QMetaType::Int: v = static_cast<int>(x); break;
+                case QMetaType::UInt: v = static_cast<uint>(x); break;
+                case QMetaType::Short: v = QVariant::fromValue(static_cast<short>(x)); break;
+                case QMetaType::UShort: v = QVariant::fromValue(static_cast<ushort>(x)); break;
+                case QMetaType::LongLong: v = x; break;
+                default: v = static_cast<qulonglong>(x); break;
+                }
+                continue;
+            }
+            byteChu += dai[c];
+            if (dai[c] <= dem[c].size()) {
+                v = giaTriChu(k, dem[c].data(), dai[c], chinhXac);
+                continue;
+            }
+            dai1.resize(static_cast<int>(dai[c]));
+            MYSQL_BIND mot = MYSQL_BIND();
+            unsigned long daiMot = 0;
+            mot.buffer_type = MYSQL_TYPE_STRING;
+            mot.buffer = dai1.data();
+            mot.buffer_length = dai[c];
+            mot.length = &daiMot;
+            if (mayKhach().stmtFetchColumn(st, &mot, c, 0)) {
+                *loi = loiDoc(my, st);
+                return KetQuaLenh::Loi;
+            }
+            v = giaTriChu(k, dai1.constData(), dai[c], chinhXac);
+            dai1 = QByteArray();
+        }
+        if (!dong(hang, byteChu))
+            break;   // closing the statement reads the rest of its rows and drops them
+    }
+    return KetQuaLenh::Xong;
+}
+
+bool cotCuaLenhMySql(const QSqlDatabase &db, const QString &lenh, int soGiaTri, QStringList *ten, QSqlError *loi)
+{
+    MYSQL *my = ketNoiMySql(db);
+    if (!my)
+        return false;
+    ten->clear();
+    LenhChuan lenhChuan(my, lenh, static_cast<unsigned long>(soGiaTri), loi);
+    if (!lenhChuan.san())
+        return false;
+    const MoTaKetQua moTa{mayKhach().stmtResultMetadata(lenhChuan.st())};
+    if (!moTa.r)
+        return true;
+    const unsigned soCot = mayKhach().numFields(moTa.r);
+    const MYSQL_FIELD *truong = mayKhach().fetchFields(moTa.r);
+    for (unsigned c = 0; c < soCot; ++c)
+        *ten << QString::fromUtf8(truong[c].name, static_cast<int>(truong[c].name_length));
+    return true;
 }

@@ -7,6 +7,7 @@
 class QSqlDatabase;
 class QSqlError;
 class QString;
+class QStringList;
 class QVariant;
 
 // Statements of many bound values run through the client library of the connection itself.
@@ -32,5 +33,19 @@ enum class KetQuaLenh { Xong, Loi, KhongCo };
 // different kinds: the caller then sends rows of values.
 KetQuaLenh chenMangMySql(const QSqlDatabase &db, const QString &lenh, int soDong, int soCot,
                          const std::function<const QVariant *(int, int)> &o, QSqlError *loi);
+
+// The SELECT lenh with its positional values, read a row at a time as the server sends it, on a
+// connection of laKetNoiMySql(): the client library keeps one row, not the whole result first.
+// cot gets the column names once; dong gets each row, its values as Qt's MySQL driver gives
+// them, with the bytes of the values sent as text; a false from dong stops the read (the rest of
+// the result is read and dropped). KhongCo when the connection is not such a one.
+KetQuaLenh docTungDongMySql(const QSqlDatabase &db, const QString &lenh, const QVector<const QVariant *> &giaTri,
+                            const std::function<void(const QStringList &)> &cot,
+                            const std::function<bool(const QVector<QVariant> &, qint64)> &dong, QSqlError *loi);
+
+// The names of the columns of lenh (soGiaTri placeholders), as the server describes it when it
+// prepares it, without running it; false with *loi set when the server refuses it, and false
+// with *loi untouched on a connection not of laKetNoiMySql().
+bool cotCuaLenhMySql(const QSqlDatabase &db, const QString &lenh, int soGiaTri, QStringList *ten, QSqlError *loi);
 
 #endif

@@ -77,6 +77,7 @@ private slots:
     void docLocLuoiMotLan_data();
     void docLocLuoiMotLan();
     void thuVienMay();
+    void docTungDong();
     void choDenKhiXong();
 };
 
@@ -1019,6 +1020,70 @@ void TstCore::thuVienMay()
         QVERIFY(khac.open());
         QVERIFY(!laKetNoiMySql(khac));
     }
+}
+
+// A SELECT read a row at a time gives each value as Qt's driver gives it, of the same type, a
+// bound value and a value longer than the reader's buffer too; a read stopped early leaves the
+// connection usable.
+void TstCore::docTungDong()
+{
+    const QSqlDatabase db = QSqlDatabase::database();
+    const QString lenh = QStringLiteral(
+        "SELECT seq AS SO, CAST(seq AS UNSIGNED) AS KHONG_DAU, CAST(-seq AS SIGNED) AS AM, CAST(seq AS DECIMAL(12,2)) / 3 AS TP, "
+        "seq / 7e0 AS THUC, CAST(seq % 2 AS INT) AS NHO, YEAR('2024-05-01') AS NAM, DATE('2024-05-01') + INTERVAL seq DAY AS NGAY, "
+        "TIMESTAMP('2024-05-01 08:30:15') AS LUC, TIME('838:59:58') AS GIO, CONCAT('Hòa ', seq) AS CHU, "
+        "REPEAT('đ', 5000) AS DAI, UNHEX('00FF41') AS NHI_PHAN, NULL AS RONG, IF(seq = 2, NULL, 'c') AS CO_RONG, "
+        "CAST(? AS CHAR(20)) AS BIEN, DATE('0000-00-00') AS NGAY_0 FROM seq_1_to_3");
+    const QVariant bien(QStringLiteral("giá trị"));
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    QVERIFY(q.prepare(lenh));
+    q.addBindValue(bien);
+    QVERIFY2(q.exec(), qPrintable(q.lastError().text()));
+    QVector<QVector<QVariant>> qt;
+    while (q.next()) {
+        QVector<QVariant> d;
+        for (int c = 0; c < q.record().count(); ++c)
+            d << q.value(c);
+        qt << d;
+    }
+    QStringList cot;
+    QVector<QVector<QVariant>> doc;
+    QVector<qint64> chu;
+    QSqlError loi;
+    QCOMPARE(docTungDongMySql(db, lenh, {&bien}, [&](const QStringList &t) { cot = t; },
+                              [&](const QVector<QVariant> &d, qint64 n) {
+                                  doc << d;
+                                  chu << n;
+                                  return true;
+                              },
+                              &loi),
+             KetQuaLenh::Xong);
+    QCOMPARE(cot.size(), q.record().count());
+    for (int c = 0; c < cot.size(); ++c)
+        QCOMPARE(cot.at(c), q.record().fieldName(c));
+    QCOMPARE(doc.size(), qt.size());
+    for (int r = 0; r < qt.size(); ++r)
+        for (int c = 0; c < cot.size(); ++c) {
+            const QVariant &a = doc.at(r).at(c), &b = qt.at(r).at(c);
+            QVERIFY2(a.userType() == b.userType() && a.isNull() == b.isNull() && a == b,
+                     qPrintable(QStringLiteral("%1: %2 (%3) / %4 (%5)").arg(cot.at(c), a.toString(), a.typeName(),
+                                                                             b.toString(), b.typeName())));
+        }
+    // The bytes of the values sent as text, the long one's 10,000 among them.
+    QVERIFY(chu.at(0) > 10000 && chu.at(0) < 10200);
+    QStringList ten;
+    QVERIFY(cotCuaLenhMySql(db, lenh, 1, &ten, &loi));
+    QCOMPARE(ten, cot);
+    QVERIFY(!cotCuaLenhMySql(db, QStringLiteral("SELECT KHONG_CO FROM seq_1_to_3"), 0, &ten, &loi));
+    QVERIFY(loi.text().contains(QStringLiteral("KHONG_CO")));
+    // Stopped at the first of a million rows: the rest is dropped, the connection reads on.
+    int soDong = 0;
+    QCOMPARE(docTungDongMySql(db, QStringLiteral("SELECT seq FROM seq_1_to_1000000"), {}, [](const QStringList &) {},
+                              [&](const QVector<QVariant> &, qint64) { return ++soDong < 1; }, &loi),
+             KetQuaLenh::Xong);
+    QCOMPARE(soDong, 1);
+    QCOMPARE(giaTri(QStringLiteral("SELECT 41 + 1")).toInt(), 42);
 }
 
 // The test support's wait for the program to settle: it returns once every chain of queued work

@@ -7,6 +7,7 @@
 #include "dv_hosophieudahoantat.h"
 #include "dv_hosoxehoantat.h"
 #include "dv_xuathoadonchophieu.h"
+#include "hosochungtu.h"
 #include "reportengine.h"
 
 #include <QAbstractButton>
@@ -16,6 +17,8 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QSqlQueryModel>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -99,6 +102,7 @@ private slots:
     void daHoanTat_huy_data();
     void daHoanTat_huy();
     void choVaDaCoHoaDon();
+    void choHoaDon_chiDocPhieuCho();
     void luuHoaDonChuyenDanhSach();
     void daCoHoaDon_khoangNgayVaMoHoaDon();
     void noKhach_lietKeVaChiTiet();
@@ -321,6 +325,43 @@ void tst_hosohoantat::choVaDaCoHoaDon()
     QCOMPARE(tim<QDateEdit>(&da, QStringLiteral("ngaykt_sc"))->date(), homNay);
     QCOMPARE(tim<QDateEdit>(&da, QStringLiteral("ngaybd_sc"))->date(), homNay.addMonths(-1));
     QCOMPARE(tim<QDateEdit>(&da, QStringLiteral("ngaybd_pb"))->date(), homNay.addMonths(-1));
+}
+
+// At five times a large dealership's slips, 100,000 of each kind, two in three completed, the
+// register reads only the slips awaiting an invoice (an empty invoice number or none) with its
+// statement as it is, not every completed one.
+void tst_hosohoantat::choHoaDon_chiDocPhieuCho()
+{
+    const char *const bang[][2] = {{"PHIEU_BAN_VT", "PHIEUBANVTID"}, {"PHIEU_SUA_CHUA", "PHIEUSUACHUAID"}};
+    for (const auto &b : bang)
+        QVERIFY(chay(QStringLiteral("INSERT INTO %1 (%2, SOPHIEUID, HOAN_TAT, HDID) SELECT CONCAT('X', seq), "
+                                    "CONCAT('SO.', LPAD(seq, 6, '0')), seq %% 3 <> 1, IF(seq %% 3 = 1, NULL, "
+                                    "IF(seq %% 3000 = 0, IF(seq %% 6000 = 0, '', NULL), CONCAT('HD', seq))) "
+                                    "FROM seq_1_to_100000")
+                         .arg(QLatin1String(b[0]), QLatin1String(b[1]))
+                         .replace(QLatin1String("%%"), QLatin1String("%"))));
+    QVERIFY(chay(QStringLiteral("ANALYZE TABLE PHIEU_BAN_VT, PHIEU_SUA_CHUA")));
+    const int cho = 33;
+    const QString dk = DV_HoSoChoHoaDon::dieuKienGoc();
+    const struct
+    {
+        QString lenh;
+        QString chiMuc;
+    } lenh[] = {{HoSoChungTu::cauLenhPhieuBan().arg(dk), QStringLiteral("IX_PHIEU_BAN_VT_HOAN_TAT_HD_SO")},
+                {HoSoChungTu::cauLenhPhieuSC().arg(dk), QStringLiteral("IX_PHIEU_SUA_CHUA_HOAN_TAT_HD_SO")}};
+    for (const auto &l : lenh) {
+        QSqlQuery q;
+        QVERIFY2(q.exec(QStringLiteral("EXPLAIN ") + l.lenh) && q.next(), qPrintable(q.lastError().text()));
+        QCOMPARE(q.value(QStringLiteral("key")).toString(), l.chiMuc);
+        QVERIFY2(q.value(QStringLiteral("rows")).toInt() <= 4 * cho, qPrintable(q.value(QStringLiteral("rows")).toString()));
+        // The rows the server read, as it ran it.
+        QVERIFY2(q.exec(QStringLiteral("ANALYZE ") + l.lenh) && q.next(), qPrintable(q.lastError().text()));
+        QVERIFY2(q.value(QStringLiteral("r_rows")).toDouble() <= cho + 1, qPrintable(q.value(QStringLiteral("r_rows")).toString()));
+    }
+    DV_HoSoChoHoaDon hs(nullptr);
+    QCOMPARE(hs.modelBan()->rowCount(), cho);
+    QCOMPARE(hs.modelSC()->rowCount(), cho);
+    QCOMPARE(hs.modelBan()->index(0, 1).data().toString(), QStringLiteral("SO.099000"));
 }
 
 void tst_hosohoantat::luuHoaDonChuyenDanhSach()

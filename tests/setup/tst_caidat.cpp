@@ -370,7 +370,11 @@ QString dongHoSo()
         "AND NGAY_XUAT_HOA_DON >= '2024-01-01' ORDER BY NGAY_XUAT_HOA_DON DESC, SOPHIEUID DESC LIMIT 1000",
         "SELECT SOPHIEUID FROM PHIEU_SUA_CHUA WHERE PHIEUSUACHUAID IN (SELECT PHIEUSUACHUAID FROM PHIEU_SUA_CHUA_VT_DS "
         "WHERE IS_NO_KHACH = true) ORDER BY SOPHIEUID DESC",
-        "SELECT PHIEUNXID FROM PHK_NHAP_XUAT_CHI_TIET WHERE PHKDNTTCTID = '7'"};
+        "SELECT PHIEUNXID FROM PHK_NHAP_XUAT_CHI_TIET WHERE PHKDNTTCTID = '7'",
+        "SELECT SOPHIEUID FROM PHIEU_SUA_CHUA WHERE HOAN_TAT = true and (HDID = '' OR HDID IS NULL) "
+        "order by SOPHIEUID desc limit 500",
+        "SELECT SOPHIEUID FROM PHIEU_BAN_VT WHERE HOAN_TAT = true and (HDID = '' OR HDID IS NULL) "
+        "order by SOPHIEUID desc limit 500"};
     QStringList out;
     for (const char *l : lenh) {
         QSqlQuery q;
@@ -390,10 +394,12 @@ void TstCaiDat::chiMucHoSo()
 {
     // Set up fresh: the registers' indexes are there, each state index replaced by its longer one.
     const QStringList moi{
+        "PHIEU_BAN_VT.IX_PHIEU_BAN_VT_HOAN_TAT_HD_SO=HOAN_TAT,HDID,SOPHIEUID",
         "PHIEU_BAN_VT.IX_PHIEU_BAN_VT_HOAN_TAT_NGAY_HD=HOAN_TAT,NGAY_XUAT_HOA_DON,SOPHIEUID",
         "PHIEU_BAN_VT.IX_PHIEU_BAN_VT_HOAN_TAT_SO=HOAN_TAT,SOPHIEUID",
         "PHIEU_BAN_VT_CHI_TIET.IX_PBVT_CT_NO_KHACH=IS_NO_KHACH,PHIEUBANVTID",
         "PHIEU_BAO_GIA.IX_PHIEU_BAO_GIA_HOAN_TAT_SO=HOAN_TAT,SOPHIEUID",
+        "PHIEU_SUA_CHUA.IX_PHIEU_SUA_CHUA_HOAN_TAT_HD_SO=HOAN_TAT,HDID,SOPHIEUID",
         "PHIEU_SUA_CHUA.IX_PHIEU_SUA_CHUA_HOAN_TAT_NGAY_HD=HOAN_TAT,NGAY_XUAT_HOA_DON,SOPHIEUID",
         "PHIEU_SUA_CHUA.IX_PHIEU_SUA_CHUA_HOAN_TAT_SO=HOAN_TAT,SOPHIEUID",
         "PHIEU_SUA_CHUA_VTPT_GC.IX_PSC_VTPT_NO_KHACH=IS_NO_KHACH,PHIEUSUACHUAID",
@@ -416,6 +422,9 @@ void TstCaiDat::chiMucHoSo()
           "ALTER TABLE PHIEU_BAN_VT_CHI_TIET DROP INDEX IX_PBVT_CT_NO_KHACH",
           "ALTER TABLE PHK_NHAP_XUAT_CHI_TIET DROP INDEX IX_PHK_NXCT_DNTTCT",
           "DELETE FROM DA_CAI_DAT WHERE TEN_TEP = 'schema/67_chi_muc_dich_vu_kho.sql'",
+          "ALTER TABLE PHIEU_SUA_CHUA DROP INDEX IX_PHIEU_SUA_CHUA_HOAN_TAT_HD_SO",
+          "ALTER TABLE PHIEU_BAN_VT DROP INDEX IX_PHIEU_BAN_VT_HOAN_TAT_HD_SO",
+          "DELETE FROM DA_CAI_DAT WHERE TEN_TEP = 'schema/68_chi_muc_cho_hoa_don.sql'",
           // Numbers out of key order; two completed on one day.
           "INSERT INTO PHIEU_SUA_CHUA (PHIEUSUACHUAID, SOPHIEUID, HOAN_TAT, HDID, NGAY_XUAT_HOA_DON) VALUES "
           "('z1', 'SC.900003', false, NULL, NULL), ('a2', 'SC.900001', false, NULL, NULL), "
@@ -433,7 +442,7 @@ void TstCaiDat::chiMucHoSo()
     QVERIFY(!cotChiMuc().contains(moi.first()));
     const QString truoc = dongHoSo();
     QCOMPARE(truoc, QStringLiteral("SC.900003,SC.900001|PB.900002,PB.900001|PN.900003,PN.900001|SC.900004,SC.900002|"
-                                   "SC.900002|n1"));
+                                   "SC.900002|n1|SC.900005|PB.900003"));
     CaiDatCsdl c(QSqlDatabase::database());
     QVERIFY2(c.apDung(CaiDatCsdl::thuMucMacDinh()), qPrintable(c.loi()));
     QCOMPARE(cotChiMuc(), moi);

@@ -329,12 +329,12 @@ void tst_demo::inChungTuMau()
     QVERIFY(!ds.isEmpty());
     QTemporaryDir thu;
     LimeReport::ReportEngine::datThuMucThu(thu.path());
-    // Every source is measured before it is read: the layer warns of one it could not measure.
+    // Every source is measured before it is read: one the layer could not measure is refused.
     static QStringList chuaDo;
     static QtMessageHandler truoc = nullptr;
     chuaDo.clear();
     truoc = qInstallMessageHandler([](QtMsgType t, const QMessageLogContext &c, const QString &m) {
-        if (m.contains(QLatin1String("source not measured")))
+        if (m.contains(QLatin1String("report source refused")))
             chuaDo << m;
         truoc(t, c, m);
     });

@@ -129,6 +129,21 @@ static bool chuanBi(QSqlQuery &q, const QString &sql, const QVariantList &binds)
     return true;
 }
 
+qint64 dinhBoNhoKb()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("VmHWM:\\s+(\\d+)")).match(QString::fromLatin1(f.readAll()));
+    return m.hasMatch() ? m.captured(1).toLongLong() : -1;
+}
+
+bool datLaiDinhBoNho()
+{
+    QFile xoa(QStringLiteral("/proc/self/clear_refs"));
+    return xoa.open(QIODevice::WriteOnly) && xoa.write("5") == 1;
+}
+
 QVariant giaTri(const QString &sql, const QVariantList &binds)
 {
     QSqlQuery q;

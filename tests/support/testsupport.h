@@ -67,6 +67,12 @@ bool chay(const QString &sql, const QVariantList &binds = {});
 // The same as another user: on a connection of its own (opened at the first call).
 bool chayCuaNguoiKhac(const QString &sql, const QVariantList &binds = {});
 
+// This process's peak resident memory in KiB since the last datLaiDinhBoNho() (VmHWM), -1 when
+// it cannot be read.
+qint64 dinhBoNhoKb();
+// Resets the peak to what the process holds now (5 written to /proc/self/clear_refs).
+bool datLaiDinhBoNho();
+
 // The columns of a table of the test database in their order; *kieu gets each column's type
 // in lower case ("varchar(20)", "tinyint(1)").
 QStringList cotCuaBang(const QString &bang, QMap<QString, QString> *kieu = nullptr);

@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -15,9 +16,13 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 
 using namespace QXlsx;
+using TestSupport::datLaiDinhBoNho;
+using TestSupport::dinhBoNhoKb;
 
 namespace {
 
@@ -161,6 +166,11 @@ private slots:
     void goiHong();
     void chuoiChungNganSach_data();
     void chuoiChungNganSach();
+    void oQuaDai_data();
+    void oQuaDai();
+    void soTinhQuaLon_data();
+    void soTinhQuaLon();
+    void danhSachDoc();
     void chuVaCongThuc();
     void oNgayIso();
     void khongGhiDeTepChuaDoc();
@@ -911,6 +921,182 @@ void TstXlsx::chuoiChungNganSach()
         QVERIFY2(loi.contains(QStringLiteral("chứa nhiều chữ hơn mức đọc được")), qPrintable(loi));
         QVERIFY(o.isEmpty());
     }
+}
+
+// A workbook of one sheet, "giu" at C3, with the part phan replaced by dau, soLan copies of
+// donVi (see kPhanPhinh) and cuoi; empty when it cannot be made.
+static QString soTinhPhinh(const QTemporaryDir &tmp, const QString &phan, const QString &dau, const QString &donVi,
+                           int soLan, const QString &cuoi)
+{
+    const QString tot = tmp.filePath(QStringLiteral("mot_o.xlsx"));
+    {
+        Document d;
+        if (!d.write(3, 3, QStringLiteral("giu")) || !d.saveAs(tot))
+            return QString();
+    }
+    const QString tep = tmp.filePath(QStringLiteral("phinh_lon.xlsx"));
+    QByteArray out;
+    return chayPython(QLatin1String(kPhanPhinh), {tep, tot, phan, dau, donVi, QString::number(soLan), cuoi}, &out)
+               ? tep
+               : QString();
+}
+
+// A cell's text of 250,000,000 characters (a workbook of a few hundred KB): in one run, in
+// runs of rich text, or in the shared strings. Both readers refuse it as they read it, naming
+// where it stands, and the process's peak stays far below what the text would take.
+void TstXlsx::oQuaDai_data()
+{
+    QTest::addColumn<QString>("phan");
+    QTest::addColumn<QString>("dau");
+    QTest::addColumn<QString>("donVi");
+    QTest::addColumn<QString>("cuoi");
+    QTest::addColumn<QString>("loi");
+    const QString trang = QLatin1String(kXmlDau) + QStringLiteral("<worksheet xmlns=\"%1\"><sheetData>").arg(QLatin1String(kNs));
+    const QString chu(1000, QLatin1Char('w'));
+    QTest::newRow("mot doan") << QStringLiteral("xl/worksheets/sheet1.xml")
+                              << trang + QStringLiteral("<row r=\"3\"><c r=\"C3\" t=\"inlineStr\"><is><t>") << chu
+                              << QStringLiteral("</t></is></c></row></sheetData></worksheet>")
+                              << QStringLiteral("Trang tính Sheet1 có một đoạn dài hơn 1048576 byte liền một mạch");
+    QTest::newRow("nhieu doan") << QStringLiteral("xl/worksheets/sheet1.xml")
+                                << trang + QStringLiteral("<row r=\"3\"><c r=\"C3\" t=\"inlineStr\"><is>")
+                                << QStringLiteral("<r><t>") + chu + QStringLiteral("</t></r>")
+                                << QStringLiteral("</is></c></row></sheetData></worksheet>")
+                                << QStringLiteral("Trang tính Sheet1, ô C3 dài hơn 32767 ký tự");
+    QTest::newRow("chuoi chung") << QStringLiteral("xl/sharedStrings.xml")
+                                 << QLatin1String(kXmlDau) + QStringLiteral("<sst xmlns=\"%1\"><si><t>").arg(QLatin1String(kNs))
+                                 << chu << QStringLiteral("</t></si></sst>")
+                                 << QStringLiteral("có một đoạn dài hơn 1048576 byte liền một mạch");
+}
+
+void TstXlsx::oQuaDai()
+{
+    QFETCH(QString, phan);
+    QFETCH(QString, dau);
+    QFETCH(QString, donVi);
+    QFETCH(QString, cuoi);
+    QFETCH(QString, loi);
+    const QString tep = soTinhPhinh(m_tmp, phan, dau, donVi, 250000, cuoi);
+    QVERIFY(!tep.isEmpty());
+    QVERIFY(QFileInfo(tep).size() < 2 * 1024 * 1024);
+    QVERIFY(datLaiDinhBoNho());
+    const qint64 dau0 = dinhBoNhoKb();
+    {
+        Document d(tep);
+        QVERIFY(!d.isLoadPackage());
+        QVERIFY2(d.lastError().contains(loi), qPrintable(d.lastError()));
+    }
+    RowReader rr(tep);
+    QMap<QString, QVariant> o;
+    QString loiDong;
+    QVERIFY(!docTungDong(rr, &o, &loiDong));
+    QVERIFY2(loiDong.contains(loi), qPrintable(loiDong));
+    const qint64 dinh = dinhBoNhoKb();
+    QVERIFY2(dau0 > 0 && dinh - dau0 < 100 * 1024, qPrintable(QStringLiteral("%1 kB, %2 kB at the start").arg(dinh).arg(dau0)));
+}
+
+// Workbooks of a few MB that would fill the memory held whole: 50 million empty shared
+// strings, 2.4 million distinct texts of 90 characters, a sheet of 9 million numbers. The
+// whole-workbook reader refuses them with what they hold, the process under 300 MB; the row
+// reader, which keeps a row and the shared strings within the part limit, refuses the empty
+// strings and reads the others.
+void TstXlsx::soTinhQuaLon_data()
+{
+    QTest::addColumn<QString>("phan");
+    QTest::addColumn<QString>("dau");
+    QTest::addColumn<QString>("donVi");
+    QTest::addColumn<int>("soLan");
+    QTest::addColumn<QString>("cuoi");
+    QTest::addColumn<QString>("loi");
+    QTest::addColumn<QString>("loiDong");   // empty: the row reader reads it
+    QTest::addColumn<int>("soHang");
+    const QString sst = QLatin1String(kXmlDau) + QStringLiteral("<sst xmlns=\"%1\"><si><t>giu</t></si>").arg(QLatin1String(kNs));
+    const QString nhieuChu = QStringLiteral("chứa nhiều chữ hơn mức đọc được");
+    QTest::newRow("50 trieu chuoi rong") << QStringLiteral("xl/sharedStrings.xml") << sst
+                                         << QStringLiteral("<si/>").repeated(10) << 5000000 << QStringLiteral("</sst>")
+                                         << nhieuChu << nhieuChu << 0;
+    QTest::newRow("2,4 trieu chuoi") << QStringLiteral("xl/sharedStrings.xml") << sst
+                                     << QStringLiteral("<si><t>%d ") + QString(82, QLatin1Char('v')) + QStringLiteral("</t></si>")
+                                     << 2400000 << QStringLiteral("</sst>") << nhieuChu << QString() << 1;
+    QTest::newRow("9 trieu so") << QStringLiteral("xl/worksheets/sheet1.xml")
+                                << QLatin1String(kXmlDau)
+                                       + QStringLiteral("<worksheet xmlns=\"%1\"><sheetData><row r=\"3\"><c r=\"C3\" t=\"s\"><v>0</v></c></row>")
+                                             .arg(QLatin1String(kNs))
+                                << QStringLiteral("<row r=\"%d\"><c><v>1</v></c><c><v>2</v></c><c><v>3</v></c><c><v>4</v></c>"
+                                                  "<c><v>5</v></c><c><v>6</v></c><c><v>7</v></c><c><v>8</v></c><c><v>9</v></c></row>")
+                                << 1000000 << QStringLiteral("</sheetData></worksheet>")
+                                << QStringLiteral("Trang tính Sheet1 có hơn") << QString() << 1000001;
+}
+
+void TstXlsx::soTinhQuaLon()
+{
+    QFETCH(QString, phan);
+    QFETCH(QString, dau);
+    QFETCH(QString, donVi);
+    QFETCH(int, soLan);
+    QFETCH(QString, cuoi);
+    QFETCH(QString, loi);
+    QFETCH(QString, loiDong);
+    QFETCH(int, soHang);
+    const QString tep = soTinhPhinh(m_tmp, phan, dau, donVi, soLan, cuoi);
+    QVERIFY(!tep.isEmpty());
+    QVERIFY(QFileInfo(tep).size() < 40 * 1024 * 1024);
+    QVERIFY(datLaiDinhBoNho());
+    {
+        Document d(tep);
+        QVERIFY(!d.isLoadPackage());
+        QVERIFY2(d.lastError().contains(loi), qPrintable(d.lastError()));
+    }
+    QVERIFY2(dinhBoNhoKb() < 300 * 1024, qPrintable(QString::number(dinhBoNhoKb())));
+    QVERIFY(datLaiDinhBoNho());
+    RowReader rr(tep);
+    if (loiDong.isEmpty()) {
+        QVERIFY2(rr.isOpen(), qPrintable(rr.lastError()));
+        int hang = 0;
+        double tong = 0;
+        while (rr.readRow()) {
+            ++hang;
+            for (int c = 1; c <= rr.lastColumn(); ++c)
+                tong += rr.read(c).toDouble();
+        }
+        QVERIFY2(rr.lastError().isEmpty(), qPrintable(rr.lastError()));
+        QCOMPARE(hang, soHang);
+        QCOMPARE(tong, 45.0 * (soHang - 1));
+    } else {
+        QMap<QString, QVariant> o;
+        QString l;
+        QVERIFY(!docTungDong(rr, &o, &l));
+        QVERIFY2(l.contains(loiDong), qPrintable(l));
+    }
+    QVERIFY2(dinhBoNhoKb() < 300 * 1024, qPrintable(QString::number(dinhBoNhoKb())));
+}
+
+// Every place of the program that opens a workbook is one docs/imports.md lists, and every
+// file it lists opens one.
+void TstXlsx::danhSachDoc()
+{
+    const QDir goc(QStringLiteral(QELVO_SOURCE_DIR));
+    QSet<QString> trongMa;
+    const QRegularExpression mo(QStringLiteral("QXlsx::(RowReader|Document) +[a-zA-Z_]+\\("));
+    QDirIterator it(goc.filePath(QStringLiteral("src")), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString tep = it.next();
+        QFile f(tep);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        if (mo.match(QString::fromUtf8(f.readAll())).hasMatch())
+            trongMa.insert(goc.relativeFilePath(tep));
+    }
+    QFile doc(goc.filePath(QStringLiteral("docs/imports.md")));
+    QVERIFY(doc.open(QIODevice::ReadOnly));
+    QSet<QString> trongDoc;
+    const QRegularExpression dong(QStringLiteral("^\\| `(src/[^`]+)` \\|"), QRegularExpression::MultilineOption);
+    for (auto m = dong.globalMatch(QString::fromUtf8(doc.readAll())); m.hasNext();)
+        trongDoc.insert(m.next().captured(1));
+    QVERIFY(!trongMa.isEmpty());
+    QStringList a = trongMa.values(), b = trongDoc.values();
+    a.sort();
+    b.sort();
+    QCOMPARE(a, b);
 }
 
 // A cell of type "d" holds an ISO date: a date whatever its style, in both readers, and a

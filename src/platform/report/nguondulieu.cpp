@@ -1,16 +1,22 @@
 #include "nguondulieu.h"
 
+#include "baoloi.h"
 #include "config_sqlconnect.h"
 #include "lenhgiu.h"
+#include "lenhmysql.h"
 #include "mohinhsql.h"
 
 #include <QDebug>
+#include <QElapsedTimer>
+#include <QSet>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+
+#include <algorithm>
 
 namespace LimeReport {
 
@@ -31,6 +37,16 @@ qint64 kichThuoc(const QVariant &v)
         return qint64(sizeof(QByteArray)) + qint64(v.toByteArray().size());
     default:
         return 0;
+    }
+}
+
+// The bytes a text or data value holds: at most what the server sent of it.
+qint64 doDai(const QVariant &v)
+{
+    switch (v.userType()) {
+    case QMetaType::QString: return v.toString().size();
+    case QMetaType::QByteArray: return v.toByteArray().size();
+    default: return 0;
     }
 }
 
@@ -170,12 +186,16 @@ bool quet(const QString &sql, bool gachNguoc, QString *cauLenh, QStringList *ten
     return true;
 }
 
-QString loiQuaByte(const QString &ten)
+// The data is said to be more than a whole number of MB that it passes, or, below one MB (a
+// print of many empty values), more than a print holds.
+QString loiQuaByte(const QString &ten, qint64 byteDuLieu)
 {
-    return QStringLiteral("Nguồn dữ liệu \"%1\" trả về hơn %2 MB dữ liệu, nhiều hơn một báo cáo in được; hãy thu "
-                          "hẹp điều kiện của báo cáo hoặc sửa câu lệnh của mẫu")
-        .arg(ten)
-        .arg(BYTE_NGUON_TOI_DA / (1024 * 1024));
+    const qint64 mb = (byteDuLieu - 1) / (1024 * 1024);
+    const QString nhieu = mb >= 1 ? QStringLiteral("trả về hơn %1 MB dữ liệu, nhiều hơn").arg(mb)
+                                  : QStringLiteral("trả về nhiều dữ liệu hơn");
+    return QStringLiteral("Nguồn dữ liệu \"%1\" %2 một báo cáo in được; hãy thu hẹp điều kiện của báo cáo hoặc sửa "
+                          "câu lệnh của mẫu")
+        .arg(ten, nhieu);
 }
 
 // A source's failure as the message says it; put together, not through arg(): the text may
@@ -183,6 +203,29 @@ QString loiQuaByte(const QString &ten)
 QString loiNguon(const QString &ten, const QString &loi)
 {
     return QStringLiteral("Nguồn dữ liệu \"") + ten + QStringLiteral("\": ") + loi;
+}
+
+// True, with *loi, when a statement of the client library met a lost connection: it is handed
+// to the program's reopen, and *moLai says whether the connection was opened again.
+bool matKetNoiMySql(QSqlDatabase db, const QString &ten, const QSqlError &e, const QString &lenh, QString *loi,
+                    bool *moLai)
+{
+    if (!config_sqlconnect::laMatKetNoi(e))
+        return false;
+    const auto kq = config_sqlconnect::xuLyMatKetNoi(db, e, lenh);
+    *loi = loiNguon(ten, chuLoiCsdl(QString(), e, config_sqlconnect::ghiChu(kq)));
+    *moLai = kq == config_sqlconnect::KetQuaMoLai::DaMoLai;
+    return true;
+}
+
+// True, with *loi, when the statement met a lost connection (*moLai: opened again since).
+bool matKetNoi(const LenhGiu &l, const QString &ten, QString *loi, bool *moLai)
+{
+    if (l.ketQua() == config_sqlconnect::KetQuaMoLai::KhongCan)
+        return false;
+    *loi = loiNguon(ten, l.loi());
+    *moLai = l.ketQua() == config_sqlconnect::KetQuaMoLai::DaMoLai;
+    return true;
 }
 
 QString loiQuaGio(const QString &ten, double toiDa)
@@ -203,80 +246,185 @@ bool chayVoiBien(LenhGiu &q, const QString &lenh, const QStringList &tenBien,
     return q.exec();
 }
 
-// The driver keeps a statement's whole result before the first row is read, too late to count
-// its bytes: the server reads the rows' sizes first, sending one small number a row. False
-// with *loi when the source is refused (too large, or too long to run) or its statement met a
-// lost connection (*moLai: opened again since); a source that cannot be measured is left to its
-// own run.
+// What a row of soCot values is counted for, besides its texts: the row and its values.
+qint64 byteHang(int soCot)
+{
+    return qint64(sizeof(QVector<QVariant>) + sizeof(QVariant) * soCot) + 8 * qint64(soCot);
+}
+
+// What a value sent as soByte bytes of text is counted for beyond its share of byteHang: three
+// bytes a byte, for the text here (two a character) and the engine's own use of it.
+constexpr int BYTE_MOI_BYTE_CHU = 3;
+
+// The time one data source's statements share: the measure's and the run's together.
+class GioNguon
+{
+public:
+    explicit GioNguon(double toiDa) : m_toiDa(toiDa) { m_dong.start(); }
+    double toiDa() const { return m_toiDa; }
+    bool het() const { return conLai() < 0.001; }
+    // The statement's limit, for a "SET STATEMENT ... FOR" prefix.
+    QString gioiHan() const
+    {
+        return QStringLiteral("max_statement_time=%1").arg(std::max(conLai(), 0.001), 0, 'f', 3);
+    }
+
+private:
+    double conLai() const { return m_toiDa - double(m_dong.elapsed()) / 1000.0; }
+    double m_toiDa;
+    QElapsedTimer m_dong;
+};
+
+QString loiTruyVan(const QString &ten, const QSqlError &e)
+{
+    return QStringLiteral("Nguồn dữ liệu \"%1\" lỗi truy vấn: %2").arg(ten, e.text());
+}
+
+// The columns of the source: as the server describes the prepared statement, without running
+// it; through another driver, the source run with no row to send.
+bool cotNguon(QSqlDatabase db, const QString &ten, const QString &cauLenh, const QStringList &tenBien,
+              const std::function<QVariant(const QString &)> &layBien, const GioNguon &gio, QStringList *cot,
+              QString *loi, bool *moLai)
+{
+    QSqlError e;
+    if (cotCuaLenhMySql(db, cauLenh, tenBien.size(), cot, &e))
+        return true;
+    if (matKetNoiMySql(db, ten, e, cauLenh, loi, moLai))
+        return false;
+    if (e.type() == QSqlError::NoError) {
+        LenhGiu q(db);
+        q.setForwardOnly(true);
+        if (chayVoiBien(q, QStringLiteral("SET STATEMENT ") + gio.gioiHan() + QStringLiteral(", sql_select_limit=0 FOR ") + cauLenh,
+                        tenBien, layBien)) {
+            const QSqlRecord r = q.record();
+            for (int c = 0; c < r.count(); ++c)
+                *cot << r.fieldName(c);
+            return true;
+        }
+        if (matKetNoi(q, ten, loi, moLai))
+            return false;
+        e = q.lastError();
+    }
+    *loi = e.nativeErrorCode() == QLatin1String("1969") ? loiQuaGio(ten, gio.toiDa()) : loiTruyVan(ten, e);
+    return false;
+}
+
+// The server sums the rows' sizes first and sends one row, so that a source too large is refused
+// before any of its rows is on its way (Qt's driver keeps a whole result before the first row is
+// read). False with *loi when the source is refused: too large, too long to run, or one the sum
+// cannot take, which is never run unmeasured.
 bool doKichThuoc(QSqlDatabase db, const QString &ten, const QString &cauLenh, const QStringList &tenBien,
-                 const std::function<QVariant(const QString &)> &layBien, double toiDa, QString *loi,
+                 const std::function<QVariant(const QString &)> &layBien, const GioNguon &gio, QString *loi,
                  bool *moLai)
 {
-    const QString gio = QStringLiteral("SET STATEMENT max_statement_time=%1").arg(toiDa, 0, 'f', 3);
-    const auto matKetNoi = [&](const LenhGiu &l) {
-        if (l.ketQua() == config_sqlconnect::KetQuaMoLai::KhongCan)
-            return false;
-        *loi = loiNguon(ten, l.loi());
-        *moLai = l.ketQua() == config_sqlconnect::KetQuaMoLai::DaMoLai;
-        return true;
-    };
-    LenhGiu q(db);
-    q.setForwardOnly(true);
-    // The columns, without running the source: a zero limit outside it is never executed.
-    int soCot = -1;
+    QStringList cot;
+    if (!cotNguon(db, ten, cauLenh, tenBien, layBien, gio, &cot, loi, moLai))
+        return false;
+    const int soCot = cot.size();
     // The source as the body of the summing statement below. Renaming the columns of a UNION
     // whose ORDER BY names them fails on the server, so it keeps its names inside a derived
     // table, which takes any source but one with two columns of one name.
-    QString than = cauLenh;
-    if (chayVoiBien(q, gio + QStringLiteral(" FOR SELECT * FROM (") + cauLenh + QStringLiteral(") AS qelvo_nguon LIMIT 0"),
-                    tenBien, layBien)) {
-        soCot = q.record().count();
-        than = QStringLiteral("SELECT * FROM (") + cauLenh + QStringLiteral(") AS qelvo_t");
-    } else if (q.lastError().nativeErrorCode() == QLatin1String("1060")
-               && chayVoiBien(q, gio + QStringLiteral(", sql_select_limit=0 FOR ") + cauLenh, tenBien, layBien)) {
-        soCot = q.record().count();   // two columns of one name: the source itself, sending no row
-    }
-    if (soCot <= 0 && matKetNoi(q))
-        return false;
-    if (soCot <= 0) {
-        if (q.lastError().nativeErrorCode() == QLatin1String("1969")) {
-            *loi = loiQuaGio(ten, toiDa);
-            return false;
-        }
-        qWarning() << "report: source not measured" << ten << q.lastError().text();
-        return true;
-    }
-    QStringList tenCot, co;
+    QSet<QString> khac;
+    for (const QString &c : qAsConst(cot))
+        khac.insert(c.toLower());
+    const QString than = khac.size() == soCot ? QStringLiteral("SELECT * FROM (") + cauLenh + QStringLiteral(") AS qelvo_t")
+                                              : cauLenh;
+    QStringList tenCot, co, du;
     for (int c = 1; c <= soCot; ++c) {
         tenCot << QStringLiteral("qelvo_c%1").arg(c);
-        // Its bytes as the client library keeps them and again as text here (two a character).
-        co << QStringLiteral("8 + 3 * COALESCE(LENGTH(qelvo_c%1), 0)").arg(c);
+        du << QStringLiteral("COALESCE(LENGTH(qelvo_c%1), 0)").arg(c);
+        co << QString::number(BYTE_MOI_BYTE_CHU) + QStringLiteral(" * ") + du.last();
     }
     // Put together, not through arg(): the source's own text may hold "%1".
     // Summed by the server over the rows a print may hold: one row comes back.
-    const QString lenh = gio + QStringLiteral(" FOR WITH qelvo_nguon(") + tenCot.join(QLatin1Char(','))
-                         + QStringLiteral(") AS (") + than + QStringLiteral(") SELECT SUM(qelvo_b) FROM (SELECT ")
-                         + QString::number(qint64(sizeof(QVector<QVariant>) + sizeof(QVariant) * soCot))
-                         + QStringLiteral(" + ") + co.join(QLatin1String(" + "))
-                         + QStringLiteral(" AS qelvo_b FROM qelvo_nguon LIMIT ") + QString::number(DONG_NGUON_TOI_DA + 1)
+    const QString lenh = QStringLiteral("SET STATEMENT ") + gio.gioiHan() + QStringLiteral(" FOR WITH qelvo_nguon(")
+                         + tenCot.join(QLatin1Char(',')) + QStringLiteral(") AS (") + than
+                         + QStringLiteral(") SELECT SUM(qelvo_b), SUM(qelvo_d) FROM (SELECT ")
+                         + QString::number(byteHang(soCot)) + QStringLiteral(" + ") + co.join(QLatin1String(" + "))
+                         + QStringLiteral(" AS qelvo_b, ") + du.join(QLatin1String(" + "))
+                         + QStringLiteral(" AS qelvo_d FROM qelvo_nguon LIMIT ") + QString::number(DONG_NGUON_TOI_DA + 1)
                          + QStringLiteral(") AS qelvo_co");
-    q.clear();
+    LenhGiu q(db);
     q.setForwardOnly(true);
     if (!chayVoiBien(q, lenh, tenBien, layBien)) {
-        if (matKetNoi(q))
+        if (matKetNoi(q, ten, loi, moLai))
             return false;
         if (q.lastError().nativeErrorCode() == QLatin1String("1969")) {
-            *loi = loiQuaGio(ten, toiDa);
-            return false;
+            *loi = loiQuaGio(ten, gio.toiDa());
+        } else {
+            *loi = QStringLiteral("Nguồn dữ liệu \"%1\" lỗi truy vấn khi đo cỡ dữ liệu trước khi chạy, nên không chạy "
+                                  "nó: %2; hãy sửa câu lệnh của mẫu")
+                       .arg(ten, q.lastError().text());
         }
-        qWarning() << "report: source not measured" << ten << q.lastError().text();
-        return true;
+        return false;
     }
     if (q.next() && q.value(0).toLongLong() > BYTE_NGUON_TOI_DA) {
-        *loi = loiQuaByte(ten);
+        *loi = loiQuaByte(ten, q.value(1).toLongLong());
         return false;
     }
     return true;
+}
+
+// The source's rows read as the server sends them, counted as they come: a source that returns
+// more than its measure said (its values may change between the two) stops at the bound, with
+// no more than one row past it here. KhongCo through another driver.
+KetQuaLenh docTungDong(QSqlDatabase db, const QString &ten, const QString &lenh, const QStringList &tenBien,
+                       const std::function<QVariant(const QString &)> &layBien, double toiDa, QStringList *cot,
+                       QVector<QVector<QVariant>> *dong, QString *loi, bool *moLai)
+{
+    QVector<QVariant> giaTri;
+    giaTri.reserve(tenBien.size());
+    for (const QString &b : tenBien)
+        giaTri.append(layBien(b));
+    QVector<const QVariant *> tro;
+    for (const QVariant &v : qAsConst(giaTri))
+        tro.append(&v);
+    qint64 soByte = 0;
+    qint64 byteDuLieu = 0;
+    bool qua = false;
+    QSqlError e;
+    const KetQuaLenh kq = docTungDongMySql(
+        db, lenh, tro, [cot](const QStringList &t) { *cot = t; },
+        [&](const QVector<QVariant> &hang, qint64 byteChu) {
+            if (dong->size() >= DONG_NGUON_TOI_DA) {
+                *loi = QStringLiteral("Nguồn dữ liệu \"%1\" trả về hơn %2 dòng, nhiều hơn một báo cáo in được; "
+                                      "hãy thu hẹp điều kiện của báo cáo hoặc sửa câu lệnh của mẫu")
+                           .arg(ten, QLocale(QLocale::Vietnamese).toString(DONG_NGUON_TOI_DA));
+                qua = true;
+                return false;
+            }
+            soByte += byteHang(hang.size()) + BYTE_MOI_BYTE_CHU * byteChu;
+            byteDuLieu += byteChu;
+            if (soByte > BYTE_NGUON_TOI_DA) {
+                *loi = loiQuaByte(ten, byteDuLieu);
+                qua = true;
+                return false;
+            }
+            dong->append(hang);
+            return true;
+        },
+        &e);
+    if (kq == KetQuaLenh::KhongCo)
+        return kq;
+    if (qua) {
+        qWarning() << "report source too large" << ten << lenh;
+    } else if (kq == KetQuaLenh::Loi) {
+        if (matKetNoiMySql(db, ten, e, lenh, loi, moLai)) {
+            qWarning() << "report query" << ten << e.text() << lenh;
+        } else if (e.nativeErrorCode() == QLatin1String("1969")) {
+            *loi = loiQuaGio(ten, toiDa);
+            qWarning() << "report query timed out" << ten << lenh;
+        } else {
+            *loi = loiTruyVan(ten, e);
+            qWarning() << "report query" << ten << e.text() << lenh;
+        }
+    }
+    if (qua || kq == KetQuaLenh::Loi) {
+        cot->clear();
+        dong->clear();
+        return KetQuaLenh::Loi;
+    }
+    return KetQuaLenh::Xong;
 }
 
 } // namespace
@@ -323,16 +471,30 @@ bool chayMotLan(QSqlDatabase db, const QString &ten, const QString &cauLenh, con
     }
     bool ok = true;
     const double toiDa = thoiGianChayToiDa();
-    if (!doKichThuoc(db, ten, cauLenh, tenBien, layBien, toiDa, loi, moLai)) {
+    const GioNguon gio(toiDa);
+    KetQuaLenh tungDong = KetQuaLenh::KhongCo;
+    if (!doKichThuoc(db, ten, cauLenh, tenBien, layBien, gio, loi, moLai)) {
         ok = false;
         qWarning() << "report source refused before reading" << ten << cauLenh;
+    } else if (gio.het()) {
+        ok = false;
+        *loi = loiQuaGio(ten, toiDa);
+        qWarning() << "report query timed out" << ten << cauLenh;
+    } else if ((tungDong = docTungDong(db, ten,
+                                       QStringLiteral("SET STATEMENT %1, sql_select_limit=%2 FOR ")
+                                               .arg(gio.gioiHan())
+                                               .arg(DONG_NGUON_TOI_DA + 1)
+                                           + cauLenh,
+                                       tenBien, layBien, toiDa, &ra->cot, &ra->dong, loi, moLai))
+               != KetQuaLenh::KhongCo) {
+        ok = tungDong == KetQuaLenh::Xong;
     } else {
         LenhGiu q(db);
         q.setForwardOnly(true);
         // The server stops a statement that runs too long, before the connection's read timeout,
         // and sends one row past the bound (a LIMIT of the template's own goes before it).
-        const QString gioiHan = QStringLiteral("SET STATEMENT max_statement_time=%1, sql_select_limit=%2 FOR ")
-                                    .arg(toiDa, 0, 'f', 3)
+        const QString gioiHan = QStringLiteral("SET STATEMENT %1, sql_select_limit=%2 FOR ")
+                                    .arg(gio.gioiHan())
                                     .arg(DONG_NGUON_TOI_DA + 1);
         if (!q.prepare(gioiHan + cauLenh)) {
             ok = false;
@@ -341,9 +503,7 @@ bool chayMotLan(QSqlDatabase db, const QString &ten, const QString &cauLenh, con
                 q.addBindValue(layBien(b));
             ok = q.exec();
         }
-        if (!ok && q.ketQua() != config_sqlconnect::KetQuaMoLai::KhongCan) {
-            *loi = loiNguon(ten, q.loi());
-            *moLai = q.ketQua() == config_sqlconnect::KetQuaMoLai::DaMoLai;
+        if (!ok && matKetNoi(q, ten, loi, moLai)) {
             qWarning() << "report query" << ten << q.lastError().text() << cauLenh;
         } else if (!ok && q.lastError().nativeErrorCode() == QLatin1String("1969")) {
             *loi = loiQuaGio(ten, toiDa);
@@ -357,6 +517,7 @@ bool chayMotLan(QSqlDatabase db, const QString &ten, const QString &cauLenh, con
             for (int c = 0; c < soCot; ++c)
                 ra->cot.append(r.fieldName(c));
             qint64 soByte = 0;
+            qint64 duLieu = 0;
             bool qua = false;
             while (q.next()) {
                 if (ra->dong.size() >= DONG_NGUON_TOI_DA) {
@@ -371,10 +532,11 @@ bool chayMotLan(QSqlDatabase db, const QString &ten, const QString &cauLenh, con
                 for (int c = 0; c < soCot; ++c) {
                     dong[c] = q.value(c);
                     soByte += kichThuoc(dong.at(c));
+                    duLieu += doDai(dong.at(c));
                 }
                 if (soByte > BYTE_NGUON_TOI_DA) {
                     qua = true;
-                    *loi = loiQuaByte(ten);
+                    *loi = loiQuaByte(ten, duLieu);
                     break;
                 }
                 ra->dong.append(dong);

@@ -29,8 +29,8 @@ private:
 // placeholder; tenBien receives the names in placeholder order.
 bool chuanBiSelect(const QString &sql, QString *cauLenh, QStringList *tenBien, QString *loi);
 
-// The setting (seconds, 30 by default) that bounds one data source's statement; it must stay
-// below the connection's read timeout.
+// The setting (seconds, 30 by default) that bounds one data source's statements together, its
+// measure's and its run's; it must stay below the connection's read timeout.
 constexpr const char *KHOA_THOI_GIAN_CHAY = "BaoCao/thoiGianChayToiDa";
 double thoiGianChayToiDa();
 
@@ -42,7 +42,8 @@ constexpr qint64 BYTE_NGUON_TOI_DA = qint64(128) * 1024 * 1024;
 
 // Runs the SELECT of a data source on db with its variables bound as values, inside a
 // read-only transaction of the session and under thoiGianChayToiDa(), and reads every row;
-// false, saying so, past DONG_NGUON_TOI_DA rows or BYTE_NGUON_TOI_DA bytes.
+// false, saying so, past DONG_NGUON_TOI_DA rows or BYTE_NGUON_TOI_DA bytes, which the server's
+// measure finds before the run and the read finds as the rows come.
 bool chayNguon(QSqlDatabase db, const QString &ten, const QString &sql,
                const std::function<QVariant(const QString &)> &layBien, BangDuLieu *ra, QString *loi);
 

@@ -1,6 +1,7 @@
 // Reading an .xlsx package into a SoTinh.
 
 #include "xlsxdocument_p.h"
+#include "xlsxdocument.h"
 #include "xlsxstream.h"
 
 #include <quazip.h>
@@ -13,6 +14,7 @@
 #include <QSet>
 #include <QXmlStreamReader>
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 #include <limits>
 #include <vector>
@@ -41,8 +43,14 @@ struct QuanHe
     QString dich;
 };
 
+// The most bytes of XML between one "<" and the next that a part may hold: a cell's text of
+// Document::maxTextLength characters, each written as a character reference of ten bytes at
+// most, with room to spare. A longer run is no cell a workbook holds, and the XML parser would
+// keep it whole before any check could see it.
+constexpr qint64 kChayToiDa = qint64(1) << 20;
+
 // A zip entry read as it inflates: reading fails once more than gioiHan bytes came out,
-// whatever size the archive claims for it.
+// whatever size the archive claims for it, or once a run of kChayToiDa bytes holds no "<".
 class PhanGioiHan : public QIODevice
 {
 public:
@@ -50,12 +58,13 @@ public:
     bool isSequential() const override { return true; }
     bool vuot() const { return m_vuot; }
     bool hong() const { return m_hong; }
+    bool chayDai() const { return m_chayDai; }
     qint64 daRa() const { return m_daRa; }
 
 protected:
     qint64 readData(char *data, qint64 maxSize) override
     {
-        if (m_vuot || m_hong)
+        if (m_vuot || m_hong || m_chayDai)
             return -1;
         // One byte past the limit tells an entry of exactly the limit from a larger one.
         const qint64 n = m_nguon->read(data, qMin(maxSize, m_conLai + 1));
@@ -69,6 +78,19 @@ protected:
             m_vuot = true;
             return -1;
         }
+        const char *p = data;
+        const char *const het = data + n;
+        while (const char *mo = static_cast<const char *>(std::memchr(p, '<', size_t(het - p)))) {
+            if (m_chay + (mo - p) > kChayToiDa)
+                break;
+            m_chay = 0;
+            p = mo + 1;
+        }
+        m_chay += het - p;
+        if (m_chay > kChayToiDa) {
+            m_chayDai = true;
+            return -1;
+        }
         return n;
     }
     qint64 writeData(const char *, qint64) override { return -1; }
@@ -77,8 +99,10 @@ private:
     QIODevice *m_nguon;
     qint64 m_conLai;
     qint64 m_daRa = 0;
+    qint64 m_chay = 0;   // bytes since the last "<"
     bool m_vuot = false;
     bool m_hong = false;
+    bool m_chayDai = false;
 };
 
 // An encoding a part may declare: none (UTF-8), UTF-8 or UTF-16.
@@ -145,6 +169,12 @@ public:
         m_f.close();
         if (m_phan->vuot()) {
             *loi = loiLon();
+            return false;
+        }
+        if (m_phan->chayDai()) {
+            *loi = tr("%1 có một đoạn dài hơn %2 byte liền một mạch, dài hơn mọi ô một sổ tính giữ được "
+                      "(%3 ký tự); sổ tính bị hỏng hoặc không do một chương trình bảng tính ghi ra")
+                       .arg(m_nhan).arg(kChayToiDa).arg(Document::maxTextLength);
             return false;
         }
         if (m_phan->hong() || m_f.getZipError() != UNZ_OK) {
@@ -269,8 +299,9 @@ bool docQuanHe(QXmlStreamReader &r, const QString &goc, QHash<QString, QuanHe> *
     return true;
 }
 
-// The text of a string item (<si>, <is>): its <t> runs, without phonetic hints.
-QString docChuoi(QXmlStreamReader &r)
+// The text of a string item (<si>, <is>): its <t> runs, without phonetic hints. *dai is set
+// for a text longer than a cell holds, of which no more than a run past the bound is kept.
+QString docChuoi(QXmlStreamReader &r, bool *dai)
 {
     QString s;
     int sau = 1;
@@ -278,7 +309,13 @@ QString docChuoi(QXmlStreamReader &r)
         switch (r.readNext()) {
         case QXmlStreamReader::StartElement:
             if (laTen(r, "t")) {
-                s += r.readElementText(QXmlStreamReader::IncludeChildElements);
+                const QString t = r.readElementText(QXmlStreamReader::IncludeChildElements);
+                if (!*dai)
+                    s += t;
+                if (s.size() > 2 * Document::maxTextLength) {   // escapes shrink as they are undone
+                    *dai = true;
+                    s.clear();
+                }
             } else if (laTen(r, "rPh")) {
                 r.skipCurrentElement();
             } else {
@@ -292,7 +329,11 @@ QString docChuoi(QXmlStreamReader &r)
             break;
         }
     }
-    return giaiMaChuoi(s);
+    if (*dai)
+        return QString();
+    s = giaiMaChuoi(s);
+    *dai = s.size() > Document::maxTextLength;
+    return *dai ? QString() : s;
 }
 
 // The shared strings as the row reader holds them: one UTF-8 buffer and where each string
@@ -327,6 +368,7 @@ public:
         m_chu.squeeze();
         m_cuoi.shrink_to_fit();
     }
+    qint64 conLai() const { return m_conLai; }
 
 private:
     static constexpr qint64 kPhanToiThieu = 16;
@@ -335,21 +377,18 @@ private:
     qint64 m_conLai = std::numeric_limits<qint64>::max();
 };
 
-bool themChuoi(QVector<QString> *out, const QString &s)
-{
-    out->append(s);
-    return true;
-}
-
 bool themChuoi(ChuoiGon *out, const QString &s) { return out->append(s); }
 
 template<typename Bang>
 bool docChuoiChung(QXmlStreamReader &r, Bang *out)
 {
     while (!r.atEnd()) {
-        if (r.readNext() == QXmlStreamReader::StartElement && laTen(r, "si"))
-            if (!themChuoi(out, docChuoi(r)))
+        if (r.readNext() == QXmlStreamReader::StartElement && laTen(r, "si")) {
+            bool dai = false;
+            const QString c = docChuoi(r, &dai);
+            if (dai || !themChuoi(out, c))
                 return false;
+        }
     }
     return true;
 }
@@ -606,7 +645,14 @@ bool docO(QXmlStreamReader &r, const QString &tenTrang, const Bang &chuoi, bool 
             o->coF = true;
         } else if (laTen(r, "is")) {
             // Already unescaped: an inline string is one string item.
-            v = docChuoi(r);
+            bool dai = false;
+            v = docChuoi(r, &dai);
+            if (dai) {
+                *loi = tr("Trang tính %1, ô %2 dài hơn %3 ký tự, dài hơn một ô sổ tính giữ được")
+                           .arg(tenTrang, CellRange::thamChieu(hr, cc))
+                           .arg(Document::maxTextLength);
+                return false;
+            }
             coV = true;
             daGiaiMa = true;
         } else {
@@ -686,9 +732,19 @@ private:
     std::vector<std::vector<quint64>> m_lop;
 };
 
-bool docTrang(QXmlStreamReader &r, const QVector<QString> &chuoi, const QVector<int> &kieuTuXf, bool date1904,
-              Trang *t, QString *loi)
+// What a cell costs the whole-workbook reader: its address, looked up later, and, kept, the
+// cell and its text.
+qint64 giaO(const QVariant &v)
 {
+    const qint64 chu = v.userType() == QMetaType::QString ? 2 * qint64(v.toString().size()) + 24 : 0;
+    // Twice the cell: the rows' vectors grow by doubling.
+    return 2 * qint64(sizeof(O)) + 2 * qint64(sizeof(quint64)) + chu;
+}
+
+bool docTrang(QXmlStreamReader &r, const ChuoiGon &chuoi, const QVector<int> &kieuTuXf, bool date1904,
+              Trang *t, qint64 *nganSach, QString *loi)
+{
+    qint64 soO = 0;
     int hangTruoc = 0;
     int hang = 0, cotTruoc = 0;
     // Rows may come out of order, but a row written twice would let one hide the other.
@@ -733,6 +789,15 @@ bool docTrang(QXmlStreamReader &r, const QVector<QString> &chuoi, const QVector<
             if (!docO(r, t->ten, chuoi, date1904, hang, cotTruoc, &o, loi))
                 return false;
             cotTruoc = o.cot;
+            ++soO;
+            const int kieu = kieuTuXf.value(o.xf, 0);
+            *nganSach -= o.giaTri.isValid() || o.coF || kieu ? giaO(o.giaTri) : qint64(sizeof(quint64));
+            if (*nganSach < 0) {
+                *loi = tr("Trang tính %1 có hơn %2 ô, nhiều hơn sổ tính đọc được một lần; hãy chia nó ra nhiều tệp")
+                           .arg(t->ten)
+                           .arg(soO - 1);
+                return false;
+            }
             const quint64 khoa = Trang::khoa(o.hang, o.cot);
             if (daThay(khoa)) {
                 *loi = loiOHaiLan(t->ten, o.hang, o.cot);
@@ -744,7 +809,6 @@ bool docTrang(QXmlStreamReader &r, const QVector<QString> &chuoi, const QVector<
             } else {
                 lui.them(khoa);
             }
-            const int kieu = kieuTuXf.value(o.xf, 0);
             // A cell with no value, formula or format is not kept.
             if (!o.giaTri.isValid() && !o.coF && !kieu)
                 continue;
@@ -810,13 +874,18 @@ struct MucLuc
     QVector<TrangGoi> trang;
     int trangMo = 0;
     bool date1904 = false;
-    // The shared strings: as QStrings for Document, compact for the row reader (gon).
-    QVector<QString> chuoi;
+    // The shared strings, compact.
     ChuoiGon chuoiGon;
     QVector<Format> xfs;
 };
 
-bool docMucLuc(Goi &goi, const QString &tep, MucLuc *m, QString *loi, bool gon = false)
+// What the whole-workbook reader may hold of a workbook, its shared strings and cells together,
+// as they are charged: the rest of the program's memory stays for the work. (The row reader
+// keeps one row, and its shared strings within the part limit.)
+constexpr qint64 kNganSachSo = qint64(160) * 1024 * 1024;
+
+// nganSach: what the shared strings may take.
+bool docMucLuc(Goi &goi, const QString &tep, MucLuc *m, QString *loi, qint64 nganSach)
 {
     if (!goi.mo()) {
         *loi = tr("Tệp %1 không phải là sổ tính Excel (.xlsx)").arg(tep);
@@ -878,9 +947,9 @@ bool docMucLuc(Goi &goi, const QString &tep, MucLuc *m, QString *loi, bool gon =
 
     for (const QuanHe &q : qAsConst(qh)) {
         if (q.loai.endsWith(QLatin1String("/sharedStrings"))) {
-            m->chuoiGon.datNganSach(goi.gioiHan());
+            m->chuoiGon.datNganSach(nganSach);
             const auto docBang = [&](QXmlStreamReader &r) {
-                if (gon ? docChuoiChung(r, &m->chuoiGon) : docChuoiChung(r, &m->chuoi))
+                if (docChuoiChung(r, &m->chuoiGon))
                     return true;
                 *loi = tr("Phần %1 của sổ tính chứa nhiều chữ hơn mức đọc được").arg(q.dich);
                 return false;
@@ -931,8 +1000,10 @@ bool DocumentPrivate::docGoi(const QString &tep, qint64 gioiHan, SoTinh *sach, Q
 {
     Goi goi(tep, gioiHan);
     MucLuc m;
-    if (!docMucLuc(goi, tep, &m, loi))
+    // The shared strings and every sheet's cells share what the whole workbook may take.
+    if (!docMucLuc(goi, tep, &m, loi, qMin(gioiHan, kNganSachSo)))
         return false;
+    qint64 nganSach = m.chuoiGon.conLai();
 
     SoTinh moi;
     moi.date1904 = m.date1904;
@@ -948,7 +1019,7 @@ bool DocumentPrivate::docGoi(const QString &tep, qint64 gioiHan, SoTinh *sach, Q
         t.ten = tg.ten;
         if (!goi.doc(tg.phan,
                      [&](QXmlStreamReader &r) {
-                         return docTrang(r, m.chuoi, kieuTuXf, m.date1904, &t, loi);
+                         return docTrang(r, m.chuoiGon, kieuTuXf, m.date1904, &t, &nganSach, loi);
                      },
                      loi, tg.ten))
             return false;
@@ -1013,7 +1084,7 @@ RowReader::RowReader(const QString &name, qint64 partLimit) : d(new RowReaderPri
         d->loi = tr("Không tìm thấy tệp %1").arg(name);
         return;
     }
-    if (!docMucLuc(d->goi, name, &d->m, &d->loi, true))
+    if (!docMucLuc(d->goi, name, &d->m, &d->loi, d->goi.gioiHan()))
         return;
     d->ngayTuXf.reserve(d->m.xfs.size());
     for (const Format &f : qAsConst(d->m.xfs)) {
