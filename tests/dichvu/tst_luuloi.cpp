@@ -1657,6 +1657,8 @@ void tst_luuloi::donGiaAm()
     const qlonglong tong = dau(l, QStringLiteral("TONG_TIEN"), id).toLongLong();
     QVERIFY(tong >= 0);
     QCOMPARE(tong, l.tong(d.get()));
+}
+
 namespace {
 
 // Every save through GiaoDich, luuLuoi or luuThuLai in src/, as file and function; each has
