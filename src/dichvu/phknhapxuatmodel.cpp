@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QSqlDatabase>
 #include <cmath>
+#include <limits>
 
 namespace {
 // The captions the model gives by position; the others are the dialog's or the column names.
@@ -53,21 +54,26 @@ bool PHKNhapXuatModel::tinhThanhTien(int row, double soLuong)
     const double gia = o(row, cDonGia).toDouble();
     if (!GiaDong::tienVua(gia * soLuong))
         return GiaDong::baoDongKhongVua(tenLuoi(row), row, o(row, cVtpt), GiaDong::tienQuaLon(soLuong));
-    const double tien = std::floor(gia * soLuong * 100 + 0.5) / 100;
+    const double tien = std::floor(gia * soLuong + 0.5);
     ghi(row, cThanhTien, tien);
     emit thanhTienThayDoi(0);
     return true;
 }
 
-double PHKNhapXuatModel::tinhTongTien() const
+qint64 PHKNhapXuatModel::tinhTongTien() const
 {
     // rowCount() and index() each walk the edit cache of a grid of new rows.
-    double tong = 0;
+    GiaDong::TongLon tong = 0;
     const int soDong = rowCount();
-    for (int r = 0; r < soDong; ++r)
-        if (!GiaDong::laDongXoa(this, r))
-            tong += QSqlTableModel::data(oLuoi(this, r, cThanhTien), Qt::EditRole).toDouble();
-    return tong;
+    for (int r = 0; r < soDong; ++r) {
+        if (GiaDong::laDongXoa(this, r))
+            continue;
+        const double tien = QSqlTableModel::data(oLuoi(this, r, cThanhTien), Qt::EditRole).toDouble();
+        if (!GiaDong::tienVua(tien))
+            return std::isnan(tien) || tien > 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
+        tong += qint64(std::floor(tien + 0.5));
+    }
+    return GiaDong::tongGiuDuoc(tong);
 }
 
 bool PHKNhapXuatModel::suaDonGia(int row, double gia)
