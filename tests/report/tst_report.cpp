@@ -604,13 +604,13 @@ void TstReport::conSoKhongCat()
         const QString pdf = pdfText(m_thuMucThu + QStringLiteral("/001_baocao.pdf"));
         QVERIFY2(pdf.contains(QStringLiteral("20.000.001")) && pdf.contains(QStringLiteral("123.456.789.012")), qPrintable(pdf));
     }
-    // Twelve digits in 6 mm: refused, naming the figure; no PDF is written.
+    // Amounts in 6 mm: refused, naming the first figure that does not fit; no PDF is written.
     ReportEngine e;
     QVERIFY(e.loadFromString(mau(nguon(QStringLiteral("n"), sql), trang.arg(6))));
     const QString tep = m_tam.filePath(QStringLiteral("conSo.pdf"));
     ReportEngine::datThuMucThu(QString());
     QVERIFY(!e.printToPDF(tep));
-    QVERIFY2(e.lastError().contains(QStringLiteral("\"123.456.789.012\" không vừa ô rộng 6.0 mm")), qPrintable(e.lastError()));
+    QVERIFY2(e.lastError().contains(QStringLiteral("\"125.000\" không vừa ô rộng 6.0 mm")), qPrintable(e.lastError()));
     QVERIFY(!QFile::exists(tep));
 }
 

@@ -88,7 +88,7 @@ qreal doCao(const MucIn &m, const QString &chu)
 
 bool laConSo(const QString &chu)
 {
-    static const QRegularExpression so(QStringLiteral("^\\s*[-+\\x{2212}]?\\s*\\d[\\d.,\\x{00A0} ]*(\\s*(đ|%|đồng))?\\s*$"));
+    static const QRegularExpression so(QStringLiteral("^\\s*[-+\\x{2212}]?\\s*\\d[\\d.,\\x{00A0} ]*(\\s*(%|\\p{L}{1,8}))?\\s*$"));
     return so.match(chu).hasMatch();
 }
 

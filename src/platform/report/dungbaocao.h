@@ -34,7 +34,7 @@ struct VeMuc
 // less is refused, and the print with it.
 constexpr qreal kCoChuSoNhoNhat = 4.0;
 // Whether a text drawn is a figure: digits with their group and decimal marks, a sign, and
-// at most a unit ("đ", "%") after it.
+// at most a unit ("đ", "%", "Bộ": one word of up to eight letters) after it.
 bool laConSo(const QString &chu);
 
 // True when a text item's text, laid out as it is painted (font, padding, wrapping), shows
