@@ -144,7 +144,7 @@ void DV_PhieuNhap::customMenuTableRequested(QPoint pos)
 
 void DV_PhieuNhap::setTongTien()
 {
-    ui->doubleSpinBoxTong->setValue(static_cast<double>(m_phieu->modelChiTiet()->tinhTongTien()));
+    ui->doubleSpinBoxTong->setValue(static_cast<double>(m_phieu->modelChiTiet()->tongTienLuu()));
 }
 
 void DV_PhieuNhap::on_tableView_clicked(const QModelIndex &index)

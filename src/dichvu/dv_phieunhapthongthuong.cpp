@@ -247,7 +247,7 @@ void DV_PhieuNhapThongThuong::customMenuTableRequested(QPoint pos)
 
 void DV_PhieuNhapThongThuong::setTongTien()
 {
-    ui->doubleSpinBoxTong->setValue(static_cast<double>(m_phieu->modelChiTiet()->tinhTongTien()));
+    ui->doubleSpinBoxTong->setValue(static_cast<double>(m_phieu->modelChiTiet()->tongTienLuu()));
 }
 
 void DV_PhieuNhapThongThuong::keyPressEvent(QKeyEvent *event)

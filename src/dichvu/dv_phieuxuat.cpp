@@ -218,7 +218,7 @@ void DV_PhieuXuat::on_toolButtonThemVtpt_clicked()
 void DV_PhieuXuat::setTongTien()
 {
     // Whole đồng, as the save stores it.
-    ui->doubleSpinBoxTong->setValue(static_cast<double>(m_phieu->modelChiTiet()->tinhTongTien()));
+    ui->doubleSpinBoxTong->setValue(static_cast<double>(m_phieu->modelChiTiet()->tongTienLuu()));
 }
 
 void DV_PhieuXuat::on_pushButtonIn_clicked()
@@ -246,7 +246,7 @@ void DV_PhieuXuat::on_pushButtonUpdate_clicked()
     m_phieu->DIA_CHI_KH = ui->textEditDiaChiKh->toPlainText();
     m_phieu->DIEN_THOAI_KH = ui->lineEditTelKh->text();
     m_phieu->FAX_KH = ui->lineEditFaxKh->text();
-    m_phieu->TONG_TIEN = m->tinhTongTien();
+    m_phieu->TONG_TIEN = m->tongTienLuu();
     QString thieu;
     if (!m_phieu->kiemTraTonXuat(&thieu)) {
         hopChu(this, QMessageBox::Warning, QStringLiteral("Không đủ tồn kho"), thieu);

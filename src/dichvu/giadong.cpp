@@ -109,25 +109,48 @@ void DongCu::traLai()
 
 double giaVonPhuTung(double soLuong, double giaDL) { return soLuong * giaDL; }
 
-double giaTheoHeSo(double gia, double heSo, bool lamTron)
+namespace {
+
+// gia × heSo scaled by 10^10 (the price to four decimals, the coefficient to six); false when
+// either is out of range.
+bool tichHeSo(double gia, double heSo, __int128 *p)
 {
     if (!std::isfinite(gia) || !std::isfinite(heSo) || !tienVua(gia) || std::fabs(heSo) > 1e6)
-        return gia * heSo;
+        return false;
     const double nguyen = std::trunc(gia);
     const __int128 g = __int128(qint64(nguyen)) * 10000 + std::llround((gia - nguyen) * 10000.0);
-    const __int128 p = g * __int128(std::llround(heSo * 1e6));   // scaled by 10^10
+    *p = g * __int128(std::llround(heSo * 1e6));
+    return true;
+}
+
+// Floor of p / d + 1/2, for d > 0.
+__int128 chiaLamTron(__int128 p, __int128 d)
+{
+    __int128 q = p / d;
+    if (p - q * d < 0)
+        --q;
+    if (2 * (p - q * d) >= d)
+        ++q;
+    return q;
+}
+
+} // namespace
+
+double giaTheoHeSo(double gia, double heSo, bool lamTron)
+{
+    __int128 p = 0;
+    if (!tichHeSo(gia, heSo, &p))
+        return gia * heSo;
     const __int128 motDong = __int128(10000000000LL);
-    __int128 q = p / motDong;
-    if (lamTron) {
-        // Floor of p / 10^10 + 1/2.
-        const __int128 du = p - q * motDong;
-        if (du < 0)
-            --q;
-        const __int128 duDuong = p - q * motDong;
-        if (2 * duDuong >= motDong)
-            ++q;
-    }
-    return double(static_cast<qint64>(q));
+    return double(static_cast<qint64>(lamTron ? chiaLamTron(p, motDong) : p / motDong));
+}
+
+double giaTheoHeSoLe(double gia, double heSo)
+{
+    __int128 p = 0;
+    if (!tichHeSo(gia, heSo, &p))
+        return gia * heSo;
+    return double(static_cast<qint64>(chiaLamTron(p, __int128(1000000)))) / 10000.0;
 }
 
 bool giamHopLe(double giam, bool theoGiaBan)

@@ -72,6 +72,8 @@ private:
 // when lamTron, else truncated toward zero. Out of range (NaN, past kTienToiDa): the product
 // in double, for the caller's fit check to refuse.
 double giaTheoHeSo(double gia, double heSo, bool lamTron);
+// The same product to four decimals (halves up), as a repair order's unit price keeps it.
+double giaTheoHeSoLe(double gia, double heSo);
 
 // Cost of a part or material line: its quantity times the dealer price the line holds, so a
 // stored line keeps its cost when the catalogue price changes.

@@ -79,7 +79,7 @@ void ghiDau(const U *ui, PHKNhapXuat *phieu, QSqlTableModel *kho, QSqlTableModel
     phieu->DIA_CHI_NCC = ui->textEditDiaChiNcc->toPlainText();
     phieu->DIEN_THOAI_NCC = ui->lineEditTelNcc->text();
     phieu->FAX_NCC = ui->lineEditFaxNcc->text();
-    phieu->TONG_TIEN = phieu->modelChiTiet()->tinhTongTien();
+    phieu->TONG_TIEN = phieu->modelChiTiet()->tongTienLuu();
 }
 
 } // namespace KhungPhieuNhap

@@ -54,16 +54,27 @@ bool PHKNhapXuatModel::tinhThanhTien(int row, double soLuong)
     const double gia = o(row, cDonGia).toDouble();
     if (!GiaDong::tienVua(gia * soLuong))
         return GiaDong::baoDongKhongVua(tenLuoi(row), row, o(row, cVtpt), GiaDong::tienQuaLon(soLuong));
-    const double tien = std::floor(gia * soLuong + 0.5);
+    const double tien = std::floor(gia * soLuong * 100 + 0.5) / 100;
     ghi(row, cThanhTien, tien);
     emit thanhTienThayDoi(0);
     return true;
 }
 
-qint64 PHKNhapXuatModel::tinhTongTien() const
+double PHKNhapXuatModel::tinhTongTien() const
 {
     // rowCount() and index() each walk the edit cache of a grid of new rows.
-    GiaDong::TongLon tong = 0;
+    double tong = 0;
+    const int soDong = rowCount();
+    for (int r = 0; r < soDong; ++r)
+        if (!GiaDong::laDongXoa(this, r))
+            tong += QSqlTableModel::data(oLuoi(this, r, cThanhTien), Qt::EditRole).toDouble();
+    return tong;
+}
+
+qint64 PHKNhapXuatModel::tongTienLuu() const
+{
+    // The lines in cents, summed without overflow, then to the đồng, halves up.
+    GiaDong::TongLon xu = 0;
     const int soDong = rowCount();
     for (int r = 0; r < soDong; ++r) {
         if (GiaDong::laDongXoa(this, r))
@@ -71,9 +82,10 @@ qint64 PHKNhapXuatModel::tinhTongTien() const
         const double tien = QSqlTableModel::data(oLuoi(this, r, cThanhTien), Qt::EditRole).toDouble();
         if (!GiaDong::tienVua(tien))
             return std::isnan(tien) || tien > 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
-        tong += qint64(std::floor(tien + 0.5));
+        xu += GiaDong::TongLon(std::llround(tien * 100));
     }
-    return GiaDong::tongGiuDuoc(tong);
+    const GiaDong::TongLon dong = xu >= 0 ? (xu + 50) / 100 : -((-xu + 49) / 100);
+    return GiaDong::tongGiuDuoc(dong);
 }
 
 bool PHKNhapXuatModel::suaDonGia(int row, double gia)

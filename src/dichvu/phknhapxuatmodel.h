@@ -24,12 +24,13 @@ public:
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
-    // floor(price × quantity + 0.5), the whole đồng the print shows, into position 15; false,
-    // with a warning naming the line and nothing written, when it does not fit.
+    // floor(price × quantity × 100 + 0.5) / 100 into position 15; false, with a warning
+    // naming the line and nothing written, when it does not fit.
     bool tinhThanhTien(int row, double soLuong);
-    // The sum of the lines, each to the whole đồng (a line stored with cents by an earlier
-    // version counts as printed), read as GiaDong::tongGiuDuoc has it.
-    qint64 tinhTongTien() const;
+    double tinhTongTien() const;
+    // The total the slip stores and its form shows: the lines' sum to the whole đồng, halves
+    // up, read as GiaDong::tongGiuDuoc has it.
+    qint64 tongTienLuu() const;
     // A unit price corrected on the line, which prices it again; the catalogue's dealer price
     // is left to the caller.
     bool suaDonGia(int row, double gia);

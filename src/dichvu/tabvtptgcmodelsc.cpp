@@ -39,10 +39,9 @@ qint64 TabVTPTGCModelSC::tinhTongTien() { return tongVaGiaVon(cThanhTien, cGiaVo
 void TabVTPTGCModelSC::datGiaDanhMuc(int row)
 {
     const bool theoGiaBan = o(row, cTheoGiaBan).toBool();
-    // The product truncated toward zero, worked out exactly.
+    // The unit price column keeps the product itself, worked out exactly; pricing truncates it.
     ghi(row, cDonGia,
-        GiaDong::giaTheoHeSo(theoGiaBan ? o(row, cGiaBan).toDouble() : o(row, cGiaDL).toDouble(), o(row, cHeSo).toDouble(),
-                             false));
+        GiaDong::giaTheoHeSoLe(theoGiaBan ? o(row, cGiaBan).toDouble() : o(row, cGiaDL).toDouble(), o(row, cHeSo).toDouble()));
 }
 
 bool TabVTPTGCModelSC::capNhatThanhTien(int row, double soLuong, double giam)

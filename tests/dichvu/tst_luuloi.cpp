@@ -1509,15 +1509,19 @@ void tst_luuloi::giaHeSo_data()
     QTest::addColumn<int>("loai");
     QTest::addColumn<QString>("maSC");        // empty: the document prices without a repair code
     QTest::addColumn<qlonglong>("donGia");
-    // 45,678,901 × 1.1 is 50,246,791.1 and × 1.25 is 57,098,626.25: halves up on the quotation,
-    // truncated on the repair order, the same whole đồng either way.
+    QTest::addColumn<double>("tich");          // what the unit price cell holds
+    // 45,678,901 × 1.1 is 50,246,791.1 and × 1.25 is 57,098,626.25: the quotation prices it
+    // halves up; the repair order keeps the product and prices it truncated, the same whole
+    // đồng either way.
     const QList<QPair<const char *, qlonglong>> heSo = {{"HS-1", 45678901}, {"HS-1.1", 50246791}, {"HS-1.25", 57098626}};
+    const QList<double> tich = {45678901.0, 50246791.1, 57098626.25};
     for (const char *ten : {"bao gia dich vu", "phieu sua chua"})
-        for (const auto &h : heSo)
-            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(ten), QLatin1String(h.first))))
-                << loaiTheoTen(ten) << QString::fromLatin1(h.first) << h.second;
+        for (int i = 0; i < heSo.size(); ++i)
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(ten), QLatin1String(heSo.at(i).first))))
+                << loaiTheoTen(ten) << QString::fromLatin1(heSo.at(i).first) << heSo.at(i).second
+                << (QLatin1String(ten) == QLatin1String("phieu sua chua") ? tich.at(i) : double(heSo.at(i).second));
     for (const char *ten : {"phieu ban vt", "de nghi du tru"})
-        QTest::newRow(ten) << loaiTheoTen(ten) << QString() << 45678901LL;
+        QTest::newRow(ten) << loaiTheoTen(ten) << QString() << 45678901LL << 45678901.0;
 }
 
 // A gearbox at 45,678,901 đồng (above 2^24, where a float keeps only every 4th đồng) is priced
@@ -1527,6 +1531,7 @@ void tst_luuloi::giaHeSo()
     QFETCH(int, loai);
     QFETCH(QString, maSC);
     QFETCH(qlonglong, donGia);
+    QFETCH(double, tich);
     static bool daTao = false;
     if (!daTao) {
         daTao = true;
@@ -1549,6 +1554,7 @@ void tst_luuloi::giaHeSo()
     // The repair code picked in its cell.
     if (!maSC.isEmpty())
         QVERIFY(m->setData(m->index(r, 1), maSC));
+    QCOMPARE(m->index(r, t.cotDonGia).data(Qt::EditRole).toDouble(), tich);
     QCOMPARE(m->index(r, t.cotDonGia).data(Qt::EditRole).toLongLong(), donGia);
     const qlonglong thanhTien = (donGia * (100 + t.vat) + 50) / 100;
     QCOMPARE(m->index(r, t.cotTien).data(Qt::EditRole).toLongLong(), thanhTien);

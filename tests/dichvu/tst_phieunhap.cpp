@@ -324,9 +324,9 @@ void tst_phieunhap::timPhieuDeNghi()
     QCOMPARE(cotCuaMoHinh(f.queryModel(), 1), QStringList{QStringLiteral("MDT.000921")});
 }
 
-// A receipt from a reserve request whose lines come to fractions of a đồng: each line is the
-// whole đồng its print shows, and the form, the database, the receipt opened again and the
-// print's "TỔNG CỘNG" all read their sum; the stock it leaves is counted to its lines' decimals.
+// A receipt from a reserve request whose lines come to fractions of a đồng: the form's "Tổng"
+// shows the whole đồng its save stores, as the issue slip does, and the receipt opened again
+// and the print's "TỔNG CỘNG" read the same; the stock it leaves is counted to its lines' decimals.
 void tst_phieunhap::motConSo()
 {
     taoVtpt(QStringLiteral("PN-MS1"), 77778, 3.3);
@@ -342,19 +342,16 @@ void tst_phieunhap::motConSo()
     // 10.3 × 77,778 = 801,113.4 and 2.25 × 256,789 = 577,775.25.
     const int a = Common::findIndex(m, QStringLiteral("PN-MS1"), QStringLiteral("VTPTID"));
     const int b = Common::findIndex(m, QStringLiteral("PN-MS2"), QStringLiteral("VTPTID"));
-    QCOMPARE(m->index(a, C::cThanhTien).data().toDouble(), 801113.0);
-    QCOMPARE(m->index(b, C::cThanhTien).data().toDouble(), 577775.0);
+    QCOMPARE(m->index(a, C::cThanhTien).data().toDouble(), 801113.4);
+    QCOMPARE(m->index(b, C::cThanhTien).data().toDouble(), 577775.25);
     auto *tong = tim<QDoubleSpinBox>(&d, QStringLiteral("doubleSpinBoxTong"));
-    QCOMPARE(tong->value(), 1378888.0);
-    QCOMPARE(tong->text(), tong->textFromValue(1378888.0));
+    QCOMPARE(tong->value(), 1378889.0);
+    QCOMPARE(tong->text(), tong->textFromValue(1378889.0));
     const DialogResponder::Seen s = luu(d);
     QVERIFY2(s.text.startsWith(QStringLiteral("Đã thêm phiếu")), qPrintable(s.text));
     const QString id = d.phieu()->PHIEUNXID.get().toString();
-    QCOMPARE(giaTri(QStringLiteral("SELECT TONG_TIEN FROM PHK_NHAP_XUAT WHERE PHIEUNXID = ?"), {id}).toLongLong(), 1378888LL);
-    QCOMPARE(giaTri(QStringLiteral("SELECT SUM(THANH_TIEN) FROM PHK_NHAP_XUAT_CHI_TIET WHERE PHIEUNXID = ?"), {id})
-                 .toDouble(),
-             1378888.0);
-    QCOMPARE(tong->value(), 1378888.0);
+    QCOMPARE(giaTri(QStringLiteral("SELECT TONG_TIEN FROM PHK_NHAP_XUAT WHERE PHIEUNXID = ?"), {id}).toLongLong(), 1378889LL);
+    QCOMPARE(tong->value(), 1378889.0);
     // 3.3 + 10.3 is 13.600000000000001 in double: the stock keeps the four decimals of its lines.
     QCOMPARE(giaTri(QStringLiteral("SELECT SL_TON_HT = 13.6 FROM TON_KHO WHERE VTPTID = 'PN-MS1' AND KHOID = ?"), {KHO})
                  .toInt(),
@@ -362,7 +359,7 @@ void tst_phieunhap::motConSo()
     QCOMPARE(ton(QStringLiteral("PN-MS2")), 2.25);
     {
         DV_PhieuNhap lai{id};
-        QCOMPARE(tim<QDoubleSpinBox>(&lai, QStringLiteral("doubleSpinBoxTong"))->value(), 1378888.0);
+        QCOMPARE(tim<QDoubleSpinBox>(&lai, QStringLiteral("doubleSpinBoxTong"))->value(), 1378889.0);
     }
     QTemporaryDir thu;
     LimeReport::ReportEngine::datThuMucThu(thu.path());
@@ -372,10 +369,10 @@ void tst_phieunhap::motConSo()
     QVERIFY2(in.co && in.loi.isEmpty(), qPrintable(in.loi));
     QString sai;
     QVERIFY2(theoThuTu(in.vanBan, {QStringLiteral("801.113"), QStringLiteral("577.775"), QStringLiteral("TỔNG CỘNG"),
-                                   QStringLiteral("1.378.888")},
+                                   QStringLiteral("1.378.889")},
                        &sai),
              qPrintable(sai + QStringLiteral("\n") + in.vanBan));
-    QVERIFY2(!in.vanBan.contains(QStringLiteral("1.378.889")), qPrintable(in.vanBan));
+    QVERIFY2(!in.vanBan.contains(QStringLiteral("1.378.888")), qPrintable(in.vanBan));
 }
 
 QELVO_TEST_MAIN(tst_phieunhap)
