@@ -74,6 +74,8 @@ QDateEditEx::QDateEditEx(QWidget *parent) : QDateEdit(parent)
 {
     setDisplayFormat(DINH_DANG_NGAY);
     setSpecialValueText(QStringLiteral("Null"));
+    // Until a date is given or chosen it holds none.
+    clear();
     choGoNgayTrong(this);
 }
 

@@ -9,7 +9,7 @@
 void choGoNgayTrong(QDateEdit *o);
 
 // A date edit that can hold no date: the minimum date stands for it and shows as "Null".
-// It shows "dd/MM/yyyy" unless its form gives another format.
+// It shows "dd/MM/yyyy" unless its form gives another format, and "Null" until a date is set.
 class QDateEditEx : public QDateEdit
 {
     Q_OBJECT

@@ -16,7 +16,7 @@ public:
     DQField<QString> DVTID;
     DQField<QString> TEN_DVT;
     DQField<QString> TEN_CONG_LD;
-    DQField<float> SO_LUONG_MAC_DINH;
+    DQField<double> SO_LUONG_MAC_DINH;
 };
 
 #endif

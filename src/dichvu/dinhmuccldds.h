@@ -15,7 +15,7 @@ public:
     DQField<QString> DINHMUCDONGSONID;
     DQField<QString> DIEN_GIAI;
     DQField<QString> TEN_DVT;
-    DQField<float> SO_LUONG_MAC_DINH;
+    DQField<double> SO_LUONG_MAC_DINH;
     DQField<bool> TRANG_THAI;
 };
 

@@ -27,8 +27,8 @@ DndtVTPTModel::~DndtVTPTModel()
 
 bool DndtVTPTModel::capNhatThanhTien(int row, double soLuong, float giam)
 {
-    const double donGia = std::floor(double(o(row, cGiaDL).toFloat() + 0.5f));
-    const GiaDong::SoTien t = GiaDong::tinhTienVua(donGia, soLuong, double(giam), double(o(row, cVat).toFloat()));
+    const double donGia = std::floor(o(row, cGiaDL).toDouble() + 0.5);
+    const GiaDong::SoTien t = GiaDong::tinhTienVua(donGia, soLuong, double(giam), o(row, cVat).toDouble());
     if (!t.vua)
         return GiaDong::baoDongKhongVua(GiaDong::tenLuoi(this), row, o(row, cVtpt), GiaDong::tienQuaLon(soLuong));
     ghi(row, cDonGia, qint64(donGia));
@@ -39,12 +39,12 @@ bool DndtVTPTModel::capNhatThanhTien(int row, double soLuong, float giam)
 
 qint64 DndtVTPTModel::tinhTongTien() const
 {
-    qint64 tong = 0;
+    GiaDong::TongLon tong = 0;
     const int soDong = rowCount();
     for (int r = 0; r < soDong; ++r)
         if (!GiaDong::laDongXoa(this, r))
             tong += QSqlTableModel::data(oLuoi(this, r, cThanhTien), Qt::EditRole).toLongLong();
-    return tong;
+    return GiaDong::tongGiuDuoc(tong);
 }
 
 bool DndtVTPTModel::setData(const QModelIndex &idx, const QVariant &value, int role)

@@ -337,6 +337,8 @@ void DV_BaoGia::on_pushButtonUpdate_clicked()
     if (loiTai)
         return;
     tongTien(0);
+    if (!TongTienPhieu::tongLuuDuoc(this, windowTitle(), phieu->SOPHIEUID.get().toString(), tongTienPhieu))
+        return;
     ghiTuWidget();
     const bool moi = !daCoPhieu;
     if (moi) {

@@ -8,6 +8,7 @@
 #include "customproxymodel.h"
 #include "dndtvtptmodel.h"
 #include "giadong.h"
+#include "tongtienphieu.h"
 #include "luoidanhmuc.h"
 #include "pkhdndutru.h"
 #include "timnhacungcap.h"
@@ -183,6 +184,9 @@ void DV_PDNDuTru::on_pushButtonUpdate_clicked()
                              QStringLiteral("Bạn hãy kiểm tra lại danh sách vật tư phụ tùng đề nghị"), QMessageBox::Ok);
         return;
     }
+    if (!TongTienPhieu::tongLuuDuoc(this, windowTitle(), m_phieu->SOPHIEUID.get().toString(),
+                                    m_phieu->TONG_TIEN.get().toLongLong()))
+        return;
     QString loi;
     bool loiDau = false;
     if (!m_phieu->luu(m_daLuu, &loi, &loiDau)) {

@@ -284,6 +284,8 @@ void DV_PhieuBanVT::on_pushButtonUpdate_clicked()
     if (loiTai)
         return;
     tongTien(0);
+    if (!TongTienPhieu::tongLuuDuoc(this, windowTitle(), phieu->SOPHIEUID.get().toString(), tongTienPhieu))
+        return;
     KhoiKhachHang::ghiVaoPhieu(ui, phieu);
     phieu->CO_CHI_HH = ui->checkBoxCoChihoaHong->isChecked();
     phieu->HOA_HONG_THUC_CHI = static_cast<qlonglong>(ui->doubleSpinBoxHoaHong->value());

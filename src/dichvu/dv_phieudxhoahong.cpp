@@ -171,7 +171,7 @@ void DV_PhieuDXHoaHong::on_pushButtonUpdate_clicked()
     p->KHACH_HANG = ui->lineEditTenNguoiNhan->text();
     p->DIA_CHI = ui->lineEditDiaChi->text();
     p->CMND_GPLX = ui->lineEditCmnd->text();
-    p->NGAY_CAP = ui->dateEditNgayCapCmnd->date();
+    p->NGAY_CAP = ui->dateEditNgayCapCmnd->nullDate();
     p->MST_CANHAN = ui->lineEditMst->text();
     p->NGAY_CHI = ui->dateEditNgayChi->date();
     p->HOA_HONG_DE_XUAT = static_cast<qlonglong>(ui->spinBoxDuKienChi->value());

@@ -107,9 +107,9 @@ DV_PhieuNhap::~DV_PhieuNhap()
     delete ui;
 }
 
-float DV_PhieuNhap::vat() const
+double DV_PhieuNhap::vat() const
 {
-    return static_cast<float>(Common::thamSo.vat.get().toDouble());
+    return Common::thamSo.vat.get().toDouble();
 }
 
 QVariant DV_PhieuNhap::khoDangChon() const
@@ -147,7 +147,7 @@ void DV_PhieuNhap::customMenuTableRequested(QPoint pos)
 
 void DV_PhieuNhap::setTongTien()
 {
-    ui->doubleSpinBoxTong->setValue(m_phieu->modelChiTiet()->tinhTongTien());
+    ui->doubleSpinBoxTong->setValue(static_cast<double>(m_phieu->modelChiTiet()->tongTienLuu()));
 }
 
 void DV_PhieuNhap::on_tableView_clicked(const QModelIndex &index)
@@ -214,7 +214,7 @@ void DV_PhieuNhap::nhanPhieuDN(QVariant id)
         const QVariant soLuong = dong->index(i, D::cSoLuong).data(Qt::EditRole);
         const double gia = dong->index(i, D::cDonGia).data(Qt::EditRole).toDouble();
         const int r = m->rowCount();
-        m_phieu->themVtpt(r, dong->index(i, D::cSoLuong).data().toDouble(), dong->index(i, D::cVat).data().toFloat());
+        m_phieu->themVtpt(r, dong->index(i, D::cSoLuong).data().toDouble(), dong->index(i, D::cVat).data().toDouble());
         m->setData(m->index(r, 17), gia);
         const QModelIndex o = m->index(r, C::cVtpt);
         const QVariant vtpt = dong->index(i, D::cVtpt).data(Qt::EditRole);

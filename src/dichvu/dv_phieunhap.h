@@ -48,7 +48,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    float vat() const;
+    double vat() const;
     QVariant khoDangChon() const;
 
     Ui_DV_PhieuNhap *ui;

@@ -165,7 +165,7 @@ void DV_PhieuNhapThongThuong::nhanDuMaVTPTID(int row)
         return;
     const QVariant soLuong = o(3);
     const int r = m->rowCount();
-    m_phieu->themVtpt(r, soLuong.toDouble(), static_cast<float>(Common::thamSo.vat.get().toDouble()));
+    m_phieu->themVtpt(r, soLuong.toDouble(), Common::thamSo.vat.get().toDouble());
     m->setData(m->index(r, C::cVtpt), o(0));
     m->setData(m->index(r, C::cDnttCt), khoaDong.toString());
     m->setData(m->index(r, C::cSlDeNghi), soLuong.toDouble());
@@ -252,7 +252,7 @@ void DV_PhieuNhapThongThuong::customMenuTableRequested(QPoint pos)
 
 void DV_PhieuNhapThongThuong::setTongTien()
 {
-    ui->doubleSpinBoxTong->setValue(m_phieu->modelChiTiet()->tinhTongTien());
+    ui->doubleSpinBoxTong->setValue(static_cast<double>(m_phieu->modelChiTiet()->tongTienLuu()));
 }
 
 void DV_PhieuNhapThongThuong::keyPressEvent(QKeyEvent *event)

@@ -577,6 +577,9 @@ void DV_PhieuSC::on_pushButtonUpdate_clicked()
 {
     if (loiTai || !MoHinhKetNoi::truocKhiDocForm(this))
         return;
+    tongTien(0);
+    if (!TongTienPhieu::tongLuuDuoc(this, windowTitle(), phieuSC->SOPHIEUID.get().toString(), tongTienHT))
+        return;
     const bool moi = !daLuu;
     QString loi;
     const KetQuaLuu kq = luuPhieu(&loi);

@@ -215,13 +215,13 @@ void DV_PhieuXuat::nhanDuMaVTPTID(QVariant vtptId)
 
 void DV_PhieuXuat::on_toolButtonThemVtpt_clicked()
 {
-    m_phieu->themVtpt(m_phieu->modelChiTiet()->rowCount(), 1, static_cast<float>(Common::thamSo.vat.get().toDouble()));
+    m_phieu->themVtpt(m_phieu->modelChiTiet()->rowCount(), 1, Common::thamSo.vat.get().toDouble());
 }
 
 void DV_PhieuXuat::setTongTien()
 {
     // Whole đồng, as the save stores it.
-    ui->doubleSpinBoxTong->setValue(static_cast<double>(qRound64(m_phieu->modelChiTiet()->tinhTongTien())));
+    ui->doubleSpinBoxTong->setValue(static_cast<double>(m_phieu->modelChiTiet()->tongTienLuu()));
 }
 
 void DV_PhieuXuat::on_pushButtonIn_clicked()
@@ -251,8 +251,7 @@ void DV_PhieuXuat::on_pushButtonUpdate_clicked()
     m_phieu->DIA_CHI_KH = ui->textEditDiaChiKh->toPlainText();
     m_phieu->DIEN_THOAI_KH = ui->lineEditTelKh->text();
     m_phieu->FAX_KH = ui->lineEditFaxKh->text();
-    // Whole đồng, rounded as the receipts round the same lines.
-    m_phieu->TONG_TIEN = qRound64(m->tinhTongTien());
+    m_phieu->TONG_TIEN = m->tongTienLuu();
     QString thieu;
     if (!m_phieu->kiemTraTonXuat(&thieu)) {
         hopChu(this, QMessageBox::Warning, QStringLiteral("Không đủ tồn kho"), thieu);

@@ -34,7 +34,7 @@ DV_ThamSo::DV_ThamSo(QWidget *parent) : QDialog(parent), ui(new Ui::DV_ThamSo), 
         return;
     }
     ui->doubleSpinBoxMucGiamToiDa->setValue(m_thamSo->mucGiamToiDa->toFloat());
-    ui->doubleSpinBoxVat->setValue(m_thamSo->vat->toFloat());
+    ui->doubleSpinBoxVat->setValue(m_thamSo->vat->toDouble());
     ui->spinBoxDonGiaKtvDS->setValue(m_thamSo->donGiaKtvDS->toLongLong());
     ui->spinBoxDonGiaKtvTQ->setValue(m_thamSo->donGiaKtvTQ->toLongLong());
     ui->spinBoxDonGiaQEL->setValue(m_thamSo->donGiaQEL->toLongLong());

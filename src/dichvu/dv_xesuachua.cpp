@@ -104,7 +104,7 @@ void DV_XeSuaChua::ghiTuForm()
     m_xe->MODELXEID = cotChon(ui->comboBoxLoaiXe, m_modelXe);
     m_xe->SO_KHUNG = ui->lineEditSoKhung->text().trimmed();
     m_xe->SO_MAY = ui->lineEditSoMay->text();
-    m_xe->NGAY_MUA = ui->dateEditNgayMua->date();
+    m_xe->NGAY_MUA = ui->dateEditNgayMua->nullDate();
     m_xe->NOIMUAXEID = cotChon(ui->comboBoxNoiMuaXe, m_noiMua);
     m_xe->NAM_SX = ui->lineEditNamSx->text();
     m_xe->DONG_CO = ui->lineEditKieuDongCo->text();

@@ -7,6 +7,7 @@
 #include "common.h"
 #include "customproxymodel.h"
 #include "giadong.h"
+#include "tongtienphieu.h"
 #include "hoadonxuat.h"
 #include "hoadonxuatctmodel.h"
 #include "khachhang.h"
@@ -227,7 +228,12 @@ void DV_XuatHoaDonChoPhieu::on_pushButtonUpdate_clicked()
     h->MST = ui->lineEditMstKh->text();
     h->HINH_THUC_TT = ui->comboBoxHinhThucTT->currentText();
     // From the lines, never from the boxes.
-    const HoaDonXuat::Tien tien = HoaDonXuat::tinhTien(tienHang(), ui->doubleSpinBoxVAT->value());
+    const qint64 hang = tienHang();
+    if (!TongTienPhieu::tongLuuDuoc(this, windowTitle(), so, hang))
+        return;
+    const HoaDonXuat::Tien tien = HoaDonXuat::tinhTien(hang, ui->doubleSpinBoxVAT->value());
+    if (!TongTienPhieu::tongLuuDuoc(this, windowTitle(), so, tien.tongTien))
+        return;
     h->TIEN_HANG = static_cast<double>(tien.tienHang);
     h->TIEN_THUE = static_cast<double>(tien.tienThue);
     h->TONG_TIEN = static_cast<double>(tien.tongTien);

@@ -180,9 +180,9 @@ void DV_XuatTamNoKhach::nhanDuLieuTuCheckBox(int row, int column)
         return m_laSuaChua ? m_phieuSC->setNoKhach(vtpt, idSC, v, laVatTu) : m_phieuBan->setNoKhach(vtpt, idBan, v);
     };
     if (column == cTamXuat) {
-        const float ton = o(cTon).toFloat();
+        const double ton = o(cTon).toDouble();
         // Short stock stops the mark whichever way it would turn.
-        if (ton < o(cSoLuong).toFloat()) {
+        if (ton < o(cSoLuong).toDouble()) {
             qDebug() << "So luong xuat nhieu hon sl ton " << ton;
             return;
         }

@@ -14,6 +14,7 @@
 #include <QSqlField>
 #include <QSqlTableModel>
 #include <cmath>
+#include <limits>
 
 namespace GiaDong {
 
@@ -108,6 +109,50 @@ void DongCu::traLai()
 
 double giaVonPhuTung(double soLuong, double giaDL) { return soLuong * giaDL; }
 
+namespace {
+
+// gia × heSo scaled by 10^10 (the price to four decimals, the coefficient to six); false when
+// either is out of range.
+bool tichHeSo(double gia, double heSo, __int128 *p)
+{
+    if (!std::isfinite(gia) || !std::isfinite(heSo) || !tienVua(gia) || std::fabs(heSo) > 1e6)
+        return false;
+    const double nguyen = std::trunc(gia);
+    const __int128 g = __int128(qint64(nguyen)) * 10000 + std::llround((gia - nguyen) * 10000.0);
+    *p = g * __int128(std::llround(heSo * 1e6));
+    return true;
+}
+
+// Floor of p / d + 1/2, for d > 0.
+__int128 chiaLamTron(__int128 p, __int128 d)
+{
+    __int128 q = p / d;
+    if (p - q * d < 0)
+        --q;
+    if (2 * (p - q * d) >= d)
+        ++q;
+    return q;
+}
+
+} // namespace
+
+double giaTheoHeSo(double gia, double heSo, bool lamTron)
+{
+    __int128 p = 0;
+    if (!tichHeSo(gia, heSo, &p))
+        return gia * heSo;
+    const __int128 motDong = __int128(10000000000LL);
+    return double(static_cast<qint64>(lamTron ? chiaLamTron(p, motDong) : p / motDong));
+}
+
+double giaTheoHeSoLe(double gia, double heSo)
+{
+    __int128 p = 0;
+    if (!tichHeSo(gia, heSo, &p))
+        return gia * heSo;
+    return double(static_cast<qint64>(chiaLamTron(p, __int128(1000000)))) / 10000.0;
+}
+
 bool giamHopLe(double giam, bool theoGiaBan)
 {
     if (std::isnan(giam) || giam > 100)
@@ -144,10 +189,21 @@ void congDong(const QSqlTableModel *model, int r, int cotTien, int cotGiaVon, qi
 
 } // namespace
 
+qint64 tongGiuDuoc(TongLon tong)
+{
+    if (tong > TongLon(std::numeric_limits<qint64>::max()))
+        return std::numeric_limits<qint64>::max();
+    if (tong < TongLon(std::numeric_limits<qint64>::min()))
+        return std::numeric_limits<qint64>::min();
+    return qint64(tong);
+}
+
+bool tongVua(qint64 tong) { return tong <= kTienToiDa && tong >= -kTienToiDa; }
+
 qint64 tongCot(const QSqlTableModel *model, int cotTien, int cotGiaVon, qint64 *giaVon)
 {
-    qint64 tien = 0;
-    qint64 von = 0;
+    TongLon tien = 0;
+    TongLon von = 0;
     const int soDong = model->rowCount();
     for (int r = 0; r < soDong; ++r) {
         qint64 t = 0, v = 0;
@@ -156,8 +212,8 @@ qint64 tongCot(const QSqlTableModel *model, int cotTien, int cotGiaVon, qint64 *
         von += v;
     }
     if (giaVon)
-        *giaVon = von;
-    return tien;
+        *giaVon = tongGiuDuoc(von);
+    return tongGiuDuoc(tien);
 }
 
 QString locTheoPhieu(const QSqlTableModel *model, const QString &cotKhoa, const QString &id, const QString &dieuKien)
@@ -267,8 +323,7 @@ qint64 donGiaCong(const MaSC *maSC, qint64 ktv)
     default: break;
     }
     // Truncated, not rounded, unlike the part lines.
-    return static_cast<qint64>(static_cast<double>(static_cast<float>(maSC->HE_SO_TINH_GIA_CLD))
-                               * static_cast<double>(gia));
+    return static_cast<qint64>(giaTheoHeSo(static_cast<double>(gia), static_cast<double>(maSC->HE_SO_TINH_GIA_CLD), false));
 }
 
 LuoiGia::LuoiGia(const QStringList &tieuDe, QObject *parent) : MoHinhBang(parent), m_tieuDe(tieuDe)
@@ -339,8 +394,8 @@ void LuoiGia::doiDong(int first, int last)
     for (int r = first; r <= last; ++r) {
         const PhanDong moi = phanDong(r);
         PhanDong &cu = m_phan[size_t(r)];
-        m_tien += moi.tien - cu.tien;
-        m_von += moi.von - cu.von;
+        m_tien += TongLon(moi.tien) - cu.tien;
+        m_von += TongLon(moi.von) - cu.von;
         cu = moi;
     }
 }
@@ -370,8 +425,8 @@ qint64 LuoiGia::tongVaGiaVon(int cotTien, int cotGiaVon)
         m_coTong = true;
         doiDong(0, int(m_phan.size()) - 1);
     }
-    m_tongGiaVon = m_von;
-    return m_tien;
+    m_tongGiaVon = tongGiuDuoc(m_von);
+    return tongGiuDuoc(m_tien);
 }
 
 bool LuoiGia::napMaSCPhuTung(MaSC *maSC, int row, const QVariant &ma, int cotTenDoiTac, int cotTheoGiaBan, int cotHeSo)
@@ -382,7 +437,7 @@ bool LuoiGia::napMaSCPhuTung(MaSC *maSC, int row, const QVariant &ma, int cotTen
     }
     ghi(row, cotTheoGiaBan, static_cast<bool>(maSC->THEO_GIA_BAN));
     ghi(row, cotTenDoiTac, maSC->TEN_DOI_TAC.get());
-    ghi(row, cotHeSo, static_cast<double>(static_cast<float>(maSC->HE_SO_TINH_GIA_VT)));
+    ghi(row, cotHeSo, static_cast<double>(maSC->HE_SO_TINH_GIA_VT));
     return true;
 }
 

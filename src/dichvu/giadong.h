@@ -68,6 +68,14 @@ private:
     QVariantList m_o;
 };
 
+// A catalogue price times a coefficient, worked out in integers (the price to four decimals,
+// the coefficient to six), so 45,678,901 × 1.1 is 50,246,791.1 as a clerk has it: halves up
+// when lamTron, else truncated toward zero. Out of range (NaN, past kTienToiDa): the product
+// in double, for the caller's fit check to refuse.
+double giaTheoHeSo(double gia, double heSo, bool lamTron);
+// The same product to four decimals (halves up), as a repair order's unit price keeps it.
+double giaTheoHeSoLe(double gia, double heSo);
+
 // Cost of a part or material line: its quantity times the dealer price the line holds, so a
 // stored line keeps its cost when the catalogue price changes.
 double giaVonPhuTung(double soLuong, double giaDL);
@@ -76,8 +84,15 @@ double giaVonPhuTung(double soLuong, double giaDL);
 // thamSo.mucGiamToiDa too.
 bool giamHopLe(double giam, bool theoGiaBan);
 
+// A sum of line amounts, worked out without overflow and read as a qint64: one past the
+// qint64 range reads as its nearest end, so that it still passes kTienToiDa.
+using TongLon = __int128;
+qint64 tongGiuDuoc(TongLon tong);
+// Whether a document total is at most kTienToiDa (and not below -kTienToiDa).
+bool tongVua(qint64 tong);
+
 // The totals rule over the rows the model holds, rows marked for removal left out: the sum of
-// the amount column, and in *giaVon the sum of floor(cost + 0.5).
+// the amount column, and in *giaVon the sum of floor(cost + 0.5), each as tongGiuDuoc reads it.
 qint64 tongCot(const QSqlTableModel *model, int cotTien, int cotGiaVon, qint64 *giaVon);
 
 // Lines listed in the order they were entered: by their auto-increment key.
@@ -178,8 +193,8 @@ private:
     int m_cot[2] = {-1, -1};
     bool m_coTong = false;
     std::vector<PhanDong> m_phan;
-    qint64 m_tien = 0;
-    qint64 m_von = 0;
+    TongLon m_tien = 0;
+    TongLon m_von = 0;
 };
 
 // While one lives, the grids' setData stores values without pricing: a grid's pending rows

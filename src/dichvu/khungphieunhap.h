@@ -65,7 +65,7 @@ void hienPhieu(U *ui, PHKNhapXuat *phieu, QSqlTableModel *kho, QSqlTableModel *n
     ui->comboBoxKho->setCurrentIndex(Common::findIndex(kho, phieu->KHOID.get(), QStringLiteral("KHOID")));
 }
 
-// The header fields back into the receipt, with the total of its lines rounded to the đồng.
+// The header fields back into the receipt, with the total of its lines.
 template <class U>
 void ghiDau(const U *ui, PHKNhapXuat *phieu, QSqlTableModel *kho, QSqlTableModel *nghiepVu)
 {
@@ -79,7 +79,7 @@ void ghiDau(const U *ui, PHKNhapXuat *phieu, QSqlTableModel *kho, QSqlTableModel
     phieu->DIA_CHI_NCC = ui->textEditDiaChiNcc->toPlainText();
     phieu->DIEN_THOAI_NCC = ui->lineEditTelNcc->text();
     phieu->FAX_NCC = ui->lineEditFaxNcc->text();
-    phieu->TONG_TIEN = qRound64(phieu->modelChiTiet()->tinhTongTien());
+    phieu->TONG_TIEN = phieu->modelChiTiet()->tongTienLuu();
 }
 
 } // namespace KhungPhieuNhap

@@ -17,11 +17,11 @@ public:
 
     DQField<QString> MASCID;
     DQField<QString> MA_SC_TEN;
-    DQField<float> HE_SO_TINH_GIA_VT;
+    DQField<double> HE_SO_TINH_GIA_VT;   // held as typed: prices are worked out in double
     DQField<bool> THEO_GIA_BAN;
     DQField<bool> TINH_TRANG;
     DQField<int> MAP_TINH_GIA_CLD;
-    DQField<float> HE_SO_TINH_GIA_CLD;
+    DQField<double> HE_SO_TINH_GIA_CLD;
     DQField<QString> TEN_DOI_TAC;
 
     // Reads the code's row; a missing code is warned about and leaves the record as the

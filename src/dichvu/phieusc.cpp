@@ -155,7 +155,7 @@ bool PhieuSC::setTamXuat(const QString &vtptId, const QString &maPhieu, bool isT
                                               isTamXuat ? QStringLiteral("true") : QStringLiteral("false")));
 }
 
-bool PhieuSC::setSlthucXuat(const QString &vtptId, const QString &maPhieu, float soLuong, bool laVatTuDongSon)
+bool PhieuSC::setSlthucXuat(const QString &vtptId, const QString &maPhieu, double soLuong, bool laVatTuDongSon)
 {
     chuanBi(QStringLiteral("UPDATE %1 set SL_THUC_XUAT = :sl  where VTPTID = :vtpid and "
                                    "PHIEUSUACHUAID = :maPhieuuuid")

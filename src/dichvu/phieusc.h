@@ -85,7 +85,7 @@ public:
     // when laVatTuDongSon, else in the parts table.
     bool setNoKhach(const QString &vtptId, const QString &maPhieu, bool isNoKhach, bool laVatTuDongSon);
     bool setTamXuat(const QString &vtptId, const QString &maPhieu, bool isTamXuat, bool laVatTuDongSon);
-    bool setSlthucXuat(const QString &vtptId, const QString &maPhieu, float soLuong, bool laVatTuDongSon);
+    bool setSlthucXuat(const QString &vtptId, const QString &maPhieu, double soLuong, bool laVatTuDongSon);
     // Completes or re-opens; with capNhatNgay the time is written too and must not be null. A
     // completion is refused while a part line is neither issued nor owed, as the lines stand
     // when it writes.

@@ -113,7 +113,7 @@ void PHKNhapXuat::locChiTietMotLan()
         m_chiTiet->select();
 }
 
-void PHKNhapXuat::themVtpt(int row, double soLuong, float vat)
+void PHKNhapXuat::themVtpt(int row, double soLuong, double vat)
 {
     using C = PHKNhapXuatModel;
     PHKNhapXuatModel *m = m_chiTiet;
@@ -150,7 +150,7 @@ void PHKNhapXuat::nhanVtpt(const QVariant &vtptId, int dongHienTai)
         return;
     }
     const int r = m->rowCount();
-    themVtpt(r, 1, static_cast<float>(Common::thamSo.vat.get().toDouble()));
+    themVtpt(r, 1, Common::thamSo.vat.get().toDouble());
     // A part that cannot be read leaves no new line behind.
     if (!m->setData(m->index(r, C::cVtpt), vtptId))
         m->removeRows(r, 1);
@@ -216,7 +216,7 @@ bool PHKNhapXuat::themDongTuNguon(Nguon nguon, const QString &idNguon, const QVa
         if (!tamXuat)
             continue;
         const int r = m->rowCount();
-        themVtpt(r, q.value(3).toDouble(), static_cast<float>(Common::thamSo.vat.get().toDouble()));
+        themVtpt(r, q.value(3).toDouble(), Common::thamSo.vat.get().toDouble());
         m->setData(m->index(r, C::cVtpt), q.value(0));
         m->setData(m->index(r, C::cPhieu), PHIEUNXID.get().toString());
         m->setData(m->index(r, C::cKho), khoId);

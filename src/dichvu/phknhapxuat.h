@@ -73,7 +73,7 @@ public:
     void locChiTietMotLan();
     // One line at row: slip, quantity, VAT, current warehouse and the receipt flag, in that
     // order through the line model's rules.
-    void themVtpt(int row, double soLuong, float vat);
+    void themVtpt(int row, double soLuong, double vat);
     // A new slip's construction values: a fresh PHIEUNXID, the kind, today, the user, flags.
     void khoiTaoMoi(bool phieuNhap);
     // A picked part: nothing when a line has it already; into the current row (of the line

@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QSqlDatabase>
 #include <cmath>
+#include <limits>
 
 namespace {
 // The captions the model gives by position; the others are the dialog's or the column names.
@@ -69,6 +70,23 @@ double PHKNhapXuatModel::tinhTongTien() const
         if (!GiaDong::laDongXoa(this, r))
             tong += QSqlTableModel::data(oLuoi(this, r, cThanhTien), Qt::EditRole).toDouble();
     return tong;
+}
+
+qint64 PHKNhapXuatModel::tongTienLuu() const
+{
+    // The lines in cents, summed without overflow, then to the đồng, halves up.
+    GiaDong::TongLon xu = 0;
+    const int soDong = rowCount();
+    for (int r = 0; r < soDong; ++r) {
+        if (GiaDong::laDongXoa(this, r))
+            continue;
+        const double tien = QSqlTableModel::data(oLuoi(this, r, cThanhTien), Qt::EditRole).toDouble();
+        if (!GiaDong::tienVua(tien))
+            return std::isnan(tien) || tien > 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
+        xu += GiaDong::TongLon(std::llround(tien * 100));
+    }
+    const GiaDong::TongLon dong = xu >= 0 ? (xu + 50) / 100 : -((-xu + 49) / 100);
+    return GiaDong::tongGiuDuoc(dong);
 }
 
 bool PHKNhapXuatModel::suaDonGia(int row, double gia)

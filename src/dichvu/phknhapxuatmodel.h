@@ -28,6 +28,9 @@ public:
     // naming the line and nothing written, when it does not fit.
     bool tinhThanhTien(int row, double soLuong);
     double tinhTongTien() const;
+    // The total the slip stores and its form shows: the lines' sum to the whole đồng, halves
+    // up, read as GiaDong::tongGiuDuoc has it.
+    qint64 tongTienLuu() const;
     // A unit price corrected on the line, which prices it again; the catalogue's dealer price
     // is left to the caller.
     bool suaDonGia(int row, double gia);

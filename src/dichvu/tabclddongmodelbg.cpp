@@ -98,7 +98,7 @@ bool TabCldDongModelBG::setData(const QModelIndex &idx, const QVariant &value, i
         if (!GiaDong::napTheoKhoa(m_dinhMuc, value))
             return false;
         datKhoa(r, true, true, false);
-        const float soCong = m_dinhMuc->SO_LUONG_MAC_DINH;
+        const double soCong = m_dinhMuc->SO_LUONG_MAC_DINH;
         ghi(r, k(cDienGiai), m_dinhMuc->DIEN_GIAI.get());
         ghi(r, k(cDvt), m_dinhMuc->TEN_DVT.get());
         ghi(r, k(cSoCong), static_cast<double>(soCong));

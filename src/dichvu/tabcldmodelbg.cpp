@@ -64,7 +64,7 @@ bool TabCldModelBG::capNhatThanhTien(int row, double soLuong, float giam, bool t
     if (!t.vua || !GiaDong::tienVua(soLuong * static_cast<double>(ktv)))
         return GiaDong::baoDongKhongVua(GiaDong::tenLuoi(this), row, o(row, cTen), GiaDong::tienQuaLon(soLuong));
     ghi(row, cDonGia, donGia);
-    ghi(row, cGiaVon, static_cast<double>(static_cast<float>(soLuong * static_cast<double>(ktv))));
+    ghi(row, cGiaVon, soLuong * static_cast<double>(ktv));
     ghi(row, cThanhTien, t.thanhTien);
     ghi(row, cTienGiam, t.giam);
     ghiDoiTac(row, cTienDoiTac, cTenDoiTac, m_maSC, t.giam);
@@ -95,7 +95,7 @@ bool TabCldModelBG::setData(const QModelIndex &idx, const QVariant &value, int r
         datKhoa(r, true, false, true);
         ghi(r, cDvt, m_cld->TEN_DVT.get());
         ghi(r, cTen, m_cld->TEN_CONG_LD.get());
-        ghi(r, cSoLuong, static_cast<double>(static_cast<float>(m_cld->SO_LUONG_MAC_DINH)));
+        ghi(r, cSoLuong, static_cast<double>(m_cld->SO_LUONG_MAC_DINH));
         if (!capNhatThanhTien(r, o(r, cSoLuong).toDouble(), o(r, cGiam).toFloat())) {
             cu.traLai();
             return false;

@@ -40,9 +40,8 @@ qint64 TabVTPTGCModel::tinhTongTien() { return tongVaGiaVon(cThanhTien, cGiaVon)
 bool TabVTPTGCModel::capNhatThanhTien(int row, double soLuong, float giam)
 {
     const bool theoGiaBan = o(row, cTheoGiaBan).toBool();
-    const float heSo = o(row, cHeSo).toFloat();
-    const float gia = theoGiaBan ? o(row, cGiaBan).toFloat() : o(row, cGiaDL).toFloat();
-    const double donGia = std::floor(double(gia * heSo + 0.5f));
+    const double gia = theoGiaBan ? o(row, cGiaBan).toDouble() : o(row, cGiaDL).toDouble();
+    const double donGia = GiaDong::giaTheoHeSo(gia, o(row, cHeSo).toDouble(), true);
     const GiaDong::SoTien t =
         GiaDong::tinhTienVua(donGia, soLuong, giam);
     const double giaVon = GiaDong::giaVonPhuTung(soLuong, o(row, cGiaDL).toDouble());

@@ -39,8 +39,9 @@ qint64 TabVTPTGCModelSC::tinhTongTien() { return tongVaGiaVon(cThanhTien, cGiaVo
 void TabVTPTGCModelSC::datGiaDanhMuc(int row)
 {
     const bool theoGiaBan = o(row, cTheoGiaBan).toBool();
-    // The unit price column keeps the product itself; pricing truncates it.
-    ghi(row, cDonGia, (theoGiaBan ? o(row, cGiaBan).toDouble() : o(row, cGiaDL).toDouble()) * o(row, cHeSo).toDouble());
+    // The unit price column keeps the product itself, worked out exactly; pricing truncates it.
+    ghi(row, cDonGia,
+        GiaDong::giaTheoHeSoLe(theoGiaBan ? o(row, cGiaBan).toDouble() : o(row, cGiaDL).toDouble(), o(row, cHeSo).toDouble()));
 }
 
 bool TabVTPTGCModelSC::capNhatThanhTien(int row, double soLuong, double giam)

@@ -37,7 +37,7 @@ bool VTPTTamNoKhachSC::capNhatThanhTien(int row, double soLuong, float giam)
     const bool theoGiaBan = m_maSC->THEO_GIA_BAN.get().toBool();
     const auto goc = static_cast<qint64>(
         std::floor((theoGiaBan ? m_vtpt->DON_GIA_BAN.get() : m_vtpt->DON_GIA_DL.get()).toDouble() + 0.5));
-    const double donGia = std::floor(m_maSC->HE_SO_TINH_GIA_VT.get().toDouble() * static_cast<double>(goc) + 0.5);
+    const double donGia = GiaDong::giaTheoHeSo(static_cast<double>(goc), m_maSC->HE_SO_TINH_GIA_VT.get().toDouble(), true);
     const GiaDong::SoTien t = GiaDong::tinhTienVua(donGia, soLuong, double(giam), Common::thamSo.vat.get().toDouble());
     if (!t.vua)
         return GiaDong::baoDongKhongVua(GiaDong::tenLuoi(this), row, o(row, cVtpt), GiaDong::tienQuaLon(soLuong));

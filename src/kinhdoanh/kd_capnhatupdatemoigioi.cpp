@@ -27,7 +27,7 @@ void KD_CapNhatUpdateMoiGioi::on_buttonBox_accepted()
     m_banGhi.DIA_CHI = ui->textEditDiaCHi->toPlainText();
     m_banGhi.SO_CMND = ui->lineEditSoCMND->text();
     m_banGhi.NOI_CAP = ui->lineEditNoiCap->text();
-    m_banGhi.NGAY_CAP = ui->dateEditNgayCap->date();
+    m_banGhi.NGAY_CAP = ui->dateEditNgayCap->nullDate();
     if (!m_banGhi.insert())
         return void(baoLoi(this, QStringLiteral("Error"), chuLoi(QStringLiteral("Khong the them moi "), m_banGhi.thongBaoLoi)));
     accept();

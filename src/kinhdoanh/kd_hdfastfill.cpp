@@ -8,6 +8,8 @@
 namespace {
 QVariant giaTriO(const QWidget *w)
 {
+    if (const auto *d = qobject_cast<const QDateEditEx *>(w))
+        return d->nullDate();
     if (const auto *d = qobject_cast<const QDateEdit *>(w))
         return d->date();
     return static_cast<const QLineEdit *>(w)->text();
@@ -30,7 +32,10 @@ KD_HDFastFill::KD_HDFastFill(HDDNGB *deNghi, QWidget *parent)
            {ui->lineEditFax, &d->B_FAX}, {ui->lineEditEmail, &d->B_EMAIL},
            {ui->lineEditTenNh, &d->B_ACCOUNT_BANK_NAME}, {ui->lineEditSoTk, &d->B_ACCOUNT_BANK_NO}};
     for (const auto &o : qAsConst(m_o)) {
-        if (auto *e = qobject_cast<QDateEdit *>(o.first)) {
+        if (auto *e = qobject_cast<QDateEditEx *>(o.first)) {
+            // No stored date shows "Null".
+            e->setDate(o.second->get().toDate());
+        } else if (auto *e = qobject_cast<QDateEdit *>(o.first)) {
             // An empty stored date leaves the edit's own date.
             if (o.second->get().toDate().isValid())
                 e->setDate(o.second->get().toDate());

@@ -13,12 +13,14 @@
 #include "quanlykhomaintl.h"
 #include "taikhoan.h"
 #include "vuamanhinh.h"
+#include "baoloi.h"
 
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollArea>
@@ -125,6 +127,7 @@ private slots:
     void moKhiHien();
     void moiCuaSo_data();
     void moiCuaSo();
+    void hopChuManHinh();
 };
 
 void TstManHinh::initTestCase()
@@ -325,6 +328,55 @@ void TstManHinh::moiCuaSo()
     for (const QString &l : loi)
         qWarning().noquote() << l;
     QVERIFY2(loi.isEmpty(), qPrintable(QStringLiteral("%1 faults, listed above").arg(loi.size())));
+}
+
+// A message box, through hopChu or Qt's own functions, shows its whole text wrapped inside the
+// screen: a refusal naming a long line, a text with one word wider than the screen, many lines.
+void TstManHinh::hopChuManHinh()
+{
+    VuaManHinh::caiDat();
+    const QRect vung = QGuiApplication::primaryScreen()->availableGeometry();
+    const QString dai = QStringLiteral("Dòng 2 của \"Vật tư - Phụ tùng - Gia công\" (LL-PT-2): số lượng 20000001 cho "
+                                       "số tiền vượt số tiền lớn nhất một dòng giữ được (9,007,199,254,740,991 đồng); "
+                                       "số lượng không được nhận.");
+    const QString mot = QStringLiteral("Duplicate entry '") + QString(400, QLatin1Char('X')) + QStringLiteral("' for key");
+    QStringList dong;
+    for (int i = 1; i <= 12; ++i)
+        dong << QStringLiteral("Dòng %1 của phiếu chưa có mã vật tư phụ tùng.").arg(i);
+    for (const QString &chu : {dai, mot, dong.join(QLatin1Char('\n'))}) {
+        for (bool quaHopChu : {true, false}) {
+            DialogResponder r;
+            QRect khung;
+            QStringList sai;
+            r.then([&](QWidget *w) {
+                khung = w->frameGeometry();
+                auto *nhan = w->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+                if (!nhan) {
+                    sai << QStringLiteral("no label");
+                } else {
+                    // Qt marks where it breaks a word too long for a line with zero-width spaces.
+                    if (QString(nhan->text()).remove(QChar(0x200B)) != chu)
+                        sai << QStringLiteral("text \"%1\"").arg(nhan->text());
+                    const int can = nhan->hasHeightForWidth() ? nhan->heightForWidth(nhan->width())
+                                                              : nhan->sizeHint().height();
+                    if (nhan->height() < can || nhan->width() < nhan->minimumSizeHint().width())
+                        sai << QStringLiteral("label %1x%2 needs %3 high").arg(nhan->width()).arg(nhan->height()).arg(can);
+                    if (!w->rect().contains(QRect(nhan->mapTo(w, QPoint()), nhan->size())))
+                        sai << QStringLiteral("label outside the box");
+                }
+                static_cast<QMessageBox *>(w)->reject();
+            });
+            if (quaHopChu)
+                hopChu(nullptr, QMessageBox::Warning, QStringLiteral("Số lượng"), chu);
+            else
+                QMessageBox::warning(nullptr, QStringLiteral("Số lượng"), chu);
+            QVERIFY(r.waitFor(1));
+            QVERIFY2(sai.isEmpty(), qPrintable(sai.join(QStringLiteral("; "))));
+            QVERIFY2(vung.contains(khung), qPrintable(QStringLiteral("%1,%2 %3x%4 on %5x%6")
+                                                          .arg(khung.x()).arg(khung.y()).arg(khung.width())
+                                                          .arg(khung.height()).arg(vung.width()).arg(vung.height())));
+        }
+    }
 }
 
 QELVO_TEST_MAIN(TstManHinh)

@@ -3,13 +3,17 @@
 #include "common.h"
 #include "constants.h"
 #include "dialoghocthuviec.h"
+#include "dialoghopdong.h"
 #include "dialogthuviec.h"
 #include "formnhanvien.h"
 #include "formquanlyhocthuviec.h"
 #include "hocthuviec.h"
+#include "qdateeditex.h"
 #include "reportengine.h"
 
 #include <QAction>
+#include <QDirIterator>
+#include <QRegularExpression>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QDoubleSpinBox>
@@ -110,6 +114,8 @@ private slots:
     void danhSach();
     void xoaVaIn();
     void moTuDanhSachNhanVien();
+    void ngayKhongChon();
+    void danhSachONgay();
 
 private:
     // Runs f with the report engine in test mode; the json of each print, in order.
@@ -130,6 +136,7 @@ void tst_hocthuviec::init()
 {
     QVERIFY(chay(QStringLiteral("DROP TRIGGER IF EXISTS TR_THU")));
     QVERIFY(chay(QStringLiteral("DELETE FROM HOC_THU_VIEC")));
+    QVERIFY(chay(QStringLiteral("DELETE FROM HOP_DONG")));
     QVERIFY(chay(QStringLiteral("DELETE FROM NHAN_VIEN")));
 }
 
@@ -651,6 +658,124 @@ void tst_hocthuviec::moTuDanhSachNhanVien()
     FormNhanVien f2;
     QVERIFY(!w<QAction>(f2.menu(), "actionHocThuViec")->isEnabled());
     QVERIFY(!w<QAction>(f2.menu(), "actionThuViec")->isEnabled());
+}
+
+// An employee whose file holds no identity-card issue date: the contract, apprenticeship and
+// probation dialogs show "Null" for it and store none; one with a date shows and stores it.
+void tst_hocthuviec::ngayKhongChon()
+{
+    QVERIFY(themNhanVien("NV000101", "Nguyễn Văn An"));
+    QVERIFY(chay(QStringLiteral("UPDATE NHAN_VIEN SET NGAY_CAP = NULL WHERE NHANVIENID = 'NV000101'")));
+    for (bool thuViec : {true, false}) {
+        const QString so = thuViec ? QStringLiteral("NC/HĐTV") : QStringLiteral("NC/HĐHV");
+        std::unique_ptr<QDialog> d = taoDialog(thuViec, QStringLiteral("NV000101"));
+        d->show();
+        auto *cap = w<QDateEditEx>(d.get(), "dateEditNgayCap");
+        QVERIFY(cap);
+        QCOMPARE(cap->text(), QStringLiteral("Null"));
+        QVERIFY(datText(d.get(), "lineEditSoHD", so));
+        QVERIFY(bam(d.get(), "pushButtonThem"));
+        QVERIFY(w<QPushButton>(d.get(), "pushButtonIn")->isVisible());
+        QCOMPARE(dong(QStringLiteral("SELECT NGAY_CAP_CMND_NLD IS NULL FROM HOC_THU_VIEC WHERE HOCTHUVIECID = ?"), {so}, 1)
+                     .value(0)
+                     .toInt(),
+                 1);
+    }
+    {
+        DialogHopDong d(QStringLiteral("NV000101"));
+        d.show();
+        QCOMPARE(w<QDateEditEx>(&d, "dateEditNgayCap")->text(), QStringLiteral("Null"));
+        QVERIFY(datText(&d, "lineEditTienToHD", "31"));
+        QVERIFY(bam(&d, "pushButtonLuu"));
+        QVERIFY(w<QPushButton>(&d, "pushButtonXemHD")->isVisible());
+        QCOMPARE(giaTri(QStringLiteral("SELECT COUNT(*) FROM HOP_DONG WHERE NHANVIENID = 'NV000101'")).toInt(), 1);
+        QCOMPARE(giaTri(QStringLiteral("SELECT COUNT(*) FROM HOP_DONG WHERE NHANVIENID = 'NV000101' AND NGAY_CAP_NLD IS NULL"))
+                     .toInt(),
+                 1);
+    }
+    // The file's own date is shown and stored as it is.
+    QVERIFY(chay(QStringLiteral("UPDATE NHAN_VIEN SET NGAY_CAP = '2018-05-03' WHERE NHANVIENID = 'NV000101'")));
+    DialogHopDong d(QStringLiteral("NV000101"));
+    d.show();
+    QCOMPARE(w<QDateEditEx>(&d, "dateEditNgayCap")->nullDate(), QDate(2018, 5, 3));
+    QVERIFY(datText(&d, "lineEditTienToHD", "32"));
+    QVERIFY(bam(&d, "pushButtonLuu"));
+    QCOMPARE(dong(QStringLiteral("SELECT NGAY_CAP_NLD FROM HOP_DONG WHERE NHANVIENID = 'NV000101' AND NGAY_CAP_NLD IS NOT NULL"),
+                  {}, 1)
+                 .value(0)
+                 .toString(),
+             QStringLiteral("2018-5-3"));
+}
+
+// docs/dates.md lists every date box of forms/ with its kind; a box marked "Null" is a
+// QDateEditEx whose form's code never reads its date() (it reads nullDate()).
+void tst_hocthuviec::danhSachONgay()
+{
+    const QDir goc(QDir(qEnvironmentVariable("QELVO_DB_SOURCE_DIR")).filePath(QStringLiteral("..")));
+    QFile doc(goc.filePath(QStringLiteral("docs/dates.md")));
+    QVERIFY2(doc.open(QIODevice::ReadOnly), qPrintable(doc.fileName()));
+    QMap<QString, QString> loai;   // "form box" -> kind
+    const QRegularExpression hang(QStringLiteral("^\\| (\\w+) \\| (\\w+) \\| (Null|Ngày phiếu|Lọc|Xem|Khác) \\|"));
+    for (const QString &l : QString::fromUtf8(doc.readAll()).split(QLatin1Char('\n'))) {
+        const QRegularExpressionMatch m = hang.match(l);
+        if (m.hasMatch())
+            loai.insert(m.captured(1) + QLatin1Char(' ') + m.captured(2), m.captured(3));
+    }
+    QVERIFY(loai.size() > 50);
+    const QRegularExpression hop(QStringLiteral("<widget class=\"(Q\\w*Date\\w*)\" name=\"(\\w+)\">"));
+    QStringList thieu, sai;
+    QSet<QString> co;
+    const QDir forms(goc.filePath(QStringLiteral("forms")));
+    for (const QString &tep : forms.entryList({QStringLiteral("*.ui")}, QDir::Files, QDir::Name)) {
+        QFile f(forms.filePath(tep));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QString ui = QString::fromUtf8(f.readAll());
+        const QString form = QFileInfo(tep).completeBaseName();
+        // The code of the form: the sources that include its ui header, and the templates they include.
+        QString ma;
+        QDirIterator it(goc.filePath(QStringLiteral("src")), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        QStringList kem;
+        while (it.hasNext()) {
+            QFile s(it.next());
+            if (!s.open(QIODevice::ReadOnly))
+                continue;
+            const QString chu = QString::fromUtf8(s.readAll());
+            if (!chu.contains(QStringLiteral("\"ui_%1.h\"").arg(form)))
+                continue;
+            ma += chu;
+            const QRegularExpression khung(QStringLiteral("#include \"(khung\\w*\\.h)\""));
+            for (auto k = khung.globalMatch(chu); k.hasNext();)
+                kem << QFileInfo(s.fileName()).dir().filePath(k.next().captured(1));
+        }
+        for (const QString &k : kem) {
+            QFile s(k);
+            if (s.open(QIODevice::ReadOnly))
+                ma += QString::fromUtf8(s.readAll());
+        }
+        for (auto m = hop.globalMatch(ui); m.hasNext();) {
+            const QRegularExpressionMatch o = m.next();
+            const QString khoa = form + QLatin1Char(' ') + o.captured(2);
+            co.insert(khoa);
+            if (!loai.contains(khoa)) {
+                thieu << khoa;
+                continue;
+            }
+            if (loai.value(khoa) != QLatin1String("Null"))
+                continue;
+            if (o.captured(1) != QLatin1String("QDateEditEx"))
+                sai << khoa + QStringLiteral(": ") + o.captured(1);
+            if (ma.contains(QStringLiteral("ui->%1->date()").arg(o.captured(2))))
+                sai << khoa + QStringLiteral(": date()");
+        }
+    }
+    QVERIFY2(thieu.isEmpty(), qPrintable(QStringLiteral("not in docs/dates.md: ") + thieu.join(QStringLiteral(", "))));
+    QVERIFY2(sai.isEmpty(), qPrintable(sai.join(QStringLiteral(", "))));
+    QStringList thua;
+    for (auto it = loai.cbegin(); it != loai.cend(); ++it)
+        if (!co.contains(it.key()))
+            thua << it.key();
+    QVERIFY2(thua.isEmpty(), qPrintable(QStringLiteral("no such box: ") + thua.join(QStringLiteral(", "))));
 }
 
 QELVO_TEST_MAIN(tst_hocthuviec)

@@ -107,6 +107,7 @@ class tst_tuyendung : public QObject
     Q_OBJECT
 
 private slots:
+    void ngayKhongChon();
     void initTestCase();
     void init();
     void themHoSoMoi_data();
@@ -843,6 +844,40 @@ void tst_tuyendung::hieuUng()
     hopNut(&p)->button(QDialogButtonBox::Ok)->click();
     hopNut(&p)->button(QDialogButtonBox::Cancel)->click();
     QVERIFY(p.isVisible());
+}
+
+// A file whose birth and issue dates were left as the form showed them ("Null") stores none,
+// and "Tuyển" makes an employee without them.
+void tst_tuyendung::ngayKhongChon()
+{
+    FormTuyenNhanVien f;
+    f.show();
+    QCOMPARE(tim<QDateEdit>(&f, QStringLiteral("dateEditNgaySinh"))->text(), QStringLiteral("Null"));
+    QCOMPARE(tim<QDateEdit>(&f, QStringLiteral("dateEditCMNDNgayCap"))->text(), QStringLiteral("Null"));
+    chon(&f, QStringLiteral("comboBoxky"), QStringLiteral("Kế toán 2026"));
+    chon(&f, QStringLiteral("comboBoxChucVu"), QStringLiteral("Kỹ thuật viên"));
+    QVERIFY(datText(&f, QStringLiteral("lineEditHoTen"), QStringLiteral("Phan Thị Hoa")));
+    QVERIFY(datText(&f, QStringLiteral("lineEditCMNDSo"), QStringLiteral("074096009999")));
+    QVERIFY(bam(&f, QStringLiteral("pushButton")));
+    QCOMPARE(dem(QStringLiteral("SELECT COUNT(*) FROM HO_SO WHERE HO_TEN = 'Phan Thị Hoa' AND NGAY_SINH IS NULL "
+                                "AND NGAY_CAP IS NULL")),
+             1);
+    const QString hoSo = giaTri(QStringLiteral("SELECT HOSOID FROM HO_SO WHERE HO_TEN = 'Phan Thị Hoa'")).toString();
+    // "Làm lại" leaves the issue date at "Null" again.
+    tim<QDateEdit>(&f, QStringLiteral("dateEditCMNDNgayCap"))->setDate(QDate(2021, 6, 1));
+    QVERIFY(bam(&f, QStringLiteral("pushButtonClear")));
+    QCOMPARE(tim<QDateEdit>(&f, QStringLiteral("dateEditCMNDNgayCap"))->text(), QStringLiteral("Null"));
+    {
+        DialogTuyenNhanhNV d(hoSo);
+        d.show();
+        chon(&d, QStringLiteral("comboBoxChucVu"), QStringLiteral("Kỹ thuật viên"));
+        chon(&d, QStringLiteral("comboBoxPhongBan"), QStringLiteral("Dịch vụ"));
+        datText(&d, QStringLiteral("lineEditNguoiPheDuyet"), QStringLiteral("Trần Minh Khoa"));
+        hopNut(&d)->button(QDialogButtonBox::Ok)->click();
+    }
+    QCOMPARE(dem(QStringLiteral("SELECT COUNT(*) FROM NHAN_VIEN WHERE HO_VA_TEN = 'Phan Thị Hoa' AND NGAY_CAP IS NULL "
+                                "AND NGAY_SINH IS NULL")),
+             1);
 }
 
 QELVO_TEST_MAIN(tst_tuyendung)

@@ -44,6 +44,7 @@
 #include <QRegularExpression>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QLocale>
 #include <QProcess>
 #include <QPushButton>
 #include <QTabWidget>
@@ -425,6 +426,12 @@ private slots:
     void dsLuu();
     void xacNhanMatKetNoi_data();
     void xacNhanMatKetNoi();
+    void giaHeSo_data();
+    void giaHeSo();
+    void tongQuaLon_data();
+    void tongQuaLon();
+    void tongBaDongLon();
+    void floatConLai();
 };
 
 void tst_luuloi::initTestCase()
@@ -2002,6 +2009,238 @@ void tst_luuloi::xacNhanMatKetNoi()
     QCOMPARE(l.soDau(daLuu), 1);
     QCOMPARE(l.dongLuu(daLuu), dong);
     QCOMPARE(l.dongForm(d.get()), dong);
+}
+
+namespace {
+
+int loaiTheoTen(const char *ten)
+{
+    for (int i = 0; i < dsLoai().size(); ++i)
+        if (qstrcmp(dsLoai().at(i).ten, ten) == 0)
+            return i;
+    return -1;
+}
+
+// A new line of part vtpt in the document's part grid, as the finder hands it over; its row.
+int themDongVtpt(const LoaiPhieu &l, QDialog *d, const QString &vtpt)
+{
+    QSqlTableModel *m = l.luoi(d);
+    if (qstrcmp(l.ten, "phieu sua chua") == 0) {
+        // "+" gives an empty line, the finder fills the current one.
+        auto *sc = static_cast<DV_PhieuSC *>(d);
+        bam(d, QStringLiteral("toolButtonInsert"));
+        auto *v = tim<QTableView>(d, QStringLiteral("tableViewVTPTGC"));
+        auto *proxy = qobject_cast<QAbstractProxyModel *>(v->model());
+        v->setCurrentIndex(proxy->mapFromSource(m->index(m->rowCount() - 1, 2)));
+        sc->nhanDuLieuVtptID(vtpt);
+    } else if (qstrcmp(l.ten, "bao gia dich vu") == 0) {
+        tim<QTableView>(d, QStringLiteral("tableViewVTPTGC"))->setCurrentIndex(QModelIndex());
+        static_cast<DV_BaoGia *>(d)->nhanDuLieuVtptID(vtpt);
+    } else if (qstrcmp(l.ten, "phieu ban vt") == 0) {
+        auto *b = static_cast<DV_PhieuBanVT *>(d);
+        bam(b, QStringLiteral("toolButtonInsert"));
+        auto *v = tim<QTableView>(d, QStringLiteral("tableViewVTPTGC"));
+        v->setCurrentIndex(v->model()->index(b->modelVtpt()->rowCount() - 1, 1));
+        b->nhanDuLieuVtptID(vtpt);
+    } else {
+        static_cast<DV_PDNDuTru *>(d)->nhanDuLieuVtptID(vtpt);
+    }
+    const int c = m->record().indexOf(QStringLiteral("VTPTID"));
+    for (int r = 0; r < m->rowCount(); ++r)
+        if (m->index(r, c).data(Qt::EditRole).toString() == vtpt)
+            return r;
+    return -1;
+}
+
+} // namespace
+
+void tst_luuloi::giaHeSo_data()
+{
+    QTest::addColumn<int>("loai");
+    QTest::addColumn<QString>("maSC");        // empty: the document prices without a repair code
+    QTest::addColumn<qlonglong>("donGia");
+    QTest::addColumn<double>("tich");          // what the unit price cell holds
+    // 45,678,901 × 1.1 is 50,246,791.1 and × 1.25 is 57,098,626.25: the quotation prices it
+    // halves up; the repair order keeps the product and prices it truncated, the same whole
+    // đồng either way.
+    const QList<QPair<const char *, qlonglong>> heSo = {{"HS-1", 45678901}, {"HS-1.1", 50246791}, {"HS-1.25", 57098626}};
+    const QList<double> tich = {45678901.0, 50246791.1, 57098626.25};
+    for (const char *ten : {"bao gia dich vu", "phieu sua chua"})
+        for (int i = 0; i < heSo.size(); ++i)
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(ten), QLatin1String(heSo.at(i).first))))
+                << loaiTheoTen(ten) << QString::fromLatin1(heSo.at(i).first) << heSo.at(i).second
+                << (QLatin1String(ten) == QLatin1String("phieu sua chua") ? tich.at(i) : double(heSo.at(i).second));
+    for (const char *ten : {"phieu ban vt", "de nghi du tru"})
+        QTest::newRow(ten) << loaiTheoTen(ten) << QString() << 45678901LL << 45678901.0;
+}
+
+// A gearbox at 45,678,901 đồng (above 2^24, where a float keeps only every 4th đồng) is priced
+// to the đồng on every document, whatever the repair code's coefficient, and stored so.
+void tst_luuloi::giaHeSo()
+{
+    QFETCH(int, loai);
+    QFETCH(QString, maSC);
+    QFETCH(qlonglong, donGia);
+    QFETCH(double, tich);
+    static bool daTao = false;
+    if (!daTao) {
+        daTao = true;
+        QVERIFY(chay(QStringLiteral("INSERT INTO DC_DANH_MUC_VTPT (VTPTID, TEN_VTPT, TEN_DVT, DON_GIA_BAN, DON_GIA_DL) "
+                                    "VALUES ('LL-HOPSO', 'Hộp số', 'Bộ', 45678901, 45678901)")));
+        QVERIFY(chay(QStringLiteral("INSERT INTO TON_KHO (VTPTID, KHOID, SL_TON_HT) VALUES ('LL-HOPSO', 'KLL', 9)")));
+        for (const auto &h : QList<QPair<const char *, double>>{{"HS-1", 1.0}, {"HS-1.1", 1.1}, {"HS-1.25", 1.25}})
+            QVERIFY(chay(QStringLiteral("INSERT INTO MA_SC (MASCID, MA_SC_TEN, HE_SO_TINH_GIA_VT, THEO_GIA_BAN, "
+                                        "TINH_TRANG, MAP_TINH_GIA_CLD, HE_SO_TINH_GIA_CLD) VALUES (?, ?, ?, 1, 1, 1, 1)"),
+                         {QLatin1String(h.first), QLatin1String(h.first), h.second}));
+    }
+    const LoaiPhieu &l = dsLoai().at(loai);
+    const TienDong &t = tienDong().value(QLatin1String(l.ten));
+    std::unique_ptr<QDialog> d(l.mo(QString()));
+    QVERIFY(d);
+    d->show();
+    QSqlTableModel *m = l.luoi(d.get());
+    const int r = themDongVtpt(l, d.get(), QStringLiteral("LL-HOPSO"));
+    QVERIFY(r >= 0);
+    // The repair code picked in its cell.
+    if (!maSC.isEmpty())
+        QVERIFY(m->setData(m->index(r, 1), maSC));
+    QCOMPARE(m->index(r, t.cotDonGia).data(Qt::EditRole).toDouble(), tich);
+    QCOMPARE(m->index(r, t.cotDonGia).data(Qt::EditRole).toLongLong(), donGia);
+    const qlonglong thanhTien = (donGia * (100 + t.vat) + 50) / 100;
+    QCOMPARE(m->index(r, t.cotTien).data(Qt::EditRole).toLongLong(), thanhTien);
+    const QString seen = noiDung(bamLuu(d.get()));
+    QVERIFY2(!seen.contains(QStringLiteral("Lỗi")), qPrintable(seen));
+    QSqlQuery q;
+    QVERIFY(q.prepare(QStringLiteral("SELECT %1, %2 FROM %3 WHERE %4 = ? AND VTPTID = 'LL-HOPSO'")
+                          .arg(m->record().fieldName(t.cotDonGia), m->record().fieldName(t.cotTien),
+                               QLatin1String(l.bangDong), QLatin1String(l.khoa))));
+    q.addBindValue(l.id(d.get()));
+    QVERIFY(q.exec() && q.next());
+    QCOMPARE(q.value(0).toLongLong(), donGia);
+    QCOMPARE(q.value(1).toLongLong(), thanhTien);
+    QCOMPARE(dau(l, QStringLiteral("TONG_TIEN"), l.id(d.get())).toLongLong(), thanhTien);
+}
+
+void tst_luuloi::tongQuaLon_data()
+{
+    QTest::addColumn<int>("loai");
+    for (const char *ten : {"phieu ban vt", "bao gia dich vu", "phieu sua chua", "de nghi du tru"})
+        QTest::newRow(ten) << loaiTheoTen(ten);
+}
+
+// A stored document of 1,055 lines of 8,800,000,000,000,000 đồng each (each a line the grids
+// take, their sum past any total a document holds), opened and saved: the save is refused
+// naming the document, and its stored total and lines stay as they were.
+void tst_luuloi::tongQuaLon()
+{
+    QFETCH(int, loai);
+    const LoaiPhieu &l = dsLoai().at(loai);
+    std::unique_ptr<QDialog> d;
+    const QString id = haiDongDaLuu(l, &d);
+    const QString so = dau(l, QStringLiteral("SOPHIEUID"), id).toString();
+    const qlonglong tongCu = dau(l, QStringLiteral("TONG_TIEN"), id).toLongLong();
+    QSqlTableModel *m = l.luoi(d.get());
+    const QString cotTien = m->record().fieldName(tienDong().value(QLatin1String(l.ten)).cotTien);
+    // The lines copied to 1,055, every one at the amount.
+    QStringList cot;
+    QSqlQuery q;
+    QVERIFY(q.prepare(QStringLiteral("SELECT COLUMN_NAME FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() "
+                                     "AND TABLE_NAME = ? AND EXTRA NOT LIKE '%auto_increment%' ORDER BY ORDINAL_POSITION")));
+    q.addBindValue(QLatin1String(l.bangDong));
+    QVERIFY(q.exec());
+    while (q.next())
+        cot << QLatin1Char('`') + q.value(0).toString() + QLatin1Char('`');
+    QVERIFY(chay(QStringLiteral("SET SESSION max_recursive_iterations = 10000")));
+    QVERIFY(chay(QStringLiteral("INSERT INTO %1 (%2) WITH RECURSIVE s(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM s "
+                                "WHERE n < 1053) SELECT %2 FROM s JOIN (SELECT * FROM %1 WHERE %3 = ? LIMIT 1) d")
+                     .arg(QLatin1String(l.bangDong), cot.join(QLatin1Char(',')), QLatin1String(l.khoa)),
+                 {id}));
+    QVERIFY(chay(QStringLiteral("UPDATE %1 SET %2 = 8800000000000000 WHERE %3 = ?")
+                     .arg(QLatin1String(l.bangDong), cotTien, QLatin1String(l.khoa)),
+                 {id}));
+    QCOMPARE(demDong(l, id), 1055LL);
+    d.reset(l.mo(id));
+    d->show();
+    QCOMPARE(l.luoi(d.get())->rowCount(), 1055);
+    const QString seen = noiDung(bamLuu(d.get()));
+    QVERIFY2(seen.contains(QStringLiteral("%1: tổng tiền").arg(so))
+                 && seen.contains(QStringLiteral("vượt số tiền lớn nhất một phiếu giữ được (9,007,199,254,740,991 đồng)"))
+                 && !seen.contains(QStringLiteral("Đã cập nhật")),
+             qPrintable(seen));
+    QCOMPARE(dau(l, QStringLiteral("TONG_TIEN"), id).toLongLong(), tongCu);
+    QCOMPARE(demDong(l, id), 1055LL);
+}
+
+// Three lines of 8,800,000,000,000,000 typed into a new parts sale: each line is taken, the
+// document is refused with its total named, and nothing of it is stored.
+void tst_luuloi::tongBaDongLon()
+{
+    for (int i = 1; i <= 3; ++i)
+        QVERIFY(chay(QStringLiteral("INSERT INTO DC_DANH_MUC_VTPT (VTPTID, TEN_VTPT, TEN_DVT, DON_GIA_BAN, DON_GIA_DL) "
+                                    "VALUES (?, 'Cầu sau', 'Bộ', 8000000000, 1)"),
+                     {QStringLiteral("LL-LON-%1").arg(i)}));
+    const LoaiPhieu &l = dsLoai().at(loaiTheoTen("phieu ban vt"));
+    const qlonglong tatCa = giaTri(QStringLiteral("SELECT COUNT(*) FROM PHIEU_BAN_VT")).toLongLong();
+    std::unique_ptr<QDialog> d(l.mo(QString()));
+    d->show();
+    QSqlTableModel *m = l.luoi(d.get());
+    qlonglong tong = 0;
+    for (int i = 1; i <= 3; ++i) {
+        const int r = themDongVtpt(l, d.get(), QStringLiteral("LL-LON-%1").arg(i));
+        QVERIFY(r >= 0);
+        DialogResponder hop;
+        QVERIFY(m->setData(m->index(r, TabVTPTGCModelPBVT::cSoLuong), 1000000.0));
+        QVERIFY(hop.choXuLyXong());
+        QVERIFY2(hop.seen.isEmpty(), qPrintable(hop.last().text));
+        tong += m->index(r, TabVTPTGCModelPBVT::cThanhTien).data(Qt::EditRole).toLongLong();
+    }
+    const QString seen = noiDung(bamLuu(d.get()));
+    QVERIFY2(seen.contains(QStringLiteral("%1: tổng tiền %2 đồng vượt").arg(d->windowTitle(), QLocale(QLocale::English).toString(tong))),
+             qPrintable(seen));
+    QCOMPARE(giaTri(QStringLiteral("SELECT COUNT(*) FROM PHIEU_BAN_VT")).toLongLong(), tatCa);
+    QCOMPARE(giaTri(QStringLiteral("SELECT COUNT(*) FROM PHIEU_BAN_VT_CHI_TIET WHERE VTPTID LIKE 'LL-LON-%'")).toLongLong(), 0LL);
+}
+
+// docs/numbers-precision.md lists every float and toFloat() of the document code with its
+// verdict: the same search over the sources gives the same lines, one for one.
+void tst_luuloi::floatConLai()
+{
+    const QDir goc(QDir(qEnvironmentVariable("QELVO_DB_SOURCE_DIR")).filePath(QStringLiteral("..")));
+    QFile doc(goc.filePath(QStringLiteral("docs/numbers-precision.md")));
+    QVERIFY2(doc.open(QIODevice::ReadOnly), qPrintable(doc.fileName()));
+    QStringList trongDoc;
+    const QRegularExpression muc(QStringLiteral("^- `(src/[^`]+)`: `(.+)` — \\S"));
+    for (const QString &l : QString::fromUtf8(doc.readAll()).split(QLatin1Char('\n'))) {
+        const QRegularExpressionMatch m = muc.match(l);
+        if (m.hasMatch())
+            trongDoc << m.captured(1) + QStringLiteral(": ") + m.captured(2);
+    }
+    QStringList trongMa;
+    const QRegularExpression tim(QStringLiteral("toFloat\\(\\)|\\bfloat\\b"));
+    for (const char *thuMuc : {"src/dichvu", "src/kinhdoanh", "src/platform/vantor", "src/platform/dquest", "src/core"}) {
+        QDirIterator it(goc.filePath(QLatin1String(thuMuc)), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile f(it.next());
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            const QString ten = goc.relativeFilePath(f.fileName());
+            for (const QString &l : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n')))
+                if (tim.match(l).hasMatch())
+                    trongMa << ten + QStringLiteral(": ") + l.trimmed();
+        }
+    }
+    trongDoc.sort();
+    trongMa.sort();
+    QStringList thieu, thua;
+    for (const QString &l : qAsConst(trongMa))
+        if (!trongDoc.contains(l))
+            thieu << l;
+    for (const QString &l : qAsConst(trongDoc))
+        if (!trongMa.contains(l))
+            thua << l;
+    QVERIFY2(thieu.isEmpty(), qPrintable(QStringLiteral("not in the list:\n") + thieu.join(QLatin1Char('\n'))));
+    QVERIFY2(thua.isEmpty(), qPrintable(QStringLiteral("no longer in the code:\n") + thua.join(QLatin1Char('\n'))));
+    QCOMPARE(trongDoc.size(), trongMa.size());
 }
 
 // A server of its own, which a test stops and starts.

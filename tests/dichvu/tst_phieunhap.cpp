@@ -7,12 +7,14 @@
 #include "phknhapxuatmodel.h"
 #include "timphieudenghinhapkho.h"
 #include "timvtptnhapxuat.h"
+#include "reportengine.h"
 
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSqlQueryModel>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QUuid>
 #include <QDoubleSpinBox>
 
@@ -80,6 +82,7 @@ private slots:
     void suaGia();
     void moTuHoSoKhongLuu();
     void timPhieuDeNghi();
+    void motConSo();
 };
 
 void tst_phieunhap::initTestCase()
@@ -316,6 +319,57 @@ void tst_phieunhap::timPhieuDeNghi()
     tim<QLineEdit>(&f, QStringLiteral("lineEdit"))->setText(QStringLiteral("MDT.00092"));
     f.on_pushButton_clicked();
     QCOMPARE(cotCuaMoHinh(f.queryModel(), 1), QStringList{QStringLiteral("MDT.000921")});
+}
+
+// A receipt from a reserve request whose lines come to fractions of a đồng: the form's "Tổng"
+// shows the whole đồng its save stores, as the issue slip does, and the receipt opened again
+// and the print's "TỔNG CỘNG" read the same; the stock it leaves is counted to its lines' decimals.
+void tst_phieunhap::motConSo()
+{
+    taoVtpt(QStringLiteral("PN-MS1"), 77778, 3.3);
+    taoVtpt(QStringLiteral("PN-MS2"), 256789, 0);
+    const QString dn = taoDeNghi(QStringLiteral("MDT.000951"),
+                                 {{QStringLiteral("PN-MS1"), 10.3, 77778}, {QStringLiteral("PN-MS2"), 2.25, 256789}});
+    DV_PhieuNhap d{QString()};
+    d.show();
+    tim<QLineEdit>(&d, QStringLiteral("lineEditSoPhieuDNNhap"))->setText(dn);
+    d.on_lineEditSoPhieuDNNhap_returnPressed();
+    PHKNhapXuatModel *m = d.phieu()->modelChiTiet();
+    QCOMPARE(m->rowCount(), 2);
+    // 10.3 × 77,778 = 801,113.4 and 2.25 × 256,789 = 577,775.25.
+    const int a = Common::findIndex(m, QStringLiteral("PN-MS1"), QStringLiteral("VTPTID"));
+    const int b = Common::findIndex(m, QStringLiteral("PN-MS2"), QStringLiteral("VTPTID"));
+    QCOMPARE(m->index(a, C::cThanhTien).data().toDouble(), 801113.4);
+    QCOMPARE(m->index(b, C::cThanhTien).data().toDouble(), 577775.25);
+    auto *tong = tim<QDoubleSpinBox>(&d, QStringLiteral("doubleSpinBoxTong"));
+    QCOMPARE(tong->value(), 1378889.0);
+    QCOMPARE(tong->text(), tong->textFromValue(1378889.0));
+    const DialogResponder::Seen s = luu(d);
+    QVERIFY2(s.text.startsWith(QStringLiteral("Đã thêm phiếu")), qPrintable(s.text));
+    const QString id = d.phieu()->PHIEUNXID.get().toString();
+    QCOMPARE(giaTri(QStringLiteral("SELECT TONG_TIEN FROM PHK_NHAP_XUAT WHERE PHIEUNXID = ?"), {id}).toLongLong(), 1378889LL);
+    QCOMPARE(tong->value(), 1378889.0);
+    // 3.3 + 10.3 is 13.600000000000001 in double: the stock keeps the four decimals of its lines.
+    QCOMPARE(giaTri(QStringLiteral("SELECT SL_TON_HT = 13.6 FROM TON_KHO WHERE VTPTID = 'PN-MS1' AND KHOID = ?"), {KHO})
+                 .toInt(),
+             1);
+    QCOMPARE(ton(QStringLiteral("PN-MS2")), 2.25);
+    {
+        DV_PhieuNhap lai{id};
+        QCOMPARE(tim<QDoubleSpinBox>(&lai, QStringLiteral("doubleSpinBoxTong"))->value(), 1378889.0);
+    }
+    QTemporaryDir thu;
+    LimeReport::ReportEngine::datThuMucThu(thu.path());
+    bam(&d, QStringLiteral("pushButtonIn"));
+    LimeReport::ReportEngine::datThuMucThu(QString());
+    const BanIn in = docBanIn(thu.path(), QStringLiteral("001_dv_phieu_nhap_kho"));
+    QVERIFY2(in.co && in.loi.isEmpty(), qPrintable(in.loi));
+    QString sai;
+    QVERIFY2(theoThuTu(in.vanBan, {QStringLiteral("801.113"), QStringLiteral("577.775"), QStringLiteral("TỔNG CỘNG"),
+                                   QStringLiteral("1.378.889")},
+                       &sai),
+             qPrintable(sai + QStringLiteral("\n") + in.vanBan));
+    QVERIFY2(!in.vanBan.contains(QStringLiteral("1.378.888")), qPrintable(in.vanBan));
 }
 
 QELVO_TEST_MAIN(tst_phieunhap)

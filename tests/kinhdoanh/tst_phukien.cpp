@@ -536,7 +536,7 @@ void tst_phukien::nhaCungCapHaiKetNoi()
 }
 
 // A broker added with "+" gets an "MG" code, shows when the catalogue opens again, and
-// "Xóa" deletes it; an untouched editor stores an empty broker dated 1 January 2000.
+// "Xóa" deletes it; an untouched editor stores an empty broker with no issue date.
 void tst_phukien::moiGioiThemLietKeXoa()
 {
     QVERIFY(chay(QStringLiteral("DELETE FROM HOA_HONG_CHO_MOI_GIOI")));
@@ -571,7 +571,8 @@ void tst_phukien::moiGioiThemLietKeXoa()
     QCOMPARE(dong(QStringLiteral("SELECT HOAHONGCHOMOIGIOIID, TEN, DIA_CHI, TEL, SO_CMND, NOI_CAP, NGAY_CAP "
                                  "FROM HOA_HONG_CHO_MOI_GIOI ORDER BY 1")),
              (QStringList{"MG000001|Lê Văn Tâm|12 Lê Lợi\nTP Vinh, Nghệ An|0912345678|186543210|CA Nghệ An|2015-06-03",
-                          "MG000002||||||2000-01-01"}));
+                          // Left as it opened, the issue date is none.
+                          "MG000002||||||"}));
 
     KD_MoiGioi c;
     c.show();

@@ -139,6 +139,7 @@ private slots:
     void phanTrang();
     void gianDayXuong();
     void nhom();
+    void conSoKhongCat();
     void dinhDang_data();
     void dinhDang();
     void bienThieuInRong();
@@ -675,6 +676,39 @@ void TstReport::gianDayXuong()
             QCOMPARE(o.value(QStringLiteral("A%1").arg(r + 1)).top(), b.bottom() + 3);
     }
     QVERIFY(o.value(QStringLiteral("Hết")).top() > o.value(QStringLiteral("B12")).bottom());
+}
+
+// A figure is never broken or cut: "1.000" stays on one line, 20.000.001 in a 10 mm column is
+// drawn whole at a smaller size, and a figure that fits at no readable size stops the print.
+void TstReport::conSoKhongCat()
+{
+    const QString trang = QStringLiteral(
+        "<band type=\"detail\" datasource=\"n\" height=\"6\">"
+        "  <text x=\"0\" y=\"0\" width=\"10\" height=\"6\" border=\"all\" align=\"right\">$D{n.SL|number:0}</text>"
+        "  <text x=\"10\" y=\"0\" width=\"40\" height=\"6\" border=\"all\">$D{n.TEN}</text>"
+        "  <text x=\"50\" y=\"0\" width=\"%1\" height=\"6\" border=\"all\" align=\"right\">$D{n.TIEN|number:0}</text></band>");
+    const QString sql = QStringLiteral("SELECT 1000 AS SL, 'Lọc dầu' AS TEN, 125000 AS TIEN UNION ALL "
+                                       "SELECT 20000001, 'Má phanh', 123456789012");
+    {
+        ReportEngine e;
+        QVERIFY(e.loadFromString(mau(nguon(QStringLiteral("n"), sql), trang.arg(30))));
+        QVERIFY2(e.previewReport(), qPrintable(e.lastError()));
+        const BanIn in = docBanIn(m_thuMucThu, QStringLiteral("001_baocao"));
+        QVERIFY2(in.co && in.loi.isEmpty(), qPrintable(in.loi));
+        QVERIFY2(in.khongVua.isEmpty(), qPrintable(in.khongVua.join(QStringLiteral("; "))));
+        for (const QString &so : {QStringLiteral("1.000"), QStringLiteral("20.000.001"), QStringLiteral("123.456.789.012")})
+            QVERIFY2(in.vanBan.contains(so), qPrintable(in.vanBan));
+        const QString pdf = pdfText(m_thuMucThu + QStringLiteral("/001_baocao.pdf"));
+        QVERIFY2(pdf.contains(QStringLiteral("20.000.001")) && pdf.contains(QStringLiteral("123.456.789.012")), qPrintable(pdf));
+    }
+    // Amounts in 6 mm: refused, naming the first figure that does not fit; no PDF is written.
+    ReportEngine e;
+    QVERIFY(e.loadFromString(mau(nguon(QStringLiteral("n"), sql), trang.arg(6))));
+    const QString tep = m_tam.filePath(QStringLiteral("conSo.pdf"));
+    ReportEngine::datThuMucThu(QString());
+    QVERIFY(!e.printToPDF(tep));
+    QVERIFY2(e.lastError().contains(QStringLiteral("\"125.000\" không vừa ô rộng 6.0 mm")), qPrintable(e.lastError()));
+    QVERIFY(!QFile::exists(tep));
 }
 
 void TstReport::nhom()

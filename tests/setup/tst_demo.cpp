@@ -22,6 +22,7 @@
 #include "taikhoan.h"
 
 #include <QComboBox>
+#include <QScopeGuard>
 #include <QDate>
 #include <QDir>
 #include <QJsonDocument>
@@ -133,6 +134,8 @@ private slots:
     void inHopDongMau();
     void inChungTuMau_data();
     void inChungTuMau();
+    void inSoLon_data();
+    void inSoLon();
     void inViTriVaQuyCach();
     void motTenCongTy();
 };
@@ -350,6 +353,54 @@ void tst_demo::inChungTuMau()
         QVERIFY2(b.khongVua.isEmpty(), qPrintable(b.khongVua.join(QStringLiteral("; "))));
         QVERIFY2(chuChongNhau(b).isEmpty(), qPrintable(chuChongNhau(b).join(QStringLiteral("; "))));
     }
+}
+
+void tst_demo::inSoLon_data() { inChungTuMau_data(); }
+
+// Every print over a document of its kind whose quantities are 20,000,001 and whose amounts are
+// 123,456,789,012: it prints, and every figure is drawn whole in its field.
+void tst_demo::inSoLon()
+{
+    QFETCH(QString, in);
+    QFETCH(QString, khoa);
+    QSqlDatabase db = QSqlDatabase::database();
+    QVERIFY(db.transaction());
+    const auto traLai = qScopeGuard([&db] { db.rollback(); });
+    // An issue line's quantity takes from the stock: enough of it first, eight digits after.
+    QVERIFY(chay(QStringLiteral("UPDATE TON_KHO SET SL_TON_HT = 1000000000000")));
+    QSqlQuery cot;
+    QVERIFY(cot.exec(QStringLiteral(
+        "SELECT TABLE_NAME, COLUMN_NAME, COLUMN_NAME REGEXP '^(SO_LUONG|SL_YEU_CAU|SL_THUC_XUAT|SO_CONG)$' "
+        "FROM information_schema.COLUMNS c WHERE TABLE_SCHEMA = DATABASE() "
+        "AND EXISTS (SELECT 1 FROM information_schema.TABLES t WHERE t.TABLE_SCHEMA = c.TABLE_SCHEMA "
+        "AND t.TABLE_NAME = c.TABLE_NAME AND t.TABLE_TYPE = 'BASE TABLE') "
+        "AND DATA_TYPE IN ('bigint', 'double', 'decimal', 'float') "
+        "AND (COLUMN_NAME REGEXP '^(SO_LUONG|SL_YEU_CAU|SL_THUC_XUAT|SO_CONG)$' "
+        "OR COLUMN_NAME REGEXP '^(DON_GIA|DON_GIA_BAN|DON_GIA_DL|THANH_TIEN|THANH_TIEN_VAT|THANH_TIEN_GIAM|TONG_TIEN|"
+        "GIA_BAN|TONG|TIEN_HANG|TIEN_THUE|TONG_GIA_TRI|GIA_VON|TIEN_LUONG|MUC_LUONG)$')")));
+    int soCot = 0;
+    while (cot.next()) {
+        const QString lenh = QStringLiteral("UPDATE `%1` SET `%2` = %3")
+                                 .arg(cot.value(0).toString(), cot.value(1).toString(),
+                                      cot.value(2).toBool() ? QStringLiteral("20000001") : QStringLiteral("123456789012"));
+        QVERIFY2(chay(lenh), qPrintable(lenh));
+        ++soCot;
+    }
+    QVERIFY(soCot > 10);
+    QVERIFY(chay(QStringLiteral("UPDATE TON_KHO SET SL_TON_HT = 20000001")));
+    QSqlQuery q;
+    QVERIFY2(q.exec(khoa), qPrintable(q.lastError().text()));
+    QVERIFY(q.next());
+    QTemporaryDir thu;
+    LimeReport::ReportEngine::datThuMucThu(thu.path());
+    cacBanIn().value(in)(q.value(0).toString(), q.value(1).toString());
+    LimeReport::ReportEngine::datThuMucThu(QString());
+    const QList<BanIn> ra = banInTrong(thu.path());
+    QCOMPARE(ra.size(), 1);
+    const BanIn &b = ra.first();
+    QVERIFY2(b.co && b.loi.isEmpty(), qPrintable(b.loi));
+    QVERIFY2(b.khongVua.isEmpty(), qPrintable(b.khongVua.join(QStringLiteral("; "))));
+    QVERIFY2(chuChongNhau(b).isEmpty(), qPrintable(chuChongNhau(b).join(QStringLiteral("; "))));
 }
 
 // A slip line and a sale line print the bin the stock holds for their part, in its own column,

@@ -52,6 +52,7 @@ DialogHopDong::DialogHopDong(QString nhanVienId, QWidget *parent)
     ui->lineEditMaNV->setText(nhanVienId);
     ui->lineEditSOCMND->setText(nhanVien->soCmnd);
     ui->lineEditNoiCap->setText(nhanVien->noiCapCmnd);
+    // No stored date shows "Null" and is stored as none.
     ui->dateEditNgayCap->setDate(QDate::fromString(nhanVien->ngayCapCmnd, QStringLiteral("yyyy-M-d")));
     ui->lineEditDiaChiNV->setText(nhanVien->diaChi);
     ui->lineEditNgaySinh->setText(nhanVien->getNgaySinh());
@@ -138,7 +139,7 @@ void DialogHopDong::layTuForm()
     h.soCmndNld = ui->lineEditSOCMND->text();
     h.noiCapCmndNld = ui->lineEditNoiCap->text();
     h.ngaySinhNld = ui->lineEditNgaySinh->text();
-    h.ngayCapNld = ui->dateEditNgayCap->date().toString(QStringLiteral("yyyy-M-d"));
+    h.ngayCapNld = ui->dateEditNgayCap->nullDate().toString(QStringLiteral("yyyy-M-d"));
     h.bhCtNop = QString::number(ui->spinBoxCongTyDongBH->value());
     h.bhNldNop = QString::number(ui->spinBoxNguoiLDBH->value());
     h.phanTramBhNld = float(ui->doubleSpinBoxNLD->value());

@@ -313,7 +313,7 @@ void DialogNhanVien::keyPressEvent(QKeyEvent *event)
 void DialogNhanVien::on_pushButtonThemQuanhe_clicked()
 {
     m_giaDinh->appendRow({new QStandardItem(ui->lineEditQuanHe->text()),
-                          new QStandardItem(ui->dateEditQHNgaySinh->date().toString(QStringLiteral("yyyy-MM-dd"))),
+                          new QStandardItem(ui->dateEditQHNgaySinh->nullDate().toString(QStringLiteral("yyyy-MM-dd"))),
                           new QStandardItem(ui->lineEditQHTen->text()),
                           new QStandardItem(ui->lineEditQHNgheNghiep->text()),
                           new QStandardItem(ui->lineEditSoDienThoai->text())});

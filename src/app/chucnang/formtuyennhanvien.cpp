@@ -188,7 +188,7 @@ void FormTuyenNhanVien::on_pushButton_clicked()
     if (ui->checkBoxChiNamSinh->isChecked())
         f->namSinh = QString::number(ui->spinBoxNamSinh->value());
     else
-        f->ngaySinh = ui->dateEditNgaySinh->date().toString(QStringLiteral("yyyy-MM-dd"));
+        f->ngaySinh = ui->dateEditNgaySinh->nullDate().toString(QStringLiteral("yyyy-MM-dd"));
     f->noiO = ui->lineEditNoiO->text();
     const int tp = ui->comboBoxDiaChiNVTP->currentIndex();
     f->tinhThanhId = tp < 0 ? QString() : m_modelTinh->index(tp, 1).data().toString();
@@ -196,7 +196,7 @@ void FormTuyenNhanVien::on_pushButton_clicked()
     f->xaPhuongId = ui->comboBoxXP->currentData().toString();
     f->gioiTinh = ui->checkBoxGioiTinh->isChecked() ? QStringLiteral("Nam") : QStringLiteral("Nữ");
     f->soCmnd = ui->lineEditCMNDSo->text();
-    f->ngayCapCmnd = ui->dateEditCMNDNgayCap->date().toString(QStringLiteral("yyyy-MM-dd"));
+    f->ngayCapCmnd = ui->dateEditCMNDNgayCap->nullDate().toString(QStringLiteral("yyyy-MM-dd"));
     f->noiCapCmnd = ui->lineEditCMNDNoiCap->text();
     f->trinhDoChuyenMon = ui->lineEditTrinhDoChuyenMon->text();
     f->nganh = ui->lineEditNganh->text();
@@ -234,6 +234,7 @@ void FormTuyenNhanVien::lamSach()
                          ui->lineEditGhiChu})
         e->clear();
     ui->plainTextEditGhiChu->clear();
+    ui->dateEditCMNDNgayCap->clear();
     for (QLineEdit *e : {ui->lineEditHoTen, ui->lineEditLoaiHinh, ui->lineEditNganh, ui->lineEditNoiDung,
                          ui->lineEditNoiO, ui->lineEditSoLuong, ui->lineEditTonGiao, ui->lineEditTrinhDoChuyenMon,
                          ui->lineEditYeuCau, ui->lineEditKinhNghiem})

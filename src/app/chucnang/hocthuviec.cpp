@@ -1,5 +1,6 @@
 #include "hocthuviec.h"
 
+#include "common.h"
 #include "giaodich.h"
 #include "reportengine.h"
 
@@ -113,7 +114,7 @@ bool HocThuViec::them(bool laThuViec)
     query.bindValue(QStringLiteral(":diaChiCongTy"), diaChiCongTy);
     query.bindValue(QStringLiteral(":dienThoaiCongTy"), dienThoaiCongTy);
     query.bindValue(QStringLiteral(":phuongTienDiLam"), phuongTienDiLam);
-    query.bindValue(QStringLiteral(":ngayCapCmndNld"), ngayCapCmndNld);
+    query.bindValue(QStringLiteral(":ngayCapCmndNld"), chuNgayHoacNull(ngayCapCmndNld));
     query.bindValue(QStringLiteral(":thoiGianLamViec"), thoiGianLamViec);
     query.bindValue(QStringLiteral(":tienChuCong"), tienChuCong);
     query.bindValue(QStringLiteral(":thoiGianThuViec"), thoiGianThuViec);

@@ -3,6 +3,7 @@
 #include "docso.h"
 
 #include "docngay.h"
+#include "common.h"
 #include "giaodich.h"
 #include "nhanvien.h"
 #include "nhapsheet.h"
@@ -108,7 +109,7 @@ bool HopDong::themMoi(QString hopDongId)
     query.bindValue(QStringLiteral(":diaChiNld"), diaChiNld);
     query.bindValue(QStringLiteral(":soCmndNld"), soCmndNld);
     query.bindValue(QStringLiteral(":noiCapCmndNld"), noiCapCmndNld);
-    query.bindValue(QStringLiteral(":ngayCapNld"), ngayCapNld);
+    query.bindValue(QStringLiteral(":ngayCapNld"), chuNgayHoacNull(ngayCapNld));
     query.bindValue(QStringLiteral(":chucDoanh"), chucDanh);
     query.bindValue(QStringLiteral(":phongBan"), phongBan);
     query.bindValue(QStringLiteral(":noiLamViec"), noiLamViec);

@@ -27,9 +27,8 @@ void napNhanVien(Ui *ui, const QString &nhanVienId, NhanVien &nv)
     ui->lineEditDiaChiNV->setText(nv.diaChi);
     ui->lineEditTrinhDo->setText(nv.trinhDo);
     ui->lineEditNgaySinh->setText(nv.getNgaySinh());
-    const QDate cap = HocThuViec::docNgay(nv.ngayCapCmnd);
-    if (cap.isValid())
-        ui->dateEditNgayCap->setDate(cap);
+    // No stored date shows "Null" and is stored as none.
+    ui->dateEditNgayCap->setDate(HocThuViec::docNgay(nv.ngayCapCmnd));
     CumKhuVuc kv;
     if (kv.loadChoNhanVien(nv.cumKhuVucId)) {
         ui->lineEditTenGiamDoc->setText(kv.TEN_GIAM_DOC);
@@ -50,7 +49,7 @@ void layTuForm(Ui *ui, HocThuViec &h, double phanTram)
     h.diaChiNld = ui->lineEditDiaChiNV->text();
     h.soCmndNld = ui->lineEditSOCMND->text();
     h.noiCapCmndNld = ui->lineEditNoiCap->text();
-    h.ngayCapCmndNld = ui->dateEditNgayCap->date().toString(ngay);
+    h.ngayCapCmndNld = ui->dateEditNgayCap->nullDate().toString(ngay);
     h.ngaySinhNld = ui->lineEditNgaySinh->text();
     h.trinhDoNld = ui->lineEditTrinhDo->text();
     h.thoiGianThuViec = ui->lineEditThoiGianString->text();

@@ -1,17 +1,11 @@
 #include "quyetdinh.h"
 #include "baoloi.h"
 
+#include "common.h"
 #include "giaodich.h"
 
 #include <QDebug>
 #include <QSqlError>
-
-namespace {
-QVariant chuoiNgayHoacNull(const QString &ngay)
-{
-    return ngay.isEmpty() ? QVariant(QVariant::String) : QVariant(ngay);
-}
-} // namespace
 
 QuyetDinh::QuyetDinh() {}
 
@@ -29,7 +23,7 @@ bool QuyetDinh::themMoi()
                                  ":ngayCoHieuLuc, :noiDung, :lyDo, :nghiViec)"));
     query.bindValue(QStringLiteral(":cacquyetdinhid"), cacQuyetDinhId);
     query.bindValue(QStringLiteral(":nhanvienid"), nhanVienId);
-    query.bindValue(QStringLiteral(":ngayCoHieuLuc"), chuoiNgayHoacNull(ngayCoHieuLuc));
+    query.bindValue(QStringLiteral(":ngayCoHieuLuc"), chuNgayHoacNull(ngayCoHieuLuc));
     query.bindValue(QStringLiteral(":noiDung"), noiDung);
     query.bindValue(QStringLiteral(":lyDo"), lyDo);
     query.bindValue(QStringLiteral(":nghiViec"), nghiViec);
@@ -40,7 +34,7 @@ bool QuyetDinh::themMoi()
         query.prepare(QStringLiteral("UPDATE NHAN_VIEN SET QUYET_DINH_GAN_NHAT = ?, NGAY_DUA_QUYET_DINH = ? "
                                      "WHERE NHANVIENID = ?"));
         query.addBindValue(cacQuyetDinhId);
-        query.addBindValue(chuoiNgayHoacNull(ngayCoHieuLuc));
+        query.addBindValue(chuNgayHoacNull(ngayCoHieuLuc));
         query.addBindValue(nhanVienId);
         ok = query.exec();
     }

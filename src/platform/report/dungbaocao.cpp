@@ -6,6 +6,7 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QSaveFile>
@@ -38,10 +39,10 @@ uint qHash(const KhoaFont &k, uint seed = 0)
     return ::qHash(k.ten, seed) ^ uint(k.px * 8 + k.kieu);
 }
 
-QFont fontCua(const MucIn &m)
+QFont fontCua(const MucIn &m, qreal coChuRieng = 0)
 {
     static QHash<KhoaFont, QFont> bo;
-    const int px = qMax(1, qRound(m.coChu * kDpi / 72.0));
+    const int px = qMax(1, qRound((coChuRieng > 0 ? coChuRieng : m.coChu) * kDpi / 72.0));
     const KhoaFont khoa{m.font, px, (m.dam ? 1 : 0) | (m.nghieng ? 2 : 0) | (m.gachChan ? 4 : 0)};
     auto it = bo.constFind(khoa);
     if (it != bo.constEnd())
@@ -62,6 +63,13 @@ int coChu(const MucIn &m)
     return m.canLe | (m.xuongDong ? Qt::TextWordWrap : 0);
 }
 
+int coChu(const VeMuc &v)
+{
+    return v.motDong ? v.kieu->canLe : coChu(*v.kieu);
+}
+
+QFont fontCua(const VeMuc &v) { return fontCua(*v.kieu, v.coChu); }
+
 QRectF doiRa(const QRectF &mm)
 {
     return QRectF(mm.x() * kMoiMm, mm.y() * kMoiMm, mm.width() * kMoiMm, mm.height() * kMoiMm);
@@ -78,6 +86,40 @@ qreal doCao(const MucIn &m, const QString &chu)
 
 } // namespace
 
+bool laConSo(const QString &chu)
+{
+    static const QRegularExpression so(QStringLiteral("^\\s*[-+\\x{2212}]?\\s*\\d[\\d.,\\x{00A0} ]*(\\s*(%|\\p{L}{1,8}))?\\s*$"));
+    return so.match(chu).hasMatch();
+}
+
+bool khopConSo(VeMuc *v, QString *loi)
+{
+    if (!v->kieu || v->kieu->loai != MucIn::Chu || v->chu.isEmpty() || !laConSo(v->chu))
+        return true;
+    const MucIn &m = *v->kieu;
+    v->motDong = true;
+    v->coChu = 0;
+    const qreal rong = (v->hop.width() - 2 * m.dem) * kMoiMm;
+    const qreal can = QFontMetricsF(fontCua(m)).boundingRect(QRectF(0, 0, 1e7, 1e7), m.canLe, v->chu).width();
+    // A twentieth of a millimetre for layout rounding, as chuVuaHop allows.
+    if (can <= rong + 0.05 * kMoiMm)
+        return true;
+    // Narrowed in tenths of a point until the figure holds.
+    qreal co = std::floor(m.coChu * rong / can * 10) / 10;
+    for (; co >= kCoChuSoNhoNhat; co -= 0.1) {
+        v->coChu = co;
+        if (chuVuaHop(*v))
+            return true;
+    }
+    v->coChu = 0;
+    if (loi)
+        *loi = QStringLiteral("Số \"%1\" không vừa ô rộng %2 mm của mẫu (cần %3 mm ở cỡ chữ %4): bản in không được "
+                              "in, để không in số bị cắt; hãy nới rộng cột trong mẫu.")
+                   .arg(v->chu.trimmed(), QString::number(v->hop.width(), 'f', 1),
+                        QString::number(can / kMoiMm + 2 * m.dem, 'f', 1), QString::number(m.coChu));
+    return false;
+}
+
 bool chuVuaHop(const VeMuc &v)
 {
     if (!v.kieu || v.kieu->loai != MucIn::Chu || v.chu.isEmpty())
@@ -85,8 +127,8 @@ bool chuVuaHop(const VeMuc &v)
     const MucIn &m = *v.kieu;
     const qreal dem = m.dem * kMoiMm;
     const QRectF trong = doiRa(v.hop).adjusted(dem, dem, -dem, -dem);
-    const QFontMetricsF fm(fontCua(m));
-    const QRectF can = fm.boundingRect(QRectF(0, 0, trong.width(), 1e7), coChu(m), v.chu);
+    const QFontMetricsF fm(fontCua(v));
+    const QRectF can = fm.boundingRect(QRectF(0, 0, trong.width(), 1e7), coChu(v), v.chu);
     // Every line whole in width; in height no line lost (less than half a line short, which
     // at most trims the tip of a descender). A twentieth of a millimetre for layout rounding.
     const qreal sai = 0.05 * kMoiMm;
@@ -152,6 +194,7 @@ void TrangIn::ve(QPainter *p, qreal dpi) const
     p->setRenderHint(QPainter::TextAntialiasing);
     p->setRenderHint(QPainter::SmoothPixmapTransform);
     const MucIn *kieuChu = nullptr;   // the style whose font the painter holds
+    bool coRieng = false;             // at a figure's own size
     for (const VeMuc &v : muc) {
         const MucIn &m = *v.kieu;
         QPen but(m.mau, m.netVien * kMoiMm, m.kieuNet, Qt::FlatCap, Qt::MiterJoin);
@@ -183,13 +226,14 @@ void TrangIn::ve(QPainter *p, qreal dpi) const
                 p->fillRect(hop, m.mauNen);
             if (!v.chu.isEmpty()) {
                 // Items of one style follow each other (a column of a list): set it once.
-                if (kieuChu != &m) {
-                    p->setFont(fontCua(m));
+                if (kieuChu != &m || v.coChu > 0 || coRieng) {
+                    p->setFont(fontCua(v));
                     kieuChu = &m;
+                    coRieng = v.coChu > 0;
                 }
                 p->setPen(m.mau);
                 const qreal dem = m.dem * kMoiMm;
-                p->drawText(hop.adjusted(dem, dem, -dem, -dem), coChu(m), v.chu);
+                p->drawText(hop.adjusted(dem, dem, -dem, -dem), coChu(v), v.chu);
             }
             if (m.vien == (Qt::TopEdge | Qt::BottomEdge | Qt::LeftEdge | Qt::RightEdge) && m.netVien > 0) {
                 p->setPen(but);
@@ -340,6 +384,7 @@ struct BoDung::Impl
     bool coThan = false;
     int soDongXong = 0, tongSoDong = 0;
     bool huy = false;
+    QString loiSo;             // the first figure that fits nowhere: the layout stops
 
     Impl(const MauBaoCao &m, LayBien l, QSqlDatabase d)
         : giu(std::make_shared<const MauBaoCao>(m)), mau(*giu), layBien(std::move(l)), db(d)
@@ -506,7 +551,10 @@ QVector<VeMuc> BoDung::Impl::dungBang(const BangIn &b, qreal *cao)
         // Counting pages needs only the heights of the stretching texts.
         if (m.loai == MucIn::Chu && (m.gian || !chiDem)) {
             v.chu = tinh(m.noiDung);
-            if (m.gian && !v.chu.isEmpty()) {
+            // A figure keeps its one line: no growth, and the print stops at one that cannot.
+            if (!khopConSo(&v, loiSo.isEmpty() ? &loiSo : nullptr))
+                continue;
+            if (m.gian && !v.chu.isEmpty() && !v.motDong) {
                 const qreal can = doCaoNho(m, v.chu);
                 if (can > v.hop.height()) {
                     tang[i] = can - v.hop.height();
@@ -652,7 +700,7 @@ void BoDung::Impl::chayChiTiet(const BangIn &ct)
         phamVi.remove(ct.nguon);
     };
     QVector<int> batDau(L, 0);
-    for (int r = 0; r < n && !huy; ++r) {
+    for (int r = 0; r < n && !huy && loiSo.isEmpty(); ++r) {
         int tuCap = L;
         if (r == 0) {
             tuCap = 0;
@@ -733,6 +781,7 @@ bool BoDung::Impl::boCuc(QString *loi)
 {
     soTrang = 0;
     huy = false;
+    loiSo.clear();
     dongHienTai.clear();
     phamVi.clear();
     for (const TrangMau &t : mau.trang) {
@@ -746,7 +795,7 @@ bool BoDung::Impl::boCuc(QString *loi)
         }
         batDauTrang();
         for (const BangIn &b : t.bang) {
-            if (huy)
+            if (huy || !loiSo.isEmpty())
                 break;
             switch (b.loai) {
             case LoaiBang::TieuDeBaoCao:
@@ -759,6 +808,10 @@ bool BoDung::Impl::boCuc(QString *loi)
             default:
                 break;
             }
+        }
+        if (!loiSo.isEmpty()) {
+            *loi = QStringLiteral("%1: %2").arg(mau.ten, loiSo);
+            return false;
         }
         if (!huy)
             ketThucTrang();

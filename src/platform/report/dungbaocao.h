@@ -24,12 +24,26 @@ struct VeMuc
     QRectF hop;
     QLineF duong;
     QString chu;
+    // A figure (a number as printed) is drawn on one line, never broken or cut: at the item's
+    // size, or at the smaller size coChu (points) that fits it in the item's width.
+    bool motDong = false;
+    qreal coChu = 0;
 };
+
+// The smallest size (points) a figure is narrowed to so that it fits its item; one that needs
+// less is refused, and the print with it.
+constexpr qreal kCoChuSoNhoNhat = 4.0;
+// Whether a text drawn is a figure: digits with their group and decimal marks, a sign, and
+// at most a unit ("đ", "%", "Bộ": one word of up to eight letters) after it.
+bool laConSo(const QString &chu);
 
 // True when a text item's text, laid out as it is painted (font, padding, wrapping), shows
 // whole in its rectangle: no line wider than it, no line below it (painting clips what is
 // outside). Other items always fit.
 bool chuVuaHop(const VeMuc &v);
+// A figure set on one line, narrowed where it needs to be; false, with why in *loi, when even
+// kCoChuSoNhoNhat does not hold it. Other texts are left as they are.
+bool khopConSo(VeMuc *v, QString *loi);
 
 struct TrangIn
 {

@@ -140,6 +140,12 @@ public:
     static QString lastError();
 };
 
+// A date kept as text (a "yyyy-M-d" column of text): NULL when empty.
+inline QVariant chuNgayHoacNull(const QString &ngay)
+{
+    return ngay.isEmpty() ? QVariant(QVariant::String) : QVariant(ngay);
+}
+
 // A "yyyy-M-d" text for a DATE column: NULL when empty or not a date.
 inline QVariant ngayHoacNull(const QString &text)
 {

@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QLayout>
 #include <QMainWindow>
+#include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
@@ -114,6 +115,10 @@ protected:
         auto *w = static_cast<QWidget *>(o);
         const Qt::WindowType loai = w->windowType();
         if (!w->isWindow() || (loai != Qt::Window && loai != Qt::Dialog))
+            return false;
+        // A message box sizes itself as it shows, its text wrapped to the screen: a scroll area
+        // put around its body would leave it a box too small for the text.
+        if (qobject_cast<QMessageBox *>(w))
             return false;
         vua(w, vungCho(w), vienKhung(w));
         return false;
