@@ -1,6 +1,7 @@
 #include "mohinhketnoi.h"
 #include "config_sqlconnect.h"
 #include "mohinhsql.h"
+#include "bolocsukien.h"
 
 #include <QAbstractItemView>
 #include <QAbstractProxyModel>
@@ -499,9 +500,15 @@ void henDocTiep();
 
 // Reads the lists waiting whose forms the user's input goes to, before it gets there: their
 // code then reads the server's rows.
-class DocTruocKhiDung : public QObject
+class DocTruocKhiDung : public BoLocSuKien
 {
 public:
+    DocTruocKhiDung()
+        : BoLocSuKien(nullptr, {QEvent::MouseButtonPress, QEvent::MouseButtonDblClick, QEvent::KeyPress,
+                                QEvent::ShortcutOverride, QEvent::Wheel, QEvent::ContextMenu})
+    {
+    }
+
     static DocTruocKhiDung *mot()
     {
         static auto *d = new DocTruocKhiDung;
@@ -519,21 +526,10 @@ public:
     }
 
 protected:
-    bool eventFilter(QObject *o, QEvent *e) override
+    bool loc(QObject *o, QEvent *) override
     {
-        switch (e->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::KeyPress:
-        case QEvent::ShortcutOverride:
-        case QEvent::Wheel:
-        case QEvent::ContextMenu:
-            if (o->isWidgetType())
-                docCuaKhung(khungDung(static_cast<QWidget *>(o)));
-            break;
-        default:
-            break;
-        }
+        if (o->isWidgetType())
+            docCuaKhung(khungDung(static_cast<QWidget *>(o)));
         return false;
     }
 
