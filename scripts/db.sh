@@ -15,8 +15,9 @@ SOCK="${QELVO_DB_SOCKET:-/tmp/qelvo-db-$PORT.sock}"
 # tmpdir as it starts, so a second server sharing /tmp would delete this one's temporary tables.
 TMPD="/tmp/qelvo-db-$PORT.tmp"
 PIDFILE="$DATA/mariadbd.pid"
-# The socket the server of this data folder was started with, for stop.
+# The socket and the port the server of this data folder was started with, for stop.
 SOCKFILE="$DATA/mariadbd.socket"
+PORTFILE="$DATA/mariadbd.port"
 LOG="$DATA/mariadbd.log"
 
 ME="$(id -un)"
@@ -29,6 +30,14 @@ client() {
 
 running() {
   [ -f "$PIDFILE" ] && kill -0 "$(cat "$PIDFILE")" 2>/dev/null
+}
+
+# The port the running server of this data folder listens on: as recorded at its start, else
+# (a server started by an older version) read from its socket's name.
+running_port() {
+  if [ -s "$PORTFILE" ]; then cat "$PORTFILE"; return; fi
+  [ -f "$SOCKFILE" ] && sed -n 's/.*qelvo-db-\([0-9]*\)\.sock$/\1/p' "$SOCKFILE"
+  return 0
 }
 
 port_in_use() {
@@ -64,7 +73,15 @@ cmd_init() {
 
 cmd_start() {
   cmd_init
-  if running; then return 0; fi
+  if running; then
+    local dort; dort="$(running_port)"
+    if [ -n "$dort" ] && [ "$dort" != "$PORT" ]; then
+      echo "db: the server of the data folder $DATA already runs on port $dort, not $PORT." >&2
+      echo "db: use it with QELVO_DB_PORT=$dort, or stop it (QELVO_DB_DATA='$DATA' bash '$0' stop) and run again to start it on port $PORT." >&2
+      exit 1
+    fi
+    return 0
+  fi
   if port_in_use; then
     echo "db: port $PORT on 127.0.0.1 is already in use; choose another with QELVO_DB_PORT" >&2
     exit 1
@@ -80,6 +97,7 @@ cmd_start() {
     --log-bin-trust-function-creators=1 &
   local pid=$!
   printf '%s\n' "$SOCK" >"$SOCKFILE"
+  printf '%s\n' "$PORT" >"$PORTFILE"
   # Up to QELVO_DB_START_WAIT seconds (60 by default) of wall time, however slow the machine.
   local ende=$((SECONDS + ${QELVO_DB_START_WAIT:-60}))
   while :; do
@@ -94,7 +112,7 @@ cmd_start() {
     for _ in $(seq 1 150); do kill -0 "$pid" 2>/dev/null || break; sleep 0.2; done
     kill -9 "$pid" 2>/dev/null || true
   fi
-  rm -f "$SOCK" "$SOCKFILE"
+  rm -f "$SOCK" "$SOCKFILE" "$PORTFILE"
   rm -rf "$TMPD"
   echo "db: the server did not come up and was stopped, see $LOG" >&2
   exit 1
@@ -102,20 +120,23 @@ cmd_start() {
 
 cmd_stop() {
   if running; then
-    local pid; pid="$(cat "$PIDFILE")"
+    local pid dort; pid="$(cat "$PIDFILE")"
+    dort="$(running_port)"
     kill "$pid"
     for _ in $(seq 1 150); do kill -0 "$pid" 2>/dev/null || break; sleep 0.2; done
-    # Only the socket of the server just stopped; another port's server keeps its own.
+    # Only the socket and temporary folder of the server just stopped, whatever port this call
+    # was given; another port's server keeps its own.
     if [ -f "$SOCKFILE" ]; then
       rm -f "$(cat "$SOCKFILE")"
       rm -f "$SOCKFILE"
     fi
-    rm -rf "$TMPD"
+    rm -rf "/tmp/qelvo-db-${dort:-$PORT}.tmp"
+    rm -f "$PORTFILE"
   fi
 }
 
 cmd_status() {
-  if running; then echo "running on 127.0.0.1:$PORT (data $DATA)"; else echo "stopped"; return 1; fi
+  if running; then echo "running on 127.0.0.1:$(running_port) (data $DATA)"; else echo "stopped"; return 1; fi
 }
 
 cmd_grant() {

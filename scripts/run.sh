@@ -30,8 +30,9 @@ bash "$ROOT/scripts/db.sh" grant qelvo_app "$DB_PASS" qelvo >/dev/null
 
 # Creates the database with its demo data on first use, upgrades it later; the administrator's
 # password is printed only when the account is created. connect.conf is written for this server,
-# also over one an earlier run wrote for another port; one that names another server (saved in
-# the settings dialog) is kept, and the setup tool says so.
+# also over one an earlier run wrote for it at another port (its account and password); one that
+# names another server (another host, or a local one with its own port and password, as the
+# settings dialog saves it) is kept, and the setup tool says so.
 QELVO_DB_PASS="$DB_PASS" "$BUILD/bin/qelvo-setup" --host "127.0.0.1:$QELVO_DB_PORT" --user qelvo_app \
   --database qelvo --demo --private-conf "$WORK/connect.conf"
 

@@ -1,4 +1,5 @@
 #include "chuoitab.h"
+#include "bolocsukien.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -7,6 +8,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QScrollArea>
 #include <QTableView>
 #include <QTextEdit>
@@ -15,21 +17,25 @@
 namespace {
 
 // Watches a grid, its viewport (for editors as they come) and each cell editor.
-class RaKhoiLuoi : public QObject
+class RaKhoiLuoi : public BoLocSuKien
 {
 public:
     // Named, so that a view gets one only.
     static constexpr const char *ten = "qelvo_raKhoiLuoi";
 
-    explicit RaKhoiLuoi(QAbstractItemView *view) : QObject(view), m_view(view)
+    explicit RaKhoiLuoi(QAbstractItemView *view)
+        : BoLocSuKien(view, {QEvent::ChildPolished, QEvent::KeyPress}), m_view(view)
     {
         setObjectName(QLatin1String(ten));
         view->installEventFilter(this);
         view->viewport()->installEventFilter(this);
     }
 
-    bool eventFilter(QObject *o, QEvent *e) override
+protected:
+    bool loc(QObject *o, QEvent *e) override
     {
+        if (!m_view)
+            return false;
         // An editor is polished as it is shown, after its delegate put its own filter on it:
         // this one, installed later, sees the editor's keys first.
         if (o == m_view->viewport()) {
@@ -90,24 +96,25 @@ private:
         QCoreApplication::sendEvent(cha, &tab);
     }
 
-    QAbstractItemView *m_view;
+    QPointer<QAbstractItemView> m_view;
     QList<QObject *> m_editor;
 };
 
-class ChonBangPhim : public QObject
+class ChonBangPhim : public BoLocSuKien
 {
 public:
     static constexpr const char *ten = "qelvo_chonBangPhim";
 
-    explicit ChonBangPhim(QAbstractItemView *view) : QObject(view), m_view(view)
+    explicit ChonBangPhim(QAbstractItemView *view) : BoLocSuKien(view, {QEvent::KeyPress}), m_view(view)
     {
         setObjectName(QLatin1String(ten));
         view->installEventFilter(this);
     }
 
-    bool eventFilter(QObject *, QEvent *e) override
+protected:
+    bool loc(QObject *, QEvent *e) override
     {
-        if (e->type() != QEvent::KeyPress)
+        if (!m_view)
             return false;
         auto *k = static_cast<QKeyEvent *>(e);
         if (k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter && k->key() != Qt::Key_Space)
@@ -122,7 +129,7 @@ public:
     }
 
 private:
-    QAbstractItemView *m_view;
+    QPointer<QAbstractItemView> m_view;
 };
 
 // Whether w is a stop of the focus chain of its own (not the inner part of a box or a cell).

@@ -1,6 +1,7 @@
 #include "cotluoi.h"
 
 #include "chuso.h"
+#include "bolocsukien.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -265,15 +266,19 @@ enum class KhiHep {
 };
 
 // Lays the columns of one view out again whenever its width, rows or columns change.
-class CotCoDan : public QObject
+class CotCoDan : public BoLocSuKien
 {
 public:
-    CotCoDan(QTableView *v, int cot, KhiHep khiHep) : QObject(v), m_v(v), m_cot(cot), m_khiHep(khiHep)
+    CotCoDan(QTableView *v, int cot, KhiHep khiHep)
+        : BoLocSuKien(v, {QEvent::Show, QEvent::Resize, QEvent::Paint}), m_v(v), m_cot(cot), m_khiHep(khiHep)
     {
         setObjectName(QStringLiteral("qelvo_cotCoDan"));
         m_hen.setSingleShot(true);
         m_hen.setInterval(0);
-        connect(&m_hen, &QTimer::timeout, this, [this] { lapLai(); });
+        connect(&m_hen, &QTimer::timeout, this, [this] {
+            if (m_v)
+                lapLai();
+        });
         v->viewport()->installEventFilter(this);
         connect(v->horizontalHeader(), &QHeaderView::sectionCountChanged, &m_hen, qOverload<>(&QTimer::start));
         gan();
@@ -294,11 +299,13 @@ public:
     }
 
 protected:
-    bool eventFilter(QObject *o, QEvent *e) override
+    bool loc(QObject *o, QEvent *e) override
     {
         // Installed on the viewport alone. A grid that shows, or is resized before its first
         // paint (a scroll bar that came as it showed), is laid out before that paint, not after
         // it (a second paint of every cell); a painted one once its resizes are over.
+        if (!m_v)
+            return false;
         switch (e->type()) {
         case QEvent::Show:
             m_daVe = false;
@@ -440,7 +447,7 @@ private:
         }
     }
 
-    QTableView *m_v;
+    QPointer<QTableView> m_v;
     int m_cot;
     KhiHep m_khiHep;
     QAbstractItemModel *m_model = nullptr;
@@ -492,15 +499,15 @@ bool chuaCaiCot(QTableView *v)
 
 // Sizes what is shown for the first time with no setup of its own: a table view's columns fit
 // their contents, a short list's combo box holds its longest entry as its entries change.
-class CoMacDinh : public QObject
+class CoMacDinh : public BoLocSuKien
 {
 public:
-    using QObject::QObject;
+    explicit CoMacDinh(QObject *cha) : BoLocSuKien(cha, {QEvent::Show}) {}
 
 protected:
-    bool eventFilter(QObject *o, QEvent *e) override
+    bool loc(QObject *o, QEvent *) override
     {
-        if (e->type() != QEvent::Show || !o->isWidgetType())
+        if (!o->isWidgetType())
             return false;
         static const char kDaXet[] = "qelvo_coMacDinh";
         if (o->property(kDaXet).isValid())
@@ -675,20 +682,21 @@ void caiDatCoMacDinh()
 
 namespace {
 
-class KhiHien : public QObject
+class KhiHien : public BoLocSuKien
 {
 public:
-    KhiHien(QWidget *w, std::function<void()> f) : QObject(w), m_f(std::move(f)) { w->installEventFilter(this); }
+    KhiHien(QWidget *w, std::function<void()> f) : BoLocSuKien(w, {QEvent::Show}), m_f(std::move(f))
+    {
+        w->installEventFilter(this);
+    }
 
 protected:
-    bool eventFilter(QObject *o, QEvent *e) override
+    bool loc(QObject *o, QEvent *) override
     {
-        if (e->type() == QEvent::Show) {
-            o->removeEventFilter(this);
-            const auto f = std::move(m_f);
-            deleteLater();
-            f();
-        }
+        o->removeEventFilter(this);
+        const auto f = std::move(m_f);
+        deleteLater();
+        f();
         return false;
     }
 

@@ -1,17 +1,20 @@
 #include "qdateeditex.h"
 #include "dinhdangcot.h"
+#include "bolocsukien.h"
 
 #include <QCalendarWidget>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 
 namespace {
 
-class GoNgayTrong : public QObject
+class GoNgayTrong : public BoLocSuKien
 {
 public:
-    explicit GoNgayTrong(QDateEdit *o) : QObject(o), m_o(o)
+    explicit GoNgayTrong(QDateEdit *o)
+        : BoLocSuKien(o, {QEvent::KeyPress, QEvent::MouseButtonPress, QEvent::Show}), m_o(o)
     {
         setObjectName(QStringLiteral("qelvo_goNgayTrong"));
         o->installEventFilter(this);
@@ -20,12 +23,9 @@ public:
     }
 
 protected:
-    bool eventFilter(QObject *w, QEvent *e) override
+    bool loc(QObject *w, QEvent *e) override
     {
-        // Only these are heard: the date edit is not asked while it is destroyed, when its
-        // line edit and its children send their last events.
-        const QEvent::Type loai = e->type();
-        if (loai != QEvent::KeyPress && loai != QEvent::MouseButtonPress && loai != QEvent::Show)
+        if (!m_o)
             return false;
         // The calendar is made when the popup is first asked for: by a click or a key.
         if (w == m_o && m_o->calendarPopup() && (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::KeyPress))
@@ -59,7 +59,7 @@ private:
         return o > 0 && e->text().at(o - 1) == c;
     }
 
-    QDateEdit *m_o;
+    QPointer<QDateEdit> m_o;
 };
 
 } // namespace

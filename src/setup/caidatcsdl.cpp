@@ -244,12 +244,14 @@ bool CaiDatCsdl::apDungTep(const QString &path, const QString &key)
     xong.prepare(QStringLiteral("DELETE FROM DANG_CAI_DAT WHERE TEN_TEP = ?"));
     xong.addBindValue(key);
     xong.exec();
+    m_daApDung << key;
     return true;
 }
 
 bool CaiDatCsdl::apDung(const QString &thuMuc, bool demo)
 {
     m_loi.clear();
+    m_daApDung.clear();
     if (!QFileInfo::exists(thuMuc + QStringLiteral("/schema"))) {
         m_loi = QStringLiteral("Không tìm thấy thư mục %1/schema").arg(thuMuc);
         return false;

@@ -27,6 +27,8 @@ public:
     // Applies, in name order, every file of schema/ then seed/ (then demo/) not applied before.
     bool apDung(const QString &thuMuc, bool demo = false);
     bool apDungTep(const QString &path, const QString &key);
+    // The files (as "schema/NN_name.sql") the last apDung applied, in order.
+    QStringList daApDung() const { return m_daApDung; }
 
     // Splits a script into statements; understands DELIMITER lines, quotes and comments.
     static QStringList tachLenh(const QString &sql);
@@ -49,6 +51,7 @@ private:
     bool lamRong();
     QSqlDatabase m_db;
     QString m_loi;
+    QStringList m_daApDung;
 };
 
 #endif

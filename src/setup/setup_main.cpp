@@ -5,9 +5,11 @@
 
 #include <QCommandLineParser>
 #include <QFile>
+#include <QFileInfo>
 #include <QCoreApplication>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTemporaryFile>
 #include <QTextStream>
 #include <sodium.h>
 
@@ -22,6 +24,20 @@ QString matKhauNgauNhien()
     for (int i = 0; i < 14; ++i)
         s += QLatin1Char(chars[randombytes_uniform(sizeof(chars) - 1)]);
     return s;
+}
+
+// Why path cannot be written, as the system says it (": Permission denied"): the settings are
+// saved through a new file beside it, so the folder is tried first, then the file itself.
+QString lyDoKhongGhi(const QString &path)
+{
+    const QFileInfo tep(path);
+    QTemporaryFile thu(tep.absolutePath() + QStringLiteral("/.qelvo-setup-XXXXXX"));
+    if (!thu.open())
+        return QStringLiteral(": ") + thu.errorString();
+    QFile f(path);
+    if (tep.exists() && !f.open(QIODevice::ReadWrite))
+        return QStringLiteral(": ") + f.errorString();
+    return QString();
 }
 
 } // namespace
@@ -107,7 +123,13 @@ int main(int argc, char *argv[])
         err << "qelvo-setup: " << c.loi() << "\n";
         return 1;
     }
-    out << "Database " << name << (moi ? " was created.\n" : " is up to date.\n");
+    if (moi)
+        out << "Database " << name << " was created.\n";
+    else if (c.daApDung().isEmpty())
+        out << "Database " << name << " is up to date.\n";
+    else
+        out << "Database " << name << " was upgraded (applied " << c.daApDung().join(QStringLiteral(", "))
+            << ") and is up to date.\n";
 
     bool existed = false;
     if (!c.taoQuanTri(p.value(admin), adminPassword, givenPass, &existed)) {
@@ -157,16 +179,21 @@ int main(int argc, char *argv[])
                 return h == QLatin1String("127.0.0.1") || h == QLatin1String("localhost") || h == QLatin1String("::1");
             };
             const bool giong = ip == p.value(host) && u == p.value(user) && pw == password && ten == name;
-            // Unreadable (another key), or the private server of an earlier run at another port.
-            ghi = !giong && (ip.isEmpty() || u.isEmpty() || (may(ip) && may(p.value(host)) && u == p.value(user) && ten == name));
+            // Unreadable (another key), or written for this private server by an earlier run at
+            // another port: its account and password on this machine. Another local server (the
+            // settings dialog's, with its own port and password) is another server.
+            ghi = !giong
+                  && (ip.isEmpty() || u.isEmpty()
+                      || (may(ip) && may(p.value(host)) && u == p.value(user) && pw == password && ten == name));
             if (!giong && !ghi)
-                out << path << " names another server (" << ip << ", database " << ten << ", user " << u
-                    << "): the program connects there, not to " << p.value(host)
+                out << "Kept " << path << ": it names another server (" << ip << ", database " << ten << ", user "
+                    << u << "), where the program connects, not to " << p.value(host)
                     << ". Move it away to use this server.\n";
         }
         if (ghi) {
             if (!cau.luuCauHinh(path, p.value(host), p.value(user), password, name, &loi)) {
-                err << "qelvo-setup: " << loi << "\n";
+                err << "qelvo-setup: " << loi << lyDoKhongGhi(path)
+                    << ". Run it from a folder you can write: connect.conf is written in the folder it is run from.\n";
                 return 1;
             }
             out << "Wrote " << path << "\n";
@@ -175,7 +202,7 @@ int main(int argc, char *argv[])
 
     if (p.isSet(conf)) {
         if (!config_sqlconnect().luuCauHinh(p.value(conf), p.value(host), p.value(user), password, name, &loi)) {
-            err << "qelvo-setup: " << loi << "\n";
+            err << "qelvo-setup: " << loi << lyDoKhongGhi(p.value(conf)) << ". Give a path in a folder you can write.\n";
             return 1;
         }
         out << "Wrote " << p.value(conf) << "\n";

@@ -1,13 +1,24 @@
-// The column helper built with the undefined-behaviour checks on: a grid whose columns share
-// its width is closed, so that a call into the view while it is destroyed stops the program;
-// and a grid fitted to its contents measures each cell once, yet again once it changed.
+// The column helper and every event filter built with the undefined-behaviour checks on: a grid
+// whose columns share its width, and a set-up holding each filter, is closed, so that a call into
+// a widget while it is destroyed stops the program; and a grid fitted to its contents measures
+// each cell once, yet again once it changed.
+#include "actiongroup.h"
+#include "chuoitab.h"
 #include "cotluoi.h"
+#include "giaodienchung.h"
+#include "vuamanhinh.h"
 #include "osoluong.h"
 #include "qdateeditex.h"
 #include "testsupport.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QComboBox>
+#include <QDialog>
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
 #include <QLineEdit>
 #include <QVBoxLayout>
 #include <QHash>
@@ -32,6 +43,9 @@ private slots:
     void moiCotMotBoDo();
     void veMotLan_data();
     void veMotLan();
+    void bolocTheoDanhSach();
+    void dongBoLoc_data();
+    void dongBoLoc();
 };
 
 namespace {
@@ -336,6 +350,169 @@ void tst_dongluoi::veMotLan()
     QVERIFY(TestSupport::choXuLyXong());
     QCOMPARE(ve.lan, 1);
     QVERIFY(vua(*v, 0, 10));
+}
+
+namespace {
+
+// The filters dongBoLoc closes a set-up of, by the names of docs/eventfilters.md.
+const QStringList kBoLocDong{QStringLiteral("RaKhoiLuoi"), QStringLiteral("ChonBangPhim"),
+                             QStringLiteral("CotCoDan"),   QStringLiteral("CoMacDinh"),
+                             QStringLiteral("KhiHien"),    QStringLiteral("GoNgayTrong"),
+                             QStringLiteral("BoLocManHinh"), QStringLiteral("BoLocGiaoDien"),
+                             QStringLiteral("BoLocHam")};
+// Installed only while a lost connection's lists wait, which needs a server.
+const QStringList kBoLocCanMayChu{QStringLiteral("DocTruocKhiDung")};
+
+QString docTep(const QString &duong)
+{
+    QFile f(duong);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+} // namespace
+
+// The sources' filters are the document's list, each compiled here and each closed below.
+void tst_dongluoi::bolocTheoDanhSach()
+{
+    const QString goc = QStringLiteral(QELVO_SOURCE_DIR) + QLatin1Char('/');
+    const QString doc = docTep(goc + QStringLiteral("docs/eventfilters.md"));
+    QVERIFY(!doc.isEmpty());
+    QSet<QString> tepDoc, boLocDoc;
+    const QRegularExpression dong(QStringLiteral("^\\| (src/\\S+) \\| (\\w+) \\|"), QRegularExpression::MultilineOption);
+    for (auto i = dong.globalMatch(doc); i.hasNext();) {
+        const auto m = i.next();
+        tepDoc << m.captured(1);
+        boLocDoc << m.captured(1) + QLatin1Char(' ') + m.captured(2);
+    }
+    QVERIFY(!tepDoc.isEmpty());
+
+    QSet<QString> tepCai, boLoc;
+    QStringList ngoaiMau;
+    const QRegularExpression lop(QStringLiteral("class (\\w+) : public BoLocSuKien"));
+    for (QDirIterator it(goc + QStringLiteral("src"), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                         QDirIterator::Subdirectories);
+         it.hasNext();) {
+        const QString duong = it.next();
+        const QString ten = duong.mid(goc.size());
+        if (ten.endsWith(QLatin1String("/bolocsukien.h")))
+            continue;
+        const QString chu = docTep(duong);
+        if (chu.contains(QLatin1String("installEventFilter(")))
+            tepCai << ten;
+        if (chu.contains(QLatin1String("eventFilter(QObject")))
+            ngoaiMau << ten;
+        for (auto i = lop.globalMatch(chu); i.hasNext();)
+            boLoc << ten + QLatin1Char(' ') + i.next().captured(1);
+        if (chu.contains(QLatin1String("new BoLocHam(")))
+            boLoc << ten + QStringLiteral(" BoLocHam");
+    }
+    // Every filter on the one pattern: no eventFilter of its own.
+    QVERIFY2(ngoaiMau.isEmpty(), qPrintable(ngoaiMau.join(QLatin1Char(' '))));
+    QCOMPARE(tepCai, tepDoc);
+    QCOMPARE(boLoc, boLocDoc);
+    const QStringList nguon = QStringLiteral(QELVO_NGUON_BOLOC).split(QLatin1Char(','));
+    for (const QString &t : qAsConst(tepDoc))
+        QVERIFY2(nguon.contains(t), qPrintable(t + QStringLiteral(" is not compiled with the checks")));
+    for (const QString &b : qAsConst(boLocDoc)) {
+        const QString ten = b.section(QLatin1Char(' '), 1);
+        QVERIFY2(kBoLocDong.contains(ten) || kBoLocCanMayChu.contains(ten), qPrintable(ten + QStringLiteral(" has no closing case")));
+    }
+}
+
+void tst_dongluoi::dongBoLoc_data()
+{
+    QTest::addColumn<QString>("boLoc");
+    for (const QString &b : kBoLocDong)
+        QTest::newRow(qPrintable(b)) << b;
+}
+
+// A window holding the filter is used, then closed and destroyed while the filter still watches.
+void tst_dongluoi::dongBoLoc()
+{
+    QFETCH(QString, boLoc);
+    QStandardItemModel m;
+    dien(m, 5, QStringLiteral("ô %1-%2"));
+    auto *cuaSo = new QDialog;
+    cuaSo->setAttribute(Qt::WA_DeleteOnClose);
+    auto *l = new QVBoxLayout(cuaSo);
+    auto *o = new QLineEdit(cuaSo);
+    l->addWidget(o);
+    auto *v = new QTableView(cuaSo);
+    v->setModel(&m);
+    l->addWidget(v);
+    QWidget *an = nullptr;
+    bool daHien = false;
+    QDateEditEx *ngay = nullptr;
+    QSint::ActionGroup *nhom = nullptr;
+    if (boLoc == "RaKhoiLuoi") {
+        ChuoiTab::datChoPhieu(cuaSo);
+    } else if (boLoc == "ChonBangPhim") {
+        ChuoiTab::chonBangPhim(v);
+    } else if (boLoc == "CotCoDan") {
+        datCotCoDan(v, 1);
+    } else if (boLoc == "CoMacDinh") {
+        caiDatCoMacDinh();
+        auto *c = new QComboBox(cuaSo);
+        c->addItems({QStringLiteral("một"), QStringLiteral("hai")});
+        l->addWidget(c);
+    } else if (boLoc == "KhiHien") {
+        an = new QWidget(cuaSo);
+        an->hide();
+        khiHienLanDau(an, [&daHien] { daHien = true; });
+    } else if (boLoc == "GoNgayTrong") {
+        ngay = new QDateEditEx(cuaSo);
+        ngay->setCalendarPopup(true);
+        ngay->setDate(ngay->minimumDate());
+        l->addWidget(ngay);
+    } else if (boLoc == "BoLocManHinh") {
+        VuaManHinh::caiDat();
+    } else if (boLoc == "BoLocGiaoDien") {
+        caiDatGiaoDienChung();
+        o->setReadOnly(true);
+        o->setText(QStringLiteral("một chữ dài hơn ô của nó rất nhiều, rất nhiều, rất nhiều"));
+        l->addWidget(new QCalendarWidget(cuaSo));
+    } else {
+        nhom = new QSint::ActionGroup(QStringLiteral("Nhóm"), true, cuaSo);
+        nhom->addAction(new QAction(QStringLiteral("Một việc"), nhom));
+        l->addWidget(nhom);
+    }
+    cuaSo->show();
+    QVERIFY(QTest::qWaitForWindowExposed(cuaSo));
+
+    // Used as a clerk would: a cell edited, a row taken, a date typed, the header clicked.
+    v->setFocus();
+    v->setCurrentIndex(m.index(4, 2));
+    if (boLoc == "RaKhoiLuoi") {
+        QTest::keyClick(v, Qt::Key_F2);
+        QTRY_VERIFY(v->indexWidget(m.index(4, 2)) || v->findChild<QLineEdit *>());
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("x"));
+    } else if (boLoc == "ChonBangPhim") {
+        bool daChon = false;
+        connect(v, &QAbstractItemView::doubleClicked, cuaSo, [&daChon] { daChon = true; });
+        QTest::keyClick(v, Qt::Key_Return);
+        QVERIFY(daChon);
+    } else if (ngay) {
+        ngay->setFocus();
+        QTest::keyClick(ngay, Qt::Key_1);
+        QCOMPARE(ngay->date().year(), QDate::currentDate().year());
+    } else if (nhom) {
+        QWidget *dau = nhom->findChild<QWidget *>(QStringLiteral("ActionGroupHeader"));
+        QVERIFY(dau);
+        QVERIFY(nhom->isExpanded());
+        QTest::mouseClick(dau, Qt::LeftButton, {}, QPoint(2, 2));
+        QTRY_VERIFY(!nhom->isExpanded());
+    } else if (boLoc == "BoLocGiaoDien") {
+        o->setFocus();
+        QTRY_VERIFY(o->hasFocus());
+    }
+    QVERIFY(TestSupport::choXuLyXong());
+
+    QPointer<QDialog> canh(cuaSo);
+    QPointer<QTableView> luoi(v);
+    cuaSo->close();
+    QTRY_VERIFY(!canh);
+    QVERIFY(!luoi);
+    QVERIFY(!daHien);
 }
 
 QTEST_MAIN(tst_dongluoi)

@@ -16,6 +16,7 @@
 #include <QSqlQuery>
 
 #include <csignal>
+#include <unistd.h>
 
 using namespace TestSupport;
 
@@ -34,6 +35,9 @@ private slots:
     void duLieuMau();
     void khoiTaoMayChuHong_data();
     void khoiTaoMayChuHong();
+    void loiVaNangCap_data();
+    void loiVaNangCap();
+    void congKhacCuaThuMuc();
     void nhapTonKhoSoChu_data();
     void nhapTonKhoSoChu();
 };
@@ -49,6 +53,21 @@ bool ghiLenh(const QString &thuMuc, const QString &ten, const QByteArray &noiDun
     f.write("#!/usr/bin/env bash\n" + noiDung);
     f.close();
     return f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// bash scripts/db.sh viec in the environment; its code and what it printed.
+QPair<int, QString> chayDbSh(const QString &viec, const QProcessEnvironment &e)
+{
+    QProcess p;
+    p.setProcessEnvironment(e);
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(QStringLiteral("bash"), {QStringLiteral(QELVO_SCRIPTS_DIR) + QStringLiteral("/db.sh"), viec});
+    if (!p.waitForFinished(240000)) {
+        p.kill();
+        p.waitForFinished();
+        return qMakePair(-1, QStringLiteral("db.sh did not finish: ") + QString::fromUtf8(p.readAll()));
+    }
+    return qMakePair(p.exitCode(), QString::fromUtf8(p.readAll()));
 }
 
 } // namespace
@@ -281,11 +300,14 @@ void TstCaiDat::congCuCaiDat()
         const config_sqlconnect cau;
         struct Truong
         {
-            const char *ip;
+            const char *ip, *matKhau;   // no password: the private server's own
             bool ghiLai;
         };
-        for (const Truong &t : {Truong{"127.0.0.1:1", true}, Truong{"csdl.chinhanh.vn:3306", false}}) {
-            QVERIFY(cau.luuCauHinh(tep, QString::fromLatin1(t.ip), m.user, m.pass, name));
+        // Another local server, as the settings dialog saves it: its own port and password.
+        for (const Truong &t : {Truong{"127.0.0.1:1", nullptr, true}, Truong{"csdl.chinhanh.vn:3306", nullptr, false},
+                                Truong{"127.0.0.1:3307", "mat-khau-may-khac", false}}) {
+            QVERIFY(cau.luuCauHinh(tep, QString::fromLatin1(t.ip), m.user,
+                                   t.matKhau ? QString::fromLatin1(t.matKhau) : m.pass, name));
             QProcess q;
             q.setProcessEnvironment(env);
             q.start(QStringLiteral(QELVO_SETUP_TOOL), QStringList{"--host", m.ip(), "--user", m.user, "--database", name,
@@ -296,7 +318,10 @@ void TstCaiDat::congCuCaiDat()
             QString ip, u, pw, ten;
             cau.docCauHinh(tep, &ip, &u, &pw, &ten);
             QCOMPARE(ip, t.ghiLai ? m.ip() : QString::fromLatin1(t.ip));
-            QVERIFY2(ra.contains(QStringLiteral("names another server")) != t.ghiLai, qPrintable(ra));
+            QVERIFY2(ra.contains(QStringLiteral("Kept %1: it names another server (%2,").arg(tep, QLatin1String(t.ip)))
+                         != t.ghiLai,
+                     qPrintable(ra));
+            QVERIFY2(ra.contains(QStringLiteral("Wrote %1").arg(tep)) == t.ghiLai, qPrintable(ra));
         }
     }
 
@@ -530,7 +555,6 @@ void TstCaiDat::khoiTaoMayChuHong()
     const QString data = tam.filePath(QStringLiteral("data"));
     const auto dbSh = [&](const QString &viec, const QByteArray &caiDatLan) {
         ghiLenh(lenh, QStringLiteral("mariadb-install-db"), caiDatLan);
-        QProcess p;
         QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
         e.insert(QStringLiteral("PATH"), lenh + QLatin1Char(':') + e.value(QStringLiteral("PATH")));
         e.insert(QStringLiteral("QELVO_DB_DATA"), data);
@@ -538,15 +562,7 @@ void TstCaiDat::khoiTaoMayChuHong()
         e.insert(QStringLiteral("QELVO_DB_SOCKET"), tam.filePath(QStringLiteral("s.sock")));
         // The wait for an answer is what gives up, not its length: a short one.
         e.insert(QStringLiteral("QELVO_DB_START_WAIT"), QStringLiteral("2"));
-        p.setProcessEnvironment(e);
-        p.setProcessChannelMode(QProcess::MergedChannels);
-        p.start(QStringLiteral("bash"), {QStringLiteral(QELVO_SCRIPTS_DIR) + QStringLiteral("/db.sh"), viec});
-        if (!p.waitForFinished(240000)) {
-            p.kill();
-            p.waitForFinished();
-            return qMakePair(-1, QStringLiteral("db.sh did not finish: ") + QString::fromUtf8(p.readAll()));
-        }
-        return qMakePair(p.exitCode(), QString::fromUtf8(p.readAll()));
+        return chayDbSh(viec, e);
     };
     if (!chay) {
         const auto kq = dbSh(QStringLiteral("init"), caiDat);
@@ -580,6 +596,143 @@ void TstCaiDat::khoiTaoMayChuHong()
              pid.constData());
     QVERIFY(!QFileInfo::exists(tam.filePath(QStringLiteral("s.sock"))));
     QVERIFY(!QFileInfo::exists(data + QStringLiteral("/mariadbd.socket")));
+}
+
+namespace {
+
+// Runs bash scripts/db.sh viec over the data folder at the port; its code and what it printed.
+QPair<int, QString> dbSh(const QString &viec, const QString &data, const QString &cong)
+{
+    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+    e.insert(QStringLiteral("QELVO_DB_DATA"), data);
+    if (!cong.isEmpty())
+        e.insert(QStringLiteral("QELVO_DB_PORT"), cong);
+    e.remove(QStringLiteral("QELVO_DB_SOCKET"));
+    return chayDbSh(viec, e);
+}
+
+} // namespace
+
+// The setup tool's words on the current test database: a folder it cannot write connect.conf in
+// (the reason and the remedy), upgrade files it applied (named).
+void TstCaiDat::loiVaNangCap_data()
+{
+    QTest::addColumn<QString>("viec");
+    QTest::addColumn<int>("ma");
+    QTest::addColumn<QStringList>("chu");
+    QTest::newRow("thư mục không ghi được")
+        << "khongGhi" << 1
+        << QStringList{"qelvo-setup: Không ghi được", "/ro/connect.conf: Permission denied.",
+                       "Run it from a folder you can write"};
+    QTest::newRow("hai tệp nâng cấp")
+        << "nangCap" << 0
+        << QStringList{QStringLiteral("Database %1 was upgraded (applied schema/zz_thu_1.sql, schema/zz_thu_2.sql) "
+                                      "and is up to date.")};
+}
+
+void TstCaiDat::loiVaNangCap()
+{
+    QFETCH(QString, viec);
+    QFETCH(int, ma);
+    QFETCH(QStringList, chu);
+    const MayChu m = CsdlThu::hienTai()->mayChu();
+    const QString ten = CsdlThu::hienTai()->ten();
+    QTemporaryDir tam;
+    QVERIFY(QFile::setPermissions(tam.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                                                  | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QELVO_DB_PASS", m.pass);
+    QString lenh = QStringLiteral(QELVO_SETUP_TOOL);
+    QStringList args{"--host", m.ip(), "--user", m.user, "--database", ten};
+    QProcess p;
+    if (viec == "khongGhi") {
+        const QString ro = tam.filePath(QStringLiteral("ro"));
+        QVERIFY(QDir().mkpath(ro));
+        QVERIFY(QFile::setPermissions(ro, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup
+                                              | QFile::ReadOther | QFile::ExeOther));
+        p.setWorkingDirectory(ro);
+        args << "--private-conf" << ro + QStringLiteral("/connect.conf");
+        // root writes anywhere: the tool runs as nobody then, with a copy of the key it can read.
+        if (::geteuid() == 0) {
+            const QString khoa = tam.filePath(QStringLiteral("connect.key"));
+            QVERIFY(config_sqlconnect().luuCauHinh(tam.filePath(QStringLiteral("thu.conf")), m.ip(), m.user, m.pass, ten));
+            QVERIFY(QFile::copy(qEnvironmentVariable("QELVO_KEY_FILE"), khoa));
+            QVERIFY(QFile::setPermissions(khoa, QFile::ReadOwner | QFile::ReadOther));
+            env.insert("QELVO_KEY_FILE", khoa);
+            env.insert("HOME", tam.path());
+            args.prepend(lenh);
+            args = QStringList{"--reuid=65534", "--regid=65534", "--clear-groups"} + args;
+            lenh = QStringLiteral("setpriv");
+        }
+    } else {
+        // The schema as it is, and two files after it; seed/ as it is.
+        const QString goc = CaiDatCsdl::thuMucMacDinh();
+        QVERIFY(QDir().mkpath(tam.filePath(QStringLiteral("db/schema"))));
+        for (const QString &f : QDir(goc + "/schema").entryList({"*.sql"}, QDir::Files))
+            QVERIFY(QFile::link(goc + "/schema/" + f, tam.filePath(QStringLiteral("db/schema/") + f)));
+        QVERIFY(QFile::link(goc + "/seed", tam.filePath(QStringLiteral("db/seed"))));
+        ghiTep(tam.filePath(QStringLiteral("db/schema/zz_thu_1.sql")), "CREATE TABLE THU_ZZ1 (A INT PRIMARY KEY);\n");
+        ghiTep(tam.filePath(QStringLiteral("db/schema/zz_thu_2.sql")), "CREATE TABLE THU_ZZ2 (A INT PRIMARY KEY);\n");
+        args << "--db-dir" << tam.filePath(QStringLiteral("db"));
+        p.setWorkingDirectory(tam.path());
+    }
+    p.setProcessEnvironment(env);
+    p.start(lenh, args);
+    QVERIFY(p.waitForFinished(120000));
+    const QString ra = QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
+    QVERIFY2(p.exitCode() == ma, qPrintable(ra));
+    for (const QString &c : chu)
+        QVERIFY2(ra.contains(c.arg(ten)), qPrintable(ra));
+    if (viec == "nangCap") {
+        // Nothing more to apply the next time.
+        p.start(lenh, args);
+        QVERIFY(p.waitForFinished(120000));
+        const QString lai = QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
+        QVERIFY2(p.exitCode() == 0 && lai.contains(QStringLiteral("Database %1 is up to date.").arg(ten)), qPrintable(lai));
+        for (const char *sql : {"DROP TABLE THU_ZZ1", "DROP TABLE THU_ZZ2", "DELETE FROM DA_CAI_DAT WHERE TEN_TEP LIKE 'schema/zz_thu_%'"})
+            QVERIFY2(chay(QString::fromLatin1(sql)), sql);
+    }
+}
+
+// run.sh at another port than the one the data folder's private server runs on: db.sh says where
+// it runs and how to stop it; stopped by the given command, it starts on the new port.
+void TstCaiDat::congKhacCuaThuMuc()
+{
+    QTemporaryDir tam;
+    const QString data = tam.filePath(QStringLiteral("mariadb"));
+    const QString cu = dbSh(QStringLiteral("free-port"), data, QString()).second.trimmed();
+    QString moi;
+    do
+        moi = dbSh(QStringLiteral("free-port"), data, QString()).second.trimmed();
+    while (moi == cu);
+    QVERIFY(cu.toInt() > 0 && moi.toInt() > 0);
+    struct Dung
+    {
+        QString data;
+        ~Dung() { dbSh(QStringLiteral("stop"), data, QString()); }
+    } dung{data};
+    const auto batDau = dbSh(QStringLiteral("start"), data, cu);
+    QVERIFY2(batDau.first == 0, qPrintable(batDau.second));
+
+    const auto lech = dbSh(QStringLiteral("start"), data, moi);
+    QCOMPARE(lech.first, 1);
+    for (const QString &c : {QStringLiteral("the server of the data folder %1 already runs on port %2, not %3.").arg(data, cu, moi),
+                             QStringLiteral("use it with QELVO_DB_PORT=%1").arg(cu),
+                             QStringLiteral("or stop it (QELVO_DB_DATA='%1' bash '%2/db.sh' stop) and run again to start it on port %3.")
+                                 .arg(data, QStringLiteral(QELVO_SCRIPTS_DIR), moi)})
+        QVERIFY2(lech.second.contains(c), qPrintable(lech.second));
+    QVERIFY2(!lech.second.contains(QLatin1String("ERROR 2002")), qPrintable(lech.second));
+    QCOMPARE(dbSh(QStringLiteral("status"), data, moi).second.trimmed(),
+             QStringLiteral("running on 127.0.0.1:%1 (data %2)").arg(cu, data));
+
+    // The command it gave stops the server, its socket and temporary folder with it.
+    QVERIFY(dbSh(QStringLiteral("stop"), data, QString()).first == 0);
+    QVERIFY(!QFileInfo::exists(QStringLiteral("/tmp/qelvo-db-%1.sock").arg(cu)));
+    QVERIFY(!QFileInfo::exists(QStringLiteral("/tmp/qelvo-db-%1.tmp").arg(cu)));
+    const auto lai = dbSh(QStringLiteral("start"), data, moi);
+    QVERIFY2(lai.first == 0, qPrintable(lai.second));
+    QCOMPARE(dbSh(QStringLiteral("status"), data, moi).second.trimmed(),
+             QStringLiteral("running on 127.0.0.1:%1 (data %2)").arg(moi, data));
 }
 
 void TstCaiDat::nhapTonKhoSoChu_data()

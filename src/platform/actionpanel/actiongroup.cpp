@@ -1,4 +1,5 @@
 #include "actiongroup.h"
+#include "../vantor/bolocsukien.h"
 
 #include <QAction>
 #include <QActionEvent>
@@ -7,6 +8,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QStyleOptionToolButton>
 #include <QStylePainter>
 
@@ -120,7 +122,14 @@ void ActionGroup::dung(const QPixmap &icon, const QString &title)
     ld->addWidget(m_bieuTuong);
     ld->addWidget(m_tieuDe, 1);
     ld->addWidget(m_nutGap);
-    m_dau->installEventFilter(this);
+    // A left click on the header folds or unfolds the group.
+    QPointer<ActionGroup> nhom(this);
+    m_dau->installEventFilter(new BoLocHam(m_dau, {QEvent::MouseButtonRelease}, [nhom](QObject *, QEvent *e) {
+        if (!nhom || static_cast<QMouseEvent *>(e)->button() != Qt::LeftButton)
+            return false;
+        nhom->showHide();
+        return true;
+    }));
     m_dau->setCursor(m_moRong ? Qt::PointingHandCursor : Qt::ArrowCursor);
 
     m_than = new QFrame(this);
@@ -196,16 +205,6 @@ void ActionGroup::showHide()
 {
     if (m_moRong)
         setExpanded(!isExpanded());
-}
-
-bool ActionGroup::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_dau && event->type() == QEvent::MouseButtonRelease
-        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
-        showHide();
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace QSint

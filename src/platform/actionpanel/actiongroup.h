@@ -63,9 +63,6 @@ public slots:
     // Folds an unfolded group and unfolds a folded one (expandable groups only).
     void showHide();
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void dung(const QPixmap &icon, const QString &title);
     void themVaoThan(QWidget *widget, bool addStretch);

@@ -3,6 +3,7 @@
 #include "baoloi.h"
 #include "config_sqlconnect.h"
 #include "mohinhsql.h"
+#include "bolocsukien.h"
 
 #include <QAbstractItemView>
 #include <QAbstractProxyModel>
@@ -528,9 +529,15 @@ QModelIndex dongTai(QObject *o, const QPoint &pos, QAbstractItemView **xem)
 // on a row a list's copy does not hold opens the connection again and reads that list first,
 // whatever the queue holds; when it still cannot be read, the action does not reach the row
 // and the list's message says why.
-class DocTruocKhiDung : public QObject
+class DocTruocKhiDung : public BoLocSuKien
 {
 public:
+    DocTruocKhiDung()
+        : BoLocSuKien(nullptr, {QEvent::MouseButtonPress, QEvent::MouseButtonDblClick, QEvent::KeyPress,
+                                QEvent::ShortcutOverride, QEvent::Wheel, QEvent::ContextMenu})
+    {
+    }
+
     static DocTruocKhiDung *mot()
     {
         static auto *d = new DocTruocKhiDung;
@@ -550,7 +557,7 @@ public:
     void xemLai() { bat(!hangDoi().isEmpty() || coBanSaoMotPhan()); }
 
 protected:
-    bool eventFilter(QObject *o, QEvent *e) override
+    bool loc(QObject *o, QEvent *e) override
     {
         switch (e->type()) {
         case QEvent::MouseButtonPress:

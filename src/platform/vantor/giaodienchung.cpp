@@ -1,4 +1,5 @@
 #include "giaodienchung.h"
+#include "bolocsukien.h"
 
 #include "dinhdangcot.h"
 
@@ -42,13 +43,13 @@ void daChuNguyen(QWidget *w)
         d->resize(qMin(can, toiDa), d->height());
 }
 
-class BoLocGiaoDien : public QObject
+class BoLocGiaoDien : public BoLocSuKien
 {
 public:
-    using QObject::QObject;
+    explicit BoLocGiaoDien(QObject *cha) : BoLocSuKien(cha, {QEvent::FocusOut, QEvent::Show, QEvent::Polish}) {}
 
 protected:
-    bool eventFilter(QObject *o, QEvent *e) override
+    bool loc(QObject *o, QEvent *e) override
     {
         // A read-only box left shows its value from the start again.
         if (e->type() == QEvent::FocusOut) {
@@ -60,8 +61,6 @@ protected:
             daChuNguyen(static_cast<QWidget *>(o));
             return false;
         }
-        if (e->type() != QEvent::Polish)
-            return false;
         if (auto *e = qobject_cast<QLineEdit *>(o)) {
             // A value given to a box the user is not typing in shows from its start. A box is
             // polished again at each style change: it is connected once.

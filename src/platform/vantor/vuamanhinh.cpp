@@ -1,4 +1,5 @@
 #include "vuamanhinh.h"
+#include "bolocsukien.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -102,15 +103,15 @@ bool cuonKhiCan(QWidget *w, const QSize &cho)
 
 namespace {
 
-class BoLocManHinh : public QObject
+class BoLocManHinh : public BoLocSuKien
 {
 public:
-    using QObject::QObject;
+    explicit BoLocManHinh(QObject *cha) : BoLocSuKien(cha, {QEvent::Show}) {}
 
 protected:
-    bool eventFilter(QObject *o, QEvent *e) override
+    bool loc(QObject *o, QEvent *e) override
     {
-        if (e->type() != QEvent::Show || e->spontaneous() || !o->isWidgetType())
+        if (e->spontaneous() || !o->isWidgetType())
             return false;
         auto *w = static_cast<QWidget *>(o);
         const Qt::WindowType loai = w->windowType();
