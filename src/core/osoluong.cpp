@@ -379,6 +379,21 @@ bool OSoNguyen::eventFilter(QObject *o, QEvent *e)
 
 namespace {
 
+bool laSo(int userType)
+{
+    switch (userType) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // The editors of number cells that no delegate of their own edits.
 class NhaMayOSo : public QItemEditorFactory
 {
@@ -386,38 +401,19 @@ public:
     explicit NhaMayOSo(const QItemEditorFactory *qt) : m_qt(qt) {}
     QWidget *createEditor(int userType, QWidget *parent) const override
     {
-        switch (userType) {
-        case QMetaType::Double:
-        case QMetaType::Float:
-        case QMetaType::Int:
-        case QMetaType::UInt:
-        case QMetaType::LongLong:
-        case QMetaType::ULongLong: {
-            auto *o = new OSoThuc(parent);
-            o->setFrame(false);
-            o->setKeyboardTracking(false);
-            const bool nguyen = userType != QMetaType::Double && userType != QMetaType::Float;
-            o->setDecimals(nguyen ? 0 : 2);
-            o->setRange(-DocSo::kSoNguyenToiDa, DocSo::kSoNguyenToiDa);
-            return o;
-        }
-        default:
+        if (!laSo(userType))
             return m_qt->createEditor(userType, parent);
-        }
+        auto *o = new OSoThuc(parent);
+        o->setFrame(false);
+        o->setKeyboardTracking(false);
+        const bool nguyen = userType != QMetaType::Double && userType != QMetaType::Float;
+        o->setDecimals(nguyen ? 0 : 2);
+        o->setRange(-DocSo::kSoNguyenToiDa, DocSo::kSoNguyenToiDa);
+        return o;
     }
     QByteArray valuePropertyName(int userType) const override
     {
-        switch (userType) {
-        case QMetaType::Double:
-        case QMetaType::Float:
-        case QMetaType::Int:
-        case QMetaType::UInt:
-        case QMetaType::LongLong:
-        case QMetaType::ULongLong:
-            return QByteArrayLiteral("value");
-        default:
-            return m_qt->valuePropertyName(userType);
-        }
+        return laSo(userType) ? QByteArrayLiteral("value") : m_qt->valuePropertyName(userType);
     }
 
 private:

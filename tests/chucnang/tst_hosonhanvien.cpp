@@ -180,8 +180,17 @@ void tst_hosonhanvien::hoSo_napVaLuu()
     w<QDateEdit>(&d, "dateEditQHNgaySinh")->setDate(QDate(2015, 6, 7));
     QVERIFY(datText(&d, "lineEditQHTen", QStringLiteral("Bé")));
     QVERIFY(bam(&d, "pushButtonThemQuanhe"));
-    QVERIFY(datText(&d, "lineEditSoNguoiGiamTru", QStringLiteral("x")));
     w<QCheckBox>(&d, "checkBoxGioiTinh")->setChecked(false);
+    // A number of dependants that is no number is refused, naming the box; nothing is saved.
+    QVERIFY(datText(&d, "lineEditSoNguoiGiamTru", QStringLiteral("x")));
+    {
+        DialogResponder r;
+        QVERIFY(bam(&d, "pushButtonTaoHS"));
+        QVERIFY(r.waitFor(1));
+        QVERIFY2(r.last().text.startsWith(QStringLiteral("Số người giảm trừ gia cảnh \"x\"")), qPrintable(r.last().text));
+        QVERIFY(d.isVisible());
+    }
+    QVERIFY(datText(&d, "lineEditSoNguoiGiamTru", QString()));
     QVERIFY(bam(&d, "pushButtonTaoHS"));
     QVERIFY(!d.isVisible());
     QCOMPARE(d.result(), int(QDialog::Accepted));

@@ -330,10 +330,19 @@ void tst_tuyendung::themKyVaXoaHoSo()
     FormTuyenNhanVien f;
     QComboBox *ky = tim<QComboBox>(&f, QStringLiteral("comboBoxky"));
     QVERIFY(datText(&f, QStringLiteral("lineEditNoiDung"), QStringLiteral("Bảo vệ 2026")));
+    // A number of people that is no number is refused, and no round is added.
     QVERIFY(datText(&f, QStringLiteral("lineEditSoLuong"), QStringLiteral("ba")));
+    {
+        DialogResponder r;
+        QVERIFY(bam(&f, QStringLiteral("pushButtonThemKy")));
+        QVERIFY(r.waitFor(1));
+        QVERIFY2(r.last().text.startsWith(QStringLiteral("Số lượng: \"ba\"")), qPrintable(r.last().text));
+    }
+    QCOMPARE(ky->count(), 2);
+    QVERIFY(datText(&f, QStringLiteral("lineEditSoLuong"), QStringLiteral("1.000")));
     QVERIFY(bam(&f, QStringLiteral("pushButtonThemKy")));
     QCOMPARE(ky->count(), 3);
-    QCOMPARE(dem(QStringLiteral("SELECT SO_LUONG FROM KY_TUYEN_NHAN_VIEN WHERE NOI_DUNG_TUYEN = 'Bảo vệ 2026'")), 0);
+    QCOMPARE(dem(QStringLiteral("SELECT SO_LUONG FROM KY_TUYEN_NHAN_VIEN WHERE NOI_DUNG_TUYEN = 'Bảo vệ 2026'")), 1000);
     QCOMPARE(tim<QLineEdit>(&f, QStringLiteral("lineEditNoiDung"))->text(), QStringLiteral("Bảo vệ 2026"));
 
     ky->setCurrentIndex(ky->findText(QStringLiteral("Kỹ thuật viên 2026")));

@@ -222,20 +222,21 @@ void tst_chonxedenghi::phuKien()
     QCOMPARE(o(0, PhuKienDeNghi::CotSoLuong).toDouble(), 3.0);
     QCOMPARE(o(0, PhuKienDeNghi::CotThanhTien).toLongLong(), 300LL);
 
-    auto hoi = [&](int cot, double v) {
+    // Typed as users write numbers: "2,5" is two and a half.
+    auto hoi = [&](int cot, const QString &go) {
         DialogResponder r;
-        r.then([v](QWidget *w) {
+        r.then([go](QWidget *w) {
             auto *hd = qobject_cast<QInputDialog *>(w);
-            QVERIFY(goVaoHoi(hd, QString::number(v, 'g', 17)));
+            QVERIFY(goVaoHoi(hd, go));
         });
         p.on_tableViewChiTiet_clicked(tim<QTableView>(&p, "tableViewChiTiet")->model()->index(0, cot));
         QVERIFY(r.waitFor(1));
     };
-    hoi(PhuKienDeNghi::CotSoLuong, 2);
+    hoi(PhuKienDeNghi::CotSoLuong, QStringLiteral("2"));
     QCOMPARE(o(0, PhuKienDeNghi::CotThanhTien).toLongLong(), 200LL);
-    hoi(PhuKienDeNghi::CotDonGia, 120);
+    hoi(PhuKienDeNghi::CotDonGia, QStringLiteral("120"));
     QCOMPARE(o(0, PhuKienDeNghi::CotThanhTien).toLongLong(), 240LL);
-    hoi(PhuKienDeNghi::CotSoLuong, 2.5);
+    hoi(PhuKienDeNghi::CotSoLuong, QStringLiteral("2,5"));
     QCOMPARE(o(0, PhuKienDeNghi::CotThanhTien).toLongLong(), 300LL);
     QVERIFY(!PhuKienDeNghi::doiSoLuong(m, 0, 0));
 
