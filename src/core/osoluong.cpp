@@ -1,6 +1,7 @@
 #include "osoluong.h"
 
 #include "baoloi.h"
+#include "bolocsukien.h"
 #include "cotluoi.h"
 
 #include <QAbstractItemView>
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPointer>
 #include <QTimer>
 #include <cmath>
 
@@ -153,7 +155,7 @@ KieuSo KieuSo::soLuong()
 
 KieuSo KieuSo::phanTram()
 {
-    return taoKieu(QStringLiteral("giảm"), DocSo::Cot::PhanLe, 2, -DocSo::kSoNguyenToiDa);
+    return taoKieu(QStringLiteral("giảm"), DocSo::Cot::PhanLe, 2, -DocSo::kSoNguyenToiDa, 100);
 }
 
 KieuSo KieuSo::soCong() { return taoKieu(QStringLiteral("số công"), DocSo::Cot::PhanLe, OSoLuong::kSoLe, 0); }
@@ -313,7 +315,7 @@ void traLaiHop(Hop *b, QLineEdit *e, const QString &loi)
 // On the box's line edit: Enter or leaving the box with a text it refuses puts its value back
 // and says why; Enter is then kept from the box and from a grid's delegate.
 template <class Hop>
-bool locHop(Hop *b, QLineEdit *e, QEvent *ev, DocSo::Cot cot, int soLe)
+bool locHop(Hop *b, QObject *boLoc, QLineEdit *e, QEvent *ev, DocSo::Cot cot, int soLe)
 {
     const bool enter = ev->type() == QEvent::KeyPress
                        && (static_cast<QKeyEvent *>(ev)->key() == Qt::Key_Return
@@ -321,7 +323,10 @@ bool locHop(Hop *b, QLineEdit *e, QEvent *ev, DocSo::Cot cot, int soLe)
     if (ev->type() == QEvent::FocusIn || ev->type() == QEvent::Show) {
         // First among the box's filters again, once this event is through them: a grid's
         // delegate installs its own after building the box.
-        QTimer::singleShot(0, b, [b] { b->installEventFilter(b); });
+        QTimer::singleShot(0, b, [b, loc = QPointer<QObject>(boLoc)] {
+            if (loc)
+                b->installEventFilter(loc);
+        });
         if (ev->type() == QEvent::FocusIn)
             b->setProperty(kTruocKhiGo, b->value());
     }
@@ -338,9 +343,26 @@ bool locHop(Hop *b, QLineEdit *e, QEvent *ev, DocSo::Cot cot, int soLe)
     return enter;
 }
 
+// The box's filter of Enter and leaving it, installed on it; the box deletes it first thing
+// in its destructor, so the filter never meets a half-destroyed box.
+template <class Hop>
+QObject *boLocHop(Hop *b, std::function<bool(QEvent *)> ham)
+{
+    auto *loc = new BoLocHam(b, {QEvent::KeyPress, QEvent::FocusIn, QEvent::FocusOut, QEvent::Show},
+                             [b, ham](QObject *o, QEvent *e) { return o == b && ham(e); });
+    b->installEventFilter(loc);
+    return loc;
+}
+
 } // namespace
 
-OSoThuc::OSoThuc(QWidget *parent) : QDoubleSpinBox(parent) { installEventFilter(this); }
+OSoThuc::OSoThuc(QWidget *parent)
+    : QDoubleSpinBox(parent),
+      m_boLoc(boLocHop(this, [this](QEvent *e) { return locHop(this, m_boLoc, lineEdit(), e, cot(), decimals()); }))
+{
+}
+
+OSoThuc::~OSoThuc() { delete m_boLoc; }
 
 QValidator::State OSoThuc::validate(QString &input, int &) const { return xetHop(this, input, cot(), decimals()); }
 
@@ -350,14 +372,13 @@ void OSoThuc::fixup(QString &) const {}
 
 double OSoThuc::giaTriDoc() const { return docHop(this, lineEdit()->text(), cot(), decimals()); }
 
-bool OSoThuc::eventFilter(QObject *o, QEvent *e)
+OSoNguyen::OSoNguyen(QWidget *parent)
+    : QSpinBox(parent),
+      m_boLoc(boLocHop(this, [this](QEvent *e) { return locHop(this, m_boLoc, lineEdit(), e, DocSo::Cot::Nguyen, 0); }))
 {
-    if (o == this && locHop(this, lineEdit(), e, cot(), decimals()))
-        return true;
-    return QDoubleSpinBox::eventFilter(o, e);
 }
 
-OSoNguyen::OSoNguyen(QWidget *parent) : QSpinBox(parent) { installEventFilter(this); }
+OSoNguyen::~OSoNguyen() { delete m_boLoc; }
 
 QValidator::State OSoNguyen::validate(QString &input, int &) const
 {
@@ -370,29 +391,7 @@ void OSoNguyen::fixup(QString &) const {}
 
 int OSoNguyen::giaTriDoc() const { return int(docHop(this, lineEdit()->text(), DocSo::Cot::Nguyen, 0)); }
 
-bool OSoNguyen::eventFilter(QObject *o, QEvent *e)
-{
-    if (o == this && locHop(this, lineEdit(), e, DocSo::Cot::Nguyen, 0))
-        return true;
-    return QSpinBox::eventFilter(o, e);
-}
-
 namespace {
-
-bool laSo(int userType)
-{
-    switch (userType) {
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-        return true;
-    default:
-        return false;
-    }
-}
 
 // The editors of number cells that no delegate of their own edits.
 class NhaMayOSo : public QItemEditorFactory
@@ -401,7 +400,7 @@ public:
     explicit NhaMayOSo(const QItemEditorFactory *qt) : m_qt(qt) {}
     QWidget *createEditor(int userType, QWidget *parent) const override
     {
-        if (!laSo(userType))
+        if (!DocSo::laKieuSo(userType))
             return m_qt->createEditor(userType, parent);
         auto *o = new OSoThuc(parent);
         o->setFrame(false);
@@ -413,7 +412,7 @@ public:
     }
     QByteArray valuePropertyName(int userType) const override
     {
-        return laSo(userType) ? QByteArrayLiteral("value") : m_qt->valuePropertyName(userType);
+        return DocSo::laKieuSo(userType) ? QByteArrayLiteral("value") : m_qt->valuePropertyName(userType);
     }
 
 private:

@@ -84,10 +84,11 @@ public:
     QValidator::State validate(QString &input, int &pos) const override;
     double valueFromText(const QString &text) const override;
     void fixup(QString &input) const override;
+    ~OSoThuc() override;
 
-protected:
+private:
     // Enter and leaving the box, seen before a grid's delegate sees them.
-    bool eventFilter(QObject *o, QEvent *e) override;
+    QObject *m_boLoc;
 };
 
 class OSoNguyen : public QSpinBox
@@ -101,9 +102,10 @@ public:
     int valueFromText(const QString &text) const override;
     QString textFromValue(int v) const override { return QSpinBox::textFromValue(v); }
     void fixup(QString &input) const override;
+    ~OSoNguyen() override;
 
-protected:
-    bool eventFilter(QObject *o, QEvent *e) override;
+private:
+    QObject *m_boLoc;
 };
 
 // From now on a grid cell holding a number that no delegate of its own edits is edited in an

@@ -378,27 +378,32 @@ void tst_ghilai::ngayNghi()
     const auto soDu = [] { return giaTri(QStringLiteral("SELECT M_NGAY_NGHI_CUA_THANG FROM CHAMCONG")).toDouble(); };
     DialogXemNgayNghiConLai d(1);
     DialogResponder r;
-    r.then([](QWidget *w) {
+    // The box takes the balance as typed text ("4,5"), read as every number box reads it.
+    bool khacDaGhi = false;
+    r.then([&khacDaGhi](QWidget *w) {
         auto *hop = qobject_cast<QInputDialog *>(w);
-        QVERIFY(chayCuaNguoiKhac(QStringLiteral("UPDATE CHAMCONG SET M_NGAY_NGHI_CUA_THANG = 7")));
-        hop->setDoubleValue(4.5);
+        khacDaGhi = chayCuaNguoiKhac(QStringLiteral("UPDATE CHAMCONG SET M_NGAY_NGHI_CUA_THANG = 7"));
+        hop->setTextValue(QStringLiteral("4,5"));
         hop->accept();
     });
     QVERIFY(bamMenuDong(&d, QStringLiteral("tableView"), 0));
     QVERIFY(r.waitFor(2));
+    QVERIFY(khacDaGhi);
     QCOMPARE(r.last().text, DQModel::CHU_BAN_GHI_KHAC_SUA);
     QCOMPARE(soDu(), 7.0);
 
-    r.then([](QWidget *w) {
+    QString hien;
+    r.then([&hien](QWidget *w) {
         auto *hop = qobject_cast<QInputDialog *>(w);
-        QCOMPARE(hop->doubleValue(), 7.0);
-        hop->setDoubleValue(4.5);
+        hien = hop->textValue();
+        hop->setTextValue(QStringLiteral("4,5"));
         hop->accept();
     });
     QVERIFY(bamMenuDong(&d, QStringLiteral("tableView"), 0));
     QVERIFY(r.waitFor(3));
     QVERIFY(r.choXuLyXong());
     QCOMPARE(r.seen.size(), 3);
+    QCOMPARE(hien, QStringLiteral("7"));
     QCOMPARE(soDu(), 4.5);
 }
 

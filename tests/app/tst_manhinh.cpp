@@ -360,7 +360,9 @@ void TstManHinh::hopChuManHinh()
                     const int can = nhan->hasHeightForWidth() ? nhan->heightForWidth(nhan->width())
                                                               : nhan->sizeHint().height();
                     if (nhan->height() < can || nhan->width() < nhan->minimumSizeHint().width())
-                        sai << QStringLiteral("label %1x%2 needs %3 high").arg(nhan->width()).arg(nhan->height()).arg(can);
+                        sai << QStringLiteral("label %1x%2 needs %3 high and %4 wide (\"%5…\")")
+                                   .arg(nhan->width()).arg(nhan->height()).arg(can)
+                                   .arg(nhan->minimumSizeHint().width()).arg(chu.left(20));
                     if (!w->rect().contains(QRect(nhan->mapTo(w, QPoint()), nhan->size())))
                         sai << QStringLiteral("label outside the box");
                 }

@@ -444,6 +444,7 @@ void tst_dongluoi::dongBoLoc()
     bool daHien = false;
     QDateEditEx *ngay = nullptr;
     QSint::ActionGroup *nhom = nullptr;
+    OSoThuc *so = nullptr;
     if (boLoc == "RaKhoiLuoi") {
         ChuoiTab::datChoPhieu(cuaSo);
     } else if (boLoc == "ChonBangPhim") {
@@ -475,6 +476,10 @@ void tst_dongluoi::dongBoLoc()
         nhom = new QSint::ActionGroup(QStringLiteral("Nhóm"), true, cuaSo);
         nhom->addAction(new QAction(QStringLiteral("Một việc"), nhom));
         l->addWidget(nhom);
+        // The number box's own filter is one too; the form closes with the box in focus.
+        so = new OSoThuc(cuaSo);
+        so->setDecimals(2);
+        l->addWidget(so);
     }
     cuaSo->show();
     QVERIFY(QTest::qWaitForWindowExposed(cuaSo));
@@ -501,6 +506,13 @@ void tst_dongluoi::dongBoLoc()
         QVERIFY(nhom->isExpanded());
         QTest::mouseClick(dau, Qt::LeftButton, {}, QPoint(2, 2));
         QTRY_VERIFY(!nhom->isExpanded());
+        so->setFocus();
+        QTRY_VERIFY(so->hasFocus());
+        so->selectAll();
+        QTest::keyClicks(so, QStringLiteral("2,5"));
+        QTest::keyClick(so, Qt::Key_Return);
+        QCOMPARE(so->value(), 2.5);
+        QTest::keyClicks(so, QStringLiteral("7"));
     } else if (boLoc == "BoLocGiaoDien") {
         o->setFocus();
         QTRY_VERIFY(o->hasFocus());

@@ -155,10 +155,13 @@ void tst_nhapso::oLuoi_data()
     hang("giam 2,5", PhanTram, "2,5", 2.5);
     hang("giam 7,5", PhanTram, "7,5", 7.5);
     hang("giam 0,5", PhanTram, "0,5", 0.5);
-    hang("giam 1.234.567", PhanTram, "1.234.567", 1234567);
+    hang("giam 1.234.567", PhanTram, "1.234.567", tu, "Dòng 1: giảm 1,234,567 lớn hơn 100 (lớn nhất 100)");
+    hang("giam 100", PhanTram, "100", 100);
+    hang("giam 100,01", PhanTram, "100,01", tu, "lớn hơn 100");
     hang("giam 1,000", PhanTram, "1,000", tu, "Dòng 1: giảm \"1,000\" đọc được hai cách");
     hang("giam -1", PhanTram, "-1", -1);
     hang("giam qua lon", PhanTram, "9007199254740992", tu, "quá lớn");
+    hang("giam -150", PhanTram, "-150", -150);
     hang("vat 2,5", Vat, "2,5", 2.5);
     hang("vat 1.234.567", Vat, "1.234.567", tu, "lớn hơn 100");
     hang("vat 1,000", Vat, "1,000", tu, "đọc được hai cách");

@@ -1391,6 +1391,42 @@ const QMap<QString, TienDong> &tienDong()
     return m;
 }
 
+// A new document of kind l with one part line, its grid on screen. The repair order's line is
+// put in as stored, without its unit price: it gets one.
+// A new document of one kind with one line added, its grid ready for typing.
+struct DongGoTay
+{
+    const LoaiPhieu *l = nullptr;
+    LuoiTay t;
+    TienDong tien;
+    std::unique_ptr<QDialog> d;
+    QSqlTableModel *m = nullptr;
+    int r = -1;
+    QTableView *v = nullptr;
+};
+
+bool moDongGoTay(int loai, DongGoTay *g)
+{
+    const LoaiPhieu &l = dsLoai().at(loai);
+    g->l = &l;
+    g->t = luoiTay().value(QLatin1String(l.ten));
+    g->tien = tienDong().value(QLatin1String(l.ten));
+    const LuoiTay &t = g->t;
+    const TienDong &tien = g->tien;
+    g->d.reset(l.mo(QString()));
+    if (!g->d)
+        return false;
+    g->d->show();
+    l.themDong(g->d.get(), 1);
+    g->m = l.luoi(g->d.get());
+    g->r = g->m->rowCount() - 1;
+    if (qstrcmp(l.ten, "phieu sua chua") == 0
+        && !g->m->QSqlTableModel::setData(g->m->index(g->r, tien.cotDonGia), 200000, Qt::EditRole))
+        return false;
+    g->v = bangTay(g->d.get(), t);
+    return true;
+}
+
 } // namespace
 
 void tst_luuloi::soLuongGo_data()
@@ -1428,21 +1464,12 @@ void tst_luuloi::soLuongGo()
     QFETCH(QString, go);
     QFETCH(qlonglong, tramLan);
     QFETCH(QString, thay);
-    const LoaiPhieu &l = dsLoai().at(loai);
-    const LuoiTay &t = luoiTay().value(QLatin1String(l.ten));
-    const TienDong &tien = tienDong().value(QLatin1String(l.ten));
-    std::unique_ptr<QDialog> d(l.mo(QString()));
-    QVERIFY(d);
-    d->show();
-    l.themDong(d.get(), 1);
-    QSqlTableModel *m = l.luoi(d.get());
-    const int r = m->rowCount() - 1;
-    // The repair order's line is put in as stored, without its unit price: it gets one.
-    if (qstrcmp(l.ten, "phieu sua chua") == 0)
-        QVERIFY(m->QSqlTableModel::setData(m->index(r, tien.cotDonGia), 200000, Qt::EditRole));
+    DongGoTay g;
+    QVERIFY(moDongGoTay(loai, &g));
+    auto &[lp, t, tien, d, m, r, v] = g;
+    const LoaiPhieu &l = *lp;
     const QModelIndex o = m->index(r, t.cotSoLuong);
     const double truoc = o.data(Qt::EditRole).toDouble();
-    QTableView *v = bangTay(d.get(), t);
     {
         DialogResponder hop;
         QVERIFY(goTungPhim(v, oTrenView(v, o), go));
@@ -1566,31 +1593,24 @@ void tst_luuloi::giamGo_data()
         hang("7,5", 7.5);
         hang("1,000", std::nan(""));
         hang("-1", -1);
+        hang("150", std::nan(""));
     }
 }
 
 // A discount typed key by key into a part line is stored as typed ("2,5" is 2.5 %, never 25),
-// or refused naming the line; the line's amount and the document's total agree with the form.
+// or refused naming the line (one that reads two ways, one past 100 %); the line's amount and the document's total agree with the form.
 void tst_luuloi::giamGo()
 {
     QFETCH(int, loai);
     QFETCH(int, cotGiam);
     QFETCH(QString, go);
     QFETCH(double, giam);
-    const LoaiPhieu &l = dsLoai().at(loai);
-    const LuoiTay &t = luoiTay().value(QLatin1String(l.ten));
-    const TienDong &tien = tienDong().value(QLatin1String(l.ten));
-    std::unique_ptr<QDialog> d(l.mo(QString()));
-    QVERIFY(d);
-    d->show();
-    l.themDong(d.get(), 1);
-    QSqlTableModel *m = l.luoi(d.get());
-    const int r = m->rowCount() - 1;
-    if (qstrcmp(l.ten, "phieu sua chua") == 0)
-        QVERIFY(m->QSqlTableModel::setData(m->index(r, tien.cotDonGia), 200000, Qt::EditRole));
+    DongGoTay g;
+    QVERIFY(moDongGoTay(loai, &g));
+    auto &[lp, t, tien, d, m, r, v] = g;
+    const LoaiPhieu &l = *lp;
     const QModelIndex o = m->index(r, cotGiam);
     const double truoc = o.data(Qt::EditRole).toDouble();
-    QTableView *v = bangTay(d.get(), t);
     {
         DialogResponder hop;
         QVERIFY(goTungPhim(v, oTrenView(v, o), go));
@@ -1632,18 +1652,12 @@ void tst_luuloi::donGiaAm()
 {
     QFETCH(int, loai);
     QFETCH(QString, go);
-    const LoaiPhieu &l = dsLoai().at(loai);
-    const LuoiTay &t = luoiTay().value(QLatin1String(l.ten));
-    const TienDong &tien = tienDong().value(QLatin1String(l.ten));
-    std::unique_ptr<QDialog> d(l.mo(QString()));
-    QVERIFY(d);
-    d->show();
-    l.themDong(d.get(), 1);
-    QSqlTableModel *m = l.luoi(d.get());
-    const int r = m->rowCount() - 1;
+    DongGoTay g;
+    QVERIFY(moDongGoTay(loai, &g));
+    auto &[lp, t, tien, d, m, r, v] = g;
+    const LoaiPhieu &l = *lp;
     const QModelIndex o = m->index(r, tien.cotDonGia);
     const double truoc = o.data(Qt::EditRole).toDouble();
-    QTableView *v = bangTay(d.get(), t);
     {
         DialogResponder hop;
         QVERIFY(goTungPhim(v, oTrenView(v, o), go));

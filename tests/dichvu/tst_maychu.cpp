@@ -91,15 +91,6 @@ namespace {
 
 const QString KHO = QStringLiteral("KT1");
 
-QString taoPhieuSC(const QString &so)
-{
-    const QString id = QStringLiteral("sc-") + so;
-    chay(QStringLiteral("INSERT INTO PHIEU_SUA_CHUA (PHIEUSUACHUAID, SOPHIEUID, KHID, TEN_KH, BIEN_SO, HOAN_TAT) "
-                        "VALUES (?, ?, 'KH000501', 'Công ty Vận tải Sài Gòn', '51C-222.22', false)"),
-         {id, so});
-    return id;
-}
-
 bool themDong(DV_DeNghiTT &d, const QString &so, const QString &sc)
 {
     return d.nhanDuLieu(QStringLiteral("LOC-01"), so, 2.0, 4.0, QStringLiteral("Lọc dầu"), QStringLiteral("Cái"), true, sc);
@@ -1052,7 +1043,7 @@ void tst_maychu::khoiDongLai()
     static int lan = 0;
     ++lan;
     const QString so = QStringLiteral("SC.%1").arg(900 + lan);
-    const QString sc = taoPhieuSC(so);
+    const QString sc = taoPhieuSuaChua(so);
 
     // A first save: both connections in use.
     DV_DeNghiTT dau{QString()};
@@ -1130,7 +1121,7 @@ void tst_maychu::khoiDongLai()
 void tst_maychu::khongTraLoi()
 {
     const QString so = QStringLiteral("SC.990");
-    const QString sc = taoPhieuSC(so);
+    const QString sc = taoPhieuSuaChua(so);
     QString chu;
     const qint64 cho = luuKhiTamDung(2, 3, so, sc, &chu);
     QVERIFY2(cho < 15000, qPrintable(QString::number(cho)));
@@ -1905,7 +1896,7 @@ void tst_maychu::themDongSauKhoiDong()
 void tst_maychu::choTrongHan()
 {
     const QString so = QStringLiteral("SC.995");
-    const QString sc = taoPhieuSC(so);
+    const QString sc = taoPhieuSuaChua(so);
     const int ketNoi = 3, gioiHan = 6;
     QString chu;
     const qint64 cho = luuKhiTamDung(ketNoi, gioiHan, so, sc, &chu);

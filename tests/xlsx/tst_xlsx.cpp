@@ -41,7 +41,8 @@ bool chayPython(const QString &script, const QStringList &args, QByteArray *out)
     env.remove(QStringLiteral("PYTHONHOME"));
     p.setProcessEnvironment(env);
     p.start(QLatin1String(kPython), QStringList{QStringLiteral("-c"), script} + args);
-    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+    // The large workbooks take a while on a loaded machine: waited for, not timed.
+    if (!p.waitForFinished(-1) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
         qWarning("python failed: %s", p.readAllStandardError().constData());
         return false;
     }

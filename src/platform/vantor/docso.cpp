@@ -100,22 +100,31 @@ QString chuCua(const QVariant &o)
 
 } // namespace
 
-Loi doc(const QVariant &o, Cot cot, double *so)
+bool laKieuSo(int userType)
 {
-    if (!o.isValid() || o.isNull())
-        return Loi::Trong;
-    double d = 0;
-    switch (o.userType()) {
+    switch (userType) {
     case QMetaType::Double:
     case QMetaType::Float:
     case QMetaType::Int:
     case QMetaType::UInt:
     case QMetaType::LongLong:
     case QMetaType::ULongLong:
+        return true;
+    default:
+        return false;
+    }
+}
+
+Loi doc(const QVariant &o, Cot cot, double *so)
+{
+    if (!o.isValid() || o.isNull())
+        return Loi::Trong;
+    double d = 0;
+    if (laKieuSo(o.userType())) {
         d = o.toDouble();
         if (!std::isfinite(d))
             return Loi::KhongPhaiSo;
-        break;
+    } else switch (o.userType()) {
     case QMetaType::QString:
     case QMetaType::QByteArray: {
         const QString s = o.toString().trimmed();

@@ -33,6 +33,9 @@ enum class Loi {
 constexpr double kSoNguyenToiDa = 9007199254740991.0;   // 2^53 - 1
 
 // Reads a number cell or text (a cell's text, a typed text) as column cot reads it.
+// A value of one of the number types a model or a driver hands over.
+bool laKieuSo(int userType);
+
 Loi doc(const QVariant &o, Cot cot, double *so);
 // Why o could not be read, for a message ("\"1.300\" đọc được hai cách: ...").
 QString lyDo(Loi loi, const QVariant &o);

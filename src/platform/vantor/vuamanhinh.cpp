@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QEvent>
+#include <QLabel>
 #include <QLayout>
 #include <QMainWindow>
 #include <QMessageBox>
@@ -11,6 +12,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace VuaManHinh {
@@ -103,6 +105,31 @@ bool cuonKhiCan(QWidget *w, const QSize &cho)
 
 namespace {
 
+// Qt breaks a message at its words only: a word longer than a line (a key in a refusal, a path)
+// runs past the box. Zero-width spaces give it places to break, and show nothing.
+void ngatTuDai(QLabel *nhan)
+{
+    const int kDaiNhat = 40;
+    if (!nhan || nhan->textFormat() == Qt::RichText
+        || (nhan->textFormat() == Qt::AutoText && Qt::mightBeRichText(nhan->text())))
+        return;
+    const QString chu = nhan->text();
+    QString ra;
+    ra.reserve(chu.size() + chu.size() / kDaiNhat);
+    int lienTiep = 0;
+    for (const QChar c : chu) {
+        if (c.isSpace() || c == QChar(0x200B) || c == QLatin1Char('-'))
+            lienTiep = 0;
+        else if (++lienTiep > kDaiNhat && !c.isLowSurrogate() && !c.isMark()) {
+            ra += QChar(0x200B);
+            lienTiep = 1;
+        }
+        ra += c;
+    }
+    if (ra.size() != chu.size())
+        nhan->setText(ra);
+}
+
 class BoLocManHinh : public BoLocSuKien
 {
 public:
@@ -119,8 +146,11 @@ protected:
             return false;
         // A message box sizes itself as it shows, its text wrapped to the screen: a scroll area
         // put around its body would leave it a box too small for the text.
-        if (qobject_cast<QMessageBox *>(w))
+        if (qobject_cast<QMessageBox *>(w)) {
+            for (const char *ten : {"qt_msgbox_label", "qt_msgbox_informativelabel"})
+                ngatTuDai(w->findChild<QLabel *>(QLatin1String(ten)));
             return false;
+        }
         vua(w, vungCho(w), vienKhung(w));
         return false;
     }
