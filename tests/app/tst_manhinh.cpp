@@ -14,14 +14,25 @@
 #include "taikhoan.h"
 #include "vuamanhinh.h"
 #include "baoloi.h"
+#include "dialoghocthuviec.h"
+#include "dialogthuviec.h"
+#include "dv_phieubanvt.h"
+#include "kd_formhopdong.h"
+#include "kd_hddngb.h"
 
 #include <QAbstractSpinBox>
 #include <QComboBox>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QProcess>
+#include <climits>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QTextEdit>
@@ -111,6 +122,49 @@ QStringList loiManHinh(QWidget *f)
     return loi;
 }
 
+// What a program prints, run to its end.
+QString xuat(const QString &lenh, const QStringList &thamSo)
+{
+    QProcess p;
+    p.start(lenh, thamSo);
+    p.waitForFinished(-1);
+    return QString::fromLocal8Bit(p.readAllStandardOutput());
+}
+
+// A window manager runs on the display: it has named its check window on the root.
+bool coQuanLy()
+{
+    return xuat(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
+        .contains(QLatin1String("window id"));
+}
+
+// The frame of top-level w as the window manager reports it: the client's place on the root
+// (xwininfo) widened by the manager's _NET_FRAME_EXTENTS (xprop); empty until it framed w.
+QRect khungX(const QWidget *w)
+{
+    const QString id = QString::number(w->winId());
+    const QString vi = xuat(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id});
+    const auto so = [&vi](const char *nhan) {
+        const QRegularExpressionMatch m =
+            QRegularExpression(QLatin1String(nhan) + QStringLiteral(":\\s*(-?\\d+)")).match(vi);
+        return m.hasMatch() ? m.captured(1).toInt() : INT_MIN;
+    };
+    const int x = so("Absolute upper-left X"), y = so("Absolute upper-left Y"), r = so("Width"), c = so("Height");
+    const QRegularExpressionMatch v =
+        QRegularExpression(QStringLiteral("= (\\d+), (\\d+), (\\d+), (\\d+)"))
+            .match(xuat(QStringLiteral("xprop"), {QStringLiteral("-id"), id, QStringLiteral("_NET_FRAME_EXTENTS")}));
+    if (x == INT_MIN || y == INT_MIN || r <= 0 || c <= 0 || !v.hasMatch())
+        return {};
+    const int trai = v.captured(1).toInt(), phai = v.captured(2).toInt(), tren = v.captured(3).toInt(),
+              duoi = v.captured(4).toInt();
+    return QRect(x - trai, y - tren, r + trai + phai, c + tren + duoi);
+}
+
+QString chuKhung(const QRect &k)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(k.x()).arg(k.y()).arg(k.width()).arg(k.height());
+}
+
 const QRect k1280(0, 0, 1280, 720);
 const QRect k1366(0, 0, 1366, 768);
 const QMargins kVien(8, 32, 8, 8);
@@ -122,12 +176,20 @@ class TstManHinh : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void vuaHinh_data();
     void vuaHinh();
     void moKhiHien();
     void moiCuaSo_data();
     void moiCuaSo();
     void hopChuManHinh();
+    void khungWM_data();
+    void khungWM();
+    void cuaSoTuDat();
+
+private:
+    // The window manager khungWM started, for the process's life.
+    std::unique_ptr<QProcess> m_quanLy;
 };
 
 void TstManHinh::initTestCase()
@@ -139,6 +201,14 @@ void TstManHinh::initTestCase()
     QVERIFY2(c.taoQuanTri(QStringLiteral("admin"), QStringLiteral("Mk-man-hinh"), true), qPrintable(c.loi()));
     TaiKhoan tk;
     QVERIFY(tk.dangNhap(QStringLiteral("admin"), QStringLiteral("Mk-man-hinh")));
+}
+
+void TstManHinh::cleanupTestCase()
+{
+    if (m_quanLy) {
+        m_quanLy->terminate();
+        m_quanLy->waitForFinished(-1);
+    }
 }
 
 void TstManHinh::vuaHinh_data()
@@ -379,6 +449,94 @@ void TstManHinh::hopChuManHinh()
                                                           .arg(khung.height()).arg(vung.width()).arg(vung.height())));
         }
     }
+}
+
+void TstManHinh::khungWM_data()
+{
+    QTest::addColumn<QString>("form");
+    for (const char *f : {"DV_PhieuBanVT", "KD_HDDNGB", "KD_FormHopDong", "DialogHocThuViec", "DialogThuViec"})
+        QTest::newRow(f) << QString::fromLatin1(f);
+}
+
+// Under a real window manager (QELVO_TEST_WM names it; the entries start it on their display)
+// each form a laptop showed out of reach opens over the maximised main window with its whole
+// frame, title bar included, inside the screen's available area, as the manager reports it.
+void TstManHinh::khungWM()
+{
+    QFETCH(QString, form);
+    const QString wm = qEnvironmentVariable("QELVO_TEST_WM");
+    if (wm.isEmpty())
+        QSKIP("needs a window manager (QELVO_TEST_WM)");
+    if (!m_quanLy) {
+        m_quanLy = std::make_unique<QProcess>();
+        m_quanLy->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_quanLy->start(wm, QStringList());
+        QVERIFY2(m_quanLy->waitForStarted(-1), qPrintable(wm));
+        QTRY_VERIFY_WITH_TIMEOUT(coQuanLy(), 60000);
+        // A manager with a task bar gives the screen's work area once the bar is up.
+        if (wm == QLatin1String("icewm"))
+            QTRY_VERIFY_WITH_TIMEOUT(QGuiApplication::primaryScreen()->availableGeometry()
+                                         != QGuiApplication::primaryScreen()->geometry(),
+                                     60000);
+    }
+    VuaManHinh::caiDat();
+    const QRect vung = QGuiApplication::primaryScreen()->availableGeometry();
+    QMainWindow cha;
+    cha.setWindowTitle(QStringLiteral("Qelvo"));
+    cha.showMaximized();
+    QVERIFY(QTest::qWaitForWindowExposed(&cha));
+    const QString deNghi = giaTri(QStringLiteral("SELECT MIN(DENGHIGIABANID) FROM HD_DNGB")).toString();
+    const QString nhanVien = giaTri(QStringLiteral("SELECT MIN(NHANVIENID) FROM NHAN_VIEN")).toString();
+    std::unique_ptr<QWidget> f;
+    if (form == QLatin1String("DV_PhieuBanVT"))
+        f.reset(new DV_PhieuBanVT(QString(), &cha));
+    else if (form == QLatin1String("KD_HDDNGB"))
+        f.reset(new KD_HDDNGB(deNghi, &cha));
+    else if (form == QLatin1String("KD_FormHopDong"))
+        f.reset(new KD_FormHopDong(deNghi, &cha));
+    else if (form == QLatin1String("DialogHocThuViec"))
+        f.reset(new DialogHocThuViec(nhanVien, &cha));
+    else
+        f.reset(new DialogThuViec(nhanVien, &cha));
+    f->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+    QRect khung;
+    QTRY_VERIFY2_WITH_TIMEOUT(!(khung = khungX(f.get())).isEmpty() && vung.contains(khung),
+                              qPrintable(QStringLiteral("frame %1 on %2 (%3)")
+                                             .arg(khung.isEmpty() ? QStringLiteral("not framed") : chuKhung(khung),
+                                                  chuKhung(vung), f->windowTitle())),
+                              15000);
+}
+
+// docs/screen.md lists every file that places or sizes a widget itself: the same search over
+// src/ finds no other.
+void TstManHinh::cuaSoTuDat()
+{
+    const QDir goc(QDir(qEnvironmentVariable("QELVO_DB_SOURCE_DIR")).filePath(QStringLiteral("..")));
+    QFile doc(goc.filePath(QStringLiteral("docs/screen.md")));
+    QVERIFY2(doc.open(QIODevice::ReadOnly), qPrintable(doc.fileName()));
+    QSet<QString> trongDoc;
+    const QRegularExpression hang(QStringLiteral("^\\| (src/\\S+) \\|"));
+    for (const QString &l : QString::fromUtf8(doc.readAll()).split(QLatin1Char('\n'))) {
+        const QRegularExpressionMatch m = hang.match(l);
+        if (m.hasMatch())
+            trongDoc << m.captured(1);
+    }
+    QSet<QString> trongMa;
+    const QRegularExpression tim(QStringLiteral("(?<![:\\w.])move\\(|setGeometry\\(|showMaximized|showFullScreen"));
+    QDirIterator it(goc.filePath(QStringLiteral("src")), {QStringLiteral("*.cpp")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile f(it.next());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        if (tim.match(QString::fromUtf8(f.readAll())).hasMatch())
+            trongMa << goc.relativeFilePath(f.fileName());
+    }
+    QStringList thieu = (trongMa - trongDoc).values(), thua = (trongDoc - trongMa).values();
+    thieu.sort();
+    thua.sort();
+    QVERIFY2(thieu.isEmpty() && thua.isEmpty(), qPrintable(QStringLiteral("not in docs/screen.md: %1; listed, not found: %2")
+                                                               .arg(thieu.join(QStringLiteral(", ")),
+                                                                    thua.join(QStringLiteral(", ")))));
 }
 
 QELVO_TEST_MAIN(TstManHinh)

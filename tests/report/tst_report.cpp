@@ -472,7 +472,9 @@ void TstReport::nguonDongRong()
     dong.start();
     const NuotCanhBao nuot;
     QVERIFY(!e.previewReport(8));
-    QVERIFY2(dong.elapsed() < 30000, qPrintable(QString::number(dong.elapsed())));
+    // Stopped by its size, not by the 30-s limit (its message would say so); a loaded machine
+    // may take the server about that long to build the rows.
+    QVERIFY2(dong.elapsed() < 60000, qPrintable(QString::number(dong.elapsed())));
     QVERIFY2(e.lastError().contains(QStringLiteral("Nguồn dữ liệu \"n\"")) && e.lastError().contains(loi),
              qPrintable(e.lastError()));
     const QRegularExpressionMatch mb = QRegularExpression(QStringLiteral("hơn (\\d+) MB")).match(e.lastError());

@@ -1102,12 +1102,15 @@ QSet<QWidget *> dangMo(QMdiArea *mdi)
     return s;
 }
 
-// While a gesture runs, each modal dialog it opens is looked at and closed.
+// While a gesture runs, each modal dialog it opens is looked at and closed. Watchers nest (a
+// dialog looked at opens another): only the innermost acts, so a dialog is never closed by an
+// outer watcher while the inner one waits for it to show.
 class XemHopThoai : public QObject
 {
 public:
     XemHopThoai(std::function<void(QWidget *)> xem) : m_xem(std::move(xem))
     {
+        chong().append(this);
         // A dialog open before the gesture is the one being looked at, not one it opened.
         for (QWidget *t : QApplication::topLevelWidgets())
             if (t->isVisible() && t->isModal())
@@ -1116,9 +1119,13 @@ public:
         m_dh.start(30);
     }
 
+    ~XemHopThoai() override { chong().removeAll(this); }
+
     // Looks now; true when it found a dialog not seen before.
     bool xet()
     {
+        if (chong().isEmpty() || chong().last() != this)
+            return false;
         QWidget *d = QApplication::activeModalWidget();
         if (!d)
             for (QWidget *t : QApplication::topLevelWidgets())
@@ -1145,6 +1152,12 @@ public:
     }
 
 private:
+    static QList<XemHopThoai *> &chong()
+    {
+        static QList<XemHopThoai *> c;
+        return c;
+    }
+
     std::function<void(QWidget *)> m_xem;
     QTimer m_dh;
     QList<QPointer<QWidget>> m_da;

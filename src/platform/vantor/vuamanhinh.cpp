@@ -14,6 +14,7 @@
 #include <QStyle>
 #include <QTextDocument>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace VuaManHinh {
 
@@ -130,20 +131,63 @@ void ngatTuDai(QLabel *nhan)
         nhan->setText(ra);
 }
 
+// How often a window is put back inside the screen after the window manager framed or placed it
+// (a manager that keeps moving it wins after that).
+const char *const kLanSuaKhung = "qelvo_lanSuaKhung";
+const int kSuaKhungToiDa = 3;
+
+// Once the window manager has framed w, its frame as the manager reports it is kept inside the
+// available area: a title bar above the screen, a frame taller than it, a task bar over it.
+void giuKhungTrong(QWidget *w)
+{
+    QWindow *h = w->windowHandle();
+    const int lan = w->property(kLanSuaKhung).toInt();
+    if (!h || !w->isVisible() || lan >= kSuaKhungToiDa
+        || (w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
+        return;
+    const QMargins vien = h->frameMargins();
+    if (vien.isNull())
+        return;   // no window manager, or not framed yet
+    QScreen *man = h->screen();
+    const QRect vung = man ? man->availableGeometry() : QRect();
+    const QRect khung = w->geometry().marginsAdded(vien);
+    if (vung.isEmpty() || vung.contains(khung))
+        return;
+    QRect moi(khung.topLeft(), khung.size().boundedTo(vung.size()));
+    moi.moveLeft(qBound(vung.left(), moi.left(), vung.right() + 1 - moi.width()));
+    moi.moveTop(qBound(vung.top(), moi.top(), vung.bottom() + 1 - moi.height()));
+    w->setProperty(kLanSuaKhung, lan + 1);
+    if (moi.size() != khung.size())
+        cuonKhiCan(w, moi.marginsRemoved(vien).size());
+    w->setGeometry(moi.marginsRemoved(vien));
+}
+
 class BoLocManHinh : public BoLocSuKien
 {
 public:
-    explicit BoLocManHinh(QObject *cha) : BoLocSuKien(cha, {QEvent::Show}) {}
+    explicit BoLocManHinh(QObject *cha)
+        : BoLocSuKien(cha, {QEvent::Show, QEvent::Move, QEvent::Resize, QEvent::WindowActivate})
+    {
+    }
 
 protected:
     bool loc(QObject *o, QEvent *e) override
     {
-        if (e->spontaneous() || !o->isWidgetType())
+        if (!o->isWidgetType())
             return false;
         auto *w = static_cast<QWidget *>(o);
         const Qt::WindowType loai = w->windowType();
         if (!w->isWindow() || (loai != Qt::Window && loai != Qt::Dialog))
             return false;
+        if (e->type() != QEvent::Show) {
+            // The window manager's frame and placement arrive after the show.
+            if (e->spontaneous())
+                giuKhungTrong(w);
+            return false;
+        }
+        if (e->spontaneous())
+            return false;
+        w->setProperty(kLanSuaKhung, 0);
         // A message box sizes itself as it shows, its text wrapped to the screen: a scroll area
         // put around its body would leave it a box too small for the text.
         if (qobject_cast<QMessageBox *>(w)) {
