@@ -2,8 +2,8 @@
 // against the same SELECTs (the warehouse list and the stock list) run bare. Opening builds
 // the form and returns once it is painted with every row fetched; its bare reads the
 // warehouses and shows the stock rows, all fetched, in a plain QTableView of the view's table
-// size, painted. A search reads its rows through QSqlQuery, every one read as the view's model
-// reads them. Both sides read at most 1,000 rows, the view's LIMIT, of the 50,000. Neither
+// size, painted. A search ends where the user sees the rows: the view's found rows painted,
+// the bare's in the opening's plain view, every one read, painted. Both sides read at most 1,000 rows, the view's LIMIT, of the 50,000. Neither
 // side's time includes putting it away. Prints both times and the median of the pair ratios
 // (goal: the view at most 1.3 times the bare). A bin holds runs of 125 consecutive parts, so
 // the parts a search matches lie in every bin, as in a real warehouse, at any size.
@@ -108,17 +108,12 @@ int moTho(QSqlQueryModel *m, QTableView *v, const QSize &co)
     return m->rowCount();
 }
 
-// A search bare, every row read.
-int timTho(const QString &timKiem)
+// A search bare: its rows in the plain view of the opening, every one read, painted.
+int timTho(const QString &timKiem, QSqlQueryModel *m, QTableView *v, const QSize &co)
 {
     QSqlQuery q = chayTran(timKiem);
-    int dem = 0;
-    while (q.next()) {
-        for (int c = 0; c < 8; ++c)
-            q.value(c);
-        ++dem;
-    }
-    return dem;
+    Bench::veTran(q, m, v, -1, co);
+    return m->rowCount();
 }
 
 int docHet(QSqlQueryModel *m)
@@ -166,6 +161,7 @@ int main(int argc, char *argv[])
                     t.restart();
                     tk->findChild<QPushButton *>(QStringLiteral("pushButton"))->click();
                     demTimTk = docHet(tk->modelTonKho());
+                    Bench::veXong(tk);   // the found rows painted
                     timTk << t.nsecsElapsed() / 1e6;
                     Bench::ketDem(kTimMuc, true);
                     delete tk;
@@ -179,13 +175,13 @@ int main(int argc, char *argv[])
                     demTran = moTho(m, v, co);
                     moTran << t.nsecsElapsed() / 1e6;
                     Bench::ketDem(kMo, false);
-                    delete v;
-                    delete m;
                     Bench::batDem();
                     t.restart();
-                    demTimTran = timTho(QString::fromUtf8(kTim));
+                    demTimTran = timTho(QString::fromUtf8(kTim), m, v, co);
                     timTran << t.nsecsElapsed() / 1e6;
                     Bench::ketDem(kTimMuc, false);
+                    delete v;
+                    delete m;
                 });
         }
         printf("stock view: %d parts with stock rows in one warehouse, rows read limited to 1,000 (the view's "

@@ -27,11 +27,16 @@
 #include <QVariant>
 #include <QSize>
 #include <QWidget>
+#include <QWindow>
+#include <QVBoxLayout>
 #include <QString>
 #include <QVector>
 #include <QSqlDriver>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include <mysql.h>
@@ -72,14 +77,60 @@ inline int soLan(int argc, char *argv[], int macDinh)
 // "form" for the program's side, "plain" for the bare one), which bench.sh reads beside the
 // wall ratio of the goal line named ten.
 // For a timed span inside a side: batDem() where its clock starts, ketDem() where it stops.
+// The process's CPU time, user and kernel, in ms.
+inline double cpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+// Each counted measure's CPU time a side, summed over its runs; printed as the program ends
+// ("cpu NAME: form F ms, plain P ms, ratio R"), for bench.sh to put beside the wall and the
+// instructions.
+struct CpuDem
+{
+    struct Hai
+    {
+        double form = 0, plain = 0;
+    };
+    std::vector<std::pair<std::string, Hai>> ds;
+    double batDau = 0;
+
+    ~CpuDem()
+    {
+        for (const auto &d : ds)
+            if (d.second.form > 0 && d.second.plain > 0)
+                printf("cpu %s: form %.1f ms, plain %.1f ms, ratio %.2f\n", d.first.c_str(), d.second.form,
+                       d.second.plain, d.second.form / d.second.plain);
+        fflush(stdout);
+    }
+
+    void them(const char *ten, bool sanPham, double ms)
+    {
+        auto it = std::find_if(ds.begin(), ds.end(), [ten](const auto &d) { return d.first == ten; });
+        if (it == ds.end())
+            it = ds.insert(ds.end(), {std::string(ten), Hai()});
+        (sanPham ? it->second.form : it->second.plain) += ms;
+    }
+};
+
+inline CpuDem &cpuDem()
+{
+    static CpuDem d;
+    return d;
+}
+
 inline void batDem()
 {
     if (RUNNING_ON_VALGRIND)
         CALLGRIND_ZERO_STATS;
+    cpuDem().batDau = cpuMs();
 }
 
 inline void ketDem(const char *ten, bool sanPham)
 {
+    cpuDem().them(ten, sanPham, cpuMs() - cpuDem().batDau);
     if (!RUNNING_ON_VALGRIND)
         return;
     const QByteArray nhan = QByteArray(ten) + (sanPham ? "|form" : "|plain");
@@ -217,7 +268,12 @@ inline void kieuChuongTrinh(QApplication &app, const QString &kieu, const char *
 inline void veXong(QWidget *w)
 {
     w->show();
-    if (!QTest::qWaitForWindowExposed(w))
+    // Polled with no sleep: QTest's wait sleeps 10 ms before it first looks.
+    QElapsedTimer t;
+    t.start();
+    while (!(w->windowHandle() && w->windowHandle()->isExposed()) && t.elapsed() < 5000)
+        QCoreApplication::processEvents();
+    if (!w->windowHandle() || !w->windowHandle()->isExposed())
         fprintf(stderr, "veXong: the window was not exposed\n");
     for (int i = 0; i < 3; ++i)
         QCoreApplication::processEvents();
@@ -526,17 +582,20 @@ inline void veTran(QSqlQuery &q, QSqlQueryModel *m, QTableView *v, int an = -1, 
     veXong(v);
 }
 
-// A register's statements run bare, each shown in a plain view of its own (column 0 hidden,
-// of size co) and painted; one whose total column (>= 0) is summed has every row fetched, as
-// the register fetches them for its total. Put away, untimed, when it goes.
+// A register's statements run bare, their plain views (column 0 hidden, each of size co) in one
+// window, as the register shows its grids, painted once; one whose total column (>= 0) is summed
+// has every row fetched, as the register fetches them for its total. Put away, untimed, when it
+// goes.
 struct TranHoSo
 {
     std::vector<std::unique_ptr<QSqlQueryModel>> m;
-    std::vector<std::unique_ptr<QTableView>> v;   // after m, so dropped first
+    std::unique_ptr<QWidget> cua;   // the views' window, after m, so dropped first
     double tong = 0;
 
     bool ve(const QVector<QPair<QString, int>> &lenh, const QSize &co)
     {
+        cua = std::make_unique<QWidget>();
+        auto *lop = new QVBoxLayout(cua.get());
         for (const auto &l : lenh) {
             QSqlQuery q;
             if (!q.prepare(l.first) || !q.exec()) {
@@ -544,7 +603,6 @@ struct TranHoSo
                 return false;
             }
             m.emplace_back(new QSqlQueryModel);
-            v.emplace_back(new QTableView);
             QSqlQueryModel *mh = m.back().get();
             mh->setQuery(q);
             if (l.second >= 0) {
@@ -553,13 +611,14 @@ struct TranHoSo
                 for (int r = 0; r < mh->rowCount(); ++r)
                     tong += mh->index(r, l.second).data().toDouble();
             }
-            QTableView *bang = v.back().get();
+            auto *bang = new QTableView;
             bang->setModel(mh);
             bang->hideColumn(0);
             if (co.isValid())
-                bang->resize(co);
-            veXong(bang);
+                bang->setFixedSize(co);
+            lop->addWidget(bang);
         }
+        veXong(cua.get());
         return true;
     }
 };

@@ -11,8 +11,8 @@
 #                     their size and at k times their data, and each list's growth is read:
 #                     its time at k at most 1.3 times k times its time at 1, or 1.3 times it
 #                     for a capped register (the same rows at both sizes). The benchmarks of
-#                     BIG below run at k too, and in a run of every benchmark at five times
-#                     their data besides their size; named alone, at their size.
+#                     BIG below run at k too, and otherwise (named alone as well) at five
+#                     times their data besides their size.
 #   QELVO_BENCH_LENH  1: each benchmark also runs under callgrind (QELVO_BENCH_LENH_LAN runs a
 #                     side, default 3), and the client instructions of both sides are printed
 #                     beside the wall ratio, with its goal: a figure a busy machine cannot swing
@@ -92,7 +92,7 @@ RUNS=()
 for b in "${BENCHES[@]}"; do
   sizes=(1)
   if [ "$CO" -gt 1 ] && { la_ds "$b" || la_lon "$b"; }; then sizes=(1 "$CO");
-  elif [ "$TEN_RIENG" -eq 0 ] && la_lon "$b"; then sizes=(1 5); fi
+  elif la_lon "$b"; then sizes=(1 5); fi
   for co in "${sizes[@]}"; do
     name="$b"; [ "$co" -gt 1 ] && name="$b@x$co"
     RUNS+=("$name")
@@ -129,12 +129,15 @@ pats = [
                 ('memory, streaming / openpyxl', float(m.group(2)), '1.0', None)]),
 ]
 run_ratio = re.compile(r'^run \d+: .*ratio ' + num)
+# Bench::CpuDem: a measure's CPU time (user and kernel) a side, summed over its runs.
+cpu_line = re.compile(r'^cpu (.+?): form ' + num + r' ms, plain ' + num + r' ms, ratio ' + num)
 # Bench::inThoiGian: a list's time at this size, for the growth goal.
 time_line = re.compile(r'^time (.+?): ' + num + r' ms, (\d+) rows, (capped|uncapped), size x(\d+)')
 rows = []
 times = {}    # (benchmark, list) -> {size: [ms], 'capped': bool, 'rows': {size: n}}
 for b in benches:
     seen, order, loads, fails = {}, [], [], []
+    cpu = {}    # a measure's CPU time beside its wall and instructions
     base_b, _, size = b.partition('@x')
     size = int(size or 1)
     for k in range(1, lan + 1):
@@ -148,6 +151,9 @@ for b in benches:
                 t = times.setdefault((base_b, m.group(1)), {'capped': m.group(4) == 'capped', 'rows': {}})
                 t.setdefault(size, []).append(float(m.group(2)))
                 t['rows'][size] = int(m.group(3))
+            m = cpu_line.match(line.strip())
+            if m:
+                cpu.setdefault(m.group(1), []).append((float(m.group(2)), float(m.group(3)), float(m.group(4))))
     for k in range(1, lan + 1):
         base = '%s/%s.%d' % (log, b, k)
         try:
@@ -194,6 +200,16 @@ for b in benches:
             met += ' (exit %s)' % ','.join(fails)
         load = ','.join(e['load'] or loads)
         rows.append((b, name, '%.2f (%s)' % (med, rng), '<= ' + e['goal'], met, load))
+        if name in cpu:
+            rs = [r for _, _, r in cpu[name]]
+            cmed = statistics.median(rs)
+            crng = '%.2f-%.2f' % (min(rs), max(rs)) if len(rs) > 1 else '-'
+            label = 'CPU time: %s (%.1f ms / %.1f ms)' % (name, statistics.median([f for f, _, _ in cpu[name]]),
+                                                          statistics.median([p for _, p, _ in cpu[name]]))
+            # A save's goal holds in CPU time too; a list's is read in wall and instructions.
+            sua = name.startswith('save')
+            rows.append((b, label, '%.2f (%s)' % (cmed, crng), '<= ' + e['goal'] if sua else '-',
+                         ('met' if cmed <= float(e['goal']) else 'NOT met') if sua else '-', load))
     # Under callgrind: each dump "name|form" or "name|plain" holds one side's client
     # instructions; the k-th form dump pairs with the k-th plain one.
     ir = {}
