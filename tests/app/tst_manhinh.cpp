@@ -188,7 +188,23 @@ private slots:
     void cuaSoTuDat();
 
 private:
-    // The window manager khungWM started, for the process's life.
+    // Starts window manager wm on the display once, for the process's life; true once it runs
+    // (and, with a task bar, once the screen's work area leaves the bar out).
+    bool batQuanLy(const QString &wm)
+    {
+        if (m_quanLy)
+            return true;
+        m_quanLy = std::make_unique<QProcess>();
+        m_quanLy->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_quanLy->start(wm, QStringList());
+        if (!m_quanLy->waitForStarted(-1) || !QTest::qWaitFor(coQuanLy, 60000))
+            return false;
+        QScreen *man = QGuiApplication::primaryScreen();
+        return wm != QLatin1String("icewm")
+               || QTest::qWaitFor([man] { return man->availableGeometry() != man->geometry(); }, 60000);
+    }
+
+    // The window manager the WM entries start, for the process's life.
     std::unique_ptr<QProcess> m_quanLy;
 };
 
@@ -349,6 +365,10 @@ void TstManHinh::moiCuaSo()
     // Every form a main window opens, and what its registers and documents open, on this
     // screen: inside it, headings whole, fields in reach.
     QFETCH(QString, cuaSo);
+    // Under a window manager as well (QELVO_TEST_WM): each window's frame as the manager reports it.
+    const QString wm = qEnvironmentVariable("QELVO_TEST_WM");
+    if (!wm.isEmpty())
+        QVERIFY2(batQuanLy(wm), qPrintable(wm));
     VuaManHinh::caiDat();
     const QRect vung = QGuiApplication::primaryScreen()->availableGeometry();
     qInfo().noquote() << "screen" << vung.width() << "x" << vung.height();
@@ -367,12 +387,19 @@ void TstManHinh::moiCuaSo()
     // As a window manager maximises it, where there is none.
     if (w->frameGeometry() == w->geometry())
         w->setGeometry(vung);
-    QTRY_COMPARE(w->geometry(), vung);
+    QTRY_COMPARE(wm.isEmpty() ? w->geometry() : w->frameGeometry(), vung);
     for (const QString &l : loiManHinh(w.get()))
         loi << cuaSo + QStringLiteral(": ") + l;
     const QString anh = qEnvironmentVariable("QELVO_ANH_MAN_HINH");
     QSet<QString> daXem;
     moMoiForm(w.get(), [&](QWidget *f, const QString &noi) {
+        QWidget *cua = f->window();
+        if (!wm.isEmpty() && !cua->isMaximized()) {
+            QRect k;
+            if (!QTest::qWaitFor([&] { return !(k = khungX(cua)).isEmpty() && vung.contains(k); }, 10000))
+                loi << noi + QStringLiteral(": khung %1 (%2) ra ngoài %3")
+                                 .arg(k.isEmpty() ? QStringLiteral("chưa có") : chuKhung(k), wm, chuKhung(vung));
+        }
         for (const QString &l : loiManHinh(f))
             loi << noi + QStringLiteral(": ") + l;
         // A look at the screen as it is, for the forms the dealership's laptops showed cut.
@@ -467,18 +494,7 @@ void TstManHinh::khungWM()
     const QString wm = qEnvironmentVariable("QELVO_TEST_WM");
     if (wm.isEmpty())
         QSKIP("needs a window manager (QELVO_TEST_WM)");
-    if (!m_quanLy) {
-        m_quanLy = std::make_unique<QProcess>();
-        m_quanLy->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_quanLy->start(wm, QStringList());
-        QVERIFY2(m_quanLy->waitForStarted(-1), qPrintable(wm));
-        QTRY_VERIFY_WITH_TIMEOUT(coQuanLy(), 60000);
-        // A manager with a task bar gives the screen's work area once the bar is up.
-        if (wm == QLatin1String("icewm"))
-            QTRY_VERIFY_WITH_TIMEOUT(QGuiApplication::primaryScreen()->availableGeometry()
-                                         != QGuiApplication::primaryScreen()->geometry(),
-                                     60000);
-    }
+    QVERIFY(batQuanLy(wm));
     VuaManHinh::caiDat();
     const QRect vung = QGuiApplication::primaryScreen()->availableGeometry();
     QMainWindow cha;
