@@ -1,6 +1,7 @@
 #include "testsupport.h"
 
 #include "caidatcsdl.h"
+#include "chuoitab.h"
 #include "common.h"
 #include "config_sqlconnect.h"
 #include "constants.h"
@@ -312,9 +313,17 @@ void tst_banphimcuaso::giuaCacKhung()
     phim(Qt::Key_Return);
     QTRY_VERIFY(mdi()->activeSubWindow());
     QMdiSubWindow *suaChua = mdi()->activeSubWindow();
-    // F6: to the panel, and back to the register's field.
+    // Shift+Tab before the register's first field goes to the panel, not round the register.
     QTRY_VERIFY(suaChua->isAncestorOf(tieuDiem()));
     QWidget *o = tieuDiem();
+    for (int i = 0; i < 40 && suaChua->isAncestorOf(tieuDiem()); ++i)
+        phim(Qt::Key_Backtab, Qt::ShiftModifier);
+    QVERIFY2(nutThanh(), qPrintable(tenTieuDiem()));
+    QCOMPARE(tieuDiem(), ChuoiTab::nutThanh(m_khoiDong->cuaSoChinh(), false));
+    phim(Qt::Key_Tab);
+    QVERIFY2(suaChua->isAncestorOf(tieuDiem()), qPrintable(tenTieuDiem()));
+    QCOMPARE(tieuDiem(), o);
+    // F6: to the panel, and back to the register's field.
     phim(Qt::Key_F6);
     QCOMPARE(chuNut(), QStringLiteral("Phiếu sửa chữa"));
     QCOMPARE(denNut(QStringLiteral("Phiếu nhập kho"), Qt::Key_Down).last(), QStringLiteral("Phiếu nhập kho"));
@@ -331,7 +340,7 @@ void tst_banphimcuaso::giuaCacKhung()
 
     phim(Qt::Key_Tab, Qt::ControlModifier);
     QTRY_COMPARE(mdi()->activeSubWindow(), suaChua);
-    QTRY_COMPARE(tieuDiem(), o);
+    QTRY_VERIFY(suaChua->isAncestorOf(tieuDiem()));
     phim(Qt::Key_Tab, Qt::ControlModifier);
     QTRY_COMPARE(mdi()->activeSubWindow(), nhapKho);
     phim(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
