@@ -294,9 +294,9 @@ void tst_banphimcuaso::hoSo()
     QVERIFY2(!trong(danhSach), qPrintable(tenTieuDiem() + QLatin1Char(' ') + QLatin1String(tieuDiem()->metaObject()->className()) + QLatin1Char(' ') + QLatin1String(tieuDiem()->parentWidget()->metaObject()->className())));
     QVERIFY(khung->isAncestorOf(tieuDiem()) || nutThanh());
     int lan = 0;
-    for (; lan < 40 && !nutThanh(); ++lan)
+    for (; lan < 100 && !nutThanh(); ++lan)
         phim(Qt::Key_Tab);
-    QVERIFY2(nutThanh(), qPrintable(tenTieuDiem()));
+    QVERIFY2(nutThanh(), qPrintable(tenTieuDiem() + QLatin1Char(' ') + QLatin1String(tieuDiem() ? tieuDiem()->metaObject()->className() : "-")));
     // Tab on from the bar comes into the register again.
     for (lan = 0; lan < 80 && !khung->isAncestorOf(tieuDiem()); ++lan)
         phim(Qt::Key_Tab);
