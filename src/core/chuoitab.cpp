@@ -31,9 +31,10 @@ bool suaTaiCho(const QAbstractItemView *v, const QModelIndex &o)
     return v->editTriggers() != QAbstractItemView::NoEditTriggers && (o.flags() & Qt::ItemIsEditable);
 }
 
-bool laDiem(const QWidget *w)
+// A stop of Tab as Qt takes them: taking Tab, handing its focus to no other, shown in trong, enabled.
+bool laDiem(const QWidget *w, const QWidget *trong)
 {
-    return (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() && w->isVisible() && w->isEnabled();
+    return (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() && w->isVisibleTo(trong) && w->isEnabled();
 }
 
 // The focus on from the view, past its cells, as a plain Tab (or Shift+Tab) would move it. A view
@@ -49,7 +50,7 @@ void quaView(QAbstractItemView *v, bool toi)
     if (ngoai != v)
         for (QWidget *w = toi ? v->nextInFocusChain() : v->previousInFocusChain(); w != v;
              w = toi ? w->nextInFocusChain() : w->previousInFocusChain()) {
-            if (!laDiem(w) || w->window() != v->window())
+            if (w->window() != v->window() || !laDiem(w, v->window()))
                 continue;
             if (!ngoai->isAncestorOf(w))
                 break;
@@ -301,8 +302,7 @@ QWidgetList diemDung(QWidget *vung)
 {
     QWidgetList ra;
     for (QWidget *w = vung->nextInFocusChain(); w && w != vung; w = w->nextInFocusChain())
-        if (vung->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy() && w->isVisibleTo(vung)
-            && w->isEnabled())
+        if (vung->isAncestorOf(w) && laDiem(w, vung))
             ra << w;
     return ra;
 }

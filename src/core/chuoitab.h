@@ -18,7 +18,8 @@ void datChoPhieu(QWidget *form);
 // The grid end behaviour alone, for a view not under such a form.
 void raKhoiLuoiOCuoi(QAbstractItemView *view);
 
-// A finder's list: Enter, Return and Space on its current row act as a double-click on it.
+// A list whose row a double-click takes (a finder's, a picker's): Enter, Return and Space on its
+// current row act as that double-click.
 void chonBangPhim(QAbstractItemView *view);
 
 // A list whose row is taken by a single click: Enter, Return, Space and F2 on its current row
