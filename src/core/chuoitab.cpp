@@ -5,6 +5,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QChildEvent>
+#include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMainWindow>
@@ -151,7 +152,7 @@ public:
     static constexpr const char *ten = "qelvo_chonBangPhim";
 
     ChonBangPhim(QAbstractItemView *view, bool motCham)
-        : BoLocSuKien(view, {QEvent::KeyPress}), m_view(view), m_motCham(motCham)
+        : BoLocSuKien(view, {QEvent::KeyPress, QEvent::ContextMenu}), m_view(view), m_motCham(motCham)
     {
         setObjectName(QLatin1String(ten));
         view->installEventFilter(this);
@@ -165,8 +166,16 @@ protected:
     {
         if (!m_view)
             return false;
-        auto *k = static_cast<QKeyEvent *>(e);
         const QModelIndex o = m_view->currentIndex();
+        // The menu key's own menu event: the key press below has shown the row's menu.
+        if (e->type() == QEvent::ContextMenu)
+            return static_cast<QContextMenuEvent *>(e)->reason() == QContextMenuEvent::Keyboard && coMenuDong();
+        auto *k = static_cast<QKeyEvent *>(e);
+        if ((k->key() == Qt::Key_Menu || (k->key() == Qt::Key_F10 && k->modifiers() == Qt::ShiftModifier)) && o.isValid()
+            && coMenuDong()) {
+            moMenuDong(o);
+            return true;
+        }
         if (m_raNgoai && !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
             && (k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) && !(o.isValid() && suaTaiCho(m_view, o))) {
             quaView(m_view, k->key() == Qt::Key_Tab && !(k->modifiers() & Qt::ShiftModifier));
@@ -185,6 +194,25 @@ protected:
     }
 
 private:
+    // The row menu of a register: on the row header, or on the list itself.
+    QWidget *noiMenu() const
+    {
+        auto *t = qobject_cast<QTableView *>(m_view.data());
+        if (t && t->verticalHeader()->contextMenuPolicy() == Qt::CustomContextMenu)
+            return t->verticalHeader();
+        return m_view->contextMenuPolicy() == Qt::CustomContextMenu ? m_view.data() : nullptr;
+    }
+    bool coMenuDong() const { return noiMenu() != nullptr; }
+
+    // As a right click on the current row's header (or cell) would.
+    void moMenuDong(const QModelIndex &o)
+    {
+        QWidget *noi = noiMenu();
+        const QRect r = m_view->visualRect(o);
+        const QPoint p = noi == m_view ? r.center() : QPoint(noi->width() / 2, r.center().y());
+        emit noi->customContextMenuRequested(p);
+    }
+
     QPointer<QAbstractItemView> m_view;
     bool m_motCham;
     bool m_raNgoai = false;

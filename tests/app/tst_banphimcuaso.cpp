@@ -15,6 +15,8 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QMessageBox>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QStatusBar>
@@ -113,6 +115,8 @@ private slots:
     void vaoThanh();
     void hoSo_data();
     void hoSo();
+    void menuDong_data();
+    void menuDong();
     void giuaCacKhung();
     void phieuNhapThuong();
     void maKhongCo_data();
@@ -283,6 +287,14 @@ void tst_banphimcuaso::hoSo()
     QVERIFY(luoi->currentIndex().isValid());
 
     DialogResponder r;
+    // A question is answered No: the walk changes nothing.
+    r.then([](QWidget *w) {
+        auto *mb = qobject_cast<QMessageBox *>(w);
+        for (QAbstractButton *b : mb ? mb->buttons() : QList<QAbstractButton *>())
+            if (mb->buttonRole(b) == QMessageBox::NoRole || mb->buttonRole(b) == QMessageBox::RejectRole)
+                return b->click();
+        QMetaObject::invokeMethod(w, "reject", Qt::QueuedConnection);
+    });
     phim(Qt::Key_Return);
     QVERIFY(r.waitFor(1, 15000));
     QCOMPARE(r.seen.first().className, chungTu);
@@ -301,6 +313,68 @@ void tst_banphimcuaso::hoSo()
     for (lan = 0; lan < 80 && !khung->isAncestorOf(tieuDiem()); ++lan)
         phim(Qt::Key_Tab);
     QVERIFY2(khung->isAncestorOf(tieuDiem()), qPrintable(tenTieuDiem()));
+}
+
+void tst_banphimcuaso::menuDong_data()
+{
+    QTest::addColumn<QString>("cuaSo");
+    QTest::addColumn<QString>("nut");
+    QTest::addColumn<QString>("danhSach");
+    QTest::addColumn<int>("phimMenu");
+    QTest::addColumn<QString>("muc");       // the entry picked from the row menu
+    QTest::addColumn<QString>("tieuDe");    // the title of what it opens
+    QTest::newRow("hop dong, phim menu") << "kinhdoanh" << "Xem hợp đồng" << "tableView" << int(Qt::Key_Menu) << "Xem HĐ"
+                                         << "KD_FormHopDong";
+    QTest::newRow("hop dong, shift f10") << "kinhdoanh" << "Xem hợp đồng" << "tableView" << int(Qt::Key_F10) << "Xem HĐ"
+                                         << "KD_FormHopDong";
+    QTest::newRow("phu tung no khach") << "dichvu" << "Phụ tùng nợ khách" << "tableViewPhieuSC" << int(Qt::Key_Menu)
+                                       << "Xem chi tiết" << "Hàng hóa nợ khách";
+}
+
+// The menu key (or Shift+F10) on a register's row pops up the row's menu, as a right click on
+// its row header does; an entry is picked by the arrows and Return.
+void tst_banphimcuaso::menuDong()
+{
+    QFETCH(QString, cuaSo);
+    QFETCH(QString, nut);
+    QFETCH(QString, danhSach);
+    QFETCH(int, phimMenu);
+    QFETCH(QString, muc);
+    QFETCH(QString, tieuDe);
+    // A second proposal, so that the menu's row is not simply the first.
+    QVERIFY(chay(QStringLiteral("INSERT IGNORE INTO HD_DNGB (DENGHIGIABANID, TEN_KHACH_HANG, NGAY_LAM_DE_NGHI, "
+                                "NGUOITAO_USERNAME, TEN_NGUOI_DE_NGHI) VALUES ('HD900001', 'Nhà xe Phím', CURDATE(), ?, "
+                                "'Trần Bàn Phím')"),
+                 {kNguoiDung}));
+    QVERIFY(dangNhap(cuaSo));
+    QTRY_VERIFY(nutThanh());
+    QCOMPARE(denNut(nut, Qt::Key_Down).value(0).isEmpty(), false);
+    QCOMPARE(chuNut(), nut);
+    phim(Qt::Key_Return);
+    QTRY_VERIFY(mdi()->activeSubWindow() && mdi()->activeSubWindow()->isAncestorOf(tieuDiem()));
+    for (int i = 0; i < 40 && !trong(danhSach); ++i)
+        phim(Qt::Key_Tab);
+    auto *luoi = qobject_cast<QAbstractItemView *>(tieuDiem());
+    QVERIFY2(luoi && trong(danhSach), qPrintable(tenTieuDiem()));
+    QVERIFY(luoi->model()->rowCount() > 0);
+    // The last row: past the first wherever the list has more.
+    phim(Qt::Key_End, Qt::ControlModifier);
+    const int hang = luoi->currentIndex().row();
+    QCOMPARE(hang, luoi->model()->rowCount() - 1);
+    phim(Qt::Key(phimMenu), phimMenu == Qt::Key_F10 ? Qt::ShiftModifier : Qt::NoModifier);
+    QMenu *menu = nullptr;
+    QTRY_VERIFY((menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())));
+    // The row the menu is for stays the current one.
+    QCOMPARE(luoi->currentIndex().row(), hang);
+    for (int i = 0; i < 8 && !(menu->activeAction() && menu->activeAction()->text() == muc); ++i)
+        QTest::keyClick(menu, Qt::Key_Down);
+    QVERIFY(menu->activeAction());
+    QCOMPARE(menu->activeAction()->text(), muc);
+    DialogResponder r;
+    QTest::keyClick(menu, Qt::Key_Return);
+    QVERIFY(r.waitFor(1, 15000));
+    QVERIFY(r.seen.first().className == tieuDe || r.seen.first().title == tieuDe);
+    QVERIFY(r.choXuLyXong());
 }
 
 // Ctrl+Tab and Ctrl+Shift+Tab go between open registers, F6 between the work area and the
