@@ -491,14 +491,22 @@ void tst_banphimcuaso::maKhongCo_data()
     QTest::addColumn<int>("cotVtpt");
     QTest::addColumn<int>("xacNhan");    // the key that ends the typing
     QTest::addColumn<QString>("ly");     // what the box says of the code
+    QTest::addColumn<QString>("cu");     // the code the cell held before, typed first
     const QString khongCoKho = QStringLiteral("Không có hàng hóa KHONG-CO-MA");
     const QString khongThay = QStringLiteral("Không tìm thấy dữ liệu");
+    const QString acQuy = QStringLiteral("ACQUY-12V-150");
     QTest::newRow("phieu sua chua, Enter") << "Phiếu sửa chữa" << "pushButtonTaoPhieuBg" << 2 << int(Qt::Key_Return)
-                                           << khongCoKho;
+                                           << khongCoKho << QString();
     QTest::newRow("phieu sua chua, Tab") << "Phiếu sửa chữa" << "pushButtonTaoPhieuBg" << 2 << int(Qt::Key_Tab)
-                                         << khongCoKho;
-    QTest::newRow("bao gia, Enter") << "Phiếu báo giá" << "pushButtonTaoPhieuBg" << 2 << int(Qt::Key_Return) << khongThay;
-    QTest::newRow("bao gia, Tab") << "Phiếu báo giá" << "pushButtonTaoPhieuBg" << 2 << int(Qt::Key_Tab) << khongThay;
+                                         << khongCoKho << QString();
+    QTest::newRow("phieu sua chua, thay ma") << "Phiếu sửa chữa" << "pushButtonTaoPhieuBg" << 2 << int(Qt::Key_Return)
+                                             << khongCoKho << acQuy;
+    QTest::newRow("bao gia, Enter") << "Phiếu báo giá" << "pushButtonTaoPhieuBg" << 2 << int(Qt::Key_Return) << khongThay
+                                    << QString();
+    QTest::newRow("bao gia, Tab") << "Phiếu báo giá" << "pushButtonTaoPhieuBg" << 2 << int(Qt::Key_Tab) << khongThay
+                                  << QString();
+    QTest::newRow("bao gia, thay ma") << "Phiếu báo giá" << "pushButtonTaoPhieuBg" << 2 << int(Qt::Key_Tab) << khongThay
+                                      << acQuy;
 }
 
 // An unknown part code typed into a line: after the "Không tìm thấy dữ liệu" box the focus is
@@ -510,6 +518,7 @@ void tst_banphimcuaso::maKhongCo()
     QFETCH(int, cotVtpt);
     QFETCH(int, xacNhan);
     QFETCH(QString, ly);
+    QFETCH(QString, cu);
     QVERIFY(moTuPanel(nut));
     QString loi, tieuDiemSau, oSau, giaTriSau;
     DialogResponder r;
@@ -523,8 +532,18 @@ void tst_banphimcuaso::maKhongCo()
         for (int i = 0; i < 20 && v->currentIndex().column() != cotVtpt; ++i)
             phim(Qt::Key_Tab);
         QCOMPARE(v->currentIndex().column(), cotVtpt);
+        if (!cu.isEmpty()) {
+            phim(Qt::Key_F2);
+            QTRY_VERIFY(tieuDiem() != v);
+            QTest::keyClicks(tieuDiem(), cu);
+            phim(Qt::Key_Return);
+            QTRY_COMPARE(v->currentIndex().data().toString(), cu);
+            QTRY_COMPARE(tieuDiem(), static_cast<QWidget *>(v));
+        }
         phim(Qt::Key_F2);
         QTRY_VERIFY(tieuDiem() != v);
+        // The editor opens on the old code: replaced by the new one.
+        phim(Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(tieuDiem(), QStringLiteral("KHONG-CO-MA"));
         phim(Qt::Key(xacNhan));
         QTRY_COMPARE(QApplication::activeWindow(), phieu);
@@ -538,11 +557,12 @@ void tst_banphimcuaso::maKhongCo()
     phim(Qt::Key_Space);
     QTRY_VERIFY(r.seen.size() >= 2);
     QVERIFY(r.choXuLyXong());
+    QCOMPARE(r.seen.size(), 2);
     QCOMPARE(r.seen.value(1).title, QStringLiteral("Lỗi lấy dữ liệu "));
     QVERIFY2(r.seen.value(1).text.contains(ly), qPrintable(r.seen.value(1).text));
     QCOMPARE(tieuDiemSau, QStringLiteral("tableViewVTPTGC"));
     QCOMPARE(oSau, QStringLiteral("0,%1").arg(cotVtpt));
-    QCOMPARE(giaTriSau, QString());
+    QCOMPARE(giaTriSau, cu);
 }
 
 // Every list of src/ whose row is taken by a click, a double-click or an activation stands in
