@@ -2,6 +2,8 @@
 #define MOCUASO_H
 
 #include "baoloi.h"
+#include "chuoitab.h"
+#include "khungcon.h"
 #include "config_sqlconnect.h"
 #include "vuamanhinh.h"
 
@@ -53,7 +55,10 @@ T *cuaSoCon(QMdiArea *mdi, QPointer<T> &p, Args &&... args)
         p->setAttribute(Qt::WA_DeleteOnClose);
         // Maximised in a work area smaller than it needs, it scrolls rather than squeezes.
         VuaManHinh::cuonKhiCan(p, mdi->viewport()->size());
-        khung = mdi->addSubWindow(p);
+        ChuoiTab::datChoHoSo(p);
+        khung = new KhungCon;
+        khung->setWidget(p);
+        mdi->addSubWindow(khung);
     } else {
         khung = qobject_cast<QMdiSubWindow *>(p->parentWidget());
     }

@@ -27,6 +27,8 @@ public:
 
 protected:
     void actionEvent(QActionEvent *event) override;
+    // Return and Enter trigger it as Space does.
+    void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
