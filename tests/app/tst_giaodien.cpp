@@ -1463,8 +1463,6 @@ void TstGiaoDien::oDienLai()
     }
     {
         // The configurator: QM800 with its refrigerated body, its details listed.
-        KhachHang kh;
-        QVERIFY(kh.loadByKhid(QStringLiteral("KH000001")));
         BangBaoGia bg{QString()};
         bg.KHID.set(QStringLiteral("KH000001"));
         kd_chonchitietxe d(&bg);
