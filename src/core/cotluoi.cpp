@@ -235,6 +235,8 @@ private:
                 if (auto *v = qobject_cast<QTableView *>(parent()))
                     for (QHeaderView *h : {v->horizontalHeader(), v->verticalHeader()})
                         QMetaObject::invokeMethod(h, "resizeSections");
+                else if (auto *cay = qobject_cast<QTreeView *>(parent()))
+                    QMetaObject::invokeMethod(cay->header(), "resizeSections");
             },
             Qt::QueuedConnection);
     }
@@ -483,22 +485,34 @@ void CheDoCot::dat(int cot, QHeaderView::ResizeMode cheDo)
 }
 
 // Whether no one set up how v sizes its columns: no wishes through the helpers here, every
-// section left interactive at the default width.
-bool chuaCaiCot(QTableView *v)
+// section left interactive at the default width (a tree's last one stretching, as a tree's
+// header is made).
+bool chuaCaiCot(QAbstractItemView *v, QHeaderView *h)
 {
-    QHeaderView *h = v->horizontalHeader();
     if (h->findChild<CheDoCot *>(QStringLiteral("qelvo_cheDoCot"), Qt::FindDirectChildrenOnly)
         || v->findChild<CotCoDan *>(QStringLiteral("qelvo_cotCoDan"), Qt::FindDirectChildrenOnly))
         return false;
+    const int cuoi = h->stretchLastSection() ? h->logicalIndex(h->count() - 1) : -1;
     for (int c = 0; c < h->count(); ++c)
-        if (h->sectionResizeMode(c) != QHeaderView::Interactive
-            || (!h->isSectionHidden(c) && h->sectionSize(c) != h->defaultSectionSize()))
+        if (c != cuoi
+            && (h->sectionResizeMode(c) != QHeaderView::Interactive
+                || (!h->isSectionHidden(c) && h->sectionSize(c) != h->defaultSectionSize())))
             return false;
     return true;
 }
 
-// Sizes what is shown for the first time with no setup of its own: a table view's columns fit
-// their contents, a short list's combo box holds its longest entry as its entries change.
+// A view that Qt's own widget around it sizes: a combo box's list, a file dialog's.
+bool laCuaQt(const QWidget *v)
+{
+    for (const QWidget *w = v->parentWidget(); w; w = w->parentWidget())
+        if (w->inherits("QComboBoxPrivateContainer") || qobject_cast<const QComboBox *>(w) || w->inherits("QFileDialog"))
+            return true;
+    return false;
+}
+
+// Sizes what is shown for the first time with no setup of its own: a table or tree view's
+// columns fit their contents, a short list's combo box holds its longest entry as its entries
+// change.
 class CoMacDinh : public BoLocSuKien
 {
 public:
@@ -515,8 +529,16 @@ protected:
         if (auto *v = qobject_cast<QTableView *>(o)) {
             o->setProperty(kDaXet, true);
             // The calendar's grid of days is laid out by the calendar.
-            if (!(v->parentWidget() && v->parentWidget()->inherits("QCalendarWidget")) && chuaCaiCot(v))
+            if (!(v->parentWidget() && v->parentWidget()->inherits("QCalendarWidget"))
+                && chuaCaiCot(v, v->horizontalHeader()))
                 datTatCaTheoNoiDung(v->horizontalHeader());
+        } else if (auto *cay = qobject_cast<QTreeView *>(o)) {
+            o->setProperty(kDaXet, true);
+            // A tree's columns as a table's, the last one as wide as its texts, not stretched.
+            if (!laCuaQt(cay) && chuaCaiCot(cay, cay->header())) {
+                cay->header()->setStretchLastSection(false);
+                datTatCaTheoNoiDung(cay->header());
+            }
         } else if (auto *c = qobject_cast<QComboBox *>(o)) {
             o->setProperty(kDaXet, true);
             // A combo of many entries is sized by datComboNhieuMuc, never entry by entry.
@@ -628,6 +650,9 @@ void vuaTatCaTheoNoiDung(QHeaderView *h)
 {
     if (!h)
         return;
+    // A fit asked for by the caller stands for the one a read left pending.
+    static const char kCho[] = "qelvo_vuaCho";
+    h->setProperty(kCho, false);
     doTheoManHinh(h);
     h->resizeSections(QHeaderView::ResizeToContents);
     QPointer<QHeaderView> g(h);
@@ -635,6 +660,30 @@ void vuaTatCaTheoNoiDung(QHeaderView *h)
         if (g)
             g->resizeSections(QHeaderView::ResizeToContents);
     });
+    // Each new read of the list (another period, a search) is fitted again once its rows are
+    // there, or when it shows: a list opened empty would keep its captions' widths.
+    static const char kDaNoi[] = "qelvo_vuaMoiLanDoc";
+    QAbstractItemModel *m = h->model();
+    if (!m || m->property(kDaNoi).value<QObject *>() == h)
+        return;
+    m->setProperty(kDaNoi, QVariant::fromValue<QObject *>(h));
+    const auto vuaLai = [g] {
+        if (!g)
+            return;
+        g->setProperty(kCho, true);
+        QMetaObject::invokeMethod(g, [g] {
+            if (!g || !g->property(kCho).toBool())
+                return;
+            QWidget *v = g->parentWidget();
+            khiHienLanDau(v ? v : g.data(), [g] {
+                if (g && g->property(kCho).toBool()) {
+                    g->setProperty(kCho, false);
+                    g->resizeSections(QHeaderView::ResizeToContents);
+                }
+            });
+        }, Qt::QueuedConnection);
+    };
+    QObject::connect(m, &QAbstractItemModel::modelReset, h, vuaLai);
 }
 
 void vuaCotTheoNoiDung(QHeaderView *h, int cot)

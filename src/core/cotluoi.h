@@ -29,8 +29,9 @@ void doTheoManHinh(QHeaderView *h);
 void datTieuDeCot(QAbstractItemModel *m, const QMap<int, QVariant> &tieuDe, int role = Qt::EditRole);
 void datTieuDeCot(QAbstractItemModel *m, const QStringList &tieuDe, int role = Qt::EditRole);
 
-// The sections of h fitted to their contents once, now, measured over the rows a screen shows
-// (a list sized after its load and then left to the user).
+// The sections of h fitted to their contents now, measured over the rows a screen shows, and
+// again after each new read of its model (another period, a search); in between they are left
+// to the user.
 void vuaTatCaTheoNoiDung(QHeaderView *h);
 
 // Section cot of h fitted to its contents once, now, measured over the rows a screen shows.
@@ -62,10 +63,11 @@ void datCotCoDan(QTableView *v, int cot, bool giuO = false);
 void datRongVuaChu(QLineEdit *e, const QString &mau);
 
 // From now on what is shown for the first time with no size setup of its own is sized to its
-// texts: a table view (no mode given here, every section interactive at the default width)
-// fits every column to its contents, measured over the rows a screen shows, and scrolls
-// sideways when they need more; a combo box of at most a hundred entries, not set up by
-// datComboNhieuMuc, holds its longest entry as its entries change.
+// texts: a table or tree view (no mode given here, every section interactive at the default
+// width) fits every column to its contents, measured over the rows a screen shows, and scrolls
+// sideways when they need more (a tree's last column no longer stretches); a combo box of at
+// most a hundred entries, not set up by datComboNhieuMuc, holds its longest entry as its
+// entries change.
 void caiDatCoMacDinh();
 
 // f runs now if w is shown, else once, when w is first shown.

@@ -15,6 +15,11 @@
 #include "dv_pdndutru.h"
 #include "kd_formhopdong.h"
 #include "kd_hddngb.h"
+#include "kd_bangtiendohopdong.h"
+#include "kd_chonchitietxe.h"
+#include "formtamung.h"
+#include "formthuong.h"
+#include "reportengine.h"
 #include "formthuongle.h"
 #include "dv_hosodexuathoahong.h"
 #include "dv_chonphieudenghitt.h"
@@ -55,6 +60,7 @@
 #include <QAbstractSpinBox>
 #include <QAction>
 #include <QCalendarWidget>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QToolButton>
@@ -78,6 +84,10 @@
 #include <QRegularExpression>
 #include <QTableView>
 #include <QTreeView>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <memory>
 
 using namespace TestSupport;
@@ -229,6 +239,14 @@ QString loiChu(QWidget *w)
                : QStringLiteral("%1: \"%2\" %3 < %4").arg(ten, chu).arg(w->width()).arg(w->sizeHint().width());
 }
 
+// The locale a view's cells are painted in: its own, numbers without group separators.
+QLocale viewLocale(const QAbstractItemView *v)
+{
+    QLocale l = v->locale();
+    l.setNumberOptions(QLocale::OmitGroupSeparator);
+    return l;
+}
+
 // Cells and caption of column c of v that the column cuts, over the rows a screen shows
 // (those a column fitted to its contents is measured over).
 QStringList loiCot(QTableView *v, int c)
@@ -246,7 +264,7 @@ QStringList loiCot(QTableView *v, int c)
         // As the cell paints it.
         const QModelIndex i = v->model()->index(r, c);
         const auto *ve = qobject_cast<const QStyledItemDelegate *>(v->itemDelegate(i));
-        const QString o = ve ? ve->displayText(i.data(), v->locale()) : i.data().toString();
+        const QString o = ve ? ve->displayText(i.data(), viewLocale(v)) : i.data().toString();
         if (v->fontMetrics().horizontalAdvance(o) + 6 > v->columnWidth(c))
             loi << QStringLiteral("%1 (%2, %3): \"%4\" rộng %5 / %6").arg(v->objectName()).arg(r).arg(c).arg(o).arg(v->columnWidth(c)).arg(v->viewport()->width());
     }
@@ -260,6 +278,32 @@ QStringList loiCacCot(QTableView *v)
     for (int c = 0; c < v->model()->columnCount(); ++c)
         if (!v->isColumnHidden(c))
             loi << loiCot(v, c);
+    return loi;
+}
+
+// Cells and captions of every shown column of tree v that their columns cut, over the rows a
+// screen shows.
+QStringList loiCotCay(QTreeView *v)
+{
+    QStringList loi;
+    QHeaderView *h = v->header();
+    const int le = 2 * v->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
+    for (int c = 0; c < v->model()->columnCount(); ++c) {
+        if (v->isColumnHidden(c))
+            continue;
+        const QString tieuDe = v->model()->headerData(c, Qt::Horizontal).toString();
+        if (h->fontMetrics().horizontalAdvance(tieuDe) + le > h->sectionSize(c))
+            loi << QStringLiteral("%1 cột \"%2\" rộng %3").arg(v->objectName(), tieuDe).arg(h->sectionSize(c));
+        for (int r = 0; r < qMin(v->model()->rowCount(), dongMotManHinh(v)); ++r) {
+            const QModelIndex i = v->model()->index(r, c);
+            const auto *ve = qobject_cast<const QStyledItemDelegate *>(v->itemDelegate(i));
+            const QString o = ve ? ve->displayText(i.data(), viewLocale(v)) : i.data().toString();
+            // The first column also holds the branch's indentation.
+            const int thut = c == 0 && v->rootIsDecorated() ? v->indentation() : 0;
+            if (v->fontMetrics().horizontalAdvance(o) + 6 + thut > v->columnWidth(c))
+                loi << QStringLiteral("%1 (%2, %3): \"%4\" rộng %5").arg(v->objectName()).arg(r).arg(c).arg(o).arg(v->columnWidth(c));
+        }
+    }
     return loi;
 }
 
@@ -499,6 +543,11 @@ private slots:
     void ngayHopDongTrong();
     void chuSauThaoTac_data() { lichTiengViet_data(); }
     void chuSauThaoTac();
+    void oDienLai();
+    void cotSauDoiKy_data();
+    void cotSauDoiKy();
+    void cotCayVuaChu();
+    void chuTheoDanhSach();
 };
 
 void TstGiaoDien::initTestCase()
@@ -1359,6 +1408,357 @@ void TstGiaoDien::chuSauThaoTac()
     for (const QString &l : loi)
         qWarning().noquote() << l;
     QVERIFY2(loi.isEmpty(), qPrintable(QStringLiteral("%1 cut texts, listed above").arg(loi.size())));
+}
+
+void TstGiaoDien::oDienLai()
+{
+    // Boxes the program fills again, after the steps that showed them cut: each shows its value
+    // from its start, and the advisor's name whole.
+    QStringList loi;
+    const auto kiem = [&loi](const QString &noi, QLineEdit *e) {
+        QVERIFY(e && !e->text().isEmpty());
+        for (const QString &l : loiDauChu(e->parentWidget()))
+            if (l.startsWith(e->objectName() + QLatin1Char(':')))
+                loi << noi + QStringLiteral(": ") + l;
+    };
+    {
+        // "Tạm xuất - nợ phụ tùng": a repair order, then a parts sale of the same advisor, each
+        // picked through "Mã phiếu" Ctrl+F.
+        QVERIFY(chay(QStringLiteral("INSERT INTO PHIEU_SUA_CHUA (PHIEUSUACHUAID, SOPHIEUID, KHID, TEN_KH, BIEN_SO, "
+                                    "TEN_CVDV, HOAN_TAT) VALUES ('sc-cvdv', 'SC.000905', 'KH000001', 'Công ty CP Vận "
+                                    "tải Thăng Long', '29C-458.21', 'Quản trị hệ thống', false)")));
+        QVERIFY(chay(QStringLiteral("INSERT INTO PHIEU_BAN_VT (PHIEUBANVTID, SOPHIEUID, KHID, TEN_KH, BIEN_SO, TEN_CVDV, "
+                                    "DA_XUAT_KHO) VALUES ('pb-cvdv', 'PB.000905', 'KH000001', 'Công ty CP Vận tải Thăng "
+                                    "Long', '29C-458.21', 'Quản trị hệ thống', false)")));
+        DV_XuatTamNoKhach f{QString()};
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        auto *ma = tim<QLineEdit>(&f, QStringLiteral("lineEditMaPhieu"));
+        auto *cv = tim<QLineEdit>(&f, QStringLiteral("lineEditMaPhieuCoVanDV"));
+        for (const QString &so : {QStringLiteral("SC.000905"), QStringLiteral("PB.000905")}) {
+            // Back to the form once the finder has closed, as a window manager gives it.
+            f.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&f));
+            QTest::mouseClick(ma, Qt::LeftButton);
+            QTRY_VERIFY(ma->hasFocus());
+            DialogResponder r;
+            r.then([&](QWidget *h) {
+                QVERIFY(QTest::qWaitForWindowExposed(h));
+                auto *tk = tim<QLineEdit>(h, QStringLiteral("lineEdit"));
+                QTest::keyClicks(tk, so);
+                QTest::keyClick(tk, Qt::Key_Return);
+                auto *ds = tim<QTableView>(h, QStringLiteral("tableViewDs"));
+                QTRY_COMPARE(ds->model()->rowCount(), 1);
+                QVERIFY(nhapDupO(ds, ds->model()->index(0, 1)));
+            });
+            QTest::keyClick(ma, Qt::Key_F, Qt::ControlModifier);
+            QVERIFY(r.waitFor(1));
+            QVERIFY(choXuLyXong());
+            QCOMPARE(cv->text(), QStringLiteral("Quản trị hệ thống"));
+            const QString l = loiChu(cv);
+            if (!l.isEmpty())
+                loi << so + QStringLiteral(": ") + l;
+            kiem(so, cv);
+        }
+    }
+    {
+        // The configurator: QM800 with its refrigerated body, its details listed.
+        BangBaoGia bg{QString()};
+        bg.KHID.set(QStringLiteral("KH000001"));
+        kd_chonchitietxe d(&bg);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        const auto chon = [&d](const char *o, const QString &t) {
+            auto *c = tim<QComboBox>(&d, QLatin1String(o));
+            const int i = c->findText(t);
+            if (i >= 0)
+                c->setCurrentIndex(i);
+            return i >= 0;
+        };
+        QVERIFY(chon("comboBoxLoaiXe", QStringLiteral("Xe tải trung")));
+        QVERIFY(chon("comboBoxModel", QStringLiteral("QM800")));
+        QVERIFY(chon("comboBoxLoaiThung", QStringLiteral("Thùng đông lạnh")));
+        QVERIFY(chon("comboBoxMauThung", QStringLiteral("DL-QM800")));
+        QVERIFY(bam(&d, QStringLiteral("pushButtonLoaddulieu")));
+        QVERIFY(choXuLyXong());
+        auto *moTa = tim<QLineEdit>(&d, QStringLiteral("lineEditMoTa"));
+        QVERIFY(moTa->text().startsWith(QStringLiteral("Thùng đông lạnh composite")));
+        kiem(QStringLiteral("kd_chonchitietxe"), moTa);
+    }
+    {
+        // The proposal's buyer after its contract was saved, printed and closed.
+        QVERIFY(chay(QStringLiteral("UPDATE HD_DNGB SET DIA_CHI_KHACH_HANG = 'Lô 7, Khu công nghiệp Hòa Khánh, đường "
+                                    "Nguyễn Lương Bằng, Liên Chiểu, Đà Nẵng' WHERE DENGHIGIABANID = 'HD000001'")));
+        QTemporaryDir thu;
+        LimeReport::ReportEngine::datThuMucThu(thu.path());
+        const auto boThu = qScopeGuard([] { LimeReport::ReportEngine::datThuMucThu(QString()); });
+        KD_HDDNGB f(QStringLiteral("HD000001"));
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        auto *dc = tim<QLineEdit>(&f, QStringLiteral("lineEditDiaChi"));
+        QVERIFY(dc->text().endsWith(QStringLiteral("Đà Nẵng")));
+        DialogResponder r;
+        r.then([](QWidget *h) {
+            QVERIFY(QTest::qWaitForWindowExposed(h));
+            DialogResponder luu;
+            QTest::mouseClick(tim<QPushButton>(h, QStringLiteral("pushButton_insertUpdater")), Qt::LeftButton);
+            QVERIFY(luu.waitFor(1));
+            QTest::mouseClick(tim<QPushButton>(h, QStringLiteral("pushButtonInHD")), Qt::LeftButton);
+            QVERIFY(luu.choXuLyXong());
+            QTest::mouseClick(tim<QPushButton>(h, QStringLiteral("pushButton")), Qt::LeftButton);
+            QVERIFY(luu.choXuLyXong());
+            if (h->isVisible())
+                static_cast<QDialog *>(h)->reject();
+        });
+        QTest::mouseClick(tim<QPushButton>(&f, QStringLiteral("pushButton_In")), Qt::LeftButton);
+        QVERIFY(r.waitFor(1));
+        QVERIFY(choXuLyXong());
+        QVERIFY(dc->text().endsWith(QStringLiteral("Đà Nẵng")));
+        kiem(QStringLiteral("KD_HDDNGB"), dc);
+    }
+    for (const QString &l : loi)
+        qWarning().noquote() << l;
+    QVERIFY2(loi.isEmpty(), qPrintable(QStringLiteral("%1 cut texts, listed above").arg(loi.size())));
+}
+
+void TstGiaoDien::cotSauDoiKy_data()
+{
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("ky");
+    QTest::newRow("Tạm ứng") << "FormTamUng" << "comboBox";
+    QTest::newRow("Thưởng KKBH") << "FormThuong" << "comboBoxKy";
+}
+
+void TstGiaoDien::cotSauDoiKy()
+{
+    // A list opened on a period without rows, then switched to the demo's October: its amounts,
+    // names and dates whole.
+    QFETCH(QString, form);
+    QFETCH(QString, ky);
+    const int truoc = Common::kyHienTai, namTruoc = Common::NAM_HIEN_TAI;
+    const auto traLai = qScopeGuard([truoc, namTruoc] {
+        Common::kyHienTai = truoc;
+        Common::NAM_HIEN_TAI = namTruoc;
+    });
+    Common::kyHienTai = 202612;
+    Common::NAM_HIEN_TAI = 2026;
+    QWidget *f = form == QLatin1String("FormTamUng") ? static_cast<QWidget *>(new FormTamUng)
+                                                     : static_cast<QWidget *>(new FormThuong(202612));
+    QMainWindow w;
+    w.resize(1280, 1024);
+    w.setCentralWidget(f);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    auto *v = tim<QTableView>(f, QStringLiteral("tableView"));
+    QCOMPARE(v->model()->rowCount(), 0);
+    auto *c = tim<QComboBox>(f, ky);
+    int thang10 = c->count() - 1;
+    while (thang10 >= 0 && c->model()->index(thang10, 1).data().toInt() != 202610)
+        --thang10;
+    QVERIFY(thang10 >= 0);
+    // Every department's bonuses.
+    if (auto *tatCa = f->findChild<QCheckBox *>(QStringLiteral("checkBox")); tatCa && !tatCa->isChecked())
+        QTest::mouseClick(tatCa, Qt::LeftButton);
+    c->setCurrentIndex(thang10);
+    QTRY_VERIFY(v->model()->rowCount() > 0);
+    QStringList loi;
+    static_cast<void>(QTest::qWaitFor([&] { loi = loiCacCot(v); return loi.isEmpty(); }, 3000));
+    QVERIFY2(loi.isEmpty(), qPrintable(loi.join(QLatin1Char('\n'))));
+}
+
+void TstGiaoDien::cotCayVuaChu()
+{
+    // "Tiến độ hợp đồng", a tree that sets up no columns: its contract numbers and stages whole.
+    QMainWindow w;
+    w.resize(1280, 1024);
+    auto *f = new KD_BangTienDoHopDong;
+    w.setCentralWidget(f);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QTreeView *v = f->cay();
+    QTRY_VERIFY(v->model()->rowCount() > 0);
+    QStringList loi;
+    QVERIFY2(QTest::qWaitFor([&] { loi = loiCotCay(v); return loi.isEmpty(); }, 3000),
+             qPrintable(loi.join(QStringLiteral("; "))));
+}
+
+namespace {
+
+QString docTepNguon(const QString &duong)
+{
+    QFile f(duong);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+// The rows of the table under the heading that starts with dau in doc, cells trimmed; the
+// header row and its rule left out.
+QList<QStringList> bangDuoi(const QString &doc, const QString &dau)
+{
+    QList<QStringList> ra;
+    const int o = doc.indexOf(QStringLiteral("\n## ") + dau);
+    if (o < 0)
+        return ra;
+    const int het = doc.indexOf(QStringLiteral("\n## "), o + 4);
+    bool tieuDe = true;
+    for (const QString &dong : doc.mid(o, het < 0 ? -1 : het - o).split(QLatin1Char('\n'))) {
+        if (dong.startsWith(QLatin1String("|---")))
+            continue;
+        if (!dong.startsWith(QLatin1String("| "))) {
+            tieuDe = true;
+            continue;
+        }
+        QStringList o2 = dong.mid(2, dong.size() - 4).split(QStringLiteral(" | "));
+        for (QString &c : o2)
+            c = c.trimmed();
+        if (tieuDe) {
+            tieuDe = false;   // the captions; the rule follows
+            continue;
+        }
+        ra << o2;
+    }
+    return ra;
+}
+
+QStringList tepTrong(const QString &goc, const QString &thuMuc, const QStringList &loc)
+{
+    QStringList ra;
+    for (QDirIterator it(goc + thuMuc, loc, QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
+        ra << it.next().mid(goc.size());
+    ra.sort();
+    return ra;
+}
+
+// What is in the sources against what the table lists: each line one place.
+QStringList khacNhau(const QSet<QString> &coThat, const QSet<QString> &trongDoc)
+{
+    QStringList ra;
+    for (const QString &t : coThat - trongDoc)
+        ra << QStringLiteral("not listed: ") + t;
+    for (const QString &t : trongDoc - coThat)
+        ra << QStringLiteral("listed, not found: ") + t;
+    ra.sort();
+    return ra;
+}
+
+} // namespace
+
+void TstGiaoDien::chuTheoDanhSach()
+{
+    // Every place of the four kinds docs/texts.md lists, found again in the sources as it says.
+    const QString goc = QString::fromUtf8(QELVO_NGUON) + QLatin1Char('/');
+    const QString doc = docTepNguon(goc + QStringLiteral("docs/texts.md"));
+    QVERIFY(!doc.isEmpty());
+    QStringList loi;
+    const QStringList nguon = tepTrong(goc, QStringLiteral("src"), {QStringLiteral("*.cpp"), QStringLiteral("*.h")});
+    const QStringList mau = tepTrong(goc, QStringLiteral("forms"), {QStringLiteral("*.ui")});
+    const auto boTrongDoc = [](const QList<QStringList> &bang, int cot) {
+        QSet<QString> ra;
+        for (const QStringList &d : bang)
+            if (d.size() > cot)
+                for (const QString &o : d.at(cot).split(QStringLiteral(", ")))
+                    ra << d.first() + QLatin1Char(' ') + o;
+        return ra;
+    };
+    {
+        // 1. Boxes filled in code, and boxes of the forms only the program fills.
+        const QList<QStringList> bang = bangDuoi(doc, QStringLiteral("1."));
+        QSet<QString> coThat;
+        static const QRegularExpression dien(QStringLiteral("(\\w*[lL]ineEdit\\w*)->setText\\("));
+        for (const QString &t : nguon)
+            for (auto i = dien.globalMatch(docTepNguon(goc + t)); i.hasNext();)
+                coThat << t + QLatin1Char(' ') + i.next().captured(1);
+        // A line edit holds no widget: its first closing tag is its own.
+        static const QRegularExpression hop(QStringLiteral("<widget class=\"QLineEdit\" name=\"(\\w+)\"(?:/>|>(.*?)</widget>)"),
+                                            QRegularExpression::DotMatchesEverythingOption);
+        static const QRegularExpression chiDoc(QStringLiteral("<property name=\"readOnly\">\\s*<bool>true</bool>"));
+        static const QRegularExpression tat(QStringLiteral("<property name=\"enabled\">\\s*<bool>false</bool>"));
+        for (const QString &t : mau)
+            for (auto i = hop.globalMatch(docTepNguon(goc + t)); i.hasNext();) {
+                const auto m = i.next();
+                if (chiDoc.match(m.captured(2)).hasMatch())
+                    coThat << t + QLatin1Char(' ') + m.captured(1) + QStringLiteral(" (read-only)");
+                else if (tat.match(m.captured(2)).hasMatch())
+                    coThat << t + QLatin1Char(' ') + m.captured(1) + QStringLiteral(" (disabled)");
+            }
+        QVERIFY(bang.size() > 40);
+        for (const QString &l : khacNhau(coThat, boTrongDoc(bang, 1)))
+            loi << QStringLiteral("1. ") + l;
+    }
+    {
+        // 2. Tree views; one with its own setup sizes that view's columns through cotluoi.
+        const QList<QStringList> bang = bangDuoi(doc, QStringLiteral("2."));
+        QSet<QString> coThat;
+        static const QRegularExpression cayMau(QStringLiteral("class=\"QTree(?:View|Widget)\" name=\"(\\w+)\""));
+        for (const QString &t : mau)
+            for (auto i = cayMau.globalMatch(docTepNguon(goc + t)); i.hasNext();)
+                coThat << t + QLatin1Char(' ') + i.next().captured(1);
+        static const QRegularExpression cayNguon(QStringLiteral("(\\w+)\\s*=\\s*new QTree(?:View|Widget)\\b"));
+        for (const QString &t : nguon)
+            for (auto i = cayNguon.globalMatch(docTepNguon(goc + t)); i.hasNext();)
+                coThat << t + QLatin1Char(' ') + i.next().captured(1);
+        QVERIFY(bang.size() > 10);
+        for (const QString &l : khacNhau(coThat, boTrongDoc(bang, 1)))
+            loi << QStringLiteral("2. ") + l;
+        for (const QStringList &d : bang) {
+            if (d.size() < 3 || !d.at(2).startsWith(QLatin1String("own setup: ")))
+                continue;
+            const QString ham = d.at(2).mid(11).section(QLatin1Char(' '), 0, 0);
+            QString tep = d.first();
+            if (tep.startsWith(QLatin1String("forms/")))
+                tep = QStringLiteral("ui_") + QFileInfo(tep).completeBaseName() + QStringLiteral(".h");
+            bool co = false;
+            for (const QString &t : nguon) {
+                const QString chu = docTepNguon(goc + t);
+                if ((t == d.first() || chu.contains(QLatin1String("\"") + tep + QLatin1Char('"')))
+                    && chu.contains(QRegularExpression(QRegularExpression::escape(ham) + QStringLiteral("\\([^;]*\\b")
+                                                       + QRegularExpression::escape(d.at(1)) + QStringLiteral("\\b"))))
+                    co = true;
+            }
+            if (!co)
+                loi << QStringLiteral("2. %1 %2: no %3 of it").arg(d.first(), d.at(1), ham);
+        }
+    }
+    {
+        // 3. Fits after a load.
+        const QList<QStringList> bang = bangDuoi(doc, QStringLiteral("3."));
+        QSet<QString> coThat;
+        static const QRegularExpression vua(QStringLiteral("vua(?:TatCa|Cot)TheoNoiDung\\((.+?)(?:,\\s*\\w+)?\\);"));
+        for (const QString &t : nguon) {
+            if (t.startsWith(QLatin1String("src/core/cotluoi.")))
+                continue;
+            for (auto i = vua.globalMatch(docTepNguon(goc + t)); i.hasNext();)
+                coThat << t + QLatin1Char(' ') + i.next().captured(1).trimmed();
+        }
+        QSet<QString> trongDoc;
+        for (const QStringList &d : bang)
+            trongDoc << d.first() + QLatin1Char(' ') + d.value(1);
+        for (const QString &l : khacNhau(coThat, trongDoc))
+            loi << QStringLiteral("3. ") + l;
+    }
+    {
+        // 4. Labels in drawn boxes of the templates.
+        const QList<QStringList> bang = bangDuoi(doc, QStringLiteral("4."));
+        QSet<QString> coThat;
+        static const QRegularExpression nhan(QStringLiteral(
+            "<rect x=\"[\\d.]+\" y=\"([\\d.]+)\" width=\"[\\d.]+\" height=\"([\\d.]+)\"[^>]*/>\\s*<text x=\"[\\d.]+\" "
+            "y=\"([\\d.]+)\" width=\"([\\d.]+)\" height=\"([\\d.]+)\"[^>]*>([^<]*)</text>"));
+        for (const QString &thuMuc : {QStringLiteral("reports"), QStringLiteral("tralon_report"), QStringLiteral("demo_reports")})
+            for (const QString &t : tepTrong(goc, thuMuc, {QStringLiteral("*.lrxml")}))
+                for (auto i = nhan.globalMatch(docTepNguon(goc + t)); i.hasNext();) {
+                    const auto m = i.next();
+                    if (m.captured(1) == m.captured(3) && m.captured(2) == m.captured(5))
+                        coThat << QStringLiteral("%1 %2 %3 x %4").arg(t, m.captured(6), m.captured(4), m.captured(5));
+                }
+        QSet<QString> trongDoc;
+        for (const QStringList &d : bang)
+            trongDoc << QStringLiteral("%1 %2 %3").arg(d.first(), d.value(1), d.value(2));
+        QVERIFY(bang.size() > 10);
+        for (const QString &l : khacNhau(coThat, trongDoc))
+            loi << QStringLiteral("4. ") + l;
+    }
+    for (const QString &l : loi)
+        qWarning().noquote() << l;
+    QVERIFY2(loi.isEmpty(), qPrintable(QStringLiteral("%1 places differ from docs/texts.md, listed above").arg(loi.size())));
 }
 
 QELVO_TEST_MAIN(TstGiaoDien)

@@ -140,6 +140,8 @@ private slots:
     void gianDayXuong();
     void nhom();
     void conSoKhongCat();
+    void chuTrongHop_data();
+    void chuTrongHop();
     void dinhDang_data();
     void dinhDang();
     void bienThieuInRong();
@@ -711,6 +713,49 @@ void TstReport::conSoKhongCat()
     QVERIFY(!e.printToPDF(tep));
     QVERIFY2(e.lastError().contains(QStringLiteral("\"125.000\" không vừa ô rộng 6.0 mm")), qPrintable(e.lastError()));
     QVERIFY(!QFile::exists(tep));
+}
+
+void TstReport::chuTrongHop_data()
+{
+    QTest::addColumn<QString>("chu");
+    QTest::addColumn<QString>("thuocTinh");
+    QTest::addColumn<bool>("vua");
+    const QString tong = QStringLiteral("TỔNG CỘNG (gồm VAT)");
+    const QString tieuNgu = QStringLiteral("CỘNG HÒA XÃ HỘI CHỦ NGHĨA VIỆT NAM");
+    const QString hop8 = QStringLiteral("height=\"8\" bold=\"true\" valign=\"middle\" fontSize=\"9\" ");
+    // Broken in two in its 8 mm: the lines pass the padding and the hook of "Ổ" is clipped.
+    QTest::newRow("label wrapped in 8 mm") << tong << hop8 + QStringLiteral("width=\"40\"") << false;
+    QTest::newRow("label on one line") << tong << hop8 + QStringLiteral("width=\"58\"") << true;
+    // 10 pt in 5 mm: the line passes the padding; the dot under "Ộ" is clipped.
+    QTest::newRow("dot below clipped") << tieuNgu << QStringLiteral("width=\"100\" height=\"5\" bold=\"true\" fontSize=\"10\"") << false;
+    QTest::newRow("narrower padding") << tieuNgu
+                                      << QStringLiteral("width=\"100\" height=\"5\" bold=\"true\" fontSize=\"10\" padding=\"0.3\"") << true;
+    QTest::newRow("descender clipped") << QStringLiteral("Trang 1/1") << QStringLiteral("width=\"60\" height=\"4\" fontSize=\"8\"") << false;
+    QTest::newRow("descender room") << QStringLiteral("Trang 1/1") << QStringLiteral("width=\"60\" height=\"5\" fontSize=\"8\"") << true;
+    // The line passes the padding, its glyphs do not: nothing is clipped.
+    QTest::newRow("capitals in the line's room") << QStringLiteral("TEN") << QStringLiteral("width=\"60\" height=\"4\" fontSize=\"8\"") << true;
+    QTest::newRow("three lines with room") << QStringLiteral("Phát sinh ngoài báo giá sẽ được thông báo trước khi sửa chữa.")
+                                           << QStringLiteral("width=\"30\" height=\"19\" fontSize=\"9\"") << true;
+}
+
+// A text is whole when no line passes its padding, or, where lines do and painting clips them
+// there, when no glyph of theirs does.
+void TstReport::chuTrongHop()
+{
+    QFETCH(QString, chu);
+    QFETCH(QString, thuocTinh);
+    QFETCH(bool, vua);
+    ReportEngine e;
+    QVERIFY(e.loadFromString(mau(QString(),
+                                 QStringLiteral("<band type=\"summary\" height=\"30\"><text x=\"0\" y=\"0\" %1>%2</text></band>")
+                                     .arg(thuocTinh, chu),
+                                 QStringLiteral("font=\"DejaVu Sans\""))));
+    QVERIFY2(e.previewReport(), qPrintable(e.lastError()));
+    const BanIn in = docBanIn(m_thuMucThu, QStringLiteral("001_baocao"));
+    QVERIFY2(in.co && in.loi.isEmpty(), qPrintable(in.loi));
+    QCOMPARE(in.trang.size(), 1);
+    QCOMPARE(in.trang.first().size(), 1);
+    QCOMPARE(in.khongVua.isEmpty(), vua);
 }
 
 void TstReport::nhom()

@@ -11,6 +11,7 @@
 #include <QPrinter>
 #include <QSaveFile>
 #include <QSet>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 #include <QDateTime>
@@ -120,6 +121,29 @@ bool khopConSo(VeMuc *v, QString *loi)
     return false;
 }
 
+namespace {
+
+// The lines text breaks into in a width, as painting breaks them.
+QStringList cacDong(const QFont &f, qreal rong, int co, const QString &chu)
+{
+    QString t = chu;
+    t.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextLayout l(t, f);
+    QTextOption o;
+    o.setWrapMode(co & Qt::TextWordWrap ? QTextOption::WordWrap : QTextOption::ManualWrap);
+    l.setTextOption(o);
+    QStringList ra;
+    l.beginLayout();
+    for (QTextLine d = l.createLine(); d.isValid(); d = l.createLine()) {
+        d.setLineWidth(rong);
+        ra << t.mid(d.textStart(), d.textLength());
+    }
+    l.endLayout();
+    return ra;
+}
+
+} // namespace
+
 bool chuVuaHop(const VeMuc &v)
 {
     if (!v.kieu || v.kieu->loai != MucIn::Chu || v.chu.isEmpty())
@@ -127,12 +151,24 @@ bool chuVuaHop(const VeMuc &v)
     const MucIn &m = *v.kieu;
     const qreal dem = m.dem * kMoiMm;
     const QRectF trong = doiRa(v.hop).adjusted(dem, dem, -dem, -dem);
-    const QFontMetricsF fm(fontCua(v));
-    const QRectF can = fm.boundingRect(QRectF(0, 0, trong.width(), 1e7), coChu(v), v.chu);
-    // Every line whole in width; in height no line lost (less than half a line short, which
-    // at most trims the tip of a descender). A twentieth of a millimetre for layout rounding.
+    const QFont f = fontCua(v);
+    const QFontMetricsF fm(f);
+    const QRectF can = fm.boundingRect(trong, coChu(v), v.chu);
+    // A twentieth of a millimetre for layout rounding.
     const qreal sai = 0.05 * kMoiMm;
-    return can.width() <= trong.width() + sai && can.height() < trong.height() + fm.lineSpacing() / 2;
+    if (can.width() > trong.width() + sai)
+        return false;
+    // Lines inside the padding are painted whole, marks above the capitals too.
+    if (can.top() >= trong.top() - sai && can.bottom() <= trong.bottom() + sai)
+        return true;
+    // Lines past it are clipped there: what the first and last lines' glyphs reach (the hook
+    // of "Ổ", a descender) must lie inside.
+    const QStringList dong = cacDong(f, trong.width(), coChu(v), v.chu);
+    if (dong.isEmpty())
+        return true;
+    const qreal tren = can.top() + fm.ascent() + fm.tightBoundingRect(dong.first()).top();
+    const qreal duoi = can.bottom() - fm.descent() + fm.tightBoundingRect(dong.last()).bottom();
+    return tren >= trong.top() - sai && duoi <= trong.bottom() + sai;
 }
 
 QSizeF TrangIn::khoMm() const

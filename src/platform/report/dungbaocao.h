@@ -38,8 +38,8 @@ constexpr qreal kCoChuSoNhoNhat = 4.0;
 bool laConSo(const QString &chu);
 
 // True when a text item's text, laid out as it is painted (font, padding, wrapping), shows
-// whole in its rectangle: no line wider than it, no line below it (painting clips what is
-// outside). Other items always fit.
+// whole in its rectangle: no line wider than it, and where its lines run past the padding
+// (painting clips them there) no glyph of them outside it. Other items always fit.
 bool chuVuaHop(const VeMuc &v);
 // A figure set on one line, narrowed where it needs to be; false, with why in *loi, when even
 // kCoChuSoNhoNhat does not hold it. Other texts are left as they are.

@@ -69,6 +69,12 @@ protected:
             if (!e->property(kDaNoi).toBool()) {
                 e->setProperty(kDaNoi, true);
                 connect(e, &QLineEdit::textChanged, e, [e] { vePhiaDau(e); });
+                // The same text set again changes nothing but puts the cursor at its end; a
+                // selection made for typing over (a cell's editor) is kept.
+                connect(e, &QLineEdit::cursorPositionChanged, e, [e](int, int moi) {
+                    if (moi != 0 && !e->hasFocus() && !e->hasSelectedText())
+                        e->setCursorPosition(0);
+                });
             }
         }
         if (auto *lich = qobject_cast<QCalendarWidget *>(o)) {
