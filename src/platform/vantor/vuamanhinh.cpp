@@ -14,6 +14,7 @@
 #include <QStyle>
 #include <QTextDocument>
 #include <QVBoxLayout>
+#include <QTimer>
 #include <QWindow>
 
 namespace VuaManHinh {
@@ -134,7 +135,9 @@ void ngatTuDai(QLabel *nhan)
 // How often a window is put back inside the screen after the window manager framed or placed it
 // (a manager that keeps moving it wins after that).
 const char *const kLanSuaKhung = "qelvo_lanSuaKhung";
-const int kSuaKhungToiDa = 3;
+const int kSuaKhungToiDa = 5;
+// A look is already queued: the manager's events of one placement come in a burst.
+const char *const kHenSuaKhung = "qelvo_henSuaKhung";
 
 // Once the window manager has framed w, its frame as the manager reports it is kept inside the
 // available area: a title bar above the screen, a frame taller than it, a task bar over it.
@@ -180,9 +183,15 @@ protected:
         if (!w->isWindow() || (loai != Qt::Window && loai != Qt::Dialog))
             return false;
         if (e->type() != QEvent::Show) {
-            // The window manager's frame and placement arrive after the show.
-            if (e->spontaneous())
-                giuKhungTrong(w);
+            // The window manager's frame and placement arrive after the show, a burst of events
+            // for one placement: looked at once, when they are handled.
+            if (e->spontaneous() && !w->property(kHenSuaKhung).toBool()) {
+                w->setProperty(kHenSuaKhung, true);
+                QTimer::singleShot(0, w, [w] {
+                    w->setProperty(kHenSuaKhung, false);
+                    giuKhungTrong(w);
+                });
+            }
             return false;
         }
         if (e->spontaneous())
