@@ -1162,8 +1162,8 @@ void TstXlsx::khongGhiDeTepChuaDoc()
 
 // A reader told its columns: a text longer than its column is refused as it is read, named by
 // sheet, row, column and caption, as a shared string (Document writes them) or inline (the
-// row writer); a text of exactly the width, escapes undone, is read; rows before the first
-// data row are not read at all.
+// row writer); a text of exactly the width, escapes undone and characters counted as the
+// database counts them, is read; rows before the first data row are not read at all.
 void TstXlsx::chiCotDoc_data()
 {
     QTest::addColumn<bool>("chuoiChung");
@@ -1176,6 +1176,9 @@ void TstXlsx::chiCotDoc_data()
         QTest::addRow("%s, vua cot", cach) << chung << QString() << QStringLiteral("0123456789") << QString();
         QTest::addRow("%s, dai hon cot", cach) << chung << QString() << QStringLiteral("0123456789x") << loi;
         QTest::addRow("%s, ky tu thoat", cach) << chung << QString() << QStringLiteral("&<>&<>&<>&") << QString();
+        // Ten characters outside the BMP, twenty UTF-16 units: ten, as the database counts them.
+        QTest::addRow("%s, ngoai BMP", cach) << chung << QString() << QString::fromUtf8("😀😀😀😀😀😀😀😀😀😀") << QString();
+        QTest::addRow("%s, ngoai BMP dai hon", cach) << chung << QString() << QString::fromUtf8("😀😀😀😀😀😀😀😀😀😀😀") << loi;
         QTest::addRow("%s, hang tieu de dai", cach) << chung << QString(40, QLatin1Char('t')) << QStringLiteral("ten") << QString();
     }
 }

@@ -299,6 +299,13 @@ bool docQuanHe(QXmlStreamReader &r, const QString &goc, QHash<QString, QuanHe> *
     return true;
 }
 
+// True when s holds more than doDai characters, counted as the database counts them (a
+// character outside the BMP is one, not two).
+bool quaDai(const QString &s, int doDai)
+{
+    return s.size() > doDai && s.toUcs4().size() > doDai;
+}
+
 // The text of a string item (<si>, <is>): its <t> runs, without phonetic hints. *dai is set
 // for a text longer than doDai characters, of which no more than a run past the bound is kept.
 QString docChuoi(QXmlStreamReader &r, bool *dai, int doDai = Document::maxTextLength)
@@ -332,7 +339,7 @@ QString docChuoi(QXmlStreamReader &r, bool *dai, int doDai = Document::maxTextLe
     if (*dai)
         return QString();
     s = giaiMaChuoi(s);
-    *dai = s.size() > doDai;
+    *dai = quaDai(s, doDai);
     return *dai ? QString() : s;
 }
 
@@ -726,7 +733,7 @@ bool docO(QXmlStreamReader &r, const QString &tenTrang, const Bang &chuoi, bool 
             return false;
         }
         const auto &c = chuoi.at(i);
-        if (c.size() > doDai)
+        if (quaDai(c, doDai))
             return dai();
         if (!c.isEmpty())
             o->giaTri = c;
@@ -735,7 +742,7 @@ bool docO(QXmlStreamReader &r, const QString &tenTrang, const Bang &chuoi, bool 
     } else if (loai == QLatin1String("str") || loai == QLatin1String("inlineStr") || loai == QLatin1String("e")) {
         if (!daGiaiMa && loai != QLatin1String("e"))
             v = giaiMaChuoi(v);
-        if (v.size() > doDai)
+        if (quaDai(v, doDai))
             return dai();
         if (!v.isEmpty())
             o->giaTri = v;
