@@ -181,9 +181,9 @@ QString tst_nhapgioihan::soTinh(const QString &phan, const QString &dau, const Q
 
 // Each import listed, with: a cell of 250,000,000 characters (in runs of 1,000) in its code
 // column on its first data row, refused as it is read naming the row and the column; the same
-// cell in a column no import reads, skipped; 50 million empty shared strings, refused with
-// their size; 2.4 million distinct texts of 90 characters, kept within the limit; 9 million
-// numbers in columns no import reads, read through.
+// cell in a column no import reads, skipped; 50 million empty shared strings and 2.4 million
+// distinct texts of 90 characters, past the 160 MB of shared strings an import keeps, refused
+// with their size; 9 million numbers in columns no import reads, read through.
 void tst_nhapgioihan::soTinhLon_data()
 {
     QTest::addColumn<QString>("nhap");
@@ -221,11 +221,12 @@ void tst_nhapgioihan::soTinhLon()
     } else if (loai == QLatin1String("50 trieu chuoi rong")) {
         tep = soTinh(QStringLiteral("xl/sharedStrings.xml"), sst, QStringLiteral("<si/>").repeated(10), 5000000,
                      QStringLiteral("</sst>"));
-        loi = QStringLiteral("chứa nhiều chữ hơn mức đọc được: hơn \\d+ chuỗi, quá \\d+ MB");
+        loi = QStringLiteral("chứa nhiều chữ hơn mức đọc được: hơn \\d+ chuỗi, quá 160 MB");
     } else if (loai == QLatin1String("2,4 trieu chuoi")) {
         tep = soTinh(QStringLiteral("xl/sharedStrings.xml"), sst,
                      QStringLiteral("<si><t>%d ") + QString(82, QLatin1Char('v')) + QStringLiteral("</t></si>"), 2400000,
                      QStringLiteral("</sst>"));
+        loi = QStringLiteral("chứa nhiều chữ hơn mức đọc được: hơn \\d+ chuỗi, quá 160 MB");
     } else {
         // AK to AS: the first cell says where, the others follow it.
         QString hang = QStringLiteral("<row r=\"%d\"><c r=\"AK%d\"><v>1</v></c>");

@@ -968,8 +968,8 @@ void TstXlsx::oQuaDai()
 // Workbooks of a few MB that would fill the memory held whole: 50 million empty shared
 // strings, 2.4 million distinct texts of 90 characters, a sheet of 9 million numbers. The
 // whole-workbook reader refuses them with what they hold, the process under 300 MB; the row
-// reader, which keeps a row and the shared strings within the part limit, refuses the empty
-// strings and reads the others.
+// reader, which keeps a row and the shared strings within the same 160 MB, refuses the
+// strings and reads the numbers.
 void TstXlsx::soTinhQuaLon_data()
 {
     QTest::addColumn<QString>("phan");
@@ -987,7 +987,7 @@ void TstXlsx::soTinhQuaLon_data()
                                          << nhieuChu << nhieuChu << 0;
     QTest::newRow("2,4 trieu chuoi") << QStringLiteral("xl/sharedStrings.xml") << sst
                                      << QStringLiteral("<si><t>%d ") + QString(82, QLatin1Char('v')) + QStringLiteral("</t></si>")
-                                     << 2400000 << QStringLiteral("</sst>") << nhieuChu << QString() << 1;
+                                     << 2400000 << QStringLiteral("</sst>") << nhieuChu << nhieuChu << 0;
     QTest::newRow("9 trieu so") << QStringLiteral("xl/worksheets/sheet1.xml")
                                 << QLatin1String(kXmlDau)
                                        + QStringLiteral("<worksheet xmlns=\"%1\"><sheetData><row r=\"3\"><c r=\"C3\" t=\"s\"><v>0</v></c></row>")

@@ -947,8 +947,8 @@ struct MucLuc
 };
 
 // What the whole-workbook reader may hold of a workbook, its shared strings and cells together,
-// as they are charged: the rest of the program's memory stays for the work. (The row reader
-// keeps one row, and its shared strings within the part limit.)
+// as they are charged, and the row reader of its shared strings (it keeps one row besides):
+// the rest of the program's memory stays for the work, whatever the file.
 constexpr qint64 kNganSachSo = qint64(160) * 1024 * 1024;
 
 // nganSach: what the shared strings may take.
@@ -1157,7 +1157,7 @@ RowReader::RowReader(const QString &name, qint64 partLimit) : d(new RowReaderPri
         d->loi = tr("Không tìm thấy tệp %1").arg(name);
         return;
     }
-    if (!docMucLuc(d->goi, name, &d->m, &d->loi, d->goi.gioiHan()))
+    if (!docMucLuc(d->goi, name, &d->m, &d->loi, qMin(d->goi.gioiHan(), kNganSachSo)))
         return;
     d->ngayTuXf.reserve(d->m.xfs.size());
     for (const Format &f : qAsConst(d->m.xfs)) {
