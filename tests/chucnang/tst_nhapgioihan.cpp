@@ -8,10 +8,16 @@
 #include "hopdong.h"
 #include "nhanvien.h"
 #include "phieuluong.h"
+#include "quanlykhomaintl.h"
 #include "xlsxcellrange.h"
 #include "xlsxdocument.h"
+#include "xlsxstream.h"
 
+#include <QAction>
+#include <QDialogButtonBox>
 #include <QDirIterator>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 
 using namespace TestSupport;
@@ -120,6 +126,8 @@ private slots:
     void danhSachNhap();
     void soTinhLon_data();
     void soTinhLon();
+    void tenTheoCotTuCuaSo_data();
+    void tenTheoCotTuCuaSo();
 
 private:
     QString soTinh(const QString &phan, const QString &dau, const QString &donVi, int soLan, const QString &cuoi);
@@ -236,6 +244,7 @@ void tst_nhapgioihan::soTinhLon()
     }
     QVERIFY(!tep.isEmpty());
     QVERIFY(QFileInfo(tep).size() < 40 * 1024 * 1024);
+    QVERIFY(chay(QStringLiteral("DELETE FROM TON_KHO")));
     QVERIFY(datLaiDinhBoNho());
     const QString ketQua = c.chay(tep);
     const qint64 dinh = dinhBoNhoKb();
@@ -246,6 +255,54 @@ void tst_nhapgioihan::soTinhLon()
     QVERIFY2(dinh > 0 && dinh < 300 * 1024, qPrintable(QStringLiteral("%1 kB").arg(dinh)));
     QCOMPARE(giaTri(QStringLiteral("SELECT COUNT(*) FROM TON_KHO")).toInt(), 0);
     QCOMPARE(giaTri(QStringLiteral("SELECT COUNT(*) FROM CHAMCONG")).toInt(), 0);
+}
+
+// The stock import from the main window's action, the file chosen in its dialog: a part name
+// as long as the catalogue's column holds is stored; one character more is refused as the
+// row is read, the message naming the row and the column, and nothing is stored.
+void tst_nhapgioihan::tenTheoCotTuCuaSo_data()
+{
+    QTest::addColumn<int>("doDai");
+    QTest::addColumn<QString>("thongBao");
+    QTest::newRow("vua cot") << 255 << QStringLiteral("Đã nhập 1 dòng tồn kho.");
+    QTest::newRow("dai hon cot") << 256 << QStringLiteral("Trang tính Sheet1, dòng 2, cột B (tên hàng): dài hơn 255 ký tự, "
+                                                          "dài hơn cột đó giữ được\nKhông có thay đổi nào được lưu.");
+}
+
+void tst_nhapgioihan::tenTheoCotTuCuaSo()
+{
+    QFETCH(int, doDai);
+    QFETCH(QString, thongBao);
+    QVERIFY(chay(QStringLiteral("DELETE FROM TON_KHO")));
+    QVERIFY(chay(QStringLiteral("DELETE FROM DC_DANH_MUC_VTPT")));
+    const QString tep = m_tmp.filePath(QStringLiteral("ten_%1.xlsx").arg(doDai));
+    {
+        QXlsx::RowWriter w(tep);
+        const QVariantList dau{"Mã", "Tên", "ĐVT", "Kho", "Tồn"};
+        for (int c = 0; c < dau.size(); ++c)
+            QVERIFY(w.write(1, c + 1, dau.at(c)));
+        const QVariantList dong{"P-1", QString(doDai, QChar(0x1EC7)), "Cái", "K01", 4};   // "ệ"
+        for (int c = 0; c < dong.size(); ++c)
+            QVERIFY(w.write(2, c + 1, dong.at(c)));
+        QVERIFY(w.close());
+    }
+    QuanLyKhoMainTL w;
+    w.ensurePolished();
+    QAction *a = w.findChild<QAction *>(QStringLiteral("actionImport_dich_vu"));
+    QVERIFY(a);
+    DialogResponder r;
+    r.boQuaLop("QProgressDialog");
+    r.then([tep](QWidget *d) {
+        d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(tep);
+        d->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Open)->click();
+    });
+    a->trigger();
+    QVERIFY(r.waitFor(2, 30000));
+    QCOMPARE(r.last().title, QStringLiteral("Nhập tồn kho"));
+    QVERIFY2(r.last().text.endsWith(thongBao), qPrintable(r.last().text));
+    QCOMPARE(giaTri(QStringLiteral("SELECT CHAR_LENGTH(TEN_VTPT) FROM DC_DANH_MUC_VTPT WHERE VTPTID = 'P-1'")).toInt(),
+             doDai == 255 ? 255 : 0);
+    QCOMPARE(giaTri(QStringLiteral("SELECT COUNT(*) FROM TON_KHO")).toInt(), doDai == 255 ? 1 : 0);
 }
 
 QELVO_TEST_MAIN(tst_nhapgioihan)
