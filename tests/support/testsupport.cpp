@@ -144,6 +144,40 @@ bool datLaiDinhBoNho()
     return xoa.open(QIODevice::WriteOnly) && xoa.write("5") == 1;
 }
 
+bool chayPython(const QString &script, const QStringList &args, QByteArray *out)
+{
+    const QString python = QStringLiteral("/usr/bin/python3");
+    if (!QFile::exists(python)) {
+        qWarning("no /usr/bin/python3: install python3-openpyxl (scripts/deps.sh)");
+        return false;
+    }
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("PYTHONPATH"));
+    env.remove(QStringLiteral("PYTHONHOME"));
+    p.setProcessEnvironment(env);
+    p.start(python, QStringList{QStringLiteral("-c"), script} + args);
+    // The large workbooks take a while on a loaded machine: waited for, not timed.
+    if (!p.waitForFinished(-1) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+        qWarning("python failed: %s", p.readAllStandardError().constData());
+        return false;
+    }
+    *out = p.readAllStandardOutput();
+    return true;
+}
+
+const char *const kPhanPhinh = R"PY(
+import sys, zipfile
+dst, src, part, head, unit, n, tail = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4], sys.argv[5], int(sys.argv[6]), sys.argv[7]
+xml = head + ''.join(unit.replace('%d', str(i)) for i in range(4, 4 + n)) + tail
+s = zipfile.ZipFile(src)
+z = zipfile.ZipFile(dst, 'w', zipfile.ZIP_DEFLATED)
+for i in s.infolist():
+    data = xml.encode() if i.filename == part else s.read(i.filename)
+    z.writestr(i.filename, data)
+z.close()
+)PY";
+
 QVariant giaTri(const QString &sql, const QVariantList &binds)
 {
     QSqlQuery q;

@@ -73,6 +73,13 @@ qint64 dinhBoNhoKb();
 // Resets the peak to what the process holds now (5 written to /proc/self/clear_refs).
 bool datLaiDinhBoNho();
 
+// Runs an inline script with the system's /usr/bin/python3 (and its openpyxl), its output in
+// *out; false, with a warning, when it cannot run or fails.
+bool chayPython(const QString &script, const QStringList &args, QByteArray *out);
+// A python script: dst becomes the workbook src with its part (argv 3) replaced by head,
+// n copies of unit with "%d" the copy's number from 4 on, and tail (argv 4 to 7).
+extern const char *const kPhanPhinh;
+
 // The columns of a table of the test database in their order; *kieu gets each column's type
 // in lower case ("varchar(20)", "tinyint(1)").
 QStringList cotCuaBang(const QString &bang, QMap<QString, QString> *kieu = nullptr);

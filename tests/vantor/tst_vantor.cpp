@@ -1026,10 +1026,13 @@ void TstVantor::nhapTonKho_data()
     ds = nhieu(1300);
     ds[1100] = {"p0003", n, n, "k01", 5};
     QTest::newRow("trung o lo khac") << ds << QStringLiteral("Dòng 1102: trùng mã hàng và kho với dòng 5");
-    // The server refuses a value (a location longer than its column): the row is named.
+    // A location longer than its column, in the second batch: refused as it is read, the row
+    // and the column named ("%1" stands for the file).
     ds = nhieu(1300);
-    ds[700] = {"P0700", "Phụ tùng", n, "K01", 1, QString(300, QLatin1Char('x'))};
-    QTest::newRow("csdl tu choi o lo thu hai") << ds << QStringLiteral("Dòng 0: Lỗi cơ sở dữ liệu khi ghi dòng 702: ");
+    ds[700] = {"P0700", "Phụ tùng", n, "K01", 1, QString(256, QLatin1Char('x'))};
+    QTest::newRow("vi tri dai hon cot o lo thu hai")
+        << ds << QStringLiteral("Dòng 0: Không đọc được tệp %1: Trang tính Sheet1, dòng 702, cột F (vị trí): dài hơn 255 ký tự, "
+                                "dài hơn cột đó giữ được");
     QTest::newRow("cong thuc chua tinh") << QList<QVariantList>{{"AB1", "Lọc", n, "K01", 1}, {"AB2", "Lọc", n, "K01", "=E2*2"}}
                                          << QStringLiteral("Dòng 3: ô E3 là công thức chưa có giá trị đã tính");
 }
@@ -1050,6 +1053,8 @@ void TstVantor::nhapTonKho()
     if (ketQua.startsWith(QStringLiteral("Dòng "))) {
         QVERIFY(!kq.ok);
         const QString loi = QStringLiteral("Dòng %1: %2").arg(kq.dongLoi).arg(kq.loi);
+        if (ketQua.contains(QStringLiteral("%1")))
+            ketQua = ketQua.arg(path);
         // A text ending in ": " is followed by the server's own words.
         QCOMPARE(ketQua.endsWith(QStringLiteral(": ")) ? loi.left(ketQua.size()) : loi, ketQua);
         QCOMPARE(bangTon(), QString());

@@ -21,34 +21,12 @@
 #include <QTest>
 
 using namespace QXlsx;
+using TestSupport::chayPython;
 using TestSupport::datLaiDinhBoNho;
+using TestSupport::kPhanPhinh;
 using TestSupport::dinhBoNhoKb;
 
 namespace {
-
-const char *const kPython = "/usr/bin/python3";
-
-// Runs an inline script with the system python; fails the test when it cannot run.
-bool chayPython(const QString &script, const QStringList &args, QByteArray *out)
-{
-    if (!QFile::exists(QLatin1String(kPython))) {
-        qWarning("no /usr/bin/python3: install python3-openpyxl (scripts/deps.sh)");
-        return false;
-    }
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("PYTHONPATH"));
-    env.remove(QStringLiteral("PYTHONHOME"));
-    p.setProcessEnvironment(env);
-    p.start(QLatin1String(kPython), QStringList{QStringLiteral("-c"), script} + args);
-    // The large workbooks take a while on a loaded machine: waited for, not timed.
-    if (!p.waitForFinished(-1) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
-        qWarning("python failed: %s", p.readAllStandardError().constData());
-        return false;
-    }
-    *out = p.readAllStandardOutput();
-    return true;
-}
 
 QJsonObject chayPythonJson(const QString &script, const QStringList &args, bool *ok)
 {
@@ -172,6 +150,9 @@ private slots:
     void soTinhQuaLon_data();
     void soTinhQuaLon();
     void danhSachDoc();
+    void chiCotDoc_data();
+    void chiCotDoc();
+    void cotKhongDocBoQua();
     void chuVaCongThuc();
     void oNgayIso();
     void khongGhiDeTepChuaDoc();
@@ -649,17 +630,6 @@ void TstXlsx::ngoaiPhamVi()
 
 // A copy of a workbook with one part replaced by head, n copies of unit (%d in it: 4, 5, ...)
 // and tail.
-static const char *const kPhanPhinh = R"PY(
-import sys, zipfile
-dst, src, part, head, unit, n, tail = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4], sys.argv[5], int(sys.argv[6]), sys.argv[7]
-xml = head + ''.join(unit.replace('%d', str(i)) for i in range(4, 4 + n)) + tail
-s = zipfile.ZipFile(src)
-z = zipfile.ZipFile(dst, 'w', zipfile.ZIP_DEFLATED)
-for i in s.infolist():
-    data = xml.encode() if i.filename == part else s.read(i.filename)
-    z.writestr(i.filename, data)
-z.close()
-)PY";
 
 static const char kXmlDau[] = R"(<?xml version="1.0" encoding="UTF-8"?>)";
 static const char kNs[] = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
@@ -998,8 +968,8 @@ void TstXlsx::oQuaDai()
 // Workbooks of a few MB that would fill the memory held whole: 50 million empty shared
 // strings, 2.4 million distinct texts of 90 characters, a sheet of 9 million numbers. The
 // whole-workbook reader refuses them with what they hold, the process under 300 MB; the row
-// reader, which keeps a row and the shared strings within the part limit, refuses the empty
-// strings and reads the others.
+// reader, which keeps a row and the shared strings within the same 160 MB, refuses the
+// strings and reads the numbers.
 void TstXlsx::soTinhQuaLon_data()
 {
     QTest::addColumn<QString>("phan");
@@ -1017,7 +987,7 @@ void TstXlsx::soTinhQuaLon_data()
                                          << nhieuChu << nhieuChu << 0;
     QTest::newRow("2,4 trieu chuoi") << QStringLiteral("xl/sharedStrings.xml") << sst
                                      << QStringLiteral("<si><t>%d ") + QString(82, QLatin1Char('v')) + QStringLiteral("</t></si>")
-                                     << 2400000 << QStringLiteral("</sst>") << nhieuChu << QString() << 1;
+                                     << 2400000 << QStringLiteral("</sst>") << nhieuChu << nhieuChu << 0;
     QTest::newRow("9 trieu so") << QStringLiteral("xl/worksheets/sheet1.xml")
                                 << QLatin1String(kXmlDau)
                                        + QStringLiteral("<worksheet xmlns=\"%1\"><sheetData><row r=\"3\"><c r=\"C3\" t=\"s\"><v>0</v></c></row>")
@@ -1187,6 +1157,100 @@ void TstXlsx::khongGhiDeTepChuaDoc()
     f.close();
     // Another name is fine.
     QVERIFY(doc.saveAs(m_tmp.filePath(QStringLiteral("ban_khac.xlsx"))));
+}
+
+
+// A reader told its columns: a text longer than its column is refused as it is read, named by
+// sheet, row, column and caption, as a shared string (Document writes them) or inline (the
+// row writer); a text of exactly the width, escapes undone and characters counted as the
+// database counts them, is read; rows before the first data row are not read at all.
+void TstXlsx::chiCotDoc_data()
+{
+    QTest::addColumn<bool>("chuoiChung");
+    QTest::addColumn<QString>("b1");
+    QTest::addColumn<QString>("b2");
+    QTest::addColumn<QString>("loi");   // empty: B2 is read as written
+    const QString loi = QStringLiteral("Trang tính Sheet1, dòng 2, cột B (tên): dài hơn 10 ký tự");
+    for (const bool chung : {true, false}) {
+        const char *const cach = chung ? "chuoi chung" : "noi dong";
+        QTest::addRow("%s, vua cot", cach) << chung << QString() << QStringLiteral("0123456789") << QString();
+        QTest::addRow("%s, dai hon cot", cach) << chung << QString() << QStringLiteral("0123456789x") << loi;
+        QTest::addRow("%s, ky tu thoat", cach) << chung << QString() << QStringLiteral("&<>&<>&<>&") << QString();
+        // Ten characters outside the BMP, twenty UTF-16 units: ten, as the database counts them.
+        QTest::addRow("%s, ngoai BMP", cach) << chung << QString() << QString::fromUtf8("😀😀😀😀😀😀😀😀😀😀") << QString();
+        QTest::addRow("%s, ngoai BMP dai hon", cach) << chung << QString() << QString::fromUtf8("😀😀😀😀😀😀😀😀😀😀😀") << loi;
+        QTest::addRow("%s, hang tieu de dai", cach) << chung << QString(40, QLatin1Char('t')) << QStringLiteral("ten") << QString();
+    }
+}
+
+void TstXlsx::chiCotDoc()
+{
+    QFETCH(bool, chuoiChung);
+    QFETCH(QString, b1);
+    QFETCH(QString, b2);
+    QFETCH(QString, loi);
+    const QString tep = m_tmp.filePath(QStringLiteral("cot_doc.xlsx"));
+    if (chuoiChung) {
+        Document d;
+        QVERIFY(b1.isEmpty() || d.write(1, 2, b1));
+        QVERIFY(d.write(2, 2, b2));
+        QVERIFY(d.write(2, 3, 42));
+        QVERIFY(d.saveAs(tep));
+    } else {
+        RowWriter w(tep);
+        QVERIFY(b1.isEmpty() || w.write(1, 2, b1));
+        QVERIFY(w.write(2, 2, b2));
+        QVERIFY(w.write(2, 3, 42));
+        QVERIFY(w.close());
+    }
+    RowReader rr(tep);
+    QVERIFY2(rr.isOpen(), qPrintable(rr.lastError()));
+    rr.setColumns({{2, 10, QStringLiteral("tên")}, {3, 5, QStringLiteral("số")}}, 2);
+    if (!loi.isEmpty()) {
+        QVERIFY(!rr.readRow());
+        QVERIFY2(rr.lastError().contains(loi), qPrintable(rr.lastError()));
+        return;
+    }
+    QVERIFY2(rr.readRow(), qPrintable(rr.lastError()));
+    QCOMPARE(rr.row(), 2);
+    QCOMPARE(rr.read(2).toString(), b2);
+    QCOMPARE(rr.read(3).toDouble(), 42.0);
+    QVERIFY(!rr.readRow());
+    QVERIFY2(rr.lastError().isEmpty(), qPrintable(rr.lastError()));
+}
+
+// A cell of a column the reader does not read is skipped as it is read: a text of 2,000,000
+// characters in runs (past what any cell holds) and a formula with no value stored stop
+// nothing, and nothing of them is kept.
+void TstXlsx::cotKhongDocBoQua()
+{
+    const QString dau = QLatin1String(kXmlDau)
+                        + QStringLiteral("<worksheet xmlns=\"%1\"><sheetData><row r=\"3\"><c r=\"A3\" t=\"inlineStr\">"
+                                         "<is><t>NV01</t></is></c><c r=\"D3\" t=\"inlineStr\"><is>")
+                              .arg(QLatin1String(kNs));
+    const QString tep = soTinhPhinh(m_tmp, QStringLiteral("xl/worksheets/sheet1.xml"), dau,
+                                    QStringLiteral("<r><t>") + QString(1000, QLatin1Char('w')) + QStringLiteral("</t></r>"),
+                                    2000, QStringLiteral("</is></c><c r=\"E3\"><f>1+1</f></c></row></sheetData></worksheet>"));
+    QVERIFY(!tep.isEmpty());
+    {
+        RowReader ca(tep);
+        QMap<QString, QVariant> o;
+        QString l;
+        QVERIFY(!docTungDong(ca, &o, &l));
+        QVERIFY2(l.contains(QStringLiteral("ô D3 dài hơn 32767 ký tự")), qPrintable(l));
+    }
+    QVERIFY(datLaiDinhBoNho());
+    const qint64 dau0 = dinhBoNhoKb();
+    RowReader rr(tep);
+    rr.setColumns({{1, 50, QStringLiteral("mã")}, {2, 50, QStringLiteral("tên")}});
+    QVERIFY2(rr.readRow(), qPrintable(rr.lastError()));
+    QCOMPARE(rr.read(1).toString(), QStringLiteral("NV01"));
+    QVERIFY(!rr.read(4).isValid());
+    QVERIFY(!rr.hasFormula(5));
+    QCOMPARE(rr.lastColumn(), 1);
+    QVERIFY(!rr.readRow());
+    QVERIFY2(rr.lastError().isEmpty(), qPrintable(rr.lastError()));
+    QVERIFY2(dinhBoNhoKb() - dau0 < 20 * 1024, qPrintable(QString::number(dinhBoNhoKb() - dau0)));
 }
 
 QTEST_MAIN(TstXlsx)

@@ -9,7 +9,7 @@
 #include "nhapsheet.h"
 #include "reportengine.h"
 #include "xlsxcellrange.h"
-#include "xlsxdocument.h"
+#include "xlsxstream.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -17,6 +17,7 @@
 #include <QHash>
 #include <QSqlError>
 #include <QVariant>
+#include <iterator>
 
 namespace {
 
@@ -317,6 +318,23 @@ QVariant docChu(const QVariant &v)
     return oTrong(v) ? QVariant(QVariant::String) : QVariant(v.toString().trimmed());
 }
 
+// The columns a sheet of the contract workbook fills, and the table columns they go to.
+QVector<NhapSheet::CotNhap> cotCua(const TrangHopDong &t)
+{
+    const NhapSheet::CotNhap ds[] = {
+        {t.ma, "mã nhân viên", "HOP_DONG", "NHANVIENID"}, {t.so, "số hợp đồng", "HOP_DONG", "HOPDONGID"},
+        {t.chucVu, "chức vụ", "HOP_DONG", "CHUC_VU"}, {t.trinhDo, "trình độ", "HOP_DONG", "TRINH_DO_NLD"},
+        {t.diaChi, "địa chỉ", "HOP_DONG", "DIA_CHI_NLD"}, {t.tu, "từ ngày"}, {t.den, "đến ngày"},
+        {t.luongThoiGian, "lương thời gian"}, {t.luongCoBan, "lương cơ bản"}, {t.bhNld, "bảo hiểm"},
+        {t.hocViecTu, "học việc từ"}, {t.hocViecDen, "học việc đến"}, {t.thuViecTu, "thử việc từ"},
+        {t.thuViecDen, "thử việc đến"}, {t.luongThuViec, "lương thử việc"}};
+    QVector<NhapSheet::CotNhap> ra;
+    for (const NhapSheet::CotNhap &c : ds)
+        if (c.cot > 0)
+            ra.append(c);
+    return ra;
+}
+
 } // namespace
 
 bool HopDong::importHopDong(QString fileName, const TienDo &tienDo)
@@ -328,18 +346,18 @@ bool HopDong::importHopDong(QString fileName, const TienDo &tienDo)
         loi = QStringLiteral("Không tìm thấy tệp %1").arg(fileName);
         return false;
     }
-    QXlsx::Document doc(fileName);
-    if (!doc.isLoadPackage()) {
+    QXlsx::RowReader doc(fileName);
+    if (!doc.isOpen()) {
         loi = QStringLiteral("Không đọc được tệp %1: %2").arg(fileName, doc.lastError());
         return false;
     }
     int tong = 0;
+    QVector<QVector<QXlsx::ReadColumn>> cotTrang;
     for (const TrangHopDong &t : cacTrang) {
-        if (!doc.sheetNames().contains(QLatin1String(t.ten))) {
-            loi = QStringLiteral("Tệp không có sheet %1").arg(QLatin1String(t.ten));
-            return false;
-        }
         tong += t.dongCuoi - t.dongDau + 1;
+        cotTrang.append(QVector<QXlsx::ReadColumn>());
+        if (!NhapSheet::cotDoc(cotCua(t), &cotTrang.last(), &loi))
+            return false;
     }
 
     GiaoDich gd;
@@ -348,13 +366,29 @@ bool HopDong::importHopDong(QString fileName, const TienDo &tienDo)
         return false;
     }
     query = QSqlQuery(gd.csdl());
-    int xong = 0;
-    for (const TrangHopDong &t : cacTrang) {
-        doc.selectSheet(QLatin1String(t.ten));
-        const auto o = [&doc](int r, int c) { return c > 0 ? doc.read(r, c) : QVariant(); };
-        const int cotCuoi = doc.dimension().isValid() ? doc.dimension().lastColumn() : 0;
-        for (int r = t.dongDau; r <= t.dongCuoi; ++r, ++xong) {
-            if (tienDo && !tienDo(xong, tong)) {
+    int daXong = 0;
+    for (int i = 0; i < int(std::size(cacTrang)); ++i) {
+        const TrangHopDong &t = cacTrang[i];
+        const QVector<QXlsx::ReadColumn> &cot = cotTrang.at(i);
+        int cotCuoi = 0;
+        for (const QXlsx::ReadColumn &c : qAsConst(cot))
+            cotCuoi = qMax(cotCuoi, c.column);
+        if (!doc.sheetNames().contains(QLatin1String(t.ten))) {
+            loi = QStringLiteral("Tệp không có sheet %1").arg(QLatin1String(t.ten));
+            return false;
+        }
+        if (!doc.selectSheet(QLatin1String(t.ten))) {
+            loi = QStringLiteral("Không đọc được tệp %1: %2").arg(fileName, doc.lastError());
+            return false;
+        }
+        doc.setColumns(cot, t.dongDau);
+        const auto o = [&doc](int c) { return c > 0 ? doc.read(c) : QVariant(); };
+        while (doc.readRow()) {
+            const int r = doc.row();
+            // The rows after are read to the end, so that a damaged sheet is still refused.
+            if (r > t.dongCuoi)
+                continue;
+            if (tienDo && !tienDo(daXong + r - t.dongDau, tong)) {
                 loi = QStringLiteral("Đã hủy");
                 soNhap = soDaCo = 0;
                 return false;
@@ -365,11 +399,11 @@ bool HopDong::importHopDong(QString fileName, const TienDo &tienDo)
                 soNhap = soDaCo = 0;
                 return false;
             };
-            const QString congThuc = NhapSheet::congThucChuaTinh(doc, r, 1, cotCuoi);
+            const QString congThuc = NhapSheet::congThucChuaTinh(doc, 1, cotCuoi);
             if (!congThuc.isEmpty())
                 return sai(congThuc);
-            const QString ma = NhanVien::maTuO(o(r, t.ma));
-            const QString so = NhanVien::maTuO(o(r, t.so));
+            const QString ma = NhanVien::maTuO(o(t.ma));
+            const QString so = NhanVien::maTuO(o(t.so));
             if (ma.isEmpty() || so.isEmpty())
                 continue;
 
@@ -391,7 +425,7 @@ bool HopDong::importHopDong(QString fileName, const TienDo &tienDo)
             QHash<QString, QVariant> ngay;
             for (const CotNgay &c : cacCotNgay) {
                 const int cot = t.*c.cot;
-                const QVariant v = o(r, cot);
+                const QVariant v = o(cot);
                 QDate d;
                 const DocNgay::KetQua kq = DocNgay::tuO(v, &d);
                 if (kq == DocNgay::Sai)
@@ -403,7 +437,7 @@ bool HopDong::importHopDong(QString fileName, const TienDo &tienDo)
             const QPair<int, const char *> tien[] = {{t.luongThoiGian, "lương thời gian"}, {t.luongCoBan, "lương cơ bản"},
                                                      {t.bhNld, "bảo hiểm"}, {t.luongThuViec, "lương thử việc"}};
             for (const auto &c : tien) {
-                const QString ly = c.first > 0 ? soSai(o(r, c.first)) : QString();
+                const QString ly = c.first > 0 ? soSai(o(c.first)) : QString();
                 if (!ly.isEmpty())
                     return sai(QStringLiteral("cột %1 (%2): %3")
                                    .arg(QXlsx::CellRange::tenCot(c.first), QString::fromUtf8(c.second), ly));
@@ -419,14 +453,14 @@ bool HopDong::importHopDong(QString fileName, const TienDo &tienDo)
                                       "THU_VIEC_DEN = COALESCE(:thuViecDen, THU_VIEC_DEN),"
                                       "LUONG_THU_VIEC = COALESCE(:luongThuViec, LUONG_THU_VIEC)");
             query.prepare(sql + QStringLiteral(" where NHANVIENID = :nvid"));
-            query.bindValue(QStringLiteral(":luongCoBan"), docSo(o(r, t.luongCoBan)));
-            query.bindValue(QStringLiteral(":luongThoiGian"), docSo(o(r, t.luongThoiGian)));
+            query.bindValue(QStringLiteral(":luongCoBan"), docSo(o(t.luongCoBan)));
+            query.bindValue(QStringLiteral(":luongThoiGian"), docSo(o(t.luongThoiGian)));
             if (t.hocViecTu) {
                 query.bindValue(QStringLiteral(":hocViecTu"), ngay.value(QStringLiteral(":hocViecTu")));
                 query.bindValue(QStringLiteral(":hocViecDen"), ngay.value(QStringLiteral(":hocViecDen")));
                 query.bindValue(QStringLiteral(":thuViecTu"), ngay.value(QStringLiteral(":thuViecTu")));
                 query.bindValue(QStringLiteral(":thuViecDen"), ngay.value(QStringLiteral(":thuViecDen")));
-                query.bindValue(QStringLiteral(":luongThuViec"), docSo(o(r, t.luongThuViec)));
+                query.bindValue(QStringLiteral(":luongThuViec"), docSo(o(t.luongThuViec)));
             }
             query.bindValue(QStringLiteral(":nvid"), ma);
             if (!query.exec())
@@ -438,19 +472,25 @@ bool HopDong::importHopDong(QString fileName, const TienDo &tienDo)
                 ":tuNgay,:denNgay,:trinhDo,:bhNLD,:luongThoiGian,:luongCoBan,:diaChiNld,:thuTu)"));
             query.bindValue(QStringLiteral(":hopDongid"), so);
             query.bindValue(QStringLiteral(":nvid"), ma);
-            query.bindValue(QStringLiteral(":chucVu"), docChu(o(r, t.chucVu)));
+            query.bindValue(QStringLiteral(":chucVu"), docChu(o(t.chucVu)));
             query.bindValue(QStringLiteral(":tuNgay"), ngay.value(QStringLiteral(":tuNgay")));
             query.bindValue(QStringLiteral(":denNgay"), ngay.value(QStringLiteral(":denNgay")));
-            query.bindValue(QStringLiteral(":trinhDo"), docChu(o(r, t.trinhDo)));
-            query.bindValue(QStringLiteral(":bhNLD"), docSo(o(r, t.bhNld)));
-            query.bindValue(QStringLiteral(":luongThoiGian"), docSo(o(r, t.luongThoiGian)));
-            query.bindValue(QStringLiteral(":luongCoBan"), docSo(o(r, t.luongCoBan)));
-            query.bindValue(QStringLiteral(":diaChiNld"), docChu(o(r, t.diaChi)));
+            query.bindValue(QStringLiteral(":trinhDo"), docChu(o(t.trinhDo)));
+            query.bindValue(QStringLiteral(":bhNLD"), docSo(o(t.bhNld)));
+            query.bindValue(QStringLiteral(":luongThoiGian"), docSo(o(t.luongThoiGian)));
+            query.bindValue(QStringLiteral(":luongCoBan"), docSo(o(t.luongCoBan)));
+            query.bindValue(QStringLiteral(":diaChiNld"), docChu(o(t.diaChi)));
             query.bindValue(QStringLiteral(":thuTu"), t.thuTu);
             if (!query.exec())
                 return sai(query.loi());
             ++soNhap;
         }
+        if (!doc.lastError().isEmpty()) {
+            loi = QStringLiteral("Không đọc được tệp %1: %2").arg(fileName, doc.lastError());
+            soNhap = soDaCo = 0;
+            return false;
+        }
+        daXong += t.dongCuoi - t.dongDau + 1;
     }
     if (tienDo && !tienDo(tong, tong)) {
         loi = QStringLiteral("Đã hủy");

@@ -638,13 +638,6 @@ bool ChamCong::importChamCongTuExcel(const QString &file, int kyId, int dongCuoi
         loi = QStringLiteral("Không tìm thấy tệp %1").arg(file);
         return false;
     }
-    // The first sheet, a row at a time.
-    QXlsx::RowReader doc(file);
-    if (!doc.isOpen()) {
-        loi = QStringLiteral("Không đọc được tệp %1: %2").arg(file, doc.lastError());
-        return false;
-    }
-    const QString sheet = doc.currentSheetName();
     if (kyId != m_kyId)
         setKyid(kyId);
     if (!m_ngayDau.isValid()) {
@@ -655,6 +648,24 @@ bool ChamCong::importChamCongTuExcel(const QString &file, int kyId, int dongCuoi
     tuCham();
     const QList<QJsonObject> macDinh = dsNgay;
     ngayCuoi = qBound(0, ngayCuoi, macDinh.size());
+    // The code and the days imported, each day a code and its overtime.
+    QVector<NhapSheet::CotNhap> cotNhap{{1, "mã nhân viên", "CHAMCONG", "NHANVIENID"}};
+    for (int d = 1; d <= ngayCuoi; ++d)
+        cotNhap.append({d + 2, "ngày"});
+    QVector<QXlsx::ReadColumn> cot;
+    if (!NhapSheet::cotDoc(cotNhap, &cot, &loi))
+        return false;
+    for (int d = 1; d <= ngayCuoi; ++d)
+        cot[d].caption = QStringLiteral("ngày %1").arg(d);
+    // The first sheet, a row at a time.
+    QXlsx::RowReader doc(file);
+    if (!doc.isOpen()) {
+        loi = QStringLiteral("Không đọc được tệp %1: %2").arg(file, doc.lastError());
+        return false;
+    }
+    const int dongDau = 3;
+    doc.setColumns(cot, dongDau);
+    const QString sheet = doc.currentSheetName();
 
     // Everything a row needs, read once: employees, this period's and the previous one's
     // timesheets.
@@ -696,7 +707,6 @@ bool ChamCong::importChamCongTuExcel(const QString &file, int kyId, int dongCuoi
                          NghiTruoc{true, q.value(1).toDouble(), q.value(2).toDouble(), q.value(3).toDouble()});
     }
 
-    const int dongDau = 3;
     // Rows to do: to the given row, else as many as the sheet says it has.
     const auto tongDong = [&]() {
         return qMax(0, (dongCuoi > 0 ? dongCuoi : doc.rowCountHint()) - dongDau + 1);

@@ -32,9 +32,11 @@ using DocDong = NhapSheet::DocDong;
 
 // The rows kDongDau..dongCuoi of a sheet, codes in column 2, inserted in one transaction.
 bool nhapSheet(const QString &fileName, const QString &sheet, int dongCuoi, const QString &sqlThem,
-               const DocDong &docDong, const PhieuLuong::TienDo &tienDo, QString *loi, int *soDong)
+               const QVector<NhapSheet::CotNhap> &cot, const DocDong &docDong, const PhieuLuong::TienDo &tienDo,
+               QString *loi, int *soDong)
 {
     NhapSheet::CachNhap cach;
+    cach.cot = cot;
     cach.tep = fileName;
     cach.sheet = sheet;
     cach.dongDau = kDongDau;
@@ -89,15 +91,14 @@ bool PhieuLuong::importTamUng(const QString &fileName, int kyId, int dongCuoi, c
         return false;
     }
     const QDate ngayDau(ky.value(0).toInt(), ky.value(1).toInt(), 1);
-    const DocDong docDong = [&](const QXlsx::Document &doc, int r, const QString &ma, QVariantList *giaTri,
-                                QString *ly) {
+    const DocDong docDong = [&](const QXlsx::RowReader &doc, const QString &ma, QVariantList *giaTri, QString *ly) {
         qint64 soTien = 0;
-        if (!DocSo::soTien(doc.read(r, 4), &soTien)) {
+        if (!DocSo::soTien(doc.read(4), &soTien)) {
             *ly = QStringLiteral("số tiền không phải là số nguyên");
             return false;
         }
         // An empty date is the period's first day.
-        const QVariant o = doc.read(r, 5);
+        const QVariant o = doc.read(5);
         QDate ngay;
         const DocNgay::KetQua kq = DocNgay::tuO(o, &ngay);
         if (kq == DocNgay::Sai) {
@@ -106,30 +107,30 @@ bool PhieuLuong::importTamUng(const QString &fileName, int kyId, int dongCuoi, c
         }
         if (kq == DocNgay::Trong)
             ngay = ngayDau;
-        *giaTri = {ma, kyId, ngay, ghiChuTuO(doc.read(r, 6)), soTien};
+        *giaTri = {ma, kyId, ngay, ghiChuTuO(doc.read(6)), soTien};
         return true;
     };
     return nhapSheet(fileName, QStringLiteral("TAMUNG"), dongCuoi,
                      QStringLiteral("INSERT INTO TAM_UNG (NHANVIENID, KYID, NGAY_TAM_UNG, NOI_DUNG, SO_TIEN) "
                                     "VALUES (?, ?, ?, ?, ?)"),
-                     docDong, tienDo, &loi, &soDong);
+                     {{4, "số tiền"}, {5, "ngày tạm ứng"}, {6, "nội dung", "TAM_UNG", "NOI_DUNG"}}, docDong, tienDo,
+                     &loi, &soDong);
 }
 
 bool PhieuLuong::ImportThuong(const QString &fileName, int kyId, int dongCuoi, const TienDo &tienDo)
 {
-    const DocDong docDong = [&](const QXlsx::Document &doc, int r, const QString &ma, QVariantList *giaTri,
-                                QString *ly) {
+    const DocDong docDong = [&](const QXlsx::RowReader &doc, const QString &ma, QVariantList *giaTri, QString *ly) {
         qint64 soTien = 0;
-        if (!DocSo::soTien(doc.read(r, 4), &soTien)) {
+        if (!DocSo::soTien(doc.read(4), &soTien)) {
             *ly = QStringLiteral("số tiền không phải là số nguyên");
             return false;
         }
-        *giaTri = {ma, kyId, ghiChuTuO(doc.read(r, 5)), soTien};
+        *giaTri = {ma, kyId, ghiChuTuO(doc.read(5)), soTien};
         return true;
     };
     return nhapSheet(fileName, QStringLiteral("THUONGKK"), dongCuoi,
                      QStringLiteral("INSERT INTO THUONG (NHANVIENID, KYID, GHI_CHU, SO_TIEN) VALUES (?, ?, ?, ?)"),
-                     docDong, tienDo, &loi, &soDong);
+                     {{4, "số tiền"}, {5, "ghi chú", "THUONG", "GHI_CHU"}}, docDong, tienDo, &loi, &soDong);
 }
 
 bool PhieuLuong::xoaPhieuThuong(int kyId, const QString &nhanVienId, const QVariant &thuongId)

@@ -538,6 +538,23 @@ bool GhiLoTon::ghi(const QVector<DongTon> &lo, LoiNhap *loi)
     return true;
 }
 
+// The workbook's columns and the table columns they fill.
+const QVector<NhapSheet::CotNhap> &cotTonKho()
+{
+    static const QVector<NhapSheet::CotNhap> ds = {
+        {COT_MA, "mã hàng", "TON_KHO", "VTPTID"},
+        {COT_TEN, "tên hàng", "DC_DANH_MUC_VTPT", "TEN_VTPT"},
+        {COT_DVT, "đơn vị tính", "DC_DANH_MUC_VTPT", "TEN_DVT"},
+        {COT_KHO, "mã kho", "TON_KHO", "KHOID"},
+        {COT_SO_LUONG, "số lượng tồn"},
+        {COT_VI_TRI, "vị trí", "TON_KHO", "VI_TRI_KHO"},
+        {COT_GIA_DL, "giá nhập đại lý"},
+        {COT_GIA_BAN, "giá bán"},
+        {COT_NHOM, "nhóm", "DC_DANH_MUC_VTPT", "NHOMDMPTID"},
+        {COT_THANH_TIEN, "thành tiền"}};
+    return ds;
+}
+
 // One attempt at the import: the workbook read from its start and written batch by batch
 // in one transaction, committed only when every row is good.
 bool nhapMotLan(const QString &xlsxPath, const std::function<bool(int, int)> &tienDo, int *soDong, LoiNhap *loi)
@@ -548,10 +565,12 @@ bool nhapMotLan(const QString &xlsxPath, const std::function<bool(int, int)> &ti
         return false;
     }
     loi->sheet = doc.currentSheetName();
-    // The first statements (the session's table) come before the transaction, which would
-    // otherwise be the first to open a lost connection again.
-    if (!config_sqlconnect::kiemTraKetNoi(QSqlDatabase::database(), &loi->ly))
+    // The first statements (the columns' sizes, the session's table) come before the
+    // transaction, which would otherwise be the first to open a lost connection again.
+    QVector<QXlsx::ReadColumn> cot;
+    if (!NhapSheet::cotDoc(cotTonKho(), &cot, &loi->ly))
         return false;
+    doc.setColumns(cot, 2);
     GhiLoTon ghi;
     if (!ghi.moDau(loi))
         return false;

@@ -5,7 +5,7 @@
 #include "docngay.h"
 #include "docso.h"
 #include "nhapsheet.h"
-#include "xlsxdocument.h"
+#include "xlsxstream.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -15,18 +15,19 @@
 
 namespace {
 
-using DocDong = std::function<bool(const QXlsx::Document &, int, QVariantList *, QString *)>;
+using DocDong = std::function<bool(const QXlsx::RowReader &, QVariantList *, QString *)>;
 
-// The first sheet from row 2, codes in column 1; docDong reads the values bound before the code.
-bool nhapSheetDau(const QString &fileName, const QString &capNhat, const DocDong &docDong,
-                  const NhanVien::TienDo &tienDo, int *soDong, QString *loi)
+// The first sheet from row 2, codes in column 1, the columns cot read; docDong reads the values
+// bound before the code.
+bool nhapSheetDau(const QString &fileName, const QString &capNhat, const QVector<NhapSheet::CotNhap> &cot,
+                  const DocDong &docDong, const NhanVien::TienDo &tienDo, int *soDong, QString *loi)
 {
     NhapSheet::CachNhap cach;
     cach.tep = fileName;
     cach.sqlGhi = capNhat;
-    const auto docVaMa = [&docDong](const QXlsx::Document &doc, int r, const QString &ma, QVariantList *giaTri,
-                                    QString *ly) {
-        if (!docDong(doc, r, giaTri, ly))
+    cach.cot = cot;
+    const auto docVaMa = [&docDong](const QXlsx::RowReader &doc, const QString &ma, QVariantList *giaTri, QString *ly) {
+        if (!docDong(doc, giaTri, ly))
             return false;
         *giaTri << ma;
         return true;
@@ -42,8 +43,8 @@ bool NhanVien::importNgaySinhVaNgayVaoLam(const QString &fileName, const TienDo 
     const QString sql = QStringLiteral(
         "UPDATE NHAN_VIEN SET NGAY_SINH = IF(? , ?, NGAY_SINH), NAM_SINH = IF(?, ?, NAM_SINH), "
         "NGAY_VAO_LAM = COALESCE(?, NGAY_VAO_LAM) WHERE NHANVIENID = ?");
-    const DocDong doc = [](const QXlsx::Document &d, int r, QVariantList *giaTri, QString *ly) {
-        const QVariant o = d.read(r, 2);
+    const DocDong doc = [](const QXlsx::RowReader &d, QVariantList *giaTri, QString *ly) {
+        const QVariant o = d.read(2);
         QDate sinh;
         int nam = 0;
         const bool coSinh = o.isValid() && !o.toString().trimmed().isEmpty();
@@ -58,7 +59,7 @@ bool NhanVien::importNgaySinhVaNgayVaoLam(const QString &fileName, const TienDo 
                 return false;
             }
         }
-        const QVariant v = d.read(r, 3);
+        const QVariant v = d.read(3);
         QVariant vaoLam(QVariant::Date);
         QDate n;
         switch (DocNgay::tuO(v, &n)) {
@@ -74,14 +75,14 @@ bool NhanVien::importNgaySinhVaNgayVaoLam(const QString &fileName, const TienDo 
         *giaTri << coSinh << (coSinh ? QVariant(sinh) : QVariant(QVariant::Date)) << coSinh << nam << vaoLam;
         return true;
     };
-    return nhapSheetDau(fileName, sql, doc, tienDo, &soDong, &loi);
+    return nhapSheetDau(fileName, sql, {{2, "ngày sinh"}, {3, "ngày vào làm"}}, doc, tienDo, &soDong, &loi);
 }
 
 bool NhanVien::importLuongCoBan(const QString &fileName, const TienDo &tienDo)
 {
-    const DocDong doc = [](const QXlsx::Document &d, int r, QVariantList *giaTri, QString *ly) {
+    const DocDong doc = [](const QXlsx::RowReader &d, QVariantList *giaTri, QString *ly) {
         qint64 luong = 0;
-        if (!DocSo::soTien(d.read(r, 3), &luong)) {
+        if (!DocSo::soTien(d.read(3), &luong)) {
             *ly = QStringLiteral("lương cơ bản không phải là số nguyên");
             return false;
         }
@@ -89,6 +90,6 @@ bool NhanVien::importLuongCoBan(const QString &fileName, const TienDo &tienDo)
         return true;
     };
     return nhapSheetDau(fileName, QStringLiteral("UPDATE NHAN_VIEN SET LUONG_CO_BAN = ? WHERE NHANVIENID = ?"),
-                        doc, tienDo, &soDong, &loi);
+                        {{3, "lương cơ bản"}}, doc, tienDo, &soDong, &loi);
 }
 

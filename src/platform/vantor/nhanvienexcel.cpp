@@ -158,10 +158,10 @@ bool NhanVien::importTangLuong(const QString &fileName, int dongCuoi, const Tien
     cach.dongCuoi = dongCuoi;
     cach.cotMa = 2;
     cach.sqlGhi = QStringLiteral("UPDATE NHAN_VIEN SET LUONG_CO_BAN = ? WHERE NHANVIENID = ?");
-    const auto docDong = [](const QXlsx::Document &doc, int r, const QString &ma, QVariantList *giaTri,
-                            QString *ly) {
+    cach.cot = {{4, "lương cơ bản"}};
+    const auto docDong = [](const QXlsx::RowReader &doc, const QString &ma, QVariantList *giaTri, QString *ly) {
         qint64 luong = 0;
-        if (!DocSo::soTien(doc.read(r, 4), &luong)) {
+        if (!DocSo::soTien(doc.read(4), &luong)) {
             *ly = QStringLiteral("lương cơ bản không phải là số nguyên");
             return false;
         }

@@ -299,9 +299,16 @@ bool docQuanHe(QXmlStreamReader &r, const QString &goc, QHash<QString, QuanHe> *
     return true;
 }
 
+// True when s holds more than doDai characters, counted as the database counts them (a
+// character outside the BMP is one, not two).
+bool quaDai(const QString &s, int doDai)
+{
+    return s.size() > doDai && s.toUcs4().size() > doDai;
+}
+
 // The text of a string item (<si>, <is>): its <t> runs, without phonetic hints. *dai is set
-// for a text longer than a cell holds, of which no more than a run past the bound is kept.
-QString docChuoi(QXmlStreamReader &r, bool *dai)
+// for a text longer than doDai characters, of which no more than a run past the bound is kept.
+QString docChuoi(QXmlStreamReader &r, bool *dai, int doDai = Document::maxTextLength)
 {
     QString s;
     int sau = 1;
@@ -312,7 +319,7 @@ QString docChuoi(QXmlStreamReader &r, bool *dai)
                 const QString t = r.readElementText(QXmlStreamReader::IncludeChildElements);
                 if (!*dai)
                     s += t;
-                if (s.size() > 2 * Document::maxTextLength) {   // escapes shrink as they are undone
+                if (s.size() > 2 * doDai) {   // escapes shrink as they are undone
                     *dai = true;
                     s.clear();
                 }
@@ -332,7 +339,7 @@ QString docChuoi(QXmlStreamReader &r, bool *dai)
     if (*dai)
         return QString();
     s = giaiMaChuoi(s);
-    *dai = s.size() > Document::maxTextLength;
+    *dai = quaDai(s, doDai);
     return *dai ? QString() : s;
 }
 
@@ -599,11 +606,59 @@ bool soHangCua(const QXmlStreamReader &r, const QString &tenTrang, int truoc, in
     return false;
 }
 
+// The columns a reader keeps and how long a text each may hold; by default every column, to
+// what a cell holds.
+class KeHoachCot
+{
+public:
+    void dat(const QVector<ReadColumn> &cot)
+    {
+        m_tatCa = cot.isEmpty();
+        m_doDai.clear();
+        m_ten.clear();
+        for (const ReadColumn &c : cot) {
+            if (c.column < 1 || c.column > CellRange::soCotToiDa)
+                continue;
+            if (size_t(c.column) >= m_doDai.size())
+                m_doDai.resize(size_t(c.column) + 1, -1);
+            m_doDai[size_t(c.column)] = qBound(0, c.maxLength, int(Document::maxTextLength));
+            m_ten.insert(c.column, c.caption);
+        }
+    }
+    // -1 for a column not read.
+    int doDai(int cot) const
+    {
+        if (m_tatCa)
+            return Document::maxTextLength;
+        return size_t(cot) < m_doDai.size() ? m_doDai[size_t(cot)] : -1;
+    }
+    QString loiDai(const QString &tenTrang, int hang, int cot) const
+    {
+        if (m_tatCa)
+            return tr("Trang tính %1, ô %2 dài hơn %3 ký tự, dài hơn một ô sổ tính giữ được")
+                .arg(tenTrang, CellRange::thamChieu(hang, cot))
+                .arg(Document::maxTextLength);
+        const QString ten = m_ten.value(cot);
+        return tr("Trang tính %1, dòng %2, cột %3%4: dài hơn %5 ký tự, dài hơn cột đó giữ được")
+            .arg(tenTrang)
+            .arg(hang)
+            .arg(CellRange::tenCot(cot), ten.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(ten))
+            .arg(doDai(cot));
+    }
+
+private:
+    bool m_tatCa = true;
+    std::vector<int> m_doDai;
+    QHash<int, QString> m_ten;
+};
+
 // Reads the <c> element r stands on, to its end, in row hang after column cotTruoc; false
-// with *loi for a bad address, a shared-string index outside the table or a bad number.
+// with *loi for a bad address, a shared-string index outside the table, a bad number or a
+// text longer than its column (ke) holds. A cell of a column ke does not read is skipped and
+// left empty.
 template<typename Bang>
 bool docO(QXmlStreamReader &r, const QString &tenTrang, const Bang &chuoi, bool date1904, int hang,
-          int cotTruoc, ODoc *o, QString *loi)
+          int cotTruoc, ODoc *o, QString *loi, const KeHoachCot &ke = KeHoachCot())
 {
     const QXmlStreamAttributes a = r.attributes();
     int hr = hang, cc = cotTruoc + 1;
@@ -620,9 +675,19 @@ bool docO(QXmlStreamReader &r, const QString &tenTrang, const Bang &chuoi, bool 
     }
     o->hang = hr;
     o->cot = cc;
-    o->xf = a.value(QLatin1String("s")).toInt();
     o->giaTri = QVariant();
     o->coF = false;
+    const int doDai = ke.doDai(cc);
+    if (doDai < 0) {
+        o->xf = 0;
+        r.skipCurrentElement();
+        return true;
+    }
+    o->xf = a.value(QLatin1String("s")).toInt();
+    const auto dai = [&]() {
+        *loi = ke.loiDai(tenTrang, hr, cc);
+        return false;
+    };
     const QStringRef loai = a.value(QLatin1String("t"));
     QString v;
     bool coV = false;
@@ -645,14 +710,10 @@ bool docO(QXmlStreamReader &r, const QString &tenTrang, const Bang &chuoi, bool 
             o->coF = true;
         } else if (laTen(r, "is")) {
             // Already unescaped: an inline string is one string item.
-            bool dai = false;
-            v = docChuoi(r, &dai);
-            if (dai) {
-                *loi = tr("Trang tính %1, ô %2 dài hơn %3 ký tự, dài hơn một ô sổ tính giữ được")
-                           .arg(tenTrang, CellRange::thamChieu(hr, cc))
-                           .arg(Document::maxTextLength);
-                return false;
-            }
+            bool qua = false;
+            v = docChuoi(r, &qua, doDai);
+            if (qua)
+                return dai();
             coV = true;
             daGiaiMa = true;
         } else {
@@ -672,13 +733,19 @@ bool docO(QXmlStreamReader &r, const QString &tenTrang, const Bang &chuoi, bool 
             return false;
         }
         const auto &c = chuoi.at(i);
+        if (quaDai(c, doDai))
+            return dai();
         if (!c.isEmpty())
             o->giaTri = c;
     } else if (loai == QLatin1String("b")) {
         o->giaTri = v.trimmed() == QLatin1String("1") || v.trimmed() == QLatin1String("true");
     } else if (loai == QLatin1String("str") || loai == QLatin1String("inlineStr") || loai == QLatin1String("e")) {
+        if (!daGiaiMa && loai != QLatin1String("e"))
+            v = giaiMaChuoi(v);
+        if (quaDai(v, doDai))
+            return dai();
         if (!v.isEmpty())
-            o->giaTri = loai == QLatin1String("e") || daGiaiMa ? v : giaiMaChuoi(v);
+            o->giaTri = v;
     } else if (loai == QLatin1String("d")) {
         // A date whatever the cell's style, as spreadsheet programs read it: midnight is a day.
         const QDateTime dt = QDateTime::fromString(v.trimmed(), Qt::ISODateWithMs);
@@ -880,8 +947,8 @@ struct MucLuc
 };
 
 // What the whole-workbook reader may hold of a workbook, its shared strings and cells together,
-// as they are charged: the rest of the program's memory stays for the work. (The row reader
-// keeps one row, and its shared strings within the part limit.)
+// as they are charged, and the row reader of its shared strings (it keeps one row besides):
+// the rest of the program's memory stays for the work, whatever the file.
 constexpr qint64 kNganSachSo = qint64(160) * 1024 * 1024;
 
 // nganSach: what the shared strings may take.
@@ -951,7 +1018,10 @@ bool docMucLuc(Goi &goi, const QString &tep, MucLuc *m, QString *loi, qint64 nga
             const auto docBang = [&](QXmlStreamReader &r) {
                 if (docChuoiChung(r, &m->chuoiGon))
                     return true;
-                *loi = tr("Phần %1 của sổ tính chứa nhiều chữ hơn mức đọc được").arg(q.dich);
+                *loi = tr("Phần %1 của sổ tính chứa nhiều chữ hơn mức đọc được: hơn %2 chuỗi, quá %3 MB")
+                           .arg(q.dich)
+                           .arg(m->chuoiGon.size())
+                           .arg(nganSach / (1024 * 1024));
                 return false;
             };
             if (!goi.doc(q.dich, docBang, loi))
@@ -1061,6 +1131,9 @@ public:
     std::vector<ODang> o;
     // Every column the row's cells gave, kept or not.
     std::vector<int> cotDaDoc;
+    KeHoachCot ke;
+    // Rows before it are skipped whole.
+    int hangDau = 1;
 
     bool hongDoc(const QString &ly)
     {
@@ -1084,7 +1157,7 @@ RowReader::RowReader(const QString &name, qint64 partLimit) : d(new RowReaderPri
         d->loi = tr("Không tìm thấy tệp %1").arg(name);
         return;
     }
-    if (!docMucLuc(d->goi, name, &d->m, &d->loi, d->goi.gioiHan()))
+    if (!docMucLuc(d->goi, name, &d->m, &d->loi, qMin(d->goi.gioiHan(), kNganSachSo)))
         return;
     d->ngayTuXf.reserve(d->m.xfs.size());
     for (const Format &f : qAsConst(d->m.xfs)) {
@@ -1153,6 +1226,12 @@ bool RowReader::selectSheet(const QString &name)
     return true;
 }
 
+void RowReader::setColumns(const QVector<ReadColumn> &columns, int firstRow)
+{
+    d->ke.dat(columns);
+    d->hangDau = firstRow;
+}
+
 CellRange RowReader::dimension() const { return d->vung; }
 
 int RowReader::rowCountHint() const
@@ -1193,6 +1272,10 @@ bool RowReader::readRow()
         d->hang = hang;
         d->o.clear();
         d->cotDaDoc.clear();
+        if (hang < d->hangDau) {
+            r.skipCurrentElement();
+            continue;
+        }
         int cotTruoc = 0;
         bool theoThuTu = true;
         while (!r.atEnd()) {
@@ -1205,7 +1288,7 @@ bool RowReader::readRow()
                 r.skipCurrentElement();
                 continue;
             }
-            if (!docO(r, ten, d->m.chuoiGon, d->m.date1904, hang, cotTruoc, &od, &loi))
+            if (!docO(r, ten, d->m.chuoiGon, d->m.date1904, hang, cotTruoc, &od, &loi, d->ke))
                 return d->hongDoc(loi);
             if (od.hang != hang)
                 return d->hongDoc(loiSoHang(ten, tr("ô %1 nằm trong hàng %2")

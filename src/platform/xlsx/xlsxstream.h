@@ -7,10 +7,20 @@
 #include <QScopedPointer>
 #include <QStringList>
 #include <QVariant>
+#include <QVector>
 
 namespace QXlsx {
 
 class RowReaderPrivate;
+
+// A column a reader keeps: a text longer than maxLength characters is refused as it is read,
+// the refusal naming the sheet, the row and the column with its caption.
+struct ReadColumn
+{
+    int column = 0;
+    int maxLength = 32767;
+    QString caption;
+};
 class RowWriterPrivate;
 
 // Reads one sheet of a workbook a row at a time, holding only the current row besides the
@@ -29,6 +39,10 @@ public:
     bool isOpen() const;
     QString lastError() const;
     QStringList sheetNames() const;
+    // Keeps only these columns in the rows read next: a cell of another column is skipped as
+    // it is read, nothing of it kept, and read() gives nothing for it; so is every row before
+    // firstRow. Empty: every column.
+    void setColumns(const QVector<ReadColumn> &columns, int firstRow = 1);
     // Starts reading the sheet from its first row.
     bool selectSheet(const QString &name);
     QString currentSheetName() const;
