@@ -4,8 +4,11 @@
 #include "dqmodel.h"
 #include "giuluachon.h"
 
+#include <QApplication>
 #include <QDebug>
 #include <QHash>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -40,12 +43,15 @@ qint64 &soDauCuoi()
     return n;
 }
 
-// Marks whose commit met a connection that could not be opened again, by connection name.
+// Marks whose commit met a connection that could not be opened again, by connection name;
+// kDauDaLuu once read and found stored, until moDau refuses.
 QHash<QString, qint64> &dauChuaRo()
 {
     static QHash<QString, qint64> h;
     return h;
 }
+
+const qint64 kDauDaLuu = -1;
 
 GiaoDich::MocThu &mocThu()
 {
@@ -79,7 +85,27 @@ CoDau docDau(const QSqlDatabase &db, qint64 dau)
 const char *const CHU_CHUA_LUU = "Chưa lưu: kết nối tới máy chủ cơ sở dữ liệu bị mất trước khi lần lưu này xác nhận "
                                  "xong, máy chủ đã hủy cả lần lưu.";
 const char *const CHU_CHUA_RO = "Chưa biết đã lưu hay chưa: kết nối tới máy chủ cơ sở dữ liệu bị mất đúng lúc xác "
-                                "nhận và chưa mở lại được. Lần lưu sau sẽ xem lại trên máy chủ trước khi ghi.";
+                                "nhận và chưa mở lại được.";
+const char *const CHU_LAN_SAU = " Lần lưu sau sẽ xem lại trên máy chủ trước khi ghi.";
+
+// The commit's answer cannot be read yet: whether to open the connection again and read it,
+// asked of the user while the form still holds what it saved. False without a window system.
+bool hoiDocLai(const QString &loi)
+{
+    if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
+        return false;
+    QMessageBox hoi(QMessageBox::Warning, QStringLiteral("Chưa biết đã lưu hay chưa"),
+                    chuLoi(QString::fromUtf8(CHU_CHUA_RO), loi)
+                        + QStringLiteral("\n\nKhi máy chủ chạy lại, bấm \"Thử lại\" để xem lần lưu này đã được lưu "
+                                         "chưa; \"Bỏ qua\" để lần lưu sau xem lại trước khi ghi."),
+                    QMessageBox::NoButton, QApplication::activeWindow());
+    hoi.setTextFormat(Qt::PlainText);
+    QPushButton *thuLai = hoi.addButton(QStringLiteral("Thử lại"), QMessageBox::AcceptRole);
+    hoi.setEscapeButton(hoi.addButton(QStringLiteral("Bỏ qua"), QMessageBox::RejectRole));
+    hoi.setDefaultButton(thuLai);
+    hoi.exec();
+    return hoi.clickedButton() == thuLai;
+}
 
 // The connections whose open transaction baoXungDotNgoai marked.
 QSet<QString> &xungDotNgoai()
@@ -237,7 +263,12 @@ bool GiaoDich::sauMatKhiXacNhan(const QSqlError &loi, const QString &cauLenh, bo
 {
     // The transaction is over on the server: committed or rolled back, not open any more.
     dong(false);
-    const auto kq = config_sqlconnect::xuLyMatKetNoi(m_db, loi, cauLenh);
+    auto kq = config_sqlconnect::xuLyMatKetNoi(m_db, loi, cauLenh);
+    // A COMMIT sent to a server out of reach: its answer is read once the server is back, if
+    // the user waits for it.
+    while (daGuiCommit && m_dau && kq != config_sqlconnect::KetQuaMoLai::DaMoLai
+           && hoiDocLai(config_sqlconnect::ghiChu(kq)))
+        kq = config_sqlconnect::damBaoKetNoi(m_db);
     const CoDau co = !daGuiCommit ? CoDau::Khong
                      : kq == config_sqlconnect::KetQuaMoLai::DaMoLai && m_dau ? docDau(m_db, m_dau)
                                                                                : CoDau::KhongDoc;
@@ -249,7 +280,8 @@ bool GiaoDich::sauMatKhiXacNhan(const QSqlError &loi, const QString &cauLenh, bo
     }
     if (co == CoDau::KhongDoc && m_dau)
         dauChuaRo().insert(m_db.connectionName(), m_dau);
-    m_loi = chuLoiCsdl(QString::fromUtf8(co == CoDau::Khong ? CHU_CHUA_LUU : CHU_CHUA_RO), loi,
+    m_loi = chuLoiCsdl(co == CoDau::Khong ? QString::fromUtf8(CHU_CHUA_LUU)
+                                           : QString::fromUtf8(CHU_CHUA_RO) + QString::fromUtf8(CHU_LAN_SAU), loi,
                        config_sqlconnect::ghiChu(kq));
     qWarning() << "commit:" << m_loi;
     return false;
@@ -260,9 +292,9 @@ bool GiaoDich::xacMinhLanTruoc()
     const auto it = dauChuaRo().constFind(m_db.connectionName());
     if (it == dauChuaRo().constEnd())
         return true;
-    const CoDau co = m_db.isOpen() ? docDau(m_db, it.value()) : CoDau::KhongDoc;
+    const CoDau co = it.value() == kDauDaLuu ? CoDau::Co : m_db.isOpen() ? docDau(m_db, it.value()) : CoDau::KhongDoc;
     if (co == CoDau::KhongDoc) {
-        m_loi = chuLoiCsdl(QString::fromUtf8(CHU_CHUA_RO), m_db.lastError());
+        m_loi = chuLoiCsdl(QString::fromUtf8(CHU_CHUA_RO) + QString::fromUtf8(CHU_LAN_SAU), m_db.lastError());
         qWarning() << "transaction:" << m_loi;
         return false;
     }
@@ -273,6 +305,21 @@ bool GiaoDich::xacMinhLanTruoc()
                            "chứng từ để xem những gì đã lưu rồi sửa tiếp.");
     qWarning() << "transaction:" << m_loi;
     return false;
+}
+
+bool GiaoDich::lanTruocDaLuu(QSqlDatabase db)
+{
+    const auto it = dauChuaRo().find(db.connectionName());
+    if (it == dauChuaRo().end())
+        return false;
+    if (it.value() == kDauDaLuu)
+        return true;
+    const CoDau co = db.isOpen() ? docDau(db, it.value()) : CoDau::KhongDoc;
+    if (co == CoDau::Khong)
+        dauChuaRo().erase(it);
+    else if (co == CoDau::Co)
+        it.value() = kDauDaLuu;
+    return co == CoDau::Co;
 }
 
 void GiaoDich::datMocThu(MocThu f)

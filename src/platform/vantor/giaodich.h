@@ -30,9 +30,13 @@ public:
     // A commit that meets a lost connection (or anything after the last write does) is
     // answered once the connection is opened again the program's way: the transaction's mark
     // (GIAO_DICH_DA_LUU) is read, true when it was stored, else false with "Chưa lưu …" and
-    // the cause. When the server cannot be reached it stays unknown ("Chưa biết …"), and the
-    // next moDau on the connection reads the mark first: a save found stored refuses that
-    // transaction, so that nothing is stored twice.
+    // the cause. While the server cannot be reached the user is asked ("Thử lại") to read it
+    // again once the server is back, the caller's form still holding what it saved; left, it
+    // stays unknown ("Chưa biết …"), and the next moDau on the connection reads the mark
+    // first: a save found stored refuses that transaction, so that nothing is stored twice.
+    // A save left unknown on db's connection, read now (by a grid that must know what to show
+    // before the next save): true when it was stored; the next moDau refuses as above.
+    static bool lanTruocDaLuu(QSqlDatabase db);
     // True after a xacNhan() that met a lost connection and found the transaction stored.
     bool luuSauMatKetNoi() const { return m_luuSauMat; }
 
