@@ -784,6 +784,8 @@ bool luuLuoiMotLan(const QList<QSqlTableModel *> &models, QString *loi, const Gh
         anh.last().chuaGui();
     }
     GiaoDich gd(models.isEmpty() ? QSqlDatabase::database() : models.first()->database());
+    if (!models.isEmpty())
+        gd.datChu(models.first());
     auto that = [&](const QString &text, const QSqlError &e = QSqlError()) {
         *xungDot = gd.biHuyDoXungDot(e);
         gd.huy();

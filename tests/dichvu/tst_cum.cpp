@@ -566,12 +566,14 @@ void tst_cum::matNutKhiXacNhan()
     // The line typed stays, stored or not.
     QCOMPARE(l.luoi(d.get())->rowCount(), 1);
     if (VeLai(veLai) == VeLai::SauKhiBoQua && matTraLoi) {
-        // Stored while no node could say: the next press reads the mark first, stores nothing.
-        const QList<DialogResponder::Seen> lai = bamVaDoi(d.get(), QStringLiteral("pushButtonUpdate"));
-        QVERIFY2(noiDungHop(lai).contains(QStringLiteral("đã được lưu trên máy chủ; lần này chưa lưu gì")),
-                 qPrintable(noiDungHop(lai)));
-        QCOMPARE(moiNut(id), moiNutPhai(1));
-        QCOMPARE(l.luoi(d.get())->rowCount(), 1);
+        // Stored while no node could say: each later press reads the mark first, stores nothing.
+        for (int lan = 0; lan < 2; ++lan) {
+            const QList<DialogResponder::Seen> lai = bamVaDoi(d.get(), QStringLiteral("pushButtonUpdate"));
+            QVERIFY2(noiDungHop(lai).contains(QStringLiteral("đã được lưu trên máy chủ; lần này chưa lưu gì")),
+                     qPrintable(noiDungHop(lai)));
+            QCOMPARE(moiNut(id), moiNutPhai(1));
+            QCOMPARE(l.luoi(d.get())->rowCount(), 1);
+        }
         return;
     }
     for (int lan = 0; lan < 2; ++lan) {

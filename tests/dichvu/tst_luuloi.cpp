@@ -1989,7 +1989,7 @@ void tst_luuloi::xacNhanMatKetNoi_data()
 // committed but its answer is lost, or once it is answered. The save says which, as a normal
 // save does or with "Chưa lưu"; while no server can say, it asks to read it again, and left
 // it answers "Chưa biết". A failed one keeps the form's lines, a stored one shows them
-// stored; no later press stores anything twice.
+// stored; no later press stores anything twice, nor refuses another document's save.
 void tst_luuloi::xacNhanMatKetNoi()
 {
     QFETCH(int, loai);
@@ -2057,13 +2057,22 @@ void tst_luuloi::xacNhanMatKetNoi()
         QCOMPARE(l.dongLuu(id), QStringList());
     }
     if (!biet && daLuu) {
-        // Left unknown and stored: the next press reads the mark first and stores nothing.
-        const QList<DialogResponder::Seen> lai = l.bam(d.get(), {});
-        QVERIFY2(noiDung(lai).contains(QStringLiteral("đã được lưu trên máy chủ; lần này chưa lưu gì")),
-                 qPrintable(noiDung(lai)));
-        QVERIFY(config_sqlconnect::moKhiCan(db));
-        QCOMPARE(tatCa(), truoc + 1);
-        QCOMPARE(l.dongForm(d.get()), dong);
+        // Left unknown and stored. Another document's save on the connection goes on; each
+        // later press of this one reads the mark first and stores nothing.
+        {
+            std::unique_ptr<QDialog> khac = l.moi();
+            const QList<DialogResponder::Seen> seenKhac = l.bam(khac.get(), {});
+            QVERIFY2(tieuDe(seenKhac) == thuong, qPrintable(noiDung(seenKhac)));
+            QCOMPARE(l.soDau(l.id(khac.get())), 1);
+        }
+        for (int lan = 0; lan < 2; ++lan) {
+            const QList<DialogResponder::Seen> lai = l.bam(d.get(), {});
+            QVERIFY2(noiDung(lai).contains(QStringLiteral("đã được lưu trên máy chủ; lần này chưa lưu gì")),
+                     qPrintable(noiDung(lai)));
+            QVERIFY(config_sqlconnect::moKhiCan(db));
+            QCOMPARE(tatCa(), truoc + 2);
+            QCOMPARE(l.dongForm(d.get()), dong);
+        }
         return;
     }
     // The next presses store the document once, as the form shows it.

@@ -8,6 +8,7 @@
 #include <QDebug>
 #include <QHash>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QSet>
 #include <QSqlError>
@@ -43,15 +44,22 @@ qint64 &soDauCuoi()
     return n;
 }
 
-// Marks whose commit met a connection that could not be opened again, by connection name;
-// kDauDaLuu once read and found stored, until moDau refuses.
-QHash<QString, qint64> &dauChuaRo()
+// A mark whose commit met a connection that could not be opened again, and the document's
+// object when the save told one.
+struct DauChuaRo
 {
-    static QHash<QString, qint64> h;
+    qint64 dau = 0;
+    bool daLuu = false;                // read since and found stored
+    bool coChu = false;
+    QPointer<QObject> chu;
+};
+
+// By connection name.
+QHash<QString, DauChuaRo> &dauChuaRo()
+{
+    static QHash<QString, DauChuaRo> h;
     return h;
 }
-
-const qint64 kDauDaLuu = -1;
 
 GiaoDich::MocThu &mocThu()
 {
@@ -279,7 +287,7 @@ bool GiaoDich::sauMatKhiXacNhan(const QSqlError &loi, const QString &cauLenh, bo
         return true;
     }
     if (co == CoDau::KhongDoc && m_dau)
-        dauChuaRo().insert(m_db.connectionName(), m_dau);
+        dauChuaRo().insert(m_db.connectionName(), DauChuaRo{m_dau, false, !m_chu.isNull(), m_chu});
     m_loi = chuLoiCsdl(co == CoDau::Khong ? QString::fromUtf8(CHU_CHUA_LUU)
                                            : QString::fromUtf8(CHU_CHUA_RO) + QString::fromUtf8(CHU_LAN_SAU), loi,
                        config_sqlconnect::ghiChu(kq));
@@ -289,18 +297,32 @@ bool GiaoDich::sauMatKhiXacNhan(const QSqlError &loi, const QString &cauLenh, bo
 
 bool GiaoDich::xacMinhLanTruoc()
 {
-    const auto it = dauChuaRo().constFind(m_db.connectionName());
-    if (it == dauChuaRo().constEnd())
+    const auto it = dauChuaRo().find(m_db.connectionName());
+    if (it == dauChuaRo().end())
         return true;
-    const CoDau co = it.value() == kDauDaLuu ? CoDau::Co : m_db.isOpen() ? docDau(m_db, it.value()) : CoDau::KhongDoc;
+    if (it->coChu && !it->chu) {
+        // Its form is gone: no press of it is left to guard.
+        dauChuaRo().erase(it);
+        return true;
+    }
+    // Read before any transaction writes the connection's mark over it.
+    const CoDau co = it->daLuu ? CoDau::Co : m_db.isOpen() ? docDau(m_db, it->dau) : CoDau::KhongDoc;
     if (co == CoDau::KhongDoc) {
         m_loi = chuLoiCsdl(QString::fromUtf8(CHU_CHUA_RO) + QString::fromUtf8(CHU_LAN_SAU), m_db.lastError());
         qWarning() << "transaction:" << m_loi;
         return false;
     }
-    dauChuaRo().remove(m_db.connectionName());
-    if (co == CoDau::Khong)
+    if (co == CoDau::Khong) {
+        dauChuaRo().erase(it);
         return true;
+    }
+    // Found stored: another document's save goes on; every later save of this one is refused,
+    // each would store it again.
+    it->daLuu = true;
+    if (it->coChu && it->chu != m_chu)
+        return true;
+    if (!it->coChu)
+        dauChuaRo().erase(it);
     m_loi = QStringLiteral("Lần lưu trước, lúc mất kết nối, đã được lưu trên máy chủ; lần này chưa lưu gì. Hãy mở lại "
                            "chứng từ để xem những gì đã lưu rồi sửa tiếp.");
     qWarning() << "transaction:" << m_loi;
@@ -312,13 +334,13 @@ bool GiaoDich::lanTruocDaLuu(QSqlDatabase db)
     const auto it = dauChuaRo().find(db.connectionName());
     if (it == dauChuaRo().end())
         return false;
-    if (it.value() == kDauDaLuu)
+    if (it->daLuu)
         return true;
-    const CoDau co = db.isOpen() ? docDau(db, it.value()) : CoDau::KhongDoc;
+    const CoDau co = db.isOpen() ? docDau(db, it->dau) : CoDau::KhongDoc;
     if (co == CoDau::Khong)
         dauChuaRo().erase(it);
     else if (co == CoDau::Co)
-        it.value() = kDauDaLuu;
+        it->daLuu = true;
     return co == CoDau::Co;
 }
 

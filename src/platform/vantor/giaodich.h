@@ -1,6 +1,7 @@
 #ifndef GIAODICH_H
 #define GIAODICH_H
 
+#include <QPointer>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QString>
@@ -47,6 +48,13 @@ public:
     // Tests only: f runs at both points of every commit until it is set empty again.
     static void datMocThu(MocThu f);
 
+    // The document the transaction saves, told by an object that lives as long as its form
+    // (a grid's model), before moDau. A save of it left unknown is read by the next transaction
+    // on the connection, before that one writes the mark over it; found stored, every later
+    // save of the document is refused while the object lives, and other documents' saves go
+    // on. Without one, the next transaction alone is refused.
+    void datChu(QObject *chu) { m_chu = chu; }
+
     // Rolls back now (the destructor then does nothing).
     void huy();
 
@@ -83,6 +91,7 @@ private:
     bool m_xungDotKhiXacNhan = false;
     bool m_luuSauMat = false;
     qint64 m_dau = 0;                  // the mark written, 0 for none
+    QPointer<QObject> m_chu;
     QString m_loi;
 };
 
