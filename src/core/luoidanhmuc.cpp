@@ -615,13 +615,15 @@ bool AnhChupLuoi::lamLaiKhoiPhuc(QSqlTableModel *model)
     // A save's snapshot comes before its transaction opens the connection: the read that puts
     // the rows back opens a lost one first.
     config_sqlconnect::damBaoKetNoi(model->database());
-    if (!anh->phucHoi(true))
+    // The failed save was one whose answer was left unknown, found stored since: the grid
+    // shows the rows it stored, not them again as new.
+    if (!anh->phucHoi(true, !GiaoDich::lanTruocDaLuu(model->database())))
         return false;
     khoiPhucCho().remove(model);
     return true;
 }
 
-bool AnhChupLuoi::phucHoi(bool docLai)
+bool AnhChupLuoi::phucHoi(bool docLai, bool phatLai)
 {
     // revertAll() drops the new rows; the rows of the last select() stay, and so do the grid's
     // columns when the server is gone. It cannot unmark a written edit or removal of a stored
@@ -647,6 +649,8 @@ bool AnhChupLuoi::phucHoi(bool docLai)
     }
     m_theoDoi->daDocLai = false;
     m_theoDoi->daSua = true;
+    if (!phatLai)
+        return true;
     // New rows first, in their places, so every row is back where it stood; a model that
     // writes on row change takes one new row only while nothing else is pending.
     for (const Dong &d : qAsConst(m_dong)) {
@@ -780,6 +784,8 @@ bool luuLuoiMotLan(const QList<QSqlTableModel *> &models, QString *loi, const Gh
         anh.last().chuaGui();
     }
     GiaoDich gd(models.isEmpty() ? QSqlDatabase::database() : models.first()->database());
+    if (!models.isEmpty())
+        gd.datChu(models.first());
     auto that = [&](const QString &text, const QSqlError &e = QSqlError()) {
         *xungDot = gd.biHuyDoXungDot(e);
         gd.huy();

@@ -77,8 +77,9 @@ private:
     friend bool guiLuoi(QSqlTableModel *model, AnhChupLuoi *anh);
     // The restore left for the model, redone; false while the server cannot be read.
     static bool lamLaiKhoiPhuc(QSqlTableModel *model);
-    // false when a read is needed and the server cannot be read (docLai: read in any case).
-    bool phucHoi(bool docLai);
+    // false when a read is needed and the server cannot be read (docLai: read in any case;
+    // phatLai false: the read alone, the save having stored what the snapshot held).
+    bool phucHoi(bool docLai, bool phatLai = true);
     struct Dong
     {
         enum Kieu { Them, Sua, Xoa } kieu;

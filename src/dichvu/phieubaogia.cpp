@@ -195,6 +195,7 @@ bool PhieuBaoGia::luuMotLan(const std::function<bool(QString *)> &ghiPhieu, QStr
     m_anhChup = nullptr;
     const QVariant soCu = SOPHIEUID.get(false);
     GiaoDich gd(modelVtpt->database());
+    gd.datChu(modelVtpt);
     auto that = [&](LoiLuu noi, const QString &text, const QSqlError &e = QSqlError()) {
         *xungDot = gd.biHuyDoXungDot(e);
         gd.huy();

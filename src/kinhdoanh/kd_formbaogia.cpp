@@ -356,6 +356,7 @@ bool kd_FormBaogia::luuMotLan(QString *tieuDe, QString *loi, bool *xungDot, bool
     // are taken once the header holds its final code.
     std::unique_ptr<AnhChupLuoi> anhPhuKien;
     GiaoDich gd;
+    gd.datChu(bg->modelPhuKien);
     auto that = [&](const QString &tieu, const QString &chu, const QString &lyDo, const QSqlError &e = QSqlError()) {
         *xungDot = gd.biHuyDoXungDot(e);
         gd.huy();

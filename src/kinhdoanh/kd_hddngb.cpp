@@ -452,6 +452,7 @@ bool KD_HDDNGB::luuMotLan(QList<QPair<QString, QString>> *hop, QString *loi, boo
     // and the lines' codes are taken now and put back after a failure.
     d->chupTruocKhiLuu();
     GiaoDich gd;
+    gd.datChu(d->modelPhuKien);
     // lyDo: the server's reason when no box shows it yet. Trying again does not help when
     // someone else saved the proposal: it must be reopened.
     auto thatBai = [&](const QString &lyDo = QString(), const QSqlError &e = QSqlError()) {

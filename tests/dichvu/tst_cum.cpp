@@ -5,21 +5,26 @@
 #include "config_sqlconnect.h"
 #include "constants.h"
 #include "dichvu.h"
+#include "dv_baogia.h"
 #include "dv_denghitt.h"
 #include "dv_hososuachua.h"
 #include "dv_phieunhap.h"
 #include "dv_phieusc.h"
 #include "dv_phieuxuat.h"
+#include "giaodich.h"
 #include "kd_formbaogia.h"
 #include "khachhang.h"
 #include "phknhapxuat.h"
+#include "phieubaogia.h"
 #include "phknhapxuatmodel.h"
+#include "tabvtptgcmodel.h"
 #include "pkhdnthongthuong.h"
 #include "phieusc.h"
 #include "taikhoan.h"
 #include "thaotackhachhang.h"
 #include "xlsxdocument.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -28,6 +33,8 @@
 #include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlTableModel>
+#include <QTableView>
 #include <QTextStream>
 #include <QThread>
 #include <functional>
@@ -125,6 +132,8 @@ private slots:
     void nhapTonKhoHaiNut();
     void haiPhieuXuatHaiNut();
     void soBaNut();
+    void matNutKhiXacNhan_data();
+    void matNutKhiXacNhan();
 };
 
 void tst_cum::initTestCase()
@@ -408,6 +417,173 @@ void tst_cum::soBaNut()
                  .toInt(),
              3 * kSoVong);
     db.close();
+}
+
+namespace {
+
+// A new document of a kind with one line typed, as its clerk opens it on node 1.
+struct LoaiMatNut
+{
+    const char *ten, *bang, *bangDong, *khoa;
+    std::function<QDialog *()> moi;
+    std::function<QString(QDialog *)> id;
+    std::function<QSqlTableModel *(QDialog *)> luoi;
+    QStringList xong;  // the titles of the boxes its stored save shows
+};
+
+const LoaiMatNut kLoaiMatNut[] = {
+    {"bao gia dich vu", "PHIEU_BAO_GIA", "PHIEU_BAO_GIA_VTPT_GC", "PHIEUBAOGIAID",
+     [] {
+         auto *d = new DV_BaoGia(QString(), nullptr);
+         d->loadTuMaKhachHang(QStringLiteral("KH-CUM"));
+         tim<QTableView>(d, QStringLiteral("tableViewVTPTGC"))->setCurrentIndex(QModelIndex());
+         d->nhanDuLieuVtptID(VTPT);
+         return d;
+     },
+     [](QDialog *d) { return static_cast<DV_BaoGia *>(d)->layIdPhieu(); },
+     [](QDialog *d) -> QSqlTableModel * { return static_cast<DV_BaoGia *>(d)->phieuBaoGia()->modelVtpt; },
+     {QStringLiteral("Thông tin")}},
+    {"de nghi thong thuong", "PHK_DN_THONG_THUONG", "PHK_DN_THONG_THUONG_CHI_TIET", "PHKDNTTID",
+     [] {
+         auto *d = new DV_DeNghiTT(QString());
+         d->nhanDuLieu(VTPT, QStringLiteral("SC.CUM"), 1.0, 4.0, QStringLiteral("Lọc dầu"), QStringLiteral("Cái"), true,
+                       phieuSC());
+         return d;
+     },
+     [](QDialog *d) { return static_cast<DV_DeNghiTT *>(d)->phieu()->PHKDNTTID.get().toString(); },
+     [](QDialog *d) -> QSqlTableModel * { return static_cast<DV_DeNghiTT *>(d)->phieu()->modelChiTiet(); },
+     {}},
+};
+
+} // namespace
+
+// When the node comes back: before the program reads the answer, while the program asks to
+// read it again ("Thử lại"), or after the question was left.
+enum class VeLai { TruocTraLoi, KhiHoi, SauKhiBoQua };
+
+void tst_cum::matNutKhiXacNhan_data()
+{
+    QTest::addColumn<int>("loai");
+    QTest::addColumn<bool>("matTraLoi");
+    QTest::addColumn<int>("veLai");
+    const struct
+    {
+        const char *ten;
+        bool matTraLoi;
+        VeLai veLai;
+    } cach[] = {
+        {"truoc commit, nut ve truoc tra loi", false, VeLai::TruocTraLoi},
+        {"mat tra loi, nut ve truoc tra loi", true, VeLai::TruocTraLoi},
+        {"truoc commit, thu lai", false, VeLai::KhiHoi},
+        {"mat tra loi, thu lai", true, VeLai::KhiHoi},
+        {"truoc commit, bo qua", false, VeLai::SauKhiBoQua},
+        {"mat tra loi, bo qua", true, VeLai::SauKhiBoQua},
+    };
+    for (int i = 0; i < int(sizeof kLoaiMatNut / sizeof *kLoaiMatNut); ++i)
+        for (const auto &c : cach)
+            QTest::newRow(qPrintable(QLatin1String(kLoaiMatNut[i].ten) + QStringLiteral(", ") + QLatin1String(c.ten)))
+                << i << c.matTraLoi << int(c.veLai);
+}
+
+// The node the program works on killed by its pid during a new document's commit: before
+// the COMMIT is sent, or once the cluster committed it but before the answer reaches the
+// program. connect.conf names that node alone, so the answer waits for it to join the
+// cluster again. The answer tells what every node holds ("Chưa lưu", the form's own, or
+// "Chưa biết" when the question to read it again was left), the form keeps its line, and no
+// later press stores the document twice.
+void tst_cum::matNutKhiXacNhan()
+{
+    QFETCH(int, loai);
+    QFETCH(bool, matTraLoi);
+    QFETCH(int, veLai);
+    const LoaiMatNut &l = kLoaiMatNut[loai];
+    QVERIFY(chay(QStringLiteral("INSERT IGNORE INTO KHACH_HANG (KHID, TEN, DIA_CHI, USERNAME) VALUES ('KH-CUM', "
+                                "'Công ty Vận tải Hòa Bình', '12 Giải Phóng', 'thukho')")));
+    // What every node holds: the document's headers, its lines, the kind's documents in all.
+    const auto moiNut = [&](const QString &id) {
+        QStringList ds;
+        for (int i = 0; i < g_cum->soNut(); ++i) {
+            QSqlDatabase db = moNut(i);
+            ds << QStringLiteral("%1/%2/%3")
+                      .arg(giaTriNut(db, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = '%3'")
+                                             .arg(QLatin1String(l.bang), QLatin1String(l.khoa), id)).toInt())
+                      .arg(giaTriNut(db, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = '%3'")
+                                             .arg(QLatin1String(l.bangDong), QLatin1String(l.khoa), id)).toInt())
+                      .arg(giaTriNut(db, QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(l.bang))).toInt());
+            db.close();
+        }
+        return ds;
+    };
+    const int truoc = giaTri(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(l.bang))).toInt();
+    const auto moiNutPhai = [&](int soPhieu) {
+        QStringList ds;
+        for (int i = 0; i < g_cum->soNut(); ++i)
+            ds << QStringLiteral("%1/%1/%2").arg(soPhieu).arg(truoc + soPhieu);
+        return ds;
+    };
+    std::unique_ptr<QDialog> d(l.moi());
+    const QString id = l.id(d.get());
+    QCOMPARE(l.luoi(d.get())->rowCount(), 1);
+    bool daCat = false, hoiLai = false;
+    QString loiVe;
+    GiaoDich::datMocThu([&](GiaoDich::DiemXacNhan diem, QSqlDatabase db) {
+        if (diem != GiaoDich::DiemXacNhan::TruocCommit || daCat
+            || db.connectionName() != QLatin1String(QSqlDatabase::defaultConnection))
+            return;
+        QSqlQuery q(db);
+        if (matTraLoi && !q.exec(QStringLiteral("COMMIT")))
+            return;
+        g_cum->nut(0).giet();
+        daCat = VeLai(veLai) != VeLai::TruocTraLoi || g_cum->veLai(0, &loiVe);
+    });
+    const DialogResponder::Handler khiHoi = [&](QWidget *w) {
+        hoiLai = w->windowTitle() == QStringLiteral("Chưa biết đã lưu hay chưa") && g_cum->veLai(0, &loiVe);
+        for (QAbstractButton *b : w->findChildren<QAbstractButton *>())
+            if (b->text() == (hoiLai ? QStringLiteral("Thử lại") : QStringLiteral("Bỏ qua")))
+                b->click();
+    };
+    QList<DialogResponder::Seen> seen = bamVaDoi(d.get(), QStringLiteral("pushButtonUpdate"),
+                                                 VeLai(veLai) == VeLai::KhiHoi ? khiHoi : DialogResponder::Handler());
+    GiaoDich::datMocThu({});
+    QVERIFY2(daCat, qPrintable(loiVe));
+    if (VeLai(veLai) == VeLai::KhiHoi) {
+        QVERIFY2(hoiLai, qPrintable(loiVe));
+        seen.removeFirst();
+    }
+    if (VeLai(veLai) == VeLai::SauKhiBoQua) {
+        QVERIFY2(noiDungHop(seen).contains(QStringLiteral("Chưa biết đã lưu hay chưa")), qPrintable(noiDungHop(seen)));
+        QVERIFY2(g_cum->veLai(0, &loiVe), qPrintable(loiVe));
+    } else if (matTraLoi) {
+        QStringList tieuDe;
+        for (const DialogResponder::Seen &s : seen)
+            tieuDe << s.title;
+        QVERIFY2(tieuDe == l.xong, qPrintable(noiDungHop(seen)));
+        QCOMPARE(l.id(d.get()), id);
+    } else {
+        QVERIFY2(noiDungHop(seen).contains(QStringLiteral("Chưa lưu")), qPrintable(noiDungHop(seen)));
+    }
+    QCOMPARE(moiNut(id), moiNutPhai(matTraLoi));
+    // The line typed stays, stored or not.
+    QCOMPARE(l.luoi(d.get())->rowCount(), 1);
+    if (VeLai(veLai) == VeLai::SauKhiBoQua && matTraLoi) {
+        // Stored while no node could say: each later press reads the mark first, stores nothing.
+        for (int lan = 0; lan < 2; ++lan) {
+            const QList<DialogResponder::Seen> lai = bamVaDoi(d.get(), QStringLiteral("pushButtonUpdate"));
+            QVERIFY2(noiDungHop(lai).contains(QStringLiteral("đã được lưu trên máy chủ; lần này chưa lưu gì")),
+                     qPrintable(noiDungHop(lai)));
+            QCOMPARE(moiNut(id), moiNutPhai(1));
+            QCOMPARE(l.luoi(d.get())->rowCount(), 1);
+        }
+        return;
+    }
+    for (int lan = 0; lan < 2; ++lan) {
+        const QList<DialogResponder::Seen> lai = bamVaDoi(d.get(), QStringLiteral("pushButtonUpdate"));
+        QVERIFY2(!noiDungHop(lai).contains(QStringLiteral("Lỗi")) && !noiDungHop(lai).contains(QStringLiteral("Chưa")),
+                 qPrintable(noiDungHop(lai)));
+        QCOMPARE(l.id(d.get()), id);
+        QCOMPARE(moiNut(id), moiNutPhai(1));
+        QCOMPARE(l.luoi(d.get())->rowCount(), 1);
+    }
 }
 
 // Child modes, on the node of QELVO_TEST_DB_PORT and the database QELVO_CON_CSDL:

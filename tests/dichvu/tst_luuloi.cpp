@@ -279,22 +279,13 @@ QStringList maDongTrenForm(const LoaiPhieu &l, QSqlTableModel *m)
     return ds;
 }
 
-// Clicks the save and returns the boxes it showed.
-QList<DialogResponder::Seen> bamLuu(QDialog *d)
+// Clicks the save and returns the boxes it showed; hopDau answers the first.
+QList<DialogResponder::Seen> bamLuu(QDialog *d, const DialogResponder::Handler &hopDau = {})
 {
-    DialogResponder r;
-    bam(d, QStringLiteral("pushButtonUpdate"));
-    choXuLyXongHoacHong(&r);
-    return r.seen;
+    return bamVaDoi(d, QStringLiteral("pushButtonUpdate"), hopDau);
 }
 
-QString noiDung(const QList<DialogResponder::Seen> &seen)
-{
-    QStringList out;
-    for (const DialogResponder::Seen &s : seen)
-        out << s.title + QStringLiteral(": ") + s.text;
-    return out.join(QLatin1Char('\n'));
-}
+QString noiDung(const QList<DialogResponder::Seen> &seen) { return noiDungHop(seen); }
 
 // A server-side refusal of one statement kind, for the life of the object.
 class LoiMayChu
@@ -1772,22 +1763,34 @@ QStringList luuTrongNguon()
     return ds;
 }
 
+// Where a commit is cut: before the COMMIT is sent, once the server has committed but before
+// its answer reaches the program (the test sends the COMMIT itself, then cuts), or once the
+// program has the answer.
+enum class DiemCat { TruocCommit, MatTraLoi, SauCommit };
+// With the server killed at the cut: started again before the program reads the answer, while
+// the program asks to read it again, or left down (the question left).
+enum class TraLoi { VeLai, ThuLai, BoQua };
+
 // Cuts the program's connection at that point of the next commit on it, as a KILL of its
-// session by the server's administrator does, or with giet as the server killed by its pid.
+// session by the server's administrator does, or with giet as the server killed by its pid
+// (with veLai started again before the program reads the answer).
 class CatKhiXacNhan
 {
 public:
-    CatKhiXacNhan(GiaoDich::DiemXacNhan diem, bool giet)
+    CatKhiXacNhan(DiemCat diem, bool giet, bool veLai = false)
     {
-        GiaoDich::datMocThu([this, diem, giet](GiaoDich::DiemXacNhan d, QSqlDatabase db) {
-            if (d != diem || m_daCat || db.connectionName() != QLatin1String(QSqlDatabase::defaultConnection))
+        const auto moc = diem == DiemCat::SauCommit ? GiaoDich::DiemXacNhan::SauCommit : GiaoDich::DiemXacNhan::TruocCommit;
+        GiaoDich::datMocThu([this, diem, moc, giet, veLai](GiaoDich::DiemXacNhan d, QSqlDatabase db) {
+            if (d != moc || m_daCat || db.connectionName() != QLatin1String(QSqlDatabase::defaultConnection))
+                return;
+            QSqlQuery q(db);
+            if (diem == DiemCat::MatTraLoi && !q.exec(QStringLiteral("COMMIT")))
                 return;
             if (giet) {
                 MayChuRieng::hienTai()->giet();
-                m_daCat = true;
+                m_daCat = !veLai || MayChuRieng::hienTai()->chay();
                 return;
             }
-            QSqlQuery q(db);
             if (!q.exec(QStringLiteral("SELECT CONNECTION_ID()")) || !q.next())
                 return;
             QString loi;
@@ -1810,10 +1813,11 @@ struct LoaiLuu
     QString ten;
     std::function<std::unique_ptr<QDialog>()> moi;
     std::function<QString(QDialog *)> id;
-    std::function<QList<DialogResponder::Seen>(QDialog *)> bam;
+    std::function<QList<DialogResponder::Seen>(QDialog *, const DialogResponder::Handler &)> bam;
     std::function<int(const QString &)> soDau;
     std::function<QStringList(const QString &)> dongLuu;
     std::function<QStringList(QDialog *)> dongForm;
+    const char *bang;  // the header table, for the documents of the kind stored in all
 };
 
 QStringList cot(const QString &sql, const QVariantList &giaTri)
@@ -1830,9 +1834,12 @@ QStringList cot(const QString &sql, const QVariantList &giaTri)
     return ds;
 }
 
-QList<DialogResponder::Seen> bamNut(QDialog *d, const char *nut, bool dongHopXong = false)
+QList<DialogResponder::Seen> bamNut(QDialog *d, const char *nut, bool dongHopXong = false,
+                                    const DialogResponder::Handler &hopDau = {})
 {
     DialogResponder r;
+    if (hopDau)
+        r.then(hopDau);
     // The proposal's success box closes by itself; any other is answered.
     if (dongHopXong)
         r.then([](QWidget *w) {
@@ -1859,9 +1866,9 @@ const QList<LoaiLuu> &dsLoaiLuu()
                               p->themDong(d.get(), 1);
                               return d;
                           },
-                          l.id, bamLuu, [p](const QString &id) { return dau(*p, QStringLiteral("COUNT(*)"), id).toInt(); },
+                          l.id, [](QDialog *d, const DialogResponder::Handler &h) { return bamLuu(d, h); }, [p](const QString &id) { return dau(*p, QStringLiteral("COUNT(*)"), id).toInt(); },
                           [p](const QString &id) { return maDongDaLuu(*p, id); },
-                          [p](QDialog *d) { return maDongTrenForm(*p, p->luoi(d)); }};
+                          [p](QDialog *d) { return maDongTrenForm(*p, p->luoi(d)); }, l.bangDau};
         }
         ds << LoaiLuu{QStringLiteral("bao gia ban"),
                       [] {
@@ -1869,7 +1876,7 @@ const QList<LoaiLuu> &dsLoaiLuu()
                           return std::unique_ptr<QDialog>(baoGiaMoi(&kh, {QStringLiteral("QL350"), QStringLiteral("QL500")}));
                       },
                       [](QDialog *d) { return static_cast<kd_FormBaogia *>(d)->baoGia()->BAOGIAID.get().toString(); },
-                      [](QDialog *d) { return bamNut(d, "pushButton_capNhat"); },
+                      [](QDialog *d, const DialogResponder::Handler &h) { return bamNut(d, "pushButton_capNhat", false, h); },
                       [](const QString &id) { return demBaoGia("BANG_BAO_GIA", id); },
                       [](const QString &id) {
                           return cot(QStringLiteral("SELECT MODELXEID FROM BANG_BAO_GIA_CHI_TIET WHERE BAOGIAID = ? UNION ALL "
@@ -1887,11 +1894,11 @@ const QList<LoaiLuu> &dsLoaiLuu()
                                         .data().toString();
                           ds.sort();
                           return ds;
-                      }};
+                      }, "BANG_BAO_GIA"};
         ds << LoaiLuu{QStringLiteral("de nghi gia ban"),
                       [] { return std::unique_ptr<QDialog>(deNghiMoi(QStringLiteral("QX300"))); },
                       [](QDialog *d) { return static_cast<KD_HDDNGB *>(d)->deNghi()->DENGHIGIABANID.get().toString(); },
-                      [](QDialog *d) { return bamNut(d, "pushButton_capNhat", true); },
+                      [](QDialog *d, const DialogResponder::Handler &h) { return bamNut(d, "pushButton_capNhat", true, h); },
                       [](const QString &id) { return demDeNghi("HD_DNGB", id); },
                       [](const QString &id) {
                           return cot(QStringLiteral("SELECT MODELXEID FROM HD_DNGB_CHI_TIET WHERE DENGHIGIABANID = ? UNION ALL "
@@ -1915,7 +1922,7 @@ const QList<LoaiLuu> &dsLoaiLuu()
                                         .data().toString();
                           ds.sort();
                           return ds;
-                      }};
+                      }, "HD_DNGB"};
         return ds;
     }();
     return ds;
@@ -1952,42 +1959,78 @@ void tst_luuloi::dsLuu()
 void tst_luuloi::xacNhanMatKetNoi_data()
 {
     QTest::addColumn<int>("loai");
-    QTest::addColumn<bool>("sau");
+    QTest::addColumn<int>("diem");
     QTest::addColumn<bool>("giet");
-    for (int i = 0; i < dsLoaiLuu().size(); ++i) {
-        const QString ten = dsLoaiLuu().at(i).ten;
-        QTest::newRow(qPrintable(ten + QStringLiteral(", KILL truoc commit"))) << i << false << false;
-        QTest::newRow(qPrintable(ten + QStringLiteral(", KILL sau commit"))) << i << true << false;
-        QTest::newRow(qPrintable(ten + QStringLiteral(", may chu chet truoc commit"))) << i << false << true;
-        QTest::newRow(qPrintable(ten + QStringLiteral(", may chu chet sau commit"))) << i << true << true;
-    }
+    QTest::addColumn<int>("traLoi");
+    const struct
+    {
+        const char *ten;
+        DiemCat diem;
+        bool giet;
+        TraLoi traLoi;
+    } cach[] = {
+        {"KILL truoc commit", DiemCat::TruocCommit, false, TraLoi::BoQua},
+        {"KILL sau commit", DiemCat::SauCommit, false, TraLoi::BoQua},
+        {"KILL mat tra loi", DiemCat::MatTraLoi, false, TraLoi::BoQua},
+        {"may chu chet truoc commit, bo qua", DiemCat::TruocCommit, true, TraLoi::BoQua},
+        {"may chu chet truoc commit, thu lai", DiemCat::TruocCommit, true, TraLoi::ThuLai},
+        {"may chu chet sau commit", DiemCat::SauCommit, true, TraLoi::BoQua},
+        {"may chu chet mat tra loi, ve lai", DiemCat::MatTraLoi, true, TraLoi::VeLai},
+        {"may chu chet mat tra loi, thu lai", DiemCat::MatTraLoi, true, TraLoi::ThuLai},
+        {"may chu chet mat tra loi, bo qua", DiemCat::MatTraLoi, true, TraLoi::BoQua},
+    };
+    for (int i = 0; i < dsLoaiLuu().size(); ++i)
+        for (const auto &c : cach)
+            QTest::newRow(qPrintable(dsLoaiLuu().at(i).ten + QStringLiteral(", ") + QLatin1String(c.ten)))
+                << i << int(c.diem) << c.giet << int(c.traLoi);
 }
 
-// The connection cut at a new document's commit, before the COMMIT is sent or once it is
-// answered: the save says which, as a normal save does or with "Chưa lưu"; a failed one keeps
-// the form's lines, a stored one shows them stored; the next press stores nothing twice.
+// The connection cut at a new document's commit: before the COMMIT is sent, once the server
+// committed but its answer is lost, or once it is answered. The save says which, as a normal
+// save does or with "Chưa lưu"; while no server can say, it asks to read it again, and left
+// it answers "Chưa biết". A failed one keeps the form's lines, a stored one shows them
+// stored; no later press stores anything twice, nor refuses another document's save.
 void tst_luuloi::xacNhanMatKetNoi()
 {
     QFETCH(int, loai);
-    QFETCH(bool, sau);
+    QFETCH(int, diem);
     QFETCH(bool, giet);
+    QFETCH(int, traLoi);
     const LoaiLuu &l = dsLoaiLuu().at(loai);
+    const auto cat = DiemCat(diem);
+    const bool daLuu = cat != DiemCat::TruocCommit;
+    // A commit answered before the cut needs no server to be told; else one is read.
+    const bool biet = !giet || TraLoi(traLoi) != TraLoi::BoQua || cat == DiemCat::SauCommit;
     // A normal save of the kind, for its messages.
     QStringList thuong;
     {
         std::unique_ptr<QDialog> d = l.moi();
-        thuong = tieuDe(l.bam(d.get()));
+        thuong = tieuDe(l.bam(d.get(), {}));
         QCOMPARE(l.soDau(l.id(d.get())), 1);
     }
+    const auto tatCa = [&] { return giaTri(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(l.bang))).toInt(); };
+    const int truoc = tatCa();
     std::unique_ptr<QDialog> d = l.moi();
     const QString id = l.id(d.get());
     const QStringList dong = l.dongForm(d.get());
     QCOMPARE(dong.size() >= 2, true);
     QList<DialogResponder::Seen> seen;
+    bool hoiLai = false;
     {
-        CatKhiXacNhan cat(sau ? GiaoDich::DiemXacNhan::SauCommit : GiaoDich::DiemXacNhan::TruocCommit, giet);
-        seen = l.bam(d.get());
+        CatKhiXacNhan cat(DiemCat(diem), giet, TraLoi(traLoi) == TraLoi::VeLai);
+        // The server started again while the program asks, then "Thử lại".
+        const DialogResponder::Handler thuLai = [&](QWidget *w) {
+            hoiLai = w->windowTitle() == QStringLiteral("Chưa biết đã lưu hay chưa") && MayChuRieng::hienTai()->chay();
+            for (QAbstractButton *b : w->findChildren<QAbstractButton *>())
+                if (b->text() == (hoiLai ? QStringLiteral("Thử lại") : QStringLiteral("Bỏ qua")))
+                    b->click();
+        };
+        seen = l.bam(d.get(), TraLoi(traLoi) == TraLoi::ThuLai ? thuLai : DialogResponder::Handler());
         QVERIFY(cat.daCat());
+    }
+    if (TraLoi(traLoi) == TraLoi::ThuLai) {
+        QVERIFY(hoiLai);
+        seen.removeFirst();
     }
     // With the server back the connection stays closed until the form's next press opens it;
     // what is stored is read after that press.
@@ -1995,34 +2038,56 @@ void tst_luuloi::xacNhanMatKetNoi()
         QVERIFY(MayChuRieng::hienTai()->chay());
     // The form as the answer left it. A stored save's re-read needs the server: a grid that
     // showed none of its rows inside the transaction shows them after the next press.
-    if (!(giet && sau))
+    if (!(giet && cat == DiemCat::SauCommit))
         QCOMPARE(l.dongForm(d.get()), dong);
-    if (sau) {
+    QSqlDatabase db = QSqlDatabase::database(QSqlDatabase::defaultConnection, false);
+    if (!biet) {
+        QVERIFY2(noiDung(seen).contains(QStringLiteral("Chưa biết đã lưu hay chưa")), qPrintable(noiDung(seen)));
+    } else if (daLuu) {
         QVERIFY2(tieuDe(seen) == thuong, qPrintable(noiDung(seen)));
-        if (!giet) {
+        if (!(giet && cat == DiemCat::SauCommit)) {
+            QVERIFY(config_sqlconnect::moKhiCan(db));
             QCOMPARE(l.soDau(l.id(d.get())), 1);
             QCOMPARE(l.dongLuu(l.id(d.get())), dong);
         }
     } else {
-        // A server that is gone cannot say whether the commit reached it.
-        QVERIFY2(noiDung(seen).contains(giet ? QStringLiteral("Chưa biết đã lưu hay chưa") : QStringLiteral("Chưa lưu")),
-                 qPrintable(noiDung(seen)));
-        if (!giet) {
-            QCOMPARE(l.soDau(id), 0);
-            QCOMPARE(l.dongLuu(id), QStringList());
-        }
+        QVERIFY2(noiDung(seen).contains(QStringLiteral("Chưa lưu")), qPrintable(noiDung(seen)));
+        QVERIFY(config_sqlconnect::moKhiCan(db));
+        QCOMPARE(l.soDau(id), 0);
+        QCOMPARE(l.dongLuu(id), QStringList());
     }
-    // The next press stores the document once, as the form shows it.
-    const QList<DialogResponder::Seen> lai = l.bam(d.get());
-    QVERIFY2(!noiDung(lai).contains(QStringLiteral("Lỗi")) && !noiDung(lai).contains(QStringLiteral("Chưa")),
-             qPrintable(noiDung(lai)));
-    // A press with nothing to write may send nothing: the test's reads open the connection.
-    QSqlDatabase db = QSqlDatabase::database(QSqlDatabase::defaultConnection, false);
-    QVERIFY(config_sqlconnect::moKhiCan(db));
-    const QString daLuu = l.id(d.get());
-    QCOMPARE(l.soDau(daLuu), 1);
-    QCOMPARE(l.dongLuu(daLuu), dong);
-    QCOMPARE(l.dongForm(d.get()), dong);
+    if (!biet && daLuu) {
+        // Left unknown and stored. Another document's save on the connection goes on; each
+        // later press of this one reads the mark first and stores nothing.
+        {
+            std::unique_ptr<QDialog> khac = l.moi();
+            const QList<DialogResponder::Seen> seenKhac = l.bam(khac.get(), {});
+            QVERIFY2(tieuDe(seenKhac) == thuong, qPrintable(noiDung(seenKhac)));
+            QCOMPARE(l.soDau(l.id(khac.get())), 1);
+        }
+        for (int lan = 0; lan < 2; ++lan) {
+            const QList<DialogResponder::Seen> lai = l.bam(d.get(), {});
+            QVERIFY2(noiDung(lai).contains(QStringLiteral("đã được lưu trên máy chủ; lần này chưa lưu gì")),
+                     qPrintable(noiDung(lai)));
+            QVERIFY(config_sqlconnect::moKhiCan(db));
+            QCOMPARE(tatCa(), truoc + 2);
+            QCOMPARE(l.dongForm(d.get()), dong);
+        }
+        return;
+    }
+    // The next presses store the document once, as the form shows it.
+    for (int lan = 0; lan < 2; ++lan) {
+        const QList<DialogResponder::Seen> lai = l.bam(d.get(), {});
+        QVERIFY2(!noiDung(lai).contains(QStringLiteral("Lỗi")) && !noiDung(lai).contains(QStringLiteral("Chưa")),
+                 qPrintable(noiDung(lai)));
+        // A press with nothing to write may send nothing: the test's reads open the connection.
+        QVERIFY(config_sqlconnect::moKhiCan(db));
+        const QString daLuuMa = l.id(d.get());
+        QCOMPARE(l.soDau(daLuuMa), 1);
+        QCOMPARE(l.dongLuu(daLuuMa), dong);
+        QCOMPARE(l.dongForm(d.get()), dong);
+        QCOMPARE(tatCa(), truoc + 1);
+    }
 }
 
 namespace {

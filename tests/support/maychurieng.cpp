@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSet>
 #include <QThread>
 
@@ -252,7 +253,8 @@ bool CumMayChu::tao(int soNut, QString *loi, bool *coTheChay)
     }
 
     // Every port free now and distinct: the client's, the group's, the incremental and the
-    // full state transfer's.
+    // full state transfer's. QELVO_TEST_CUM_CONG "client,group" gives the first ones instead:
+    // client ports from the first, the others in runs of ten from the second.
     QSet<int> daDung;
     const auto cong = [&]() {
         int c;
@@ -262,13 +264,19 @@ bool CumMayChu::tao(int soNut, QString *loi, bool *coTheChay)
         daDung.insert(c);
         return c;
     };
+    const QStringList coDinh = qEnvironmentVariable("QELVO_TEST_CUM_CONG").split(QLatin1Char(','));
+    const int khachDau = coDinh.value(0).toInt(), nhomDau = coDinh.value(1).toInt();
     struct Cong { int khach, nhom, ist, sst; };
     std::vector<Cong> ds;
     QStringList nhom;
     for (int i = 0; i < soNut; ++i) {
-        ds.push_back({cong(), cong(), cong(), cong()});
+        if (khachDau > 0 && nhomDau > 0)
+            ds.push_back({khachDau + i, nhomDau + i, nhomDau + 10 + i, nhomDau + 20 + i});
+        else
+            ds.push_back({cong(), cong(), cong(), cong()});
         nhom << QStringLiteral("127.0.0.1:%1").arg(ds.back().nhom);
     }
+    m_diaChiNhom = QStringLiteral("--wsrep-cluster-address=gcomm://") + nhom.join(QLatin1Char(','));
     for (int i = 0; i < soNut; ++i) {
         const Cong &c = ds.at(size_t(i));
         auto m = std::make_unique<MayChuRieng>();
@@ -288,7 +296,7 @@ bool CumMayChu::tao(int soNut, QString *loi, bool *coTheChay)
                 .arg(c.ist),
             QStringLiteral("--wsrep-sst-receive-address=127.0.0.1:%1").arg(c.sst),
             QStringLiteral("--wsrep-sst-method=") + cachChuyen,
-            QStringLiteral("--wsrep-cluster-address=gcomm://") + (i == 0 ? QString() : nhom.join(QLatin1Char(',')))};
+            i == 0 ? QStringLiteral("--wsrep-cluster-address=gcomm://") : m_diaChiNhom};
         if (!m->m_thuMuc.isValid())
             return baoLoi(loi, QStringLiteral("no temporary folder"));
         // The joining nodes start together: each takes the data of a node that has it.
@@ -310,6 +318,14 @@ bool CumMayChu::tao(int soNut, QString *loi, bool *coTheChay)
         if (!choDongBo(*m, soNut, loi))
             return false;
     return true;
+}
+
+bool CumMayChu::veLai(int i, QString *loi)
+{
+    MayChuRieng &m = nut(i);
+    // The founder's empty address would found a cluster of its own.
+    m.m_themThamSo.replaceInStrings(QRegularExpression(QStringLiteral("^--wsrep-cluster-address=.*")), m_diaChiNhom);
+    return m.chay(loi) && choDongBo(m, soNut(), loi);
 }
 
 bool CumMayChu::choDongBo(MayChuRieng &m, int soNut, QString *loi)

@@ -85,10 +85,14 @@ public:
     bool tao(int soNut, QString *loi, bool *coTheChay);
     MayChuRieng &nut(int i) { return *m_nut.at(size_t(i)); }
     int soNut() const { return int(m_nut.size()); }
+    // Node i, killed, started again: it joins the running nodes (the founder too) and is back
+    // once it has caught up with them.
+    bool veLai(int i, QString *loi);
 
 private:
     bool choDongBo(MayChuRieng &m, int soNut, QString *loi);
     QTemporaryDir m_thuMuc{QStringLiteral("/tmp/qelvo-cum.XXXXXX")};
+    QString m_diaChiNhom;            // gcomm:// of every node
     std::vector<std::unique_ptr<MayChuRieng>> m_nut;
 };
 

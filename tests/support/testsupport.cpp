@@ -855,6 +855,24 @@ void choXuLyXongHoacHong(DialogResponder *r, int ms)
         QTest::qFail("the program did not settle", __FILE__, __LINE__);
 }
 
+QList<DialogResponder::Seen> bamVaDoi(QWidget *w, const QString &nut, const DialogResponder::Handler &hopDau)
+{
+    DialogResponder r;
+    if (hopDau)
+        r.then(hopDau);
+    bam(w, nut);
+    choXuLyXongHoacHong(&r);
+    return r.seen;
+}
+
+QString noiDungHop(const QList<DialogResponder::Seen> &seen)
+{
+    QStringList ds;
+    for (const DialogResponder::Seen &s : seen)
+        ds << s.title + QStringLiteral(": ") + s.text;
+    return ds.join(QLatin1Char('\n'));
+}
+
 namespace {
 // Counts the events the application delivers to any object but one.
 class DemSuKien : public QObject

@@ -270,6 +270,12 @@ QStringList hopTruocForm(const std::function<void()> &cuChi, const std::function
 // the program does not settle.
 void choXuLyXongHoacHong(DialogResponder *r = nullptr, int ms = 10000);
 
+// Clicks w's button nut and waits for what it sets off; the boxes shown, hopDau answering the
+// first of them.
+QList<DialogResponder::Seen> bamVaDoi(QWidget *w, const QString &nut, const DialogResponder::Handler &hopDau = {});
+// The boxes as "title: text", one a line.
+QString noiDungHop(const QList<DialogResponder::Seen> &seen);
+
 template <class T>
 T *tim(QObject *root, const QString &name)
 {

@@ -4,8 +4,12 @@
 #include "dqmodel.h"
 #include "giuluachon.h"
 
+#include <QApplication>
 #include <QDebug>
 #include <QHash>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
 #include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -40,10 +44,20 @@ qint64 &soDauCuoi()
     return n;
 }
 
-// Marks whose commit met a connection that could not be opened again, by connection name.
-QHash<QString, qint64> &dauChuaRo()
+// A mark whose commit met a connection that could not be opened again, and the document's
+// object when the save told one.
+struct DauChuaRo
 {
-    static QHash<QString, qint64> h;
+    qint64 dau = 0;
+    bool daLuu = false;                // read since and found stored
+    bool coChu = false;
+    QPointer<QObject> chu;
+};
+
+// By connection name.
+QHash<QString, DauChuaRo> &dauChuaRo()
+{
+    static QHash<QString, DauChuaRo> h;
     return h;
 }
 
@@ -79,7 +93,27 @@ CoDau docDau(const QSqlDatabase &db, qint64 dau)
 const char *const CHU_CHUA_LUU = "Chưa lưu: kết nối tới máy chủ cơ sở dữ liệu bị mất trước khi lần lưu này xác nhận "
                                  "xong, máy chủ đã hủy cả lần lưu.";
 const char *const CHU_CHUA_RO = "Chưa biết đã lưu hay chưa: kết nối tới máy chủ cơ sở dữ liệu bị mất đúng lúc xác "
-                                "nhận và chưa mở lại được. Lần lưu sau sẽ xem lại trên máy chủ trước khi ghi.";
+                                "nhận và chưa mở lại được.";
+const char *const CHU_LAN_SAU = " Lần lưu sau sẽ xem lại trên máy chủ trước khi ghi.";
+
+// The commit's answer cannot be read yet: whether to open the connection again and read it,
+// asked of the user while the form still holds what it saved. False without a window system.
+bool hoiDocLai(const QString &loi)
+{
+    if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
+        return false;
+    QMessageBox hoi(QMessageBox::Warning, QStringLiteral("Chưa biết đã lưu hay chưa"),
+                    chuLoi(QString::fromUtf8(CHU_CHUA_RO), loi)
+                        + QStringLiteral("\n\nKhi máy chủ chạy lại, bấm \"Thử lại\" để xem lần lưu này đã được lưu "
+                                         "chưa; \"Bỏ qua\" để lần lưu sau xem lại trước khi ghi."),
+                    QMessageBox::NoButton, QApplication::activeWindow());
+    hoi.setTextFormat(Qt::PlainText);
+    QPushButton *thuLai = hoi.addButton(QStringLiteral("Thử lại"), QMessageBox::AcceptRole);
+    hoi.setEscapeButton(hoi.addButton(QStringLiteral("Bỏ qua"), QMessageBox::RejectRole));
+    hoi.setDefaultButton(thuLai);
+    hoi.exec();
+    return hoi.clickedButton() == thuLai;
+}
 
 // The connections whose open transaction baoXungDotNgoai marked.
 QSet<QString> &xungDotNgoai()
@@ -237,7 +271,12 @@ bool GiaoDich::sauMatKhiXacNhan(const QSqlError &loi, const QString &cauLenh, bo
 {
     // The transaction is over on the server: committed or rolled back, not open any more.
     dong(false);
-    const auto kq = config_sqlconnect::xuLyMatKetNoi(m_db, loi, cauLenh);
+    auto kq = config_sqlconnect::xuLyMatKetNoi(m_db, loi, cauLenh);
+    // A COMMIT sent to a server out of reach: its answer is read once the server is back, if
+    // the user waits for it.
+    while (daGuiCommit && m_dau && kq != config_sqlconnect::KetQuaMoLai::DaMoLai
+           && hoiDocLai(config_sqlconnect::ghiChu(kq)))
+        kq = config_sqlconnect::damBaoKetNoi(m_db);
     const CoDau co = !daGuiCommit ? CoDau::Khong
                      : kq == config_sqlconnect::KetQuaMoLai::DaMoLai && m_dau ? docDau(m_db, m_dau)
                                                                                : CoDau::KhongDoc;
@@ -248,8 +287,9 @@ bool GiaoDich::sauMatKhiXacNhan(const QSqlError &loi, const QString &cauLenh, bo
         return true;
     }
     if (co == CoDau::KhongDoc && m_dau)
-        dauChuaRo().insert(m_db.connectionName(), m_dau);
-    m_loi = chuLoiCsdl(QString::fromUtf8(co == CoDau::Khong ? CHU_CHUA_LUU : CHU_CHUA_RO), loi,
+        dauChuaRo().insert(m_db.connectionName(), DauChuaRo{m_dau, false, !m_chu.isNull(), m_chu});
+    m_loi = chuLoiCsdl(co == CoDau::Khong ? QString::fromUtf8(CHU_CHUA_LUU)
+                                           : QString::fromUtf8(CHU_CHUA_RO) + QString::fromUtf8(CHU_LAN_SAU), loi,
                        config_sqlconnect::ghiChu(kq));
     qWarning() << "commit:" << m_loi;
     return false;
@@ -257,22 +297,51 @@ bool GiaoDich::sauMatKhiXacNhan(const QSqlError &loi, const QString &cauLenh, bo
 
 bool GiaoDich::xacMinhLanTruoc()
 {
-    const auto it = dauChuaRo().constFind(m_db.connectionName());
-    if (it == dauChuaRo().constEnd())
+    const auto it = dauChuaRo().find(m_db.connectionName());
+    if (it == dauChuaRo().end())
         return true;
-    const CoDau co = m_db.isOpen() ? docDau(m_db, it.value()) : CoDau::KhongDoc;
+    if (it->coChu && !it->chu) {
+        // Its form is gone: no press of it is left to guard.
+        dauChuaRo().erase(it);
+        return true;
+    }
+    // Read before any transaction writes the connection's mark over it.
+    const CoDau co = it->daLuu ? CoDau::Co : m_db.isOpen() ? docDau(m_db, it->dau) : CoDau::KhongDoc;
     if (co == CoDau::KhongDoc) {
-        m_loi = chuLoiCsdl(QString::fromUtf8(CHU_CHUA_RO), m_db.lastError());
+        m_loi = chuLoiCsdl(QString::fromUtf8(CHU_CHUA_RO) + QString::fromUtf8(CHU_LAN_SAU), m_db.lastError());
         qWarning() << "transaction:" << m_loi;
         return false;
     }
-    dauChuaRo().remove(m_db.connectionName());
-    if (co == CoDau::Khong)
+    if (co == CoDau::Khong) {
+        dauChuaRo().erase(it);
         return true;
+    }
+    // Found stored: another document's save goes on; every later save of this one is refused,
+    // each would store it again.
+    it->daLuu = true;
+    if (it->coChu && it->chu != m_chu)
+        return true;
+    if (!it->coChu)
+        dauChuaRo().erase(it);
     m_loi = QStringLiteral("Lần lưu trước, lúc mất kết nối, đã được lưu trên máy chủ; lần này chưa lưu gì. Hãy mở lại "
                            "chứng từ để xem những gì đã lưu rồi sửa tiếp.");
     qWarning() << "transaction:" << m_loi;
     return false;
+}
+
+bool GiaoDich::lanTruocDaLuu(QSqlDatabase db)
+{
+    const auto it = dauChuaRo().find(db.connectionName());
+    if (it == dauChuaRo().end())
+        return false;
+    if (it->daLuu)
+        return true;
+    const CoDau co = db.isOpen() ? docDau(db, it->dau) : CoDau::KhongDoc;
+    if (co == CoDau::Khong)
+        dauChuaRo().erase(it);
+    else if (co == CoDau::Co)
+        it->daLuu = true;
+    return co == CoDau::Co;
 }
 
 void GiaoDich::datMocThu(MocThu f)

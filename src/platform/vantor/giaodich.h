@@ -1,6 +1,7 @@
 #ifndef GIAODICH_H
 #define GIAODICH_H
 
+#include <QPointer>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QString>
@@ -30,9 +31,13 @@ public:
     // A commit that meets a lost connection (or anything after the last write does) is
     // answered once the connection is opened again the program's way: the transaction's mark
     // (GIAO_DICH_DA_LUU) is read, true when it was stored, else false with "Chưa lưu …" and
-    // the cause. When the server cannot be reached it stays unknown ("Chưa biết …"), and the
-    // next moDau on the connection reads the mark first: a save found stored refuses that
-    // transaction, so that nothing is stored twice.
+    // the cause. While the server cannot be reached the user is asked ("Thử lại") to read it
+    // again once the server is back, the caller's form still holding what it saved; left, it
+    // stays unknown ("Chưa biết …"), and the next moDau on the connection reads the mark
+    // first: a save found stored refuses that transaction, so that nothing is stored twice.
+    // A save left unknown on db's connection, read now (by a grid that must know what to show
+    // before the next save): true when it was stored; the next moDau refuses as above.
+    static bool lanTruocDaLuu(QSqlDatabase db);
     // True after a xacNhan() that met a lost connection and found the transaction stored.
     bool luuSauMatKetNoi() const { return m_luuSauMat; }
 
@@ -42,6 +47,13 @@ public:
     using MocThu = std::function<void(DiemXacNhan, QSqlDatabase)>;
     // Tests only: f runs at both points of every commit until it is set empty again.
     static void datMocThu(MocThu f);
+
+    // The document the transaction saves, told by an object that lives as long as its form
+    // (a grid's model), before moDau. A save of it left unknown is read by the next transaction
+    // on the connection, before that one writes the mark over it; found stored, every later
+    // save of the document is refused while the object lives, and other documents' saves go
+    // on. Without one, the next transaction alone is refused.
+    void datChu(QObject *chu) { m_chu = chu; }
 
     // Rolls back now (the destructor then does nothing).
     void huy();
@@ -79,6 +91,7 @@ private:
     bool m_xungDotKhiXacNhan = false;
     bool m_luuSauMat = false;
     qint64 m_dau = 0;                  // the mark written, 0 for none
+    QPointer<QObject> m_chu;
     QString m_loi;
 };
 
