@@ -182,9 +182,10 @@ protected:
             return true;
         }
         const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
-        // Space and F2 start an edit in a cell edited in place; Return there is Qt's activation only.
+        // A cell edited in place keeps its keys: Space and F2 start the edit, and the Return that
+        // ends typing a value (let through by its editor) must not act on the row as well.
         const bool chon = enter || k->key() == Qt::Key_Space || (m_motCham && k->key() == Qt::Key_F2);
-        if (!chon || (k->modifiers() & ~Qt::KeypadModifier) || !o.isValid() || (!enter && suaTaiCho(m_view, o)))
+        if (!chon || (k->modifiers() & ~Qt::KeypadModifier) || !o.isValid() || suaTaiCho(m_view, o))
             return false;
         if (m_motCham)
             emit m_view->clicked(o);

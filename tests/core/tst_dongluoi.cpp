@@ -494,6 +494,8 @@ void tst_dongluoi::dongBoLoc()
     } else if (boLoc == "ChonBangPhim") {
         bool daChon = false;
         connect(v, &QAbstractItemView::doubleClicked, cuaSo, [&daChon] { daChon = true; });
+        // A finder's list: read only (a cell edited in place keeps its Return).
+        v->setEditTriggers(QAbstractItemView::NoEditTriggers);
         QTest::keyClick(v, Qt::Key_Return);
         QVERIFY(daChon);
     } else if (ngay) {
