@@ -56,7 +56,9 @@ T *cuaSoCon(QMdiArea *mdi, QPointer<T> &p, Args &&... args)
         // Maximised in a work area smaller than it needs, it scrolls rather than squeezes.
         VuaManHinh::cuonKhiCan(p, mdi->viewport()->size());
         ChuoiTab::datChoHoSo(p);
-        khung = new KhungCon;
+        // Made inside the work area as Qt makes its own sub-windows: a sub-window made apart and
+        // moved in kept a grid relaying itself out without end.
+        khung = new KhungCon(mdi->viewport());
         khung->setWidget(p);
         mdi->addSubWindow(khung);
     } else {
