@@ -186,6 +186,7 @@ private slots:
     void khungWM_data();
     void khungWM();
     void cuaSoTuDat();
+    void menuDongTrongDoc();
 
 private:
     // Starts window manager wm on the display once, for the process's life; true once it runs
@@ -410,7 +411,7 @@ void TstManHinh::moiCuaSo()
             f->screen()->grabWindow(0).save(QStringLiteral("%1/%2-%3x%4.png").arg(anh, lop).arg(vung.width())
                                                 .arg(vung.height()));
         }
-    }, &daXem, {}, nutMoForm(), false);
+    }, &daXem, {}, nutMoForm(), false, menuDongMoForm());
     QStringList cac = daXem.values();
     cac.sort();
     qInfo().noquote() << cac.size() << "forms:" << cac.join(QLatin1Char(' '));
@@ -524,35 +525,69 @@ void TstManHinh::khungWM()
                               15000);
 }
 
+namespace {
+// The files a table of a section of docs/screen.md lists and the files of src/ (and forms/)
+// the search finds, compared: empty when they are the same, else what differs.
+QString trongDocVaMa(const QString &muc, const QRegularExpression &tim, const QStringList &thuMuc,
+                     const QStringList &loai)
+{
+    const QDir goc(QDir(qEnvironmentVariable("QELVO_DB_SOURCE_DIR")).filePath(QStringLiteral("..")));
+    QFile doc(goc.filePath(QStringLiteral("docs/screen.md")));
+    if (!doc.open(QIODevice::ReadOnly))
+        return doc.fileName() + QStringLiteral(" not read");
+    QSet<QString> trongDoc;
+    const QRegularExpression hang(QStringLiteral("^\\| ((?:src|forms)/\\S+) \\|"));
+    bool trong = false;
+    for (const QString &l : QString::fromUtf8(doc.readAll()).split(QLatin1Char('\n'))) {
+        if (l.startsWith(QLatin1String("## ")))
+            trong = l == QLatin1String("## ") + muc;
+        const QRegularExpressionMatch m = hang.match(l);
+        if (trong && m.hasMatch())
+            trongDoc << m.captured(1);
+    }
+    QSet<QString> trongMa;
+    for (const QString &t : thuMuc) {
+        QDirIterator it(goc.filePath(t), loai, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile f(it.next());
+            if (!f.open(QIODevice::ReadOnly))
+                return f.fileName() + QStringLiteral(" not read");
+            if (tim.match(QString::fromUtf8(f.readAll())).hasMatch())
+                trongMa << goc.relativeFilePath(f.fileName());
+        }
+    }
+    if (trongDoc.isEmpty())
+        return QStringLiteral("no table under \"## %1\"").arg(muc);
+    QStringList thieu = (trongMa - trongDoc).values(), thua = (trongDoc - trongMa).values();
+    if (thieu.isEmpty() && thua.isEmpty())
+        return {};
+    thieu.sort();
+    thua.sort();
+    return QStringLiteral("not in docs/screen.md: %1; listed, not found: %2")
+        .arg(thieu.join(QStringLiteral(", ")), thua.join(QStringLiteral(", ")));
+}
+} // namespace
+
 // docs/screen.md lists every file that places or sizes a widget itself: the same search over
 // src/ finds no other.
 void TstManHinh::cuaSoTuDat()
 {
-    const QDir goc(QDir(qEnvironmentVariable("QELVO_DB_SOURCE_DIR")).filePath(QStringLiteral("..")));
-    QFile doc(goc.filePath(QStringLiteral("docs/screen.md")));
-    QVERIFY2(doc.open(QIODevice::ReadOnly), qPrintable(doc.fileName()));
-    QSet<QString> trongDoc;
-    const QRegularExpression hang(QStringLiteral("^\\| (src/\\S+) \\|"));
-    for (const QString &l : QString::fromUtf8(doc.readAll()).split(QLatin1Char('\n'))) {
-        const QRegularExpressionMatch m = hang.match(l);
-        if (m.hasMatch())
-            trongDoc << m.captured(1);
-    }
-    QSet<QString> trongMa;
-    const QRegularExpression tim(QStringLiteral("(?<![:\\w.])move\\(|setGeometry\\(|showMaximized|showFullScreen"));
-    QDirIterator it(goc.filePath(QStringLiteral("src")), {QStringLiteral("*.cpp")}, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        QFile f(it.next());
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        if (tim.match(QString::fromUtf8(f.readAll())).hasMatch())
-            trongMa << goc.relativeFilePath(f.fileName());
-    }
-    QStringList thieu = (trongMa - trongDoc).values(), thua = (trongDoc - trongMa).values();
-    thieu.sort();
-    thua.sort();
-    QVERIFY2(thieu.isEmpty() && thua.isEmpty(), qPrintable(QStringLiteral("not in docs/screen.md: %1; listed, not found: %2")
-                                                               .arg(thieu.join(QStringLiteral(", ")),
-                                                                    thua.join(QStringLiteral(", ")))));
+    const QString sai = trongDocVaMa(QStringLiteral("The windows the program places itself"),
+                                     QRegularExpression(QStringLiteral("(?<![:\\w.])move\\(|setGeometry\\(|showMaximized|showFullScreen")),
+                                     {QStringLiteral("src")}, {QStringLiteral("*.cpp")});
+    QVERIFY2(sai.isEmpty(), qPrintable(sai));
+}
+
+// docs/screen.md lists every row menu with what the screen walk does with it: the search over
+// src/ and forms/ finds no other.
+void TstManHinh::menuDongTrongDoc()
+{
+    const QString sai = trongDocVaMa(QStringLiteral("Row menus the walk opens"),
+                                     QRegularExpression(QStringLiteral("customContextMenuRequested|Qt::CustomContextMenu|"
+                                                                       "contextMenuEvent|ganMenuDong\\(")),
+                                     {QStringLiteral("src"), QStringLiteral("forms")},
+                                     {QStringLiteral("*.cpp"), QStringLiteral("*.h"), QStringLiteral("*.ui")});
+    QVERIFY2(sai.isEmpty(), qPrintable(sai));
 }
 
 QELVO_TEST_MAIN(TstManHinh)
