@@ -26,6 +26,14 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QLabel>
+#include <QPointer>
+#include <QApplication>
+#include <QDialog>
+#include <QHeaderView>
+#include <QTableView>
+#include <QStandardItemModel>
+#include <QMenuBar>
+#include <QMenu>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMessageBox>
@@ -171,6 +179,52 @@ const QMargins kVien(8, 32, 8, 8);
 
 } // namespace
 
+// A register whose row header has a menu: "Xem" opens a dialog, "Xóa" marks the register, as a
+// delete would; the menu pops up, or runs until closed (laChay).
+class HopXem : public QDialog
+{
+    Q_OBJECT
+};
+
+class SoDongMenu : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit SoDongMenu(bool laChay) : m_luoi(new QTableView(this)), m_menu(new QMenu(this))
+    {
+        auto *l = new QVBoxLayout(this);
+        l->addWidget(m_luoi);
+        m_mau.setRowCount(3);
+        m_mau.setColumnCount(2);
+        m_luoi->setModel(&m_mau);
+        connect(m_menu->addAction(QStringLiteral("Xem")), &QAction::triggered, this, [this] {
+            HopXem h;
+            h.setParent(this, Qt::Dialog);
+            h.exec();
+        });
+        connect(m_menu->addAction(QStringLiteral("Xóa")), &QAction::triggered, this, [this] { daXoa = true; });
+        m_luoi->verticalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(m_luoi->verticalHeader(), &QWidget::customContextMenuRequested, this, [this, laChay](const QPoint &p) {
+            ++soLanMo;
+            dongMenu = m_luoi->verticalHeader()->logicalIndexAt(p);
+            const QPoint g = m_luoi->verticalHeader()->mapToGlobal(p);
+            if (laChay)
+                m_menu->exec(g);
+            else
+                m_menu->popup(g);
+        });
+        resize(400, 300);
+    }
+    bool daXoa = false;
+    int soLanMo = 0;
+    int dongMenu = -1;
+
+private:
+    QStandardItemModel m_mau;
+    QTableView *m_luoi;
+    QMenu *m_menu;
+};
+
 class TstManHinh : public QObject
 {
     Q_OBJECT
@@ -187,6 +241,8 @@ private slots:
     void khungWM();
     void cuaSoTuDat();
     void menuDongTrongDoc();
+    void moMenuDong_data();
+    void moMenuDong();
 
 private:
     // Starts window manager wm on the display once, for the process's life; true once it runs
@@ -588,6 +644,41 @@ void TstManHinh::menuDongTrongDoc()
                                      {QStringLiteral("src"), QStringLiteral("forms")},
                                      {QStringLiteral("*.cpp"), QStringLiteral("*.h"), QStringLiteral("*.ui")});
     QVERIFY2(sai.isEmpty(), qPrintable(sai));
+}
+
+void TstManHinh::moMenuDong_data()
+{
+    QTest::addColumn<bool>("laChay");
+    QTest::newRow("popup") << false;
+    QTest::newRow("exec") << true;
+}
+
+// The screen walk opens a register's row menu at its first row, chooses the entries that open
+// something, looks at what they open, leaves the entries that change data alone, and leaves no
+// menu open.
+void TstManHinh::moMenuDong()
+{
+    QFETCH(bool, laChay);
+    QMainWindow w;
+    std::unique_ptr<SoDongMenu> so;
+    QAction *mo = w.menuBar()->addAction(QStringLiteral("Sổ"));
+    mo->setObjectName(QStringLiteral("actionSo"));
+    connect(mo, &QAction::triggered, &w, [&] {
+        so = std::make_unique<SoDongMenu>(laChay);
+        so->show();
+    });
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QStringList noi;
+    QSet<QString> daXem;
+    moMoiForm(&w, [&](QWidget *, const QString &o) { noi << o; }, &daXem, {}, {}, true,
+              {{QStringLiteral("Xem"), {}}, {QStringLiteral("Xóa"), QStringLiteral("deletes")}});
+    QVERIFY(so);
+    QVERIFY2(noi.contains(QStringLiteral("actionSo/SoDongMenu/menu:Xem/HopXem")), qPrintable(noi.join(QLatin1Char(' '))));
+    QVERIFY(!so->daXoa);
+    QCOMPARE(so->soLanMo, 2);   // once to read the entries, once to choose "Xem"
+    QCOMPARE(so->dongMenu, 0);
+    QVERIFY(!QApplication::activePopupWidget());
 }
 
 QELVO_TEST_MAIN(TstManHinh)

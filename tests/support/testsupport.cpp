@@ -1218,8 +1218,8 @@ private:
     QList<QPointer<QWidget>> m_da;
 };
 
-// Where a right click on the view's first row asks for its row menu (the row header, else the
-// view), and the point in that widget; null when the view has none.
+// Where a right click on the view's first row asks for its row menu (the row header, the
+// column header, else the view), and the point in that widget; null when the view has none.
 QWidget *noiMenuDong(QAbstractItemView *v, QPoint *p)
 {
     if (auto *t = qobject_cast<QTableView *>(v)) {
@@ -1227,6 +1227,13 @@ QWidget *noiMenuDong(QAbstractItemView *v, QPoint *p)
         if (h->isVisible() && h->contextMenuPolicy() == Qt::CustomContextMenu) {
             *p = QPoint(h->width() / 2, h->sectionViewportPosition(0) + h->sectionSize(0) / 2);
             return h;
+        }
+        // A register whose menu hangs on its column header: its first shown column.
+        QHeaderView *n = t->horizontalHeader();
+        if (n->isVisible() && n->contextMenuPolicy() == Qt::CustomContextMenu) {
+            const int c = n->logicalIndexAt(0);
+            *p = QPoint(n->sectionViewportPosition(c) + n->sectionSize(c) / 2, n->height() / 2);
+            return n;
         }
     }
     if (v->contextMenuPolicy() != Qt::CustomContextMenu)
