@@ -1360,7 +1360,7 @@ QMap<QString, QString> menuDongMoForm()
         {QStringLiteral("Xem đề nghị PT"), {}},
         {QStringLiteral("Quy định quy cách"), {}},
         {QStringLiteral("Sửa"), {}},
-        {QStringLiteral("Tạo báo giá"), {}},
+        {QStringLiteral("Tạo báo giá"), {}},   // asks first: answered No
         {QStringLiteral("Tạo hợp đồng"), {}},
         {QStringLiteral("Tạo HĐ"), {}},
         {QStringLiteral("Xem HĐ"), {}},
@@ -1475,8 +1475,7 @@ void moMoiForm(QMainWindow *w, const KiemForm &kiem, QSet<QString> *daXem, const
                 for (const QString &c : qAsConst(chu)) {
                     if (!menuDong.contains(c)) {
                         QTest::qFail(qPrintable(o + QStringLiteral(": row menu entry \"") + c
-                                                + QStringLiteral("\" (%1) is neither walked nor skipped")
-                                                      .arg(QString::fromLatin1(c.toUtf8().toHex()))),
+                                                + QStringLiteral("\" is neither walked nor skipped")),
                                      __FILE__, __LINE__);
                         continue;
                     }
