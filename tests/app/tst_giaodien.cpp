@@ -852,7 +852,7 @@ void TstGiaoDien::moiForm()
             static_cast<void>(QTest::qWaitFor([&] { o = g ? loiCua(g) : QStringList(); return o.isEmpty(); }, 3000));
             for (const QString &l : qAsConst(o))
                 loi << noi + QStringLiteral(": ") + l;
-        }, &daXem, {}, nut);
+        }, &daXem, {}, nut, true, menuDongMoForm());
     }
     QStringList cac = daXem.values();
     cac.sort();

@@ -26,6 +26,14 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QLabel>
+#include <QPointer>
+#include <QApplication>
+#include <QDialog>
+#include <QHeaderView>
+#include <QTableView>
+#include <QStandardItemModel>
+#include <QMenuBar>
+#include <QMenu>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMessageBox>
@@ -171,6 +179,52 @@ const QMargins kVien(8, 32, 8, 8);
 
 } // namespace
 
+// A register whose row header has a menu: "Xem" opens a dialog, "Xóa" marks the register, as a
+// delete would; the menu pops up, or runs until closed (laChay).
+class HopXem : public QDialog
+{
+    Q_OBJECT
+};
+
+class SoDongMenu : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit SoDongMenu(bool laChay) : m_luoi(new QTableView(this)), m_menu(new QMenu(this))
+    {
+        auto *l = new QVBoxLayout(this);
+        l->addWidget(m_luoi);
+        m_mau.setRowCount(3);
+        m_mau.setColumnCount(2);
+        m_luoi->setModel(&m_mau);
+        connect(m_menu->addAction(QStringLiteral("Xem")), &QAction::triggered, this, [this] {
+            HopXem h;
+            h.setParent(this, Qt::Dialog);
+            h.exec();
+        });
+        connect(m_menu->addAction(QStringLiteral("Xóa")), &QAction::triggered, this, [this] { daXoa = true; });
+        m_luoi->verticalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(m_luoi->verticalHeader(), &QWidget::customContextMenuRequested, this, [this, laChay](const QPoint &p) {
+            ++soLanMo;
+            dongMenu = m_luoi->verticalHeader()->logicalIndexAt(p);
+            const QPoint g = m_luoi->verticalHeader()->mapToGlobal(p);
+            if (laChay)
+                m_menu->exec(g);
+            else
+                m_menu->popup(g);
+        });
+        resize(400, 300);
+    }
+    bool daXoa = false;
+    int soLanMo = 0;
+    int dongMenu = -1;
+
+private:
+    QStandardItemModel m_mau;
+    QTableView *m_luoi;
+    QMenu *m_menu;
+};
+
 class TstManHinh : public QObject
 {
     Q_OBJECT
@@ -186,6 +240,9 @@ private slots:
     void khungWM_data();
     void khungWM();
     void cuaSoTuDat();
+    void menuDongTrongDoc();
+    void moMenuDong_data();
+    void moMenuDong();
 
 private:
     // Starts window manager wm on the display once, for the process's life; true once it runs
@@ -410,7 +467,7 @@ void TstManHinh::moiCuaSo()
             f->screen()->grabWindow(0).save(QStringLiteral("%1/%2-%3x%4.png").arg(anh, lop).arg(vung.width())
                                                 .arg(vung.height()));
         }
-    }, &daXem, {}, nutMoForm(), false);
+    }, &daXem, {}, nutMoForm(), false, menuDongMoForm());
     QStringList cac = daXem.values();
     cac.sort();
     qInfo().noquote() << cac.size() << "forms:" << cac.join(QLatin1Char(' '));
@@ -524,35 +581,104 @@ void TstManHinh::khungWM()
                               15000);
 }
 
+namespace {
+// The files a table of a section of docs/screen.md lists and the files of src/ (and forms/)
+// the search finds, compared: empty when they are the same, else what differs.
+QString trongDocVaMa(const QString &muc, const QRegularExpression &tim, const QStringList &thuMuc,
+                     const QStringList &loai)
+{
+    const QDir goc(QDir(qEnvironmentVariable("QELVO_DB_SOURCE_DIR")).filePath(QStringLiteral("..")));
+    QFile doc(goc.filePath(QStringLiteral("docs/screen.md")));
+    if (!doc.open(QIODevice::ReadOnly))
+        return doc.fileName() + QStringLiteral(" not read");
+    QSet<QString> trongDoc;
+    const QRegularExpression hang(QStringLiteral("^\\| ((?:src|forms)/\\S+) \\|"));
+    bool trong = false;
+    for (const QString &l : QString::fromUtf8(doc.readAll()).split(QLatin1Char('\n'))) {
+        if (l.startsWith(QLatin1String("## ")))
+            trong = l == QLatin1String("## ") + muc;
+        const QRegularExpressionMatch m = hang.match(l);
+        if (trong && m.hasMatch())
+            trongDoc << m.captured(1);
+    }
+    QSet<QString> trongMa;
+    for (const QString &t : thuMuc) {
+        QDirIterator it(goc.filePath(t), loai, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile f(it.next());
+            if (!f.open(QIODevice::ReadOnly))
+                return f.fileName() + QStringLiteral(" not read");
+            if (tim.match(QString::fromUtf8(f.readAll())).hasMatch())
+                trongMa << goc.relativeFilePath(f.fileName());
+        }
+    }
+    if (trongDoc.isEmpty())
+        return QStringLiteral("no table under \"## %1\"").arg(muc);
+    QStringList thieu = (trongMa - trongDoc).values(), thua = (trongDoc - trongMa).values();
+    if (thieu.isEmpty() && thua.isEmpty())
+        return {};
+    thieu.sort();
+    thua.sort();
+    return QStringLiteral("not in docs/screen.md: %1; listed, not found: %2")
+        .arg(thieu.join(QStringLiteral(", ")), thua.join(QStringLiteral(", ")));
+}
+} // namespace
+
 // docs/screen.md lists every file that places or sizes a widget itself: the same search over
 // src/ finds no other.
 void TstManHinh::cuaSoTuDat()
 {
-    const QDir goc(QDir(qEnvironmentVariable("QELVO_DB_SOURCE_DIR")).filePath(QStringLiteral("..")));
-    QFile doc(goc.filePath(QStringLiteral("docs/screen.md")));
-    QVERIFY2(doc.open(QIODevice::ReadOnly), qPrintable(doc.fileName()));
-    QSet<QString> trongDoc;
-    const QRegularExpression hang(QStringLiteral("^\\| (src/\\S+) \\|"));
-    for (const QString &l : QString::fromUtf8(doc.readAll()).split(QLatin1Char('\n'))) {
-        const QRegularExpressionMatch m = hang.match(l);
-        if (m.hasMatch())
-            trongDoc << m.captured(1);
-    }
-    QSet<QString> trongMa;
-    const QRegularExpression tim(QStringLiteral("(?<![:\\w.])move\\(|setGeometry\\(|showMaximized|showFullScreen"));
-    QDirIterator it(goc.filePath(QStringLiteral("src")), {QStringLiteral("*.cpp")}, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        QFile f(it.next());
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        if (tim.match(QString::fromUtf8(f.readAll())).hasMatch())
-            trongMa << goc.relativeFilePath(f.fileName());
-    }
-    QStringList thieu = (trongMa - trongDoc).values(), thua = (trongDoc - trongMa).values();
-    thieu.sort();
-    thua.sort();
-    QVERIFY2(thieu.isEmpty() && thua.isEmpty(), qPrintable(QStringLiteral("not in docs/screen.md: %1; listed, not found: %2")
-                                                               .arg(thieu.join(QStringLiteral(", ")),
-                                                                    thua.join(QStringLiteral(", ")))));
+    const QString sai = trongDocVaMa(QStringLiteral("The windows the program places itself"),
+                                     QRegularExpression(QStringLiteral("(?<![:\\w.])move\\(|setGeometry\\(|showMaximized|showFullScreen")),
+                                     {QStringLiteral("src")}, {QStringLiteral("*.cpp")});
+    QVERIFY2(sai.isEmpty(), qPrintable(sai));
+}
+
+// docs/screen.md lists every row menu with what the screen walk does with it: the search over
+// src/ and forms/ finds no other.
+void TstManHinh::menuDongTrongDoc()
+{
+    const QString sai = trongDocVaMa(QStringLiteral("Row menus the walk opens"),
+                                     QRegularExpression(QStringLiteral("customContextMenuRequested|Qt::CustomContextMenu|"
+                                                                       "contextMenuEvent|ganMenuDong\\(")),
+                                     {QStringLiteral("src"), QStringLiteral("forms")},
+                                     {QStringLiteral("*.cpp"), QStringLiteral("*.h"), QStringLiteral("*.ui")});
+    QVERIFY2(sai.isEmpty(), qPrintable(sai));
+}
+
+void TstManHinh::moMenuDong_data()
+{
+    QTest::addColumn<bool>("laChay");
+    QTest::newRow("popup") << false;
+    QTest::newRow("exec") << true;
+}
+
+// The screen walk opens a register's row menu at its first row, chooses the entries that open
+// something, looks at what they open, leaves the entries that change data alone, and leaves no
+// menu open.
+void TstManHinh::moMenuDong()
+{
+    QFETCH(bool, laChay);
+    QMainWindow w;
+    std::unique_ptr<SoDongMenu> so;
+    QAction *mo = w.menuBar()->addAction(QStringLiteral("Sổ"));
+    mo->setObjectName(QStringLiteral("actionSo"));
+    connect(mo, &QAction::triggered, &w, [&] {
+        so = std::make_unique<SoDongMenu>(laChay);
+        so->show();
+    });
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QStringList noi;
+    QSet<QString> daXem;
+    moMoiForm(&w, [&](QWidget *, const QString &o) { noi << o; }, &daXem, {}, {}, true,
+              {{QStringLiteral("Xem"), {}}, {QStringLiteral("Xóa"), QStringLiteral("deletes")}});
+    QVERIFY(so);
+    QVERIFY2(noi.contains(QStringLiteral("actionSo/SoDongMenu/menu:Xem/HopXem")), qPrintable(noi.join(QLatin1Char(' '))));
+    QVERIFY(!so->daXoa);
+    QCOMPARE(so->soLanMo, 2);   // once to read the entries, once to choose "Xem"
+    QCOMPARE(so->dongMenu, 0);
+    QVERIFY(!QApplication::activePopupWidget());
 }
 
 QELVO_TEST_MAIN(TstManHinh)

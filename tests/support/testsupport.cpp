@@ -14,6 +14,9 @@
 #include <typeinfo>
 #include <QPushButton>
 #include <QMenu>
+#include <QTimer>
+#include <QDebug>
+#include <QApplication>
 #include <QTabWidget>
 #include <QToolBox>
 #include <QTableView>
@@ -1215,6 +1218,73 @@ private:
     QList<QPointer<QWidget>> m_da;
 };
 
+// Where a right click on the view's first row asks for its row menu (the row header, the
+// column header, else the view), and the point in that widget; null when the view has none.
+QWidget *noiMenuDong(QAbstractItemView *v, QPoint *p)
+{
+    if (auto *t = qobject_cast<QTableView *>(v)) {
+        QHeaderView *h = t->verticalHeader();
+        if (h->isVisible() && h->contextMenuPolicy() == Qt::CustomContextMenu) {
+            *p = QPoint(h->width() / 2, h->sectionViewportPosition(0) + h->sectionSize(0) / 2);
+            return h;
+        }
+        // A register whose menu hangs on its column header: its first shown column.
+        QHeaderView *n = t->horizontalHeader();
+        if (n->isVisible() && n->contextMenuPolicy() == Qt::CustomContextMenu) {
+            const int c = n->logicalIndexAt(0);
+            *p = QPoint(n->sectionViewportPosition(c) + n->sectionSize(c) / 2, n->height() / 2);
+            return n;
+        }
+    }
+    if (v->contextMenuPolicy() != Qt::CustomContextMenu)
+        return nullptr;
+    QModelIndex o = v->model()->index(0, 0);
+    for (int c = 0; c < v->model()->columnCount() && !v->visualRect(o).isValid(); ++c)
+        o = v->model()->index(0, c);
+    *p = v->visualRect(o).center();
+    return v;
+}
+
+// The largest shown view of f that has rows and a row menu.
+QAbstractItemView *dsCoMenu(QWidget *f)
+{
+    QAbstractItemView *ds = nullptr;
+    QPoint p;
+    for (QAbstractItemView *v : f->findChildren<QAbstractItemView *>())
+        if (!qobject_cast<QHeaderView *>(v) && v->isVisible() && v->model() && v->model()->rowCount() > 0
+            && noiMenuDong(v, &p)
+            && (!ds || v->width() * v->height() > ds->width() * ds->height()))
+            ds = v;
+    return ds;
+}
+
+// The row menu of the view, opened over its first row as a right click opens it; lam gets the
+// menu once it shows, whether the form pops it up or runs it. False when none showed.
+bool quaMenuDong(QAbstractItemView *ds, const std::function<void(QMenu *)> &lam)
+{
+    QPoint p;
+    QWidget *noi = noiMenuDong(ds, &p);
+    if (!noi)
+        return false;
+    bool thay = false;
+    QTimer dh;
+    QObject::connect(&dh, &QTimer::timeout, [&] {
+        auto *m = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!m || thay)
+            return;
+        thay = true;
+        dh.stop();
+        lam(m);
+    });
+    dh.start(20);
+    emit noi->customContextMenuRequested(p);
+    QTest::qWaitFor([&] { return thay; }, 3000);
+    dh.stop();
+    return thay;
+}
+
+QString chuHanhDong(const QAction *a) { return QString(a->text()).remove(QLatin1Char('&')); }
+
 void dongLai(QWidget *f)
 {
     if (auto *k = qobject_cast<QMdiSubWindow *>(f->parentWidget()))
@@ -1269,8 +1339,62 @@ QMap<QString, QStringList> nutMoForm()
     };
 }
 
+QMap<QString, QString> menuDongMoForm()
+{
+    const QString xoa = QStringLiteral("deletes the row");
+    const QString danhDau = QStringLiteral("writes the row's state mark");
+    return {
+        // Entries that open a dialog, a document, a print or a file dialog.
+        {QStringLiteral("Sửa ngày"), {}},
+        {QStringLiteral("Export Excel"), {}},
+        {QStringLiteral("Export excel"), {}},
+        {QStringLiteral("Export"), {}},
+        {QStringLiteral("In phiếu xác nhận"), {}},
+        {QStringLiteral("In"), {}},
+        {QStringLiteral("In bang danh gia"), {}},
+        {QStringLiteral("Đổi mật khẩu"), {}},
+        {QStringLiteral("Đổi mã số"), {}},
+        {QStringLiteral("Dự toán sữa chữa"), {}},
+        {QStringLiteral("Phiếu yêu cầu SC"), {}},
+        {QStringLiteral("Quyết toán SC"), {}},
+        {QStringLiteral("Xem đề nghị PT"), {}},
+        {QStringLiteral("Quy định quy cách"), {}},
+        {QStringLiteral("Sửa"), {}},
+        {QStringLiteral("Tạo báo giá"), {}},   // asks first: answered No
+        {QStringLiteral("Tạo hợp đồng"), {}},
+        {QStringLiteral("Tạo HĐ"), {}},
+        {QStringLiteral("Xem HĐ"), {}},
+        {QStringLiteral("Thanh ly"), {}},
+        {QStringLiteral("Tuyển"), {}},
+        {QStringLiteral("Sửa CMND"), {}},
+        {QStringLiteral("Sửa trình độ"), {}},
+        {QStringLiteral("Đổi vị trí"), {}},
+        {QStringLiteral("Hợp đồng"), {}},
+        {QStringLiteral("Học thử việc"), {}},
+        {QStringLiteral("Thử việc"), {}},
+        {QStringLiteral("Tạm ứng"), {}},
+        {QStringLiteral("Quy định lương"), {}},
+        {QStringLiteral("Cấp sổ BHXH"), {}},
+        {QStringLiteral("Trả sổ BHXH"), {}},
+        {QStringLiteral("Cập nhật số tk"), {}},
+        {QStringLiteral("Thanh toán"), {}},
+        {QStringLiteral("Xem chi tiết"), {}},
+        // Entries that change data without asking first.
+        {QStringLiteral("Xóa"), xoa},
+        {QStringLiteral("Xoa"), xoa},
+        {QStringLiteral("Xóa Tài Khoản"), xoa},
+        {QStringLiteral("Xóa hợp đồng"), xoa},
+        {QStringLiteral("Xóa Thông tin NV"), xoa},
+        {QStringLiteral("Tính lại"), QStringLiteral("recomputes and stores the payslip")},
+        {QStringLiteral("Set default"), QStringLiteral("stores the default specification")},
+        {QStringLiteral("Phục hồi"), QStringLiteral("takes the employee back on the list")},
+        {QStringLiteral("Duyệt"), danhDau},
+        {QStringLiteral("Không chấp nhận"), danhDau},
+    };
+}
+
 void moMoiForm(QMainWindow *w, const KiemForm &kiem, QSet<QString> *daXem, const QStringList &boQua,
-               const QMap<QString, QStringList> &nut, bool coDinh)
+               const QMap<QString, QStringList> &nut, bool coDinh, const QMap<QString, QString> &menuDong)
 {
     QMdiArea *mdi = w->findChild<QMdiArea *>();
     auto xem = [&](QWidget *f, const QString &noi) {
@@ -1332,6 +1456,47 @@ void moMoiForm(QMainWindow *w, const KiemForm &kiem, QSet<QString> *daXem, const
         if (moiLop && tang == 0)
             if (QTableView *luoi = luoiChinh(f))
                 moTu([&] { nhapDupO(luoi, oDau(luoi)); }, o, tang + 1);
+        // The row menu of its main list (the largest with one): each entry that opens something,
+        // the menu opened anew for each as the user does.
+        // Qt's own dialogs (the file dialog's list) are not the program's.
+        const bool cuaQt = f->metaObject()->className()[0] == 'Q';
+        if (moiLop && tang <= 1 && !menuDong.isEmpty() && g && !cuaQt)
+            if (QAbstractItemView *ds = dsCoMenu(f)) {
+                QStringList chu;
+                quaMenuDong(ds, [&](QMenu *m) {
+                    for (QAction *a : m->actions())
+                        if (!a->isSeparator() && a->isVisible() && a->isEnabled() && !a->menu())
+                            chu << chuHanhDong(a);
+                    m->close();
+                });
+                choXuLyXongHoacHong();
+                if (!chu.isEmpty())
+                    qInfo().noquote() << "row menu" << o << ":" << chu.join(QStringLiteral(" | "));
+                for (const QString &c : qAsConst(chu)) {
+                    if (!menuDong.contains(c)) {
+                        QTest::qFail(qPrintable(o + QStringLiteral(": row menu entry \"") + c
+                                                + QStringLiteral("\" is neither walked nor skipped")),
+                                     __FILE__, __LINE__);
+                        continue;
+                    }
+                    if (!menuDong.value(c).isEmpty())
+                        continue;
+                    QAbstractItemView *l = g ? dsCoMenu(g) : nullptr;
+                    if (!l)
+                        break;
+                    moTu([&] {
+                        quaMenuDong(l, [&](QMenu *m) {
+                            for (QAction *a : m->actions())
+                                if (chuHanhDong(a) == c) {
+                                    m->setActiveAction(a);
+                                    QTest::keyClick(m, Qt::Key_Return);
+                                    return;
+                                }
+                            m->close();
+                        });
+                    }, o + QStringLiteral("/menu:") + c, tang + 1);
+                }
+            }
         // The buttons and menu entries by which it opens its other forms, over its first row.
         for (const QString &ten : nut.value(QString::fromLatin1(f->metaObject()->className()))) {
             if (!g || !moiLop || tang > 2)

@@ -337,14 +337,21 @@ QString taoPhieuSuaChua(const QString &so);
 // nut names, by a form's class, the buttons, actions or menu-entry texts by which it opens
 // further forms, or the lists whose first row it double-clicks; they are used over its first
 // row, and what they open is looked at too. With coDinh false each window keeps the size and
-// place it opened at.
+// place it opened at. menuDong names, by text, the entries of row menus: a register's or
+// document's main list has its row menu opened over its first row and each entry with an empty
+// reason chosen in turn, what it opens looked at; an entry with a reason is skipped, one not
+// named fails. Empty: row menus are not opened.
 using KiemForm = std::function<void(QWidget *form, const QString &noi)>;
 void moMoiForm(QMainWindow *w, const KiemForm &kiem, QSet<QString> *daXem, const QStringList &boQua = {},
-               const QMap<QString, QStringList> &nut = {}, bool coDinh = true);
+               const QMap<QString, QStringList> &nut = {}, bool coDinh = true,
+               const QMap<QString, QString> &menuDong = {});
 
 // The other forms registers and documents open, beside a double-click on a row: moMoiForm's nut
 // for the five main windows.
 QMap<QString, QStringList> nutMoForm();
+// moMoiForm's menuDong for the five main windows: every row-menu entry by text, with the reason
+// it is skipped (it changes data without asking), empty for one that is chosen.
+QMap<QString, QString> menuDongMoForm();
 
 } // namespace TestSupport
 
