@@ -2,8 +2,6 @@
 #define MOCUASO_H
 
 #include "baoloi.h"
-#include "chuoitab.h"
-#include "khungcon.h"
 #include "config_sqlconnect.h"
 #include "vuamanhinh.h"
 
@@ -55,12 +53,7 @@ T *cuaSoCon(QMdiArea *mdi, QPointer<T> &p, Args &&... args)
         p->setAttribute(Qt::WA_DeleteOnClose);
         // Maximised in a work area smaller than it needs, it scrolls rather than squeezes.
         VuaManHinh::cuonKhiCan(p, mdi->viewport()->size());
-        ChuoiTab::datChoHoSo(p);
-        // Made inside the work area as Qt makes its own sub-windows: a sub-window made apart and
-        // moved in kept a grid relaying itself out without end.
-        khung = new KhungCon(mdi->viewport());
-        khung->setWidget(p);
-        mdi->addSubWindow(khung);
+        khung = mdi->addSubWindow(p);
     } else {
         khung = qobject_cast<QMdiSubWindow *>(p->parentWidget());
     }

@@ -9,7 +9,6 @@
 #include "mocuaso.h"
 #include "mohinhsql.h"
 #include "cotluoi.h"
-#include "chuoitab.h"
 
 #include <QDebug>
 #include <QHeaderView>
@@ -28,7 +27,6 @@ FormNghiLuu::FormNghiLuu(QWidget *parent)
     : QWidget(parent), ui(new Ui::FormNghiLuu), m_model(new MoHinhTruyVan(this)), m_menu(new QMenu)
 {
     ui->setupUi(this);
-    ChuoiTab::chonBangPhim(ui->treeView);
     ui->dateEditDen->setDate(QDate::currentDate());
     ui->dateEditKeTu->setDate(ngayBatDau(ui->dateEditDen->date()));
 

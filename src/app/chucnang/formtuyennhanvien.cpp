@@ -11,7 +11,6 @@
 #include "mohinhsql.h"
 #include "baoloi.h"
 #include "docso.h"
-#include "chuoitab.h"
 
 #include <QDebug>
 #include <QHeaderView>
@@ -57,7 +56,6 @@ FormTuyenNhanVien::FormTuyenNhanVien(QWidget *parent)
       m_menu(std::make_shared<QMenu>(this))
 {
     ui->setupUi(this);
-    ChuoiTab::chonBangPhim(ui->tableViewHoso);
     ui->spinBoxNamSinh->setEnabled(false);
 
     m_actionTuyen = new QAction(QStringLiteral("Tuyển"), this);

@@ -6,7 +6,6 @@
 #include <QBoxLayout>
 #include <QEvent>
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPointer>
@@ -80,15 +79,6 @@ void ActionLabel::actionEvent(QActionEvent *event)
     // The tool button follows every state of its action but whether it is shown.
     if (event->type() == QEvent::ActionChanged && event->action() == defaultAction())
         setVisible(defaultAction()->isVisible());
-}
-
-void ActionLabel::keyPressEvent(QKeyEvent *event)
-{
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !(event->modifiers() & ~Qt::KeypadModifier)) {
-        click();
-        return;
-    }
-    QToolButton::keyPressEvent(event);
 }
 
 ActionGroup::ActionGroup(const QString &title, bool expandable, QWidget *parent) : QWidget(parent)

@@ -27,8 +27,6 @@ public:
 
 protected:
     void actionEvent(QActionEvent *event) override;
-    // Return and Enter trigger it as Space does.
-    void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
