@@ -132,6 +132,14 @@ void ngatTuDai(QLabel *nhan)
         nhan->setText(ra);
 }
 
+// r moved the least way that puts it inside vung (r no larger than vung).
+QRect trongVung(QRect r, const QRect &vung)
+{
+    r.moveLeft(qBound(vung.left(), r.left(), vung.right() + 1 - r.width()));
+    r.moveTop(qBound(vung.top(), r.top(), vung.bottom() + 1 - r.height()));
+    return r;
+}
+
 // How often a window is put back inside the screen after the window manager framed or placed it
 // (a manager that keeps moving it wins after that).
 const char *const kLanSuaKhung = "qelvo_lanSuaKhung";
@@ -157,8 +165,7 @@ void giuKhungTrong(QWidget *w)
     if (vung.isEmpty() || vung.contains(khung))
         return;
     QRect moi(khung.topLeft(), khung.size().boundedTo(vung.size()));
-    moi.moveLeft(qBound(vung.left(), moi.left(), vung.right() + 1 - moi.width()));
-    moi.moveTop(qBound(vung.top(), moi.top(), vung.bottom() + 1 - moi.height()));
+    moi = trongVung(moi, vung);
     w->setProperty(kLanSuaKhung, lan + 1);
     if (moi.size() != khung.size())
         cuonKhiCan(w, moi.marginsRemoved(vien).size());
@@ -268,8 +275,7 @@ bool vua(QWidget *w, const QRect &vung, const QMargins &vien)
     QRect r(QPoint(), co);
     const QWidget *cha = w->parentWidget() ? w->parentWidget()->window() : nullptr;
     r.moveCenter(cha && cha->isVisible() ? cha->geometry().center() : cho.center());
-    r.moveLeft(qBound(cho.left(), r.left(), cho.right() + 1 - r.width()));
-    r.moveTop(qBound(cho.top(), r.top(), cho.bottom() + 1 - r.height()));
+    r = trongVung(r, cho);
     w->resize(r.size());
     w->move(r.topLeft() - QPoint(vien.left(), vien.top()));
     return true;
