@@ -328,8 +328,10 @@ QString giaTriLan(const QString &ten, int lan)
     return QStringLiteral("lần %1 %2").arg(++so).arg(lan);
 }
 
-// The rows of docs/connection.md's table of kept statements: "file|member|type".
-QStringList bangTrongTaiLieu(const QString &goc, QString *loi)
+// The rows of a table of docs/connection.md under the heading tieuDe, its first three cells:
+// "file|member|type" of the kept statements, "file|function|lists" of the closings.
+QStringList bangTrongTaiLieu(const QString &goc, QString *loi,
+                             const QString &tieuDe = QStringLiteral("### Kept statements"))
 {
     QFile f(goc + QStringLiteral("/docs/connection.md"));
     if (!f.open(QIODevice::ReadOnly)) {
@@ -337,8 +339,13 @@ QStringList bangTrongTaiLieu(const QString &goc, QString *loi)
         return {};
     }
     const QString van = QString::fromUtf8(f.readAll());
-    const int dau = van.indexOf(QStringLiteral("### Kept statements"));
-    const int cuoi = van.indexOf(QStringLiteral("\n### "), dau + 1);
+    const int dau = van.indexOf(tieuDe);
+    if (dau < 0) {
+        *loi = tieuDe + QStringLiteral(": not in docs/connection.md");
+        return {};
+    }
+    static const QRegularExpression tieuDeSau(QStringLiteral("\n##+ "));
+    const int cuoi = van.indexOf(tieuDeSau, dau + 1);
     static const QRegularExpression dong(QStringLiteral("^\\| `(src/[^`]+)` \\| `(\\w+)` \\| (\\w+) \\|"),
                                          QRegularExpression::MultilineOption);
     QStringList ra;
@@ -363,6 +370,7 @@ private slots:
     void chayLaiTenHaiLan();
     void hanhViQt();
     void lenhGiuDaLietKe();
+    void dongDaLietKe();
 };
 
 void tst_hanhdongdau::initTestCase()
@@ -573,4 +581,58 @@ void tst_hanhdongdau::lenhGiuDaLietKe()
 }
 
 QELVO_TEST_MAIN_MAY_CHU_RIENG(tst_hanhdongdau)
+
+// Every closing of a connection in src/ is in docs/connection.md's table, and one whose lists
+// are moved stands between truocKhiDong and sauKhiDong: the lists let go of its statements and
+// their memory is given back before they are read again.
+void tst_hanhdongdau::dongDaLietKe()
+{
+    const QString goc = QDir(qEnvironmentVariable("QELVO_DB_SOURCE_DIR") + QStringLiteral("/..")).canonicalPath();
+    QString loi;
+    QStringList bang = bangTrongTaiLieu(goc, &loi, QStringLiteral("### The memory of a closing"));
+    QVERIFY2(!bang.isEmpty(), qPrintable(loi));
+    static const QRegularExpression dong(QStringLiteral("\\b(\\w+)\\.close\\(\\);"));
+    static const QRegularExpression ham(QStringLiteral("^[A-Za-z][^;(\\n]*?(\\w+)\\("), QRegularExpression::MultilineOption);
+    QStringList thay, loiDoi;
+    QDirIterator it(goc + QStringLiteral("/src"), {QStringLiteral("*.cpp")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString tep = it.next();
+        QFile f(tep), h(tep.left(tep.size() - 3) + QLatin1Char('h'));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QString van = QString::fromUtf8(f.readAll());
+        const QString khai = van + (h.open(QIODevice::ReadOnly) ? QString::fromUtf8(h.readAll()) : QString());
+        const QString ten = QDir(goc).relativeFilePath(tep);
+        auto m = dong.globalMatch(van);
+        while (m.hasNext()) {
+            const auto x = m.next();
+            // A connection: a QSqlDatabase of that name in the source or its header.
+            if (!khai.contains(QRegularExpression(QStringLiteral("QSqlDatabase\\s*&?\\s*%1\\b").arg(x.captured(1)))))
+                continue;
+            QString tenHam;
+            auto h2 = ham.globalMatch(van.left(x.capturedStart()));
+            while (h2.hasNext())
+                tenHam = h2.next().captured(1);
+            const QString muc = ten + QLatin1Char('|') + tenHam;
+            const int i = bang.indexOf(QRegularExpression(QRegularExpression::escape(muc) + QStringLiteral("\\|.*")));
+            if (i < 0) {
+                thay << muc;
+                continue;
+            }
+            if (bang.takeAt(i).endsWith(QLatin1String("|moved"))) {
+                const QString truoc = van.mid(qMax(0, x.capturedStart() - 200), qMin(200, x.capturedStart()));
+                const QString sau = van.mid(x.capturedEnd(), 200);
+                const int t = truoc.lastIndexOf(QLatin1String("MoHinhKetNoi::truocKhiDong("));
+                // In the same block, sauKhiDong the next statement.
+                if (t < 0 || truoc.mid(t).contains(QRegularExpression(QStringLiteral("[{}]")))
+                    || !sau.trimmed().startsWith(QLatin1String("MoHinhKetNoi::sauKhiDong();")))
+                    loiDoi << muc;
+            }
+        }
+    }
+    QVERIFY2(thay.isEmpty(), qPrintable(QStringLiteral("closings not in the table: ") + thay.join(QStringLiteral(", "))));
+    QVERIFY2(bang.isEmpty(), qPrintable(QStringLiteral("rows with no closing: ") + bang.join(QStringLiteral(", "))));
+    QVERIFY2(loiDoi.isEmpty(),
+             qPrintable(QStringLiteral("not between truocKhiDong and sauKhiDong: ") + loiDoi.join(QStringLiteral(", "))));
+}
+
 #include "tst_hanhdongdau.moc"

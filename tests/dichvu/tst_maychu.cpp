@@ -1945,7 +1945,8 @@ void tst_maychu::suaTaiChoQuaKhoiDongLai()
 
 // Two employee lists of 30,000 and a combo box of banks left open while the connection is
 // killed, and another user adds employees and a bank: the copy holds what the lists show, not
-// their rows (the peak memory stays within a fraction of one copy of them); the combo box is
+// their rows (the peak memory stays within a fraction of one copy of them), and the rows let go
+// are given back while the lists wait; the combo box is
 // read again within the reopening, before the code that opened it goes on; each list in an
 // event-loop turn of its own; all end with the server's rows.
 void tst_maychu::danhSachLonQuaMatKetNoi()
@@ -2014,6 +2015,13 @@ void tst_maychu::danhSachLonQuaMatKetNoi()
     // Another window's first read opens the connection again.
     QVERIFY(config_sqlconnect::kiemTraKetNoi(QSqlDatabase::database()));
     QVERIFY(!MoHinhKetNoi::laBanSao(&nganHang));
+    // The rows the lists let go are given back before the lists are read again, not kept
+    // resident beside the rows that come.
+    QVERIFY(MoHinhKetNoi::laBanSao(m.at(0)) && MoHinhKetNoi::laBanSao(m.at(1)));
+    const long choDoc = boNhoKb("VmRSS:");
+    QVERIFY2(truoc - choDoc > oMotBanSao / 4,
+             qPrintable(QStringLiteral("%1 KiB resident before the loss, %2 KiB while the lists wait, a copy's cells %3 KiB")
+                            .arg(truoc).arg(choDoc).arg(oMotBanSao)));
     QCOMPARE(nganHang.rowCount(), giaTri(QStringLiteral("SELECT COUNT(*) FROM DANH_MUC_NGAN_HANG")).toInt());
     QVERIFY(hop.findText(QStringLiteral("Ngân hàng mới")) >= 0);
     // While they wait, the lists keep their rows' count and what they show.

@@ -47,6 +47,10 @@
 #include <memory>
 #include <vector>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
 
 using MoHinhKetNoi::khungCua;
@@ -719,7 +723,14 @@ void truocKhiDong(const QSqlDatabase &db)
 
 void sauKhiDong()
 {
+    if (cuChoDong().isEmpty())
+        return;
     cuChoDong().clear();
+#ifdef __GLIBC__
+    // The rows just let go are handed back to the system: glibc keeps freed pages resident and
+    // may lay the lists read again over pages it gave back before, and the process holds both.
+    malloc_trim(0);
+#endif
 }
 
 void sauKhiMo(const QSqlDatabase &db)

@@ -27,7 +27,8 @@ namespace MoHinhKetNoi {
 // double-click or a context menu on such a row reads the list first.
 void truocKhiDong(const QSqlDatabase &db);
 
-// Once the connection is closed: the statements the models let go are freed.
+// Once the connection is closed: the statements the models let go are freed, and the memory
+// of their rows handed back to the system.
 void sauKhiDong();
 
 // After db was opened: each model moved over reads its rows again with its own statement (a

@@ -1,5 +1,6 @@
 #include "giaodich.h"
 #include "baoloi.h"
+#include "bansao.h"
 #include "config_sqlconnect.h"
 #include "dqmodel.h"
 #include "giuluachon.h"
@@ -357,8 +358,11 @@ void GiaoDich::datTuXacNhan()
     qWarning() << "autocommit:" << q.lastError().text();
     // A session left without autocommit would keep every later write uncommitted: it goes.
     if (config_sqlconnect::xuLyMatKetNoi(m_db, q.lastError(), QStringLiteral("SET autocommit = 1"))
-        == config_sqlconnect::KetQuaMoLai::KhongCan)
+        == config_sqlconnect::KetQuaMoLai::KhongCan) {
+        MoHinhKetNoi::truocKhiDong(m_db);
         m_db.close();
+        MoHinhKetNoi::sauKhiDong();
+    }
 }
 
 void GiaoDich::huy()
