@@ -8,7 +8,6 @@
 #include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -557,7 +556,7 @@ void datChoKhungCon(QMdiSubWindow *khung)
         PhimCuaSo::cua(mdi->window())->theoDoi(khung);
 }
 
-void datChoCuaSoChinh(QMainWindow *w)
+void datChoCuaSoChinh(QWidget *w)
 {
     PhimCuaSo *phim = PhimCuaSo::cua(w);
     // Qt gives tool-bar buttons no focus: Tab only, so that a click leaves the focus where it was.

@@ -4,7 +4,6 @@
 #include <QWidgetList>
 
 class QAbstractItemView;
-class QMainWindow;
 class QMdiSubWindow;
 
 // Keyboard movement through a document form: Tab and Shift+Tab pass through every field,
@@ -40,7 +39,7 @@ void datChoKhungCon(QMdiSubWindow *khung);
 // along them in their order and Return or Space triggers; F6 (Escape from the work area) goes
 // between the work area and the bars, Ctrl+Tab and Ctrl+F6 (with Shift: backwards) between
 // sub-windows. The focus goes to the first button.
-void datChoCuaSoChinh(QMainWindow *w);
+void datChoCuaSoChinh(QWidget *w);
 
 // The stops of Tab inside vung, in the order Tab takes them: taking Tab, shown, enabled.
 QWidgetList diemDung(QWidget *vung);
