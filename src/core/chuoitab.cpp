@@ -182,6 +182,11 @@ protected:
         // The menu key's own menu event: the key press below has shown the row's menu.
         if (e->type() == QEvent::ContextMenu)
             return static_cast<QContextMenuEvent *>(e)->reason() == QContextMenuEvent::Keyboard && coMenuDong();
+        // Keys that come up from a cell's editor are the editor's: the Return that ends typing
+        // a value must not take the row as well.
+        QWidget *f = QApplication::focusWidget();
+        if (f && f != m_view && m_view->isAncestorOf(f))
+            return false;
         auto *k = static_cast<QKeyEvent *>(e);
         if ((k->key() == Qt::Key_Menu || (k->key() == Qt::Key_F10 && k->modifiers() == Qt::ShiftModifier)) && o.isValid()
             && coMenuDong()) {

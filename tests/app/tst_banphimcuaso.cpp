@@ -412,6 +412,11 @@ void tst_banphimcuaso::giuaCacKhung()
     QCOMPARE(chuNut(), QStringLiteral("Phiếu sửa chữa"));
     phim(Qt::Key_F6);
     QCOMPARE(tieuDiem(), o2);
+    // Escape that the field leaves goes to the panel too.
+    phim(Qt::Key_Escape);
+    QCOMPARE(chuNut(), QStringLiteral("Phiếu sửa chữa"));
+    phim(Qt::Key_F6);
+    QCOMPARE(tieuDiem(), o2);
 
     phim(Qt::Key_Tab, Qt::ControlModifier);
     QTRY_COMPARE(mdi()->activeSubWindow(), suaChua);
@@ -582,12 +587,31 @@ void tst_banphimcuaso::danhSachTheoNguon()
     const QRegularExpression khe(QStringLiteral("void \\w+::on_(\\w+)_(clicked|doubleClicked|activated|pressed)\\(const QModelIndex"));
     const QRegularExpression noi(QStringLiteral("connect\\((?:ui->)?(\\w+), &(Q\\w*View|Q\\w*(List|Table|Tree)Widget|QAdvancedTableView)::"
                                                 "(clicked|doubleClicked|activated|pressed)\\b"));
+    // Kinds that have no place today: each new one is named by its file and what matched.
+    const QString hang = QStringLiteral("(?:item|cell)(?:Clicked|DoubleClicked|Activated|Pressed)");
+    const QRegularExpression khac(QStringLiteral("(on_\\w+_%1\\(|::%1\\b|SIGNAL\\(\\s*(?:clicked|doubleClicked|activated|pressed|%1)"
+                                                 "\\(\\s*(?:const )?Q\\w*(?:ModelIndex|Item)|(?:mouseDoubleClickEvent|mousePressEvent|"
+                                                 "mouseReleaseEvent)\\(QMouseEvent)")
+                                      .arg(hang));
+    const QRegularExpression ui(QStringLiteral("<signal>((?:clicked|doubleClicked|activated|pressed)\\(QModelIndex\\)|%1\\()").arg(hang));
+    // The patterns of the kinds without a place find what they are meant to.
+    for (const char *mau : {"void A::on_listWidget_itemDoubleClicked(QListWidgetItem *i)",
+                            "connect(w, &QTreeWidget::itemActivated, this, &A::b);", "SIGNAL(doubleClicked(QModelIndex))",
+                            "void mouseDoubleClickEvent(QMouseEvent *e) override;"})
+        QVERIFY2(khac.match(QLatin1String(mau)).hasMatch(), mau);
+    QVERIFY(ui.match(QStringLiteral("<signal>doubleClicked(QModelIndex)</signal>")).hasMatch());
+    QVERIFY(!ui.match(QStringLiteral("<signal>clicked()</signal>")).hasMatch());
     QSet<QString> nguon;
-    for (QDirIterator it(goc() + QStringLiteral("src"), {QStringLiteral("*.cpp")}, QDir::Files, QDirIterator::Subdirectories);
+    const QString src = goc() + QStringLiteral("src");
+    for (QDirIterator it(src, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
          it.hasNext();) {
         const QString duong = it.next();
         const QString ten = duong.mid(goc().size());
         const QString chu = docTep(duong);
+        for (auto i = khac.globalMatch(chu); i.hasNext();)
+            nguon << ten + QLatin1Char(' ') + i.next().captured(1);
+        if (!duong.endsWith(QLatin1String(".cpp")))
+            continue;
         for (const QRegularExpression &re : {khe, noi})
             for (auto i = re.globalMatch(chu); i.hasNext();) {
                 const QString muc = ten + QLatin1Char(' ') + i.next().captured(1);
@@ -597,6 +621,11 @@ void tst_banphimcuaso::danhSachTheoNguon()
                     if (c.startsWith(QLatin1String(ham)))
                         QVERIFY2(chu.contains(QStringLiteral("ChuoiTab::%1(").arg(QLatin1String(ham))), qPrintable(muc));
             }
+    }
+    for (QDirIterator it(goc() + QStringLiteral("forms"), {QStringLiteral("*.ui")}, QDir::Files); it.hasNext();) {
+        const QString duong = it.next();
+        for (auto i = ui.globalMatch(docTep(duong)); i.hasNext();)
+            nguon << duong.mid(goc().size()) + QLatin1Char(' ') + i.next().captured(1);
     }
     QCOMPARE(nguon, doc);
 }
