@@ -21,6 +21,7 @@
 #include <QScopeGuard>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QToolBar>
 #include <QToolButton>
 #include <memory>
 
@@ -113,6 +114,8 @@ private slots:
     void cleanup();
     void vaoThanh_data();
     void vaoThanh();
+    void thanhDu_data();
+    void thanhDu();
     void hoSo_data();
     void hoSo();
     void menuDong_data();
@@ -239,6 +242,61 @@ void tst_banphimcuaso::vaoThanh()
     QCOMPARE(chuNut(), truoc.value(1));
     phim(muiTen == Qt::Key_Right ? Qt::Key_Left : Qt::Key_Up);
     QCOMPARE(chuNut(), truoc.first());
+}
+
+void tst_banphimcuaso::thanhDu_data()
+{
+    QTest::addColumn<QString>("cuaSo");
+    QTest::addColumn<QString>("nut");   // a register open while the bars are walked
+    QTest::newRow("tonghop") << "tonghop" << "Hóa Đơn Xuất";
+    QTest::newRow("dichvu") << "dichvu" << "Phiếu bán phụ tùng";
+    QTest::newRow("dichvu-kv") << "dichvu-kv" << "Phiếu báo giá";
+    QTest::newRow("kinhdoanh") << "kinhdoanh" << "Xem hồ sơ báo giá";
+    QTest::newRow("nhansu") << "nhansu" << "DS Nhân viên";
+}
+
+// With a register open, the arrows from the first bar button go round every action the tool
+// bars and the panel show, each once, and back to the first, never into the register; the other
+// arrow goes back.
+void tst_banphimcuaso::thanhDu()
+{
+    QFETCH(QString, cuaSo);
+    QFETCH(QString, nut);
+    QVERIFY(dangNhap(cuaSo));
+    QTRY_VERIFY(nutThanh());
+    QCOMPARE(denNut(nut, Qt::Key_Right).value(0).isEmpty(), false);
+    QCOMPARE(chuNut(), nut);
+    phim(Qt::Key_Return);
+    QTRY_VERIFY(mdi()->activeSubWindow() && mdi()->activeSubWindow()->isAncestorOf(tieuDiem()));
+    phim(Qt::Key_F6);
+    QVERIFY(nutThanh());
+    QMainWindow *w = m_khoiDong->cuaSoChinh();
+    QStringList coTren;
+    for (QToolBar *t : w->findChildren<QToolBar *>())
+        for (QAction *a : t->actions()) {
+            QWidget *b = t->widgetForAction(a);
+            if (t->isVisible() && !a->isSeparator() && !a->text().isEmpty() && b && b->isVisible() && b->isEnabled())
+                coTren << a->text();
+        }
+    for (QToolButton *b : w->findChildren<QToolButton *>())
+        if (b->inherits("QSint::ActionLabel") && b->isVisible() && b->isEnabled())
+            coTren << b->defaultAction()->text();
+    QVERIFY(!coTren.isEmpty());
+
+    const QString dau = chuNut();
+    QStringList qua{dau};
+    for (int i = 0; i < 100; ++i) {
+        phim(Qt::Key_Right);
+        QVERIFY2(nutThanh(), qPrintable(tenTieuDiem()));
+        if (chuNut() == dau)
+            break;
+        qua << chuNut();
+    }
+    QCOMPARE(chuNut(), dau);
+    QCOMPARE(qua.size(), coTren.size());
+    QCOMPARE(QSet<QString>(qua.begin(), qua.end()), QSet<QString>(coTren.begin(), coTren.end()));
+    phim(Qt::Key_Up);
+    QCOMPARE(chuNut(), qua.last());
 }
 
 void tst_banphimcuaso::hoSo_data()
