@@ -43,10 +43,17 @@ bool laDiemDung(const QWidget *w)
     return true;
 }
 
-// A stop of Tab as Qt takes them, shown in trong and enabled.
+// A stop of Tab as Qt takes them, shown in trong and enabled: not a cell's editor or widget (a
+// box of a list's header, a filter row's, is one).
 bool laDiem(const QWidget *w, const QWidget *trong)
 {
-    return laDiemDung(w) && w->isVisibleTo(trong) && w->isEnabled();
+    if (!(w->focusPolicy() & Qt::TabFocus) || w->focusProxy() || !w->isVisibleTo(trong) || !w->isEnabled())
+        return false;
+    for (const QWidget *con = w, *c = w->parentWidget(); c && !c->isWindow(); con = c, c = c->parentWidget())
+        if (auto *v = qobject_cast<const QAbstractItemView *>(c))
+            if (con == v->viewport())
+                return false;
+    return true;
 }
 
 // The current cell is the last (toi) or the first visible one, where the view would wrap.
