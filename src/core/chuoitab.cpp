@@ -383,8 +383,11 @@ protected:
             return false;
         }
         auto *k = static_cast<QKeyEvent *>(e);
-        if (o == m_cuaSo || qobject_cast<QMdiSubWindow *>(o))
+        if (o == m_cuaSo)
             return phimChung(k, f);
+        // Keys come up from a field only: a sub-window's own (moved or sized by keys) stay its own.
+        if (qobject_cast<QMdiSubWindow *>(o))
+            return o != f && phimChung(k, f);
         if (o != f)
             return false;
         if (laNutThanh(o, m_cuaSo))
