@@ -6,6 +6,7 @@
 #include "mocuaso.h"
 #include "quyen.h"
 #include "mohinhsql.h"
+#include "chuoitab.h"
 
 #include <QDebug>
 #include <QMenu>
@@ -20,6 +21,7 @@ FormPhanQuyen::FormPhanQuyen(QString userName, QWidget *parent)
       m_menu(new QMenu), m_menuQuyen(new QMenu)
 {
     ui->setupUi(this);
+    ChuoiTab::chonBangPhim(ui->treeViewQuyenuyen);
     napTatCaNhom();
     Quyen::NhomCuaTaiKhoan nhom;
     QSqlError err;

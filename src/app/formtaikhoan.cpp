@@ -10,6 +10,7 @@
 #include "mocuaso.h"
 #include "taikhoan.h"
 #include "cotluoi.h"
+#include "chuoitab.h"
 
 #include <QHeaderView>
 #include <QMenu>
@@ -21,6 +22,7 @@ FormTaiKhoan::FormTaiKhoan(QWidget *parent)
       m_taiKhoan(new TaiKhoan), m_menu(new QMenu(this))
 {
     ui->setupUi(this);
+    ChuoiTab::chonBangPhim(ui->tableViewTaiKhoan);
     m_model->setTable(QStringLiteral("TAI_KHOAN"));
     m_model->setFilter(QStringLiteral("TAI_KHOAN.DA_NGHI = false"));
     m_model->select();

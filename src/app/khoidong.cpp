@@ -1,5 +1,6 @@
 #include "khoidong.h"
 
+#include "chuoitab.h"
 #include "config_sqlconnect.h"
 #include "dqconnection.h"
 #include "login.h"
@@ -87,6 +88,8 @@ void KhoiDong::ketNoi()
         QObject::connect(m_login.data(), &login::nvdangnhap, c, &CuaSoChinh::capnhatPhanQuyen);
     else if (auto *hr = qobject_cast<MainWindow *>(w))
         QObject::connect(m_login.data(), &login::nvdangnhap, hr, &MainWindow::capnhatPhanQuyen);
+    // After the rights filled the tool bar and panel.
+    QObject::connect(m_login.data(), &login::nvdangnhap, w, [w] { ChuoiTab::datChoCuaSoChinh(w); });
     QObject::connect(m_login.data(), &QDialog::accepted, w, &QWidget::showMaximized);
     QObject::connect(m_login.data(), &QDialog::rejected, w, &QWidget::close);
 }

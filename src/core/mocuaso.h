@@ -2,6 +2,7 @@
 #define MOCUASO_H
 
 #include "baoloi.h"
+#include "chuoitab.h"
 #include "config_sqlconnect.h"
 #include "vuamanhinh.h"
 
@@ -54,6 +55,7 @@ T *cuaSoCon(QMdiArea *mdi, QPointer<T> &p, Args &&... args)
         // Maximised in a work area smaller than it needs, it scrolls rather than squeezes.
         VuaManHinh::cuonKhiCan(p, mdi->viewport()->size());
         khung = mdi->addSubWindow(p);
+        ChuoiTab::datChoKhungCon(khung);
     } else {
         khung = qobject_cast<QMdiSubWindow *>(p->parentWidget());
     }

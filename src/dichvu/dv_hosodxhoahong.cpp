@@ -3,6 +3,7 @@
 
 #include "dv_phieudxhoahong.h"
 #include "mohinhsql.h"
+#include "chuoitab.h"
 
 #include <QPointer>
 #include <QSqlQuery>
@@ -26,6 +27,8 @@ DV_HoSoDXHoaHong::DV_HoSoDXHoaHong(QWidget *parent)
       m_modelBan(new MoHinhTruyVan(nullptr))
 {
     ui->setupUi(this);
+    ChuoiTab::chonBangPhim(ui->tableViewPhieuSC);
+    ChuoiTab::chonBangPhim(ui->tableViewPhieuBanVt);
     const QString loc = QLatin1String(locPhieu);
     m_modelSC->setQuery(QString::fromLatin1(mauSC).arg(loc), QSqlDatabase::database());
     m_modelBan->setQuery(QString::fromLatin1(mauBan).arg(loc), QSqlDatabase::database());

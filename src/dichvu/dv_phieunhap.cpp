@@ -38,6 +38,7 @@ DV_PhieuNhap::DV_PhieuNhap(const QString &id, QWidget *parent)
     : QDialog(parent), ui(new Ui_DV_PhieuNhap), m_duTru(new PKHDNDuTru), m_vtpt(new Vtpt)
 {
     ui->setupUi(this);
+    ChuoiTab::nhanBangPhim(ui->tableView);
     ChuoiTab::datChoPhieu(this);
     KhungPhieuNhap::ganDanhMuc(this, ui->comboBoxKho, ui->comboBoxNghiepVu, &m_kho, &m_nghiepVu);
 

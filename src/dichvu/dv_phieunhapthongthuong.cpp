@@ -34,6 +34,7 @@ DV_PhieuNhapThongThuong::DV_PhieuNhapThongThuong(const QString &id, QWidget *par
     : QDialog(parent), ui(new Ui_DV_PhieuNhapThongThuong), m_phieu(new PHKNhapXuat)
 {
     ui->setupUi(this);
+    ChuoiTab::nhanBangPhim(ui->tableView);
     ChuoiTab::datChoPhieu(this);
     m_chungTu = new MoHinhTruyVan(this);
     m_dongDeNghi = new MoHinhTruyVan(this);
@@ -45,6 +46,7 @@ DV_PhieuNhapThongThuong::DV_PhieuNhapThongThuong(const QString &id, QWidget *par
     m_popup->setTwoValues(true);
     connect(m_popup, &ListCheckBox::sendListIndex, this, &DV_PhieuNhapThongThuong::nhanDuMaVTPTID);
     ui->tableViewLeftList->setModel(m_chungTu);
+    ChuoiTab::nhanBangPhim(ui->tableViewLeftList);
 
     KhungPhieuNhap::ganDanhMuc(this, ui->comboBoxKho, ui->comboBoxNghiepVu, &m_kho, &m_nghiepVu);
 

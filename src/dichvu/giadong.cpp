@@ -8,11 +8,15 @@
 #include "luoidanhmuc.h"
 #include "masc.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPointer>
 #include <QSqlDriver>
 #include <QSqlField>
 #include <QSqlTableModel>
+#include <QTimer>
 #include <cmath>
 #include <limits>
 
@@ -251,8 +255,22 @@ bool dongCoVtpt(std::initializer_list<LuoiVtpt> luoi, QString *loi)
 
 void baoLoiLay(const QString &loi)
 {
+    // The grid whose cell was typed in, and that cell, have the focus again once the box is gone.
+    QPointer<QAbstractItemView> luoi;
+    for (QWidget *w = QApplication::focusWidget(); w && !luoi; w = w->parentWidget())
+        luoi = qobject_cast<QAbstractItemView *>(w);
+    const QPersistentModelIndex o = luoi ? QPersistentModelIndex(luoi->currentIndex()) : QPersistentModelIndex();
     hopChu(nullptr, QMessageBox::Warning, QStringLiteral("Lỗi lấy dữ liệu "), chuLoi(QStringLiteral("Kiểm tra lỗi "), loi),
            QMessageBox::Ok);
+    if (!luoi)
+        return;
+    // Queued: the editor that was committing closes first, and may move the cell on.
+    QTimer::singleShot(0, luoi, [luoi, o] {
+        luoi->activateWindow();
+        if (o.isValid())
+            luoi->setCurrentIndex(o);
+        luoi->setFocus(Qt::OtherFocusReason);
+    });
 }
 
 bool choXoaVtpt(LenhGiu *q, const QString &sql, const QString &phieu, const QString &vtpt, QString *loi)

@@ -2,6 +2,7 @@
 #include "ui_listcheckbox.h"
 
 #include "lableitem.h"
+#include "chuoitab.h"
 
 #include <QPushButton>
 #include <QSqlQueryModel>
@@ -9,6 +10,7 @@
 ListCheckBox::ListCheckBox(QWidget *parent) : QDialog(parent), ui(new Ui::ListCheckBox)
 {
     ui->setupUi(this);
+    ChuoiTab::nhanBangPhim(ui->listWidget);
     resize(500, 400);
     connect(ui->listWidget, &QListWidget::clicked, this, &ListCheckBox::toggleCheck);
     connect(ui->listWidget, &QListWidget::itemChanged, this, &ListCheckBox::highlightChecked);

@@ -31,6 +31,7 @@ KD_BangBaoGiaKemPhuKien::KD_BangBaoGiaKemPhuKien(BangBaoGia *bangBaoGia, QWidget
       m_proxyPhuKien(new CustomProxyModel(this))
 {
     ui->setupUi(this);
+    ChuoiTab::nhanBangPhim(ui->tableViewChiTiet);
     ChuoiTab::datChoPhieu(this);
     ChuoiTab::chonBangPhim(ui->treeViewPhuKienOption);
     connect(ui->pushButton, &QPushButton::clicked, this, &QDialog::accept);

@@ -10,6 +10,7 @@
 #include "khachhang.h"
 #include "thaotackhachhang.h"
 #include "mohinhsql.h"
+#include "chuoitab.h"
 
 #include <QCloseEvent>
 #include <QHeaderView>
@@ -23,6 +24,7 @@ kd_chi_tiet_so_lantiepxucKH::kd_chi_tiet_so_lantiepxucKH(const QString &khid, QW
       m_truyVan(DanhSachKhachHang::cauLenhLichSu())
 {
     ui->setupUi(this);
+    ChuoiTab::chonBangPhim(ui->tableView);
     m_model = new MoHinhBang(nullptr, QSqlDatabase::database());
     m_truyVan.chay(m_model, QStringLiteral("KHID = ?"), {m_khid});
 

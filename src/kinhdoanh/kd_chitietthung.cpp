@@ -3,6 +3,7 @@
 #include "chitietthung.h"
 #include "kd_quycach.h"
 #include "kd_quydinhquycach.h"
+#include "chuoitab.h"
 
 #include <QAbstractProxyModel>
 #include <QSqlTableModel>
@@ -23,6 +24,7 @@ KD_ChiTietThung::KD_ChiTietThung(QWidget *parent) : DanhMucDialog(cauHinhChiTiet
     // The base dialog is built before this class's slots exist: connect the grid here.
     auto *view = findChild<QTableView *>(QStringLiteral("tableView"));
     connect(view, &QTableView::doubleClicked, this, &KD_ChiTietThung::on_tableView_doubleClicked);
+    ChuoiTab::chonBangPhim(view);
 }
 
 void KD_ChiTietThung::on_tableView_doubleClicked(const QModelIndex &index)

@@ -45,6 +45,7 @@ kd_chonchitietxe::kd_chonchitietxe(BangBaoGia *baoGia, QWidget *parent)
       ui(new Ui::kd_chonchitietxe), m_baoGia(baoGia), m_menu(new QMenu(this))
 {
     ui->setupUi(this);
+    ChuoiTab::nhanBangPhim(ui->tableViewChiTietMauDongThung);
     ChuoiTab::datChoPhieu(this);
     ui->pushButton_them->setText(tr("Thêm xe"));
     m_menu->addAction(tr("Xóa"));

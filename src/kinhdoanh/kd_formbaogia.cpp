@@ -57,6 +57,7 @@ kd_FormBaogia::kd_FormBaogia(const QString &tiepXucId, KhachHang *khachHang, QWi
 {
     form->setupUi(this);
     ChuoiTab::datChoPhieu(this);
+    ChuoiTab::chonBangPhim(form->tableViewChiTietHang);
     form->textEdit->setText(QString::fromUtf8(ghiChuMacDinh));
     bangBaoGia = new BangBaoGia(form->lineEditSoBaoGia->text());
     common::soMoiKhiMo(parent, QStringLiteral("BANG_BAO_GIA"), QStringLiteral("BG"), QStringLiteral("BAOGIAID"),
@@ -91,6 +92,7 @@ kd_FormBaogia::kd_FormBaogia(const QString &baoGiaId, QWidget *parent)
 {
     form->setupUi(this);
     ChuoiTab::datChoPhieu(this);
+    ChuoiTab::chonBangPhim(form->tableViewChiTietHang);
     form->textEdit->setText(QString::fromUtf8(ghiChuMacDinh));
     bangBaoGia = new BangBaoGia(baoGiaId);
     khoiTaoGiaoDien();

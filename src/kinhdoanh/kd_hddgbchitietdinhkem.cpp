@@ -29,6 +29,7 @@ KD_HDDGBChiTietDinhKem::KD_HDDGBChiTietDinhKem(HDDNGB *hddngb, QWidget *parent)
       m_proxyPhuKien(new CustomProxyModel(this))
 {
     ui->setupUi(this);
+    ChuoiTab::nhanBangPhim(ui->tableViewChiTiet);
     ChuoiTab::datChoPhieu(this);
     ChuoiTab::chonBangPhim(ui->treeViewPhuKienOption);
     connect(ui->pushButton, &QPushButton::clicked, this, &QDialog::accept);

@@ -48,6 +48,7 @@ KD_HDDNGB::KD_HDDNGB(const QString &khid, BangBaoGia *baoGia, QWidget *parent)
 {
     ui->setupUi(this);
     ChuoiTab::datChoPhieu(this);
+    ChuoiTab::chonBangPhim(ui->tableViewChiTietHang);
     m_deNghi = new HDDNGB(QString());
     ui->pushButton_capNhat->setText(QStringLiteral("Tạo đề nghị"));
     common::soMoiKhiMo(parent, m_deNghi->tableName(), QStringLiteral("HD"), m_deNghi->primaryKeyName(),
@@ -90,6 +91,7 @@ KD_HDDNGB::KD_HDDNGB(const QString &deNghiGiaBanId, QWidget *parent)
 {
     ui->setupUi(this);
     ChuoiTab::datChoPhieu(this);
+    ChuoiTab::chonBangPhim(ui->tableViewChiTietHang);
     m_deNghi = new HDDNGB(deNghiGiaBanId);
     m_daLuu = true;
     m_deNghi->DENGHIGIABANID.set(deNghiGiaBanId);

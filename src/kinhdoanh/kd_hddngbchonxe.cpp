@@ -47,6 +47,7 @@ KD_HDDNGBChonXe::KD_HDDNGBChonXe(HDDNGB *hddngb, QWidget *parent)
     m_dong->VAT.set(CauHinhXe::vatMacDinh());
 
     ui->setupUi(this);
+    ChuoiTab::nhanBangPhim(ui->tableViewChiTietMauDongThung);
     ChuoiTab::datChoPhieu(this);
     ui->pushButton_them->setText(tr("Thêm xe"));
     ui->labelTongTaiTrong->hide();

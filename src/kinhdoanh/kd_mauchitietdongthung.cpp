@@ -12,6 +12,7 @@
 #include "maudongthung.h"
 #include "mohinhsql.h"
 #include "cotluoi.h"
+#include "chuoitab.h"
 
 #include <QDebug>
 #include <QSqlError>
@@ -22,6 +23,7 @@ KD_MauChiTietDongThung::KD_MauChiTietDongThung(const QString &code, QWidget *par
     : QDialog(parent), m_ma(code), ui(new Ui::KD_MauChiTietDongThung), m_banGhi(new MauDongThung)
 {
     ui->setupUi(this);
+    ChuoiTab::nhanBangPhim(ui->tableViewChiTietThungDuocChon);
     ui->lineEditMaMauDongThung->setText(m_ma);
     // The parts keep the code the editor opened with: the code is not edited here.
     ui->lineEditMaMauDongThung->setReadOnly(true);

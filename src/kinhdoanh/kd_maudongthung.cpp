@@ -8,6 +8,7 @@
 #include "maudongthung.h"
 #include "mohinhsql.h"
 #include "cotluoi.h"
+#include "chuoitab.h"
 
 #include <QDebug>
 #include <QSqlError>
@@ -17,6 +18,7 @@ KD_MauDongThung::KD_MauDongThung(QWidget *parent)
     : QDialog(parent), ui(new Ui::KD_MauDongThung), m_banGhi(new MauDongThung)
 {
     ui->setupUi(this);
+    ChuoiTab::chonBangPhim(ui->tableView);
     connect(ui->buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     m_model = new MoHinhBang(this, QSqlDatabase::database());

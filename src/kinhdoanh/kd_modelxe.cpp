@@ -6,6 +6,7 @@
 #include "luoidanhmuc.h"
 #include "mohinhsql.h"
 #include "cotluoi.h"
+#include "chuoitab.h"
 
 #include <QMenu>
 #include <QSqlError>
@@ -16,6 +17,7 @@
 KD_ModelXe::KD_ModelXe(QWidget *parent) : QDialog(parent), ui(new Ui::KD_ModelXe)
 {
     ui->setupUi(this);
+    ChuoiTab::chonBangPhim(ui->tableView);
     connect(ui->buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     m_model = new MoHinhBangQuanHe(this, QSqlDatabase::database());

@@ -7,6 +7,7 @@
 #include "luoidanhmuc.h"
 #include "mohinhsql.h"
 #include "cotluoi.h"
+#include "chuoitab.h"
 
 #include <QMenu>
 #include <QSqlError>
@@ -21,6 +22,7 @@ const QString KD_PhuKienOption::cauLenh = QStringLiteral(
 KD_PhuKienOption::KD_PhuKienOption(QWidget *parent) : QDialog(parent), ui(new Ui::KD_PhuKienOption)
 {
     ui->setupUi(this);
+    ChuoiTab::chonBangPhim(ui->tableView);
     connect(ui->buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     m_model = new MoHinhTruyVan(this);

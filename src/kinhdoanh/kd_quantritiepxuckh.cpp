@@ -4,6 +4,7 @@
 #include "customproxymodel.h"
 #include "kd_createupdatenhanvientiepxuc.h"
 #include "khachhang.h"
+#include "chuoitab.h"
 
 #include <QHeaderView>
 #include <QMessageBox>
@@ -19,6 +20,7 @@ KD_QuanTriTiepXucKH::KD_QuanTriTiepXucKH(QWidget *parent)
     : QDialog(parent), ui(new Ui::KD_QuanTriTiepXucKH), m_truyVan(DanhSachKhachHang::cauLenhQuanTri())
 {
     ui->setupUi(this);
+    ChuoiTab::chonBangPhim(ui->tableView);
     m_model = new MoHinhDanhSach;
     m_truyVan.chay(m_model, QStringLiteral("1"));
     m_proxy = new CustomProxyModel;

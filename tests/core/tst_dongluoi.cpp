@@ -20,6 +20,10 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <QHash>
 #include <QHeaderView>
@@ -359,7 +363,7 @@ const QStringList kBoLocDong{QStringLiteral("RaKhoiLuoi"), QStringLiteral("ChonB
                              QStringLiteral("CotCoDan"),   QStringLiteral("CoMacDinh"),
                              QStringLiteral("KhiHien"),    QStringLiteral("GoNgayTrong"),
                              QStringLiteral("BoLocManHinh"), QStringLiteral("BoLocGiaoDien"),
-                             QStringLiteral("BoLocHam")};
+                             QStringLiteral("BoLocHam"), QStringLiteral("PhimCuaSo")};
 // Installed only while a lost connection's lists wait, which needs a server.
 const QStringList kBoLocCanMayChu{QStringLiteral("DocTruocKhiDung")};
 
@@ -445,7 +449,20 @@ void tst_dongluoi::dongBoLoc()
     QDateEditEx *ngay = nullptr;
     QSint::ActionGroup *nhom = nullptr;
     OSoThuc *so = nullptr;
-    if (boLoc == "RaKhoiLuoi") {
+    QToolBar *thanh = nullptr;
+    QMdiSubWindow *khung = nullptr;
+    if (boLoc == "PhimCuaSo") {
+        // A main window's bar and a sub-window of its work area.
+        thanh = new QToolBar(cuaSo);
+        thanh->addAction(QStringLiteral("Một"));
+        thanh->addAction(QStringLiteral("Hai"));
+        l->addWidget(thanh);
+        auto *mdi = new QMdiArea(cuaSo);
+        l->addWidget(mdi);
+        khung = mdi->addSubWindow(new QLineEdit);
+        ChuoiTab::datChoKhungCon(khung);
+        ChuoiTab::datChoCuaSoChinh(cuaSo);
+    } else if (boLoc == "RaKhoiLuoi") {
         ChuoiTab::datChoPhieu(cuaSo);
     } else if (boLoc == "ChonBangPhim") {
         ChuoiTab::chonBangPhim(v);
@@ -487,7 +504,20 @@ void tst_dongluoi::dongBoLoc()
     // Used as a clerk would: a cell edited, a row taken, a date typed, the header clicked.
     v->setFocus();
     v->setCurrentIndex(m.index(4, 2));
-    if (boLoc == "RaKhoiLuoi") {
+    if (thanh) {
+        // Along the bar, into the sub-window, Tab out of it to the bar, F6 back.
+        QWidget *mot = thanh->widgetForAction(thanh->actions().first());
+        mot->setFocus();
+        QTest::keyClick(mot, Qt::Key_Right);
+        QCOMPARE(QApplication::focusWidget(), thanh->widgetForAction(thanh->actions().last()));
+        khung->widget()->setFocus();
+        QTRY_VERIFY(khung->widget()->hasFocus());
+        QTest::keyClick(khung->widget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), mot);
+        QTest::keyClick(mot, Qt::Key_F6);
+        QCOMPARE(QApplication::focusWidget(), khung->widget());
+        QTest::keyClick(khung->widget(), Qt::Key_Tab, Qt::ControlModifier);
+    } else if (boLoc == "RaKhoiLuoi") {
         QTest::keyClick(v, Qt::Key_F2);
         QTRY_VERIFY(v->indexWidget(m.index(4, 2)) || v->findChild<QLineEdit *>());
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("x"));

@@ -9,6 +9,7 @@
 #include "mocuaso.h"
 #include "mohinhsql.h"
 #include "cotluoi.h"
+#include "chuoitab.h"
 
 #include <QDebug>
 #include <QHeaderView>
@@ -27,6 +28,7 @@ FormNghiLuu::FormNghiLuu(QWidget *parent)
     : QWidget(parent), ui(new Ui::FormNghiLuu), m_model(new MoHinhTruyVan(this)), m_menu(new QMenu)
 {
     ui->setupUi(this);
+    ChuoiTab::chonBangPhim(ui->treeView);
     ui->dateEditDen->setDate(QDate::currentDate());
     ui->dateEditKeTu->setDate(ngayBatDau(ui->dateEditDen->date()));
 

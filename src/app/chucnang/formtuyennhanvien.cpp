@@ -11,6 +11,7 @@
 #include "mohinhsql.h"
 #include "baoloi.h"
 #include "docso.h"
+#include "chuoitab.h"
 
 #include <QDebug>
 #include <QHeaderView>
@@ -56,6 +57,7 @@ FormTuyenNhanVien::FormTuyenNhanVien(QWidget *parent)
       m_menu(std::make_shared<QMenu>(this))
 {
     ui->setupUi(this);
+    ChuoiTab::chonBangPhim(ui->tableViewHoso);
     ui->spinBoxNamSinh->setEnabled(false);
 
     m_actionTuyen = new QAction(QStringLiteral("Tuyển"), this);
