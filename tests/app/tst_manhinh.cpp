@@ -1,4 +1,5 @@
 #include "testsupport.h"
+#include "dulieukyhientai.h"
 
 #include "caidatcsdl.h"
 #include "common.h"
@@ -286,6 +287,8 @@ void TstManHinh::initTestCase()
     QVERIFY2(c.taoQuanTri(QStringLiteral("admin"), QStringLiteral("Mk-man-hinh"), true), qPrintable(c.loi()));
     TaiKhoan tk;
     QVERIFY(tk.dangNhap(QStringLiteral("admin"), QStringLiteral("Mk-man-hinh")));
+    QString loi;
+    QVERIFY2(datDuLieuKyHienTai(&loi), qPrintable(loi));
 }
 
 void TstManHinh::cleanupTestCase()

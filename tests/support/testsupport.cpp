@@ -1236,6 +1236,15 @@ QWidget *noiMenuDong(QAbstractItemView *v, QPoint *p)
             return n;
         }
     }
+    // A tree whose menu hangs on its header: there at its first shown column.
+    if (auto *c = qobject_cast<QTreeView *>(v)) {
+        QHeaderView *n = c->header();
+        if (n->isVisible() && n->contextMenuPolicy() == Qt::CustomContextMenu) {
+            const int cot = n->logicalIndexAt(0);
+            *p = QPoint(n->sectionViewportPosition(cot) + n->sectionSize(cot) / 2, n->height() / 2);
+            return n;
+        }
+    }
     if (v->contextMenuPolicy() != Qt::CustomContextMenu)
         return nullptr;
     QModelIndex o = v->model()->index(0, 0);
@@ -1374,7 +1383,7 @@ QMap<QString, QStringList> nutMoForm()
         {QStringLiteral("DanhMucQuanHuyen"), {QStringLiteral("toolButton")}},
         {QStringLiteral("FormTaiKhoan"), {QStringLiteral("toolButtonThemtk")}},
         {QStringLiteral("DialogBaoTri"), {QStringLiteral("pushButton_2")}},
-        {QStringLiteral("FormTuyenNhanVien"), {QStringLiteral("Tuyển")}},
+        {QStringLiteral("FormTuyenNhanVien"), {QStringLiteral("Tuyển"), QStringLiteral("pushButtonDanhSachDuocTuyen")}},
     };
 }
 
