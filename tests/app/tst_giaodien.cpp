@@ -630,6 +630,8 @@ private slots:
     void cotSauDoiKy();
     void cotCayVuaChu();
     void chuTheoDanhSach();
+    // Last: it lengthens the demo's names.
+    void hopChiDocDuRong();
 };
 
 void TstGiaoDien::initTestCase()
@@ -1872,6 +1874,59 @@ void TstGiaoDien::chuTheoDanhSach()
     for (const QString &l : loi)
         qWarning().noquote() << l;
     QVERIFY2(loi.isEmpty(), qPrintable(QStringLiteral("%1 places differ from docs/texts.md, listed above").arg(loi.size())));
+}
+
+void TstGiaoDien::hopChiDocDuRong()
+{
+    // The read-only boxes the program fills show their whole value when the names are long:
+    // every stored name of a customer, employee, supplier, contact or advisor 60 characters,
+    // over every form the main windows open and what their registers, lists and menus open.
+    QSqlQuery q;
+    QVERIFY(q.exec(QStringLiteral("SELECT TABLE_NAME, COLUMN_NAME FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = "
+                                  "DATABASE() AND DATA_TYPE = 'varchar' AND CHARACTER_MAXIMUM_LENGTH >= 60 AND COLUMN_NAME IN "
+                                  "('TEN', 'TEN_KH', 'HO_VA_TEN', 'HO_TEN', 'TEN_NV', 'TEN_NLH', 'TEN_CO_VAN', 'TEN_NCC', "
+                                  "'TEN_NGUOI_NHAN', 'TEN_GIAM_DOC')")));
+    int soCot = 0;
+    while (q.next()) {
+        // Bound names are not possible here: the names come from the schema itself.
+        QVERIFY(chay(QStringLiteral("UPDATE `%1` SET `%2` = LEFT(CONCAT(`%2`, ' ', REPEAT('Hoàng Minh Phương ', 4)), 60) "
+                                    "WHERE `%2` <> ''").arg(q.value(0).toString(), q.value(1).toString())));
+        ++soCot;
+    }
+    QVERIFY(soCot > 5);
+    QSet<QString> daXem;
+    QStringList loi;
+    for (const char *ten : {"QuanLyKhoMainTL", "DichVuMain", "DichVuMainKV", "KinhDoanhMainWindow", "MainWindow"}) {
+        std::unique_ptr<QMainWindow> w = taoCuaSoChinh(QLatin1String(ten));
+        w->resize(1280, 1024);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        moMoiForm(w.get(), [&](QWidget *f, const QString &noi) {
+            QPointer<QWidget> g(f);
+            const auto hep = [&] {
+                QStringList o;
+                for (QLineEdit *e : g ? g->findChildren<QLineEdit *>() : QList<QLineEdit *>()) {
+                    QWidget *cha = e->parentWidget();
+                    if (!e->isVisible() || e->window() != g->window() || e->text().isEmpty()
+                        || (e->isEnabled() && !e->isReadOnly()) || qobject_cast<QAbstractSpinBox *>(cha)
+                        || qobject_cast<QComboBox *>(cha) || qobject_cast<QAbstractItemView *>(cha->parentWidget()))
+                        continue;
+                    o << loiChu(e);
+                }
+                o.removeAll(QString());
+                return o;
+            };
+            QStringList o;
+            // A box filled after the form shows is looked at once it is filled.
+            static_cast<void>(QTest::qWaitFor([&] { o = hep(); return o.isEmpty(); }, 2000));
+            for (const QString &l : qAsConst(o))
+                loi << noi + QStringLiteral(": ") + l;
+        }, &daXem, {}, nutMoForm(), true, menuDongMoForm());
+    }
+    QVERIFY2(daXem.size() > 80, qPrintable(QString::number(daXem.size())));
+    for (const QString &l : loi)
+        qWarning().noquote() << l;
+    QVERIFY2(loi.isEmpty(), qPrintable(QStringLiteral("%1 boxes cut their values, listed above").arg(loi.size())));
 }
 
 QELVO_TEST_MAIN(TstGiaoDien)
