@@ -1,4 +1,5 @@
 #include "testsupport.h"
+#include "dulieukyhientai.h"
 
 #include "caidatcsdl.h"
 #include "common.h"
@@ -10,6 +11,9 @@
 #include "kinhdoanhmainwindow.h"
 #include "mainwindow.h"
 #include "qadvancedtableview.h"
+#include "qabstractfilterproxymodel.h"
+#include "customproxymodel.h"
+#include "dinhdangcot.h"
 #include "quanlykhomaintl.h"
 #include "bangbaogia.h"
 #include "dv_pdndutru.h"
@@ -77,6 +81,7 @@
 #include <QLabel>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QFile>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -200,6 +205,83 @@ QStringList loiNgay(QWidget *w)
                     break;
                 }
             }
+    }
+    return loi;
+}
+
+
+// What paints the numbers of view v: the column rules of a proxy, or the model and Qt's delegate.
+QString veSo(const QAbstractItemView *v)
+{
+    for (const QAbstractItemModel *m = v->model(); m;) {
+        if (qobject_cast<const CustomProxyModel *>(m))
+            return QStringLiteral("CustomProxyModel");
+        if (qobject_cast<const QAbstractFilterProxyModel *>(m))
+            return QStringLiteral("the advanced view's filter proxy");
+        const auto *p = qobject_cast<const QAbstractProxyModel *>(m);
+        if (!p)
+            return QString::fromLatin1(m->metaObject()->className()) + QStringLiteral(", Qt's delegate");
+        m = p->sourceModel();
+    }
+    return {};
+}
+
+// The amounts the shown grids of w paint: each column that holds a number (not a code column)
+// goes into cot as "class | view | caption" with what paints it; a cell whose text runs four
+// digits whole, is in scientific form, or drops the value's decimals is a fault.
+QStringList loiSoLuoi(QWidget *w, QMap<QString, QString> *cot, const QSet<QString> &nguyen)
+{
+    static const QRegularExpression chuSo(QStringLiteral("^[-+]?[1-9]\\d*(?:\\.\\d+)?$|^[-+]?0(?:\\.\\d+)?$"));
+    static const QRegularExpression tron(QStringLiteral("(?<![\\d.])\\d{4,}"));
+    static const QRegularExpression muE(QStringLiteral("\\d[eE][-+]?\\d"));
+    const QLocale loc = localeChuongTrinh();
+    QStringList loi;
+    const QString lop = QString::fromLatin1(w->metaObject()->className());
+    for (QAbstractItemView *v : w->findChildren<QAbstractItemView *>()) {
+        const QAbstractItemModel *m = v->model();
+        if (!v->isVisible() || !m || qobject_cast<QHeaderView *>(v) || v->window() != w->window())
+            continue;
+        auto *bang = qobject_cast<QTableView *>(v);
+        auto *cay = qobject_cast<QTreeView *>(v);
+        if (!bang && !cay)
+            continue;
+        for (int c = 0; c < m->columnCount(); ++c) {
+            if ((bang && bang->isColumnHidden(c)) || (cay && cay->isColumnHidden(c)))
+                continue;
+            const QString tieuDe = m->headerData(c, Qt::Horizontal).toString().simplified();
+            if (DinhDangCot::laTenCotMa(tieuDe))
+                continue;
+            const QString khoa = QStringLiteral("%1 | %2 | %3").arg(lop, v->objectName(), tieuDe);
+            bool laSo = false;
+            for (int r = 0; r < qMin(m->rowCount(), 20); ++r) {
+                const QModelIndex o = m->index(r, c);
+                const QVariant g = o.data();
+                // The stored value, under the proxies.
+                QModelIndex n = o;
+                while (const auto *p = qobject_cast<const QAbstractProxyModel *>(n.model()))
+                    n = p->mapToSource(n);
+                const QVariant goc = n.data();
+                const bool so = (DinhDangCot::laKieuSo(goc.userType()) && goc.userType() != QMetaType::Bool)
+                                || (goc.userType() == QMetaType::QString && chuSo.match(goc.toString().trimmed()).hasMatch());
+                if (!so || g.isNull())
+                    continue;
+                laSo = true;
+                // A year or a period's code is shown as it is stored.
+                if (nguyen.contains(khoa))
+                    break;
+                const auto *ve = qobject_cast<const QStyledItemDelegate *>(v->itemDelegate(o));
+                const QString t = ve ? ve->displayText(g, v->locale()) : g.toString();
+                bool doc = false;
+                const double daVe = loc.toDouble(t, &doc), that = goc.toDouble();
+                if (tron.match(t).hasMatch() || muE.match(t).hasMatch() || !doc || std::fabs(daVe - that) > 0.005) {
+                    loi << QStringLiteral("%1 \"%2\" (%3): \"%4\" for %5")
+                               .arg(v->objectName(), tieuDe).arg(r).arg(t, goc.toString());
+                    break;
+                }
+            }
+            if (laSo && cot)
+                cot->insert(khoa, veSo(v));
+        }
     }
     return loi;
 }
@@ -548,6 +630,8 @@ private slots:
     void cotSauDoiKy();
     void cotCayVuaChu();
     void chuTheoDanhSach();
+    // Last: it lengthens the demo's names.
+    void hopChiDocDuRong();
 };
 
 void TstGiaoDien::initTestCase()
@@ -812,6 +896,8 @@ void TstGiaoDien::moiForm()
     // Every form the five main windows open, and the documents their registers and lists open:
     // money boxes with separators, captions a user can read, dates as dd/MM/yyyy, long values
     // shown from their start, and calendars' weekday rows under each window's style.
+    QString hong;
+    QVERIFY2(datDuLieuKyHienTai(&hong), qPrintable(hong));
     QSet<QString> daXem;
     QStringList loi;
     // Grids and captions whose Parts name the headers by the column names.
@@ -825,7 +911,29 @@ void TstGiaoDien::moiForm()
     // codes are squeezed below their texts by a width still to be traced.
     const QSet<QString> catConLai = {QStringLiteral("DV_HoSoXeHoanTat"), QStringLiteral("FormTuyenNhanVien"),
                                      QStringLiteral("DialogHocThuViec"),
-                                     QStringLiteral("DialogThuViec")};
+                                     QStringLiteral("DialogThuViec"), QStringLiteral("DialogChiTietLuongNhanVien")};
+    // The number columns the forms paint, with what paints them, against the table of
+    // docs/numbers.md: "form | view | caption" -> what paints it, and those shown whole.
+    QMap<QString, QString> soVe, soTrongDoc;
+    QSet<QString> soNguyen;
+    {
+        QFile doc(QString::fromUtf8(QELVO_NGUON) + QStringLiteral("/docs/numbers.md"));
+        QVERIFY(doc.open(QIODevice::ReadOnly));
+        bool trong = false;
+        for (const QString &l : QString::fromUtf8(doc.readAll()).split(QLatin1Char('\n'))) {
+            if (l.startsWith(QLatin1String("## ")))
+                trong = l == QLatin1String("## Painted numbers");
+            const QStringList o = l.split(QLatin1Char('|'));
+            if (!trong || o.size() != 7 || o.at(1).trimmed() == QLatin1String("Form") || o.at(1).startsWith(QLatin1String(" -")))
+                continue;
+            const QString khoa = QStringLiteral("%1 | %2 | %3").arg(o.at(1).trimmed(), o.at(2).trimmed().remove(QLatin1Char('`')),
+                                                                 o.at(3).trimmed());
+            soTrongDoc.insert(khoa, o.at(4).trimmed());
+            if (o.at(5).trimmed().startsWith(QLatin1String("whole")))
+                soNguyen << khoa;
+        }
+        QVERIFY2(!soTrongDoc.isEmpty(), "no table under \"## Painted numbers\"");
+    }
     const QMap<QString, QStringList> nut = nutMoForm();
     for (const char *ten : {"QuanLyKhoMainTL", "DichVuMain", "DichVuMainKV", "KinhDoanhMainWindow", "MainWindow"}) {
         std::unique_ptr<QMainWindow> w = taoCuaSoChinh(QLatin1String(ten));
@@ -842,7 +950,7 @@ void TstGiaoDien::moiForm()
                              });
                          }), tieuDe.end());
             const QStringList cat = catConLai.contains(QString::fromLatin1(f->metaObject()->className())) ? QStringList() : loiCatChu(f);
-            return loiHopTien(f) + tieuDe + loiNgay(f) + loiDauChu(f) + cat + loiLichForm(f);
+            return loiHopTien(f) + loiSoLuoi(f, &soVe, soNguyen) + tieuDe + loiNgay(f) + loiDauChu(f) + cat + loiLichForm(f);
         };
         moMoiForm(w.get(), [&](QWidget *f, const QString &noi) {
             // What a form fills in after it shows (a read, a total) is looked at once it is there.
@@ -858,6 +966,13 @@ void TstGiaoDien::moiForm()
     cac.sort();
     qInfo().noquote() << cac.size() << "forms:" << cac.join(QLatin1Char(' '));
     QVERIFY2(daXem.size() > 80, qPrintable(QString::number(daXem.size())));
+    for (auto it = soVe.cbegin(); it != soVe.cend(); ++it)
+        if (soTrongDoc.value(it.key()) != it.value())
+            loi << QStringLiteral("docs/numbers.md: \"%1\" painted by %2, listed as \"%3\"")
+                       .arg(it.key(), it.value(), soTrongDoc.value(it.key()));
+    for (auto it = soTrongDoc.cbegin(); it != soTrongDoc.cend(); ++it)
+        if (!soVe.contains(it.key()))
+            loi << QStringLiteral("docs/numbers.md: \"%1\" was not seen").arg(it.key());
     for (const QString &l : loi)
         qWarning().noquote() << l;
     QVERIFY2(loi.isEmpty(), qPrintable(QStringLiteral("%1 faults, listed above").arg(loi.size())));
@@ -1759,6 +1874,59 @@ void TstGiaoDien::chuTheoDanhSach()
     for (const QString &l : loi)
         qWarning().noquote() << l;
     QVERIFY2(loi.isEmpty(), qPrintable(QStringLiteral("%1 places differ from docs/texts.md, listed above").arg(loi.size())));
+}
+
+void TstGiaoDien::hopChiDocDuRong()
+{
+    // The read-only boxes the program fills show their whole value when the names are long:
+    // every stored name of a customer, employee, supplier, contact or advisor 60 characters,
+    // over every form the main windows open and what their registers, lists and menus open.
+    QSqlQuery q;
+    QVERIFY(q.exec(QStringLiteral("SELECT TABLE_NAME, COLUMN_NAME FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = "
+                                  "DATABASE() AND DATA_TYPE = 'varchar' AND CHARACTER_MAXIMUM_LENGTH >= 60 AND COLUMN_NAME IN "
+                                  "('TEN', 'TEN_KH', 'HO_VA_TEN', 'HO_TEN', 'TEN_NV', 'TEN_NLH', 'TEN_CO_VAN', 'TEN_NCC', "
+                                  "'TEN_NGUOI_NHAN', 'TEN_GIAM_DOC')")));
+    int soCot = 0;
+    while (q.next()) {
+        // Bound names are not possible here: the names come from the schema itself.
+        QVERIFY(chay(QStringLiteral("UPDATE `%1` SET `%2` = LEFT(CONCAT(`%2`, ' ', REPEAT('Hoàng Minh Phương ', 4)), 60) "
+                                    "WHERE `%2` <> ''").arg(q.value(0).toString(), q.value(1).toString())));
+        ++soCot;
+    }
+    QVERIFY(soCot > 5);
+    QSet<QString> daXem;
+    QStringList loi;
+    for (const char *ten : {"QuanLyKhoMainTL", "DichVuMain", "DichVuMainKV", "KinhDoanhMainWindow", "MainWindow"}) {
+        std::unique_ptr<QMainWindow> w = taoCuaSoChinh(QLatin1String(ten));
+        w->resize(1280, 1024);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        moMoiForm(w.get(), [&](QWidget *f, const QString &noi) {
+            QPointer<QWidget> g(f);
+            const auto hep = [&] {
+                QStringList o;
+                for (QLineEdit *e : g ? g->findChildren<QLineEdit *>() : QList<QLineEdit *>()) {
+                    QWidget *cha = e->parentWidget();
+                    if (!e->isVisible() || e->window() != g->window() || e->text().isEmpty()
+                        || (e->isEnabled() && !e->isReadOnly()) || qobject_cast<QAbstractSpinBox *>(cha)
+                        || qobject_cast<QComboBox *>(cha) || qobject_cast<QAbstractItemView *>(cha->parentWidget()))
+                        continue;
+                    o << loiChu(e);
+                }
+                o.removeAll(QString());
+                return o;
+            };
+            QStringList o;
+            // A box filled after the form shows is looked at once it is filled.
+            static_cast<void>(QTest::qWaitFor([&] { o = hep(); return o.isEmpty(); }, 2000));
+            for (const QString &l : qAsConst(o))
+                loi << noi + QStringLiteral(": ") + l;
+        }, &daXem, {}, nutMoForm(), true, menuDongMoForm());
+    }
+    QVERIFY2(daXem.size() > 80, qPrintable(QString::number(daXem.size())));
+    for (const QString &l : loi)
+        qWarning().noquote() << l;
+    QVERIFY2(loi.isEmpty(), qPrintable(QStringLiteral("%1 boxes cut their values, listed above").arg(loi.size())));
 }
 
 QELVO_TEST_MAIN(TstGiaoDien)

@@ -1,4 +1,5 @@
 #include "testsupport.h"
+#include "dulieukyhientai.h"
 
 #include "caidatcsdl.h"
 #include "common.h"
@@ -186,6 +187,11 @@ class HopXem : public QDialog
     Q_OBJECT
 };
 
+class HopXemThem : public QDialog
+{
+    Q_OBJECT
+};
+
 class SoDongMenu : public QWidget
 {
     Q_OBJECT
@@ -203,6 +209,13 @@ public:
             h.exec();
         });
         connect(m_menu->addAction(QStringLiteral("Xóa")), &QAction::triggered, this, [this] { daXoa = true; });
+        QMenu *khac = m_menu->addMenu(QStringLiteral("Khác"));
+        connect(khac->addAction(QStringLiteral("Xem thêm")), &QAction::triggered, this, [this] {
+            HopXemThem h;
+            h.setParent(this, Qt::Dialog);
+            h.exec();
+        });
+        connect(khac->addAction(QStringLiteral("Xóa hết")), &QAction::triggered, this, [this] { daXoa = true; });
         m_luoi->verticalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(m_luoi->verticalHeader(), &QWidget::customContextMenuRequested, this, [this, laChay](const QPoint &p) {
             ++soLanMo;
@@ -274,6 +287,8 @@ void TstManHinh::initTestCase()
     QVERIFY2(c.taoQuanTri(QStringLiteral("admin"), QStringLiteral("Mk-man-hinh"), true), qPrintable(c.loi()));
     TaiKhoan tk;
     QVERIFY(tk.dangNhap(QStringLiteral("admin"), QStringLiteral("Mk-man-hinh")));
+    QString loi;
+    QVERIFY2(datDuLieuKyHienTai(&loi), qPrintable(loi));
 }
 
 void TstManHinh::cleanupTestCase()
@@ -635,7 +650,9 @@ void TstManHinh::cuaSoTuDat()
 }
 
 // docs/screen.md lists every row menu with what the screen walk does with it: the search over
-// src/ and forms/ finds no other.
+// src/ and forms/ finds no other. Its entries, sub-menus' ones too, stand in the column of what
+// the walk does with them (chosen, or skipped for its reason), and every entry the walk knows is
+// named in the table.
 void TstManHinh::menuDongTrongDoc()
 {
     const QString sai = trongDocVaMa(QStringLiteral("Row menus the walk opens"),
@@ -644,6 +661,39 @@ void TstManHinh::menuDongTrongDoc()
                                      {QStringLiteral("src"), QStringLiteral("forms")},
                                      {QStringLiteral("*.cpp"), QStringLiteral("*.h"), QStringLiteral("*.ui")});
     QVERIFY2(sai.isEmpty(), qPrintable(sai));
+    QFile doc(QDir(qEnvironmentVariable("QELVO_DB_SOURCE_DIR")).filePath(QStringLiteral("../docs/screen.md")));
+    QVERIFY(doc.open(QIODevice::ReadOnly));
+    const QMap<QString, QString> biet = menuDongMoForm();
+    QSet<QString> daNeu;
+    QStringList loi;
+    bool trong = false;
+    static const QRegularExpression ngoac(QStringLiteral("\\([^)]*\\)|\"[^\"]*\"|`[^`]*`"));
+    static const QRegularExpression ngat(QStringLiteral("\\s*(?:[,;]|\\s/\\s)\\s*"));
+    for (const QString &l : QString::fromUtf8(doc.readAll()).split(QLatin1Char('\n'))) {
+        if (l.startsWith(QLatin1String("## ")))
+            trong = l == QLatin1String("## Row menus the walk opens");
+        const QStringList o = l.split(QLatin1Char('|'));
+        if (!trong || o.size() < 6 || !o.at(1).trimmed().contains(QLatin1Char('/')))
+            continue;
+        for (int cot : {3, 4})
+            for (QString muc : QString(o.at(cot)).remove(ngoac).split(ngat)) {
+                muc = muc.trimmed();
+                // "Sub-menu/Entry" names an entry of a sub-menu; prose ("in the … sub-menu X") ends in it.
+                muc = muc.mid(muc.lastIndexOf(QLatin1Char('/')) + 1);
+                const QString cuoi = muc.section(QStringLiteral(" sub-menu "), -1);
+                if (!biet.contains(cuoi))
+                    continue;
+                daNeu << cuoi;
+                if (biet.value(cuoi).isEmpty() != (cot == 3))
+                    loi << QStringLiteral("%1: \"%2\" %3").arg(o.at(1).trimmed(), cuoi,
+                                                              cot == 3 ? QStringLiteral("is skipped by the walk")
+                                                                       : QStringLiteral("is chosen by the walk"));
+            }
+    }
+    for (auto it = biet.cbegin(); it != biet.cend(); ++it)
+        if (!daNeu.contains(it.key()))
+            loi << QStringLiteral("\"%1\" is named in no row").arg(it.key());
+    QVERIFY2(loi.isEmpty(), qPrintable(loi.join(QStringLiteral("; "))));
 }
 
 void TstManHinh::moMenuDong_data()
@@ -654,8 +704,8 @@ void TstManHinh::moMenuDong_data()
 }
 
 // The screen walk opens a register's row menu at its first row, chooses the entries that open
-// something, looks at what they open, leaves the entries that change data alone, and leaves no
-// menu open.
+// something, those of its sub-menus too, looks at what they open, leaves the entries that change
+// data alone, and leaves no menu open.
 void TstManHinh::moMenuDong()
 {
     QFETCH(bool, laChay);
@@ -672,11 +722,14 @@ void TstManHinh::moMenuDong()
     QStringList noi;
     QSet<QString> daXem;
     moMoiForm(&w, [&](QWidget *, const QString &o) { noi << o; }, &daXem, {}, {}, true,
-              {{QStringLiteral("Xem"), {}}, {QStringLiteral("Xóa"), QStringLiteral("deletes")}});
+              {{QStringLiteral("Xem"), {}}, {QStringLiteral("Xóa"), QStringLiteral("deletes")},
+               {QStringLiteral("Xem thêm"), {}}, {QStringLiteral("Xóa hết"), QStringLiteral("deletes")}});
     QVERIFY(so);
     QVERIFY2(noi.contains(QStringLiteral("actionSo/SoDongMenu/menu:Xem/HopXem")), qPrintable(noi.join(QLatin1Char(' '))));
+    QVERIFY2(noi.contains(QStringLiteral("actionSo/SoDongMenu/menu:Khác/Xem thêm/HopXemThem")),
+             qPrintable(noi.join(QLatin1Char(' '))));
     QVERIFY(!so->daXoa);
-    QCOMPARE(so->soLanMo, 2);   // once to read the entries, once to choose "Xem"
+    QCOMPARE(so->soLanMo, 3);   // once to read the entries, once for "Xem", once for "Khác/Xem thêm"
     QCOMPARE(so->dongMenu, 0);
     QVERIFY(!QApplication::activePopupWidget());
 }

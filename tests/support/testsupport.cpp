@@ -1236,6 +1236,15 @@ QWidget *noiMenuDong(QAbstractItemView *v, QPoint *p)
             return n;
         }
     }
+    // A tree whose menu hangs on its header: there at its first shown column.
+    if (auto *c = qobject_cast<QTreeView *>(v)) {
+        QHeaderView *n = c->header();
+        if (n->isVisible() && n->contextMenuPolicy() == Qt::CustomContextMenu) {
+            const int cot = n->logicalIndexAt(0);
+            *p = QPoint(n->sectionViewportPosition(cot) + n->sectionSize(cot) / 2, n->height() / 2);
+            return n;
+        }
+    }
     if (v->contextMenuPolicy() != Qt::CustomContextMenu)
         return nullptr;
     QModelIndex o = v->model()->index(0, 0);
@@ -1284,6 +1293,45 @@ bool quaMenuDong(QAbstractItemView *ds, const std::function<void(QMenu *)> &lam)
 }
 
 QString chuHanhDong(const QAction *a) { return QString(a->text()).remove(QLatin1Char('&')); }
+
+// The entries a user can choose in menu m, those of its sub-menus too: each as the texts
+// from m down to the entry.
+void cacMucMenu(const QMenu *m, const QStringList &dau, QList<QStringList> *ra)
+{
+    for (QAction *a : m->actions()) {
+        if (a->isSeparator() || !a->isVisible() || !a->isEnabled())
+            continue;
+        if (a->menu())
+            cacMucMenu(a->menu(), dau + QStringList{chuHanhDong(a)}, ra);
+        else
+            ra->append(dau + QStringList{chuHanhDong(a)});
+    }
+}
+
+// Chooses the entry at duong in the shown menu m with the keyboard, opening the sub-menus on
+// the way as the right arrow does; every menu is closed when it is not there.
+void chonMucMenu(QMenu *m, const QStringList &duong)
+{
+    for (QAction *a : m->actions()) {
+        if (chuHanhDong(a) != duong.first())
+            continue;
+        m->setActiveAction(a);
+        if (duong.size() == 1 && !a->menu()) {
+            QTest::keyClick(m, Qt::Key_Return);
+            return;
+        }
+        QMenu *con = a->menu();
+        if (!con || duong.size() == 1)
+            break;
+        QTest::keyClick(m, Qt::Key_Right);
+        if (!QTest::qWaitFor([con] { return QApplication::activePopupWidget() == con; }, 3000))
+            break;
+        chonMucMenu(con, duong.mid(1));
+        return;
+    }
+    while (QWidget *p = QApplication::activePopupWidget())
+        p->close();
+}
 
 void dongLai(QWidget *f)
 {
@@ -1335,7 +1383,7 @@ QMap<QString, QStringList> nutMoForm()
         {QStringLiteral("DanhMucQuanHuyen"), {QStringLiteral("toolButton")}},
         {QStringLiteral("FormTaiKhoan"), {QStringLiteral("toolButtonThemtk")}},
         {QStringLiteral("DialogBaoTri"), {QStringLiteral("pushButton_2")}},
-        {QStringLiteral("FormTuyenNhanVien"), {QStringLiteral("Tuyển")}},
+        {QStringLiteral("FormTuyenNhanVien"), {QStringLiteral("Tuyển"), QStringLiteral("pushButtonDanhSachDuocTuyen")}},
     };
 }
 
@@ -1351,13 +1399,10 @@ QMap<QString, QString> menuDongMoForm()
         {QStringLiteral("Export"), {}},
         {QStringLiteral("In phiếu xác nhận"), {}},
         {QStringLiteral("In"), {}},
+        {QStringLiteral("In đề nghị"), {}},
         {QStringLiteral("In bang danh gia"), {}},
         {QStringLiteral("Đổi mật khẩu"), {}},
         {QStringLiteral("Đổi mã số"), {}},
-        {QStringLiteral("Dự toán sữa chữa"), {}},
-        {QStringLiteral("Phiếu yêu cầu SC"), {}},
-        {QStringLiteral("Quyết toán SC"), {}},
-        {QStringLiteral("Xem đề nghị PT"), {}},
         {QStringLiteral("Quy định quy cách"), {}},
         {QStringLiteral("Sửa"), {}},
         {QStringLiteral("Tạo báo giá"), {}},   // asks first: answered No
@@ -1450,6 +1495,9 @@ void moMoiForm(QMainWindow *w, const KiemForm &kiem, QSet<QString> *daXem, const
     // Runs a gesture, looks at what it opened (windows and modal dialogs), then at what those
     // open in turn, and closes them.
     std::function<void(const std::function<void()> &, const QString &, int)> moTu;
+    // The forms whose row menu was walked: a form first seen with an empty list (a new document)
+    // has it walked where it is seen again with rows.
+    QSet<QString> menuDaMo;
     auto conCua = [&](QWidget *f, const QString &o, int tang, bool moiLop) {
         QPointer<QWidget> g(f);
         // A register or list: the document of its first row.
@@ -1460,21 +1508,24 @@ void moMoiForm(QMainWindow *w, const KiemForm &kiem, QSet<QString> *daXem, const
         // the menu opened anew for each as the user does.
         // Qt's own dialogs (the file dialog's list) are not the program's.
         const bool cuaQt = f->metaObject()->className()[0] == 'Q';
-        if (moiLop && tang <= 1 && !menuDong.isEmpty() && g && !cuaQt)
+        if (tang <= 1 && !menuDong.isEmpty() && g && !cuaQt && !menuDaMo.contains(tenLop(f)))
             if (QAbstractItemView *ds = dsCoMenu(f)) {
-                QStringList chu;
+                menuDaMo.insert(tenLop(f));
+                QList<QStringList> chu;
                 quaMenuDong(ds, [&](QMenu *m) {
-                    for (QAction *a : m->actions())
-                        if (!a->isSeparator() && a->isVisible() && a->isEnabled() && !a->menu())
-                            chu << chuHanhDong(a);
+                    cacMucMenu(m, {}, &chu);
                     m->close();
                 });
                 choXuLyXongHoacHong();
-                if (!chu.isEmpty())
-                    qInfo().noquote() << "row menu" << o << ":" << chu.join(QStringLiteral(" | "));
-                for (const QString &c : qAsConst(chu)) {
+                QStringList ten;
+                for (const QStringList &d : qAsConst(chu))
+                    ten << d.join(QLatin1Char('/'));
+                if (!ten.isEmpty())
+                    qInfo().noquote() << "row menu" << o << ":" << ten.join(QStringLiteral(" | "));
+                for (const QStringList &d : qAsConst(chu)) {
+                    const QString &c = d.last();
                     if (!menuDong.contains(c)) {
-                        QTest::qFail(qPrintable(o + QStringLiteral(": row menu entry \"") + c
+                        QTest::qFail(qPrintable(o + QStringLiteral(": row menu entry \"") + d.join(QLatin1Char('/'))
                                                 + QStringLiteral("\" is neither walked nor skipped")),
                                      __FILE__, __LINE__);
                         continue;
@@ -1484,17 +1535,8 @@ void moMoiForm(QMainWindow *w, const KiemForm &kiem, QSet<QString> *daXem, const
                     QAbstractItemView *l = g ? dsCoMenu(g) : nullptr;
                     if (!l)
                         break;
-                    moTu([&] {
-                        quaMenuDong(l, [&](QMenu *m) {
-                            for (QAction *a : m->actions())
-                                if (chuHanhDong(a) == c) {
-                                    m->setActiveAction(a);
-                                    QTest::keyClick(m, Qt::Key_Return);
-                                    return;
-                                }
-                            m->close();
-                        });
-                    }, o + QStringLiteral("/menu:") + c, tang + 1);
+                    moTu([&] { quaMenuDong(l, [&](QMenu *m) { chonMucMenu(m, d); }); },
+                         o + QStringLiteral("/menu:") + d.join(QLatin1Char('/')), tang + 1);
                 }
             }
         // The buttons and menu entries by which it opens its other forms, over its first row.

@@ -3,7 +3,10 @@
 
 #include "dinhdangcot.h"
 
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QCalendarWidget>
 #include <QEvent>
 #include <QDialog>
@@ -21,6 +24,35 @@ void vePhiaDau(QLineEdit *e)
 {
     if (!e->hasFocus() || e->isReadOnly())
         e->setCursorPosition(0);
+}
+
+// A box only the program fills (read-only or disabled) is at least as wide as its value, up to
+// two thirds of the screen (800 pixels on a small one): its layout takes the room from the
+// stretching neighbours, never below a label's text. The form's own least width stays the floor.
+void vuaGiaTri(QLineEdit *e)
+{
+    static const char kRongGoc[] = "rongToiThieuGoc";
+    QWidget *cha = e->parentWidget();
+    if (!cha || e->isWindow() || qobject_cast<QAbstractSpinBox *>(cha) || qobject_cast<QComboBox *>(cha)
+        || qobject_cast<QAbstractItemView *>(cha->parentWidget()))
+        return;
+    const QVariant goc = e->property(kRongGoc);
+    if (e->isEnabled() && !e->isReadOnly() && !goc.isValid())
+        return;
+    if (!goc.isValid())
+        e->setProperty(kRongGoc, e->minimumWidth());
+    const int san = e->property(kRongGoc).toInt();
+    int can = san;
+    if (!e->isEnabled() || e->isReadOnly()) {
+        // The size hint holds seventeen x's beside the frame, padding and margins.
+        const QFontMetrics fm = e->fontMetrics();
+        const int le = e->sizeHint().width() - 17 * fm.horizontalAdvance(QLatin1Char('x'));
+        const QScreen *man = e->screen();
+        const int toiDa = qMax(man ? man->availableGeometry().width() * 2 / 3 : 0, 800);
+        can = qMax(san, qMin(fm.horizontalAdvance(e->text()) + le + 1, toiDa));
+    }
+    if (e->minimumWidth() != can)
+        e->setMinimumWidth(can);
 }
 
 // As w shows: a button whose style sheet gives it a least width holds its text all the same
@@ -59,6 +91,8 @@ protected:
         }
         if (e->type() == QEvent::Show && o->isWidgetType()) {
             daChuNguyen(static_cast<QWidget *>(o));
+            if (auto *hop = qobject_cast<QLineEdit *>(o))
+                vuaGiaTri(hop);
             return false;
         }
         if (auto *e = qobject_cast<QLineEdit *>(o)) {
@@ -68,7 +102,10 @@ protected:
             static const char kDaNoi[] = "vePhiaDau";
             if (!e->property(kDaNoi).toBool()) {
                 e->setProperty(kDaNoi, true);
-                connect(e, &QLineEdit::textChanged, e, [e] { vePhiaDau(e); });
+                connect(e, &QLineEdit::textChanged, e, [e] {
+                    vePhiaDau(e);
+                    vuaGiaTri(e);
+                });
                 // The same text set again changes nothing but puts the cursor at its end; a
                 // selection made for typing over (a cell's editor) is kept.
                 connect(e, &QLineEdit::cursorPositionChanged, e, [e](int, int moi) {
