@@ -12,6 +12,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <type_traits>
+
 // The ways a main window opens a form.
 namespace MoCuaSo {
 
@@ -41,19 +43,28 @@ bool sanSangCho()
 
 // A register or list: at most one per main window, built on first use, destroyed when its
 // sub-window closes (the guarded pointer then reads null). Every use shows its sub-window
-// maximised and active, also after the user restored or minimised it.
+// maximised and active, also after the user restored or minimised it. The form is built with
+// its sub-window, already in the work area, as its parent (the last argument of its
+// constructor), so its widgets are styled once: a form built elsewhere had every widget
+// polished again under the application's style sheet as the sub-window took it.
 template <class T, class... Args>
 T *cuaSoCon(QMdiArea *mdi, QPointer<T> &p, Args &&... args)
 {
+    static_assert(std::is_constructible<T, Args..., QWidget *>::value,
+                  "a register's constructor takes its parent last; cuaSoCon gives the sub-window");
     QMdiSubWindow *khung = nullptr;
     if (!p) {
         if (!sanSangCho<T>())
             return nullptr;
-        p = new T(std::forward<Args>(args)...);
+        khung = mdi->addSubWindow(new QMdiSubWindow(mdi->viewport()));
+        khung->setAttribute(Qt::WA_DeleteOnClose);
+        p = new T(std::forward<Args>(args)..., khung);
         p->setAttribute(Qt::WA_DeleteOnClose);
         // Maximised in a work area smaller than it needs, it scrolls rather than squeezes.
         VuaManHinh::cuonKhiCan(p, mdi->viewport()->size());
-        khung = mdi->addSubWindow(p);
+        khung->setWidget(p);
+        // Its normal size, as the work area gives one to a sub-window it is handed with its form.
+        khung->resize(khung->sizeHint().boundedTo(mdi->viewport()->size()).expandedTo(khung->minimumSizeHint()));
     } else {
         khung = qobject_cast<QMdiSubWindow *>(p->parentWidget());
     }

@@ -21,6 +21,7 @@
 #include <QAbstractItemView>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QProxyStyle>
 #include <algorithm>
 #include <memory>
 #include <typeinfo>
@@ -45,6 +46,32 @@ std::unique_ptr<QMainWindow> taoCuaSo(const QString &ten)
         w = std::make_unique<QuanLyKhoMainTL>();
     w->ensurePolished();
     return w;
+}
+
+// The application's style, counting how often each widget is polished: under the main window's
+// style sheet a widget polished again (moved under another parent once polished) is counted twice.
+class DemDanhBong : public QProxyStyle
+{
+public:
+    QHash<const QWidget *, int> lan;
+    void polish(QWidget *w) override
+    {
+        // A widget deleted leaves its count, so that one made later at its address starts anew.
+        if (++lan[w] == 1)
+            connect(w, &QObject::destroyed, this, [this, w] { lan.remove(w); });
+        QProxyStyle::polish(w);
+    }
+    using QProxyStyle::polish;
+};
+
+DemDanhBong *demDanhBong()
+{
+    static DemDanhBong *dem = [] {
+        auto *s = new DemDanhBong;
+        QApplication::setStyle(s);
+        return s;
+    }();
+    return dem;
 }
 
 QAction *hanhDong(QMainWindow *w, const QString &ten)
@@ -619,9 +646,29 @@ void TstCuaSoChinh::moForm()
         // started while the form is put into its sub-window, before the grid shows.
         const bool veLai = lop == QLatin1String("DanhMucThanhPho");
         auto ve = std::make_unique<DemVeLuoi>();
+        demDanhBong()->lan.clear();
         a->trigger();
         QCOMPARE(mdi->subWindowList().size(), 1);
         QWidget *moi = mdi->subWindowList().first()->widget();
+        // Built inside its sub-window, every widget the form names is styled once; a body moved
+        // into the screen rule's scroll area (a form larger than the work area) once more. Qt's
+        // own parts (unnamed, or qt_) follow what owns them: a header made apart and set on its
+        // view has its scroll bars styled again as the view takes it.
+        QStringList haiLan;
+        QWidgetList cacWidget = moi->findChildren<QWidget *>();
+        cacWidget.prepend(moi);
+        for (const QWidget *x : qAsConst(cacWidget)) {
+            if (x->objectName().isEmpty() || x->objectName().startsWith(QLatin1String("qt_")))
+                continue;
+            bool cuon = false;
+            for (const QWidget *c = x->parentWidget(); c && !cuon; c = c->parentWidget())
+                cuon = c->objectName() == QLatin1String("thanCuonManHinh");
+            const int lan = demDanhBong()->lan.value(x);
+            if (lan > (cuon ? 2 : 1))
+                haiLan << QStringLiteral("%1 %2 (%3)").arg(QString::fromLatin1(x->metaObject()->className()), x->objectName())
+                              .arg(lan);
+        }
+        QVERIFY2(haiLan.isEmpty(), qPrintable(QStringLiteral("polished again: ") + haiLan.join(QStringLiteral(", "))));
         QTRY_VERIFY([&] {
             const QList<QAbstractItemView *> ds = luoiHien(moi);
             return std::all_of(ds.cbegin(), ds.cend(),
