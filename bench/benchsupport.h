@@ -611,7 +611,8 @@ struct TranHoSo
                 for (int r = 0; r < mh->rowCount(); ++r)
                     tong += mh->index(r, l.second).data().toDouble();
             }
-            auto *bang = new QTableView;
+            // Made in its window: a view moved into it once styled is polished again.
+            auto *bang = new QTableView(cua.get());
             bang->setModel(mh);
             bang->hideColumn(0);
             if (co.isValid())
