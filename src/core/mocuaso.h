@@ -5,7 +5,10 @@
 #include "config_sqlconnect.h"
 #include "vuamanhinh.h"
 
+#include <QAbstractEventDispatcher>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QTimerEvent>
 #include <QDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -41,6 +44,21 @@ bool sanSangCho()
     return !canCsdl<T> || sanSang();
 }
 
+// What the sub-window's lists left for the event loop after the form was built and shown, done
+// before its first paint: its layouts, and the lists' zero-time timers (a grid whose columns were
+// sized starts one, which repaints the whole grid and what lies under it once it was painted).
+inline void datTruocKhiVe(QMdiSubWindow *khung)
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const QAbstractEventDispatcher *dieuPhoi = QAbstractEventDispatcher::instance();
+    for (QAbstractItemView *v : khung->findChildren<QAbstractItemView *>())
+        for (const QAbstractEventDispatcher::TimerInfo &h : dieuPhoi->registeredTimers(v))
+            if (h.interval == 0) {
+                QTimerEvent e(h.timerId);
+                QCoreApplication::sendEvent(v, &e);
+            }
+}
+
 // A register or list: at most one per main window, built on first use, destroyed when its
 // sub-window closes (the guarded pointer then reads null). Every use shows its sub-window
 // maximised and active, also after the user restored or minimised it. The form is built with
@@ -72,6 +90,7 @@ T *cuaSoCon(QMdiArea *mdi, QPointer<T> &p, Args &&... args)
     if (khung) {
         khung->showMaximized();
         mdi->setActiveSubWindow(khung);
+        datTruocKhiVe(khung);
     }
     return p;
 }

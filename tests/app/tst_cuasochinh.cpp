@@ -5,10 +5,12 @@
 #include "constants.h"
 #include "dichvumain.h"
 #include "dichvumainkv.h"
+#include "dv_hosonokhach.h"
 #include "khoidong.h"
 #include "kinhdoanhmainwindow.h"
 #include "login.h"
 #include "mainwindow.h"
+#include "mocuaso.h"
 #include "quanlykhomaintl.h"
 
 #include <QDir>
@@ -23,6 +25,7 @@
 #include <QMenuBar>
 #include <QAbstractItemView>
 #include <QStatusBar>
+#include <QTableView>
 #include <QToolBar>
 #include <QProxyStyle>
 #include <algorithm>
@@ -180,6 +183,7 @@ private slots:
     void moForm_nhanSu_data() { bangMoForm("MainWindow"); }
     void moForm_nhanSu() { moForm(); }
     void cuaSoConTrongDoc();
+    void luoiVeMotLanKhiRong();
     void cleanupTestCase();
 
 private:
@@ -672,6 +676,33 @@ void TstCuaSoChinh::cuaSoConTrongDoc()
     QVERIFY2(thieu.isEmpty() && thua.isEmpty(), qPrintable(QStringLiteral("not in docs/screen.md: %1; listed, not found: %2")
                                                                .arg(thieu.join(QStringLiteral(", ")), thua.join(QStringLiteral(", ")))));
     QVERIFY2(ngoai.isEmpty(), qPrintable(QStringLiteral("a sub-window made outside MoCuaSo: ") + ngoai.join(QStringLiteral(", "))));
+}
+
+// In a wide work area under the service window's style sheet, the owed-parts list paints its
+// grid once as it opens: the timers its column sizing started run before the first paint (run
+// after it, they repainted the grid and everything under it).
+void TstCuaSoChinh::luoiVeMotLanKhiRong()
+{
+    const QString kieuCu = qApp->styleSheet();
+    qApp->setStyleSheet(DichVuMain::styleSheetUngDung());
+    {
+        QMdiArea mdi;
+        mdi.resize(1280, 720);
+        mdi.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&mdi));
+        QVERIFY(choXuLyXong());
+        auto ve = std::make_unique<DemVeLuoi>();
+        QPointer<DV_HoSoNoKhach> p;
+        MoCuaSo::cuaSoCon(&mdi, p);
+        QVERIFY(p);
+        QTableView *v = tim<QTableView>(p, QStringLiteral("tableViewPhieuSC"));
+        QTRY_VERIFY(ve->dienTich.value(v->viewport()) > 0);
+        QVERIFY(choXuLyXong());
+        const qint64 dt = qint64(v->viewport()->width()) * v->viewport()->height();
+        QVERIFY2(ve->dienTich.value(v->viewport()) <= dt * 5 / 4,
+                 qPrintable(QStringLiteral("%1 of %2").arg(ve->dienTich.value(v->viewport())).arg(dt)));
+    }
+    qApp->setStyleSheet(kieuCu);
 }
 
 void TstCuaSoChinh::moForm()
