@@ -30,6 +30,11 @@ inline QMdiArea *vungLam()
 template <class T, class... Args>
 T *moHoSo(Args &&... args)
 {
+    // The user opens it from the main window, active: after a bare side's window closed, the
+    // window system gives the activation back only later, and the form would repaint for it.
+    QWidget *cua = vungLam()->window();
+    if (!cua->isActiveWindow())
+        QApplication::setActiveWindow(cua);
     QPointer<T> p;
     MoCuaSo::cuaSoCon(vungLam(), p, std::forward<Args>(args)...);
     if (p)
@@ -47,10 +52,13 @@ inline void dongHoSo(QWidget *f)
     else
         f->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // What the closing left (the work area's activation) is handled before the next side starts.
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
 }
 
 // soLan pairs: the register F built until painted against its statements bare (TranHoSo), in
-// turn (luotCap, counted under callgrind as ten). Prints moTa, both medians and the rows, the
+// turn (luotCap), each side's timed span counted under callgrind as ten. Prints moTa, both medians and the rows, the
 // goal line ten and the time line; false when the bare failed or the sides listed other rows.
 // dem(form) gives the form's list models.
 template <class F, class Dem>
@@ -62,14 +70,18 @@ bool soSanhHoSo(const char *moTa, const char *ten, const QVector<QPair<QString, 
     bool ok = true;
     QSize co;
     vungLam();
+    // Each side's instructions are counted over its timed span, as its time is taken: what is
+    // put away after is neither timed nor counted.
     for (int lan = 0; lan < soLan && ok; ++lan)
         luotCap(
             lan,
             [&] {
                 QElapsedTimer t;
+                batDem();
                 t.start();
                 F *h = moHoSo<F>();
                 hoSo << t.nsecsElapsed() / 1e6;
+                ketDem(ten, true);
                 ok = ok && h;
                 if (!h)
                     return;
@@ -79,15 +91,16 @@ bool soSanhHoSo(const char *moTa, const char *ten, const QVector<QPair<QString, 
             },
             [&] {
                 QElapsedTimer t;
+                batDem();
                 t.start();
                 TranHoSo b;
                 ok = ok && b.ve(lenh, co);
                 tho << t.nsecsElapsed() / 1e6;
+                ketDem(ten, false);
                 demTho = 0;
                 for (const auto &m : b.m)
                     demTho += demHet({m.get()});
-            },
-            ten);
+            });
     if (!ok)
         return false;
     printf("%s; %d runs a side\n", moTa, soLan);
