@@ -13,9 +13,8 @@
 #                     for a capped register (the same rows at both sizes). The benchmarks of
 #                     BIG below run at k too, and otherwise (named alone as well) at five
 #                     times their data besides their size.
-#   QELVO_BENCH_KIEU  the lists' benchmarks run both sides under their main window's style sheet,
-#                     the program's side opened in a main window's work area (default 1; 0
-#                     leaves them unstyled)
+#   QELVO_BENCH_KIEU  the lists' benchmarks run both sides under their main window's style sheet
+#                     (default 1; 0 leaves them unstyled)
 #   QELVO_BENCH_LENH  1: each benchmark also runs under callgrind (QELVO_BENCH_LENH_LAN runs a
 #                     side, default 3), and the client instructions of both sides are printed
 #                     beside the wall ratio, with its goal: a figure a busy machine cannot swing
