@@ -14,6 +14,7 @@
 // It creates a database of its own and drops it at the end.
 
 #include "benchsupport.h"
+#include "vunglam.h"
 #include "formnhanvien.h"
 #include "truyvannhanvien.h"
 
@@ -71,10 +72,10 @@ int main(int argc, char *argv[])
         rc = 0;
         QSize coCo, coChua;
         {
-            FormNhanVien f;
-            Bench::veXong(&f);
-            coCo = f.findChild<QTableView *>(QStringLiteral("tableView"))->size();
-            coChua = f.findChild<QTableView *>(QStringLiteral("tableViewChuaHD"))->size();
+            FormNhanVien *f = Bench::moHoSo<FormNhanVien>();
+            coCo = f->findChild<QTableView *>(QStringLiteral("tableView"))->size();
+            coChua = f->findChild<QTableView *>(QStringLiteral("tableViewChuaHD"))->size();
+            Bench::dongHoSo(f);
         }
         const TruyVanNhanVien truyVan(TruyVanNhanVien::DanhSach);
         QVector<double> form, tho;
@@ -85,12 +86,12 @@ int main(int argc, char *argv[])
             Bench::batDem();
             t.start();
             if (sanPham) {
-                FormNhanVien f;
-                Bench::veXong(&f);
+                FormNhanVien *f = Bench::moHoSo<FormNhanVien>();
                 form << t.nsecsElapsed() / 1e6;
                 Bench::ketDem(kMuc, true);
-                demForm = f.findChild<QTableView *>(QStringLiteral("tableView"))->model()->rowCount()
-                          + f.findChild<QTableView *>(QStringLiteral("tableViewChuaHD"))->model()->rowCount();
+                demForm = f->findChild<QTableView *>(QStringLiteral("tableView"))->model()->rowCount()
+                          + f->findChild<QTableView *>(QStringLiteral("tableViewChuaHD"))->model()->rowCount();
+                Bench::dongHoSo(f);
             } else {
                 QSqlQueryModel m[2];
                 QTableView v[2];

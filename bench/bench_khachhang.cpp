@@ -14,12 +14,14 @@
 // It creates a database of its own and drops it at the end.
 
 #include "benchsupport.h"
+#include "vunglam.h"
 #include "testsupport.h"
 #include "common.h"
 #include "constants.h"
 #include "danhsachkhachhang.h"
 #include "dquest.h"
 #include "kd_tiepxuckhachhang.h"
+#include "quanlykhomaintl.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -148,6 +150,7 @@ void soSanh(const char *ten, const std::function<bool()> &danhSach, const std::f
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    Bench::kieuChuongTrinh(app, QuanLyKhoMainTL::styleSheetUngDung(), "combined");
     // The icons, registered as the main windows register them.
     Q_INIT_RESOURCE(qelvo);
     TestSupport::CsdlThu csdl;
@@ -160,6 +163,7 @@ int main(int argc, char *argv[])
         bool ok = true;
         printf("%d customers, %d users, medians   list ms   bare ms\n", kSoKhach, kSoNguoi);
         const QString tim = QStringLiteral("vận tải 42");
+        Bench::vungLam();
         for (const bool admin : {false, true}) {
             if (!TestSupport::dangNhapVoiQuyen(admin ? QStringLiteral("bench.kd") : nguoi(3),
                                                admin ? QStringList{QUYEN_ADKD} : QStringList()))
@@ -171,24 +175,24 @@ int main(int argc, char *argv[])
             int soDong = 0, soDongTim = 0, hienThi = 0, hienThiTim = 0;
             QSize co;
             soSanh(admin ? "open, adkd" : "open, salesman", [&] {
-                KD_TiepXucKhachHang f;
-                Bench::veXong(&f);
-                hienThi = f.listModel()->rowCount();
-                co = Bench::coBang(&f);
+                KD_TiepXucKhachHang *f = Bench::moHoSo<KD_TiepXucKhachHang>();
+                hienThi = f->listModel()->rowCount();
+                co = Bench::coBang(f);
+                Bench::dongHoSo(f);
                 return hienThi > 0;
             }, [&] { return bare(dk, gt, &soDong, co); }, &ok, &hienThi, &soDong);
-            KD_TiepXucKhachHang f;
-            Bench::veXong(&f);
-            auto *o = f.findChild<QLineEdit *>(QStringLiteral("lineEditTimKiem"));
+            KD_TiepXucKhachHang *f = Bench::moHoSo<KD_TiepXucKhachHang>();
+            auto *o = f->findChild<QLineEdit *>(QStringLiteral("lineEditTimKiem"));
             soSanh(admin ? "search, adkd" : "search, salesman", [&] {
                 o->blockSignals(true);
                 o->setText(QString());
                 o->blockSignals(false);
                 o->setText(tim);
-                Bench::veXong(&f);
-                hienThiTim = f.listModel()->rowCount();
+                Bench::veXong(f->window());
+                hienThiTim = f->listModel()->rowCount();
                 return hienThiTim > 0;
             }, [&] { return bare(dkTim, gtTim, &soDongTim, co); }, &ok, &hienThiTim, &soDongTim);
+            Bench::dongHoSo(f);
             printf("  rows: %d listed, %d found\n", soDong, soDongTim);
         }
         rc = ok ? 0 : 1;

@@ -18,6 +18,7 @@
 // It creates a database of its own and drops it at the end.
 
 #include "benchsupport.h"
+#include "vunglam.h"
 #include "dichvumain.h"
 #include "testsupport.h"
 #include "dv_hosonokhach.h"

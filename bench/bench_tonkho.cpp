@@ -18,6 +18,7 @@
 // It creates a database of its own and drops it at the end.
 
 #include "benchsupport.h"
+#include "vunglam.h"
 #include "dichvumain.h"
 #include "testsupport.h"
 #include "common.h"
@@ -143,6 +144,7 @@ int main(int argc, char *argv[])
         QVector<double> moTk, timTk, moTran, timTran;
         int demTk = 0, demTran = 0, demTimTk = 0, demTimTran = 0;
         QSize co;
+        Bench::vungLam();
         for (int lan = 0; lan < kLan; ++lan) {
             Bench::luotCap(
                 lan,
@@ -150,9 +152,9 @@ int main(int argc, char *argv[])
                     QElapsedTimer t;
                     Bench::batDem();
                     t.start();
-                    auto *tk = new DV_TonKho(nullptr);
+                    auto *tk = Bench::moHoSo<DV_TonKho>();
                     demTk = docHet(tk->modelTonKho());
-                    Bench::veXong(tk);
+                    Bench::veXong(tk->window());
                     moTk << t.nsecsElapsed() / 1e6;
                     Bench::ketDem(kMo, true);
                     co = Bench::coBang(tk);
@@ -161,10 +163,10 @@ int main(int argc, char *argv[])
                     t.restart();
                     tk->findChild<QPushButton *>(QStringLiteral("pushButton"))->click();
                     demTimTk = docHet(tk->modelTonKho());
-                    Bench::veXong(tk);   // the found rows painted
+                    Bench::veXong(tk->window());   // the found rows painted
                     timTk << t.nsecsElapsed() / 1e6;
                     Bench::ketDem(kTimMuc, true);
-                    delete tk;
+                    Bench::dongHoSo(tk);
                 },
                 [&] {
                     QElapsedTimer t;

@@ -611,7 +611,8 @@ struct TranHoSo
                 for (int r = 0; r < mh->rowCount(); ++r)
                     tong += mh->index(r, l.second).data().toDouble();
             }
-            auto *bang = new QTableView;
+            // Made in its window: a view moved into it once styled is polished again.
+            auto *bang = new QTableView(cua.get());
             bang->setModel(mh);
             bang->hideColumn(0);
             if (co.isValid())
@@ -633,51 +634,6 @@ inline int demHet(std::initializer_list<QSqlQueryModel *> ds)
         n += m->rowCount();
     }
     return n;
-}
-
-// soLan pairs: the register F built until painted against its statements bare (TranHoSo), in
-// turn (luotCap, counted under callgrind as ten). Prints moTa, both medians and the rows, the
-// goal line ten and the time line; false when the bare failed or the sides listed other rows.
-// dem(form) gives the form's list models.
-template <class F, class Dem>
-bool soSanhHoSo(const char *moTa, const char *ten, const QVector<QPair<QString, int>> &lenh, Dem dem, int soLan,
-                double mucTieu, bool coGioiHan)
-{
-    QVector<double> hoSo, tho;
-    int demHs = 0, demTho = 0;
-    bool ok = true;
-    QSize co;
-    for (int lan = 0; lan < soLan && ok; ++lan)
-        luotCap(
-            lan,
-            [&] {
-                QElapsedTimer t;
-                t.start();
-                F h;
-                veXong(&h);
-                hoSo << t.nsecsElapsed() / 1e6;
-                co = coBang(&h);
-                demHs = dem(h);
-            },
-            [&] {
-                QElapsedTimer t;
-                t.start();
-                TranHoSo b;
-                ok = ok && b.ve(lenh, co);
-                tho << t.nsecsElapsed() / 1e6;
-                demTho = 0;
-                for (const auto &m : b.m)
-                    demTho += demHet({m.get()});
-            },
-            ten);
-    if (!ok)
-        return false;
-    printf("%s; %d runs a side\n", moTa, soLan);
-    printf("register %.1f ms, plain view %.1f ms (medians); rows %d/%d\n", trungVi(hoSo), trungVi(tho), demHs,
-           demTho);
-    inMucTieu(ten, tyLeTrungVi(hoSo, tho), mucTieu);
-    inThoiGian(ten, trungVi(hoSo), demHs, coGioiHan);
-    return demHs == demTho;
 }
 
 // n rows into bang made by the server in one statement: the SELECT chon over the sequence

@@ -13,6 +13,8 @@
 #                     for a capped register (the same rows at both sizes). The benchmarks of
 #                     BIG below run at k too, and otherwise (named alone as well) at five
 #                     times their data besides their size.
+#   QELVO_BENCH_KIEU  the lists' benchmarks run both sides under their main window's style sheet
+#                     (default 1; 0 leaves them unstyled)
 #   QELVO_BENCH_LENH  1: each benchmark also runs under callgrind (QELVO_BENCH_LENH_LAN runs a
 #                     side, default 3), and the client instructions of both sides are printed
 #                     beside the wall ratio, with its goal: a figure a busy machine cannot swing
@@ -78,6 +80,8 @@ TEN_RIENG="$#"
 chay() {
   local b="$1" co="$2" ten="$3" cg="${4:-}" rc=0
   local env=(QELVO_BENCH_CO="$co")
+  # A list is timed as the program shows it: under its main window's style sheet.
+  la_ds "$b" && env+=(QELVO_BENCH_KIEU="${QELVO_BENCH_KIEU:-1}")
   local cmd=("./$b")
   if [ -n "$cg" ]; then
     env+=(QELVO_BENCH_SO_LAN="${QELVO_BENCH_LENH_LAN:-3}")

@@ -152,41 +152,41 @@ void CuaSoChinh::moMaSc() { MoCuaSo::cuaSoRieng<DanhMucMaSc>(nullptr); }
 void CuaSoChinh::moToSuaChua() { MoCuaSo::cuaSoRieng<DV_ToSC>(nullptr); }
 void CuaSoChinh::moCongLaoDong() { MoCuaSo::cuaSoRieng<KD_CongLaoDong>(nullptr); }
 void CuaSoChinh::moLoaiCongViec() { MoCuaSo::cuaSoRieng<DV_LoaiCongViec>(nullptr); }
-void CuaSoChinh::moHoSoBaoGia() { MoCuaSo::cuaSoCon(m_mdi, m_hoSoBaoGia, this); }
+void CuaSoChinh::moHoSoBaoGia() { MoCuaSo::cuaSoCon(m_mdi, m_hoSoBaoGia); }
 void CuaSoChinh::moBaoGiaDichVu() { MoCuaSo::hopThoai<DV_BaoGia>(QString(), this); }
-void CuaSoChinh::moHoSoBaoGiaDichVu() { MoCuaSo::cuaSoCon(m_mdi, m_hoSoBaoGiaDichVu, this); }
+void CuaSoChinh::moHoSoBaoGiaDichVu() { MoCuaSo::cuaSoCon(m_mdi, m_hoSoBaoGiaDichVu); }
 void CuaSoChinh::moPhieuSC() { MoCuaSo::hopThoaiKhongChan<DV_PhieuSC>(QString(), this); }
-void CuaSoChinh::moHoSoHopDong() { MoCuaSo::cuaSoCon(m_mdi, m_hoSoHopDong, this); }
+void CuaSoChinh::moHoSoHopDong() { MoCuaSo::cuaSoCon(m_mdi, m_hoSoHopDong); }
 void CuaSoChinh::moPhieuXuat() { MoCuaSo::hopThoai<DV_PhieuXuat>(QString(), nullptr); }
-void CuaSoChinh::moXuatTamNoKhach() { MoCuaSo::cuaSoCon(m_mdi, m_xuatTamNoKhach, QString(), this); }
+void CuaSoChinh::moXuatTamNoKhach() { MoCuaSo::cuaSoCon(m_mdi, m_xuatTamNoKhach, QString()); }
 void CuaSoChinh::moDeNghiDuTru() { MoCuaSo::cuaSoRieng<DV_PDNDuTru>(QString(), nullptr); }
-void CuaSoChinh::moHoSoDeNghiTT() { MoCuaSo::cuaSoCon(m_mdi, m_hoSoDeNghiTT, this); }
+void CuaSoChinh::moHoSoDeNghiTT() { MoCuaSo::cuaSoCon(m_mdi, m_hoSoDeNghiTT); }
 void CuaSoChinh::moDeNghiTT() { MoCuaSo::cuaSoRieng<DV_DeNghiTT>(QString(), nullptr); }
-void CuaSoChinh::moHoSoDeNghiDuTru() { MoCuaSo::cuaSoCon(m_mdi, m_hoSoDeNghiDuTru, this); }
-void CuaSoChinh::moHoSoNhapKho() { MoCuaSo::cuaSoCon(m_mdi, m_hoSoNhapKho, this); }
-void CuaSoChinh::moHoSoXuatKho() { MoCuaSo::cuaSoCon(m_mdi, m_hoSoXuatKho, this); }
+void CuaSoChinh::moHoSoDeNghiDuTru() { MoCuaSo::cuaSoCon(m_mdi, m_hoSoDeNghiDuTru); }
+void CuaSoChinh::moHoSoNhapKho() { MoCuaSo::cuaSoCon(m_mdi, m_hoSoNhapKho); }
+void CuaSoChinh::moHoSoXuatKho() { MoCuaSo::cuaSoCon(m_mdi, m_hoSoXuatKho); }
 void CuaSoChinh::moPhieuNhap() { MoCuaSo::cuaSoRieng<DV_PhieuNhap>(QString(), nullptr); }
-void CuaSoChinh::moTonKho() { MoCuaSo::cuaSoCon(m_mdi, m_tonKho, this); }
+void CuaSoChinh::moTonKho() { MoCuaSo::cuaSoCon(m_mdi, m_tonKho); }
 void CuaSoChinh::moTamNoKhachHang() { MoCuaSo::hopThoai<DV_XuatTamNoKhach>(QString(), nullptr); }
 void CuaSoChinh::moPhieuBanVT() { MoCuaSo::cuaSoRieng<DV_PhieuBanVT>(QString(), nullptr); }
-void CuaSoChinh::moHoSoDeXuatHoaHong() { MoCuaSo::cuaSoCon(m_mdi, m_hoSoDeXuatHoaHong, this); }
-void CuaSoChinh::moHoSoBanVt() { MoCuaSo::cuaSoCon(m_mdi, m_hoSoBanVt, this); }
-void CuaSoChinh::moHoSoSuaChua() { MoCuaSo::cuaSoCon(m_mdi, m_hoSoSuaChua, this); }
-void CuaSoChinh::moHoSoPhieuDaHoanTat() { MoCuaSo::cuaSoCon(m_mdi, m_hoSoPhieuDaHoanTat, this); }
-void CuaSoChinh::moHoSoChoHoaDon() { MoCuaSo::cuaSoCon(m_mdi, m_hoSoChoHoaDon, this); }
-void CuaSoChinh::moHoSoNoKhach() { MoCuaSo::cuaSoCon(m_mdi, m_hoSoNoKhach, this); }
-void CuaSoChinh::moHoSoXeSuaChua() { MoCuaSo::cuaSoCon(m_mdi, m_hoSoXeSuaChua, this); }
-void CuaSoChinh::moDatHangThung() { MoCuaSo::cuaSoCon(m_mdi, m_datHangThung, this); }
-void CuaSoChinh::moTonKhoXe() { MoCuaSo::cuaSoCon(m_mdi, m_tonKhoXe, this); }
-void CuaSoChinh::moDatHangXe() { MoCuaSo::cuaSoCon(m_mdi, m_datHangXe, this); }
-void CuaSoChinh::moTienDoHopDong() { MoCuaSo::cuaSoCon(m_mdi, m_tienDoHopDong, this); }
+void CuaSoChinh::moHoSoDeXuatHoaHong() { MoCuaSo::cuaSoCon(m_mdi, m_hoSoDeXuatHoaHong); }
+void CuaSoChinh::moHoSoBanVt() { MoCuaSo::cuaSoCon(m_mdi, m_hoSoBanVt); }
+void CuaSoChinh::moHoSoSuaChua() { MoCuaSo::cuaSoCon(m_mdi, m_hoSoSuaChua); }
+void CuaSoChinh::moHoSoPhieuDaHoanTat() { MoCuaSo::cuaSoCon(m_mdi, m_hoSoPhieuDaHoanTat); }
+void CuaSoChinh::moHoSoChoHoaDon() { MoCuaSo::cuaSoCon(m_mdi, m_hoSoChoHoaDon); }
+void CuaSoChinh::moHoSoNoKhach() { MoCuaSo::cuaSoCon(m_mdi, m_hoSoNoKhach); }
+void CuaSoChinh::moHoSoXeSuaChua() { MoCuaSo::cuaSoCon(m_mdi, m_hoSoXeSuaChua); }
+void CuaSoChinh::moDatHangThung() { MoCuaSo::cuaSoCon(m_mdi, m_datHangThung); }
+void CuaSoChinh::moTonKhoXe() { MoCuaSo::cuaSoCon(m_mdi, m_tonKhoXe); }
+void CuaSoChinh::moDatHangXe() { MoCuaSo::cuaSoCon(m_mdi, m_datHangXe); }
+void CuaSoChinh::moTienDoHopDong() { MoCuaSo::cuaSoCon(m_mdi, m_tienDoHopDong); }
 
 // The allocation window is not marked delete-on-close; its sub-window still is, so closing
 // it destroys both and the next use builds it again. Escape only hides the dialog in its
 // sub-window, and the next use shows it again.
 void CuaSoChinh::moPhanBoXe()
 {
-    if (auto *w = MoCuaSo::cuaSoCon(m_mdi, m_phanBoXe, this))
+    if (auto *w = MoCuaSo::cuaSoCon(m_mdi, m_phanBoXe))
         w->setAttribute(Qt::WA_DeleteOnClose, false);
 }
 

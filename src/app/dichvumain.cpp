@@ -88,9 +88,9 @@ void DichVuMain::capnhatPhanQuyen(QString)
 
 void DichVuMain::on_actionQu_n_huy_n_triggered() { MoCuaSo::cuaSoCon(mdi(), m_quanHuyen); }
 void DichVuMain::on_actionTh_nh_ph_triggered() { MoCuaSo::cuaSoCon(mdi(), m_thanhPho); }
-void DichVuMain::on_actionHoa_don_xuat_triggered() { MoCuaSo::cuaSoCon(mdi(), m_hoSoXuatHoaDon, this); }
-void DichVuMain::on_actionHoa_don_ho_n_t_t_triggered() { MoCuaSo::cuaSoCon(mdi(), m_hoSoHoaDonDaThu, this); }
-void DichVuMain::on_actionXeDaHoanTat_triggered() { MoCuaSo::cuaSoCon(mdi(), m_hoSoXeHoanTat, this); }
+void DichVuMain::on_actionHoa_don_xuat_triggered() { MoCuaSo::cuaSoCon(mdi(), m_hoSoXuatHoaDon); }
+void DichVuMain::on_actionHoa_don_ho_n_t_t_triggered() { MoCuaSo::cuaSoCon(mdi(), m_hoSoHoaDonDaThu); }
+void DichVuMain::on_actionXeDaHoanTat_triggered() { MoCuaSo::cuaSoCon(mdi(), m_hoSoXeHoanTat); }
 
 void DichVuMain::on_actionKh_ch_h_ng_triggered() { MoCuaSo::cuaSoCon(mdi(), m_hoSoKhachHang); }
 void DichVuMain::on_actionNghi_p_v_triggered() { MoCuaSo::hopThoaiKhongChan<HS_NghiepVu>(this); }

@@ -128,7 +128,7 @@ void MainWindow::on_actionQuyen_triggered()
 
 void MainWindow::on_actionTai_Khoan_triggered()
 {
-    MoCuaSo::cuaSoCon(ui->mdiArea, m_taiKhoan, nullptr);
+    MoCuaSo::cuaSoCon(ui->mdiArea, m_taiKhoan);
 }
 
 void MainWindow::on_actionC_m_khu_v_c1_triggered()
@@ -158,7 +158,7 @@ void MainWindow::on_actionDan_nhap_triggered()
 
 void MainWindow::on_actionNhanVien_triggered()
 {
-    MoCuaSo::cuaSoCon(ui->mdiArea, m_nhanVien, nullptr);
+    MoCuaSo::cuaSoCon(ui->mdiArea, m_nhanVien);
     danhDau(ui->actionNhanVien);
 }
 
@@ -184,7 +184,7 @@ void MainWindow::on_actionHop_dong_triggered()
 {
     if (!Common::timQuyen(QUYEN_QL_HD))
         return;
-    MoCuaSo::cuaSoCon(ui->mdiArea, m_hopDong, nullptr);
+    MoCuaSo::cuaSoCon(ui->mdiArea, m_hopDong);
 }
 
 void MainWindow::on_actionImport_hop_dong_triggered()
@@ -199,12 +199,12 @@ void MainWindow::on_actionHoc_thu_viec_triggered()
 {
     if (!Common::timQuyen(QUYEN_QL_THU_VIEC))
         return;
-    MoCuaSo::cuaSoCon(ui->mdiArea, m_hocThuViec, nullptr);
+    MoCuaSo::cuaSoCon(ui->mdiArea, m_hocThuViec);
 }
 
 void MainWindow::on_actionNhapHang_triggered()
 {
-    MoCuaSo::cuaSoCon(ui->mdiArea, m_chamCong, nullptr);
+    MoCuaSo::cuaSoCon(ui->mdiArea, m_chamCong);
     danhDau(ui->actionNhapHang);
 }
 
@@ -241,17 +241,17 @@ void MainWindow::on_actionT_m_ng_triggered()
 
 void MainWindow::on_actionThuong_triggered()
 {
-    MoCuaSo::cuaSoCon(ui->mdiArea, m_formThuong, Common::kyHienTai, nullptr);
+    MoCuaSo::cuaSoCon(ui->mdiArea, m_formThuong, Common::kyHienTai);
 }
 
 void MainWindow::on_actionTh_ng_l_triggered()
 {
-    MoCuaSo::cuaSoCon(ui->mdiArea, m_thuongLe, Common::kyHienTai, nullptr);
+    MoCuaSo::cuaSoCon(ui->mdiArea, m_thuongLe, Common::kyHienTai);
 }
 
 void MainWindow::on_actionQuan_Ly_Luong_triggered()
 {
-    MoCuaSo::cuaSoCon(ui->mdiArea, m_quanLyLuong, nullptr);
+    MoCuaSo::cuaSoCon(ui->mdiArea, m_quanLyLuong);
 }
 
 void MainWindow::on_actionL_ng_theo_ph_ng_triggered()

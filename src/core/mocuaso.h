@@ -6,12 +6,17 @@
 #include "config_sqlconnect.h"
 #include "vuamanhinh.h"
 
+#include <QAbstractEventDispatcher>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QTimerEvent>
 #include <QWidget>
+
+#include <type_traits>
 
 // The ways a main window opens a form.
 namespace MoCuaSo {
@@ -40,21 +45,45 @@ bool sanSangCho()
     return !canCsdl<T> || sanSang();
 }
 
+// What the sub-window's lists left for the event loop after the form was built and shown, done
+// before its first paint: its layouts, and the lists' zero-time timers (a grid whose columns were
+// sized starts one, which repaints the whole grid and what lies under it once it was painted).
+inline void datTruocKhiVe(QMdiSubWindow *khung)
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const QAbstractEventDispatcher *dieuPhoi = QAbstractEventDispatcher::instance();
+    for (QAbstractItemView *v : khung->findChildren<QAbstractItemView *>())
+        for (const QAbstractEventDispatcher::TimerInfo &h : dieuPhoi->registeredTimers(v))
+            if (h.interval == 0) {
+                QTimerEvent e(h.timerId);
+                QCoreApplication::sendEvent(v, &e);
+            }
+}
+
 // A register or list: at most one per main window, built on first use, destroyed when its
 // sub-window closes (the guarded pointer then reads null). Every use shows its sub-window
-// maximised and active, also after the user restored or minimised it.
+// maximised and active, also after the user restored or minimised it. The form is built with
+// its sub-window, already in the work area, as its parent (the last argument of its
+// constructor), so its widgets are styled once: a form built elsewhere had every widget
+// polished again under the application's style sheet as the sub-window took it.
 template <class T, class... Args>
 T *cuaSoCon(QMdiArea *mdi, QPointer<T> &p, Args &&... args)
 {
+    static_assert(std::is_constructible<T, Args..., QWidget *>::value,
+                  "a register's constructor takes its parent last; cuaSoCon gives the sub-window");
     QMdiSubWindow *khung = nullptr;
     if (!p) {
         if (!sanSangCho<T>())
             return nullptr;
-        p = new T(std::forward<Args>(args)...);
+        khung = mdi->addSubWindow(new QMdiSubWindow(mdi->viewport()));
+        khung->setAttribute(Qt::WA_DeleteOnClose);
+        p = new T(std::forward<Args>(args)..., khung);
         p->setAttribute(Qt::WA_DeleteOnClose);
         // Maximised in a work area smaller than it needs, it scrolls rather than squeezes.
         VuaManHinh::cuonKhiCan(p, mdi->viewport()->size());
-        khung = mdi->addSubWindow(p);
+        khung->setWidget(p);
+        // Its normal size, as the work area gives one to a sub-window it is handed with its form.
+        khung->resize(khung->sizeHint().boundedTo(mdi->viewport()->size()).expandedTo(khung->minimumSizeHint()));
         ChuoiTab::datChoKhungCon(khung);
     } else {
         khung = qobject_cast<QMdiSubWindow *>(p->parentWidget());
@@ -63,6 +92,7 @@ T *cuaSoCon(QMdiArea *mdi, QPointer<T> &p, Args &&... args)
     if (khung) {
         khung->showMaximized();
         mdi->setActiveSubWindow(khung);
+        datTruocKhiVe(khung);
     }
     return p;
 }

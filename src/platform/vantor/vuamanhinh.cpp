@@ -68,8 +68,12 @@ void datThanCuon(QWidget *w, const QSize &can)
         mw->setMinimumSize(0, 0);
         return;
     }
+    // The area is made inside w and the body inside the area before the body takes w's widgets:
+    // each move of a styled widget polishes it again under the application's style sheet.
+    cuon->setParent(w);
     auto *than = new QWidget;
     than->setObjectName(QStringLiteral("thanCuonManHinh"));
+    cuon->setWidget(than);
     QLayout *cu = w->layout();
     if (cu)
         than->setLayout(cu);   // takes the layout and the widgets it holds from w
@@ -78,7 +82,7 @@ void datThanCuon(QWidget *w, const QSize &can)
     w->setMinimumSize(0, 0);
     // Children no layout holds keep their place on the body.
     for (QWidget *c : w->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (c->isWindow())
+        if (c->isWindow() || c == cuon)
             continue;
         const bool hien = !c->isHidden();
         const QPoint o = c->pos();
@@ -86,7 +90,6 @@ void datThanCuon(QWidget *w, const QSize &can)
         c->move(o);
         c->setVisible(hien);
     }
-    cuon->setWidget(than);
     auto *l = new QVBoxLayout(w);
     l->setContentsMargins(0, 0, 0, 0);
     l->addWidget(cuon);
