@@ -1818,6 +1818,9 @@ struct LoaiLuu
     std::function<QStringList(const QString &)> dongLuu;
     std::function<QStringList(QDialog *)> dongForm;
     const char *bang;  // the header table, for the documents of the kind stored in all
+    std::function<void(QDialog *)> them;  // one more line, as the clerk adds it
+    // A save left unknown and found stored is taken by the form; else refused.
+    bool nhan = true;
 };
 
 QStringList cot(const QString &sql, const QVariantList &giaTri)
@@ -1868,7 +1871,8 @@ const QList<LoaiLuu> &dsLoaiLuu()
                           },
                           l.id, [](QDialog *d, const DialogResponder::Handler &h) { return bamLuu(d, h); }, [p](const QString &id) { return dau(*p, QStringLiteral("COUNT(*)"), id).toInt(); },
                           [p](const QString &id) { return maDongDaLuu(*p, id); },
-                          [p](QDialog *d) { return maDongTrenForm(*p, p->luoi(d)); }, l.bangDau};
+                          [p](QDialog *d) { return maDongTrenForm(*p, p->luoi(d)); }, l.bangDau,
+                          [p](QDialog *d) { p->themDong(d, 2); }};
         }
         ds << LoaiLuu{QStringLiteral("bao gia ban"),
                       [] {
@@ -1894,7 +1898,7 @@ const QList<LoaiLuu> &dsLoaiLuu()
                                         .data().toString();
                           ds.sort();
                           return ds;
-                      }, "BANG_BAO_GIA"};
+                      }, "BANG_BAO_GIA", {}, false};
         ds << LoaiLuu{QStringLiteral("de nghi gia ban"),
                       [] { return std::unique_ptr<QDialog>(deNghiMoi(QStringLiteral("QX300"))); },
                       [](QDialog *d) { return static_cast<KD_HDDNGB *>(d)->deNghi()->DENGHIGIABANID.get().toString(); },
@@ -1922,7 +1926,7 @@ const QList<LoaiLuu> &dsLoaiLuu()
                                         .data().toString();
                           ds.sort();
                           return ds;
-                      }, "HD_DNGB"};
+                      }, "HD_DNGB", {}, false};
         return ds;
     }();
     return ds;
@@ -1962,12 +1966,14 @@ void tst_luuloi::xacNhanMatKetNoi_data()
     QTest::addColumn<int>("diem");
     QTest::addColumn<bool>("giet");
     QTest::addColumn<int>("traLoi");
+    QTest::addColumn<bool>("themDong");
     const struct
     {
         const char *ten;
         DiemCat diem;
         bool giet;
         TraLoi traLoi;
+        bool themDong;
     } cach[] = {
         {"KILL truoc commit", DiemCat::TruocCommit, false, TraLoi::BoQua},
         {"KILL sau commit", DiemCat::SauCommit, false, TraLoi::BoQua},
@@ -1978,24 +1984,28 @@ void tst_luuloi::xacNhanMatKetNoi_data()
         {"may chu chet mat tra loi, ve lai", DiemCat::MatTraLoi, true, TraLoi::VeLai},
         {"may chu chet mat tra loi, thu lai", DiemCat::MatTraLoi, true, TraLoi::ThuLai},
         {"may chu chet mat tra loi, bo qua", DiemCat::MatTraLoi, true, TraLoi::BoQua},
+        {"may chu chet mat tra loi, bo qua, them dong", DiemCat::MatTraLoi, true, TraLoi::BoQua, true},
     };
     for (int i = 0; i < dsLoaiLuu().size(); ++i)
         for (const auto &c : cach)
-            QTest::newRow(qPrintable(dsLoaiLuu().at(i).ten + QStringLiteral(", ") + QLatin1String(c.ten)))
-                << i << int(c.diem) << c.giet << int(c.traLoi);
+            if (!c.themDong || dsLoaiLuu().at(i).nhan)
+                QTest::newRow(qPrintable(dsLoaiLuu().at(i).ten + QStringLiteral(", ") + QLatin1String(c.ten)))
+                    << i << int(c.diem) << c.giet << int(c.traLoi) << c.themDong;
 }
 
 // The connection cut at a new document's commit: before the COMMIT is sent, once the server
 // committed but its answer is lost, or once it is answered. The save says which, as a normal
 // save does or with "Chưa lưu"; while no server can say, it asks to read it again, and left
 // it answers "Chưa biết". A failed one keeps the form's lines, a stored one shows them
-// stored; no later press stores anything twice, nor refuses another document's save.
+// stored; no later press stores anything twice, nor refuses another document's save. One left
+// unknown and stored is taken by its form at the next press, with a line added since or not.
 void tst_luuloi::xacNhanMatKetNoi()
 {
     QFETCH(int, loai);
     QFETCH(int, diem);
     QFETCH(bool, giet);
     QFETCH(int, traLoi);
+    QFETCH(bool, themDong);
     const LoaiLuu &l = dsLoaiLuu().at(loai);
     const auto cat = DiemCat(diem);
     const bool daLuu = cat != DiemCat::TruocCommit;
@@ -2065,13 +2075,34 @@ void tst_luuloi::xacNhanMatKetNoi()
             QVERIFY2(tieuDe(seenKhac) == thuong, qPrintable(noiDung(seenKhac)));
             QCOMPARE(l.soDau(l.id(khac.get())), 1);
         }
+        if (!l.nhan) {
+            for (int lan = 0; lan < 2; ++lan) {
+                const QList<DialogResponder::Seen> lai = l.bam(d.get(), {});
+                QVERIFY2(noiDung(lai).contains(QStringLiteral("đã được lưu trên máy chủ; lần này chưa lưu gì")),
+                         qPrintable(noiDung(lai)));
+                QVERIFY(config_sqlconnect::moKhiCan(db));
+                QCOMPARE(tatCa(), truoc + 2);
+                QCOMPARE(l.dongForm(d.get()), dong);
+            }
+            return;
+        }
+        // The form takes the stored document at the next press; a line added since is saved
+        // into it, never a second document; a third press stores nothing more.
+        QStringList moi = dong;
+        if (themDong) {
+            l.them(d.get());
+            moi = l.dongForm(d.get());
+            QCOMPARE(moi.size(), dong.size() + 1);
+        }
         for (int lan = 0; lan < 2; ++lan) {
             const QList<DialogResponder::Seen> lai = l.bam(d.get(), {});
-            QVERIFY2(noiDung(lai).contains(QStringLiteral("đã được lưu trên máy chủ; lần này chưa lưu gì")),
-                     qPrintable(noiDung(lai)));
+            QVERIFY2(tieuDe(lai) == thuong, qPrintable(noiDung(lai)));
             QVERIFY(config_sqlconnect::moKhiCan(db));
+            QCOMPARE(l.id(d.get()), id);
+            QCOMPARE(l.soDau(id), 1);
             QCOMPARE(tatCa(), truoc + 2);
-            QCOMPARE(l.dongForm(d.get()), dong);
+            QCOMPARE(l.dongLuu(id), moi);
+            QCOMPARE(l.dongForm(d.get()), moi);
         }
         return;
     }

@@ -146,6 +146,7 @@ bool GiaoDich::moDau()
     // first, and a START TRANSACTION that meets a connection lost since is sent once more.
     config_sqlconnect::damBaoKetNoi(m_db);
     m_luuSauMat = false;
+    m_chuaRo = false;
     if (!xacMinhLanTruoc())
         return false;
     bool ok = m_db.transaction();
@@ -286,6 +287,7 @@ bool GiaoDich::sauMatKhiXacNhan(const QSqlError &loi, const QString &cauLenh, bo
         m_loi.clear();
         return true;
     }
+    m_chuaRo = co == CoDau::KhongDoc;
     if (co == CoDau::KhongDoc && m_dau)
         dauChuaRo().insert(m_db.connectionName(), DauChuaRo{m_dau, false, !m_chu.isNull(), m_chu});
     m_loi = chuLoiCsdl(co == CoDau::Khong ? QString::fromUtf8(CHU_CHUA_LUU)
@@ -342,6 +344,21 @@ bool GiaoDich::lanTruocDaLuu(QSqlDatabase db)
     else if (co == CoDau::Co)
         it->daLuu = true;
     return co == CoDau::Co;
+}
+
+bool GiaoDich::lanTruocDaLuu(QSqlDatabase db, const QObject *chu)
+{
+    const auto it = dauChuaRo().constFind(db.connectionName());
+    if (it == dauChuaRo().constEnd() || !it->coChu || !chu || it->chu != chu)
+        return false;
+    return lanTruocDaLuu(db);
+}
+
+void GiaoDich::nhanLanTruoc(QSqlDatabase db, const QObject *chu)
+{
+    const auto it = dauChuaRo().find(db.connectionName());
+    if (it != dauChuaRo().end() && it->coChu && chu && it->chu == chu && it->daLuu)
+        dauChuaRo().erase(it);
 }
 
 void GiaoDich::datMocThu(MocThu f)

@@ -34,10 +34,18 @@ public:
     // the cause. While the server cannot be reached the user is asked ("Thử lại") to read it
     // again once the server is back, the caller's form still holding what it saved; left, it
     // stays unknown ("Chưa biết …"), and the next moDau on the connection reads the mark
-    // first: a save found stored refuses that transaction, so that nothing is stored twice.
+    // first: a save found stored refuses that transaction, so that nothing is stored twice,
+    // until its form has taken the stored document (nhanLanTruoc).
     // A save left unknown on db's connection, read now (by a grid that must know what to show
     // before the next save): true when it was stored; the next moDau refuses as above.
     static bool lanTruocDaLuu(QSqlDatabase db);
+    // The same for the save of chu's document alone (datChu), read at its form's next press:
+    // true when it was stored, and the form then takes the stored document and calls
+    // nhanLanTruoc before it saves again, as an update of that document.
+    static bool lanTruocDaLuu(QSqlDatabase db, const QObject *chu);
+    static void nhanLanTruoc(QSqlDatabase db, const QObject *chu);
+    // After a xacNhan() that met a lost connection and left the answer unknown.
+    bool chuaRo() const { return m_chuaRo; }
     // True after a xacNhan() that met a lost connection and found the transaction stored.
     bool luuSauMatKetNoi() const { return m_luuSauMat; }
 
@@ -53,6 +61,7 @@ public:
     // on the connection, before that one writes the mark over it; found stored, every later
     // save of the document is refused while the object lives, and other documents' saves go
     // on. Without one, the next transaction alone is refused.
+    // (The form takes it instead: lanTruocDaLuu(db, chu).)
     void datChu(QObject *chu) { m_chu = chu; }
 
     // Rolls back now (the destructor then does nothing).
@@ -90,6 +99,7 @@ private:
     bool m_mo = false;
     bool m_xungDotKhiXacNhan = false;
     bool m_luuSauMat = false;
+    bool m_chuaRo = false;
     qint64 m_dau = 0;                  // the mark written, 0 for none
     QPointer<QObject> m_chu;
     QString m_loi;
