@@ -775,13 +775,12 @@ void AnhChupLuoi::phatLaiDong()
     }
 }
 
-bool nhanLuuTruoc(const QList<QSqlTableModel *> &models, const std::function<void()> &nhan)
+bool nhanLuuTruoc(const QList<QSqlTableModel *> &models, const std::function<void()> &nhan, bool chiLuoi)
 {
     if (models.isEmpty())
         return false;
     QSqlDatabase db = models.first()->database();
-    config_sqlconnect::damBaoKetNoi(db);
-    if (!GiaoDich::lanTruocDaLuu(db, models.first()))
+    if (!GiaoDich::lanTruocDaLuu(db, models.first(), chiLuoi))
         return false;
     QList<AnhChupLuoi> anh;
     for (QSqlTableModel *m : models) {
@@ -789,7 +788,8 @@ bool nhanLuuTruoc(const QList<QSqlTableModel *> &models, const std::function<voi
         khoiPhucCho().remove(m);
         anh << AnhChupLuoi(m);
     }
-    nhan();
+    if (nhan)
+        nhan();
     for (int i = 0; i < models.size(); ++i) {
         const std::shared_ptr<AnhChupLuoi> gui = guiChuaRo().take(models.at(i));
         anh[i].datLoc(models.at(i)->filter());
@@ -912,7 +912,7 @@ bool luuLuoiMotLan(const QList<QSqlTableModel *> &models, QString *loi, const Gh
     }
     GiaoDich gd(models.isEmpty() ? QSqlDatabase::database() : models.first()->database());
     if (!models.isEmpty())
-        gd.datChu(models.first());
+        gd.datChu(models.first(), !truoc);
     auto that = [&](const QString &text, const QSqlError &e = QSqlError()) {
         *xungDot = gd.biHuyDoXungDot(e);
         gd.huy();
@@ -988,6 +988,8 @@ void ghiVaoCot(QSqlTableModel *model, const QString &cot, const QVariant &v)
 
 bool luuLuoi(const QList<QSqlTableModel *> &models, QString *loi, const GhiTruocLuoi &truoc)
 {
+    // An earlier save of these grids alone left unknown and found stored: they show its rows.
+    nhanLuuTruoc(models, {}, true);
     return luuThuLai([&](QString *text, bool *xungDot) { return luuLuoiMotLan(models, text, truoc, xungDot); }, loi);
 }
 

@@ -76,7 +76,7 @@ public:
 
 private:
     friend bool guiLuoi(QSqlTableModel *model, AnhChupLuoi *anh);
-    friend bool nhanLuuTruoc(const QList<QSqlTableModel *> &models, const std::function<void()> &nhan);
+    friend bool nhanLuuTruoc(const QList<QSqlTableModel *> &models, const std::function<void()> &nhan, bool chiLuoi);
     // This snapshot (taken after a save left unknown) replayed on the model read again once
     // that save, daGui its snapshot, was found stored: daGui's new rows are stored rows now,
     // changed or removed where the clerk changed or removed them since. False without a read.
@@ -125,7 +125,9 @@ bool dongSuaConDo(QSqlTableModel *m, QString *loi, QSqlError *loiCsdlGap);
 // grids set on their tables), every edit made in the grids since is put back on the stored
 // rows, and true is returned, the press going on to save them as an update of the document.
 // False when there is none, it was not stored, or it cannot be read yet (the save says so).
-bool nhanLuuTruoc(const QList<QSqlTableModel *> &models, const std::function<void()> &nhan);
+// chiLuoi: only a save that wrote these grids alone (luuLuoi without a header write), which
+// luuLuoi takes by itself.
+bool nhanLuuTruoc(const QList<QSqlTableModel *> &models, const std::function<void()> &nhan, bool chiLuoi = false);
 
 // Writes the value into the named column of every row of the model (a document's new code).
 void ghiVaoCot(QSqlTableModel *model, const QString &cot, const QVariant &v);

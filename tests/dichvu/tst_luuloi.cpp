@@ -6,7 +6,9 @@
 #include "common.h"
 #include "constants.h"
 #include "dndtvtptmodel.h"
+#include "danhmucdialog.h"
 #include "dv_baogia.h"
+#include "dv_loaicongviec.h"
 #include "dv_denghitt.h"
 #include "dv_pdndutru.h"
 #include "dv_phieubanvt.h"
@@ -38,6 +40,8 @@
 #include "tabvtptgcmodelpbvt.h"
 
 #include <QAbstractProxyModel>
+#include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QDirIterator>
 #include <QDoubleSpinBox>
 #include <QFile>
@@ -417,6 +421,7 @@ private slots:
     void dsLuu();
     void xacNhanMatKetNoi_data();
     void xacNhanMatKetNoi();
+    void danhMucChuaRo();
     void giaHeSo_data();
     void giaHeSo();
     void tongQuaLon_data();
@@ -2119,6 +2124,49 @@ void tst_luuloi::xacNhanMatKetNoi()
         QCOMPARE(l.dongForm(d.get()), dong);
         QCOMPARE(tatCa(), truoc + 1);
     }
+}
+
+// A catalogue's grid saved alone, its commit answered by the server but lost with it, and the
+// question left ("Bỏ qua"): the dialog stays with its edit. The next Ok takes the stored rows by
+// itself, stores the edit made since, and closes; each row is stored once.
+void tst_luuloi::danhMucChuaRo()
+{
+    QVERIFY(chay(QStringLiteral("INSERT INTO LOAI_CONG_VIEC (LOAICONGVIECID, TEN_LOAI) VALUES ('LL-LCV1', 'Tên cũ 1'), "
+                                "('LL-LCV2', 'Tên cũ 2')")));
+    std::unique_ptr<DanhMucDialog> d(new DV_LoaiCongViec);
+    d->show();
+    tim<QCheckBox>(d.get(), QStringLiteral("checkBoxChoPhepSua"))->click();
+    auto *v = tim<QTableView>(d.get(), QStringLiteral("tableView"));
+    const auto sua = [v](const QString &ma, const QString &ten) {
+        for (int r = 0; r < v->model()->rowCount(); ++r)
+            if (v->model()->index(r, 0).data().toString() == ma)
+                return v->model()->setData(v->model()->index(r, 1), ten);
+        return false;
+    };
+    const auto ten = [](const QString &ma) {
+        return giaTri(QStringLiteral("SELECT TEN_LOAI FROM LOAI_CONG_VIEC WHERE LOAICONGVIECID = ?"), {ma}).toString();
+    };
+    QAbstractButton *ok = tim<QDialogButtonBox>(d.get(), QStringLiteral("buttonBox"))->button(QDialogButtonBox::Ok);
+    QVERIFY(sua(QStringLiteral("LL-LCV1"), QStringLiteral("Tên mới 1")));
+    {
+        CatKhiXacNhan cat(DiemCat::MatTraLoi, true);
+        DialogResponder r;
+        ok->click();
+        choXuLyXongHoacHong(&r);
+        QVERIFY(cat.daCat());
+        QVERIFY2(noiDung(r.seen).contains(QStringLiteral("Chưa biết đã lưu hay chưa")), qPrintable(noiDung(r.seen)));
+    }
+    QVERIFY(d->isVisible());
+    QVERIFY(MayChuRieng::hienTai()->chay());
+    QVERIFY(sua(QStringLiteral("LL-LCV2"), QStringLiteral("Tên mới 2")));
+    DialogResponder r;
+    ok->click();
+    choXuLyXongHoacHong(&r);
+    QVERIFY2(r.seen.isEmpty(), qPrintable(noiDung(r.seen)));
+    QVERIFY(!d->isVisible());
+    QCOMPARE(ten(QStringLiteral("LL-LCV1")), QStringLiteral("Tên mới 1"));
+    QCOMPARE(ten(QStringLiteral("LL-LCV2")), QStringLiteral("Tên mới 2"));
+    QCOMPARE(giaTri(QStringLiteral("SELECT COUNT(*) FROM LOAI_CONG_VIEC WHERE LOAICONGVIECID LIKE 'LL-LCV%'")).toInt(), 2);
 }
 
 namespace {

@@ -52,6 +52,7 @@ struct DauChuaRo
     bool daLuu = false;                // read since and found stored
     bool coChu = false;
     QPointer<QObject> chu;
+    bool chiLuoi = false;              // the save wrote chu's grids alone
 };
 
 // By connection name.
@@ -289,7 +290,7 @@ bool GiaoDich::sauMatKhiXacNhan(const QSqlError &loi, const QString &cauLenh, bo
     }
     m_chuaRo = co == CoDau::KhongDoc;
     if (co == CoDau::KhongDoc && m_dau)
-        dauChuaRo().insert(m_db.connectionName(), DauChuaRo{m_dau, false, !m_chu.isNull(), m_chu});
+        dauChuaRo().insert(m_db.connectionName(), DauChuaRo{m_dau, false, !m_chu.isNull(), m_chu, m_chiLuoi});
     m_loi = chuLoiCsdl(co == CoDau::Khong ? QString::fromUtf8(CHU_CHUA_LUU)
                                            : QString::fromUtf8(CHU_CHUA_RO) + QString::fromUtf8(CHU_LAN_SAU), loi,
                        config_sqlconnect::ghiChu(kq));
@@ -346,11 +347,13 @@ bool GiaoDich::lanTruocDaLuu(QSqlDatabase db)
     return co == CoDau::Co;
 }
 
-bool GiaoDich::lanTruocDaLuu(QSqlDatabase db, const QObject *chu)
+bool GiaoDich::lanTruocDaLuu(QSqlDatabase db, const QObject *chu, bool chiLuoi)
 {
     const auto it = dauChuaRo().constFind(db.connectionName());
-    if (it == dauChuaRo().constEnd() || !it->coChu || !chu || it->chu != chu)
+    if (it == dauChuaRo().constEnd() || !it->coChu || !chu || it->chu != chu || (chiLuoi && !it->chiLuoi))
         return false;
+    // The press comes before its save opens the connection: the mark is read on it opened again.
+    config_sqlconnect::damBaoKetNoi(db);
     return lanTruocDaLuu(db);
 }
 

@@ -39,10 +39,12 @@ public:
     // A save left unknown on db's connection, read now (by a grid that must know what to show
     // before the next save): true when it was stored; the next moDau refuses as above.
     static bool lanTruocDaLuu(QSqlDatabase db);
-    // The same for the save of chu's document alone (datChu), read at its form's next press:
+    // The same for the save of chu's document alone (datChu), read at its form's next press
+    // (opening the connection first):
     // true when it was stored, and the form then takes the stored document and calls
     // nhanLanTruoc before it saves again, as an update of that document.
-    static bool lanTruocDaLuu(QSqlDatabase db, const QObject *chu);
+    // chiLuoi: only a save that told chiLuoi.
+    static bool lanTruocDaLuu(QSqlDatabase db, const QObject *chu, bool chiLuoi = false);
     static void nhanLanTruoc(QSqlDatabase db, const QObject *chu);
     // After a xacNhan() that met a lost connection and left the answer unknown.
     bool chuaRo() const { return m_chuaRo; }
@@ -61,8 +63,13 @@ public:
     // on the connection, before that one writes the mark over it; found stored, every later
     // save of the document is refused while the object lives, and other documents' saves go
     // on. Without one, the next transaction alone is refused.
-    // (The form takes it instead: lanTruocDaLuu(db, chu).)
-    void datChu(QObject *chu) { m_chu = chu; }
+    // (The form takes it instead: lanTruocDaLuu(db, chu).) chiLuoi: the save writes chu's grids
+    // alone, so their next save can take the stored rows by itself.
+    void datChu(QObject *chu, bool chiLuoi = false)
+    {
+        m_chu = chu;
+        m_chiLuoi = chiLuoi;
+    }
 
     // Rolls back now (the destructor then does nothing).
     void huy();
@@ -102,6 +109,7 @@ private:
     bool m_chuaRo = false;
     qint64 m_dau = 0;                  // the mark written, 0 for none
     QPointer<QObject> m_chu;
+    bool m_chiLuoi = false;
     QString m_loi;
 };
 
