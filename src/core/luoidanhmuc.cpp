@@ -617,9 +617,10 @@ void AnhChupLuoi::khoiPhuc(bool chuaRo)
         return;
     QSqlTableModel *m = m_model;
     if (phucHoi(false)) {
-        if (chuaRo && !guiChuaRo().contains(m)) {
+        if (chuaRo) {
+            if (!guiChuaRo().contains(m))
+                QObject::connect(m, &QObject::destroyed, [m] { guiChuaRo().remove(m); });
             guiChuaRo().insert(m, std::make_shared<AnhChupLuoi>(*this));
-            QObject::connect(m, &QObject::destroyed, [m] { guiChuaRo().remove(m); });
         }
         return;
     }
@@ -780,7 +781,12 @@ bool nhanLuuTruoc(const QList<QSqlTableModel *> &models, const std::function<voi
     if (models.isEmpty())
         return false;
     QSqlDatabase db = models.first()->database();
-    if (!GiaoDich::lanTruocDaLuu(db, models.first(), chiLuoi))
+    const bool daLuu = GiaoDich::lanTruocDaLuu(db, models.first(), chiLuoi);
+    // No save of these grids is left unknown (any more): the rows one sent are nobody's now.
+    if (!GiaoDich::conDauChuaRo(db, models.first()))
+        for (QSqlTableModel *m : models)
+            guiChuaRo().remove(m);
+    if (!daLuu)
         return false;
     QList<AnhChupLuoi> anh;
     for (QSqlTableModel *m : models) {

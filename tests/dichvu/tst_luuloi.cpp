@@ -1824,6 +1824,9 @@ struct LoaiLuu
     std::function<QStringList(QDialog *)> dongForm;
     const char *bang;  // the header table, for the documents of the kind stored in all
     std::function<void(QDialog *)> them;  // one more line, as the clerk adds it
+    // The first line's note (part name, description) changed in the grid; what the line stores there
+    // under a document's key afterwards.
+    std::function<std::function<QString(const QString &)>(QDialog *)> sua;
     // A save left unknown and found stored is taken by the form; else refused.
     bool nhan = true;
 };
@@ -1860,6 +1863,25 @@ QList<DialogResponder::Seen> bamNut(QDialog *d, const char *nut, bool dongHopXon
     return r.seen;
 }
 
+const QString CHU_DA_SUA = QStringLiteral("Sửa sau khi mất kết nối");
+
+std::function<QString(const QString &)> suaDongDau(const LoaiPhieu &l, QDialog *d)
+{
+    QSqlTableModel *m = l.luoi(d);
+    int cot = -1;
+    for (const char *ten : {"GHI_CHU", "TEN_VTPT", "MO_TA"})
+        if (cot < 0)
+            cot = m->fieldIndex(QLatin1String(ten));
+    const int cotMa = m->fieldIndex(QLatin1String(l.cotMa));
+    if (cot < 0 || cotMa < 0 || m->rowCount() == 0 || !m->setData(m->index(0, cot), CHU_DA_SUA, Qt::EditRole))
+        return {};
+    const QString ma = m->index(0, cotMa).data(Qt::EditRole).toString();
+    const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? AND %4 = ?")
+                            .arg(m->record().fieldName(cot), QLatin1String(l.bangDong), QLatin1String(l.khoa),
+                                 QLatin1String(l.cotMa));
+    return [sql, ma](const QString &id) { return giaTri(sql, {id, ma}).toString(); };
+}
+
 const QList<LoaiLuu> &dsLoaiLuu()
 {
     static KhachHang kh;
@@ -1877,7 +1899,8 @@ const QList<LoaiLuu> &dsLoaiLuu()
                           l.id, [](QDialog *d, const DialogResponder::Handler &h) { return bamLuu(d, h); }, [p](const QString &id) { return dau(*p, QStringLiteral("COUNT(*)"), id).toInt(); },
                           [p](const QString &id) { return maDongDaLuu(*p, id); },
                           [p](QDialog *d) { return maDongTrenForm(*p, p->luoi(d)); }, l.bangDau,
-                          [p](QDialog *d) { p->themDong(d, 2); }};
+                          [p](QDialog *d) { p->themDong(d, 2); },
+                          [p](QDialog *d) { return suaDongDau(*p, d); }};
         }
         ds << LoaiLuu{QStringLiteral("bao gia ban"),
                       [] {
@@ -1903,7 +1926,7 @@ const QList<LoaiLuu> &dsLoaiLuu()
                                         .data().toString();
                           ds.sort();
                           return ds;
-                      }, "BANG_BAO_GIA", {}, false};
+                      }, "BANG_BAO_GIA", {}, {}, false};
         ds << LoaiLuu{QStringLiteral("de nghi gia ban"),
                       [] { return std::unique_ptr<QDialog>(deNghiMoi(QStringLiteral("QX300"))); },
                       [](QDialog *d) { return static_cast<KD_HDDNGB *>(d)->deNghi()->DENGHIGIABANID.get().toString(); },
@@ -1931,7 +1954,7 @@ const QList<LoaiLuu> &dsLoaiLuu()
                                         .data().toString();
                           ds.sort();
                           return ds;
-                      }, "HD_DNGB", {}, false};
+                      }, "HD_DNGB", {}, {}, false};
         return ds;
     }();
     return ds;
@@ -1971,14 +1994,14 @@ void tst_luuloi::xacNhanMatKetNoi_data()
     QTest::addColumn<int>("diem");
     QTest::addColumn<bool>("giet");
     QTest::addColumn<int>("traLoi");
-    QTest::addColumn<bool>("themDong");
+    QTest::addColumn<int>("thayDoi");
     const struct
     {
         const char *ten;
         DiemCat diem;
         bool giet;
         TraLoi traLoi;
-        bool themDong;
+        int thayDoi;  // after "Bỏ qua": 1 a line added, 2 a line changed
     } cach[] = {
         {"KILL truoc commit", DiemCat::TruocCommit, false, TraLoi::BoQua},
         {"KILL sau commit", DiemCat::SauCommit, false, TraLoi::BoQua},
@@ -1989,13 +2012,14 @@ void tst_luuloi::xacNhanMatKetNoi_data()
         {"may chu chet mat tra loi, ve lai", DiemCat::MatTraLoi, true, TraLoi::VeLai},
         {"may chu chet mat tra loi, thu lai", DiemCat::MatTraLoi, true, TraLoi::ThuLai},
         {"may chu chet mat tra loi, bo qua", DiemCat::MatTraLoi, true, TraLoi::BoQua},
-        {"may chu chet mat tra loi, bo qua, them dong", DiemCat::MatTraLoi, true, TraLoi::BoQua, true},
+        {"may chu chet mat tra loi, bo qua, them dong", DiemCat::MatTraLoi, true, TraLoi::BoQua, 1},
+        {"may chu chet mat tra loi, bo qua, sua dong", DiemCat::MatTraLoi, true, TraLoi::BoQua, 2},
     };
     for (int i = 0; i < dsLoaiLuu().size(); ++i)
         for (const auto &c : cach)
-            if (!c.themDong || dsLoaiLuu().at(i).nhan)
+            if (!c.thayDoi || dsLoaiLuu().at(i).nhan)
                 QTest::newRow(qPrintable(dsLoaiLuu().at(i).ten + QStringLiteral(", ") + QLatin1String(c.ten)))
-                    << i << int(c.diem) << c.giet << int(c.traLoi) << c.themDong;
+                    << i << int(c.diem) << c.giet << int(c.traLoi) << c.thayDoi;
 }
 
 // The connection cut at a new document's commit: before the COMMIT is sent, once the server
@@ -2010,7 +2034,7 @@ void tst_luuloi::xacNhanMatKetNoi()
     QFETCH(int, diem);
     QFETCH(bool, giet);
     QFETCH(int, traLoi);
-    QFETCH(bool, themDong);
+    QFETCH(int, thayDoi);
     const LoaiLuu &l = dsLoaiLuu().at(loai);
     const auto cat = DiemCat(diem);
     const bool daLuu = cat != DiemCat::TruocCommit;
@@ -2094,10 +2118,15 @@ void tst_luuloi::xacNhanMatKetNoi()
         // The form takes the stored document at the next press; a line added since is saved
         // into it, never a second document; a third press stores nothing more.
         QStringList moi = dong;
-        if (themDong) {
+        if (thayDoi == 1) {
             l.them(d.get());
             moi = l.dongForm(d.get());
             QCOMPARE(moi.size(), dong.size() + 1);
+        }
+        std::function<QString(const QString &)> daSua;
+        if (thayDoi == 2) {
+            daSua = l.sua(d.get());
+            QVERIFY(daSua);
         }
         for (int lan = 0; lan < 2; ++lan) {
             const QList<DialogResponder::Seen> lai = l.bam(d.get(), {});
@@ -2108,6 +2137,8 @@ void tst_luuloi::xacNhanMatKetNoi()
             QCOMPARE(tatCa(), truoc + 2);
             QCOMPARE(l.dongLuu(id), moi);
             QCOMPARE(l.dongForm(d.get()), moi);
+            if (daSua)
+                QCOMPARE(daSua(id), CHU_DA_SUA);
         }
         return;
     }

@@ -357,6 +357,12 @@ bool GiaoDich::lanTruocDaLuu(QSqlDatabase db, const QObject *chu, bool chiLuoi)
     return lanTruocDaLuu(db);
 }
 
+bool GiaoDich::conDauChuaRo(QSqlDatabase db, const QObject *chu)
+{
+    const auto it = dauChuaRo().constFind(db.connectionName());
+    return it != dauChuaRo().constEnd() && it->coChu && chu && it->chu == chu;
+}
+
 void GiaoDich::nhanLanTruoc(QSqlDatabase db, const QObject *chu)
 {
     const auto it = dauChuaRo().find(db.connectionName());

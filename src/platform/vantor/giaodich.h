@@ -46,6 +46,9 @@ public:
     // chiLuoi: only a save that told chiLuoi.
     static bool lanTruocDaLuu(QSqlDatabase db, const QObject *chu, bool chiLuoi = false);
     static void nhanLanTruoc(QSqlDatabase db, const QObject *chu);
+    // A save of chu's document is still left unknown (or found stored and not taken) on db's
+    // connection; read nothing.
+    static bool conDauChuaRo(QSqlDatabase db, const QObject *chu);
     // After a xacNhan() that met a lost connection and left the answer unknown.
     bool chuaRo() const { return m_chuaRo; }
     // True after a xacNhan() that met a lost connection and found the transaction stored.
