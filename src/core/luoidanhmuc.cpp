@@ -639,10 +639,51 @@ bool AnhChupLuoi::lamLaiKhoiPhuc(QSqlTableModel *model)
     config_sqlconnect::damBaoKetNoi(model->database());
     // The failed save was one whose answer was left unknown, found stored since: the grid
     // shows the rows it stored, not them again as new.
-    if (!anh->phucHoi(true, !GiaoDich::lanTruocDaLuu(model->database())))
-        return false;
+    const bool daLuu = GiaoDich::lanTruocDaLuu(model->database());
+    // The edits made since on the rows that save read, taken without redoing this restore.
     khoiPhucCho().remove(model);
+    AnhChupLuoi sau(model);
+    if (!anh->phucHoi(true, !daLuu)) {
+        khoiPhucCho().insert(model, anh);
+        return false;
+    }
+    anh->phatLaiSua(sau, daLuu);
     return true;
+}
+
+void AnhChupLuoi::phatLaiSua(const AnhChupLuoi &sau, bool daLuu)
+{
+    // The rows the failed save read: those read before it, then its new rows in their order,
+    // put back as new ones where it stored nothing.
+    QVector<int> dongMoi;
+    for (const Dong &d : qAsConst(m_dong))
+        if (d.kieu == Dong::Them)
+            dongMoi << d.dong;
+    const auto dongNay = [&](int r) {
+        if (daLuu || r < m_soDongCu)
+            return r < m_model->rowCount() ? r : -1;
+        return r - m_soDongCu < dongMoi.size() ? dongMoi.at(r - m_soDongCu) : -1;
+    };
+    QVector<int> xoa;
+    for (const Dong &d : sau.m_dong) {
+        const int r = d.kieu == Dong::Them ? -1 : dongNay(d.dong);
+        if (d.kieu == Dong::Sua && r >= 0)
+            for (int k = 0; k < d.cot.size(); ++k)
+                m_model->setData(m_model->index(r, d.cot.at(k)), d.giaTri.at(k), Qt::EditRole);
+        else if (d.kieu == Dong::Xoa && r >= 0)
+            xoa << r;
+    }
+    for (const Dong &d : sau.m_dong) {
+        if (d.kieu != Dong::Them)
+            continue;
+        const int r = m_model->rowCount();
+        m_model->insertRows(r, 1);
+        for (int k = 0; k < d.cot.size(); ++k)
+            m_model->setData(m_model->index(r, d.cot.at(k)), d.giaTri.at(k), Qt::EditRole);
+    }
+    std::sort(xoa.begin(), xoa.end(), std::greater<int>());
+    for (int r : qAsConst(xoa))
+        m_model->removeRows(r, 1);
 }
 
 bool AnhChupLuoi::phucHoi(bool docLai, bool phatLai)

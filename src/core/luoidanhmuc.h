@@ -82,6 +82,10 @@ private:
     // changed or removed where the clerk changed or removed them since. False without a read.
     bool khoiPhucTren(const AnhChupLuoi *daGui);
     void phatLaiDong();
+    // After this snapshot's waiting restore (daLuu: the save was found stored): the edits of
+    // sau, taken since on the rows the failed save read, put on those rows as they are now,
+    // its new rows after the others.
+    void phatLaiSua(const AnhChupLuoi &sau, bool daLuu);
     // The restore left for the model, redone; false while the server cannot be read.
     static bool lamLaiKhoiPhuc(QSqlTableModel *model);
     // false when a read is needed and the server cannot be read (docLai: read in any case;

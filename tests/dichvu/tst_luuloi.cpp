@@ -2007,6 +2007,8 @@ void tst_luuloi::xacNhanMatKetNoi_data()
         {"KILL sau commit", DiemCat::SauCommit, false, TraLoi::BoQua},
         {"KILL mat tra loi", DiemCat::MatTraLoi, false, TraLoi::BoQua},
         {"may chu chet truoc commit, bo qua", DiemCat::TruocCommit, true, TraLoi::BoQua},
+        {"may chu chet truoc commit, bo qua, them dong", DiemCat::TruocCommit, true, TraLoi::BoQua, 1},
+        {"may chu chet truoc commit, bo qua, sua dong", DiemCat::TruocCommit, true, TraLoi::BoQua, 2},
         {"may chu chet truoc commit, thu lai", DiemCat::TruocCommit, true, TraLoi::ThuLai},
         {"may chu chet sau commit", DiemCat::SauCommit, true, TraLoi::BoQua},
         {"may chu chet mat tra loi, ve lai", DiemCat::MatTraLoi, true, TraLoi::VeLai},
@@ -2095,6 +2097,28 @@ void tst_luuloi::xacNhanMatKetNoi()
         QCOMPARE(l.soDau(id), 0);
         QCOMPARE(l.dongLuu(id), QStringList());
     }
+    // What the clerk changes after "Bỏ qua" is saved by the next press, stored or not. The
+    // finders the clerk picks a line from read on the connection opened again.
+    if (thayDoi)
+        QVERIFY(config_sqlconnect::moKhiCan(db));
+    QStringList moi = dong;
+    if (thayDoi == 1) {
+        // The line added: the one the form shows now that it did not. (The receipt's finder
+        // reads its grid again while a restore waits: the lost save's lines come back at the
+        // press.)
+        l.them(d.get());
+        QStringList them = l.dongForm(d.get());
+        for (const QString &c : dong)
+            them.removeOne(c);
+        QCOMPARE(them.size(), 1);
+        moi << them;
+        moi.sort();
+    }
+    std::function<QString(const QString &)> daSua;
+    if (thayDoi == 2) {
+        daSua = l.sua(d.get());
+        QVERIFY(daSua);
+    }
     if (!biet && daLuu) {
         // Left unknown and stored. Another document's save on the connection goes on; each
         // later press of this one reads the mark first and stores nothing.
@@ -2117,17 +2141,6 @@ void tst_luuloi::xacNhanMatKetNoi()
         }
         // The form takes the stored document at the next press; a line added since is saved
         // into it, never a second document; a third press stores nothing more.
-        QStringList moi = dong;
-        if (thayDoi == 1) {
-            l.them(d.get());
-            moi = l.dongForm(d.get());
-            QCOMPARE(moi.size(), dong.size() + 1);
-        }
-        std::function<QString(const QString &)> daSua;
-        if (thayDoi == 2) {
-            daSua = l.sua(d.get());
-            QVERIFY(daSua);
-        }
         for (int lan = 0; lan < 2; ++lan) {
             const QList<DialogResponder::Seen> lai = l.bam(d.get(), {});
             QVERIFY2(tieuDe(lai) == thuong, qPrintable(noiDung(lai)));
@@ -2151,9 +2164,11 @@ void tst_luuloi::xacNhanMatKetNoi()
         QVERIFY(config_sqlconnect::moKhiCan(db));
         const QString daLuuMa = l.id(d.get());
         QCOMPARE(l.soDau(daLuuMa), 1);
-        QCOMPARE(l.dongLuu(daLuuMa), dong);
-        QCOMPARE(l.dongForm(d.get()), dong);
+        QCOMPARE(l.dongLuu(daLuuMa), moi);
+        QCOMPARE(l.dongForm(d.get()), moi);
         QCOMPARE(tatCa(), truoc + 1);
+        if (daSua)
+            QCOMPARE(daSua(daLuuMa), CHU_DA_SUA);
     }
 }
 
