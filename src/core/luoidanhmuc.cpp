@@ -172,6 +172,22 @@ QHash<QSqlTableModel *, std::shared_ptr<AnhChupLuoi>> &khoiPhucCho()
     return h;
 }
 
+// The snapshots of saves left unknown whose restore put their new rows back as new: those
+// rows are stored when the save is found stored.
+QHash<QSqlTableModel *, std::shared_ptr<AnhChupLuoi>> &guiChuaRo()
+{
+    static QHash<QSqlTableModel *, std::shared_ptr<AnhChupLuoi>> h;
+    return h;
+}
+
+// A value read back as the one written (a number may come back as text or of another type).
+bool cungGiaTri(const QVariant &a, const QVariant &b)
+{
+    if (a.isNull() || b.isNull())
+        return a.isNull() == b.isNull();
+    return a == b || a.toString() == b.toString();
+}
+
 // One multi-row INSERT stays well below the server's 65,535 placeholders, and its values
 // below the packet the server takes (max_allowed_packet), each with the bytes that frame it.
 const int kSoOChenToiDa = 30000;
@@ -594,14 +610,20 @@ AnhChupLuoi::AnhChupLuoi(QSqlTableModel *model)
     }
 }
 
-void AnhChupLuoi::khoiPhuc()
+void AnhChupLuoi::khoiPhuc(bool chuaRo)
 {
     // Waiting for an earlier restore, the model was not written since: it stays as it is.
     if (khoiPhucCho().contains(m_model))
         return;
-    if (phucHoi(false))
-        return;
     QSqlTableModel *m = m_model;
+    if (phucHoi(false)) {
+        if (chuaRo) {
+            if (!guiChuaRo().contains(m))
+                QObject::connect(m, &QObject::destroyed, [m] { guiChuaRo().remove(m); });
+            guiChuaRo().insert(m, std::make_shared<AnhChupLuoi>(*this));
+        }
+        return;
+    }
     khoiPhucCho().insert(m, std::make_shared<AnhChupLuoi>(*this));
     QObject::connect(m, &QObject::destroyed, [m] { khoiPhucCho().remove(m); });
 }
@@ -617,10 +639,51 @@ bool AnhChupLuoi::lamLaiKhoiPhuc(QSqlTableModel *model)
     config_sqlconnect::damBaoKetNoi(model->database());
     // The failed save was one whose answer was left unknown, found stored since: the grid
     // shows the rows it stored, not them again as new.
-    if (!anh->phucHoi(true, !GiaoDich::lanTruocDaLuu(model->database())))
-        return false;
+    const bool daLuu = GiaoDich::lanTruocDaLuu(model->database());
+    // The edits made since on the rows that save read, taken without redoing this restore.
     khoiPhucCho().remove(model);
+    AnhChupLuoi sau(model);
+    if (!anh->phucHoi(true, !daLuu)) {
+        khoiPhucCho().insert(model, anh);
+        return false;
+    }
+    anh->phatLaiSua(sau, daLuu);
     return true;
+}
+
+void AnhChupLuoi::phatLaiSua(const AnhChupLuoi &sau, bool daLuu)
+{
+    // The rows the failed save read: those read before it, then its new rows in their order,
+    // put back as new ones where it stored nothing.
+    QVector<int> dongMoi;
+    for (const Dong &d : qAsConst(m_dong))
+        if (d.kieu == Dong::Them)
+            dongMoi << d.dong;
+    const auto dongNay = [&](int r) {
+        if (daLuu || r < m_soDongCu)
+            return r < m_model->rowCount() ? r : -1;
+        return r - m_soDongCu < dongMoi.size() ? dongMoi.at(r - m_soDongCu) : -1;
+    };
+    QVector<int> xoa;
+    for (const Dong &d : sau.m_dong) {
+        const int r = d.kieu == Dong::Them ? -1 : dongNay(d.dong);
+        if (d.kieu == Dong::Sua && r >= 0)
+            for (int k = 0; k < d.cot.size(); ++k)
+                m_model->setData(m_model->index(r, d.cot.at(k)), d.giaTri.at(k), Qt::EditRole);
+        else if (d.kieu == Dong::Xoa && r >= 0)
+            xoa << r;
+    }
+    for (const Dong &d : sau.m_dong) {
+        if (d.kieu != Dong::Them)
+            continue;
+        const int r = m_model->rowCount();
+        m_model->insertRows(r, 1);
+        for (int k = 0; k < d.cot.size(); ++k)
+            m_model->setData(m_model->index(r, d.cot.at(k)), d.giaTri.at(k), Qt::EditRole);
+    }
+    std::sort(xoa.begin(), xoa.end(), std::greater<int>());
+    for (int r : qAsConst(xoa))
+        m_model->removeRows(r, 1);
 }
 
 bool AnhChupLuoi::phucHoi(bool docLai, bool phatLai)
@@ -649,8 +712,90 @@ bool AnhChupLuoi::phucHoi(bool docLai, bool phatLai)
     }
     m_theoDoi->daDocLai = false;
     m_theoDoi->daSua = true;
-    if (!phatLai)
-        return true;
+    if (phatLai)
+        phatLaiDong();
+    return true;
+}
+
+bool AnhChupLuoi::khoiPhucTren(const AnhChupLuoi *daGui)
+{
+    if (!daGui)
+        return phucHoi(true);
+    // Each new row the unknown save sent is a stored row now: one of this snapshot's new rows
+    // that holds the same values is that row, not another one.
+    QVector<const Dong *> gui;
+    for (const Dong &d : daGui->m_dong)
+        if (d.kieu == Dong::Them)
+            gui << &d;
+    QVector<bool> gap(gui.size(), false);
+    QVector<Dong> conLai;
+    QVector<Dong> doi;  // a sent row changed since, found by its place
+    for (const Dong &d : qAsConst(m_dong)) {
+        bool cung = false;
+        for (int j = 0; j < gui.size() && d.kieu == Dong::Them && !cung; ++j) {
+            if (gap.at(j) || gui.at(j)->cot != d.cot)
+                continue;
+            cung = std::equal(d.giaTri.cbegin(), d.giaTri.cend(), gui.at(j)->giaTri.cbegin(), cungGiaTri);
+            if (cung)
+                gap[j] = true;
+        }
+        if (!cung)
+            conLai << d;
+    }
+    for (int j = 0; j < gui.size(); ++j) {
+        if (gap.at(j))
+            continue;
+        for (int k = 0; k < conLai.size(); ++k) {
+            if (conLai.at(k).kieu == Dong::Them && conLai.at(k).dong == gui.at(j)->dong) {
+                Dong d = conLai.takeAt(k);
+                d.dong = j;  // the sent row's index among those sent
+                doi << d;
+                break;
+            }
+        }
+    }
+    if (!phucHoi(true, false))
+        return false;
+    // The stored row of each sent row: the first one that holds its values.
+    QVector<int> dongLuu(gui.size(), -1);
+    QVector<bool> daDung(m_model->rowCount(), false);
+    for (int j = 0; j < gui.size(); ++j) {
+        for (int r = 0; r < m_model->rowCount() && dongLuu.at(j) < 0; ++r) {
+            if (daDung.at(r))
+                continue;
+            bool cung = true;
+            for (int k = 0; k < gui.at(j)->cot.size() && cung; ++k)
+                cung = cungGiaTri(m_model->index(r, gui.at(j)->cot.at(k)).data(Qt::EditRole), gui.at(j)->giaTri.at(k));
+            if (cung) {
+                dongLuu[j] = r;
+                daDung[r] = true;
+            }
+        }
+    }
+    QVector<bool> daDoi(gui.size(), false);
+    for (const Dong &d : qAsConst(doi)) {
+        const int r = dongLuu.at(d.dong);
+        daDoi[d.dong] = true;
+        for (int k = 0; r >= 0 && k < d.cot.size(); ++k) {
+            const QModelIndex o = m_model->index(r, d.cot.at(k));
+            if (!cungGiaTri(o.data(Qt::EditRole), d.giaTri.at(k)))
+                m_model->setData(o, d.giaTri.at(k), Qt::EditRole);
+        }
+    }
+    // A sent row gone from the grid since was removed by the clerk.
+    for (int j = 0; j < gui.size(); ++j)
+        if (!gap.at(j) && !daDoi.at(j) && dongLuu.at(j) >= 0)
+            m_model->removeRows(dongLuu.at(j), 1);
+    for (Dong &d : conLai)
+        if (d.kieu == Dong::Them)
+            d.dong = qMin(d.dong, m_model->rowCount());
+    m_dong = conLai;
+    phatLaiDong();
+    return true;
+}
+
+void AnhChupLuoi::phatLaiDong()
+{
     // New rows first, in their places, so every row is back where it stood; a model that
     // writes on row change takes one new row only while nothing else is pending.
     for (const Dong &d : qAsConst(m_dong)) {
@@ -670,6 +815,35 @@ bool AnhChupLuoi::phucHoi(bool docLai, bool phatLai)
         if (d.kieu == Dong::Xoa)
             m_model->removeRows(d.dong, 1);
     }
+}
+
+bool nhanLuuTruoc(const QList<QSqlTableModel *> &models, const std::function<void()> &nhan, bool chiLuoi)
+{
+    if (models.isEmpty())
+        return false;
+    QSqlDatabase db = models.first()->database();
+    const bool daLuu = GiaoDich::lanTruocDaLuu(db, models.first(), chiLuoi);
+    // No save of these grids is left unknown (any more): the rows one sent are nobody's now.
+    if (!GiaoDich::conDauChuaRo(db, models.first()))
+        for (QSqlTableModel *m : models)
+            guiChuaRo().remove(m);
+    if (!daLuu)
+        return false;
+    QList<AnhChupLuoi> anh;
+    for (QSqlTableModel *m : models) {
+        // A restore left waiting shows the rows the save stored, and the edits made since.
+        khoiPhucCho().remove(m);
+        anh << AnhChupLuoi(m);
+    }
+    if (nhan)
+        nhan();
+    for (int i = 0; i < models.size(); ++i) {
+        const std::shared_ptr<AnhChupLuoi> gui = guiChuaRo().take(models.at(i));
+        anh[i].datLoc(models.at(i)->filter());
+        if (!anh[i].khoiPhucTren(gui.get()))
+            anh[i].khoiPhuc();
+    }
+    GiaoDich::nhanLanTruoc(db, models.first());
     return true;
 }
 
@@ -785,12 +959,12 @@ bool luuLuoiMotLan(const QList<QSqlTableModel *> &models, QString *loi, const Gh
     }
     GiaoDich gd(models.isEmpty() ? QSqlDatabase::database() : models.first()->database());
     if (!models.isEmpty())
-        gd.datChu(models.first());
+        gd.datChu(models.first(), !truoc);
     auto that = [&](const QString &text, const QSqlError &e = QSqlError()) {
         *xungDot = gd.biHuyDoXungDot(e);
         gd.huy();
         for (AnhChupLuoi &a : anh)
-            a.khoiPhuc();
+            a.khoiPhuc(gd.chuaRo());
         *loi = text;
         return false;
     };
@@ -861,6 +1035,8 @@ void ghiVaoCot(QSqlTableModel *model, const QString &cot, const QVariant &v)
 
 bool luuLuoi(const QList<QSqlTableModel *> &models, QString *loi, const GhiTruocLuoi &truoc)
 {
+    // An earlier save of these grids alone left unknown and found stored: they show its rows.
+    nhanLuuTruoc(models, {}, true);
     return luuThuLai([&](QString *text, bool *xungDot) { return luuLuoiMotLan(models, text, truoc, xungDot); }, loi);
 }
 

@@ -64,8 +64,9 @@ public:
     // model is read again (under the filter it had at the snapshot) only when that cannot undo
     // the failed save: a read row was changed or removed, or it was re-read since. Without a
     // server the grid keeps its columns and rows; where only a read can put its pending rows
-    // back, the read and the replay are redone before its next snapshot or save.
-    void khoiPhuc();
+    // back, the read and the replay are redone before its next snapshot or save. chuaRo: the
+    // save's answer was left unknown; its new rows put back as new are kept for nhanLuuTruoc.
+    void khoiPhuc(bool chuaRo = false);
     // The filter khoiPhuc() reads the model under, for a document that took a new code
     // since the snapshot.
     void datLoc(const QString &loc) { m_loc = loc; }
@@ -75,6 +76,16 @@ public:
 
 private:
     friend bool guiLuoi(QSqlTableModel *model, AnhChupLuoi *anh);
+    friend bool nhanLuuTruoc(const QList<QSqlTableModel *> &models, const std::function<void()> &nhan, bool chiLuoi);
+    // This snapshot (taken after a save left unknown) replayed on the model read again once
+    // that save, daGui its snapshot, was found stored: daGui's new rows are stored rows now,
+    // changed or removed where the clerk changed or removed them since. False without a read.
+    bool khoiPhucTren(const AnhChupLuoi *daGui);
+    void phatLaiDong();
+    // After this snapshot's waiting restore (daLuu: the save was found stored): the edits of
+    // sau, taken since on the rows the failed save read, put on those rows as they are now,
+    // its new rows after the others.
+    void phatLaiSua(const AnhChupLuoi &sau, bool daLuu);
     // The restore left for the model, redone; false while the server cannot be read.
     static bool lamLaiKhoiPhuc(QSqlTableModel *model);
     // false when a read is needed and the server cannot be read (docLai: read in any case;
@@ -111,6 +122,16 @@ bool guiLuoi(QSqlTableModel *model, AnhChupLuoi *anh = nullptr);
 // columns) no longer holds the value read: someone else saved that field since. Inside a transaction the rows found stay locked until it ends, so none goes
 // before the save writes. A failed read also sets *loiCsdlGap.
 bool dongSuaConDo(QSqlTableModel *m, QString *loi, QSqlError *loiCsdlGap);
+
+// At a form's press after a save of its document was left unknown at a lost connection
+// ("Bỏ qua"), models the document's grids, the first the save's (GiaoDich::datChu): when that
+// save is found stored, nhan runs (the form's own steps after a stored save: key, number, its
+// grids set on their tables), every edit made in the grids since is put back on the stored
+// rows, and true is returned, the press going on to save them as an update of the document.
+// False when there is none, it was not stored, or it cannot be read yet (the save says so).
+// chiLuoi: only a save that wrote these grids alone (luuLuoi without a header write), which
+// luuLuoi takes by itself.
+bool nhanLuuTruoc(const QList<QSqlTableModel *> &models, const std::function<void()> &nhan, bool chiLuoi = false);
 
 // Writes the value into the named column of every row of the model (a document's new code).
 void ghiVaoCot(QSqlTableModel *model, const QString &cot, const QVariant &v);

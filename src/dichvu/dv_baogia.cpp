@@ -336,19 +336,27 @@ void DV_BaoGia::on_pushButtonUpdate_clicked()
 {
     if (loiTai)
         return;
+    // A save left unknown at a lost connection and found stored since: the quotation is that
+    // one, and the message tells of its adding.
+    const bool moi = !daCoPhieu;
+    if (moi)
+        nhanLuuTruoc(phieu->thuTuLuu(), [this] {
+            phieu->load();
+            daThem();
+            phieu->locTab(false);
+        });
     tongTien(0);
     if (!TongTienPhieu::tongLuuDuoc(this, windowTitle(), phieu->SOPHIEUID.get().toString(), tongTienPhieu))
         return;
     ghiTuWidget();
-    const bool moi = !daCoPhieu;
-    if (moi) {
+    if (!daCoPhieu) {
         phieu->TEN_CVDV = ui->lineEditTenCoVan->text();
         phieu->DIEN_THOAI_CVDV = ui->lineEditDienThoaiCoVan->text();
         phieu->NGAY_BAO_GIA = ui->dateEditNgayBG->date();
     }
     QString loi;
     PhieuBaoGia::LoiLuu noiLoi = PhieuBaoGia::LoiLuu::GiaoDich;
-    if (!phieu->luu([&](QString *l) { return phieu->ghiDauPhieu(!moi, l); }, &loi, &noiLoi)) {
+    if (!phieu->luu([&](QString *l) { return phieu->ghiDauPhieu(daCoPhieu, l); }, &loi, &noiLoi)) {
         if (noiLoi == PhieuBaoGia::LoiLuu::Luoi)
             hopChu(this, QMessageBox::Critical, QStringLiteral("Lỗi cập nhật"), chuLoi(QStringLiteral("Lỗi cập nhật tab "), loi),
                    QMessageBox::Ok);
@@ -361,15 +369,19 @@ void DV_BaoGia::on_pushButtonUpdate_clicked()
         return;
     }
     const QString so = phieu->SOPHIEUID.get().toString();
-    if (moi) {
-        ui->lineEditSoPhieu->setText(so);
-        daCoPhieu = true;
-        ui->pushButtonUpdate->setText(QStringLiteral("Cập nhật"));
-    }
+    if (!daCoPhieu)
+        daThem();
     phieu->locTab(false);
     hopChu(this, QMessageBox::Information, QStringLiteral("Thông tin"),
            (moi ? QStringLiteral("Đã thêm phiếu ") : QStringLiteral("Đã cập nhật phiếu ")) + so,
            QMessageBox::Ok);
+}
+
+void DV_BaoGia::daThem()
+{
+    ui->lineEditSoPhieu->setText(phieu->SOPHIEUID.get().toString());
+    daCoPhieu = true;
+    ui->pushButtonUpdate->setText(QStringLiteral("Cập nhật"));
 }
 
 void DV_BaoGia::on_lineEditSoPhieu_returnPressed()

@@ -78,6 +78,8 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // The quotation is stored: the form edits it from now on.
+    void daThem();
     // The six tab boxes, in the order of PhieuBaoGia::tinhTongTien's tabs.
     void hienTongTab(const QVector<qint64> &tabs);
     // The six grids in page order: parts, labour, body labour, body materials, paint labour,

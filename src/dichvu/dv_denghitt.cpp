@@ -95,6 +95,12 @@ void DV_DeNghiTT::on_pushButtonUpdate_clicked()
 {
     if (m_napLoi)
         return;
+    // A save left unknown at a lost connection and found stored since: the request is that one.
+    if (!m_daTonTai)
+        nhanLuuTruoc({m_phieu->modelChiTiet()}, [this] {
+            m_phieu->load();
+            daThem();
+        });
     m_phieu->NGAY_LAP = QDateTime(ui->dateEdit->date(), QTime(0, 0));
     if (!m_daTonTai && m_phieu->modelChiTiet()->rowCount() == 0) {
         QMessageBox::warning(this, QStringLiteral("Không có vật tư phụ"),
@@ -107,6 +113,11 @@ void DV_DeNghiTT::on_pushButtonUpdate_clicked()
         GiaDong::baoLoiLuu(this, m_daTonTai, loiDau, loi);
         return;
     }
+    daThem();
+}
+
+void DV_DeNghiTT::daThem()
+{
     m_daTonTai = true;
     ui->pushButtonUpdate->setText(QStringLiteral("Cập nhật"));
     ui->lineEdit->setText(m_phieu->SOPHIEUID.get().toString());

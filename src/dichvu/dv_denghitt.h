@@ -36,6 +36,8 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // The request is stored: the form edits it from now on.
+    void daThem();
     Ui_DV_DeNghiTT *ui;
     PKHDNThongThuong *m_phieu;
     CustomProxyModel *m_proxy;

@@ -161,6 +161,14 @@ void DV_PDNDuTru::on_pushButtonUpdate_clicked()
 {
     if (m_napLoi || !MoHinhKetNoi::truocKhiDocForm(this))
         return;
+    // A save left unknown at a lost connection and found stored since: the request is that one,
+    // and the message tells of its adding.
+    const bool moi = !m_daLuu;
+    if (moi)
+        nhanLuuTruoc({m_phieu->modelChiTiet()}, [this] {
+            m_phieu->load();
+            daThem();
+        });
     if (ui->lineEditMaNcc->text().isEmpty() || ui->lineEditTenNcc->text().isEmpty()) {
         QMessageBox::warning(this, QStringLiteral("Lỗi cập nhật"),
                              QStringLiteral("Mã hoặc tên nhà cung cấp không được để trống "), QMessageBox::Ok);
@@ -193,17 +201,21 @@ void DV_PDNDuTru::on_pushButtonUpdate_clicked()
         GiaDong::baoLoiLuu(this, m_daLuu, loiDau, loi);
         return;
     }
-    const bool moi = !m_daLuu;
-    m_daLuu = true;
-    ui->pushButtonUpdate->setText(QStringLiteral("Cập nhật"));
-    ui->lineEditMaDN->setText(m_phieu->SOPHIEUID.get().toString());
-    m_phieu->locChiTiet();
-    m->select();
+    daThem();
     ui->spinBox->setValue(static_cast<double>(m_phieu->TONG_TIEN.get().toLongLong()));
     hopChu(this, QMessageBox::Information, QStringLiteral("Thông tin"),
            (moi ? QStringLiteral("Đã thêm phiếu ") : QStringLiteral("Đã cập nhật phiếu "))
                + m_phieu->SOPHIEUID.get().toString(),
            QMessageBox::Ok);
+}
+
+void DV_PDNDuTru::daThem()
+{
+    m_daLuu = true;
+    ui->pushButtonUpdate->setText(QStringLiteral("Cập nhật"));
+    ui->lineEditMaDN->setText(m_phieu->SOPHIEUID.get().toString());
+    m_phieu->locChiTiet();
+    m_phieu->modelChiTiet()->select();
 }
 
 void DV_PDNDuTru::on_pushButtonIn_clicked()

@@ -41,6 +41,8 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // The request is stored: the form edits it from now on.
+    void daThem();
     Ui_DV_PDNDuTru *ui;
     PKHDNDuTru *m_phieu;
     QSqlTableModel *m_mauDonHang;

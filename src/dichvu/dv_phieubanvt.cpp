@@ -283,6 +283,13 @@ void DV_PhieuBanVT::on_pushButtonUpdate_clicked()
 {
     if (loiTai)
         return;
+    // A save left unknown at a lost connection and found stored since: the sale is that one.
+    if (!daLuu)
+        nhanLuuTruoc({model}, [this] {
+            phieu->load();
+            daThem();
+            locTab(false);
+        });
     tongTien(0);
     if (!TongTienPhieu::tongLuuDuoc(this, windowTitle(), phieu->SOPHIEUID.get().toString(), tongTienPhieu))
         return;
@@ -311,14 +318,18 @@ void DV_PhieuBanVT::on_pushButtonUpdate_clicked()
                    QMessageBox::Ok);
         return;
     }
-    if (!daLuu) {
-        daLuu = true;
-        ui->pushButtonUpdate->setText(QStringLiteral("Cập nhật"));
-        ui->pushButtonHoanThanh->setEnabled(true);
-        ui->lineEditSoPhieu->setText(phieu->SOPHIEUID.get().toString());
-    }
+    if (!daLuu)
+        daThem();
     locTab(false);
     m_daLuuDau = anhChupDau();
+}
+
+void DV_PhieuBanVT::daThem()
+{
+    daLuu = true;
+    ui->pushButtonUpdate->setText(QStringLiteral("Cập nhật"));
+    ui->pushButtonHoanThanh->setEnabled(true);
+    ui->lineEditSoPhieu->setText(phieu->SOPHIEUID.get().toString());
 }
 
 void DV_PhieuBanVT::on_pushButtonHoanThanh_clicked()

@@ -61,6 +61,8 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // The sale is stored: the form edits it from now on.
+    void daThem();
     void khoiTao();
     void hienThiPhieu();
     void datTrangThai(bool hoanTat);

@@ -241,6 +241,12 @@ void DV_PhieuNhap::on_pushButtonUpdate_clicked()
 {
     if (!MoHinhKetNoi::truocKhiDocForm(this))
         return;
+    // A save left unknown at a lost connection and found stored since: the slip is that one.
+    if (!m_daLuu)
+        nhanLuuTruoc({m_phieu->modelChiTiet()}, [this] {
+            m_phieu->load();
+            daThem();
+        });
     PHKNhapXuatModel *m = m_phieu->modelChiTiet();
     KhungPhieuNhap::ghiDau(ui, m_phieu, m_kho, m_nghiepVu);
     if (m_daLuu) {
@@ -261,12 +267,15 @@ void DV_PhieuNhap::on_pushButtonUpdate_clicked()
                 *loi = m_phieu->thongBaoLoi;
             return ok;
         };
-    luuPhieuKho(this, m_phieu, false, dongDeNghi, [this] {
-        m_daLuu = true;
-        ui->pushButtonUpdate->setText(QStringLiteral("Cập nhật"));
-        ui->lineEditMaPhieu->setText(m_phieu->SOPHIEUID.get().toString());
-        m_phieu->locChiTietMotLan();
-    });
+    luuPhieuKho(this, m_phieu, false, dongDeNghi, [this] { daThem(); });
+}
+
+void DV_PhieuNhap::daThem()
+{
+    m_daLuu = true;
+    ui->pushButtonUpdate->setText(QStringLiteral("Cập nhật"));
+    ui->lineEditMaPhieu->setText(m_phieu->SOPHIEUID.get().toString());
+    m_phieu->locChiTietMotLan();
 }
 
 void DV_PhieuNhap::loadTheoMaPhieu(QVariant id)

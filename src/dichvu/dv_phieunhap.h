@@ -48,6 +48,8 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // The slip is stored: the form edits it from now on.
+    void daThem();
     double vat() const;
     QVariant khoDangChon() const;
 

@@ -196,6 +196,12 @@ void DV_PhieuNhapThongThuong::on_pushButtonUpdate_clicked()
 {
     if (!MoHinhKetNoi::truocKhiDocForm(this))
         return;
+    // A save left unknown at a lost connection and found stored since: the slip is that one.
+    if (!m_daLuu)
+        nhanLuuTruoc({m_phieu->modelChiTiet()}, [this] {
+            m_phieu->load();
+            daThem();
+        });
     PHKNhapXuatModel *m = m_phieu->modelChiTiet();
     KhungPhieuNhap::ghiDau(ui, m_phieu, m_kho, m_nghiepVu);
     // This receipt confirms nothing: a save that worked shows no message.
@@ -207,12 +213,15 @@ void DV_PhieuNhapThongThuong::on_pushButtonUpdate_clicked()
     }
     if (!KhungPhieuNhap::coDong(this, m))
         return;
-    luuPhieuKho(this, m_phieu, false, {}, [this] {
-        m_daLuu = true;
-        ui->pushButtonUpdate->setText(QStringLiteral("Cập nhật"));
-        ui->lineEditMaPhieu->setText(m_phieu->SOPHIEUID.get().toString());
-        m_phieu->locChiTietMotLan();
-    }, false);
+    luuPhieuKho(this, m_phieu, false, {}, [this] { daThem(); }, false);
+}
+
+void DV_PhieuNhapThongThuong::daThem()
+{
+    m_daLuu = true;
+    ui->pushButtonUpdate->setText(QStringLiteral("Cập nhật"));
+    ui->lineEditMaPhieu->setText(m_phieu->SOPHIEUID.get().toString());
+    m_phieu->locChiTietMotLan();
 }
 
 void DV_PhieuNhapThongThuong::on_tableView_clicked(const QModelIndex &index)

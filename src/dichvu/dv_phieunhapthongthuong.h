@@ -49,6 +49,8 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // The slip is stored: the form edits it from now on.
+    void daThem();
     // The line model in the table: hidden columns, headers and the total connection.
     void ganLuoi();
     // The construction values of a new receipt.

@@ -549,6 +549,13 @@ bool DV_PhieuSC::ghiDau(QString *loi)
 
 DV_PhieuSC::KetQuaLuu DV_PhieuSC::luuPhieu(QString *loi)
 {
+    // A save left unknown at a lost connection and found stored since: the order is that one.
+    if (!daLuu)
+        nhanLuuTruoc(thuTuLuu(), [this] {
+            phieuSC->load();
+            daLuu = true;
+            locTab(false);
+        });
     tongTien(0);
     ghiTuForm();
     if (!dongCoVtpt(loi))

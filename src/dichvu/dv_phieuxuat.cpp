@@ -240,6 +240,12 @@ void DV_PhieuXuat::on_pushButtonUpdate_clicked()
 {
     if (!MoHinhKetNoi::truocKhiDocForm(this))
         return;
+    // A save left unknown at a lost connection and found stored since: the slip is that one.
+    if (!m_daLuu)
+        nhanLuuTruoc({m_phieu->modelChiTiet()}, [this] {
+            m_phieu->load();
+            daThem();
+        });
     PHKNhapXuatModel *m = m_phieu->modelChiTiet();
     m_phieu->KHOID = m_kho->record(ui->comboBoxKho->currentIndex()).value(0);
     m_phieu->NGAY_PHIEU = ui->dateEdit->date();
@@ -272,12 +278,15 @@ void DV_PhieuXuat::on_pushButtonUpdate_clicked()
         danhDau = danhDauNguonXuat(m_phieuSC);
     else if (m_nguon == PHKNhapXuat::NguonBanVT)
         danhDau = danhDauNguonXuat(m_phieuBan);
-    luuPhieuKho(this, m_phieu, false, danhDau, [this] {
-        m_phieu->locChiTietMotLan();
-        m_daLuu = true;
-        ui->pushButtonUpdate->setText(QStringLiteral("Cập nhật"));
-        ui->lineEditMaPhieu->setText(m_phieu->SOPHIEUID.get().toString());
-    });
+    luuPhieuKho(this, m_phieu, false, danhDau, [this] { daThem(); });
+}
+
+void DV_PhieuXuat::daThem()
+{
+    m_phieu->locChiTietMotLan();
+    m_daLuu = true;
+    ui->pushButtonUpdate->setText(QStringLiteral("Cập nhật"));
+    ui->lineEditMaPhieu->setText(m_phieu->SOPHIEUID.get().toString());
 }
 
 void DV_PhieuXuat::keyPressEvent(QKeyEvent *event)

@@ -41,6 +41,8 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // The slip is stored: the form edits it from now on.
+    void daThem();
     Ui_DV_PhieuXuat *ui;
     QSqlTableModel *m_kho;
     QSqlTableModel *m_nghiepVu;

@@ -53,6 +53,8 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // The invoice is stored: the form edits it from now on.
+    void daThem();
     void napHoaDon();
     // The lines' amounts before tax summed in 64 bits, removed lines left out.
     qint64 tienHang() const;

@@ -177,13 +177,13 @@ bool PhieuBaoGia::luuTab(QString *loi, QSqlError *e)
     return true;
 }
 
-void PhieuBaoGia::khoiPhucTab()
+void PhieuBaoGia::khoiPhucTab(bool chuaRo)
 {
     if (!m_anhChup)
         return;
     GiaDong::KhoiPhuc giu;
     for (AnhChupLuoi &a : *m_anhChup)
-        a.khoiPhuc();
+        a.khoiPhuc(chuaRo);
     delete m_anhChup;
     m_anhChup = nullptr;
 }
@@ -199,7 +199,7 @@ bool PhieuBaoGia::luuMotLan(const std::function<bool(QString *)> &ghiPhieu, QStr
     auto that = [&](LoiLuu noi, const QString &text, const QSqlError &e = QSqlError()) {
         *xungDot = gd.biHuyDoXungDot(e);
         gd.huy();
-        khoiPhucTab();
+        khoiPhucTab(gd.chuaRo());
         // A number drawn by the rolled-back insert is not the quotation's.
         if (SOPHIEUID.get(false) != soCu)
             SOPHIEUID = soCu;

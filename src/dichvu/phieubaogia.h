@@ -114,15 +114,18 @@ public:
     // Preview of the quotation, with part codes or without.
     static void inPhieuBaoGia(const QString &id, bool coMaVtpt);
 
+    // The quotation's grids in the order of its save, the part grid first.
+    QList<QSqlTableModel *> thuTuLuu() const;
+
 private:
     // One attempt of luu; *xungDot when the server rolled it back by itself.
     bool luuMotLan(const std::function<bool(QString *loi)> &ghiPhieu, QString *loi, LoiLuu *noiLoi, bool *xungDot);
     // Submits the six grids in order inside the open transaction; false with the first
     // failure's reason and error. The grids are taken first, for khoiPhucTab.
     bool luuTab(QString *loi, QSqlError *e);
-    // Puts back the pending rows the last luuTab found, after a rollback.
-    void khoiPhucTab();
-    QList<QSqlTableModel *> thuTuLuu() const;
+    // Puts back the pending rows the last luuTab found, after a rollback (chuaRo: the commit's
+    // answer left unknown, as AnhChupLuoi::khoiPhuc).
+    void khoiPhucTab(bool chuaRo);
     // The six filters of this quotation, in the order of thuTuLuu.
     QStringList boLoc() const;
     int themDongCldDS(TabCldDongModelBG *model, bool laDong);

@@ -490,7 +490,7 @@ void tst_cum::matNutKhiXacNhan_data()
 // program. connect.conf names that node alone, so the answer waits for it to join the
 // cluster again. The answer tells what every node holds ("Chưa lưu", the form's own, or
 // "Chưa biết" when the question to read it again was left), the form keeps its line, and no
-// later press stores the document twice.
+// later press stores the document twice: one left unknown and stored is taken by its form.
 void tst_cum::matNutKhiXacNhan()
 {
     QFETCH(int, loai);
@@ -565,21 +565,19 @@ void tst_cum::matNutKhiXacNhan()
     QCOMPARE(moiNut(id), moiNutPhai(matTraLoi));
     // The line typed stays, stored or not.
     QCOMPARE(l.luoi(d.get())->rowCount(), 1);
-    if (VeLai(veLai) == VeLai::SauKhiBoQua && matTraLoi) {
-        // Stored while no node could say: each later press reads the mark first, stores nothing.
-        for (int lan = 0; lan < 2; ++lan) {
-            const QList<DialogResponder::Seen> lai = bamVaDoi(d.get(), QStringLiteral("pushButtonUpdate"));
-            QVERIFY2(noiDungHop(lai).contains(QStringLiteral("đã được lưu trên máy chủ; lần này chưa lưu gì")),
-                     qPrintable(noiDungHop(lai)));
-            QCOMPARE(moiNut(id), moiNutPhai(1));
-            QCOMPARE(l.luoi(d.get())->rowCount(), 1);
-        }
-        return;
-    }
+    // Stored while no node could say: the next press reads the mark first, and the form takes
+    // the stored document, as a normal save shows it.
     for (int lan = 0; lan < 2; ++lan) {
         const QList<DialogResponder::Seen> lai = bamVaDoi(d.get(), QStringLiteral("pushButtonUpdate"));
-        QVERIFY2(!noiDungHop(lai).contains(QStringLiteral("Lỗi")) && !noiDungHop(lai).contains(QStringLiteral("Chưa")),
+        QVERIFY2(!noiDungHop(lai).contains(QStringLiteral("Lỗi")) && !noiDungHop(lai).contains(QStringLiteral("Chưa"))
+                     && !noiDungHop(lai).contains(QStringLiteral("đã được lưu trên máy chủ")),
                  qPrintable(noiDungHop(lai)));
+        if (VeLai(veLai) == VeLai::SauKhiBoQua && matTraLoi) {
+            QStringList tieuDe;
+            for (const DialogResponder::Seen &s : lai)
+                tieuDe << s.title;
+            QVERIFY2(tieuDe == l.xong, qPrintable(noiDungHop(lai)));
+        }
         QCOMPARE(l.id(d.get()), id);
         QCOMPARE(moiNut(id), moiNutPhai(1));
         QCOMPARE(l.luoi(d.get())->rowCount(), 1);

@@ -6,7 +6,9 @@
 #include "common.h"
 #include "constants.h"
 #include "dndtvtptmodel.h"
+#include "danhmucdialog.h"
 #include "dv_baogia.h"
+#include "dv_loaicongviec.h"
 #include "dv_denghitt.h"
 #include "dv_pdndutru.h"
 #include "dv_phieubanvt.h"
@@ -38,6 +40,8 @@
 #include "tabvtptgcmodelpbvt.h"
 
 #include <QAbstractProxyModel>
+#include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QDirIterator>
 #include <QDoubleSpinBox>
 #include <QFile>
@@ -417,6 +421,7 @@ private slots:
     void dsLuu();
     void xacNhanMatKetNoi_data();
     void xacNhanMatKetNoi();
+    void danhMucChuaRo();
     void giaHeSo_data();
     void giaHeSo();
     void tongQuaLon_data();
@@ -1818,6 +1823,12 @@ struct LoaiLuu
     std::function<QStringList(const QString &)> dongLuu;
     std::function<QStringList(QDialog *)> dongForm;
     const char *bang;  // the header table, for the documents of the kind stored in all
+    std::function<void(QDialog *)> them;  // one more line, as the clerk adds it
+    // The first line's note (part name, description) changed in the grid; what the line stores there
+    // under a document's key afterwards.
+    std::function<std::function<QString(const QString &)>(QDialog *)> sua;
+    // A save left unknown and found stored is taken by the form; else refused.
+    bool nhan = true;
 };
 
 QStringList cot(const QString &sql, const QVariantList &giaTri)
@@ -1852,6 +1863,25 @@ QList<DialogResponder::Seen> bamNut(QDialog *d, const char *nut, bool dongHopXon
     return r.seen;
 }
 
+const QString CHU_DA_SUA = QStringLiteral("Sửa sau khi mất kết nối");
+
+std::function<QString(const QString &)> suaDongDau(const LoaiPhieu &l, QDialog *d)
+{
+    QSqlTableModel *m = l.luoi(d);
+    int cot = -1;
+    for (const char *ten : {"GHI_CHU", "TEN_VTPT", "MO_TA"})
+        if (cot < 0)
+            cot = m->fieldIndex(QLatin1String(ten));
+    const int cotMa = m->fieldIndex(QLatin1String(l.cotMa));
+    if (cot < 0 || cotMa < 0 || m->rowCount() == 0 || !m->setData(m->index(0, cot), CHU_DA_SUA, Qt::EditRole))
+        return {};
+    const QString ma = m->index(0, cotMa).data(Qt::EditRole).toString();
+    const QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ? AND %4 = ?")
+                            .arg(m->record().fieldName(cot), QLatin1String(l.bangDong), QLatin1String(l.khoa),
+                                 QLatin1String(l.cotMa));
+    return [sql, ma](const QString &id) { return giaTri(sql, {id, ma}).toString(); };
+}
+
 const QList<LoaiLuu> &dsLoaiLuu()
 {
     static KhachHang kh;
@@ -1868,7 +1898,9 @@ const QList<LoaiLuu> &dsLoaiLuu()
                           },
                           l.id, [](QDialog *d, const DialogResponder::Handler &h) { return bamLuu(d, h); }, [p](const QString &id) { return dau(*p, QStringLiteral("COUNT(*)"), id).toInt(); },
                           [p](const QString &id) { return maDongDaLuu(*p, id); },
-                          [p](QDialog *d) { return maDongTrenForm(*p, p->luoi(d)); }, l.bangDau};
+                          [p](QDialog *d) { return maDongTrenForm(*p, p->luoi(d)); }, l.bangDau,
+                          [p](QDialog *d) { p->themDong(d, 2); },
+                          [p](QDialog *d) { return suaDongDau(*p, d); }};
         }
         ds << LoaiLuu{QStringLiteral("bao gia ban"),
                       [] {
@@ -1894,7 +1926,7 @@ const QList<LoaiLuu> &dsLoaiLuu()
                                         .data().toString();
                           ds.sort();
                           return ds;
-                      }, "BANG_BAO_GIA"};
+                      }, "BANG_BAO_GIA", {}, {}, false};
         ds << LoaiLuu{QStringLiteral("de nghi gia ban"),
                       [] { return std::unique_ptr<QDialog>(deNghiMoi(QStringLiteral("QX300"))); },
                       [](QDialog *d) { return static_cast<KD_HDDNGB *>(d)->deNghi()->DENGHIGIABANID.get().toString(); },
@@ -1922,7 +1954,7 @@ const QList<LoaiLuu> &dsLoaiLuu()
                                         .data().toString();
                           ds.sort();
                           return ds;
-                      }, "HD_DNGB"};
+                      }, "HD_DNGB", {}, {}, false};
         return ds;
     }();
     return ds;
@@ -1962,40 +1994,49 @@ void tst_luuloi::xacNhanMatKetNoi_data()
     QTest::addColumn<int>("diem");
     QTest::addColumn<bool>("giet");
     QTest::addColumn<int>("traLoi");
+    QTest::addColumn<int>("thayDoi");
     const struct
     {
         const char *ten;
         DiemCat diem;
         bool giet;
         TraLoi traLoi;
+        int thayDoi;  // after "Bỏ qua": 1 a line added, 2 a line changed
     } cach[] = {
         {"KILL truoc commit", DiemCat::TruocCommit, false, TraLoi::BoQua},
         {"KILL sau commit", DiemCat::SauCommit, false, TraLoi::BoQua},
         {"KILL mat tra loi", DiemCat::MatTraLoi, false, TraLoi::BoQua},
         {"may chu chet truoc commit, bo qua", DiemCat::TruocCommit, true, TraLoi::BoQua},
+        {"may chu chet truoc commit, bo qua, them dong", DiemCat::TruocCommit, true, TraLoi::BoQua, 1},
+        {"may chu chet truoc commit, bo qua, sua dong", DiemCat::TruocCommit, true, TraLoi::BoQua, 2},
         {"may chu chet truoc commit, thu lai", DiemCat::TruocCommit, true, TraLoi::ThuLai},
         {"may chu chet sau commit", DiemCat::SauCommit, true, TraLoi::BoQua},
         {"may chu chet mat tra loi, ve lai", DiemCat::MatTraLoi, true, TraLoi::VeLai},
         {"may chu chet mat tra loi, thu lai", DiemCat::MatTraLoi, true, TraLoi::ThuLai},
         {"may chu chet mat tra loi, bo qua", DiemCat::MatTraLoi, true, TraLoi::BoQua},
+        {"may chu chet mat tra loi, bo qua, them dong", DiemCat::MatTraLoi, true, TraLoi::BoQua, 1},
+        {"may chu chet mat tra loi, bo qua, sua dong", DiemCat::MatTraLoi, true, TraLoi::BoQua, 2},
     };
     for (int i = 0; i < dsLoaiLuu().size(); ++i)
         for (const auto &c : cach)
-            QTest::newRow(qPrintable(dsLoaiLuu().at(i).ten + QStringLiteral(", ") + QLatin1String(c.ten)))
-                << i << int(c.diem) << c.giet << int(c.traLoi);
+            if (!c.thayDoi || dsLoaiLuu().at(i).nhan)
+                QTest::newRow(qPrintable(dsLoaiLuu().at(i).ten + QStringLiteral(", ") + QLatin1String(c.ten)))
+                    << i << int(c.diem) << c.giet << int(c.traLoi) << c.thayDoi;
 }
 
 // The connection cut at a new document's commit: before the COMMIT is sent, once the server
 // committed but its answer is lost, or once it is answered. The save says which, as a normal
 // save does or with "Chưa lưu"; while no server can say, it asks to read it again, and left
 // it answers "Chưa biết". A failed one keeps the form's lines, a stored one shows them
-// stored; no later press stores anything twice, nor refuses another document's save.
+// stored; no later press stores anything twice, nor refuses another document's save. One left
+// unknown and stored is taken by its form at the next press, with a line added since or not.
 void tst_luuloi::xacNhanMatKetNoi()
 {
     QFETCH(int, loai);
     QFETCH(int, diem);
     QFETCH(bool, giet);
     QFETCH(int, traLoi);
+    QFETCH(int, thayDoi);
     const LoaiLuu &l = dsLoaiLuu().at(loai);
     const auto cat = DiemCat(diem);
     const bool daLuu = cat != DiemCat::TruocCommit;
@@ -2056,6 +2097,28 @@ void tst_luuloi::xacNhanMatKetNoi()
         QCOMPARE(l.soDau(id), 0);
         QCOMPARE(l.dongLuu(id), QStringList());
     }
+    // What the clerk changes after "Bỏ qua" is saved by the next press, stored or not. The
+    // finders the clerk picks a line from read on the connection opened again.
+    if (thayDoi)
+        QVERIFY(config_sqlconnect::moKhiCan(db));
+    QStringList moi = dong;
+    if (thayDoi == 1) {
+        // The line added: the one the form shows now that it did not. (The receipt's finder
+        // reads its grid again while a restore waits: the lost save's lines come back at the
+        // press.)
+        l.them(d.get());
+        QStringList them = l.dongForm(d.get());
+        for (const QString &c : dong)
+            them.removeOne(c);
+        QCOMPARE(them.size(), 1);
+        moi << them;
+        moi.sort();
+    }
+    std::function<QString(const QString &)> daSua;
+    if (thayDoi == 2) {
+        daSua = l.sua(d.get());
+        QVERIFY(daSua);
+    }
     if (!biet && daLuu) {
         // Left unknown and stored. Another document's save on the connection goes on; each
         // later press of this one reads the mark first and stores nothing.
@@ -2065,13 +2128,30 @@ void tst_luuloi::xacNhanMatKetNoi()
             QVERIFY2(tieuDe(seenKhac) == thuong, qPrintable(noiDung(seenKhac)));
             QCOMPARE(l.soDau(l.id(khac.get())), 1);
         }
+        if (!l.nhan) {
+            for (int lan = 0; lan < 2; ++lan) {
+                const QList<DialogResponder::Seen> lai = l.bam(d.get(), {});
+                QVERIFY2(noiDung(lai).contains(QStringLiteral("đã được lưu trên máy chủ; lần này chưa lưu gì")),
+                         qPrintable(noiDung(lai)));
+                QVERIFY(config_sqlconnect::moKhiCan(db));
+                QCOMPARE(tatCa(), truoc + 2);
+                QCOMPARE(l.dongForm(d.get()), dong);
+            }
+            return;
+        }
+        // The form takes the stored document at the next press; a line added since is saved
+        // into it, never a second document; a third press stores nothing more.
         for (int lan = 0; lan < 2; ++lan) {
             const QList<DialogResponder::Seen> lai = l.bam(d.get(), {});
-            QVERIFY2(noiDung(lai).contains(QStringLiteral("đã được lưu trên máy chủ; lần này chưa lưu gì")),
-                     qPrintable(noiDung(lai)));
+            QVERIFY2(tieuDe(lai) == thuong, qPrintable(noiDung(lai)));
             QVERIFY(config_sqlconnect::moKhiCan(db));
+            QCOMPARE(l.id(d.get()), id);
+            QCOMPARE(l.soDau(id), 1);
             QCOMPARE(tatCa(), truoc + 2);
-            QCOMPARE(l.dongForm(d.get()), dong);
+            QCOMPARE(l.dongLuu(id), moi);
+            QCOMPARE(l.dongForm(d.get()), moi);
+            if (daSua)
+                QCOMPARE(daSua(id), CHU_DA_SUA);
         }
         return;
     }
@@ -2084,10 +2164,55 @@ void tst_luuloi::xacNhanMatKetNoi()
         QVERIFY(config_sqlconnect::moKhiCan(db));
         const QString daLuuMa = l.id(d.get());
         QCOMPARE(l.soDau(daLuuMa), 1);
-        QCOMPARE(l.dongLuu(daLuuMa), dong);
-        QCOMPARE(l.dongForm(d.get()), dong);
+        QCOMPARE(l.dongLuu(daLuuMa), moi);
+        QCOMPARE(l.dongForm(d.get()), moi);
         QCOMPARE(tatCa(), truoc + 1);
+        if (daSua)
+            QCOMPARE(daSua(daLuuMa), CHU_DA_SUA);
     }
+}
+
+// A catalogue's grid saved alone, its commit answered by the server but lost with it, and the
+// question left ("Bỏ qua"): the dialog stays with its edit. The next Ok takes the stored rows by
+// itself, stores the edit made since, and closes; each row is stored once.
+void tst_luuloi::danhMucChuaRo()
+{
+    QVERIFY(chay(QStringLiteral("INSERT INTO LOAI_CONG_VIEC (LOAICONGVIECID, TEN_LOAI) VALUES ('LL-LCV1', 'Tên cũ 1'), "
+                                "('LL-LCV2', 'Tên cũ 2')")));
+    std::unique_ptr<DanhMucDialog> d(new DV_LoaiCongViec);
+    d->show();
+    tim<QCheckBox>(d.get(), QStringLiteral("checkBoxChoPhepSua"))->click();
+    auto *v = tim<QTableView>(d.get(), QStringLiteral("tableView"));
+    const auto sua = [v](const QString &ma, const QString &ten) {
+        for (int r = 0; r < v->model()->rowCount(); ++r)
+            if (v->model()->index(r, 0).data().toString() == ma)
+                return v->model()->setData(v->model()->index(r, 1), ten);
+        return false;
+    };
+    const auto ten = [](const QString &ma) {
+        return giaTri(QStringLiteral("SELECT TEN_LOAI FROM LOAI_CONG_VIEC WHERE LOAICONGVIECID = ?"), {ma}).toString();
+    };
+    QAbstractButton *ok = tim<QDialogButtonBox>(d.get(), QStringLiteral("buttonBox"))->button(QDialogButtonBox::Ok);
+    QVERIFY(sua(QStringLiteral("LL-LCV1"), QStringLiteral("Tên mới 1")));
+    {
+        CatKhiXacNhan cat(DiemCat::MatTraLoi, true);
+        DialogResponder r;
+        ok->click();
+        choXuLyXongHoacHong(&r);
+        QVERIFY(cat.daCat());
+        QVERIFY2(noiDung(r.seen).contains(QStringLiteral("Chưa biết đã lưu hay chưa")), qPrintable(noiDung(r.seen)));
+    }
+    QVERIFY(d->isVisible());
+    QVERIFY(MayChuRieng::hienTai()->chay());
+    QVERIFY(sua(QStringLiteral("LL-LCV2"), QStringLiteral("Tên mới 2")));
+    DialogResponder r;
+    ok->click();
+    choXuLyXongHoacHong(&r);
+    QVERIFY2(r.seen.isEmpty(), qPrintable(noiDung(r.seen)));
+    QVERIFY(!d->isVisible());
+    QCOMPARE(ten(QStringLiteral("LL-LCV1")), QStringLiteral("Tên mới 1"));
+    QCOMPARE(ten(QStringLiteral("LL-LCV2")), QStringLiteral("Tên mới 2"));
+    QCOMPARE(giaTri(QStringLiteral("SELECT COUNT(*) FROM LOAI_CONG_VIEC WHERE LOAICONGVIECID LIKE 'LL-LCV%'")).toInt(), 2);
 }
 
 namespace {

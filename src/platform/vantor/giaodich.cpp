@@ -53,6 +53,7 @@ struct DauChuaRo
     bool daLuu = false;                // read since and found stored
     bool coChu = false;
     QPointer<QObject> chu;
+    bool chiLuoi = false;              // the save wrote chu's grids alone
 };
 
 // By connection name.
@@ -147,6 +148,7 @@ bool GiaoDich::moDau()
     // first, and a START TRANSACTION that meets a connection lost since is sent once more.
     config_sqlconnect::damBaoKetNoi(m_db);
     m_luuSauMat = false;
+    m_chuaRo = false;
     if (!xacMinhLanTruoc())
         return false;
     bool ok = m_db.transaction();
@@ -287,8 +289,9 @@ bool GiaoDich::sauMatKhiXacNhan(const QSqlError &loi, const QString &cauLenh, bo
         m_loi.clear();
         return true;
     }
+    m_chuaRo = co == CoDau::KhongDoc;
     if (co == CoDau::KhongDoc && m_dau)
-        dauChuaRo().insert(m_db.connectionName(), DauChuaRo{m_dau, false, !m_chu.isNull(), m_chu});
+        dauChuaRo().insert(m_db.connectionName(), DauChuaRo{m_dau, false, !m_chu.isNull(), m_chu, m_chiLuoi});
     m_loi = chuLoiCsdl(co == CoDau::Khong ? QString::fromUtf8(CHU_CHUA_LUU)
                                            : QString::fromUtf8(CHU_CHUA_RO) + QString::fromUtf8(CHU_LAN_SAU), loi,
                        config_sqlconnect::ghiChu(kq));
@@ -343,6 +346,29 @@ bool GiaoDich::lanTruocDaLuu(QSqlDatabase db)
     else if (co == CoDau::Co)
         it->daLuu = true;
     return co == CoDau::Co;
+}
+
+bool GiaoDich::lanTruocDaLuu(QSqlDatabase db, const QObject *chu, bool chiLuoi)
+{
+    const auto it = dauChuaRo().constFind(db.connectionName());
+    if (it == dauChuaRo().constEnd() || !it->coChu || !chu || it->chu != chu || (chiLuoi && !it->chiLuoi))
+        return false;
+    // The press comes before its save opens the connection: the mark is read on it opened again.
+    config_sqlconnect::damBaoKetNoi(db);
+    return lanTruocDaLuu(db);
+}
+
+bool GiaoDich::conDauChuaRo(QSqlDatabase db, const QObject *chu)
+{
+    const auto it = dauChuaRo().constFind(db.connectionName());
+    return it != dauChuaRo().constEnd() && it->coChu && chu && it->chu == chu;
+}
+
+void GiaoDich::nhanLanTruoc(QSqlDatabase db, const QObject *chu)
+{
+    const auto it = dauChuaRo().find(db.connectionName());
+    if (it != dauChuaRo().end() && it->coChu && chu && it->chu == chu && it->daLuu)
+        dauChuaRo().erase(it);
 }
 
 void GiaoDich::datMocThu(MocThu f)

@@ -34,10 +34,23 @@ public:
     // the cause. While the server cannot be reached the user is asked ("Thử lại") to read it
     // again once the server is back, the caller's form still holding what it saved; left, it
     // stays unknown ("Chưa biết …"), and the next moDau on the connection reads the mark
-    // first: a save found stored refuses that transaction, so that nothing is stored twice.
+    // first: a save found stored refuses that transaction, so that nothing is stored twice,
+    // until its form has taken the stored document (nhanLanTruoc).
     // A save left unknown on db's connection, read now (by a grid that must know what to show
     // before the next save): true when it was stored; the next moDau refuses as above.
     static bool lanTruocDaLuu(QSqlDatabase db);
+    // The same for the save of chu's document alone (datChu), read at its form's next press
+    // (opening the connection first):
+    // true when it was stored, and the form then takes the stored document and calls
+    // nhanLanTruoc before it saves again, as an update of that document.
+    // chiLuoi: only a save that told chiLuoi.
+    static bool lanTruocDaLuu(QSqlDatabase db, const QObject *chu, bool chiLuoi = false);
+    static void nhanLanTruoc(QSqlDatabase db, const QObject *chu);
+    // A save of chu's document is still left unknown (or found stored and not taken) on db's
+    // connection; read nothing.
+    static bool conDauChuaRo(QSqlDatabase db, const QObject *chu);
+    // After a xacNhan() that met a lost connection and left the answer unknown.
+    bool chuaRo() const { return m_chuaRo; }
     // True after a xacNhan() that met a lost connection and found the transaction stored.
     bool luuSauMatKetNoi() const { return m_luuSauMat; }
 
@@ -53,7 +66,13 @@ public:
     // on the connection, before that one writes the mark over it; found stored, every later
     // save of the document is refused while the object lives, and other documents' saves go
     // on. Without one, the next transaction alone is refused.
-    void datChu(QObject *chu) { m_chu = chu; }
+    // (The form takes it instead: lanTruocDaLuu(db, chu).) chiLuoi: the save writes chu's grids
+    // alone, so their next save can take the stored rows by itself.
+    void datChu(QObject *chu, bool chiLuoi = false)
+    {
+        m_chu = chu;
+        m_chiLuoi = chiLuoi;
+    }
 
     // Rolls back now (the destructor then does nothing).
     void huy();
@@ -90,8 +109,10 @@ private:
     bool m_mo = false;
     bool m_xungDotKhiXacNhan = false;
     bool m_luuSauMat = false;
+    bool m_chuaRo = false;
     qint64 m_dau = 0;                  // the mark written, 0 for none
     QPointer<QObject> m_chu;
+    bool m_chiLuoi = false;
     QString m_loi;
 };
 
