@@ -1903,15 +1903,23 @@ void TstGiaoDien::hopChiDocDuRong()
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         moMoiForm(w.get(), [&](QWidget *f, const QString &noi) {
             QPointer<QWidget> g(f);
+            // The totals only the program fills hold a twelve-digit amount meanwhile.
+            QList<QPair<QPointer<QDoubleSpinBox>, double>> tong;
+            for (QDoubleSpinBox *b : g->findChildren<QDoubleSpinBox *>())
+                if (b->isVisible() && (!b->isEnabled() || b->isReadOnly()) && b->maximum() >= 999999999999.0) {
+                    tong.append({b, b->value()});
+                    b->setValue(999999999999.0);
+                }
             const auto hep = [&] {
                 QStringList o;
                 for (QLineEdit *e : g ? g->findChildren<QLineEdit *>() : QList<QLineEdit *>()) {
                     QWidget *cha = e->parentWidget();
-                    if (!e->isVisible() || e->window() != g->window() || e->text().isEmpty()
-                        || (e->isEnabled() && !e->isReadOnly()) || qobject_cast<QAbstractSpinBox *>(cha)
+                    auto *so = qobject_cast<QAbstractSpinBox *>(cha);
+                    const bool chiDoc = so ? !so->isEnabled() || so->isReadOnly() : !e->isEnabled() || e->isReadOnly();
+                    if (!e->isVisible() || e->window() != g->window() || e->text().isEmpty() || !chiDoc
                         || qobject_cast<QComboBox *>(cha) || qobject_cast<QAbstractItemView *>(cha->parentWidget()))
                         continue;
-                    o << loiChu(e);
+                    o << (so ? QString(loiChu(e)).replace(e->objectName(), so->objectName()) : loiChu(e));
                 }
                 o.removeAll(QString());
                 return o;
@@ -1919,6 +1927,9 @@ void TstGiaoDien::hopChiDocDuRong()
             QStringList o;
             // A box filled after the form shows is looked at once it is filled.
             static_cast<void>(QTest::qWaitFor([&] { o = hep(); return o.isEmpty(); }, 2000));
+            for (const auto &t : qAsConst(tong))
+                if (t.first)
+                    t.first->setValue(t.second);
             for (const QString &l : qAsConst(o))
                 loi << noi + QStringLiteral(": ") + l;
         }, &daXem, {}, nutMoForm(), true, menuDongMoForm());

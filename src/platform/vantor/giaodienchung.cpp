@@ -15,7 +15,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QSpinBox>
 #include <QStyle>
+#include <QStyleOption>
 #include <QLoggingCategory>
 
 namespace {
@@ -26,33 +28,68 @@ void vePhiaDau(QLineEdit *e)
         e->setCursorPosition(0);
 }
 
+// The widest a box only the program fills grows to.
+int rongToiDa(const QWidget *w)
+{
+    const QScreen *man = w->screen();
+    return qMax(man ? man->availableGeometry().width() * 2 / 3 : 0, 800);
+}
+
+// The frame, padding and margins of a box beside its text: its size hint holds seventeen x's.
+int leHop(const QLineEdit *e)
+{
+    return e->sizeHint().width() - 17 * e->fontMetrics().horizontalAdvance(QLatin1Char('x'));
+}
+
+// w's least width becomes can, or its form's own least width where that is larger.
+void datRongToiThieu(QWidget *w, bool chiChuongTrinh, int can)
+{
+    static const char kRongGoc[] = "rongToiThieuGoc";
+    const QVariant goc = w->property(kRongGoc);
+    if (!chiChuongTrinh && !goc.isValid())
+        return;
+    if (!goc.isValid())
+        w->setProperty(kRongGoc, w->minimumWidth());
+    const int san = w->property(kRongGoc).toInt();
+    can = chiChuongTrinh ? qMax(san, qMin(can, rongToiDa(w))) : san;
+    if (w->minimumWidth() != can)
+        w->setMinimumWidth(can);
+}
+
+// A number box only the program fills (a document's totals) is as wide as its figure, as a box
+// of text is below: its edit field holds the text beside the box's frame and padding.
+void vuaGiaTriSo(QAbstractSpinBox *b, QLineEdit *e)
+{
+    const bool chiChuongTrinh = !b->isEnabled() || b->isReadOnly();
+    int can = 0;
+    if (chiChuongTrinh) {
+        QStyleOptionSpinBox o;
+        o.initFrom(b);
+        o.frame = b->hasFrame();
+        o.buttonSymbols = b->buttonSymbols();
+        o.subControls = QStyle::SC_SpinBoxFrame | QStyle::SC_SpinBoxEditField;
+        if (b->buttonSymbols() != QAbstractSpinBox::NoButtons)
+            o.subControls |= QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown;
+        const QSize trong(e->fontMetrics().horizontalAdvance(e->text()) + leHop(e) + 1, e->sizeHint().height());
+        can = b->style()->sizeFromContents(QStyle::CT_SpinBox, &o, trong, b).width();
+    }
+    datRongToiThieu(b, chiChuongTrinh, can);
+}
+
 // A box only the program fills (read-only or disabled) is at least as wide as its value, up to
 // two thirds of the screen (800 pixels on a small one): its layout takes the room from the
 // stretching neighbours, never below a label's text. The form's own least width stays the floor.
 void vuaGiaTri(QLineEdit *e)
 {
-    static const char kRongGoc[] = "rongToiThieuGoc";
     QWidget *cha = e->parentWidget();
-    if (!cha || e->isWindow() || qobject_cast<QAbstractSpinBox *>(cha) || qobject_cast<QComboBox *>(cha)
-        || qobject_cast<QAbstractItemView *>(cha->parentWidget()))
+    if (!cha || e->isWindow() || qobject_cast<QComboBox *>(cha) || qobject_cast<QAbstractItemView *>(cha->parentWidget()))
         return;
-    const QVariant goc = e->property(kRongGoc);
-    if (e->isEnabled() && !e->isReadOnly() && !goc.isValid())
+    if (auto *b = qobject_cast<QAbstractSpinBox *>(cha)) {
+        vuaGiaTriSo(b, e);
         return;
-    if (!goc.isValid())
-        e->setProperty(kRongGoc, e->minimumWidth());
-    const int san = e->property(kRongGoc).toInt();
-    int can = san;
-    if (!e->isEnabled() || e->isReadOnly()) {
-        // The size hint holds seventeen x's beside the frame, padding and margins.
-        const QFontMetrics fm = e->fontMetrics();
-        const int le = e->sizeHint().width() - 17 * fm.horizontalAdvance(QLatin1Char('x'));
-        const QScreen *man = e->screen();
-        const int toiDa = qMax(man ? man->availableGeometry().width() * 2 / 3 : 0, 800);
-        can = qMax(san, qMin(fm.horizontalAdvance(e->text()) + le + 1, toiDa));
     }
-    if (e->minimumWidth() != can)
-        e->setMinimumWidth(can);
+    const bool chiChuongTrinh = !e->isEnabled() || e->isReadOnly();
+    datRongToiThieu(e, chiChuongTrinh, chiChuongTrinh ? e->fontMetrics().horizontalAdvance(e->text()) + leHop(e) + 1 : 0);
 }
 
 // As w shows: a button whose style sheet gives it a least width holds its text all the same
@@ -106,6 +143,11 @@ protected:
                     vePhiaDau(e);
                     vuaGiaTri(e);
                 });
+                // A number box writes its edit with the edit's signals blocked: its own tell.
+                if (auto *so = qobject_cast<QDoubleSpinBox *>(e->parentWidget()))
+                    connect(so, &QDoubleSpinBox::textChanged, e, [e] { vuaGiaTri(e); });
+                else if (auto *so = qobject_cast<QSpinBox *>(e->parentWidget()))
+                    connect(so, &QSpinBox::textChanged, e, [e] { vuaGiaTri(e); });
                 // The same text set again changes nothing but puts the cursor at its end; a
                 // selection made for typing over (a cell's editor) is kept.
                 connect(e, &QLineEdit::cursorPositionChanged, e, [e](int, int moi) {
