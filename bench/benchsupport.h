@@ -5,6 +5,7 @@
 
 #include "common.h"
 #include "giaodich.h"
+#include "giaodienchung.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -252,10 +253,12 @@ inline void datKyHienTai(int ky)
     Common::NAM_HIEN_TAI = ky / 100;
 }
 
-// The program sets its main window's style sheet on the whole application. With
-// QELVO_BENCH_KIEU=1 a benchmark runs both sides under it, as the form is seen in the program.
+// The program's application style, as it starts (caiDatKieuChung). It sets its main window's
+// style sheet on the whole application: with QELVO_BENCH_KIEU=1 a benchmark runs both sides
+// under it, as the form is seen in the program.
 inline void kieuChuongTrinh(QApplication &app, const QString &kieu, const char *cuaSo)
 {
+    caiDatKieuChung();
     if (qEnvironmentVariableIntValue("QELVO_BENCH_KIEU") != 1)
         return;
     app.setStyleSheet(kieu);

@@ -65,18 +65,20 @@ DV_HoSoNoKhach::DV_HoSoNoKhach(QWidget *parent)
                                  QStringLiteral("Tên khách hàng"), QStringLiteral("Loại công việc"),
                                  QStringLiteral("Cố vấn"), QStringLiteral("Tổng tiền")};
         ds->datTieuDe(tieuDe);
-        // Its headers now, before their signals are connected below, though its list may come later.
-        datTieuDeDanhSach(v);
-        const auto lap = [ds, v, tieuDe] {
+        const bool laBan = v == ui->tableViewPhieuBanVt;
+        const auto lap = [this, ds, v, tieuDe, laBan] {
+            // Its headers, then their row menu.
             ds->ganVao(v, tieuDe);
             HoSoDichVu::coCot(v, 4);
+            v->verticalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
+            connect(v->verticalHeader(), &QWidget::customContextMenuRequested, this,
+                    laBan ? &DV_HoSoNoKhach::customMenuPBRequested : &DV_HoSoNoKhach::customMenuSCRequested);
         };
-        // The hidden parts-sale grid is given its list only if its panel is ever shown.
-        if (v == ui->tableViewPhieuBanVt)
+        // The hidden parts-sale grid is given its headers and list only if its panel is ever shown.
+        if (laBan)
             khiHienLanDau(ui->groupBox_2, lap);
         else
             lap();
-        v->verticalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
     }
     const QDate homNay = QDate::currentDate();
     for (QDateEdit *kt : {ui->ngaykt_sc, ui->ngaykt_pb})
@@ -85,10 +87,6 @@ DV_HoSoNoKhach::DV_HoSoNoKhach(QWidget *parent)
         bd->setDate(homNay.addMonths(-1));
     m_menuSC->addAction(ui->actionXem_chi_ti_t);
     m_menuPB->addAction(ui->actionXem_chi_ti_t);
-    connect(ui->tableViewPhieuSC->verticalHeader(), &QWidget::customContextMenuRequested, this,
-            &DV_HoSoNoKhach::customMenuSCRequested);
-    connect(ui->tableViewPhieuBanVt->verticalHeader(), &QWidget::customContextMenuRequested, this,
-            &DV_HoSoNoKhach::customMenuPBRequested);
     // The totals follow every read of the lists, the re-read after a document too.
     m_sc.datSauKhiDoc([this] { TinhTongPhieuSC(); });
     TinhTongPhieuSC();

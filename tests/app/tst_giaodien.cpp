@@ -55,7 +55,10 @@
 #include "timvtpt.h"
 #include "timvtptnhapxuat.h"
 
+#include <QGroupBox>
 #include <QPointer>
+#include <QStyleFactory>
+#include <memory>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTabWidget>
@@ -605,6 +608,8 @@ class TstGiaoDien : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
+    void khungNhomNhuFusion_data();
+    void khungNhomNhuFusion();
     void tieuDeSoDangKy_data();
     void tieuDeSoDangKy();
     void cotNoiBoTimKiem_data();
@@ -645,6 +650,48 @@ void TstGiaoDien::initTestCase()
     QVERIFY2(c.taoQuanTri(QStringLiteral("admin"), QStringLiteral("Mk-giao-dien"), true), qPrintable(c.loi()));
     TaiKhoan tk;
     QVERIFY(tk.dangNhap(QStringLiteral("admin"), QStringLiteral("Mk-giao-dien")));
+}
+
+void TstGiaoDien::khungNhomNhuFusion_data()
+{
+    QTest::addColumn<QString>("tieuDe");
+    QTest::addColumn<bool>("chon");
+    QTest::addColumn<QSize>("co");
+    QTest::newRow("untitled, a list's box") << QString() << false << QSize(1200, 600);
+    QTest::newRow("titled") << QStringLiteral("Phiếu bán phụ tùng") << false << QSize(400, 150);
+    QTest::newRow("checkable, untitled") << QString() << true << QSize(300, 80);
+    QTest::newRow("just wider than its corners") << QString() << false << QSize(13, 20);
+    QTest::newRow("too small for its corners") << QStringLiteral("x") << false << QSize(10, 10);
+}
+
+// The application's style draws a group box with the same pixels as Fusion, its own and under
+// the service window's style sheet.
+void TstGiaoDien::khungNhomNhuFusion()
+{
+    QFETCH(QString, tieuDe);
+    QFETCH(bool, chon);
+    QFETCH(QSize, co);
+    QCOMPARE(QApplication::style()->objectName(), QStringLiteral("fusion"));
+    QVERIFY2(QApplication::style()->inherits("QProxyStyle"), "the group box frame is not drawn by the program's style");
+    const QString truoc = qApp->styleSheet();
+    for (const QString &kieu : {QString(), DichVuMain::styleSheetUngDung()}) {
+        qApp->setStyleSheet(kieu);
+        QImage anh[2];
+        for (int i = 0; i < 2; ++i) {
+            QGroupBox hop(tieuDe);
+            hop.setCheckable(chon);
+            std::unique_ptr<QStyle> fusion;
+            if (i == 1) {
+                fusion.reset(QStyleFactory::create(QStringLiteral("fusion")));
+                hop.setStyle(fusion.get());
+            }
+            hop.resize(co);
+            anh[i] = hop.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        }
+        QCOMPARE(anh[0].size(), anh[1].size());
+        QVERIFY2(anh[0] == anh[1], qPrintable(QStringLiteral("other pixels, style sheet %1").arg(kieu.isEmpty() ? "none" : "service")));
+    }
+    qApp->setStyleSheet(truoc);
 }
 
 void TstGiaoDien::tieuDeSoDangKy_data()

@@ -11,12 +11,18 @@
 #include <QEvent>
 #include <QDialog>
 #include <QFontMetrics>
+#include <QGroupBox>
+#include <QImage>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
+#include <QProxyStyle>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QSpinBox>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QStyleOption>
 #include <QLoggingCategory>
 
@@ -171,7 +177,153 @@ protected:
     }
 };
 
+// Fusion draws a group box's frame from a small image whose edges are the same along their
+// length and whose inside is one translucent shade, scaled over the whole box: most of a form's
+// painting where a list fills the box. The same pixels are drawn as its corners, its edges'
+// lines and one fill of that shade.
+class KieuKhungNhom : public QProxyStyle
+{
+public:
+    explicit KieuKhungNhom(QStyle *goc) : QProxyStyle(goc) { setObjectName(goc->objectName()); }
+
+    static bool dungDuoc()
+    {
+        const Anh &a = anh();
+        return !a.hinh.isNull();
+    }
+
+    void drawPrimitive(PrimitiveElement pe, const QStyleOption *o, QPainter *p, const QWidget *w) const override
+    {
+        if (pe != PE_FrameGroupBox || !veKhung(o, p, w))
+            QProxyStyle::drawPrimitive(pe, o, p, w);
+    }
+
+private:
+    static constexpr int kLe = 6;
+
+    struct Anh {
+        QPixmap hinh;
+        QColor trong;
+        // The edges' lines, from the outside in: top, bottom, left, right.
+        QColor canh[4][kLe];
+    };
+
+    // The colour whose fill draws the premultiplied pixel pm exactly, if one does: an 8-bit
+    // colour made from it again may round a shade off.
+    static bool mauCua(QRgb pm, QColor *kq)
+    {
+        const int a = qAlpha(pm);
+        if (a == 0) {
+            *kq = QColor(0, 0, 0, 0);
+            return pm == 0;
+        }
+        QImage thu(1, 1, QImage::Format_ARGB32_Premultiplied);
+        const auto ve = [&thu](const QColor &c) {
+            thu.fill(0);
+            QPainter p(&thu);
+            p.setCompositionMode(QPainter::CompositionMode_Source);
+            p.fillRect(QRect(0, 0, 1, 1), c);
+            p.end();
+            return reinterpret_cast<const QRgb *>(thu.constScanLine(0))[0];
+        };
+        const QRgb goc = qUnpremultiply(pm);
+        int kenh[3] = {qRed(goc), qGreen(goc), qBlue(goc)};
+        const int dich[3] = {qRed(pm), qGreen(pm), qBlue(pm)};
+        for (int k = 0; k < 3; ++k) {
+            bool thay = false;
+            for (int d : {0, 1, -1, 2, -2, 3, -3, 4, -4}) {
+                int c[3] = {kenh[0], kenh[1], kenh[2]};
+                c[k] += d;
+                if (c[k] < 0 || c[k] > 255)
+                    continue;
+                const QRgb ra = ve(QColor(c[0], c[1], c[2], a));
+                if ((k == 0 ? qRed(ra) : k == 1 ? qGreen(ra) : qBlue(ra)) == dich[k]) {
+                    kenh[k] = c[k];
+                    thay = true;
+                    break;
+                }
+            }
+            if (!thay)
+                return false;
+        }
+        *kq = QColor(kenh[0], kenh[1], kenh[2], a);
+        return ve(*kq) == pm;
+    }
+
+    // Fusion's frame image, kept only if it is as described above.
+    static const Anh &anh()
+    {
+        static const Anh a = [] {
+            Anh kq;
+            const QPixmap hinh(QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"));
+            const QImage i = hinh.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            const int w = i.width(), h = i.height();
+            if (hinh.isNull() || hinh.devicePixelRatio() != 1 || w <= 2 * kLe || h <= 2 * kLe)
+                return kq;
+            const auto diem = [&i](int x, int y) { return reinterpret_cast<const QRgb *>(i.constScanLine(y))[x]; };
+            const QRgb trong = diem(kLe, kLe);
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x) {
+                    const bool giuaX = x >= kLe && x < w - kLe, giuaY = y >= kLe && y < h - kLe;
+                    if (giuaX && giuaY ? diem(x, y) != trong
+                                       : (giuaX && diem(x, y) != diem(kLe, y)) || (giuaY && diem(x, y) != diem(x, kLe)))
+                        return kq;
+                }
+            bool du = mauCua(trong, &kq.trong);
+            for (int d = 0; d < kLe && du; ++d)
+                du = mauCua(diem(kLe, d), &kq.canh[0][d]) && mauCua(diem(kLe, h - 1 - d), &kq.canh[1][d])
+                     && mauCua(diem(d, kLe), &kq.canh[2][d]) && mauCua(diem(w - 1 - d, kLe), &kq.canh[3][d]);
+            if (du)
+                kq.hinh = hinh;
+            return kq;
+        }();
+        return a;
+    }
+
+    bool veKhung(const QStyleOption *o, QPainter *p, const QWidget *w) const
+    {
+        const Anh &a = anh();
+        if (a.hinh.isNull() || p->transform().type() > QTransform::TxTranslate)
+            return false;
+        // The frame starts below the title as Fusion places it.
+        const auto *hop = qobject_cast<const QGroupBox *>(w);
+        const int tren = hop && !hop->isCheckable() && hop->title().isEmpty()
+                             ? 3
+                             : qMax(baseStyle()->pixelMetric(PM_ExclusiveIndicatorHeight), o->fontMetrics.height()) + 3;
+        const QRect k = o->rect.adjusted(0, tren, 0, 0);
+        if (k.width() <= 2 * kLe || k.height() <= 2 * kLe)
+            return false;
+        const int sw = a.hinh.width(), sh = a.hinh.height(), kw = k.width() - 2 * kLe, kh = k.height() - 2 * kLe;
+        const int l = k.left(), t = k.top(), r = k.right() + 1 - kLe, b = k.bottom() + 1 - kLe;
+        p->drawPixmap(QRect(l, t, kLe, kLe), a.hinh, QRect(0, 0, kLe, kLe));
+        p->drawPixmap(QRect(r, t, kLe, kLe), a.hinh, QRect(sw - kLe, 0, kLe, kLe));
+        p->drawPixmap(QRect(l, b, kLe, kLe), a.hinh, QRect(0, sh - kLe, kLe, kLe));
+        p->drawPixmap(QRect(r, b, kLe, kLe), a.hinh, QRect(sw - kLe, sh - kLe, kLe, kLe));
+        const auto ve = [p](const QRect &o, const QColor &mau) {
+            if (mau.alpha() != 0)
+                p->fillRect(o, mau);
+        };
+        for (int d = 0; d < kLe; ++d) {
+            ve(QRect(l + kLe, t + d, kw, 1), a.canh[0][d]);
+            ve(QRect(l + kLe, k.bottom() - d, kw, 1), a.canh[1][d]);
+            ve(QRect(l + d, t + kLe, 1, kh), a.canh[2][d]);
+            ve(QRect(k.right() - d, t + kLe, 1, kh), a.canh[3][d]);
+        }
+        ve(QRect(l + kLe, t + kLe, kw, kh), a.trong);
+        return true;
+    }
+};
+
 } // namespace
+
+void caiDatKieuChung()
+{
+    QStyle *goc = QApplication::style();
+    if (!goc || dynamic_cast<KieuKhungNhom *>(goc) || goc->objectName() != QLatin1String("fusion")
+        || !KieuKhungNhom::dungDuoc())
+        return;
+    QApplication::setStyle(new KieuKhungNhom(QStyleFactory::create(goc->objectName())));
+}
 
 int rongTieuDe(const QWidget *w)
 {
@@ -185,6 +337,7 @@ int rongTieuDe(const QWidget *w)
 void caiDatGiaoDienChung()
 {
     datLocaleChuongTrinh();
+    caiDatKieuChung();
     static BoLocGiaoDien *boLoc = nullptr;
     if (!boLoc && qApp) {
         boLoc = new BoLocGiaoDien(qApp);

@@ -10,6 +10,10 @@ class QWidget;
 // whatever least width a style sheet gives them.
 void caiDatGiaoDienChung();
 
+// The application's style, where it is Fusion, with its group box frames drawn as the same
+// pixels without scaling an image over each whole box (called by caiDatGiaoDienChung).
+void caiDatKieuChung();
+
 // The width a title bar needs to show w's title whole, measured with the title font.
 int rongTieuDe(const QWidget *w);
 
