@@ -315,6 +315,13 @@ bool kd_FormBaogia::capNhatBaoGia()
     if (m_napLoi)
         return false;
     BangBaoGia *bg = bangBaoGia;
+    // A save left unknown at a lost connection and found stored since: the quotation is that
+    // one, and this press saves what was changed since as its update.
+    if (!cheDoCapNhat)
+        nhanLuuTruoc(bg->luoiDaGui(), [this] {
+            bangBaoGia->nhanDaLuu();
+            daThem();
+        });
     // A reopened quotation keeps the contact it was made from.
     if (!tiepXucId.isEmpty())
         bg->TIEPXUCID.set(tiepXucId);
@@ -343,9 +350,15 @@ bool kd_FormBaogia::capNhatBaoGia()
     bg->ketThucLuu(true);
     for (const auto &dong : qAsConst(bg->listBangBaoGiaChiTiet))
         dong->setTrangThai(4);
+    daThem();
+    return true;
+}
+
+void kd_FormBaogia::daThem()
+{
     cheDoCapNhat = true;
     form->pushButton_capNhat->setText(QStringLiteral("Cập nhật"));
-    return true;
+    form->lineEditSoBaoGia->setText(chuoi(bangBaoGia->BAOGIAID.get()));
 }
 
 bool kd_FormBaogia::luuMotLan(QString *tieuDe, QString *loi, bool *xungDot, bool *loiTiepXuc)
@@ -361,8 +374,8 @@ bool kd_FormBaogia::luuMotLan(QString *tieuDe, QString *loi, bool *xungDot, bool
         *xungDot = gd.biHuyDoXungDot(e);
         gd.huy();
         if (anhPhuKien)
-            anhPhuKien->khoiPhuc();
-        bg->ketThucLuu(false);
+            anhPhuKien->khoiPhuc(gd.chuaRo());
+        bg->ketThucLuu(false, gd.chuaRo());
         // A fresh code drawn for one another user took stays: the old one is taken.
         *tieuDe = tieu;
         *loi = chuLoi(chu, lyDo);

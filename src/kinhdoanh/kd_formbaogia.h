@@ -56,6 +56,8 @@ private:
     void anCot();
     void dienKhachHang(KhachHang *kh);
     bool capNhatBaoGia();
+    // After a new quotation is stored: saves go on as its updates.
+    void daThem();
     // One attempt of the save in a transaction of its own. A failure leaves the quotation as
     // before it but for a fresh code that replaced one taken, with the message's title and text; *xungDot when the server rolled it back by
     // itself. *loiTiepXuc: the contact was not linked to a new quotation (not a failure).

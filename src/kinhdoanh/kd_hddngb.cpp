@@ -413,6 +413,13 @@ bool KD_HDDNGB::capNhatDeNghi()
 {
     if (m_napLoi || !MoHinhKetNoi::truocKhiDocForm(this))
         return false;
+    // A save left unknown at a lost connection and found stored since: the proposal is that
+    // one, and this press saves what was changed since as its update.
+    if (!m_daLuu)
+        nhanLuuTruoc(m_deNghi->luoiDaGui(), [this] {
+            m_deNghi->nhanDaLuu();
+            daThem();
+        });
     QString loiSo;
     if (!m_daLuu && chuoi(m_deNghi->DENGHIGIABANID.get()).isEmpty()) {
         if (!m_deNghi->laySoMoi(&loiSo)) {
@@ -438,9 +445,14 @@ bool KD_HDDNGB::capNhatDeNghi()
         hopChu(this, QMessageBox::Warning, QStringLiteral("Lỗi cập nhật báo giá"), loi, QMessageBox::Ok);
         return false;
     }
+    daThem();
+    return true;
+}
+
+void KD_HDDNGB::daThem()
+{
     m_daLuu = true;
     ui->pushButton_capNhat->setText(QStringLiteral("Cập nhật"));
-    return true;
 }
 
 bool KD_HDDNGB::luuMotLan(QList<QPair<QString, QString>> *hop, QString *loi, bool *xungDot)
@@ -461,7 +473,7 @@ bool KD_HDDNGB::luuMotLan(QList<QPair<QString, QString>> *hop, QString *loi, boo
                                          + (lyDo.isEmpty() ? QString() : QStringLiteral("\n") + lyDo);
         *xungDot = gd.biHuyDoXungDot(e);
         gd.huy();
-        d->ketThucLuu(false);
+        d->ketThucLuu(false, gd.chuaRo());
         return false;
     };
     auto hopTruoc = [&](const QString &tieuDe, const QString &chu) { hop->append({tieuDe, chu}); };

@@ -64,6 +64,8 @@ private:
     bool luuMotLan(QList<QPair<QString, QString>> *hop, QString *loi, bool *xungDot);
     void khoiTaoGiaoDien();
     void ganVaoBanGhi();
+    // After a new proposal is stored: saves go on as its updates.
+    void daThem();
     // The buyer's block from the record.
     void hienBenMua();
     // The line of the list that matches display row `row` (model and body template), or -1.

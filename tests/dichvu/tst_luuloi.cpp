@@ -821,6 +821,20 @@ void tst_luuloi::xungDotKhoa()
 
 namespace {
 
+// A new vehicle line of the model, as the configurator leaves it.
+void themDongBaoGia(BangBaoGia *bg, const QString &model)
+{
+    auto dong = std::make_shared<BangBaoGiaChiTiet>();
+    dong->setBaoGiaId(bg->BAOGIAID.get().toString());
+    dong->setModelXeId(model);
+    dong->DONGTHUNGID.set(QStringLiteral("TK-01"));
+    dong->SO_LUONG.set(1);
+    dong->DON_GIA.set(110000000);
+    dong->THANH_TIEN.set(110000000LL);
+    dong->setTrangThai(2);
+    bg->listBangBaoGiaChiTiet.append(dong);
+}
+
 // A sales quotation opened from a new contact of KH-LL, with a vehicle line per model and
 // one accessory, as the configurator and the picker leave them.
 std::unique_ptr<kd_FormBaogia> baoGiaMoi(KhachHang *kh, const QStringList &modelXe)
@@ -832,17 +846,8 @@ std::unique_ptr<kd_FormBaogia> baoGiaMoi(KhachHang *kh, const QStringList &model
          {tiepXuc});
     auto d = std::make_unique<kd_FormBaogia>(tiepXuc, kh);
     BangBaoGia *bg = d->baoGia();
-    for (const QString &model : modelXe) {
-        auto dong = std::make_shared<BangBaoGiaChiTiet>();
-        dong->setBaoGiaId(bg->BAOGIAID.get().toString());
-        dong->setModelXeId(model);
-        dong->DONGTHUNGID.set(QStringLiteral("TK-01"));
-        dong->SO_LUONG.set(1);
-        dong->DON_GIA.set(110000000);
-        dong->THANH_TIEN.set(110000000LL);
-        dong->setTrangThai(2);
-        bg->listBangBaoGiaChiTiet.append(dong);
-    }
+    for (const QString &model : modelXe)
+        themDongBaoGia(bg, model);
     SqlRelationalTableModel *pk = bg->modelPhuKien;
     const int r = pk->rowCount();
     pk->insertRow(r);
@@ -955,11 +960,9 @@ void tst_luuloi::baoGiaBanXungDotKhoa()
 
 namespace {
 
-// A price proposal for KH-LL with one vehicle line of two body rows and one accessory.
-std::unique_ptr<KD_HDDNGB> deNghiMoi(const QString &model)
+// A new vehicle line of the model with soThung body rows, as the configurator leaves it.
+void themDongDeNghi(HDDNGB *dn, const QString &model, int soThung)
 {
-    auto d = std::make_unique<KD_HDDNGB>(QStringLiteral("KH-LL"), nullptr, nullptr);
-    HDDNGB *dn = d->deNghi();
     const QString ma = dn->DENGHIGIABANID.get().toString();
     auto dong = std::make_shared<HDDNGBChiTiet>();
     const QString id = ma + QLatin1Char('-') + model;
@@ -972,7 +975,7 @@ std::unique_ptr<KD_HDDNGB> deNghiMoi(const QString &model)
     dong->THANH_TIEN.set(qlonglong(600000000));
     auto *m = dong->modelChiTietDongThung;
     m->setFilter(QStringLiteral("IDCHITIETXE = '%1'").arg(id));
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < soThung; ++i) {
         const int r = m->rowCount();
         m->insertRows(r, 1);
         m->setData(m->index(r, 0), QStringLiteral("T1"));
@@ -982,6 +985,15 @@ std::unique_ptr<KD_HDDNGB> deNghiMoi(const QString &model)
     }
     dong->setTrangThai(2);
     dn->listHDDNGBChiTiet.append(dong);
+}
+
+// A price proposal for KH-LL with one vehicle line of two body rows and one accessory.
+std::unique_ptr<KD_HDDNGB> deNghiMoi(const QString &model)
+{
+    auto d = std::make_unique<KD_HDDNGB>(QStringLiteral("KH-LL"), nullptr, nullptr);
+    HDDNGB *dn = d->deNghi();
+    const QString ma = dn->DENGHIGIABANID.get().toString();
+    themDongDeNghi(dn, model, 2);
     QSqlRelationalTableModel *pk = dn->modelPhuKien;
     const int r = pk->rowCount();
     pk->insertRow(r);
@@ -1827,8 +1839,6 @@ struct LoaiLuu
     // The first line's note (part name, description) changed in the grid; what the line stores there
     // under a document's key afterwards.
     std::function<std::function<QString(const QString &)>(QDialog *)> sua;
-    // A save left unknown and found stored is taken by the form; else refused.
-    bool nhan = true;
 };
 
 QStringList cot(const QString &sql, const QVariantList &giaTri)
@@ -1926,7 +1936,20 @@ const QList<LoaiLuu> &dsLoaiLuu()
                                         .data().toString();
                           ds.sort();
                           return ds;
-                      }, "BANG_BAO_GIA", {}, {}, false};
+                      }, "BANG_BAO_GIA",
+                      [](QDialog *d) { themDongBaoGia(static_cast<kd_FormBaogia *>(d)->baoGia(), QStringLiteral("QL190")); },
+                      [](QDialog *d) -> std::function<QString(const QString &)> {
+                          // A new line's own field changed keeps it new (code 2), as the configurator does.
+                          const auto dong = static_cast<kd_FormBaogia *>(d)->baoGia()->listBangBaoGiaChiTiet.first();
+                          dong->KIEU_SX.set(CHU_DA_SUA);
+                          const QString model = dong->modelXeId();
+                          return [model](const QString &id) {
+                              return giaTri(QStringLiteral("SELECT KIEU_SX FROM BANG_BAO_GIA_CHI_TIET WHERE BAOGIAID = ? "
+                                                           "AND MODELXEID = ?"),
+                                            {id, model})
+                                  .toString();
+                          };
+                      }};
         ds << LoaiLuu{QStringLiteral("de nghi gia ban"),
                       [] { return std::unique_ptr<QDialog>(deNghiMoi(QStringLiteral("QX300"))); },
                       [](QDialog *d) { return static_cast<KD_HDDNGB *>(d)->deNghi()->DENGHIGIABANID.get().toString(); },
@@ -1954,7 +1977,23 @@ const QList<LoaiLuu> &dsLoaiLuu()
                                         .data().toString();
                           ds.sort();
                           return ds;
-                      }, "HD_DNGB", {}, {}, false};
+                      }, "HD_DNGB",
+                      [](QDialog *d) { themDongDeNghi(static_cast<KD_HDDNGB *>(d)->deNghi(), QStringLiteral("QL190"), 0); },
+                      [](QDialog *d) -> std::function<QString(const QString &)> {
+                          // A body row's specification name changed in the line's grid.
+                          QSqlTableModel *t = static_cast<KD_HDDNGB *>(d)->deNghi()->listHDDNGBChiTiet.first()->modelChiTietDongThung;
+                          const int cotTen = t->fieldIndex(QStringLiteral("TEN"));
+                          if (cotTen < 0 || !t->setData(t->index(0, cotTen), CHU_DA_SUA, Qt::EditRole))
+                              return {};
+                          const QString ct = t->index(0, t->fieldIndex(QStringLiteral("CHITIETTHUNGID"))).data(Qt::EditRole).toString();
+                          return [ct](const QString &id) {
+                              return giaTri(QStringLiteral("SELECT t.TEN FROM HD_DNGB_CHI_TIET_DONG_THUNG t JOIN HD_DNGB_CHI_TIET c "
+                                                           "ON c.IDCHITIETXE = t.IDCHITIETXE WHERE c.DENGHIGIABANID = ? "
+                                                           "AND t.CHITIETTHUNGID = ?"),
+                                            {id, ct})
+                                  .toString();
+                          };
+                      }};
         return ds;
     }();
     return ds;
@@ -2019,9 +2058,8 @@ void tst_luuloi::xacNhanMatKetNoi_data()
     };
     for (int i = 0; i < dsLoaiLuu().size(); ++i)
         for (const auto &c : cach)
-            if (!c.thayDoi || dsLoaiLuu().at(i).nhan)
-                QTest::newRow(qPrintable(dsLoaiLuu().at(i).ten + QStringLiteral(", ") + QLatin1String(c.ten)))
-                    << i << int(c.diem) << c.giet << int(c.traLoi) << c.thayDoi;
+            QTest::newRow(qPrintable(dsLoaiLuu().at(i).ten + QStringLiteral(", ") + QLatin1String(c.ten)))
+                << i << int(c.diem) << c.giet << int(c.traLoi) << c.thayDoi;
 }
 
 // The connection cut at a new document's commit: before the COMMIT is sent, once the server
@@ -2127,17 +2165,6 @@ void tst_luuloi::xacNhanMatKetNoi()
             const QList<DialogResponder::Seen> seenKhac = l.bam(khac.get(), {});
             QVERIFY2(tieuDe(seenKhac) == thuong, qPrintable(noiDung(seenKhac)));
             QCOMPARE(l.soDau(l.id(khac.get())), 1);
-        }
-        if (!l.nhan) {
-            for (int lan = 0; lan < 2; ++lan) {
-                const QList<DialogResponder::Seen> lai = l.bam(d.get(), {});
-                QVERIFY2(noiDung(lai).contains(QStringLiteral("đã được lưu trên máy chủ; lần này chưa lưu gì")),
-                         qPrintable(noiDung(lai)));
-                QVERIFY(config_sqlconnect::moKhiCan(db));
-                QCOMPARE(tatCa(), truoc + 2);
-                QCOMPARE(l.dongForm(d.get()), dong);
-            }
-            return;
         }
         // The form takes the stored document at the next press; a line added since is saved
         // into it, never a second document; a third press stores nothing more.
