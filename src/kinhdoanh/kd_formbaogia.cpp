@@ -260,6 +260,8 @@ void kd_FormBaogia::xoaMotChiiet()
         const auto dong = bangBaoGia->listBangBaoGiaChiTiet.at(i);
         if (dong->modelXeId() != model || dong->DONGTHUNGID.get() != mau)
             continue;
+        // A line a save left unknown wrote is deleted from the quotation that save stored.
+        nhanLanLuuTruoc();
         const int truoc = dong->trangThai();
         GiaoDich gd;
         dong->setTrangThai(0);
@@ -315,13 +317,8 @@ bool kd_FormBaogia::capNhatBaoGia()
     if (m_napLoi)
         return false;
     BangBaoGia *bg = bangBaoGia;
-    // A save left unknown at a lost connection and found stored since: the quotation is that
-    // one, and this press saves what was changed since as its update.
-    if (!cheDoCapNhat)
-        nhanLuuTruoc(bg->luoiDaGui(), [this] {
-            bangBaoGia->nhanDaLuu();
-            daThem();
-        });
+    // This press saves what was changed since as the update of a quotation stored unknown.
+    nhanLanLuuTruoc();
     // A reopened quotation keeps the contact it was made from.
     if (!tiepXucId.isEmpty())
         bg->TIEPXUCID.set(tiepXucId);
@@ -352,6 +349,15 @@ bool kd_FormBaogia::capNhatBaoGia()
         dong->setTrangThai(4);
     daThem();
     return true;
+}
+
+void kd_FormBaogia::nhanLanLuuTruoc()
+{
+    if (!cheDoCapNhat)
+        nhanLuuTruoc(bangBaoGia->luoiDaGui(), [this] {
+            bangBaoGia->nhanDaLuu();
+            daThem();
+        });
 }
 
 void kd_FormBaogia::daThem()

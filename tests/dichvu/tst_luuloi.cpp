@@ -40,6 +40,9 @@
 #include "tabvtptgcmodelpbvt.h"
 
 #include <QAbstractProxyModel>
+#include <QApplication>
+#include <QHeaderView>
+#include <QMenu>
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QDirIterator>
@@ -56,6 +59,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QSqlTableModel>
+#include <QStandardItemModel>
 #include <QTableView>
 #include <QUuid>
 
@@ -833,6 +837,8 @@ void themDongBaoGia(BangBaoGia *bg, const QString &model)
     dong->THANH_TIEN.set(110000000LL);
     dong->setTrangThai(2);
     bg->listBangBaoGiaChiTiet.append(dong);
+    bg->modelHienThi->appendRow(bg->taoDongHienThi({}, model, {}, {}, {}, dong->dongThungId(), {}, {}, QStringLiteral("1"),
+                                                   {}, {}, {}, {}, {}));
 }
 
 // A sales quotation opened from a new contact of KH-LL, with a vehicle line per model and
@@ -985,6 +991,8 @@ void themDongDeNghi(HDDNGB *dn, const QString &model, int soThung)
     }
     dong->setTrangThai(2);
     dn->listHDDNGBChiTiet.append(dong);
+    dn->modelHienThi->appendRow(dn->taoDongHienThi({}, model, {}, {}, {}, QStringLiteral("T1"), {}, {}, QStringLiteral("1"),
+                                                   {}, {}, {}, {}, {}));
 }
 
 // A price proposal for KH-LL with one vehicle line of two body rows and one accessory.
@@ -1839,6 +1847,8 @@ struct LoaiLuu
     // The first line's note (part name, description) changed in the grid; what the line stores there
     // under a document's key afterwards.
     std::function<std::function<QString(const QString &)>(QDialog *)> sua;
+    // The last vehicle line deleted from the form (the row's menu, "Xóa", "Yes"); its code.
+    std::function<QString(QDialog *)> xoa;
 };
 
 QStringList cot(const QString &sql, const QVariantList &giaTri)
@@ -1874,6 +1884,28 @@ QList<DialogResponder::Seen> bamNut(QDialog *d, const char *nut, bool dongHopXon
 }
 
 const QString CHU_DA_SUA = QStringLiteral("Sửa sau khi mất kết nối");
+
+// Right-clicks the row header of the vehicle lines at row, picks "Xóa" and answers "Yes";
+// empty when the question was the only box shown, else what was shown.
+QString xoaDongXe(QDialog *d, int row)
+{
+    auto *v = tim<QTableView>(d, QStringLiteral("tableViewChiTietHang"));
+    DialogResponder r;
+    r.thenPressText(QStringLiteral("Yes"));
+    emit v->verticalHeader()->customContextMenuRequested(QPoint(4, v->rowViewportPosition(row) + 2));
+    QAction *xoa = nullptr;
+    if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+        for (QAction *a : menu->actions())
+            if (a->text() == QStringLiteral("Xóa"))
+                xoa = a;
+        menu->hide();
+    }
+    if (!xoa)
+        return QStringLiteral("no Xóa in the lines' menu");
+    xoa->trigger();
+    choXuLyXongHoacHong(&r);
+    return r.seen.size() == 1 ? QString() : QStringLiteral("shown: ") + noiDung(r.seen);
+}
 
 std::function<QString(const QString &)> suaDongDau(const LoaiPhieu &l, QDialog *d)
 {
@@ -1949,6 +1981,12 @@ const QList<LoaiLuu> &dsLoaiLuu()
                                             {id, model})
                                   .toString();
                           };
+                      },
+                      [](QDialog *d) {
+                          BangBaoGia *bg = static_cast<kd_FormBaogia *>(d)->baoGia();
+                          const QString model = bg->listBangBaoGiaChiTiet.last()->modelXeId();
+                          const QString loi = xoaDongXe(d, bg->listBangBaoGiaChiTiet.size() - 1);
+                          return loi.isEmpty() ? model : loi;
                       }};
         ds << LoaiLuu{QStringLiteral("de nghi gia ban"),
                       [] { return std::unique_ptr<QDialog>(deNghiMoi(QStringLiteral("QX300"))); },
@@ -1993,6 +2031,16 @@ const QList<LoaiLuu> &dsLoaiLuu()
                                             {id, ct})
                                   .toString();
                           };
+                      },
+                      [](QDialog *d) {
+                          // The proposal's one line goes with its two body rows.
+                          HDDNGB *dn = static_cast<KD_HDDNGB *>(d)->deNghi();
+                          QStringList bo{dn->listHDDNGBChiTiet.last()->modelXeId()};
+                          QSqlTableModel *t = dn->listHDDNGBChiTiet.last()->modelChiTietDongThung;
+                          for (int r = 0; r < t->rowCount(); ++r)
+                              bo << t->index(r, 4).data().toString();
+                          const QString loi = xoaDongXe(d, dn->listHDDNGBChiTiet.size() - 1);
+                          return loi.isEmpty() ? bo.join(QLatin1Char('|')) : loi;
                       }};
         return ds;
     }();
@@ -2040,7 +2088,7 @@ void tst_luuloi::xacNhanMatKetNoi_data()
         DiemCat diem;
         bool giet;
         TraLoi traLoi;
-        int thayDoi;  // after "Bỏ qua": 1 a line added, 2 a line changed
+        int thayDoi;  // after "Bỏ qua": 1 a line added, 2 a line changed, 3 a line deleted
     } cach[] = {
         {"KILL truoc commit", DiemCat::TruocCommit, false, TraLoi::BoQua},
         {"KILL sau commit", DiemCat::SauCommit, false, TraLoi::BoQua},
@@ -2055,11 +2103,14 @@ void tst_luuloi::xacNhanMatKetNoi_data()
         {"may chu chet mat tra loi, bo qua", DiemCat::MatTraLoi, true, TraLoi::BoQua},
         {"may chu chet mat tra loi, bo qua, them dong", DiemCat::MatTraLoi, true, TraLoi::BoQua, 1},
         {"may chu chet mat tra loi, bo qua, sua dong", DiemCat::MatTraLoi, true, TraLoi::BoQua, 2},
+        {"may chu chet truoc commit, bo qua, xoa dong", DiemCat::TruocCommit, true, TraLoi::BoQua, 3},
+        {"may chu chet mat tra loi, bo qua, xoa dong", DiemCat::MatTraLoi, true, TraLoi::BoQua, 3},
     };
     for (int i = 0; i < dsLoaiLuu().size(); ++i)
         for (const auto &c : cach)
-            QTest::newRow(qPrintable(dsLoaiLuu().at(i).ten + QStringLiteral(", ") + QLatin1String(c.ten)))
-                << i << int(c.diem) << c.giet << int(c.traLoi) << c.thayDoi;
+            if (c.thayDoi != 3 || dsLoaiLuu().at(i).xoa)
+                QTest::newRow(qPrintable(dsLoaiLuu().at(i).ten + QStringLiteral(", ") + QLatin1String(c.ten)))
+                    << i << int(c.diem) << c.giet << int(c.traLoi) << c.thayDoi;
 }
 
 // The connection cut at a new document's commit: before the COMMIT is sent, once the server
@@ -2156,6 +2207,13 @@ void tst_luuloi::xacNhanMatKetNoi()
     if (thayDoi == 2) {
         daSua = l.sua(d.get());
         QVERIFY(daSua);
+    }
+    if (thayDoi == 3) {
+        // The line deleted: gone from the form at once, and from what the next press stores.
+        const QString bo = l.xoa(d.get());
+        for (const QString &c : bo.split(QLatin1Char('|')))
+            QVERIFY2(moi.removeOne(c), qPrintable(bo));
+        QCOMPARE(l.dongForm(d.get()), moi);
     }
     if (!biet && daLuu) {
         // Left unknown and stored. Another document's save on the connection goes on; each
