@@ -823,10 +823,15 @@ bool nhanLuuTruoc(const QList<QSqlTableModel *> &models, const std::function<voi
         return false;
     QSqlDatabase db = models.first()->database();
     const bool daLuu = GiaoDich::lanTruocDaLuu(db, models.first(), chiLuoi);
-    // No save of these grids is left unknown (any more): the rows one sent are nobody's now.
+    // No save of these grids is left unknown (any more): the rows one sent are nobody's now,
+    // and a restore left waiting is redone at once (the connection opened for the read may
+    // have read the grid without them).
     if (!GiaoDich::conDauChuaRo(db, models.first()))
-        for (QSqlTableModel *m : models)
+        for (QSqlTableModel *m : models) {
             guiChuaRo().remove(m);
+            if (khoiPhucCho().contains(m))
+                AnhChupLuoi::lamLaiKhoiPhuc(m);
+        }
     if (!daLuu)
         return false;
     QList<AnhChupLuoi> anh;

@@ -240,14 +240,30 @@ bool BangBaoGia::capNhatChiTiet()
     return ketQua;
 }
 
-void BangBaoGia::ketThucLuu(bool daXacNhan)
+void BangBaoGia::ketThucLuu(bool daXacNhan, bool chuaRo)
 {
     for (const auto &dong : qAsConst(listBangBaoGiaChiTiet)) {
         if (daXacNhan) {
             if (dong->choXacNhan())
                 dong->xacNhanDaLuu();
         } else {
-            dong->khoiPhucSauHuy();
+            dong->khoiPhucSauHuy(chuaRo);
         }
     }
+}
+
+QList<QSqlTableModel *> BangBaoGia::luoiDaGui() const
+{
+    QList<QSqlTableModel *> ds{modelPhuKien};
+    for (const auto &dong : qAsConst(listBangBaoGiaChiTiet))
+        if (dong->daGuiChuaRo())
+            ds << dong->modelChiTietDongThung;
+    return ds;
+}
+
+void BangBaoGia::nhanDaLuu()
+{
+    load(DQWhere(QStringLiteral("BAOGIAID"), QStringLiteral("="), BAOGIAID.get()));
+    for (const auto &dong : qAsConst(listBangBaoGiaChiTiet))
+        dong->nhanDaLuu();
 }

@@ -9,6 +9,7 @@
 #include <QSqlQuery>
 #include <memory>
 
+class QSqlTableModel;
 class QStandardItem;
 class QStandardItemModel;
 class SqlRelationalTableModel;
@@ -76,7 +77,14 @@ public:
     bool capNhatChiTiet();
     // After the commit (true) the written lines are done; after a rollback (false) every
     // line has its code and pending body rows back, so a retry writes them all again.
-    void ketThucLuu(bool daXacNhan);
+    // chuaRo: the commit's answer was left unknown at a lost connection.
+    void ketThucLuu(bool daXacNhan, bool chuaRo = false);
+    // The grids of a save left unknown, for nhanLuuTruoc: the accessory rows (the save's
+    // datChu), then the body rows of each line it wrote.
+    QList<QSqlTableModel *> luoiDaGui() const;
+    // That save found stored: the header read again by its code, the lines it wrote taken as
+    // its stored rows (to be written again); the lines added since stay new.
+    void nhanDaLuu();
 
     // "<table>.BAOGIAID = '<code>'", the code formatted by the driver.
     static QString locPhuKien(const QString &baoGiaId);

@@ -245,6 +245,7 @@ void BangBaoGiaChiTiet::chupTruocKhiLuu()
     datLocTruocKhiGhi();
     m_trangThaiTruoc = m_trangThai;
     m_choXacNhan = false;
+    m_daGuiChuaRo = false;
     m_locTruoc = modelChiTietDongThung->filter();
     m_anhChup.reset(new AnhChupLuoi(modelChiTietDongThung));
 }
@@ -252,6 +253,7 @@ void BangBaoGiaChiTiet::chupTruocKhiLuu()
 void BangBaoGiaChiTiet::xacNhanDaLuu()
 {
     m_choXacNhan = false;
+    m_daGuiChuaRo = false;
     m_anhChup.reset();
     if (m_trangThai == 0) {
         m_khoaBaoGia.clear();
@@ -262,16 +264,32 @@ void BangBaoGiaChiTiet::xacNhanDaLuu()
     m_trangThai = 4;
 }
 
-void BangBaoGiaChiTiet::khoiPhucSauHuy()
+void BangBaoGiaChiTiet::khoiPhucSauHuy(bool chuaRo)
 {
     if (!m_anhChup)
         return;   // nothing was taken before the save
     m_choXacNhan = false;
     m_trangThai = m_trangThaiTruoc;
+    // The codes are the ones the save wrote under: a code drawn afresh in it stays.
+    m_daGuiChuaRo = chuaRo && (m_trangThai == 1 || m_trangThai == 2);
+    if (m_daGuiChuaRo) {
+        m_guiBaoGia = baoGiaId();
+        m_guiModel = modelXeId();
+        m_guiDongThung = dongThungId();
+    }
     if (modelChiTietDongThung->filter() != m_locTruoc)
         modelChiTietDongThung->setFilter(m_locTruoc);
-    m_anhChup->khoiPhuc();
+    m_anhChup->khoiPhuc(chuaRo);
     m_anhChup.reset();
+}
+
+void BangBaoGiaChiTiet::nhanDaLuu()
+{
+    if (!m_daGuiChuaRo)
+        return;
+    m_daGuiChuaRo = false;
+    datKhoaDaLuu(m_guiBaoGia, m_guiModel, m_guiDongThung);
+    m_trangThai = 1;
 }
 
 bool BangBaoGiaChiTiet::choXacNhan() const

@@ -95,9 +95,15 @@ public:
     // written action is done (code 4); after a rollback both are as before the attempt.
     void chupTruocKhiLuu();
     void xacNhanDaLuu();
-    void khoiPhucSauHuy();
+    // chuaRo: the save's answer was left unknown; the line it wrote is kept as sent.
+    void khoiPhucSauHuy(bool chuaRo = false);
     // Written inside a transaction that is not ended yet.
     bool choXacNhan() const;
+    // Written by a save left unknown (khoiPhucSauHuy(true)) and not taken since.
+    bool daGuiChuaRo() const { return m_daGuiChuaRo; }
+    // That save found stored: the line is its stored row, keyed by the codes it was written
+    // under, and the next save writes it again with what the clerk changed since.
+    void nhanDaLuu();
 
 private:
     bool daGhi();
@@ -110,6 +116,8 @@ private:
     int m_trangThaiTruoc = 4;
     QString m_locTruoc;
     std::unique_ptr<AnhChupLuoi> m_anhChup;
+    bool m_daGuiChuaRo = false;
+    QString m_guiBaoGia, m_guiModel, m_guiDongThung;
 };
 
 // One body part of a quotation line (MAU_DONG_THUNG_BAO_GIA_CHI_TIET), key "ID".

@@ -509,21 +509,41 @@ void HDDNGB::chupTruocKhiLuu()
     m_daChup = true;
 }
 
-void HDDNGB::ketThucLuu(bool daXacNhan)
+void HDDNGB::ketThucLuu(bool daXacNhan, bool chuaRo)
 {
     for (const auto &dong : qAsConst(listHDDNGBChiTiet)) {
         if (daXacNhan)
             dong->boAnhChup();
         else
-            dong->khoiPhucSauHuy();
+            dong->khoiPhucSauHuy(chuaRo);
     }
+    m_hoaHongChuaRo = !daXacNhan && chuaRo && m_anhHoaHong;
     if (!daXacNhan) {
         if (m_anhPhuKien)
-            m_anhPhuKien->khoiPhuc();
+            m_anhPhuKien->khoiPhuc(chuaRo);
         if (m_anhHoaHong)
-            m_anhHoaHong->khoiPhuc();
+            m_anhHoaHong->khoiPhuc(chuaRo);
     }
     m_anhPhuKien.reset();
     m_anhHoaHong.reset();
     m_daChup = false;
+}
+
+QList<QSqlTableModel *> HDDNGB::luoiDaGui() const
+{
+    QList<QSqlTableModel *> ds{modelPhuKien};
+    if (m_hoaHongChuaRo)
+        ds << modelHoaHong;
+    for (const auto &dong : qAsConst(listHDDNGBChiTiet))
+        if (dong->daGuiChuaRo())
+            ds << dong->modelChiTietDongThung;
+    return ds;
+}
+
+void HDDNGB::nhanDaLuu()
+{
+    m_hoaHongChuaRo = false;
+    load(DQWhere(primaryKeyName(), QStringLiteral("="), DENGHIGIABANID.get()));
+    for (const auto &dong : qAsConst(listHDDNGBChiTiet))
+        dong->nhanDaLuu();
 }

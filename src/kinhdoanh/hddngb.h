@@ -16,6 +16,7 @@
 class QStandardItem;
 class QStandardItemModel;
 class QSqlRelationalTableModel;
+class QSqlTableModel;
 class AnhChupLuoi;
 
 // A price proposal, which is also the sale contract (HD_DNGB), in memory while its window
@@ -148,7 +149,14 @@ public:
     // lines' codes and pending body rows and the pending rows of both table models;
     // ketThucLuu(false) after a rollback puts them all back, so a retry writes them again.
     void chupTruocKhiLuu();
-    void ketThucLuu(bool daXacNhan);
+    // chuaRo: the commit's answer was left unknown at a lost connection.
+    void ketThucLuu(bool daXacNhan, bool chuaRo = false);
+    // The grids of a save left unknown, for nhanLuuTruoc: the accessory rows (the save's
+    // datChu), the commission rows when it wrote them, the body rows of each line it wrote.
+    QList<QSqlTableModel *> luoiDaGui() const;
+    // That save found stored: the header read again by its number, the lines it wrote taken
+    // as its stored rows (to be written again); the lines added since stay new.
+    void nhanDaLuu();
 
     // For a new proposal that opened without a number: draws one and moves the lines (each
     // with a line key of the new number), their body rows, the accessory and the commission
@@ -170,6 +178,7 @@ private:
     std::unique_ptr<AnhChupLuoi> m_anhPhuKien;
     std::unique_ptr<AnhChupLuoi> m_anhHoaHong;
     bool m_daChup = false;
+    bool m_hoaHongChuaRo = false;   // the commission rows went with a save left unknown
 };
 
 #endif

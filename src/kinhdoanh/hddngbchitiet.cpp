@@ -275,23 +275,34 @@ bool HDDNGBChiTiet::tongChiPhiXeThung()
 void HDDNGBChiTiet::chupTruocKhiLuu()
 {
     m_trangThaiTruoc = m_trangThai;
+    m_daGuiChuaRo = false;
     m_locTruoc = modelChiTietDongThung->filter();
     m_anhChup.reset(new AnhChupLuoi(modelChiTietDongThung));
 }
 
-void HDDNGBChiTiet::khoiPhucSauHuy()
+void HDDNGBChiTiet::khoiPhucSauHuy(bool chuaRo)
 {
     if (!m_anhChup)
         return;   // nothing was taken before the save
     m_trangThai = m_trangThaiTruoc;
+    m_daGuiChuaRo = chuaRo && (m_trangThai == 1 || m_trangThai == 2);
     modelChiTietDongThung->setFilter(m_locTruoc);
-    m_anhChup->khoiPhuc();
+    m_anhChup->khoiPhuc(chuaRo);
     m_anhChup.reset();
 }
 
 void HDDNGBChiTiet::boAnhChup()
 {
     m_anhChup.reset();
+    m_daGuiChuaRo = false;
+}
+
+void HDDNGBChiTiet::nhanDaLuu()
+{
+    if (!m_daGuiChuaRo)
+        return;
+    m_daGuiChuaRo = false;
+    m_trangThai = 1;   // its row is keyed by IDCHITIETXE, as sent
 }
 
 // ---- Body-build rows -------------------------------------------------------------------

@@ -99,8 +99,13 @@ public:
     // Around a save inside a transaction: the code and pending body rows as they were, put
     // back by khoiPhucSauHuy() after a rollback.
     void chupTruocKhiLuu();
-    void khoiPhucSauHuy();
+    // chuaRo: the save's answer was left unknown; the line it wrote is kept as sent.
+    void khoiPhucSauHuy(bool chuaRo = false);
     void boAnhChup();
+    // Written by a save left unknown (khoiPhucSauHuy(true)) and not taken since.
+    bool daGuiChuaRo() const { return m_daGuiChuaRo; }
+    // That save found stored: the line is its stored row, written again by the next save.
+    void nhanDaLuu();
 
 private:
     LenhGiu m_query;
@@ -108,6 +113,7 @@ private:
     int m_trangThaiTruoc = 4;
     QString m_locTruoc;
     std::unique_ptr<AnhChupLuoi> m_anhChup;
+    bool m_daGuiChuaRo = false;
 };
 
 // One body-build row of a proposal line. Rows are read and written through the line's

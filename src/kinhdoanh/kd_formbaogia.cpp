@@ -260,6 +260,8 @@ void kd_FormBaogia::xoaMotChiiet()
         const auto dong = bangBaoGia->listBangBaoGiaChiTiet.at(i);
         if (dong->modelXeId() != model || dong->DONGTHUNGID.get() != mau)
             continue;
+        // A line a save left unknown wrote is deleted from the quotation that save stored.
+        nhanLanLuuTruoc();
         const int truoc = dong->trangThai();
         GiaoDich gd;
         dong->setTrangThai(0);
@@ -315,6 +317,8 @@ bool kd_FormBaogia::capNhatBaoGia()
     if (m_napLoi)
         return false;
     BangBaoGia *bg = bangBaoGia;
+    // This press saves what was changed since as the update of a quotation stored unknown.
+    nhanLanLuuTruoc();
     // A reopened quotation keeps the contact it was made from.
     if (!tiepXucId.isEmpty())
         bg->TIEPXUCID.set(tiepXucId);
@@ -343,9 +347,24 @@ bool kd_FormBaogia::capNhatBaoGia()
     bg->ketThucLuu(true);
     for (const auto &dong : qAsConst(bg->listBangBaoGiaChiTiet))
         dong->setTrangThai(4);
+    daThem();
+    return true;
+}
+
+void kd_FormBaogia::nhanLanLuuTruoc()
+{
+    if (!cheDoCapNhat)
+        nhanLuuTruoc(bangBaoGia->luoiDaGui(), [this] {
+            bangBaoGia->nhanDaLuu();
+            daThem();
+        });
+}
+
+void kd_FormBaogia::daThem()
+{
     cheDoCapNhat = true;
     form->pushButton_capNhat->setText(QStringLiteral("Cập nhật"));
-    return true;
+    form->lineEditSoBaoGia->setText(chuoi(bangBaoGia->BAOGIAID.get()));
 }
 
 bool kd_FormBaogia::luuMotLan(QString *tieuDe, QString *loi, bool *xungDot, bool *loiTiepXuc)
@@ -361,8 +380,8 @@ bool kd_FormBaogia::luuMotLan(QString *tieuDe, QString *loi, bool *xungDot, bool
         *xungDot = gd.biHuyDoXungDot(e);
         gd.huy();
         if (anhPhuKien)
-            anhPhuKien->khoiPhuc();
-        bg->ketThucLuu(false);
+            anhPhuKien->khoiPhuc(gd.chuaRo());
+        bg->ketThucLuu(false, gd.chuaRo());
         // A fresh code drawn for one another user took stays: the old one is taken.
         *tieuDe = tieu;
         *loi = chuLoi(chu, lyDo);

@@ -56,6 +56,11 @@ private:
     void anCot();
     void dienKhachHang(KhachHang *kh);
     bool capNhatBaoGia();
+    // After a new quotation is stored: saves go on as its updates.
+    void daThem();
+    // A save of the new quotation left unknown at a lost connection and found stored since:
+    // the form takes that quotation (daThem), the edits made since kept as pending.
+    void nhanLanLuuTruoc();
     // One attempt of the save in a transaction of its own. A failure leaves the quotation as
     // before it but for a fresh code that replaced one taken, with the message's title and text; *xungDot when the server rolled it back by
     // itself. *loiTiepXuc: the contact was not linked to a new quotation (not a failure).

@@ -303,9 +303,13 @@ void KD_HDDNGB::xoaMotChiiet()
         return;
     const auto dong = m_deNghi->listHDDNGBChiTiet.at(i);
     qDebug() << "Tìm thấy idchitiet thich hop" << dong->idChiTietXe();
+    // A line a save left unknown wrote is deleted from the proposal that save stored; while
+    // that save cannot be read, the delete's transaction says so and the line stays.
+    nhanLanLuuTruoc();
     const int truoc = dong->trangThai();
+    const bool chuaRo = dong->daGuiChuaRo() && GiaoDich::conDauChuaRo(QSqlDatabase::database(), m_deNghi->modelPhuKien);
     // A line never stored has nothing in the database.
-    if (truoc != 2) {
+    if (truoc != 2 || chuaRo) {
         GiaoDich gd;
         dong->setTrangThai(0);
         // Deleting a stored line is a save of the proposal: its version and its total go with it.
@@ -413,6 +417,8 @@ bool KD_HDDNGB::capNhatDeNghi()
 {
     if (m_napLoi || !MoHinhKetNoi::truocKhiDocForm(this))
         return false;
+    // This press saves what was changed since as the update of a proposal stored unknown.
+    nhanLanLuuTruoc();
     QString loiSo;
     if (!m_daLuu && chuoi(m_deNghi->DENGHIGIABANID.get()).isEmpty()) {
         if (!m_deNghi->laySoMoi(&loiSo)) {
@@ -438,9 +444,23 @@ bool KD_HDDNGB::capNhatDeNghi()
         hopChu(this, QMessageBox::Warning, QStringLiteral("Lỗi cập nhật báo giá"), loi, QMessageBox::Ok);
         return false;
     }
+    daThem();
+    return true;
+}
+
+void KD_HDDNGB::nhanLanLuuTruoc()
+{
+    if (!m_daLuu)
+        nhanLuuTruoc(m_deNghi->luoiDaGui(), [this] {
+            m_deNghi->nhanDaLuu();
+            daThem();
+        });
+}
+
+void KD_HDDNGB::daThem()
+{
     m_daLuu = true;
     ui->pushButton_capNhat->setText(QStringLiteral("Cập nhật"));
-    return true;
 }
 
 bool KD_HDDNGB::luuMotLan(QList<QPair<QString, QString>> *hop, QString *loi, bool *xungDot)
@@ -461,7 +481,7 @@ bool KD_HDDNGB::luuMotLan(QList<QPair<QString, QString>> *hop, QString *loi, boo
                                          + (lyDo.isEmpty() ? QString() : QStringLiteral("\n") + lyDo);
         *xungDot = gd.biHuyDoXungDot(e);
         gd.huy();
-        d->ketThucLuu(false);
+        d->ketThucLuu(false, gd.chuaRo());
         return false;
     };
     auto hopTruoc = [&](const QString &tieuDe, const QString &chu) { hop->append({tieuDe, chu}); };

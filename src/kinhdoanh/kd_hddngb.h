@@ -64,6 +64,11 @@ private:
     bool luuMotLan(QList<QPair<QString, QString>> *hop, QString *loi, bool *xungDot);
     void khoiTaoGiaoDien();
     void ganVaoBanGhi();
+    // After a new proposal is stored: saves go on as its updates.
+    void daThem();
+    // A save of the new proposal left unknown at a lost connection and found stored since:
+    // the form takes that proposal (daThem), the edits made since kept as pending.
+    void nhanLanLuuTruoc();
     // The buyer's block from the record.
     void hienBenMua();
     // The line of the list that matches display row `row` (model and body template), or -1.

@@ -40,6 +40,9 @@
 #include "tabvtptgcmodelpbvt.h"
 
 #include <QAbstractProxyModel>
+#include <QApplication>
+#include <QHeaderView>
+#include <QMenu>
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QDirIterator>
@@ -56,6 +59,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QSqlTableModel>
+#include <QStandardItemModel>
 #include <QTableView>
 #include <QUuid>
 
@@ -821,6 +825,22 @@ void tst_luuloi::xungDotKhoa()
 
 namespace {
 
+// A new vehicle line of the model, as the configurator leaves it.
+void themDongBaoGia(BangBaoGia *bg, const QString &model)
+{
+    auto dong = std::make_shared<BangBaoGiaChiTiet>();
+    dong->setBaoGiaId(bg->BAOGIAID.get().toString());
+    dong->setModelXeId(model);
+    dong->DONGTHUNGID.set(QStringLiteral("TK-01"));
+    dong->SO_LUONG.set(1);
+    dong->DON_GIA.set(110000000);
+    dong->THANH_TIEN.set(110000000LL);
+    dong->setTrangThai(2);
+    bg->listBangBaoGiaChiTiet.append(dong);
+    bg->modelHienThi->appendRow(bg->taoDongHienThi({}, model, {}, {}, {}, dong->dongThungId(), {}, {}, QStringLiteral("1"),
+                                                   {}, {}, {}, {}, {}));
+}
+
 // A sales quotation opened from a new contact of KH-LL, with a vehicle line per model and
 // one accessory, as the configurator and the picker leave them.
 std::unique_ptr<kd_FormBaogia> baoGiaMoi(KhachHang *kh, const QStringList &modelXe)
@@ -832,17 +852,8 @@ std::unique_ptr<kd_FormBaogia> baoGiaMoi(KhachHang *kh, const QStringList &model
          {tiepXuc});
     auto d = std::make_unique<kd_FormBaogia>(tiepXuc, kh);
     BangBaoGia *bg = d->baoGia();
-    for (const QString &model : modelXe) {
-        auto dong = std::make_shared<BangBaoGiaChiTiet>();
-        dong->setBaoGiaId(bg->BAOGIAID.get().toString());
-        dong->setModelXeId(model);
-        dong->DONGTHUNGID.set(QStringLiteral("TK-01"));
-        dong->SO_LUONG.set(1);
-        dong->DON_GIA.set(110000000);
-        dong->THANH_TIEN.set(110000000LL);
-        dong->setTrangThai(2);
-        bg->listBangBaoGiaChiTiet.append(dong);
-    }
+    for (const QString &model : modelXe)
+        themDongBaoGia(bg, model);
     SqlRelationalTableModel *pk = bg->modelPhuKien;
     const int r = pk->rowCount();
     pk->insertRow(r);
@@ -955,11 +966,9 @@ void tst_luuloi::baoGiaBanXungDotKhoa()
 
 namespace {
 
-// A price proposal for KH-LL with one vehicle line of two body rows and one accessory.
-std::unique_ptr<KD_HDDNGB> deNghiMoi(const QString &model)
+// A new vehicle line of the model with soThung body rows, as the configurator leaves it.
+void themDongDeNghi(HDDNGB *dn, const QString &model, int soThung)
 {
-    auto d = std::make_unique<KD_HDDNGB>(QStringLiteral("KH-LL"), nullptr, nullptr);
-    HDDNGB *dn = d->deNghi();
     const QString ma = dn->DENGHIGIABANID.get().toString();
     auto dong = std::make_shared<HDDNGBChiTiet>();
     const QString id = ma + QLatin1Char('-') + model;
@@ -972,7 +981,7 @@ std::unique_ptr<KD_HDDNGB> deNghiMoi(const QString &model)
     dong->THANH_TIEN.set(qlonglong(600000000));
     auto *m = dong->modelChiTietDongThung;
     m->setFilter(QStringLiteral("IDCHITIETXE = '%1'").arg(id));
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 0; i < soThung; ++i) {
         const int r = m->rowCount();
         m->insertRows(r, 1);
         m->setData(m->index(r, 0), QStringLiteral("T1"));
@@ -982,6 +991,17 @@ std::unique_ptr<KD_HDDNGB> deNghiMoi(const QString &model)
     }
     dong->setTrangThai(2);
     dn->listHDDNGBChiTiet.append(dong);
+    dn->modelHienThi->appendRow(dn->taoDongHienThi({}, model, {}, {}, {}, QStringLiteral("T1"), {}, {}, QStringLiteral("1"),
+                                                   {}, {}, {}, {}, {}));
+}
+
+// A price proposal for KH-LL with one vehicle line of two body rows and one accessory.
+std::unique_ptr<KD_HDDNGB> deNghiMoi(const QString &model)
+{
+    auto d = std::make_unique<KD_HDDNGB>(QStringLiteral("KH-LL"), nullptr, nullptr);
+    HDDNGB *dn = d->deNghi();
+    const QString ma = dn->DENGHIGIABANID.get().toString();
+    themDongDeNghi(dn, model, 2);
     QSqlRelationalTableModel *pk = dn->modelPhuKien;
     const int r = pk->rowCount();
     pk->insertRow(r);
@@ -1827,8 +1847,8 @@ struct LoaiLuu
     // The first line's note (part name, description) changed in the grid; what the line stores there
     // under a document's key afterwards.
     std::function<std::function<QString(const QString &)>(QDialog *)> sua;
-    // A save left unknown and found stored is taken by the form; else refused.
-    bool nhan = true;
+    // The last vehicle line deleted from the form (the row's menu, "Xóa", "Yes"); its code.
+    std::function<QString(QDialog *)> xoa;
 };
 
 QStringList cot(const QString &sql, const QVariantList &giaTri)
@@ -1864,6 +1884,28 @@ QList<DialogResponder::Seen> bamNut(QDialog *d, const char *nut, bool dongHopXon
 }
 
 const QString CHU_DA_SUA = QStringLiteral("Sửa sau khi mất kết nối");
+
+// Right-clicks the row header of the vehicle lines at row, picks "Xóa" and answers "Yes";
+// empty when the question was the only box shown, else what was shown.
+QString xoaDongXe(QDialog *d, int row)
+{
+    auto *v = tim<QTableView>(d, QStringLiteral("tableViewChiTietHang"));
+    DialogResponder r;
+    r.thenPressText(QStringLiteral("Yes"));
+    emit v->verticalHeader()->customContextMenuRequested(QPoint(4, v->rowViewportPosition(row) + 2));
+    QAction *xoa = nullptr;
+    if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+        for (QAction *a : menu->actions())
+            if (a->text() == QStringLiteral("Xóa"))
+                xoa = a;
+        menu->hide();
+    }
+    if (!xoa)
+        return QStringLiteral("no Xóa in the lines' menu");
+    xoa->trigger();
+    choXuLyXongHoacHong(&r);
+    return r.seen.size() == 1 ? QString() : QStringLiteral("shown: ") + noiDung(r.seen);
+}
 
 std::function<QString(const QString &)> suaDongDau(const LoaiPhieu &l, QDialog *d)
 {
@@ -1926,7 +1968,26 @@ const QList<LoaiLuu> &dsLoaiLuu()
                                         .data().toString();
                           ds.sort();
                           return ds;
-                      }, "BANG_BAO_GIA", {}, {}, false};
+                      }, "BANG_BAO_GIA",
+                      [](QDialog *d) { themDongBaoGia(static_cast<kd_FormBaogia *>(d)->baoGia(), QStringLiteral("QL190")); },
+                      [](QDialog *d) -> std::function<QString(const QString &)> {
+                          // A new line's own field changed keeps it new (code 2), as the configurator does.
+                          const auto dong = static_cast<kd_FormBaogia *>(d)->baoGia()->listBangBaoGiaChiTiet.first();
+                          dong->KIEU_SX.set(CHU_DA_SUA);
+                          const QString model = dong->modelXeId();
+                          return [model](const QString &id) {
+                              return giaTri(QStringLiteral("SELECT KIEU_SX FROM BANG_BAO_GIA_CHI_TIET WHERE BAOGIAID = ? "
+                                                           "AND MODELXEID = ?"),
+                                            {id, model})
+                                  .toString();
+                          };
+                      },
+                      [](QDialog *d) {
+                          BangBaoGia *bg = static_cast<kd_FormBaogia *>(d)->baoGia();
+                          const QString model = bg->listBangBaoGiaChiTiet.last()->modelXeId();
+                          const QString loi = xoaDongXe(d, bg->listBangBaoGiaChiTiet.size() - 1);
+                          return loi.isEmpty() ? model : loi;
+                      }};
         ds << LoaiLuu{QStringLiteral("de nghi gia ban"),
                       [] { return std::unique_ptr<QDialog>(deNghiMoi(QStringLiteral("QX300"))); },
                       [](QDialog *d) { return static_cast<KD_HDDNGB *>(d)->deNghi()->DENGHIGIABANID.get().toString(); },
@@ -1954,7 +2015,33 @@ const QList<LoaiLuu> &dsLoaiLuu()
                                         .data().toString();
                           ds.sort();
                           return ds;
-                      }, "HD_DNGB", {}, {}, false};
+                      }, "HD_DNGB",
+                      [](QDialog *d) { themDongDeNghi(static_cast<KD_HDDNGB *>(d)->deNghi(), QStringLiteral("QL190"), 0); },
+                      [](QDialog *d) -> std::function<QString(const QString &)> {
+                          // A body row's specification name changed in the line's grid.
+                          QSqlTableModel *t = static_cast<KD_HDDNGB *>(d)->deNghi()->listHDDNGBChiTiet.first()->modelChiTietDongThung;
+                          const int cotTen = t->fieldIndex(QStringLiteral("TEN"));
+                          if (cotTen < 0 || !t->setData(t->index(0, cotTen), CHU_DA_SUA, Qt::EditRole))
+                              return {};
+                          const QString ct = t->index(0, t->fieldIndex(QStringLiteral("CHITIETTHUNGID"))).data(Qt::EditRole).toString();
+                          return [ct](const QString &id) {
+                              return giaTri(QStringLiteral("SELECT t.TEN FROM HD_DNGB_CHI_TIET_DONG_THUNG t JOIN HD_DNGB_CHI_TIET c "
+                                                           "ON c.IDCHITIETXE = t.IDCHITIETXE WHERE c.DENGHIGIABANID = ? "
+                                                           "AND t.CHITIETTHUNGID = ?"),
+                                            {id, ct})
+                                  .toString();
+                          };
+                      },
+                      [](QDialog *d) {
+                          // The proposal's one line goes with its two body rows.
+                          HDDNGB *dn = static_cast<KD_HDDNGB *>(d)->deNghi();
+                          QStringList bo{dn->listHDDNGBChiTiet.last()->modelXeId()};
+                          QSqlTableModel *t = dn->listHDDNGBChiTiet.last()->modelChiTietDongThung;
+                          for (int r = 0; r < t->rowCount(); ++r)
+                              bo << t->index(r, 4).data().toString();
+                          const QString loi = xoaDongXe(d, dn->listHDDNGBChiTiet.size() - 1);
+                          return loi.isEmpty() ? bo.join(QLatin1Char('|')) : loi;
+                      }};
         return ds;
     }();
     return ds;
@@ -2001,7 +2088,7 @@ void tst_luuloi::xacNhanMatKetNoi_data()
         DiemCat diem;
         bool giet;
         TraLoi traLoi;
-        int thayDoi;  // after "Bỏ qua": 1 a line added, 2 a line changed
+        int thayDoi;  // after "Bỏ qua": 1 a line added, 2 a line changed, 3 a line deleted
     } cach[] = {
         {"KILL truoc commit", DiemCat::TruocCommit, false, TraLoi::BoQua},
         {"KILL sau commit", DiemCat::SauCommit, false, TraLoi::BoQua},
@@ -2016,10 +2103,12 @@ void tst_luuloi::xacNhanMatKetNoi_data()
         {"may chu chet mat tra loi, bo qua", DiemCat::MatTraLoi, true, TraLoi::BoQua},
         {"may chu chet mat tra loi, bo qua, them dong", DiemCat::MatTraLoi, true, TraLoi::BoQua, 1},
         {"may chu chet mat tra loi, bo qua, sua dong", DiemCat::MatTraLoi, true, TraLoi::BoQua, 2},
+        {"may chu chet truoc commit, bo qua, xoa dong", DiemCat::TruocCommit, true, TraLoi::BoQua, 3},
+        {"may chu chet mat tra loi, bo qua, xoa dong", DiemCat::MatTraLoi, true, TraLoi::BoQua, 3},
     };
     for (int i = 0; i < dsLoaiLuu().size(); ++i)
         for (const auto &c : cach)
-            if (!c.thayDoi || dsLoaiLuu().at(i).nhan)
+            if (c.thayDoi != 3 || dsLoaiLuu().at(i).xoa)
                 QTest::newRow(qPrintable(dsLoaiLuu().at(i).ten + QStringLiteral(", ") + QLatin1String(c.ten)))
                     << i << int(c.diem) << c.giet << int(c.traLoi) << c.thayDoi;
 }
@@ -2119,6 +2208,13 @@ void tst_luuloi::xacNhanMatKetNoi()
         daSua = l.sua(d.get());
         QVERIFY(daSua);
     }
+    if (thayDoi == 3) {
+        // The line deleted: gone from the form at once, and from what the next press stores.
+        const QString bo = l.xoa(d.get());
+        for (const QString &c : bo.split(QLatin1Char('|')))
+            QVERIFY2(moi.removeOne(c), qPrintable(bo));
+        QCOMPARE(l.dongForm(d.get()), moi);
+    }
     if (!biet && daLuu) {
         // Left unknown and stored. Another document's save on the connection goes on; each
         // later press of this one reads the mark first and stores nothing.
@@ -2127,17 +2223,6 @@ void tst_luuloi::xacNhanMatKetNoi()
             const QList<DialogResponder::Seen> seenKhac = l.bam(khac.get(), {});
             QVERIFY2(tieuDe(seenKhac) == thuong, qPrintable(noiDung(seenKhac)));
             QCOMPARE(l.soDau(l.id(khac.get())), 1);
-        }
-        if (!l.nhan) {
-            for (int lan = 0; lan < 2; ++lan) {
-                const QList<DialogResponder::Seen> lai = l.bam(d.get(), {});
-                QVERIFY2(noiDung(lai).contains(QStringLiteral("đã được lưu trên máy chủ; lần này chưa lưu gì")),
-                         qPrintable(noiDung(lai)));
-                QVERIFY(config_sqlconnect::moKhiCan(db));
-                QCOMPARE(tatCa(), truoc + 2);
-                QCOMPARE(l.dongForm(d.get()), dong);
-            }
-            return;
         }
         // The form takes the stored document at the next press; a line added since is saved
         // into it, never a second document; a third press stores nothing more.
