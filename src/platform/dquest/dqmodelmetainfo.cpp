@@ -167,7 +167,7 @@ bool dqRegisterMetaInfo(const QString &table, DQModelMetaInfo *info)
 DQModelMetaInfo *dqDangKyModel(DQModelMetaInfo **conTro, const QString &table, const char *className,
                                DQModelMetaInfo::CreateFunction factory,
                                DQModelMetaInfo::InitialDataFunction initialData,
-                               QList<DQModelMetaInfoField> (*fields)(), const std::type_info &type)
+                               const std::function<QList<DQModelMetaInfoField>()> &fields, const std::type_info &type)
 {
     if (*conTro)
         return *conTro;
