@@ -556,6 +556,19 @@ inline void hopXacNhan(const QString &so)
            QMessageBox::Ok);
 }
 
+// What a program run does once, at its first save, on whichever side saves first (always the
+// dialog, whose first run gives the bare side its rows): the numbering connection opened and
+// Qt's icon plugins looked up for the first message box. Both are done before the runs, under
+// a prefix of their own, so that each side is timed on what each of its saves does.
+inline bool truocCacLuot(const QString &bang)
+{
+    const QString so = common::getIndex(bang, QStringLiteral("THU."), QStringLiteral("SOPHIEUID"));
+    if (so.isEmpty())
+        return false;
+    hopXacNhan(so);
+    return true;
+}
+
 // The document of m again in one transaction, under a new key in cotKhoa and a number drawn as
 // the program draws it for a new document of that prefix: each table's rows as one array of
 // values through the client library, committed, then each line table read again, as the
