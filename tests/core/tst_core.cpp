@@ -61,6 +61,7 @@ private slots:
     void qsqlRModel();
 
     void luuLuoiThuTu();
+    void luuLuoiDocLaiMotLenh();
     void luuLuoiLoi_data();
     void luuLuoiLoi();
     void luuLuoiDongLon();
@@ -553,6 +554,21 @@ void TstCore::luuLuoiThuTu()
                                                   m.index(r, 3).data().isNull() ? QStringLiteral("null")
                                                                                 : m.index(r, 3).data().toString());
     QCOMPARE(doc, dongDaLuu());
+}
+
+// A grid whose rows were just written reads them again with its one SELECT: its writes,
+// answered on the connection, tell what a query sent first to try it would.
+void TstCore::luuLuoiDocLaiMotLenh()
+{
+    QSqlTableModel m;
+    napDongThu(&m);
+    themDongThu(&m, 3, QStringLiteral("D"), QStringLiteral("d"), 4);
+    const qlonglong truoc = demTrangThai(QStringLiteral("Com_select"));
+    QString loi;
+    QVERIFY2(luuLuoi({&m}, &loi), qPrintable(loi));
+    QCOMPARE(demTrangThai(QStringLiteral("Com_select")) - truoc, 1);
+    QCOMPARE(m.rowCount(), 4);
+    QCOMPARE(m.index(3, 1).data().toString(), QStringLiteral("D"));
 }
 
 void TstCore::luuLuoiLoi_data()
