@@ -12,7 +12,10 @@
 #include "section.h"
 #include "sqlrelationaltablemodel.h"
 
+#include <QDirIterator>
+#include <QFile>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QMessageBox>
 #include <QPointer>
 #include <QScrollArea>
@@ -62,6 +65,7 @@ private slots:
 
     void luuLuoiThuTu();
     void luuLuoiDocLaiMotLenh();
+    void thuKetNoiDs();
     void luuLuoiLoi_data();
     void luuLuoiLoi();
     void luuLuoiDongLon();
@@ -569,6 +573,34 @@ void TstCore::luuLuoiDocLaiMotLenh()
     QCOMPARE(demTrangThai(QStringLiteral("Com_select")) - truoc, 1);
     QCOMPARE(m.rowCount(), 4);
     QCOMPARE(m.index(3, 1).data().toString(), QStringLiteral("D"));
+}
+
+// Every query sent only to try a connection, and every use of the grids' one, by file: the
+// list docs/saves.md gives with how each is handled. A new one shows up here until it is added.
+void TstCore::thuKetNoiDs()
+{
+    const QString goc = QString::fromUtf8(QELVO_GOC);
+    const QRegularExpression mau(QStringLiteral("QStringLiteral\\(\"(SELECT 1|DO 1)\"\\)|\\bdocDuoc\\("));
+    QStringList ds;
+    for (const QString &thuMuc : {QStringLiteral("/src"), QStringLiteral("/forms")}) {
+        QDirIterator it(goc + thuMuc, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile f(it.next());
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            const int n = int(QString::fromUtf8(f.readAll()).count(mau));
+            if (n > 0)
+                ds << QStringLiteral("%1 %2").arg(f.fileName().mid(goc.size() + 1)).arg(n);
+        }
+    }
+    ds.sort();
+    QCOMPARE(ds, (QStringList{QStringLiteral("src/core/luoidanhmuc.cpp 4"),
+                              QStringLiteral("src/platform/vantor/config_sqlconnect.cpp 2")}));
+    QFile tai(goc + QStringLiteral("/docs/saves.md"));
+    QVERIFY(tai.open(QIODevice::ReadOnly));
+    const QString chu = QString::fromUtf8(tai.readAll());
+    for (const QString &l : qAsConst(ds))
+        QVERIFY2(chu.contains(l.section(QLatin1Char(' '), 0, 0)), qPrintable(l));
 }
 
 void TstCore::luuLuoiLoi_data()
