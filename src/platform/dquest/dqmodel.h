@@ -172,11 +172,13 @@ QVariantList staticInitialData()
 }
 
 // One registration: the found description (with a warning) or a new one, stored in *conTro
-// before the field list is built so that a foreign key to the class itself finds it.
+// before the field list is built so that a foreign key to the class itself finds it. The list
+// is built from mau (an object of the class) when given, else when first needed.
 DQModelMetaInfo *dqDangKyModel(DQModelMetaInfo **conTro, const QString &table, const char *className,
                                DQModelMetaInfo::CreateFunction factory,
                                DQModelMetaInfo::InitialDataFunction initialData,
-                               const std::function<QList<DQModelMetaInfoField>()> &fields, const std::type_info &type);
+                               const DQModelMetaInfo::FieldsFunction &fields, const std::type_info &type,
+                               const DQModel *mau);
 
 template <class F>
 DQModelMetaInfoField dqMoTaTruong(const DQModel *goc, const F &truong, const QString &ten,
@@ -216,7 +218,10 @@ public:
         if (!s_dqMetaInfo)                                                                  \
             dqDangKyModel(&s_dqMetaInfo, QStringLiteral(bang), #Lop, &create<Lop>,          \
                           &staticInitialData<Lop>,                                          \
-                          [mau] { return mau ? dqTruongTheo(mau) : dqTruongLop(); }, typeid(Lop)); \
+                          [](const DQModel *m) { return m ? dqTruongTheo(m) : dqTruongLop(); }, \
+                          typeid(Lop), mau);                                                \
+        else if (mau)                                                                       \
+            s_dqMetaInfo->docTruong(mau);                                                   \
         return s_dqMetaInfo;                                                                \
     }                                                                                       \
     QList<DQModelMetaInfoField> Lop::dqTruongLop()                                          \
