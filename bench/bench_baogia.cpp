@@ -143,7 +143,7 @@ int main(int argc, char *argv[])
                                      {{QStringLiteral("PHIEU_BAO_GIA_VTPT_GC"), QStringLiteral("PHIEUBAOGIAVTPTGCID")}}, kDong,
                                      &mau);
         };
-        ok = Bench::truocCacLuot(QStringLiteral("PHIEU_BAO_GIA"));
+        ok = Bench::truocCacLuot(QStringLiteral("PHIEU_BAO_GIA"), QStringLiteral("BG."));
         for (int lan = 0; lan < soLan && ok; ++lan) {
             const auto motTho = [&] { Bench::haiTho(lan, lap, [&](bool q) { return bare(mau, q); }, &tran, &tranQ, &ok, kMucTieu); };
             // The first run of the dialog gives the rows the bare side writes.

@@ -123,7 +123,7 @@ int main(int argc, char *argv[])
             if (ok && mau.dong.isEmpty())
                 ok = docMau(d->phieu()->PHIEUNXID.get().toString(), &mau);
         };
-        ok = Bench::truocCacLuot(QStringLiteral("PHK_NHAP_XUAT"));
+        ok = Bench::truocCacLuot(QStringLiteral("PHK_NHAP_XUAT"), QStringLiteral("PN."));
         for (int lan = 0; lan < soLan && ok; ++lan) {
             const auto motTho = [&] { Bench::haiTho(lan, lap, [&](bool q) { return bare(mau, q); }, &tran, &tranQ, &ok, kMucTieu); };
             // The first run of the dialog gives the rows the bare side writes.

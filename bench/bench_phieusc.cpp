@@ -132,7 +132,7 @@ int main(int argc, char *argv[])
             if (ok && mau.dong.isEmpty())
                 ok = docMau(d->layIdPhieu(), &mau);
         };
-        ok = Bench::truocCacLuot(QStringLiteral("PHIEU_SUA_CHUA"));
+        ok = Bench::truocCacLuot(QStringLiteral("PHIEU_SUA_CHUA"), QStringLiteral("SC."));
         for (int lan = 0; lan < kLan && ok; ++lan) {
             const auto motTho = [&] {
                 Bench::haiTho(lan, lap, [&](bool q) { return Bench::ghiPhieu(mau, QStringLiteral("PHIEUSUACHUAID"), QStringLiteral("SC."), q); },

@@ -556,13 +556,14 @@ inline void hopXacNhan(const QString &so)
            QMessageBox::Ok);
 }
 
-// What a program run does once, at its first save, on whichever side saves first (always the
-// dialog, whose first run gives the bare side its rows): the numbering connection opened and
-// Qt's icon plugins looked up for the first message box. Both are done before the runs, under
-// a prefix of their own, so that each side is timed on what each of its saves does.
-inline bool truocCacLuot(const QString &bang)
+// What is done once, at the first save, by whichever side saves first (always the dialog,
+// whose first run gives the bare side its rows): the numbering connection opened, the
+// counter of the prefix seeded from the table (once a database), and Qt's icon plugins
+// looked up for the first message box. All are done before the runs, a number of the prefix
+// drawn, so that each side is timed on what each of its saves does.
+inline bool truocCacLuot(const QString &bang, const QString &tienTo)
 {
-    const QString so = common::getIndex(bang, QStringLiteral("THU."), QStringLiteral("SOPHIEUID"));
+    const QString so = common::getIndex(bang, tienTo, QStringLiteral("SOPHIEUID"));
     if (so.isEmpty())
         return false;
     hopXacNhan(so);
