@@ -57,7 +57,19 @@ public:
     DQField<QString> KHID;
 };
 
-// Its objects counted: the first save of the class reads its field list from the object saved.
+// Objects counted: the first save of TstDem reads its field list from the object saved, and
+// its foreign key's target is described without an object made for it.
+class TstDemNguon : public DQModel
+{
+    DQ_KHAI_BAO_MODEL
+public:
+    TstDemNguon() { ++soLanTao; setPrimaryKeyName(QStringLiteral("NGUONID")); }
+    ~TstDemNguon() override;
+    static int soLanTao;
+    DQField<QString> NGUONID;
+};
+int TstDemNguon::soLanTao = 0;
+
 class TstDem : public DQModel
 {
     DQ_KHAI_BAO_MODEL
@@ -67,10 +79,12 @@ public:
     static int soLanTao;
     QString ghiChu = QStringLiteral("not a column");
     DQField<QString> DEMID;
+    DQForeignKey<TstDemNguon> NGUONID;
     DQField<QString> TEN;
 };
 int TstDem::soLanTao = 0;
 
+TstDemNguon::~TstDemNguon() = default;
 TstDem::~TstDem() = default;
 TstNhom::~TstNhom() = default;
 TstKhach::~TstKhach() = default;
@@ -98,8 +112,12 @@ DQ_DANG_KY_MODEL(TstKhachKhac, "TST_KHACH",
     DQ_COT(KHID)
     DQ_COT(TEN))
 
+DQ_DANG_KY_MODEL(TstDemNguon, "TST_DEM_NGUON",
+    DQ_COT(NGUONID, DQClause(DQClause::PrimaryKey) | DQClause(DQClause::NotNull)))
+
 DQ_DANG_KY_MODEL(TstDem, "TST_DEM",
     DQ_COT(DEMID, DQClause(DQClause::PrimaryKey) | DQClause(DQClause::NotNull))
+    DQ_COT(NGUONID)
     DQ_COT(TEN))
 
 // ---- Helpers -------------------------------------------------------------------------
@@ -254,16 +272,22 @@ void TstOrm::dangKy()
 // land where they belong.
 void TstOrm::dangKyTuDoiTuong()
 {
-    QVERIFY(chay(QStringLiteral("CREATE TABLE TST_DEM (DEMID VARCHAR(20) NOT NULL PRIMARY KEY, TEN VARCHAR(50)) "
-                                "ENGINE=InnoDB DEFAULT CHARSET=utf8mb4")));
+    QVERIFY(chay(QStringLiteral("CREATE TABLE TST_DEM (DEMID VARCHAR(20) NOT NULL PRIMARY KEY, NGUONID VARCHAR(20), "
+                                "TEN VARCHAR(50)) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4")));
     TstDem d;
     d.DEMID = QStringLiteral("D1");
+    d.NGUONID = QStringLiteral("N1");
     d.TEN = QStringLiteral("Kho Sao Mai");
     QCOMPARE(TstDem::soLanTao, 1);
     QVERIFY2(d.insert(), qPrintable(d.thongBaoLoi));
     QCOMPARE(TstDem::soLanTao, 1);
+    QCOMPARE(TstDemNguon::soLanTao, 0);
+    QCOMPARE(d.metaInfo()->fields().at(2).clause.foreignKeyTarget(), dqMetaInfo<TstDemNguon>());
+    QCOMPARE(TstDemNguon::soLanTao, 0);
     QCOMPARE(giaTri(QStringLiteral("SELECT TEN FROM TST_DEM WHERE DEMID = 'D1'")).toString(), QStringLiteral("Kho Sao Mai"));
-    QCOMPARE(d.metaInfo()->fieldNameList(), (QStringList{QStringLiteral("DEMID"), QStringLiteral("TEN")}));
+    QCOMPARE(d.metaInfo()->fieldNameList(),
+             (QStringList{QStringLiteral("DEMID"), QStringLiteral("NGUONID"), QStringLiteral("TEN")}));
+    QCOMPARE(giaTri(QStringLiteral("SELECT NGUONID FROM TST_DEM WHERE DEMID = 'D1'")).toString(), QStringLiteral("N1"));
     TstDem doc;
     QVERIFY(doc.load(DQWhere(QStringLiteral("DEMID"), QStringLiteral("="), QStringLiteral("D1"))));
     QCOMPARE(doc.TEN.get().toString(), QStringLiteral("Kho Sao Mai"));

@@ -207,6 +207,7 @@ DQModelMetaInfo *dqDangKyModel(DQModelMetaInfo **conTro, const QString &table, c
     info->setModelType(std::type_index(type));
     info->setFieldsFunction(fields);
     dqRegisterMetaInfo(table, info);
-    info->docTruong(mau);
+    if (mau)
+        info->docTruong(mau);
     return info;
 }
