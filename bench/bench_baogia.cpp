@@ -1,7 +1,9 @@
 // Saves a service quotation of 200 part lines with the dialog's save button, until its
 // confirmation appears, against the same result written bare in one transaction: a number
 // drawn as the dialog draws it (common::getIndex), then the header and the lines, each table's
-// rows as one array of values through the client library, and the lines read again. The rows
+// rows as one array of values through the client library, the lines read again and the
+// confirmation shown as the dialog shows it (Bench::hopXacNhan: the dialog is timed until its
+// box is up, and the user needs that box, so the bare side does that work too). The rows
 // the bare side writes are those the dialog stored in its first run, with a new key and number.
 // Each run writes a new quotation; the sides take turns, the first alternating, and each side
 // starts right after a new quotation was given its 200 lines, as a user saves. Prints both
@@ -141,6 +143,7 @@ int main(int argc, char *argv[])
                                      {{QStringLiteral("PHIEU_BAO_GIA_VTPT_GC"), QStringLiteral("PHIEUBAOGIAVTPTGCID")}}, kDong,
                                      &mau);
         };
+        ok = Bench::truocCacLuot(QStringLiteral("PHIEU_BAO_GIA"), QStringLiteral("BG."));
         for (int lan = 0; lan < soLan && ok; ++lan) {
             const auto motTho = [&] { Bench::haiTho(lan, lap, [&](bool q) { return bare(mau, q); }, &tran, &tranQ, &ok, kMucTieu); };
             // The first run of the dialog gives the rows the bare side writes.

@@ -2,7 +2,9 @@
 // confirmation appears (the lines picked as the user picks them, each quantity typed), against
 // the same result written bare in one transaction: a number drawn as the dialog draws it
 // (common::getIndex), then the header and the lines, each table's rows as one array of values
-// through the client library, and the lines read again. The rows the bare side writes are
+// through the client library, the lines read again and the confirmation shown as the dialog
+// shows it (Bench::hopXacNhan: the dialog is timed until its box is up, and the user needs that
+// box, so the bare side does that work too). The rows the bare side writes are
 // those the dialog stored in its first run, with a new key and number. Each run writes a new
 // receipt; the sides take turns, the first alternating, and each side starts right after a
 // new receipt was given its lines, as a user saves. Prints both median times and the
@@ -121,6 +123,7 @@ int main(int argc, char *argv[])
             if (ok && mau.dong.isEmpty())
                 ok = docMau(d->phieu()->PHIEUNXID.get().toString(), &mau);
         };
+        ok = Bench::truocCacLuot(QStringLiteral("PHK_NHAP_XUAT"), QStringLiteral("PN."));
         for (int lan = 0; lan < soLan && ok; ++lan) {
             const auto motTho = [&] { Bench::haiTho(lan, lap, [&](bool q) { return bare(mau, q); }, &tran, &tranQ, &ok, kMucTieu); };
             // The first run of the dialog gives the rows the bare side writes.

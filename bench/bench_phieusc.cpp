@@ -2,7 +2,9 @@
 // dialog's save button, until its confirmation appears, against the same result written bare
 // in one transaction: a number drawn as the dialog draws it (common::getIndex), then the header
 // and the lines, each table's rows as one array of values through the client library, and the
-// lines read again. The rows the bare side writes are those the dialog stored in its first
+// lines read again, then the confirmation shown as the dialog shows it (Bench::hopXacNhan: the
+// dialog is timed until its box is up, and the user needs that box, so the bare side does that
+// work too). The rows the bare side writes are those the dialog stored in its first
 // run, with new keys and number. Prints both median times and the median of the pair ratios
 // (goal: the dialog at most 1.15 times the bare side), then the ratio to a bare that sends each
 // table as one multi-row INSERT through QSqlQuery. Each run writes a new order; the sides take
@@ -130,6 +132,7 @@ int main(int argc, char *argv[])
             if (ok && mau.dong.isEmpty())
                 ok = docMau(d->layIdPhieu(), &mau);
         };
+        ok = Bench::truocCacLuot(QStringLiteral("PHIEU_SUA_CHUA"), QStringLiteral("SC."));
         for (int lan = 0; lan < kLan && ok; ++lan) {
             const auto motTho = [&] {
                 Bench::haiTho(lan, lap, [&](bool q) { return Bench::ghiPhieu(mau, QStringLiteral("PHIEUSUACHUAID"), QStringLiteral("SC."), q); },

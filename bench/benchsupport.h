@@ -3,6 +3,7 @@
 
 #include "testsupport.h"
 
+#include "baoloi.h"
 #include "common.h"
 #include "giaodich.h"
 #include "giaodienchung.h"
@@ -41,6 +42,7 @@
 #include <vector>
 
 #include <mysql.h>
+#include <unistd.h>
 #include <valgrind/callgrind.h>
 
 // What the benchmarks share.
@@ -122,8 +124,19 @@ inline CpuDem &cpuDem()
     return d;
 }
 
+// Under QELVO_BENCH_DAU=1 each counted span is marked in the system calls: a write to no file
+// naming it, "qelvo>" where it starts and "qelvo<NAME|side" where it ends, for strace's trace
+// of one side to be cut out.
+inline void dauVet(const QByteArray &nhan)
+{
+    static const bool co = qEnvironmentVariableIntValue("QELVO_BENCH_DAU") == 1;
+    if (co && ::write(-1, nhan.constData(), size_t(nhan.size())) < 0)
+        return;
+}
+
 inline void batDem()
 {
+    dauVet("qelvo>");
     if (RUNNING_ON_VALGRIND)
         CALLGRIND_ZERO_STATS;
     cpuDem().batDau = cpuMs();
@@ -132,6 +145,7 @@ inline void batDem()
 inline void ketDem(const char *ten, bool sanPham)
 {
     cpuDem().them(ten, sanPham, cpuMs() - cpuDem().batDau);
+    dauVet(QByteArray("qelvo<") + ten + (sanPham ? "|form" : "|plain"));
     if (!RUNNING_ON_VALGRIND)
         return;
     const QByteArray nhan = QByteArray(ten) + (sanPham ? "|form" : "|plain");
@@ -533,11 +547,39 @@ inline bool docPhieu(const QString &bangDau, const QString &cotKhoa, const QStri
     return false;
 }
 
+// The confirmation a document's save ends with, as the forms show it (hopChu, "Thông tin"),
+// closed as soon as it is up, as bamDenHop closes the form's.
+inline void hopXacNhan(const QString &so)
+{
+    QTimer::singleShot(0, [] {
+        if (QWidget *w = QApplication::activeModalWidget())
+            w->close();
+    });
+    hopChu(nullptr, QMessageBox::Information, QStringLiteral("Thông tin"), QStringLiteral("Đã thêm phiếu ") + so,
+           QMessageBox::Ok);
+}
+
+// What is done once, at the first save, by whichever side saves first (always the dialog,
+// whose first run gives the bare side its rows): the numbering connection opened, the
+// counter of the prefix seeded from the table (once a database), and Qt's icon plugins
+// looked up for the first message box. All are done before the runs, a number of the prefix
+// drawn, so that each side is timed on what each of its saves does.
+inline bool truocCacLuot(const QString &bang, const QString &tienTo)
+{
+    const QString so = common::getIndex(bang, tienTo, QStringLiteral("SOPHIEUID"));
+    if (so.isEmpty())
+        return false;
+    hopXacNhan(so);
+    return true;
+}
+
 // The document of m again in one transaction, under a new key in cotKhoa and a number drawn as
 // the program draws it for a new document of that prefix: each table's rows as one array of
 // values through the client library, committed, then each line table read again, as the
 // program does; false unless every line table holds as many rows as m has. With quaQSqlQuery, each table in one
 // multi-row INSERT of bound values through QSqlQuery instead, with no reading again.
+// Either way it ends as the form's save does, with the confirmation up (hopXacNhan): the
+// user needs it, and the form's side is timed until it appears.
 inline bool ghiPhieu(const PhieuMau &m, const QString &cotKhoa, const QString &tienTo, bool quaQSqlQuery = false)
 {
     const QString id = QUuid::createUuid().toString(QUuid::WithoutBraces);
@@ -559,6 +601,7 @@ inline bool ghiPhieu(const PhieuMau &m, const QString &cotKhoa, const QString &t
                 fprintf(stderr, "%s: the bare side stored another count of lines\n", qPrintable(b.bang));
                 return false;
             }
+    hopXacNhan(so);
     return true;
 }
 

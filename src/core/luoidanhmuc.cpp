@@ -155,10 +155,12 @@ bool docDuoc(QSqlTableModel *m, QSqlError *loi)
 }
 
 // select() that leaves the model as it was, with the error, when the server cannot be read.
-bool docLaiGiuLuoi(QSqlTableModel *m)
+// vuaGhi: the model's own writes were just answered on its connection, inside the transaction,
+// which tells what docDuoc's query would: no query is sent for it.
+bool docLaiGiuLuoi(QSqlTableModel *m, bool vuaGhi = false)
 {
     QSqlError loi;
-    if (!docDuoc(m, &loi)) {
+    if (!vuaGhi && !docDuoc(m, &loi)) {
         (m->*MoLuoi::datLoi())(loi);
         return false;
     }
@@ -524,6 +526,7 @@ bool guiLuoi(QSqlTableModel *model, AnhChupLuoi *anh)
     // The rows in their order, as submitAll() writes them; new rows side by side go together.
     QVector<DongChen> moi;
     QHash<QString, QSqlQuery> lenh;
+    bool coGhi = false;   // a statement of the model's was answered
     for (int r = 0; r < soDong; ++r) {
         const QString dau = model->QSqlTableModel::headerData(r, Qt::Vertical, Qt::DisplayRole).toString();
         const QModelIndex o = (model->*taoChiSo)(r, 0, nullptr);
@@ -549,11 +552,13 @@ bool guiLuoi(QSqlTableModel *model, AnhChupLuoi *anh)
         }
         if (!ok)
             return false;
+        coGhi = true;
     }
+    coGhi = coGhi || !moi.isEmpty();
     if (!chenLoat(model, moi))
         return false;
     // Read again, as submitAll() does under manual submit: keys and defaults the server gave.
-    return docLaiGiuLuoi(model);
+    return docLaiGiuLuoi(model, coGhi);
 }
 
 AnhChupLuoi::AnhChupLuoi(QSqlTableModel *model)

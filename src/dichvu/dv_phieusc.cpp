@@ -489,7 +489,6 @@ void DV_PhieuSC::tongTien(int)
     const TongTienPhieu::KetQua k = TongTienPhieu::tinh(tongTab(), TongTienPhieu::ThamSoHoaHong::hienTai());
     tongTienHT = k.tongTien;
     tongGiaVonHT = k.giaVon;
-    qDebug() << "tong gia von " << k.giaVon;
     ui->doubleSpinBoxTong->setValue(static_cast<double>(k.tongTien));
     phieuSC->TONG_TIEN = k.tongTien;
     phieuSC->LOI_NHUAN = k.loiNhuan;

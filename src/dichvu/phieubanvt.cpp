@@ -325,7 +325,6 @@ TongTienPhieu::KetQua PhieuBanVT::tinhTongTien(TabVTPTGCModelPBVT *dong, const T
     t.tongTien = dong->tinhTongTien();
     t.giaVon = dong->tongGiaVon();
     const TongTienPhieu::KetQua k = TongTienPhieu::tinh({t}, ts);
-    qDebug() << "tong gia von " << k.giaVon;
     TONG_TIEN = k.tongTien;
     LOI_NHUAN = k.loiNhuan;
     HOA_HONG_CO_THE = k.hoaHongCoThe;

@@ -348,7 +348,6 @@ TongTienPhieu::KetQua PhieuBaoGia::tinhTongTien(QVector<qint64> *tabs, const Ton
 {
     const QVector<TongTienPhieu::Tab> ds = tongTab();
     const TongTienPhieu::KetQua k = TongTienPhieu::tinh(ds, ts);
-    qDebug() << "tong gia von " << k.giaVon;
     if (tabs) {
         tabs->clear();
         for (const TongTienPhieu::Tab &t : ds)

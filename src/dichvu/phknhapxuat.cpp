@@ -288,8 +288,10 @@ bool PHKNhapXuat::kiemTraTonXuat(QString *loi, bool khoa)
         if (GiaDong::laDongXoa(m_chiTiet, r))
             continue;
         const auto o = [this, r](int c) { return oDong(m_chiTiet, r, c); };
+        if (o(C::cLaPhieuNhap).toBool())
+            continue;
         const QString vtpt = o(C::cVtpt).toString();
-        if (o(C::cLaPhieuNhap).toBool() || vtpt.isEmpty())
+        if (vtpt.isEmpty())
             continue;
         if (!daSoan) {
             q.prepare(QStringLiteral(
@@ -479,14 +481,17 @@ bool PHKNhapXuat::kiemTraNguonConMo(QString *loi)
     std::vector<MucNguon> muc;
     const int soDong = m_chiTiet->rowCount();
     for (int r = 0; r < soDong; ++r) {
-        if (!laDongMoi(m_chiTiet, r) || GiaDong::laDongXoa(m_chiTiet, r))
+        // A new row ("*") is never one marked for removal ("!").
+        if (!laDongMoi(m_chiTiet, r))
             continue;
         const auto o = [this, r](int c) { return oDong(m_chiTiet, r, c); };
         const bool dongNhap = o(C::cLaPhieuNhap).toBool();
         for (int k = 0; k < soNguon; ++k) {
             const NguonDong &n = NGUON_DONG[k];
+            if (n.phieuNhap != dongNhap)
+                continue;
             const QVariant khoa = o(n.cot);
-            if (n.phieuNhap != dongNhap || khoa.toString().isEmpty())
+            if (khoa.toString().isEmpty())
                 continue;
             const QString vtpt = o(C::cVtpt).toString();
             const double soLuong = lamTronSoLuong(o(C::cSoLuong).toDouble());
@@ -506,6 +511,8 @@ bool PHKNhapXuat::kiemTraNguonConMo(QString *loi)
         return std::make_tuple(a.loai, a.phieu, a.khoa.toString(), a.vtpt)
             < std::make_tuple(b.loai, b.phieu, b.khoa.toString(), b.vtpt);
     });
+    if (muc.empty())
+        return true;
     // Each kind's statements are prepared at its first line, not again for every line.
     std::vector<QSqlQuery> lenhNguon, lenhKhac;
     std::vector<std::vector<QSqlQuery>> lenhDong(soNguon);

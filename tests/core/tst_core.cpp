@@ -12,7 +12,10 @@
 #include "section.h"
 #include "sqlrelationaltablemodel.h"
 
+#include <QDirIterator>
+#include <QFile>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QMessageBox>
 #include <QPointer>
 #include <QScrollArea>
@@ -61,6 +64,8 @@ private slots:
     void qsqlRModel();
 
     void luuLuoiThuTu();
+    void luuLuoiDocLaiMotLenh();
+    void thuKetNoiDs();
     void luuLuoiLoi_data();
     void luuLuoiLoi();
     void luuLuoiDongLon();
@@ -553,6 +558,49 @@ void TstCore::luuLuoiThuTu()
                                                   m.index(r, 3).data().isNull() ? QStringLiteral("null")
                                                                                 : m.index(r, 3).data().toString());
     QCOMPARE(doc, dongDaLuu());
+}
+
+// A grid whose rows were just written reads them again with its one SELECT: its writes,
+// answered on the connection, tell what a query sent first to try it would.
+void TstCore::luuLuoiDocLaiMotLenh()
+{
+    QSqlTableModel m;
+    napDongThu(&m);
+    themDongThu(&m, 3, QStringLiteral("D"), QStringLiteral("d"), 4);
+    const qlonglong truoc = demTrangThai(QStringLiteral("Com_select"));
+    QString loi;
+    QVERIFY2(luuLuoi({&m}, &loi), qPrintable(loi));
+    QCOMPARE(demTrangThai(QStringLiteral("Com_select")) - truoc, 1);
+    QCOMPARE(m.rowCount(), 4);
+    QCOMPARE(m.index(3, 1).data().toString(), QStringLiteral("D"));
+}
+
+// Every query sent only to try a connection, and every use of the grids' one, by file: the
+// list docs/saves.md gives with how each is handled. A new one shows up here until it is added.
+void TstCore::thuKetNoiDs()
+{
+    const QString goc = QString::fromUtf8(QELVO_GOC);
+    const QRegularExpression mau(QStringLiteral("QStringLiteral\\(\"(SELECT 1|DO 1)\"\\)|\\bdocDuoc\\("));
+    QStringList ds;
+    for (const QString &thuMuc : {QStringLiteral("/src"), QStringLiteral("/forms")}) {
+        QDirIterator it(goc + thuMuc, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile f(it.next());
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            const int n = int(QString::fromUtf8(f.readAll()).count(mau));
+            if (n > 0)
+                ds << QStringLiteral("%1 %2").arg(f.fileName().mid(goc.size() + 1)).arg(n);
+        }
+    }
+    ds.sort();
+    QCOMPARE(ds, (QStringList{QStringLiteral("src/core/luoidanhmuc.cpp 4"),
+                              QStringLiteral("src/platform/vantor/config_sqlconnect.cpp 2")}));
+    QFile tai(goc + QStringLiteral("/docs/saves.md"));
+    QVERIFY(tai.open(QIODevice::ReadOnly));
+    const QString chu = QString::fromUtf8(tai.readAll());
+    for (const QString &l : qAsConst(ds))
+        QVERIFY2(chu.contains(l.section(QLatin1Char(' '), 0, 0)), qPrintable(l));
 }
 
 void TstCore::luuLuoiLoi_data()

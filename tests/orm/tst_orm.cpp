@@ -57,6 +57,35 @@ public:
     DQField<QString> KHID;
 };
 
+// Objects counted: the first save of TstDem reads its field list from the object saved, and
+// its foreign key's target is described without an object made for it.
+class TstDemNguon : public DQModel
+{
+    DQ_KHAI_BAO_MODEL
+public:
+    TstDemNguon() { ++soLanTao; setPrimaryKeyName(QStringLiteral("NGUONID")); }
+    ~TstDemNguon() override;
+    static int soLanTao;
+    DQField<QString> NGUONID;
+};
+int TstDemNguon::soLanTao = 0;
+
+class TstDem : public DQModel
+{
+    DQ_KHAI_BAO_MODEL
+public:
+    TstDem() { ++soLanTao; setPrimaryKeyName(QStringLiteral("DEMID")); }
+    ~TstDem() override;
+    static int soLanTao;
+    QString ghiChu = QStringLiteral("not a column");
+    DQField<QString> DEMID;
+    DQForeignKey<TstDemNguon> NGUONID;
+    DQField<QString> TEN;
+};
+int TstDem::soLanTao = 0;
+
+TstDemNguon::~TstDemNguon() = default;
+TstDem::~TstDem() = default;
 TstNhom::~TstNhom() = default;
 TstKhach::~TstKhach() = default;
 TstKhachKhac::~TstKhachKhac() = default;
@@ -81,6 +110,14 @@ DQ_DANG_KY_MODEL(TstKhach, "TST_KHACH",
 
 DQ_DANG_KY_MODEL(TstKhachKhac, "TST_KHACH",
     DQ_COT(KHID)
+    DQ_COT(TEN))
+
+DQ_DANG_KY_MODEL(TstDemNguon, "TST_DEM_NGUON",
+    DQ_COT(NGUONID, DQClause(DQClause::PrimaryKey) | DQClause(DQClause::NotNull)))
+
+DQ_DANG_KY_MODEL(TstDem, "TST_DEM",
+    DQ_COT(DEMID, DQClause(DQClause::PrimaryKey) | DQClause(DQClause::NotNull))
+    DQ_COT(NGUONID)
     DQ_COT(TEN))
 
 // ---- Helpers -------------------------------------------------------------------------
@@ -152,6 +189,7 @@ private slots:
     void init();
 
     void dangKy();
+    void dangKyTuDoiTuong();
     void dangKy_trungTenBang();
     void themVaTai();
     void capNhatMotPhan();
@@ -227,6 +265,33 @@ void TstOrm::dangKy()
     QCOMPARE(k.TEN.get(), QVariant(QStringLiteral("Hòa")));
     QCOMPARE(info->value(&k, QStringLiteral("TEN")), QVariant(QStringLiteral("Hòa")));
     QVERIFY(!info->setValue(&k, QStringLiteral("KHONG_CO"), 1));
+}
+
+// No second object is made for the field list (a document's would build its grids and read
+// their tables from the server): the places are read from the object saved, and its columns
+// land where they belong.
+void TstOrm::dangKyTuDoiTuong()
+{
+    QVERIFY(chay(QStringLiteral("CREATE TABLE TST_DEM (DEMID VARCHAR(20) NOT NULL PRIMARY KEY, NGUONID VARCHAR(20), "
+                                "TEN VARCHAR(50)) ENGINE=InnoDB DEFAULT CHARSET=utf8mb4")));
+    TstDem d;
+    d.DEMID = QStringLiteral("D1");
+    d.NGUONID = QStringLiteral("N1");
+    d.TEN = QStringLiteral("Kho Sao Mai");
+    QCOMPARE(TstDem::soLanTao, 1);
+    QVERIFY2(d.insert(), qPrintable(d.thongBaoLoi));
+    QCOMPARE(TstDem::soLanTao, 1);
+    QCOMPARE(TstDemNguon::soLanTao, 0);
+    QCOMPARE(d.metaInfo()->fields().at(2).clause.foreignKeyTarget(), dqMetaInfo<TstDemNguon>());
+    QCOMPARE(TstDemNguon::soLanTao, 0);
+    QCOMPARE(giaTri(QStringLiteral("SELECT TEN FROM TST_DEM WHERE DEMID = 'D1'")).toString(), QStringLiteral("Kho Sao Mai"));
+    QCOMPARE(d.metaInfo()->fieldNameList(),
+             (QStringList{QStringLiteral("DEMID"), QStringLiteral("NGUONID"), QStringLiteral("TEN")}));
+    QCOMPARE(giaTri(QStringLiteral("SELECT NGUONID FROM TST_DEM WHERE DEMID = 'D1'")).toString(), QStringLiteral("N1"));
+    TstDem doc;
+    QVERIFY(doc.load(DQWhere(QStringLiteral("DEMID"), QStringLiteral("="), QStringLiteral("D1"))));
+    QCOMPARE(doc.TEN.get().toString(), QStringLiteral("Kho Sao Mai"));
+    QCOMPARE(doc.ghiChu, QStringLiteral("not a column"));
 }
 
 void TstOrm::dangKy_trungTenBang()

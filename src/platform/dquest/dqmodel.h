@@ -8,6 +8,7 @@
 #include <QString>
 #include <QVariantList>
 #include <QVariant>
+#include <functional>
 #include <typeinfo>
 
 class QSqlRecord;
@@ -171,11 +172,13 @@ QVariantList staticInitialData()
 }
 
 // One registration: the found description (with a warning) or a new one, stored in *conTro
-// before the field list is built so that a foreign key to the class itself finds it.
+// before the field list is built so that a foreign key to the class itself finds it. The list
+// is built from mau (an object of the class) when given, else when first needed.
 DQModelMetaInfo *dqDangKyModel(DQModelMetaInfo **conTro, const QString &table, const char *className,
                                DQModelMetaInfo::CreateFunction factory,
                                DQModelMetaInfo::InitialDataFunction initialData,
-                               QList<DQModelMetaInfoField> (*fields)(), const std::type_info &type);
+                               const DQModelMetaInfo::FieldsFunction &fields, const std::type_info &type,
+                               const DQModel *mau);
 
 template <class F>
 DQModelMetaInfoField dqMoTaTruong(const DQModel *goc, const F &truong, const QString &ten,
@@ -190,10 +193,13 @@ DQModelMetaInfoField dqMoTaTruong(const DQModel *goc, const F &truong, const QSt
 public:                                                                                     \
     DQModelMetaInfo *metaInfo() const override;                                             \
     QString tableName() const override;                                                     \
-    static DQModelMetaInfo *dqMetaInfoLop();                                                \
+    /* mau: an object of the class at hand, read for the fields' places instead of one */   \
+    /* made for it (a document's makes its grids, reading their tables from the server) */   \
+    static DQModelMetaInfo *dqMetaInfoLop(const DQModel *mau = nullptr);                    \
     static QList<DQModelMetaInfoField> dqTruongLop();                                       \
                                                                                             \
 private:                                                                                    \
+    static QList<DQModelMetaInfoField> dqTruongTheo(const DQModel *goc_);                   \
     static DQModelMetaInfo *s_dqMetaInfo;                                                   \
                                                                                             \
 public:
@@ -206,18 +212,27 @@ public:
 #define DQ_DANG_KY_MODEL(Lop, bang, ...)                                                    \
     DQModelMetaInfo *Lop::s_dqMetaInfo = nullptr;                                           \
     QString Lop::tableName() const { return QStringLiteral(bang); }                         \
-    DQModelMetaInfo *Lop::metaInfo() const { return dqMetaInfoLop(); }                      \
-    DQModelMetaInfo *Lop::dqMetaInfoLop()                                                   \
+    DQModelMetaInfo *Lop::metaInfo() const { return dqMetaInfoLop(static_cast<const Lop *>(this)); } \
+    DQModelMetaInfo *Lop::dqMetaInfoLop(const DQModel *mau)                                 \
     {                                                                                       \
         if (!s_dqMetaInfo)                                                                  \
             dqDangKyModel(&s_dqMetaInfo, QStringLiteral(bang), #Lop, &create<Lop>,          \
-                          &staticInitialData<Lop>, &Lop::dqTruongLop, typeid(Lop));         \
+                          &staticInitialData<Lop>,                                          \
+                          [](const DQModel *m) { return m ? dqTruongTheo(m) : dqTruongLop(); }, \
+                          typeid(Lop), mau);                                                \
+        else if (mau)                                                                       \
+            s_dqMetaInfo->docTruong(mau);                                                   \
         return s_dqMetaInfo;                                                                \
     }                                                                                       \
     QList<DQModelMetaInfoField> Lop::dqTruongLop()                                          \
     {                                                                                       \
         Lop mau_;                                                                           \
-        const DQModel *goc_ = &mau_;                                                        \
+        return dqTruongTheo(&mau_);                                                         \
+    }                                                                                       \
+    /* goc_: the DQModel part of an object of Lop */                                        \
+    QList<DQModelMetaInfoField> Lop::dqTruongTheo(const DQModel *goc_)                      \
+    {                                                                                       \
+        const Lop &mau_ = *static_cast<const Lop *>(goc_);                                  \
         QList<DQModelMetaInfoField> ds_ = dqModelFields<DQModel>();                         \
         ds_ __VA_ARGS__;                                                                    \
         return ds_;                                                                         \

@@ -82,16 +82,32 @@ DQModelMetaInfo::~DQModelMetaInfo() = default;
 
 void DQModelMetaInfo::registerFields(const QList<DQModelMetaInfoField> &fields)
 {
+    m_lapTruong = nullptr;
     m_truong = lapDanhSach(fields);
+}
+
+void DQModelMetaInfo::docTruong(const DQModel *mau) const
+{
+    if (!m_lapTruong)
+        return;
+    if (mau && !(m_kieu && *m_kieu == std::type_index(typeid(*mau))))
+        mau = nullptr;
+    // Taken first: a foreign key of the class to itself asks for the description while the
+    // list is built, and finds it without a list, as when the list was built at once.
+    const FieldsFunction lap = std::move(m_lapTruong);
+    m_lapTruong = nullptr;
+    m_truong = lapDanhSach(lap(mau));
 }
 
 QList<DQModelMetaInfoField> DQModelMetaInfo::fields() const
 {
+    docTruong();
     return m_truong ? m_truong->truong : QList<DQModelMetaInfoField>();
 }
 
 QStringList DQModelMetaInfo::fieldNameList() const
 {
+    docTruong();
     QStringList ds;
     if (m_truong)
         for (int i : qAsConst(m_truong->cot))
@@ -101,6 +117,7 @@ QStringList DQModelMetaInfo::fieldNameList() const
 
 const DQModelMetaInfoField *DQModelMetaInfo::field(const QString &column) const
 {
+    docTruong();
     if (!m_truong)
         return nullptr;
     const auto it = m_truong->viTri.constFind(column);
@@ -120,6 +137,7 @@ void DQModelMetaInfo::addFieldsOfType(const std::type_index &type,
 
 const dqnoibo::DanhSachTruong *DQModelMetaInfo::fieldsOf(const DQModel *model) const
 {
+    docTruong(model);
     if (!m_lopKhac.empty() && model) {
         const std::type_index t(typeid(*model));
         for (const auto &p : m_lopKhac)
@@ -167,14 +185,17 @@ bool dqRegisterMetaInfo(const QString &table, DQModelMetaInfo *info)
 DQModelMetaInfo *dqDangKyModel(DQModelMetaInfo **conTro, const QString &table, const char *className,
                                DQModelMetaInfo::CreateFunction factory,
                                DQModelMetaInfo::InitialDataFunction initialData,
-                               QList<DQModelMetaInfoField> (*fields)(), const std::type_info &type)
+                               const DQModelMetaInfo::FieldsFunction &fields, const std::type_info &type,
+                               const DQModel *mau)
 {
-    if (*conTro)
+    if (*conTro) {
+        (*conTro)->docTruong(mau);
         return *conTro;
+    }
     if (DQModelMetaInfo *co = dqFindMetaInfo(table)) {
         qWarning("%s", qUtf8Printable(QStringLiteral("Table with same name is detected! : %1 ").arg(table)));
         *conTro = co;
-        co->addFieldsOfType(std::type_index(type), fields());
+        co->addFieldsOfType(std::type_index(type), fields(mau));
         return co;
     }
     auto *info = new DQModelMetaInfo;
@@ -184,7 +205,9 @@ DQModelMetaInfo *dqDangKyModel(DQModelMetaInfo **conTro, const QString &table, c
     info->setCreateFunction(factory);
     info->setInitialDataFunction(initialData);
     info->setModelType(std::type_index(type));
-    info->registerFields(fields());
+    info->setFieldsFunction(fields);
     dqRegisterMetaInfo(table, info);
+    if (mau)
+        info->docTruong(mau);
     return info;
 }

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QStringList>
 #include <QVariantList>
+#include <functional>
 #include <memory>
 #include <typeindex>
 #include <vector>
@@ -62,6 +63,13 @@ public:
 
     // The ordered field list; the first entry is the base key entry of every model.
     void registerFields(const QList<DQModelMetaInfoField> &fields);
+    // The field list left to be built when first needed: from an object of the class when
+    // one is at hand (docTruong), else from one the function makes (a document's makes its
+    // grids, which read their tables from the server).
+    using FieldsFunction = std::function<QList<DQModelMetaInfoField>(const DQModel *mau)>;
+    void setFieldsFunction(FieldsFunction f) { m_lapTruong = std::move(f); }
+    // Builds a list still to be built, from mau when it is an object of the class itself.
+    void docTruong(const DQModel *mau = nullptr) const;
     QList<DQModelMetaInfoField> fields() const;
     // The table's column names in field-list order (the base key entry is not a column).
     QStringList fieldNameList() const;
@@ -83,7 +91,8 @@ private:
     CreateFunction m_hamTao = nullptr;
     InitialDataFunction m_hamDuLieuDau = nullptr;
     std::unique_ptr<std::type_index> m_kieu;
-    std::unique_ptr<dqnoibo::DanhSachTruong> m_truong;
+    mutable FieldsFunction m_lapTruong;
+    mutable std::unique_ptr<dqnoibo::DanhSachTruong> m_truong;
     std::vector<std::pair<std::type_index, std::unique_ptr<dqnoibo::DanhSachTruong>>> m_lopKhac;
 };
 
