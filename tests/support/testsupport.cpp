@@ -577,11 +577,18 @@ DemKichThuoc *hienVaDem(QWidget *w, QTableView *v)
 QStringList lenhDaGui(const std::function<void()> &f)
 {
     // The log is the server's, shared by every test program: what this connection sent lies
-    // between two marks; a run another program's switch cut short is run again.
+    // between two marks. The programs take turns by a server lock, since one's switch or
+    // truncation would cut another's run short; a run cut all the same (the session lost in f,
+    // and the lock with it) is run again.
     const QString dau = QStringLiteral("SELECT 'qelvo-lenh-dau'"), cuoi = QStringLiteral("SELECT 'qelvo-lenh-cuoi'");
     const QVariant ketNoi = giaTri(QStringLiteral("SELECT CONNECTION_ID()"));
     for (int lan = 0; lan < 3; ++lan) {
         QSqlQuery q;
+        if (!q.exec(QStringLiteral("SELECT GET_LOCK('qelvo-lenh-da-gui', 1200)")) || !q.next() || q.value(0).toInt() != 1)
+            return {QStringLiteral("general log: the turn was not given")};
+        struct Tra {
+            ~Tra() { QSqlQuery(QStringLiteral("DO RELEASE_LOCK('qelvo-lenh-da-gui')")); }
+        } tra;
         if (!q.exec(QStringLiteral("SET GLOBAL log_output = 'TABLE'")) || !q.exec(QStringLiteral("SET GLOBAL general_log = 1")))
             return {QStringLiteral("general log: ") + q.lastError().text()};
         q.exec(dau);
