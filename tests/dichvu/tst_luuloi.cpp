@@ -46,6 +46,7 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QRegularExpression>
@@ -425,6 +426,7 @@ private slots:
     void dsLuu();
     void xacNhanMatKetNoi_data();
     void xacNhanMatKetNoi();
+    void nhanMoiLanBam();
     void danhMucChuaRo();
     void giaHeSo_data();
     void giaHeSo();
@@ -2291,6 +2293,36 @@ void tst_luuloi::xacNhanMatKetNoi()
         if (daSua)
             QCOMPARE(daSua(daLuuMa), CHU_DA_SUA);
     }
+}
+
+// Every form that takes a stored save (nhanLuuTruoc in src/) asks at every press, a new document
+// or an update, not behind a test of its state, and is in docs/saves.md's table.
+void tst_luuloi::nhanMoiLanBam()
+{
+    const QString goc = QString::fromUtf8(QELVO_GOC);
+    QFile tai(goc + QStringLiteral("/docs/saves.md"));
+    QVERIFY(tai.open(QIODevice::ReadOnly));
+    const QString chu = QString::fromUtf8(tai.readAll());
+    QStringList ds;
+    QDirIterator it(goc + QStringLiteral("/src/"), {QStringLiteral("*.cpp")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString tep = it.next();
+        if (tep.endsWith(QLatin1String("/core/luoidanhmuc.cpp")))
+            continue;
+        QFile f(tep);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QStringList dong = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+        for (int i = 1; i < dong.size(); ++i) {
+            if (!dong.at(i).contains(QLatin1String("nhanLuuTruoc(")) || dong.at(i).trimmed().startsWith(QLatin1String("//")))
+                continue;
+            const QString noi = QFileInfo(tep).fileName() + QLatin1Char(':') + QString::number(i + 1);
+            ds << noi;
+            QVERIFY2(!dong.at(i - 1).trimmed().startsWith(QLatin1String("if (")), qPrintable(noi));
+            QVERIFY2(chu.contains(QFileInfo(tep).fileName()), qPrintable(noi));
+        }
+    }
+    // The nine service forms and the two sales forms.
+    QCOMPARE(ds.size(), 11);
 }
 
 // A catalogue's grid saved alone, its commit answered by the server but lost with it, and the
