@@ -337,14 +337,15 @@ void DV_BaoGia::on_pushButtonUpdate_clicked()
     if (loiTai)
         return;
     // A save left unknown at a lost connection and found stored since: the quotation is that
-    // one, and the message tells of its adding.
+    // one, read again; a new one's message tells of its adding.
     const bool moi = !daCoPhieu;
-    if (moi)
-        nhanLuuTruoc(phieu->thuTuLuu(), [this] {
-            phieu->load();
-            daThem();
-            phieu->locTab(false);
-        });
+    nhanLuuTruoc(phieu->thuTuLuu(), [this, moi] {
+        phieu->load();
+        if (!moi)
+            return;
+        daThem();
+        phieu->locTab(false);
+    });
     tongTien(0);
     if (!TongTienPhieu::tongLuuDuoc(this, windowTitle(), phieu->SOPHIEUID.get().toString(), tongTienPhieu))
         return;

@@ -95,12 +95,12 @@ void DV_DeNghiTT::on_pushButtonUpdate_clicked()
 {
     if (m_napLoi)
         return;
-    // A save left unknown at a lost connection and found stored since: the request is that one.
-    if (!m_daTonTai)
-        nhanLuuTruoc({m_phieu->modelChiTiet()}, [this] {
-            m_phieu->load();
+    // A save left unknown at a lost connection and found stored since: the request is that one, read again.
+    nhanLuuTruoc({m_phieu->modelChiTiet()}, [this] {
+        m_phieu->load();
+        if (!m_daTonTai)
             daThem();
-        });
+    });
     m_phieu->NGAY_LAP = QDateTime(ui->dateEdit->date(), QTime(0, 0));
     if (!m_daTonTai && m_phieu->modelChiTiet()->rowCount() == 0) {
         QMessageBox::warning(this, QStringLiteral("Không có vật tư phụ"),

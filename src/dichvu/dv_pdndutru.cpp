@@ -161,14 +161,14 @@ void DV_PDNDuTru::on_pushButtonUpdate_clicked()
 {
     if (m_napLoi || !MoHinhKetNoi::truocKhiDocForm(this))
         return;
-    // A save left unknown at a lost connection and found stored since: the request is that one,
-    // and the message tells of its adding.
+    // A save left unknown at a lost connection and found stored since: the request is that
+    // one, read again; a new one's message tells of its adding.
     const bool moi = !m_daLuu;
-    if (moi)
-        nhanLuuTruoc({m_phieu->modelChiTiet()}, [this] {
-            m_phieu->load();
+    nhanLuuTruoc({m_phieu->modelChiTiet()}, [this, moi] {
+        m_phieu->load();
+        if (moi)
             daThem();
-        });
+    });
     if (ui->lineEditMaNcc->text().isEmpty() || ui->lineEditTenNcc->text().isEmpty()) {
         QMessageBox::warning(this, QStringLiteral("Lỗi cập nhật"),
                              QStringLiteral("Mã hoặc tên nhà cung cấp không được để trống "), QMessageBox::Ok);

@@ -283,13 +283,14 @@ void DV_PhieuBanVT::on_pushButtonUpdate_clicked()
 {
     if (loiTai)
         return;
-    // A save left unknown at a lost connection and found stored since: the sale is that one.
-    if (!daLuu)
-        nhanLuuTruoc({model}, [this] {
-            phieu->load();
-            daThem();
-            locTab(false);
-        });
+    // A save left unknown at a lost connection and found stored since: the sale is that one, read again.
+    nhanLuuTruoc({model}, [this] {
+        phieu->load();
+        if (daLuu)
+            return;
+        daThem();
+        locTab(false);
+    });
     tongTien(0);
     if (!TongTienPhieu::tongLuuDuoc(this, windowTitle(), phieu->SOPHIEUID.get().toString(), tongTienPhieu))
         return;

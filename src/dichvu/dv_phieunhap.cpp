@@ -241,12 +241,12 @@ void DV_PhieuNhap::on_pushButtonUpdate_clicked()
 {
     if (!MoHinhKetNoi::truocKhiDocForm(this))
         return;
-    // A save left unknown at a lost connection and found stored since: the slip is that one.
-    if (!m_daLuu)
-        nhanLuuTruoc({m_phieu->modelChiTiet()}, [this] {
-            m_phieu->load();
+    // A save left unknown at a lost connection and found stored since: the slip is that one, read again.
+    nhanLuuTruoc({m_phieu->modelChiTiet()}, [this] {
+        m_phieu->load();
+        if (!m_daLuu)
             daThem();
-        });
+    });
     PHKNhapXuatModel *m = m_phieu->modelChiTiet();
     KhungPhieuNhap::ghiDau(ui, m_phieu, m_kho, m_nghiepVu);
     if (m_daLuu) {

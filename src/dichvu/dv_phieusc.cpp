@@ -548,13 +548,14 @@ bool DV_PhieuSC::ghiDau(QString *loi)
 
 DV_PhieuSC::KetQuaLuu DV_PhieuSC::luuPhieu(QString *loi)
 {
-    // A save left unknown at a lost connection and found stored since: the order is that one.
-    if (!daLuu)
-        nhanLuuTruoc(thuTuLuu(), [this] {
-            phieuSC->load();
-            daLuu = true;
-            locTab(false);
-        });
+    // A save left unknown at a lost connection and found stored since: the order is that one, read again.
+    nhanLuuTruoc(thuTuLuu(), [this] {
+        phieuSC->load();
+        if (daLuu)
+            return;
+        daLuu = true;
+        locTab(false);
+    });
     tongTien(0);
     ghiTuForm();
     if (!dongCoVtpt(loi))

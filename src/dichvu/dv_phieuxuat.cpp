@@ -240,12 +240,12 @@ void DV_PhieuXuat::on_pushButtonUpdate_clicked()
 {
     if (!MoHinhKetNoi::truocKhiDocForm(this))
         return;
-    // A save left unknown at a lost connection and found stored since: the slip is that one.
-    if (!m_daLuu)
-        nhanLuuTruoc({m_phieu->modelChiTiet()}, [this] {
-            m_phieu->load();
+    // A save left unknown at a lost connection and found stored since: the slip is that one, read again.
+    nhanLuuTruoc({m_phieu->modelChiTiet()}, [this] {
+        m_phieu->load();
+        if (!m_daLuu)
             daThem();
-        });
+    });
     PHKNhapXuatModel *m = m_phieu->modelChiTiet();
     m_phieu->KHOID = m_kho->record(ui->comboBoxKho->currentIndex()).value(0);
     m_phieu->NGAY_PHIEU = ui->dateEdit->date();

@@ -221,12 +221,12 @@ void DV_XuatHoaDonChoPhieu::on_pushButtonUpdate_clicked()
         return;
     }
     HoaDonXuat *h = m_hoaDon;
-    // A save left unknown at a lost connection and found stored since: the invoice is that one.
-    if (!m_daLuu)
-        nhanLuuTruoc({m_dong}, [this, h] {
-            h->load();
+    // A save left unknown at a lost connection and found stored since: the invoice is that one, read again.
+    nhanLuuTruoc({m_dong}, [this, h] {
+        h->load();
+        if (!m_daLuu)
             daThem();
-        });
+    });
     const QDate ngay = ui->dateEditNgayTrenHD->date();
     h->NGAY_TAO = QDateTime(ngay, QTime(0, 0));
     h->TEN = ui->lineEditTenKh->text();

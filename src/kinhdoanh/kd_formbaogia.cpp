@@ -353,11 +353,10 @@ bool kd_FormBaogia::capNhatBaoGia()
 
 void kd_FormBaogia::nhanLanLuuTruoc()
 {
-    if (!cheDoCapNhat)
-        nhanLuuTruoc(bangBaoGia->luoiDaGui(), [this] {
-            bangBaoGia->nhanDaLuu();
-            daThem();
-        });
+    nhanLuuTruoc(bangBaoGia->luoiDaGui(), [this] {
+        bangBaoGia->nhanDaLuu();
+        daThem();
+    });
 }
 
 void kd_FormBaogia::daThem()

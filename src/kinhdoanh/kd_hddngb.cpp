@@ -450,11 +450,10 @@ bool KD_HDDNGB::capNhatDeNghi()
 
 void KD_HDDNGB::nhanLanLuuTruoc()
 {
-    if (!m_daLuu)
-        nhanLuuTruoc(m_deNghi->luoiDaGui(), [this] {
-            m_deNghi->nhanDaLuu();
-            daThem();
-        });
+    nhanLuuTruoc(m_deNghi->luoiDaGui(), [this] {
+        m_deNghi->nhanDaLuu();
+        daThem();
+    });
 }
 
 void KD_HDDNGB::daThem()

@@ -46,6 +46,7 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QRegularExpression>
@@ -425,6 +426,7 @@ private slots:
     void dsLuu();
     void xacNhanMatKetNoi_data();
     void xacNhanMatKetNoi();
+    void nhanMoiLanBam();
     void danhMucChuaRo();
     void giaHeSo_data();
     void giaHeSo();
@@ -1849,6 +1851,7 @@ struct LoaiLuu
     std::function<std::function<QString(const QString &)>(QDialog *)> sua;
     // The last vehicle line deleted from the form (the row's menu, "Xóa", "Yes"); its code.
     std::function<QString(QDialog *)> xoa;
+    std::function<std::unique_ptr<QDialog>(const QString &)> mo;  // a stored document reopened
 };
 
 QStringList cot(const QString &sql, const QVariantList &giaTri)
@@ -1942,7 +1945,13 @@ const QList<LoaiLuu> &dsLoaiLuu()
                           [p](const QString &id) { return maDongDaLuu(*p, id); },
                           [p](QDialog *d) { return maDongTrenForm(*p, p->luoi(d)); }, l.bangDau,
                           [p](QDialog *d) { p->themDong(d, 2); },
-                          [p](QDialog *d) { return suaDongDau(*p, d); }};
+                          [p](QDialog *d) { return suaDongDau(*p, d); }, {},
+                          [p](const QString &id) {
+                              std::unique_ptr<QDialog> d(p->mo(id));
+                              if (!tim<QPushButton>(d.get(), QStringLiteral("pushButtonUpdate"))->isEnabled())
+                                  d.reset();
+                              return d;
+                          }};
         }
         ds << LoaiLuu{QStringLiteral("bao gia ban"),
                       [] {
@@ -1971,9 +1980,12 @@ const QList<LoaiLuu> &dsLoaiLuu()
                       }, "BANG_BAO_GIA",
                       [](QDialog *d) { themDongBaoGia(static_cast<kd_FormBaogia *>(d)->baoGia(), QStringLiteral("QL190")); },
                       [](QDialog *d) -> std::function<QString(const QString &)> {
-                          // A new line's own field changed keeps it new (code 2), as the configurator does.
+                          // A new line's own field changed keeps it new (code 2), a stored one's is
+                          // an update (1), as the configurator does.
                           const auto dong = static_cast<kd_FormBaogia *>(d)->baoGia()->listBangBaoGiaChiTiet.first();
                           dong->KIEU_SX.set(CHU_DA_SUA);
+                          if (dong->trangThai() != 2)
+                              dong->setTrangThai(1);
                           const QString model = dong->modelXeId();
                           return [model](const QString &id) {
                               return giaTri(QStringLiteral("SELECT KIEU_SX FROM BANG_BAO_GIA_CHI_TIET WHERE BAOGIAID = ? "
@@ -1987,7 +1999,8 @@ const QList<LoaiLuu> &dsLoaiLuu()
                           const QString model = bg->listBangBaoGiaChiTiet.last()->modelXeId();
                           const QString loi = xoaDongXe(d, bg->listBangBaoGiaChiTiet.size() - 1);
                           return loi.isEmpty() ? model : loi;
-                      }};
+                      },
+                      [](const QString &id) { return std::unique_ptr<QDialog>(new kd_FormBaogia(id)); }};
         ds << LoaiLuu{QStringLiteral("de nghi gia ban"),
                       [] { return std::unique_ptr<QDialog>(deNghiMoi(QStringLiteral("QX300"))); },
                       [](QDialog *d) { return static_cast<KD_HDDNGB *>(d)->deNghi()->DENGHIGIABANID.get().toString(); },
@@ -2018,8 +2031,12 @@ const QList<LoaiLuu> &dsLoaiLuu()
                       }, "HD_DNGB",
                       [](QDialog *d) { themDongDeNghi(static_cast<KD_HDDNGB *>(d)->deNghi(), QStringLiteral("QL190"), 0); },
                       [](QDialog *d) -> std::function<QString(const QString &)> {
-                          // A body row's specification name changed in the line's grid.
-                          QSqlTableModel *t = static_cast<KD_HDDNGB *>(d)->deNghi()->listHDDNGBChiTiet.first()->modelChiTietDongThung;
+                          // A body row's specification name changed in the line's grid; a stored line
+                          // is an update then, as the configurator makes it.
+                          const auto dong = static_cast<KD_HDDNGB *>(d)->deNghi()->listHDDNGBChiTiet.first();
+                          if (dong->trangThai() != 2)
+                              dong->setTrangThai(1);
+                          QSqlTableModel *t = dong->modelChiTietDongThung;
                           const int cotTen = t->fieldIndex(QStringLiteral("TEN"));
                           if (cotTen < 0 || !t->setData(t->index(0, cotTen), CHU_DA_SUA, Qt::EditRole))
                               return {};
@@ -2041,7 +2058,8 @@ const QList<LoaiLuu> &dsLoaiLuu()
                               bo << t->index(r, 4).data().toString();
                           const QString loi = xoaDongXe(d, dn->listHDDNGBChiTiet.size() - 1);
                           return loi.isEmpty() ? bo.join(QLatin1Char('|')) : loi;
-                      }};
+                      },
+                      [](const QString &id) { return std::unique_ptr<QDialog>(new KD_HDDNGB(id)); }};
         return ds;
     }();
     return ds;
@@ -2082,6 +2100,7 @@ void tst_luuloi::xacNhanMatKetNoi_data()
     QTest::addColumn<bool>("giet");
     QTest::addColumn<int>("traLoi");
     QTest::addColumn<int>("thayDoi");
+    QTest::addColumn<bool>("daCo");
     const struct
     {
         const char *ten;
@@ -2089,6 +2108,7 @@ void tst_luuloi::xacNhanMatKetNoi_data()
         bool giet;
         TraLoi traLoi;
         int thayDoi;  // after "Bỏ qua": 1 a line added, 2 a line changed, 3 a line deleted
+        bool daCo;    // an update of the document stored and reopened
     } cach[] = {
         {"KILL truoc commit", DiemCat::TruocCommit, false, TraLoi::BoQua},
         {"KILL sau commit", DiemCat::SauCommit, false, TraLoi::BoQua},
@@ -2105,12 +2125,16 @@ void tst_luuloi::xacNhanMatKetNoi_data()
         {"may chu chet mat tra loi, bo qua, sua dong", DiemCat::MatTraLoi, true, TraLoi::BoQua, 2},
         {"may chu chet truoc commit, bo qua, xoa dong", DiemCat::TruocCommit, true, TraLoi::BoQua, 3},
         {"may chu chet mat tra loi, bo qua, xoa dong", DiemCat::MatTraLoi, true, TraLoi::BoQua, 3},
+        {"da co, may chu chet truoc commit, bo qua", DiemCat::TruocCommit, true, TraLoi::BoQua, 0, true},
+        {"da co, may chu chet truoc commit, bo qua, sua dong", DiemCat::TruocCommit, true, TraLoi::BoQua, 2, true},
+        {"da co, may chu chet mat tra loi, bo qua", DiemCat::MatTraLoi, true, TraLoi::BoQua, 0, true},
+        {"da co, may chu chet mat tra loi, bo qua, sua dong", DiemCat::MatTraLoi, true, TraLoi::BoQua, 2, true},
     };
     for (int i = 0; i < dsLoaiLuu().size(); ++i)
         for (const auto &c : cach)
             if (c.thayDoi != 3 || dsLoaiLuu().at(i).xoa)
                 QTest::newRow(qPrintable(dsLoaiLuu().at(i).ten + QStringLiteral(", ") + QLatin1String(c.ten)))
-                    << i << int(c.diem) << c.giet << int(c.traLoi) << c.thayDoi;
+                    << i << int(c.diem) << c.giet << int(c.traLoi) << c.thayDoi << c.daCo;
 }
 
 // The connection cut at a new document's commit: before the COMMIT is sent, once the server
@@ -2118,7 +2142,8 @@ void tst_luuloi::xacNhanMatKetNoi_data()
 // save does or with "Chưa lưu"; while no server can say, it asks to read it again, and left
 // it answers "Chưa biết". A failed one keeps the form's lines, a stored one shows them
 // stored; no later press stores anything twice, nor refuses another document's save. One left
-// unknown and stored is taken by its form at the next press, with a line added since or not.
+// unknown and stored is taken by its form at the next press, with a line added since or not;
+// so is an update of a document stored and reopened.
 void tst_luuloi::xacNhanMatKetNoi()
 {
     QFETCH(int, loai);
@@ -2126,6 +2151,7 @@ void tst_luuloi::xacNhanMatKetNoi()
     QFETCH(bool, giet);
     QFETCH(int, traLoi);
     QFETCH(int, thayDoi);
+    QFETCH(bool, daCo);
     const LoaiLuu &l = dsLoaiLuu().at(loai);
     const auto cat = DiemCat(diem);
     const bool daLuu = cat != DiemCat::TruocCommit;
@@ -2141,6 +2167,18 @@ void tst_luuloi::xacNhanMatKetNoi()
     const auto tatCa = [&] { return giaTri(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(l.bang))).toInt(); };
     const int truoc = tatCa();
     std::unique_ptr<QDialog> d = l.moi();
+    if (daCo) {
+        // Stored, reopened, and saved once unchanged: the kind's messages of an update.
+        const QStringList moiLuu = tieuDe(l.bam(d.get(), {}));
+        QVERIFY2(moiLuu == thuong, qPrintable(moiLuu.join(QLatin1Char('|'))));
+        // A stored receipt opens read-only: its update is the press of the form that added it.
+        if (std::unique_ptr<QDialog> lai = l.mo(l.id(d.get()))) {
+            d = std::move(lai);
+            d->show();
+        }
+        thuong = tieuDe(l.bam(d.get(), {}));
+        QVERIFY2(!thuong.join(QLatin1Char('|')).contains(QStringLiteral("Lỗi")), qPrintable(thuong.join(QLatin1Char('|'))));
+    }
     const QString id = l.id(d.get());
     const QStringList dong = l.dongForm(d.get());
     QCOMPARE(dong.size() >= 2, true);
@@ -2156,7 +2194,7 @@ void tst_luuloi::xacNhanMatKetNoi()
                     b->click();
         };
         seen = l.bam(d.get(), TraLoi(traLoi) == TraLoi::ThuLai ? thuLai : DialogResponder::Handler());
-        QVERIFY(cat.daCat());
+        QVERIFY2(cat.daCat(), qPrintable(noiDung(seen)));
     }
     if (TraLoi(traLoi) == TraLoi::ThuLai) {
         QVERIFY(hoiLai);
@@ -2183,8 +2221,8 @@ void tst_luuloi::xacNhanMatKetNoi()
     } else {
         QVERIFY2(noiDung(seen).contains(QStringLiteral("Chưa lưu")), qPrintable(noiDung(seen)));
         QVERIFY(config_sqlconnect::moKhiCan(db));
-        QCOMPARE(l.soDau(id), 0);
-        QCOMPARE(l.dongLuu(id), QStringList());
+        QCOMPARE(l.soDau(id), daCo ? 1 : 0);
+        QCOMPARE(l.dongLuu(id), daCo ? dong : QStringList());
     }
     // What the clerk changes after "Bỏ qua" is saved by the next press, stored or not. The
     // finders the clerk picks a line from read on the connection opened again.
@@ -2255,6 +2293,36 @@ void tst_luuloi::xacNhanMatKetNoi()
         if (daSua)
             QCOMPARE(daSua(daLuuMa), CHU_DA_SUA);
     }
+}
+
+// Every form that takes a stored save (nhanLuuTruoc in src/) asks at every press, a new document
+// or an update, not behind a test of its state, and is in docs/saves.md's table.
+void tst_luuloi::nhanMoiLanBam()
+{
+    const QString goc = QString::fromUtf8(QELVO_GOC);
+    QFile tai(goc + QStringLiteral("/docs/saves.md"));
+    QVERIFY(tai.open(QIODevice::ReadOnly));
+    const QString chu = QString::fromUtf8(tai.readAll());
+    QStringList ds;
+    QDirIterator it(goc + QStringLiteral("/src/"), {QStringLiteral("*.cpp")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString tep = it.next();
+        if (tep.endsWith(QLatin1String("/core/luoidanhmuc.cpp")))
+            continue;
+        QFile f(tep);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QStringList dong = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+        for (int i = 1; i < dong.size(); ++i) {
+            if (!dong.at(i).contains(QLatin1String("nhanLuuTruoc(")) || dong.at(i).trimmed().startsWith(QLatin1String("//")))
+                continue;
+            const QString noi = QFileInfo(tep).fileName() + QLatin1Char(':') + QString::number(i + 1);
+            ds << noi;
+            QVERIFY2(!dong.at(i - 1).trimmed().startsWith(QLatin1String("if (")), qPrintable(noi));
+            QVERIFY2(chu.contains(QFileInfo(tep).fileName()), qPrintable(noi));
+        }
+    }
+    // The nine service forms and the two sales forms.
+    QCOMPARE(ds.size(), 11);
 }
 
 // A catalogue's grid saved alone, its commit answered by the server but lost with it, and the
