@@ -673,8 +673,7 @@ void AnhChupLuoi::phatLaiSua(const AnhChupLuoi &sau, bool daLuu)
     for (const Dong &d : sau.m_dong) {
         const int r = d.kieu == Dong::Them ? -1 : dongNay(d.dong);
         if (d.kieu == Dong::Sua && r >= 0)
-            for (int k = 0; k < d.cot.size(); ++k)
-                m_model->setData(m_model->index(r, d.cot.at(k)), d.giaTri.at(k), Qt::EditRole);
+            datODong(r, d);
         else if (d.kieu == Dong::Xoa && r >= 0)
             xoa << r;
     }
@@ -683,8 +682,7 @@ void AnhChupLuoi::phatLaiSua(const AnhChupLuoi &sau, bool daLuu)
             continue;
         const int r = m_model->rowCount();
         m_model->insertRows(r, 1);
-        for (int k = 0; k < d.cot.size(); ++k)
-            m_model->setData(m_model->index(r, d.cot.at(k)), d.giaTri.at(k), Qt::EditRole);
+        datODong(r, d);
     }
     std::sort(xoa.begin(), xoa.end(), std::greater<int>());
     for (int r : qAsConst(xoa))
@@ -799,6 +797,12 @@ bool AnhChupLuoi::khoiPhucTren(const AnhChupLuoi *daGui)
     return true;
 }
 
+void AnhChupLuoi::datODong(int r, const Dong &d)
+{
+    for (int k = 0; k < d.cot.size(); ++k)
+        m_model->setData(m_model->index(r, d.cot.at(k)), d.giaTri.at(k), Qt::EditRole);
+}
+
 void AnhChupLuoi::phatLaiDong()
 {
     // New rows first, in their places, so every row is back where it stood; a model that
@@ -807,14 +811,11 @@ void AnhChupLuoi::phatLaiDong()
         if (d.kieu != Dong::Them)
             continue;
         m_model->insertRows(d.dong, 1);
-        for (int k = 0; k < d.cot.size(); ++k)
-            m_model->setData(m_model->index(d.dong, d.cot.at(k)), d.giaTri.at(k), Qt::EditRole);
+        datODong(d.dong, d);
     }
     for (const Dong &d : qAsConst(m_dong)) {
-        if (d.kieu == Dong::Sua) {
-            for (int k = 0; k < d.cot.size(); ++k)
-                m_model->setData(m_model->index(d.dong, d.cot.at(k)), d.giaTri.at(k), Qt::EditRole);
-        }
+        if (d.kieu == Dong::Sua)
+            datODong(d.dong, d);
     }
     for (const Dong &d : qAsConst(m_dong)) {
         if (d.kieu == Dong::Xoa)

@@ -98,6 +98,8 @@ private:
         QVector<int> cot;               // changed columns; a new row's written ones, sent as they are
         QVector<QVariant> giaTri;
     };
+    // The cells d holds, written on row r of the model.
+    void datODong(int r, const Dong &d);
     struct TheoDoi;
     QSqlTableModel *m_model;
     QString m_loc;                      // filter at the snapshot
