@@ -94,13 +94,21 @@ endfunction()
 # qelvo_test_part(NAME EXECUTABLE [MATCHING regex] [FUNCTIONS ...] [ENV ...]): a ctest entry that
 # runs the test functions of a QtTest executable whose names match the regular expression (through
 # QELVO_TEST_FUNCTIONS, so that a new function runs where its name falls), or those named, or
-# all; with more environment when given. SCREEN WxH runs it on an X server of that size (Xvfb,
-# no window manager) instead of the offscreen platform.
+# all; with more environment when given. SCREEN WxH runs it on an X server of its own of that size
+# (Xvfb, tests/support/manhinhrieng.sh) instead of the offscreen platform; WM name starts that
+# window manager on it first, and names it to the test in QELVO_TEST_WM.
 function(qelvo_test_part name exe)
-  cmake_parse_arguments(A "" "MATCHING;SCREEN" "FUNCTIONS;ENV" ${ARGN})
+  cmake_parse_arguments(A "" "MATCHING;SCREEN;WM" "FUNCTIONS;ENV" ${ARGN})
   if(A_SCREEN)
-    add_test(NAME ${name} COMMAND xvfb-run -a -s "-screen 0 ${A_SCREEN}x24" $<TARGET_FILE:${exe}> ${A_FUNCTIONS})
+    if(NOT A_WM)
+      set(A_WM "-")
+    endif()
+    add_test(NAME ${name} COMMAND bash ${CMAKE_SOURCE_DIR}/tests/support/manhinhrieng.sh ${A_SCREEN} ${A_WM}
+             $<TARGET_FILE:${exe}> ${A_FUNCTIONS})
     set(env "QT_QPA_PLATFORM=xcb")
+    if(NOT A_WM STREQUAL "-")
+      list(APPEND env "QELVO_TEST_WM=${A_WM}")
+    endif()
   else()
     add_test(NAME ${name} COMMAND ${exe} ${A_FUNCTIONS})
     set(env "QT_QPA_PLATFORM=offscreen")

@@ -169,6 +169,19 @@ QRect khungX(const QWidget *w)
     return QRect(x - trai, y - tren, r + trai + phai, c + tren + duoi);
 }
 
+// Empty once top-level w is mapped (a window manager maps it once it has framed it); after the
+// wait, what X says of it, so that a window never shown reads apart from a manager still busy.
+QString chuaHien(QWidget *w)
+{
+    if (QTest::qWaitForWindowExposed(w, 30000))
+        return {};
+    const QString vi = xuat(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(w->winId())});
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("Map State:\\s*(\\S+)")).match(vi);
+    return QStringLiteral("\"%1\" not mapped after 30 s (X: %2; window manager %3)")
+        .arg(w->windowTitle(), m.hasMatch() ? m.captured(1) : QStringLiteral("no such window"),
+             coQuanLy() ? QStringLiteral("running") : QStringLiteral("gone"));
+}
+
 QString chuKhung(const QRect &k)
 {
     return QStringLiteral("%1,%2 %3x%4").arg(k.x()).arg(k.y()).arg(k.width()).arg(k.height());
@@ -258,17 +271,22 @@ private slots:
     void moMenuDong();
 
 private:
-    // Starts window manager wm on the display once, for the process's life; true once it runs
-    // (and, with a task bar, once the screen's work area leaves the bar out).
+    // True once window manager wm runs on the display (and, with a task bar, once the screen's
+    // work area leaves the bar out). The entries start it before the program
+    // (tests/support/voiquanly.sh), as a desktop does; run without it, it is started here, once,
+    // for the process's life, and Qt then never learns what the manager supports.
     bool batQuanLy(const QString &wm)
     {
-        if (m_quanLy)
-            return true;
+        if (m_quanLy || coQuanLy())
+            return choVungLam(wm);
         m_quanLy = std::make_unique<QProcess>();
         m_quanLy->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         m_quanLy->start(wm, QStringList());
-        if (!m_quanLy->waitForStarted(-1) || !QTest::qWaitFor(coQuanLy, 60000))
-            return false;
+        return m_quanLy->waitForStarted(-1) && QTest::qWaitFor(coQuanLy, 60000) && choVungLam(wm);
+    }
+
+    static bool choVungLam(const QString &wm)
+    {
         QScreen *man = QGuiApplication::primaryScreen();
         return wm != QLatin1String("icewm")
                || QTest::qWaitFor([man] { return man->availableGeometry() != man->geometry(); }, 60000);
@@ -450,12 +468,14 @@ void TstManHinh::moiCuaSo()
     {
         login dn(w.get());
         dn.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dn));
+        const QString chuaDn = chuaHien(&dn);
+        QVERIFY2(chuaDn.isEmpty(), qPrintable(chuaDn));
         for (const QString &l : loiManHinh(&dn))
             loi << QStringLiteral("login: ") + l;
     }
     w->showMaximized();
-    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    const QString chuaCua = chuaHien(w.get());
+    QVERIFY2(chuaCua.isEmpty(), qPrintable(chuaCua));
     // As a window manager maximises it, where there is none.
     if (w->frameGeometry() == w->geometry())
         w->setGeometry(vung);
@@ -477,7 +497,8 @@ void TstManHinh::moiCuaSo()
         // A look at the screen as it is, for the forms the dealership's laptops showed cut.
         const QString lop = QString::fromLatin1(f->metaObject()->className());
         if (!anh.isEmpty() && (lop == QLatin1String("KD_HDDNGB") || lop == QLatin1String("DV_PhieuBanVT"))) {
-            QVERIFY(QTest::qWaitForWindowExposed(f->window()));
+            const QString chuaForm = chuaHien(f->window());
+            QVERIFY2(chuaForm.isEmpty(), qPrintable(chuaForm));
             QVERIFY(choXuLyXong());   // painted
             f->screen()->grabWindow(0).save(QStringLiteral("%1/%2-%3x%4.png").arg(anh, lop).arg(vung.width())
                                                 .arg(vung.height()));
@@ -572,7 +593,8 @@ void TstManHinh::khungWM()
     QMainWindow cha;
     cha.setWindowTitle(QStringLiteral("Qelvo"));
     cha.showMaximized();
-    QVERIFY(QTest::qWaitForWindowExposed(&cha));
+    const QString chuaCha = chuaHien(&cha);
+    QVERIFY2(chuaCha.isEmpty(), qPrintable(chuaCha));
     const QString deNghi = giaTri(QStringLiteral("SELECT MIN(DENGHIGIABANID) FROM HD_DNGB")).toString();
     const QString nhanVien = giaTri(QStringLiteral("SELECT MIN(NHANVIENID) FROM NHAN_VIEN")).toString();
     std::unique_ptr<QWidget> f;
@@ -587,7 +609,8 @@ void TstManHinh::khungWM()
     else
         f.reset(new DialogThuViec(nhanVien, &cha));
     f->show();
-    QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+    const QString chuaForm = chuaHien(f.get());
+    QVERIFY2(chuaForm.isEmpty(), qPrintable(chuaForm));
     QRect khung;
     QTRY_VERIFY2_WITH_TIMEOUT(!(khung = khungX(f.get())).isEmpty() && vung.contains(khung),
                               qPrintable(QStringLiteral("frame %1 on %2 (%3)")

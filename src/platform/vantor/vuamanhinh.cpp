@@ -156,12 +156,14 @@ void giuKhungTrong(QWidget *w)
 {
     QWindow *h = w->windowHandle();
     const int lan = w->property(kLanSuaKhung).toInt();
-    if (!h || !w->isVisible() || lan >= kSuaKhungToiDa
+    // Until the manager maps it inside its frame, Qt's frame margins are a guess (with no frame
+    // to read, the distances to the screen's edges): its first exposure looks again.
+    if (!h || !w->isVisible() || !h->isExposed() || lan >= kSuaKhungToiDa
         || (w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
         return;
     const QMargins vien = h->frameMargins();
     if (vien.isNull())
-        return;   // no window manager, or not framed yet
+        return;   // no window manager
     QScreen *man = h->screen();
     const QRect vung = man ? man->availableGeometry() : QRect();
     const QRect khung = w->geometry().marginsAdded(vien);
@@ -175,33 +177,57 @@ void giuKhungTrong(QWidget *w)
     w->setGeometry(moi.marginsRemoved(vien));
 }
 
+// One look at w's frame once the events now queued are handled: the manager's frame, placement
+// and mapping come as a burst of events.
+void henXemKhung(QWidget *w)
+{
+    if (w->property(kHenSuaKhung).toBool())
+        return;
+    w->setProperty(kHenSuaKhung, true);
+    QTimer::singleShot(0, w, [w] {
+        w->setProperty(kHenSuaKhung, false);
+        giuKhungTrong(w);
+    });
+}
+
+bool laCuaSo(const QWidget *w)
+{
+    const Qt::WindowType loai = w->windowType();
+    return w->isWindow() && (loai == Qt::Window || loai == Qt::Dialog);
+}
+
 class BoLocManHinh : public BoLocSuKien
 {
 public:
     explicit BoLocManHinh(QObject *cha)
-        : BoLocSuKien(cha, {QEvent::Show, QEvent::Move, QEvent::Resize, QEvent::WindowActivate})
+        : BoLocSuKien(cha, {QEvent::Show, QEvent::Move, QEvent::Resize, QEvent::WindowActivate, QEvent::Expose})
     {
     }
 
 protected:
     bool loc(QObject *o, QEvent *e) override
     {
+        if (e->type() == QEvent::Expose) {
+            // The native window's: mapped, so framed, when it is exposed.
+            auto *h = qobject_cast<QWindow *>(o);
+            if (!h || !h->isExposed())
+                return false;
+            for (QWidget *t : QApplication::topLevelWidgets())
+                if (t->windowHandle() == h) {
+                    if (laCuaSo(t) && t->isVisible())
+                        henXemKhung(t);
+                    break;
+                }
+            return false;
+        }
         if (!o->isWidgetType())
             return false;
         auto *w = static_cast<QWidget *>(o);
-        const Qt::WindowType loai = w->windowType();
-        if (!w->isWindow() || (loai != Qt::Window && loai != Qt::Dialog))
+        if (!laCuaSo(w))
             return false;
         if (e->type() != QEvent::Show) {
-            // The window manager's frame and placement arrive after the show, a burst of events
-            // for one placement: looked at once, when they are handled.
-            if (e->spontaneous() && !w->property(kHenSuaKhung).toBool()) {
-                w->setProperty(kHenSuaKhung, true);
-                QTimer::singleShot(0, w, [w] {
-                    w->setProperty(kHenSuaKhung, false);
-                    giuKhungTrong(w);
-                });
-            }
+            if (e->spontaneous())
+                henXemKhung(w);
             return false;
         }
         if (e->spontaneous())
@@ -230,6 +256,9 @@ QMargins vienKhung(const QWidget *w)
     for (const QWidget *t : QApplication::topLevelWidgets())
         cac << t;
     for (const QWidget *t : cac) {
+        // A maximised window's frame is trimmed to its title bar: not another window's.
+        if (t && (t->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+            continue;
         const QMargins m = vienCua(t);
         if (!m.isNull())
             return m;
