@@ -24,6 +24,7 @@ Section::Section(const QString &title, int animationDuration, QWidget *parent)
     headerLine->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
 
     contentArea->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    contentArea->setFocusPolicy(Qt::NoFocus);
     contentArea->setMaximumHeight(0);
     contentArea->setMinimumHeight(0);
 

@@ -12,6 +12,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -19,6 +20,7 @@
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QToolBar>
@@ -65,6 +67,9 @@ QStringList denNut(const QString &chu, Qt::Key muiTen)
     }
     return qua;
 }
+
+// Tab stopped on a scroll area itself, which shows nothing focused.
+bool dungOCuon() { return qobject_cast<QScrollArea *>(tieuDiem()) != nullptr; }
 
 // The focus is in the named widget, or in a part of it (the inner grid of a filtered table).
 bool trong(const QString &ten)
@@ -125,6 +130,7 @@ private slots:
     void maKhongCo_data();
     void maKhongCo();
     void danhSachTheoNguon();
+    void cuonKhongLaDiemDung();
 
 private:
     // Builds the window of that --window name and logs in by keys; the window active after.
@@ -335,8 +341,10 @@ void tst_banphimcuaso::hoSo()
     QMdiSubWindow *khung = mdi()->activeSubWindow();
     QCOMPARE(khung->widget()->metaObject()->className(), hoSo.toLatin1());
 
-    for (int i = 0; i < 100 && !trong(danhSach); ++i)
+    for (int i = 0; i < 100 && !trong(danhSach); ++i) {
         phim(Qt::Key_Tab);
+        QVERIFY2(!dungOCuon(), qPrintable(tenTieuDiem()));
+    }
     QVERIFY2(trong(danhSach), qPrintable(tenTieuDiem()));
     auto *luoi = qobject_cast<QAbstractItemView *>(tieuDiem());
     QVERIFY(luoi);
@@ -364,8 +372,10 @@ void tst_banphimcuaso::hoSo()
     QVERIFY2(!trong(danhSach), qPrintable(tenTieuDiem() + QLatin1Char(' ') + QLatin1String(tieuDiem()->metaObject()->className()) + QLatin1Char(' ') + QLatin1String(tieuDiem()->parentWidget()->metaObject()->className())));
     QVERIFY(khung->isAncestorOf(tieuDiem()) || nutThanh());
     int lan = 0;
-    for (; lan < 100 && !nutThanh(); ++lan)
+    for (; lan < 100 && !nutThanh(); ++lan) {
         phim(Qt::Key_Tab);
+        QVERIFY2(!dungOCuon(), qPrintable(tenTieuDiem()));
+    }
     QVERIFY2(nutThanh(), qPrintable(tenTieuDiem() + QLatin1Char(' ') + QLatin1String(tieuDiem() ? tieuDiem()->metaObject()->className() : "-")));
     // Tab on from the bar comes into the register again.
     for (lan = 0; lan < 80 && !khung->isAncestorOf(tieuDiem()); ++lan)
@@ -686,6 +696,44 @@ void tst_banphimcuaso::danhSachTheoNguon()
             nguon << duong.mid(goc().size()) + QLatin1Char(' ') + i.next().captured(1);
     }
     QCOMPARE(nguon, doc);
+}
+
+// Every scroll area of the sources is in docs/keyboard.md, and one listed as no stop is made so.
+void tst_banphimcuaso::cuonKhongLaDiemDung()
+{
+    QMap<QString, QString> doc;
+    for (const QStringList &o : bangTaiLieu(QStringLiteral("Scroll areas"))) {
+        QVERIFY2(o.size() == 4, qPrintable(o.join(QLatin1Char('|'))));
+        doc[o[0]] = o[2];
+    }
+    QVERIFY(!doc.isEmpty());
+    const QRegularExpression tim(QStringLiteral("new QScrollArea|public QScrollArea|class=\"QScrollArea\""));
+    QSet<QString> nguon;
+    for (const QString &thuMuc : {QStringLiteral("src"), QStringLiteral("forms")})
+        for (QDirIterator it(goc() + thuMuc, {QStringLiteral("*.cpp"), QStringLiteral("*.h"), QStringLiteral("*.ui")},
+                             QDir::Files, QDirIterator::Subdirectories);
+             it.hasNext();) {
+            const QString duong = it.next();
+            const QString chu = docTep(duong);
+            if (!tim.match(chu).hasMatch())
+                continue;
+            const QString ten = duong.mid(goc().size());
+            nguon << ten;
+            if (doc.value(ten) != QLatin1String("no"))
+                continue;
+            // Taken away where it is made, or by the form's Tab chain.
+            QString cpp;
+            if (duong.endsWith(QLatin1String(".ui")))
+                for (QDirIterator f(goc() + QStringLiteral("src"), {QFileInfo(duong).baseName() + QStringLiteral(".cpp")},
+                                    QDir::Files, QDirIterator::Subdirectories);
+                     f.hasNext();)
+                    cpp += docTep(f.next());
+            QVERIFY2(chu.contains(QLatin1String("setFocusPolicy(Qt::NoFocus)"))
+                         || chu.contains(QLatin1String("<enum>Qt::NoFocus</enum>"))
+                         || cpp.contains(QLatin1String("ChuoiTab::datChoPhieu(")),
+                     qPrintable(ten));
+        }
+    QCOMPARE(nguon, QSet<QString>(doc.keyBegin(), doc.keyEnd()));
 }
 
 QELVO_TEST_MAIN(tst_banphimcuaso)

@@ -12,6 +12,7 @@ ActionPanel::ActionPanel(QWidget *parent) : QFrame(parent)
     l->setContentsMargins(0, 0, 0, 0);
     m_cuon = new QScrollArea(this);
     m_cuon->setWidgetResizable(true);
+    m_cuon->setFocusPolicy(Qt::NoFocus);   // its buttons are the stops; it follows them
     m_cuon->setFrameShape(QFrame::NoFrame);
     m_cuon->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto *noiDung = new QWidget;

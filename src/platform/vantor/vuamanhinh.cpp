@@ -54,6 +54,7 @@ void datThanCuon(QWidget *w, const QSize &can)
 {
     auto *cuon = new QScrollArea;
     cuon->setObjectName(QStringLiteral("vungCuonManHinh"));
+    cuon->setFocusPolicy(Qt::NoFocus);   // no Tab stop of its own: it follows the focus
     cuon->setFrameShape(QFrame::NoFrame);
     cuon->setWidgetResizable(true);
     if (auto *mw = qobject_cast<QMainWindow *>(w)) {
