@@ -309,8 +309,14 @@ bool vua(QWidget *w, const QRect &vung, const QMargins &vien)
     const QWidget *cha = w->parentWidget() ? w->parentWidget()->window() : nullptr;
     r.moveCenter(cha && cha->isVisible() ? cha->geometry().center() : cho.center());
     r = trongVung(r, cho);
-    w->resize(r.size());
-    w->move(r.topLeft() - QPoint(vien.left(), vien.top()));
+    if (w->testAttribute(Qt::WA_WState_Created)) {
+        // Made but not framed yet, as it is shown: a move() would put the window itself where
+        // its frame was meant to go, the title bar above the room. Its own place, then.
+        w->setGeometry(r);
+    } else {
+        w->resize(r.size());
+        w->move(r.topLeft() - QPoint(vien.left(), vien.top()));   // not made: its frame's place
+    }
     return true;
 }
 
