@@ -101,9 +101,9 @@ T *cuaSoCon(QMdiArea *mdi, QPointer<T> &p, Args &&... args)
     if (khung) {
         khung->showMaximized();
         mdi->setActiveSubWindow(khung);
+        datTruocKhiVe(khung);
         if (!tieuDe.isEmpty())
             p->setWindowTitle(tieuDe);
-        datTruocKhiVe(khung);
     }
     return p;
 }
