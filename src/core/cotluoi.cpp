@@ -16,6 +16,7 @@
 #include <QScopedValueRollback>
 #include <QTimer>
 #include <QMap>
+#include <QMetaMethod>
 #include <QPointer>
 #include <functional>
 #include <QSignalBlocker>
@@ -761,4 +762,23 @@ void khiHienLanDau(QWidget *w, std::function<void()> f)
         f();
     else
         new KhiHien(w, std::move(f));
+}
+
+void noiTheoTen(QObject *chu, QObject *goc)
+{
+    const QObjectList con = goc->findChildren<QObject *>();
+    const QMetaObject *mo = chu->metaObject();
+    for (int i = 0; i < mo->methodCount(); ++i) {
+        const QByteArray khe = mo->method(i).methodSignature();
+        if (!khe.startsWith("on_"))
+            continue;
+        for (QObject *o : con) {
+            const QByteArray ten = o->objectName().toLatin1();
+            if (ten.isEmpty() || khe.size() <= ten.size() + 4 || !khe.startsWith("on_" + ten + '_'))
+                continue;
+            const int tinHieu = o->metaObject()->indexOfSignal(khe.constData() + ten.size() + 4);
+            if (tinHieu >= 0 && QMetaObject::connect(o, tinHieu, chu, i))
+                break;
+        }
+    }
 }

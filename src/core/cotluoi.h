@@ -73,4 +73,9 @@ void caiDatCoMacDinh();
 // f runs now if w is shown, else once, when w is first shown.
 void khiHienLanDau(QWidget *w, std::function<void()> f);
 
+// A part of a form built after its setupUi (from a .ui of its own, into the widget goc): chu's
+// slots named on_<object>_<signal> are connected to the signals of goc's descendants as
+// setupUi connects them by name. Only these objects: the form's others keep one connection.
+void noiTheoTen(QObject *chu, QObject *goc);
+
 #endif

@@ -72,6 +72,7 @@ T *cuaSoCon(QMdiArea *mdi, QPointer<T> &p, Args &&... args)
     static_assert(std::is_constructible<T, Args..., QWidget *>::value,
                   "a register's constructor takes its parent last; cuaSoCon gives the sub-window");
     QMdiSubWindow *khung = nullptr;
+    QString tieuDe;
     if (!p) {
         if (!sanSangCho<T>())
             return nullptr;
@@ -79,12 +80,20 @@ T *cuaSoCon(QMdiArea *mdi, QPointer<T> &p, Args &&... args)
         khung->setAttribute(Qt::WA_DeleteOnClose);
         p = new T(std::forward<Args>(args)..., khung);
         p->setAttribute(Qt::WA_DeleteOnClose);
+        // The sub-window takes its form's title once shown: each measure of its title bar (some
+        // hundred as it is shown and maximised) elides the title anew.
+        tieuDe = p->windowTitle();
+        p->setWindowTitle(QString());
         // Maximised in a work area smaller than it needs, it scrolls rather than squeezes.
         VuaManHinh::cuonKhiCan(p, mdi->viewport()->size());
         khung->setWidget(p);
         // Its normal size, as the work area gives one to a sub-window it is handed with its form.
         khung->resize(khung->sizeHint().boundedTo(mdi->viewport()->size()).expandedTo(khung->minimumSizeHint()));
         ChuoiTab::datChoKhungCon(khung);
+        // Maximised before its form shows: a sub-window shows at its normal size on the way to
+        // maximised, and the form, shown with it, would be laid out at that size first.
+        p->hide();
+        khung->showMaximized();
     } else {
         khung = qobject_cast<QMdiSubWindow *>(p->parentWidget());
     }
@@ -93,6 +102,8 @@ T *cuaSoCon(QMdiArea *mdi, QPointer<T> &p, Args &&... args)
         khung->showMaximized();
         mdi->setActiveSubWindow(khung);
         datTruocKhiVe(khung);
+        if (!tieuDe.isEmpty())
+            p->setWindowTitle(tieuDe);
     }
     return p;
 }

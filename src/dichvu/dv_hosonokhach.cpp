@@ -1,6 +1,7 @@
 #include "dv_hosonokhach.h"
 #include "tieudedong.h"
 #include "ui_dv_hosonokhach.h"
+#include "ui_dv_hosonokhach_ban.h"
 
 #include "common.h"
 #include "customproxymodel.h"
@@ -51,40 +52,22 @@ DV_HoSoNoKhach::DV_HoSoNoKhach(QWidget *parent)
     ui->doubleSpinBoxPhieuban->setVisible(false);
     ui->h_tong_pb->setEnabled(false);
 
-    const std::pair<HoSoDichVu *, QTableView *> luoi[] = {{&m_sc, ui->tableViewPhieuSC}, {&m_ban, ui->tableViewPhieuBanVt}};
-    for (const auto &l : luoi) {
-        l.first->lietKe(QString());
-        CustomProxyModel *p = l.first->proxy();
+    for (int i = 0; i < 2; ++i) {
+        HoSoDichVu &ds = i ? m_ban : m_sc;
+        ds.lietKe(QString());
+        CustomProxyModel *p = ds.proxy();
         for (int c : {1, 2, 3, 6})
             p->mapAlign[c] = Qt::AlignCenter;
         p->mapAlign[7] = Qt::AlignRight | Qt::AlignVCenter;
         p->mapText[2] = true;
-        HoSoDichVu *ds = l.first;
-        QTableView *v = l.second;
-        const QStringList tieuDe{QStringLiteral("Số phiếu"), QStringLiteral("Biển số"), QStringLiteral("Ngày xuất hóa đơn"),
-                                 QStringLiteral("Tên khách hàng"), QStringLiteral("Loại công việc"),
-                                 QStringLiteral("Cố vấn"), QStringLiteral("Tổng tiền")};
-        ds->datTieuDe(tieuDe);
-        const bool laBan = v == ui->tableViewPhieuBanVt;
-        const auto lap = [this, ds, v, tieuDe, laBan] {
-            // Its headers, then their row menu.
-            ds->ganVao(v, tieuDe);
-            HoSoDichVu::coCot(v, 4);
-            v->verticalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
-            connect(v->verticalHeader(), &QWidget::customContextMenuRequested, this,
-                    laBan ? &DV_HoSoNoKhach::customMenuPBRequested : &DV_HoSoNoKhach::customMenuSCRequested);
-        };
-        // The hidden parts-sale grid is given its headers and list only if its panel is ever shown.
-        if (laBan)
-            khiHienLanDau(ui->groupBox_2, lap);
-        else
-            lap();
+        ds.datTieuDe(tieuDe());
     }
-    const QDate homNay = QDate::currentDate();
-    for (QDateEdit *kt : {ui->ngaykt_sc, ui->ngaykt_pb})
-        kt->setDate(homNay);
-    for (QDateEdit *bd : {ui->ngaybd_sc, ui->ngaybd_pb})
-        bd->setDate(homNay.addMonths(-1));
+    ganLuoi(ui->tableViewPhieuSC);
+    // The hidden parts-sale panel's widgets are built, with its grid's headers, only if it is
+    // ever shown; its dates are those of the form's opening.
+    ui->ngaykt_sc->setDate(m_ngayMo);
+    ui->ngaybd_sc->setDate(m_ngayMo.addMonths(-1));
+    khiHienLanDau(ui->groupBox_2, [this] { dungPhanBan(); });
     m_menuSC->addAction(ui->actionXem_chi_ti_t);
     m_menuPB->addAction(ui->actionXem_chi_ti_t);
     // The totals follow every read of the lists, the re-read after a document too.
@@ -96,8 +79,41 @@ DV_HoSoNoKhach::DV_HoSoNoKhach(QWidget *parent)
 
 DV_HoSoNoKhach::~DV_HoSoNoKhach()
 {
+    delete m_uiBan;
     delete ui;
 }
+
+QStringList DV_HoSoNoKhach::tieuDe()
+{
+    return {QStringLiteral("Số phiếu"), QStringLiteral("Biển số"), QStringLiteral("Ngày xuất hóa đơn"),
+            QStringLiteral("Tên khách hàng"), QStringLiteral("Loại công việc"), QStringLiteral("Cố vấn"),
+            QStringLiteral("Tổng tiền")};
+}
+
+void DV_HoSoNoKhach::ganLuoi(QTableView *v)
+{
+    // Its headers, then their row menu.
+    luoiCua(v).ganVao(v, tieuDe());
+    HoSoDichVu::coCot(v, 4);
+    v->verticalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(v->verticalHeader(), &QWidget::customContextMenuRequested, this,
+            v == ui->tableViewPhieuSC ? &DV_HoSoNoKhach::customMenuSCRequested : &DV_HoSoNoKhach::customMenuPBRequested);
+}
+
+void DV_HoSoNoKhach::dungPhanBan()
+{
+    m_uiBan = new Ui::DV_HoSoNoKhachBan;
+    m_uiBan->setupUi(ui->groupBox_2);
+    // Built as the panel is shown: its widgets are shown with it, its slots connected by name.
+    for (QWidget *c : ui->groupBox_2->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        c->show();
+    noiTheoTen(this, ui->groupBox_2);
+    m_uiBan->ngaykt_pb->setDate(m_ngayMo);
+    m_uiBan->ngaybd_pb->setDate(m_ngayMo.addMonths(-1));
+    ganLuoi(m_uiBan->tableViewPhieuBanVt);
+}
+
+QTableView *DV_HoSoNoKhach::bangBan() const { return m_uiBan ? m_uiBan->tableViewPhieuBanVt : nullptr; }
 
 QString DV_HoSoNoKhach::cauLenh(bool laBan)
 {
@@ -163,14 +179,15 @@ void DV_HoSoNoKhach::on_pushButton_refresh_sc_clicked()
 
 void DV_HoSoNoKhach::on_lineEdit_2_returnPressed()
 {
-    m_ban.chay(dieuKienTim(true, ui->lineEdit_2->text()));
+    m_ban.chay(dieuKienTim(true, m_uiBan ? m_uiBan->lineEdit_2->text() : QString()));
 }
 
 void DV_HoSoNoKhach::on_pushButton_2_clicked() { on_lineEdit_2_returnPressed(); }
 
 void DV_HoSoNoKhach::on_search_pb_clicked()
 {
-    m_ban.chay(dieuKienNgay(true, ui->ngaybd_pb->date(), ui->ngaykt_pb->date()));
+    m_ban.chay(m_uiBan ? dieuKienNgay(true, m_uiBan->ngaybd_pb->date(), m_uiBan->ngaykt_pb->date())
+                       : dieuKienNgay(true, m_ngayMo.addMonths(-1), m_ngayMo));
 }
 
 void DV_HoSoNoKhach::on_pushButton_refresh_pb_clicked()
@@ -181,7 +198,7 @@ void DV_HoSoNoKhach::on_pushButton_refresh_pb_clicked()
 void DV_HoSoNoKhach::TinhTongPhieuSC() { ui->doubleSpinBoxPhieusc->setValue(m_sc.tong(7)); }
 void DV_HoSoNoKhach::TinhTongPhieuBan() { ui->doubleSpinBoxPhieuban->setValue(m_ban.tong(7)); }
 
-HoSoDichVu &DV_HoSoNoKhach::luoiCua(QTableView *view) { return view == ui->tableViewPhieuBanVt ? m_ban : m_sc; }
+HoSoDichVu &DV_HoSoNoKhach::luoiCua(QTableView *view) { return view && view == bangBan() ? m_ban : m_sc; }
 
 void DV_HoSoNoKhach::on_tableViewPhieuSC_doubleClicked(const QModelIndex &index)
 {
@@ -196,7 +213,7 @@ void DV_HoSoNoKhach::on_tableViewPhieuBanVt_doubleClicked(const QModelIndex &ind
     if (Common::quyen.adminDichVu)
         m_ban.huyHoanTat(index, true);
     else
-        xemChiTiet(ui->tableViewPhieuBanVt, index);
+        xemChiTiet(bangBan(), index);
 }
 
 void DV_HoSoNoKhach::moMenu(QTableView *view, QMenu *menu, const QPoint &pos)
@@ -206,7 +223,7 @@ void DV_HoSoNoKhach::moMenu(QTableView *view, QMenu *menu, const QPoint &pos)
 }
 
 void DV_HoSoNoKhach::customMenuSCRequested(QPoint pos) { moMenu(ui->tableViewPhieuSC, m_menuSC, pos); }
-void DV_HoSoNoKhach::customMenuPBRequested(QPoint pos) { moMenu(ui->tableViewPhieuBanVt, m_menuPB, pos); }
+void DV_HoSoNoKhach::customMenuPBRequested(QPoint pos) { moMenu(bangBan(), m_menuPB, pos); }
 
 void DV_HoSoNoKhach::on_actionXem_chi_ti_t_triggered()
 {
@@ -224,7 +241,7 @@ void DV_HoSoNoKhach::xemChiTiet(QTableView *view, const QModelIndex &index)
     bo->addWidget(bangNo);
     MoHinhTruyVan model;
     if (view && index.isValid()) {
-        const bool laBan = view == ui->tableViewPhieuBanVt;
+        const bool laBan = view == bangBan();
         const QString id = luoiCua(view).oNguon(index, 0).toString();
         if (!laBan)
             qDebug() << "Bang sua chua hasfocus " << id;

@@ -3,18 +3,19 @@
 
 #include "hosodichvu.h"
 
+#include <QDate>
 #include <QWidget>
 
-class QDate;
 class QMenu;
 class QModelIndex;
 class QTableView;
 namespace Ui {
 class DV_HoSoNoKhach;
+class DV_HoSoNoKhachBan;
 }
 
 // Completed repair orders that still owe the customer a part or material line (the
-// parts-sale half is built but hidden). A search or a range of invoice dates narrows the list
+// parts-sale half is read but hidden; its panel's widgets are built if it is ever shown). A search or a range of invoice dates narrows the list
 // to slips with an invoice id. The row menu's "Xem chi tiết" shows the owed lines; a
 // double-click reopens the order for a service administrator, else shows its owed lines.
 class DV_HoSoNoKhach : public QWidget
@@ -56,8 +57,17 @@ private:
     void xemChiTiet(QTableView *view, const QModelIndex &index);
     void moMenu(QTableView *view, QMenu *menu, const QPoint &pos);
     HoSoDichVu &luoiCua(QTableView *view);
+    static QStringList tieuDe();
+    // A grid given its list's headers and its row menu.
+    void ganLuoi(QTableView *v);
+    // The parts-sale panel's widgets, built when it is first shown.
+    void dungPhanBan();
+    QTableView *bangBan() const;
 
     Ui::DV_HoSoNoKhach *ui;
+    Ui::DV_HoSoNoKhachBan *m_uiBan = nullptr;
+    // The date boxes' day: the form's opening.
+    const QDate m_ngayMo = QDate::currentDate();
     HoSoDichVu m_sc;
     HoSoDichVu m_ban;
     QMenu *m_menuSC;

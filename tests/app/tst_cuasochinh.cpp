@@ -732,6 +732,12 @@ void TstCuaSoChinh::moForm()
         a->trigger();
         QCOMPARE(mdi->subWindowList().size(), 1);
         QWidget *moi = mdi->subWindowList().first()->widget();
+        // Shown maximised with its form, and titled by it (the title is handed over after the show).
+        QMdiSubWindow *khungMoi = mdi->subWindowList().first();
+        QVERIFY(khungMoi->isMaximized());
+        QVERIFY(moi->isVisible());
+        QCOMPARE(khungMoi->windowTitle(), moi->windowTitle());
+        QVERIFY2(!moi->windowTitle().isEmpty(), qPrintable(lop));
         // Built inside its sub-window, every widget the form names is styled once; a body moved
         // into the screen rule's scroll area (a form larger than the work area) once more. Qt's
         // own parts (unnamed, or qt_) follow what owns them: a header made apart and set on its

@@ -17,6 +17,8 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlQueryModel>
@@ -458,13 +460,33 @@ void tst_hosohoantat::noKhach_lietKeVaChiTiet()
     // The hidden parts-sale list is read with its captions; its grid shows it once its panel does.
     QCOMPARE(khoa(hs.modelBan()), QStringList{QStringLiteral("PB-NO")});
     QCOMPARE(hs.modelBan()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Số phiếu"));
+    // Its panel's widgets are built only as it is first shown, slots connected by name as the form's.
+    QVERIFY(!hs.findChild<QTableView *>(QStringLiteral("tableViewPhieuBanVt")));
+    QVERIFY(!hs.findChild<QLineEdit *>(QStringLiteral("lineEdit_2")));
+    auto *panBan = tim<QGroupBox>(&hs, QStringLiteral("groupBox_2"));
+    panBan->show();
     auto *bangBan = tim<QTableView>(&hs, QStringLiteral("tableViewPhieuBanVt"));
-    tim<QGroupBox>(&hs, QStringLiteral("groupBox_2"))->show();
+    QVERIFY(bangBan->isVisible());
+    QVERIFY(tim<QPushButton>(&hs, QStringLiteral("search_pb"))->isVisible());
     QCOMPARE(bangBan->model()->rowCount(), 1);
     QCOMPARE(bangBan->model()->index(0, 1).data().toString(), QStringLiteral("PB.000001"));
     QVERIFY(bangBan->isColumnHidden(0));
     QCOMPARE(bangBan->horizontalHeader()->sectionResizeMode(4), QHeaderView::Stretch);
-    tim<QGroupBox>(&hs, QStringLiteral("groupBox_2"))->hide();
+    QCOMPARE(tim<QDateEdit>(&hs, QStringLiteral("ngaykt_pb"))->date(), QDate::currentDate());
+    QCOMPARE(tim<QDateEdit>(&hs, QStringLiteral("ngaybd_pb"))->date(), QDate::currentDate().addMonths(-1));
+    QVERIFY(datText(&hs, QStringLiteral("lineEdit_2"), QStringLiteral("khong co")));
+    QTest::mouseClick(tim<QPushButton>(&hs, QStringLiteral("pushButton_2")), Qt::LeftButton);
+    QCOMPARE(hs.modelBan()->rowCount(), 0);
+    QTest::mouseClick(tim<QPushButton>(&hs, QStringLiteral("pushButton_refresh_pb")), Qt::LeftButton);
+    QCOMPARE(hs.modelBan()->rowCount(), 1);
+    // Once each: a second show builds nothing again, a press reads once.
+    panBan->hide();
+    panBan->show();
+    QCOMPARE(hs.findChildren<QTableView *>(QStringLiteral("tableViewPhieuBanVt")).size(), 1);
+    QSignalSpy docLai(hs.modelBan(), &QAbstractItemModel::modelReset);
+    QTest::keyClick(tim<QLineEdit>(&hs, QStringLiteral("lineEdit_2")), Qt::Key_Return);
+    QCOMPARE(docLai.count(), 1);
+    panBan->hide();
     // "Xem chi tiết" shows the row whose header was clicked, though the search box has the focus.
     tim<QLineEdit>(&hs, QStringLiteral("lineEdit"))->setFocus();
     DialogResponder r;

@@ -39,7 +39,7 @@ QSize canToiThieu(QWidget *w)
 {
     QSize can = w->minimumSize();
     if (QLayout *l = w->layout()) {
-        l->activate();
+        // Measured, not laid out: the form is laid out once, at the size it is given.
         can = can.expandedTo(l->totalMinimumSize());
     } else {
         const QRect con = w->childrenRect();
