@@ -10,6 +10,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QDialog>
+#include <QHeaderView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -58,6 +59,12 @@ inline void datTruocKhiVe(QMdiSubWindow *khung)
                 QTimerEvent e(h.timerId);
                 QCoreApplication::sendEvent(v, &e);
             }
+    // Then the calls its headers queued (a filter row placing its fields once the sections are
+    // sized), and the repaint each widget shown meanwhile posted for itself: handled after the
+    // first paint, they painted the fields and the header under them a second time.
+    for (QHeaderView *h : khung->findChildren<QHeaderView *>())
+        QCoreApplication::sendPostedEvents(h, QEvent::MetaCall);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
 }
 
 // A register or list: at most one per main window, built on first use, destroyed when its
@@ -72,13 +79,20 @@ T *cuaSoCon(QMdiArea *mdi, QPointer<T> &p, Args &&... args)
     static_assert(std::is_constructible<T, Args..., QWidget *>::value,
                   "a register's constructor takes its parent last; cuaSoCon gives the sub-window");
     QMdiSubWindow *khung = nullptr;
-    if (!p) {
+    QString tieuDe;
+    const bool moi = !p;
+    if (moi) {
         if (!sanSangCho<T>())
             return nullptr;
         khung = mdi->addSubWindow(new QMdiSubWindow(mdi->viewport()));
         khung->setAttribute(Qt::WA_DeleteOnClose);
         p = new T(std::forward<Args>(args)..., khung);
         p->setAttribute(Qt::WA_DeleteOnClose);
+        // The sub-window takes the form's title once it is laid out: it elides its title again
+        // at every update of its regions, some hundred and forty while a form is laid out and
+        // maximised, each a shaping of the whole text.
+        tieuDe = p->windowTitle();
+        p->setWindowTitle(QString());
         // Maximised in a work area smaller than it needs, it scrolls rather than squeezes.
         VuaManHinh::cuonKhiCan(p, mdi->viewport()->size());
         khung->setWidget(p);
@@ -94,6 +108,8 @@ T *cuaSoCon(QMdiArea *mdi, QPointer<T> &p, Args &&... args)
         mdi->setActiveSubWindow(khung);
         datTruocKhiVe(khung);
     }
+    if (moi)
+        p->setWindowTitle(tieuDe);
     return p;
 }
 
