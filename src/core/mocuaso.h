@@ -102,9 +102,17 @@ T *cuaSoCon(QMdiArea *mdi, QPointer<T> &p, Args &&... args)
     } else {
         khung = qobject_cast<QMdiSubWindow *>(p->parentWidget());
     }
-    p->show();
+    // A new form waits, hidden, until its sub-window is maximised: the sub-window is shown at
+    // its normal size first, then hidden, resized and shown again, and the form was laid out,
+    // its grids' columns fitted, at both sizes.
+    if (moi)
+        p->hide();
+    else
+        p->show();
     if (khung) {
         khung->showMaximized();
+        if (moi)
+            p->show();
         mdi->setActiveSubWindow(khung);
         datTruocKhiVe(khung);
     }
