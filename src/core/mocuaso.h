@@ -4,12 +4,14 @@
 #include "baoloi.h"
 #include "chuoitab.h"
 #include "config_sqlconnect.h"
+#include "mohinhsql.h"
 #include "vuamanhinh.h"
 
 #include <QAbstractEventDispatcher>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QDialog>
+#include <QHeaderView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -31,8 +33,11 @@ constexpr bool canCsdl = true;
 inline bool sanSang()
 {
     QString loi;
-    if (config_sqlconnect::kiemTraKetNoi(QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false),
-                                         &loi))
+    const QSqlDatabase db = QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false);
+    // Once the connection was opened, the check is the one the form's first reads make in this
+    // pass of the event loop: its answer serves them too, not a second round trip to the server.
+    if (config_sqlconnect::lanMo(db) > 0 ? MoHinhSql::kiemTraTruocKhiDoc(db, &loi)
+                                         : config_sqlconnect::kiemTraKetNoi(db, &loi))
         return true;
     hopChu(QApplication::activeWindow(), QMessageBox::Warning, QStringLiteral("Kết nối cơ sở dữ liệu"),
            chuLoi(QStringLiteral("Chưa mở được cửa sổ này: không đọc được cơ sở dữ liệu."), loi));
@@ -58,6 +63,12 @@ inline void datTruocKhiVe(QMdiSubWindow *khung)
                 QTimerEvent e(h.timerId);
                 QCoreApplication::sendEvent(v, &e);
             }
+    // Then the calls its headers queued (a filter row placing its fields once the sections are
+    // sized), and the repaint each widget shown meanwhile posted for itself: handled after the
+    // first paint, they painted the fields and the header under them a second time.
+    for (QHeaderView *h : khung->findChildren<QHeaderView *>())
+        QCoreApplication::sendPostedEvents(h, QEvent::MetaCall);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
 }
 
 // A register or list: at most one per main window, built on first use, destroyed when its
@@ -73,15 +84,17 @@ T *cuaSoCon(QMdiArea *mdi, QPointer<T> &p, Args &&... args)
                   "a register's constructor takes its parent last; cuaSoCon gives the sub-window");
     QMdiSubWindow *khung = nullptr;
     QString tieuDe;
-    if (!p) {
+    const bool moi = !p;
+    if (moi) {
         if (!sanSangCho<T>())
             return nullptr;
         khung = mdi->addSubWindow(new QMdiSubWindow(mdi->viewport()));
         khung->setAttribute(Qt::WA_DeleteOnClose);
         p = new T(std::forward<Args>(args)..., khung);
         p->setAttribute(Qt::WA_DeleteOnClose);
-        // The sub-window takes its form's title once shown: each measure of its title bar (some
-        // hundred as it is shown and maximised) elides the title anew.
+        // The sub-window takes the form's title once it is laid out: it elides its title again
+        // at every update of its regions, some hundred and forty while a form is laid out and
+        // maximised, each a shaping of the whole text.
         tieuDe = p->windowTitle();
         p->setWindowTitle(QString());
         // Maximised in a work area smaller than it needs, it scrolls rather than squeezes.
@@ -90,21 +103,25 @@ T *cuaSoCon(QMdiArea *mdi, QPointer<T> &p, Args &&... args)
         // Its normal size, as the work area gives one to a sub-window it is handed with its form.
         khung->resize(khung->sizeHint().boundedTo(mdi->viewport()->size()).expandedTo(khung->minimumSizeHint()));
         ChuoiTab::datChoKhungCon(khung);
-        // Maximised before its form shows: a sub-window shows at its normal size on the way to
-        // maximised, and the form, shown with it, would be laid out at that size first.
-        p->hide();
-        khung->showMaximized();
     } else {
         khung = qobject_cast<QMdiSubWindow *>(p->parentWidget());
     }
-    p->show();
+    // A new form waits, hidden, until its sub-window is maximised: the sub-window is shown at
+    // its normal size first, then hidden, resized and shown again, and the form was laid out,
+    // its grids' columns fitted, at both sizes.
+    if (moi)
+        p->hide();
+    else
+        p->show();
     if (khung) {
         khung->showMaximized();
+        if (moi)
+            p->show();
         mdi->setActiveSubWindow(khung);
         datTruocKhiVe(khung);
-        if (!tieuDe.isEmpty())
-            p->setWindowTitle(tieuDe);
     }
+    if (moi)
+        p->setWindowTitle(tieuDe);
     return p;
 }
 

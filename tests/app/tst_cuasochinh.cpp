@@ -6,18 +6,22 @@
 #include "dichvumain.h"
 #include "dichvumainkv.h"
 #include "dv_hosonokhach.h"
+#include "dv_hososuachua.h"
 #include "khoidong.h"
 #include "kinhdoanhmainwindow.h"
 #include "login.h"
 #include "mainwindow.h"
 #include "mocuaso.h"
+#include "qadvancedtableview.h"
 #include "quanlykhomaintl.h"
 
 #include <QDir>
 #include <QSet>
 #include <QRegularExpression>
 #include <QDirIterator>
+#include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -184,10 +188,13 @@ private slots:
     void moForm_nhanSu() { moForm(); }
     void cuaSoConTrongDoc();
     void luoiVeMotLanKhiRong();
+    void hoSoMoMotLan();
     void cleanupTestCase();
 
 private:
     void bangMoForm(const char *cuaSo);
+    template <class T, class F>
+    void trongVungLam(F kiem);
     void moForm();
     // The main window the rows of one function share, and their login; both made again after
     // a row that failed.
@@ -681,28 +688,67 @@ void TstCuaSoChinh::cuaSoConTrongDoc()
 // In a wide work area under the service window's style sheet, the owed-parts list paints its
 // grid once as it opens: the timers its column sizing started run before the first paint (run
 // after it, they repainted the grid and everything under it).
-void TstCuaSoChinh::luoiVeMotLanKhiRong()
+// The form T opened by MoCuaSo::cuaSoCon in a 1280x720 work area under the service window's
+// style sheet, its grids' paints counted from before it is built; kiem(work area, form, paints)
+// checks it.
+template <class T, class F>
+void TstCuaSoChinh::trongVungLam(F kiem)
 {
     const QString kieuCu = qApp->styleSheet();
     qApp->setStyleSheet(DichVuMain::styleSheetUngDung());
-    {
+    [&] {
         QMdiArea mdi;
         mdi.resize(1280, 720);
         mdi.show();
         QVERIFY(QTest::qWaitForWindowExposed(&mdi));
         QVERIFY(choXuLyXong());
         auto ve = std::make_unique<DemVeLuoi>();
-        QPointer<DV_HoSoNoKhach> p;
+        QPointer<T> p;
         MoCuaSo::cuaSoCon(&mdi, p);
         QVERIFY(p);
+        kiem(mdi, p.data(), *ve);
+    }();
+    qApp->setStyleSheet(kieuCu);
+}
+
+void TstCuaSoChinh::luoiVeMotLanKhiRong()
+{
+    trongVungLam<DV_HoSoNoKhach>([](QMdiArea &, DV_HoSoNoKhach *p, DemVeLuoi &ve) {
         QTableView *v = tim<QTableView>(p, QStringLiteral("tableViewPhieuSC"));
-        QTRY_VERIFY(ve->dienTich.value(v->viewport()) > 0);
+        QTRY_VERIFY(ve.dienTich.value(v->viewport()) > 0);
         QVERIFY(choXuLyXong());
         const qint64 dt = qint64(v->viewport()->width()) * v->viewport()->height();
-        QVERIFY2(ve->dienTich.value(v->viewport()) <= dt * 5 / 4,
-                 qPrintable(QStringLiteral("%1 of %2").arg(ve->dienTich.value(v->viewport())).arg(dt)));
-    }
-    qApp->setStyleSheet(kieuCu);
+        QVERIFY2(ve.dienTich.value(v->viewport()) <= dt * 5 / 4,
+                 qPrintable(QStringLiteral("%1 of %2").arg(ve.dienTich.value(v->viewport())).arg(dt)));
+    });
+}
+
+void TstCuaSoChinh::hoSoMoMotLan()
+{
+    // A register opened in its sub-window: its header, filter row included, painted once (its
+    // fields placed after the first paint painted it again); the sub-window titled as the form
+    // is; restored, the sub-window takes its own size again, the form shown in it.
+    trongVungLam<DV_HoSoSuaChua>([](QMdiArea &, DV_HoSoSuaChua *p, DemVeLuoi &ve) {
+        auto *khung = qobject_cast<QMdiSubWindow *>(p->parentWidget());
+        QVERIFY(khung && khung->isMaximized());
+        QVERIFY(!p->windowTitle().isEmpty());
+        QCOMPARE(khung->windowTitle(), p->windowTitle());
+        QAdvancedTableView *bang = tim<QAdvancedTableView>(p, QStringLiteral("tableViewHoSo"));
+        QHeaderView *h = bang->horizontalHeader();
+        QTRY_VERIFY(ve.dienTich.value(h->viewport()) > 0);
+        QVERIFY(choXuLyXong());
+        QLineEdit *o = bang->filterEditor(1);
+        QVERIFY(o && o->isVisible() && o->y() > 0);
+        const qint64 dt = qint64(h->viewport()->width()) * h->viewport()->height();
+        QVERIFY2(ve.dienTich.value(h->viewport()) <= dt * 5 / 4,
+                 qPrintable(QStringLiteral("%1 of %2").arg(ve.dienTich.value(h->viewport())).arg(dt)));
+        const QSize to = khung->size();
+        khung->showNormal();
+        QVERIFY(choXuLyXong());
+        QVERIFY(p->isVisible());
+        QVERIFY2(khung->width() < to.width() || khung->height() < to.height(),
+                 qPrintable(QStringLiteral("%1x%2").arg(khung->width()).arg(khung->height())));
+    });
 }
 
 void TstCuaSoChinh::moForm()

@@ -12,6 +12,8 @@
 #include <QDialog>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QHash>
+#include <QIcon>
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
@@ -198,7 +200,20 @@ public:
             QProxyStyle::drawPrimitive(pe, o, p, w);
     }
 
+    // A title bar's icons, read once: every sub-window made its menu's icons from their images
+    // again. They depend on neither the widget nor its direction.
+    QIcon standardIcon(StandardPixmap sp, const QStyleOption *o, const QWidget *w) const override
+    {
+        if (o || sp < SP_TitleBarMenuButton || sp > SP_TitleBarContextHelpButton)
+            return QProxyStyle::standardIcon(sp, o, w);
+        QIcon &i = m_bieuTuong[sp];
+        if (i.isNull())
+            i = QProxyStyle::standardIcon(sp, o, w);
+        return i;
+    }
+
 private:
+    mutable QHash<int, QIcon> m_bieuTuong;
     static constexpr int kLe = 6;
 
     struct Anh {
