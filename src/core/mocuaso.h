@@ -4,7 +4,6 @@
 #include "baoloi.h"
 #include "chuoitab.h"
 #include "config_sqlconnect.h"
-#include "mohinhsql.h"
 #include "vuamanhinh.h"
 
 #include <QAbstractEventDispatcher>
@@ -33,11 +32,8 @@ constexpr bool canCsdl = true;
 inline bool sanSang()
 {
     QString loi;
-    const QSqlDatabase db = QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false);
-    // Once the connection was opened, the check is the one the form's first reads make in this
-    // pass of the event loop: its answer serves them too, not a second round trip to the server.
-    if (config_sqlconnect::lanMo(db) > 0 ? MoHinhSql::kiemTraTruocKhiDoc(db, &loi)
-                                         : config_sqlconnect::kiemTraKetNoi(db, &loi))
+    if (config_sqlconnect::kiemTraKetNoi(QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false),
+                                         &loi))
         return true;
     hopChu(QApplication::activeWindow(), QMessageBox::Warning, QStringLiteral("Kết nối cơ sở dữ liệu"),
            chuLoi(QStringLiteral("Chưa mở được cửa sổ này: không đọc được cơ sở dữ liệu."), loi));
