@@ -9,7 +9,7 @@ PACKAGES=(
   mariadb-server mariadb-client galera-4 rsync
   libsodium-dev libquazip1-qt5-dev
   python3-openpyxl poppler-utils fonts-dejavu-core
-  xvfb xauth openbox icewm x11-utils
+  xvfb xauth openbox icewm x11-utils libxcb1-dev
 )
 
 missing=()

@@ -16,6 +16,10 @@
 #include <QVBoxLayout>
 #include <QTimer>
 #include <QWindow>
+#include <qpa/qplatformnativeinterface.h>
+
+#include <xcb/xcb.h>
+#include <cstdlib>
 
 namespace VuaManHinh {
 
@@ -151,6 +155,27 @@ const int kSuaKhungToiDa = 5;
 // A look is already queued: the manager's events of one placement come in a burst.
 const char *const kHenSuaKhung = "qelvo_henSuaKhung";
 
+// Where X has window h on the screen, into *vi; false off X. Qt's own idea of it can miss the
+// manager's last move of the frame (seen under openbox, beside a busy machine).
+bool viTriTrenX(QWindow *h, QPoint *vi)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return false;
+    QPlatformNativeInterface *ni = QGuiApplication::platformNativeInterface();
+    auto *c = ni ? static_cast<xcb_connection_t *>(ni->nativeResourceForIntegration("connection")) : nullptr;
+    const xcb_setup_t *dat = c ? xcb_get_setup(c) : nullptr;
+    if (!dat)
+        return false;
+    const xcb_window_t goc = xcb_setup_roots_iterator(dat).data->root;
+    xcb_translate_coordinates_reply_t *tl = xcb_translate_coordinates_reply(
+        c, xcb_translate_coordinates(c, xcb_window_t(h->winId()), goc, 0, 0), nullptr);
+    if (!tl)
+        return false;
+    *vi = QPoint(tl->dst_x, tl->dst_y);
+    std::free(tl);
+    return true;
+}
+
 // Once the window manager has framed w, its frame as the manager reports it is kept inside the
 // available area: a title bar above the screen, a frame taller than it, a task bar over it.
 void giuKhungTrong(QWidget *w)
@@ -167,7 +192,11 @@ void giuKhungTrong(QWidget *w)
         return;   // no window manager
     QScreen *man = h->screen();
     const QRect vung = man ? man->availableGeometry() : QRect();
-    const QRect khung = w->geometry().marginsAdded(vien);
+    QRect cua = w->geometry();
+    QPoint thuc;
+    if (viTriTrenX(h, &thuc))
+        cua.moveTopLeft(thuc);
+    const QRect khung = cua.marginsAdded(vien);
     if (vung.isEmpty() || vung.contains(khung))
         return;
     QRect moi(khung.topLeft(), khung.size().boundedTo(vung.size()));
@@ -175,7 +204,11 @@ void giuKhungTrong(QWidget *w)
     w->setProperty(kLanSuaKhung, lan + 1);
     if (moi.size() != khung.size())
         cuonKhiCan(w, moi.marginsRemoved(vien).size());
-    w->setGeometry(moi.marginsRemoved(vien));
+    const QRect dich = moi.marginsRemoved(vien);
+    // Qt sends nothing for the place it thinks the window already has.
+    if (dich == w->geometry() && cua != w->geometry())
+        w->setGeometry(dich.translated(0, 1));
+    w->setGeometry(dich);
 }
 
 // One look at w's frame once the events now queued are handled: the manager's frame, placement
