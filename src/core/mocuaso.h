@@ -80,8 +80,7 @@ T *cuaSoCon(QMdiArea *mdi, QPointer<T> &p, Args &&... args)
                   "a register's constructor takes its parent last; cuaSoCon gives the sub-window");
     QMdiSubWindow *khung = nullptr;
     QString tieuDe;
-    const bool moi = !p;
-    if (moi) {
+    if (!p) {
         if (!sanSangCho<T>())
             return nullptr;
         khung = mdi->addSubWindow(new QMdiSubWindow(mdi->viewport()));
@@ -99,24 +98,21 @@ T *cuaSoCon(QMdiArea *mdi, QPointer<T> &p, Args &&... args)
         // Its normal size, as the work area gives one to a sub-window it is handed with its form.
         khung->resize(khung->sizeHint().boundedTo(mdi->viewport()->size()).expandedTo(khung->minimumSizeHint()));
         ChuoiTab::datChoKhungCon(khung);
+        // A new form waits, hidden, until its sub-window is maximised: the sub-window is shown
+        // at its normal size first, then hidden, resized and shown again, and the form was laid
+        // out, its grids' columns fitted, at both sizes.
+        p->hide();
     } else {
         khung = qobject_cast<QMdiSubWindow *>(p->parentWidget());
     }
-    // A new form waits, hidden, until its sub-window is maximised: the sub-window is shown at
-    // its normal size first, then hidden, resized and shown again, and the form was laid out,
-    // its grids' columns fitted, at both sizes.
-    if (moi)
-        p->hide();
-    else
-        p->show();
-    if (khung) {
+    if (khung)
         khung->showMaximized();
-        if (moi)
-            p->show();
+    p->show();
+    if (khung) {
         mdi->setActiveSubWindow(khung);
         datTruocKhiVe(khung);
     }
-    if (moi)
+    if (!tieuDe.isEmpty())
         p->setWindowTitle(tieuDe);
     return p;
 }

@@ -135,8 +135,9 @@ private slots:
 private:
     // Builds the window of that --window name and logs in by keys; the window active after.
     bool dangNhap(const QString &ten);
-    // In the service window, the register of the panel's action opened by keys, the focus in it.
-    QMdiSubWindow *moTuPanel(const QString &nut);
+    // Window cuaSo logged in by keys, along its bars by the arrow to the action nut, triggered
+    // by Return: the sub-window it opened once the focus is in it, else null.
+    QMdiSubWindow *moTuThanh(const QString &cuaSo, const QString &nut, Qt::Key muiTen);
     QMdiArea *mdi() const { return m_khoiDong->cuaSoChinh()->findChild<QMdiArea *>(); }
 
     QTemporaryDir m_thuMuc;
@@ -188,20 +189,18 @@ bool tst_banphimcuaso::dangNhap(const QString &ten)
     return QTest::qWaitForWindowActive(m_khoiDong->cuaSoChinh());
 }
 
-QMdiSubWindow *tst_banphimcuaso::moTuPanel(const QString &nut)
+QMdiSubWindow *tst_banphimcuaso::moTuThanh(const QString &cuaSo, const QString &nut, Qt::Key muiTen)
 {
-    if (!dangNhap(QStringLiteral("dichvu")) || !QTest::qWaitFor([] { return nutThanh() != nullptr; })
-        || denNut(nut, Qt::Key_Down).value(0) .isNull())
-        return nullptr;
-    if (chuNut() != nut)
+    if (!dangNhap(cuaSo) || !QTest::qWaitFor([] { return nutThanh() != nullptr; })
+        || denNut(nut, muiTen).value(0).isEmpty() || chuNut() != nut)
         return nullptr;
     phim(Qt::Key_Return);
     QMdiSubWindow *khung = nullptr;
-    QTest::qWaitFor([&] {
+    const bool trongKhung = QTest::qWaitFor([&] {
         khung = mdi()->activeSubWindow();
         return khung && khung->isAncestorOf(tieuDiem());
     });
-    return khung;
+    return trongKhung ? khung : nullptr;
 }
 
 void tst_banphimcuaso::vaoThanh_data()
@@ -268,12 +267,7 @@ void tst_banphimcuaso::thanhDu()
 {
     QFETCH(QString, cuaSo);
     QFETCH(QString, nut);
-    QVERIFY(dangNhap(cuaSo));
-    QTRY_VERIFY(nutThanh());
-    QCOMPARE(denNut(nut, Qt::Key_Right).value(0).isEmpty(), false);
-    QCOMPARE(chuNut(), nut);
-    phim(Qt::Key_Return);
-    QTRY_VERIFY(mdi()->activeSubWindow() && mdi()->activeSubWindow()->isAncestorOf(tieuDiem()));
+    QVERIFY(moTuThanh(cuaSo, nut, Qt::Key_Right));
     phim(Qt::Key_F6);
     QVERIFY(nutThanh());
     QMainWindow *w = m_khoiDong->cuaSoChinh();
@@ -414,12 +408,7 @@ void tst_banphimcuaso::menuDong()
                                 "NGUOITAO_USERNAME, TEN_NGUOI_DE_NGHI) VALUES ('HD900001', 'Nhà xe Phím', CURDATE(), ?, "
                                 "'Trần Bàn Phím')"),
                  {kNguoiDung}));
-    QVERIFY(dangNhap(cuaSo));
-    QTRY_VERIFY(nutThanh());
-    QCOMPARE(denNut(nut, Qt::Key_Down).value(0).isEmpty(), false);
-    QCOMPARE(chuNut(), nut);
-    phim(Qt::Key_Return);
-    QTRY_VERIFY(mdi()->activeSubWindow() && mdi()->activeSubWindow()->isAncestorOf(tieuDiem()));
+    QVERIFY(moTuThanh(cuaSo, nut, Qt::Key_Down));
     for (int i = 0; i < 100 && !trong(danhSach); ++i)
         phim(Qt::Key_Tab);
     auto *luoi = qobject_cast<QAbstractItemView *>(tieuDiem());
@@ -502,7 +491,7 @@ void tst_banphimcuaso::giuaCacKhung()
 // its repair order taken from "Phiếu mua sửa chữa" by Return, its lines ticked by Space.
 void tst_banphimcuaso::phieuNhapThuong()
 {
-    QVERIFY(moTuPanel(QStringLiteral("Phiếu nhập kho")));
+    QVERIFY(moTuThanh(QStringLiteral("dichvu"), QStringLiteral("Phiếu nhập kho"), Qt::Key_Down));
     QStringList dong;
     bool xong = false;
     DialogResponder r;
@@ -593,7 +582,7 @@ void tst_banphimcuaso::maKhongCo()
     QFETCH(int, xacNhan);
     QFETCH(QString, ly);
     QFETCH(QString, cu);
-    QVERIFY(moTuPanel(nut));
+    QVERIFY(moTuThanh(QStringLiteral("dichvu"), nut, Qt::Key_Down));
     QString loi, tieuDiemSau, oSau, giaTriSau;
     DialogResponder r;
     r.then([&](QWidget *phieu) {

@@ -256,7 +256,6 @@ class TstManHinh : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
-    void cleanupTestCase();
     void vuaHinh_data();
     void vuaHinh();
     void moKhiHien();
@@ -273,27 +272,16 @@ private slots:
 private:
     // True once window manager wm runs on the display (and, with a task bar, once the screen's
     // work area leaves the bar out). The entries start it before the program
-    // (tests/support/voiquanly.sh), as a desktop does; run without it, it is started here, once,
-    // for the process's life, and Qt then never learns what the manager supports.
-    bool batQuanLy(const QString &wm)
+    // (tests/support/manhinhrieng.sh), as a desktop does: Qt learns what a manager supports only
+    // as it connects.
+    static bool coQuanLyChay(const QString &wm)
     {
-        if (m_quanLy || coQuanLy())
-            return choVungLam(wm);
-        m_quanLy = std::make_unique<QProcess>();
-        m_quanLy->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_quanLy->start(wm, QStringList());
-        return m_quanLy->waitForStarted(-1) && QTest::qWaitFor(coQuanLy, 60000) && choVungLam(wm);
-    }
-
-    static bool choVungLam(const QString &wm)
-    {
+        if (!coQuanLy())
+            return false;
         QScreen *man = QGuiApplication::primaryScreen();
         return wm != QLatin1String("icewm")
                || QTest::qWaitFor([man] { return man->availableGeometry() != man->geometry(); }, 60000);
     }
-
-    // The window manager the WM entries start, for the process's life.
-    std::unique_ptr<QProcess> m_quanLy;
 };
 
 void TstManHinh::initTestCase()
@@ -307,14 +295,6 @@ void TstManHinh::initTestCase()
     QVERIFY(tk.dangNhap(QStringLiteral("admin"), QStringLiteral("Mk-man-hinh")));
     QString loi;
     QVERIFY2(datDuLieuKyHienTai(&loi), qPrintable(loi));
-}
-
-void TstManHinh::cleanupTestCase()
-{
-    if (m_quanLy) {
-        m_quanLy->terminate();
-        m_quanLy->waitForFinished(-1);
-    }
 }
 
 void TstManHinh::vuaHinh_data()
@@ -458,7 +438,7 @@ void TstManHinh::moiCuaSo()
     // Under a window manager as well (QELVO_TEST_WM): each window's frame as the manager reports it.
     const QString wm = qEnvironmentVariable("QELVO_TEST_WM");
     if (!wm.isEmpty())
-        QVERIFY2(batQuanLy(wm), qPrintable(wm));
+        QVERIFY2(coQuanLyChay(wm), qPrintable(wm));
     VuaManHinh::caiDat();
     const QRect vung = QGuiApplication::primaryScreen()->availableGeometry();
     qInfo().noquote() << "screen" << vung.width() << "x" << vung.height();
@@ -587,7 +567,7 @@ void TstManHinh::khungWM()
     const QString wm = qEnvironmentVariable("QELVO_TEST_WM");
     if (wm.isEmpty())
         QSKIP("needs a window manager (QELVO_TEST_WM)");
-    QVERIFY(batQuanLy(wm));
+    QVERIFY(coQuanLyChay(wm));
     VuaManHinh::caiDat();
     const QRect vung = QGuiApplication::primaryScreen()->availableGeometry();
     QMainWindow cha;

@@ -244,14 +244,9 @@ protected:
         if (e->type() == QEvent::Expose) {
             // The native window's: mapped, so framed, when it is exposed.
             auto *h = qobject_cast<QWindow *>(o);
-            if (!h || !h->isExposed())
-                return false;
-            for (QWidget *t : QApplication::topLevelWidgets())
-                if (t->windowHandle() == h) {
-                    if (laCuaSo(t) && t->isVisible())
-                        henXemKhung(t);
-                    break;
-                }
+            QWidget *t = h && h->isExposed() ? QWidget::find(h->winId()) : nullptr;
+            if (t && t->windowHandle() == h && laCuaSo(t) && t->isVisible())
+                henXemKhung(t);
             return false;
         }
         if (!o->isWidgetType())
