@@ -4,6 +4,7 @@
 #include "baoloi.h"
 #include "chuoitab.h"
 #include "config_sqlconnect.h"
+#include "mohinhsql.h"
 #include "vuamanhinh.h"
 
 #include <QAbstractEventDispatcher>
@@ -32,8 +33,9 @@ constexpr bool canCsdl = true;
 inline bool sanSang()
 {
     QString loi;
-    if (config_sqlconnect::kiemTraKetNoi(QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false),
-                                         &loi))
+    // Checked afresh, not by what an earlier read of this pass found; the form's first reads
+    // take this answer rather than asking the server again.
+    if (MoHinhSql::kiemTraMoi(QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false), &loi))
         return true;
     hopChu(QApplication::activeWindow(), QMessageBox::Warning, QStringLiteral("Kết nối cơ sở dữ liệu"),
            chuLoi(QStringLiteral("Chưa mở được cửa sổ này: không đọc được cơ sở dữ liệu."), loi));

@@ -189,6 +189,7 @@ private slots:
     void cuaSoConTrongDoc();
     void luoiVeMotLanKhiRong();
     void hoSoMoMotLan();
+    void moHoiMayChuMotLan();
     void cleanupTestCase();
 
 private:
@@ -721,6 +722,26 @@ void TstCuaSoChinh::luoiVeMotLanKhiRong()
         QVERIFY2(ve.dienTich.value(v->viewport()) <= dt * 5 / 4,
                  qPrintable(QStringLiteral("%1 of %2").arg(ve.dienTich.value(v->viewport())).arg(dt)));
     });
+}
+
+void TstCuaSoChinh::moHoiMayChuMotLan()
+{
+    // Opening a register asks the server once whether it answers, and its first reads take
+    // that answer; the next gesture asks again.
+    QMdiArea mdi;
+    mdi.resize(1280, 720);
+    mdi.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&mdi));
+    QVERIFY(choXuLyXong());
+    QPointer<DV_HoSoSuaChua> p;
+    const QStringList lenh = lenhDaGui([&] { MoCuaSo::cuaSoCon(&mdi, p); });
+    QVERIFY(p);
+    QVERIFY2(lenh.filter(QRegularExpression(QStringLiteral("^DO 1$"))).size() == 1, qPrintable(lenh.join(QLatin1Char('\n'))));
+    QVERIFY2(lenh.filter(QStringLiteral("FROM PHIEU_SUA_CHUA"), Qt::CaseInsensitive).size() >= 1,
+             qPrintable(lenh.join(QLatin1Char('\n'))));
+    QVERIFY(choXuLyXong());
+    const QStringList lai = lenhDaGui([&] { QVERIFY(MoCuaSo::sanSang()); });
+    QCOMPARE(lai.filter(QRegularExpression(QStringLiteral("^DO 1$"))).size(), 1);
 }
 
 void TstCuaSoChinh::hoSoMoMotLan()

@@ -126,18 +126,25 @@ bool kiemTraTruocKhiDoc(const QSqlDatabase &db, QString *loi)
     return ok;
 }
 
+bool kiemTraMoi(const QSqlDatabase &db, QString *loi)
+{
+    QString l;
+    const bool ok = config_sqlconnect::kiemTraKetNoi(db, &l);
+    if (laLuongChinh() && !GiaoDich::coGiaoDich(db.connectionName())) {
+        luot().daKiem.insert(db.connectionName(), qMakePair(ok, l));
+        giuDenLuotSau();
+    }
+    if (loi)
+        *loi = l;
+    return ok;
+}
+
 bool moLaiSauBangRong(const QSqlDatabase &db)
 {
     if (!db.isValid())
         return false;
     const quint64 truoc = config_sqlconnect::lanMo(db);
-    QString l;
-    const bool ok = config_sqlconnect::kiemTraKetNoi(db, &l);
-    if (laLuongChinh()) {
-        luot().daKiem.insert(db.connectionName(), qMakePair(ok, l));
-        giuDenLuotSau();
-    }
-    return ok && config_sqlconnect::lanMo(db) != truoc;
+    return kiemTraMoi(db) && config_sqlconnect::lanMo(db) != truoc;
 }
 
 void baoLoiDocDau(const QSqlDatabase &db, const QSqlError &e, const QString &cauLenh)

@@ -25,6 +25,10 @@ QList<QSqlQueryModel *> daDangKy();
 // *loi, when the server cannot be read. A connection never opened is left alone.
 bool kiemTraTruocKhiDoc(const QSqlDatabase &db, QString *loi = nullptr);
 
+// The connection checked now, whatever this pass found before (opened again when it was lost);
+// its answer kept for the reads of the pass after it, as kiemTraTruocKhiDoc keeps its own.
+bool kiemTraMoi(const QSqlDatabase &db, QString *loi = nullptr);
+
 // A model's first read failed: the shared list message (baoLoiDanhSach), once for each pass.
 void baoLoiDocDau(const QString &loi);
 
