@@ -1442,6 +1442,8 @@ void tst_maychu::soDangKy()
     {
         int cot, dong, an;
         QStringList tieuDe;
+        // The totals under the list.
+        QList<double> tong;
     };
     auto chup = [](QWidget *f, const QString &ten) {
         auto *nang = f->findChild<QAdvancedTableView *>(ten);
@@ -1452,6 +1454,9 @@ void tst_maychu::soDangKy()
             if (!v->isColumnHidden(c))
                 a.tieuDe << v->model()->headerData(c, Qt::Horizontal).toString();
         }
+        for (QDoubleSpinBox *t : f->findChildren<QDoubleSpinBox *>())
+            if (t->isVisible())
+                a.tong << t->value();
         return a;
     };
     // choMs: how long a message that must come may take; one that must not is looked for 300 ms.
@@ -1480,6 +1485,7 @@ void tst_maychu::soDangKy()
     QCOMPARE(a.dong, 0);
     QCOMPARE(a.an, dau.an);
     QCOMPARE(a.tieuDe, dau.tieuDe);
+    QCOMPARE(a.tong, QVector<double>(dau.tong.size(), 0.0).toList());
 
     // Built while the server is away: the same columns and captions, no rows, and a message.
     QScopedPointer<QWidget> moi;
@@ -1503,6 +1509,7 @@ void tst_maychu::soDangKy()
         QCOMPARE(a.dong, dau.dong);
         QCOMPARE(a.an, dau.an);
         QCOMPARE(a.tieuDe, dau.tieuDe);
+        QCOMPARE(a.tong, dau.tong);
     }
 
     // Searched while the server is silent, then again once it answers.
