@@ -5,6 +5,7 @@
 #include "mocuaso.h"
 
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -18,6 +19,10 @@ inline QMdiArea *vungLam()
 {
     static QMainWindow *cua = [] {
         auto *c = new QMainWindow;
+        // A menu bar, as the main windows have: a maximised sub-window puts its buttons there
+        // and draws neither its title bar nor its frame.
+        for (const char *ten : {"Danh mục", "Cài đặt", "Admin", "Tài khoản của tôi"})
+            c->menuBar()->addMenu(QString::fromUtf8(ten));
         c->setCentralWidget(new QMdiArea);
         c->resize(1280, 720);
         veXong(c);
