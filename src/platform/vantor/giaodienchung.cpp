@@ -16,9 +16,11 @@
 #include <QIcon>
 #include <QImage>
 #include <QLineEdit>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPixmap>
 #include <QProxyStyle>
+#include <QRegion>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -26,7 +28,11 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <QVarLengthArray>
 #include <QLoggingCategory>
+
+#include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -179,6 +185,67 @@ protected:
     }
 };
 
+// The colour a fill of the translucent mau over o gives where everything it would touch on the
+// painter's image is one opaque colour: the raster engine's own blend of mau over that colour.
+// Filled opaque with it, o is a memory fill instead of a blend of every pixel. False where the
+// painter is not on such an image or the pixels below differ.
+bool mauTrenNen(QPainter *p, const QRect &o, const QColor &mau, QRgb *kq)
+{
+    QPaintEngine *may = p->paintEngine();
+    if (!may || may->type() != QPaintEngine::Raster || p->compositionMode() != QPainter::CompositionMode_SourceOver
+        || p->opacity() != 1.0 || mau.spec() == QColor::ExtendedRgb)
+        return false;
+    QPaintDevice *tb = may->paintDevice();
+    if (!tb || tb->devType() != QInternal::Image)
+        return false;
+    const QImage *anh = static_cast<const QImage *>(tb);
+    if ((anh->format() != QImage::Format_RGB32 && anh->format() != QImage::Format_ARGB32_Premultiplied)
+        || anh->devicePixelRatio() != 1)
+        return false;
+    const QTransform &t = p->deviceTransform();
+    if (t.type() > QTransform::TxTranslate || t.dx() != qRound(t.dx()) || t.dy() != qRound(t.dy()))
+        return false;
+    const QPoint lech(qRound(t.dx()), qRound(t.dy()));
+    // What the fill reaches: the rectangle within the image, the system clip and the painter's.
+    QRegion vung = QRegion(o.translated(lech)) & anh->rect();
+    if (!may->systemClip().isEmpty())
+        vung &= may->systemClip();
+    if (p->hasClipping())
+        vung &= p->clipRegion().translated(lech);
+    if (vung.isEmpty())
+        return false;
+    const QRect &dau = *vung.begin();
+    const QRgb nen = reinterpret_cast<const QRgb *>(anh->constScanLine(dau.top()))[dau.left()];
+    if (qAlpha(nen) != 255)
+        return false;
+    QVarLengthArray<QRgb, 2048> dong(vung.boundingRect().width());
+    std::fill(dong.begin(), dong.end(), nen);
+    for (const QRect &r : vung)
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            if (memcmp(reinterpret_cast<const QRgb *>(anh->constScanLine(y)) + r.left(), dong.constData(),
+                       size_t(r.width()) * sizeof(QRgb))
+                != 0)
+                return false;
+    // The blend, done once on a row of that colour long enough for the engine's wide path and
+    // its scalar ends; every pixel must come out the same.
+    static QRgb nenTruoc = 0, mauTruoc = 0, kqTruoc = 0;
+    if (nen != nenTruoc || mau.rgba() != mauTruoc || kqTruoc == 0) {
+        QImage thu(67, 1, anh->format());
+        thu.fill(nen);
+        QPainter ve(&thu);
+        ve.fillRect(QRect(1, 0, 66, 1), mau);
+        ve.end();
+        const QRgb *d = reinterpret_cast<const QRgb *>(thu.constScanLine(0));
+        if (qAlpha(d[1]) != 255 || std::any_of(d + 2, d + 67, [d](QRgb x) { return x != d[1]; }))
+            return false;
+        nenTruoc = nen;
+        mauTruoc = mau.rgba();
+        kqTruoc = d[1];
+    }
+    *kq = kqTruoc;
+    return true;
+}
+
 // Fusion draws a group box's frame from a small image whose edges are the same along their
 // length and whose inside is one translucent shade, scaled over the whole box: most of a form's
 // painting where a list fills the box. The same pixels are drawn as its corners, its edges'
@@ -318,13 +385,32 @@ private:
             if (mau.alpha() != 0)
                 p->fillRect(o, mau);
         };
-        for (int d = 0; d < kLe; ++d) {
-            ve(QRect(l + kLe, t + d, kw, 1), a.canh[0][d]);
-            ve(QRect(l + kLe, k.bottom() - d, kw, 1), a.canh[1][d]);
-            ve(QRect(l + d, t + kLe, 1, kh), a.canh[2][d]);
-            ve(QRect(k.right() - d, t + kLe, 1, kh), a.canh[3][d]);
+        // An edge's inner lines of the inside's shade are filled with the inside.
+        int n[4];
+        for (int c = 0; c < 4; ++c) {
+            n[c] = kLe;
+            while (n[c] > 0 && a.canh[c][n[c] - 1] == a.trong)
+                --n[c];
         }
-        ve(QRect(l + kLe, t + kLe, kw, kh), a.trong);
+        for (int d = 0; d < kLe; ++d) {
+            if (d < n[0])
+                ve(QRect(l + kLe, t + d, kw, 1), a.canh[0][d]);
+            if (d < n[1])
+                ve(QRect(l + kLe, k.bottom() - d, kw, 1), a.canh[1][d]);
+            if (d < n[2])
+                ve(QRect(l + d, t + kLe, 1, kh), a.canh[2][d]);
+            if (d < n[3])
+                ve(QRect(k.right() - d, t + kLe, 1, kh), a.canh[3][d]);
+        }
+        ve(QRect(l + kLe, t + n[0], kw, kLe - n[0]), a.trong);
+        ve(QRect(l + kLe, k.bottom() + 1 - kLe, kw, kLe - n[1]), a.trong);
+        // The inside, most of the box: over one opaque colour, filled with the blend's colour.
+        const QRect giua(l + n[2], t + kLe, k.width() - n[2] - n[3], kh);
+        QRgb tron;
+        if (mauTrenNen(p, giua, a.trong, &tron))
+            p->fillRect(giua, QColor::fromRgba(tron));
+        else
+            ve(giua, a.trong);
         return true;
     }
 };
