@@ -60,6 +60,8 @@
 #include <QStyleFactory>
 #include <memory>
 #include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QToolBox>
@@ -610,6 +612,8 @@ private slots:
     void initTestCase();
     void khungNhomNhuFusion_data();
     void khungNhomNhuFusion();
+    void khungNhomTrenManHinh_data();
+    void khungNhomTrenManHinh();
     void tieuDeSoDangKy_data();
     void tieuDeSoDangKy();
     void cotNoiBoTimKiem_data();
@@ -692,6 +696,58 @@ void TstGiaoDien::khungNhomNhuFusion()
         QVERIFY2(anh[0] == anh[1], qPrintable(QStringLiteral("other pixels, style sheet %1").arg(kieu.isEmpty() ? "none" : "service")));
     }
     qApp->setStyleSheet(truoc);
+}
+
+void TstGiaoDien::khungNhomTrenManHinh_data()
+{
+    QTest::addColumn<QString>("nen");
+    QTest::addColumn<bool>("mot");
+    QTest::newRow("over the window's colour") << QString() << false;
+    QTest::newRow("over the window's colour, a part painted again") << QString() << true;
+    QTest::newRow("over a gradient")
+        << QStringLiteral("#nen { background: qlineargradient(x1: 0, y1: 0, x2: 1, y2: 1, stop: 0 #ffffff, stop: 1 #606060); }")
+        << false;
+    QTest::newRow("over a gradient, a part painted again")
+        << QStringLiteral("#nen { background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #ffffff, stop: 1 #606060); }")
+        << true;
+}
+
+// On the screen, where the program's style reads the colour under a group box, the window holds
+// the same pixels as under Fusion: over one colour and over many, painted whole and in part.
+void TstGiaoDien::khungNhomTrenManHinh()
+{
+    QFETCH(QString, nen);
+    QFETCH(bool, mot);
+    QImage anh[2];
+    for (int i = 0; i < 2; ++i) {
+        // The style outlives the window.
+        std::unique_ptr<QStyle> fusion;
+        QWidget cua;
+        cua.setObjectName(QStringLiteral("nen"));
+        cua.setStyleSheet(nen);
+        auto *lop = new QVBoxLayout(&cua);
+        auto *hop = new QGroupBox(QStringLiteral("Phiếu bán phụ tùng"), &cua);
+        auto *trong = new QVBoxLayout(hop);
+        trong->addWidget(new QPushButton(QStringLiteral("Tìm"), hop));
+        trong->addWidget(new QTableView(hop));
+        lop->addWidget(hop);
+        lop->addWidget(new QGroupBox(&cua));
+        if (i == 1) {
+            fusion.reset(QStyleFactory::create(QStringLiteral("fusion")));
+            cua.setStyle(fusion.get());
+            for (QWidget *w : cua.findChildren<QWidget *>())
+                w->setStyle(fusion.get());
+        }
+        cua.resize(640, 420);
+        cua.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&cua));
+        QVERIFY(choXuLyXong());
+        if (mot)
+            hop->repaint(QRect(20, hop->height() / 3, hop->width() / 2, 50));
+        anh[i] = cua.screen()->grabWindow(cua.winId()).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QCOMPARE(anh[i].size(), cua.size());
+    }
+    QVERIFY2(anh[0] == anh[1], "other pixels than Fusion's");
 }
 
 void TstGiaoDien::tieuDeSoDangKy_data()
