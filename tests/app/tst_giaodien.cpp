@@ -97,6 +97,7 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QScopeGuard>
+#include <functional>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -700,6 +701,23 @@ void TstGiaoDien::khungNhomNhuFusion()
     qApp->setStyleSheet(truoc);
 }
 
+// w at 640x420, every widget of it in style kieu where one is given, shown and its queued events
+// handled, then sau run: its window's image on the screen (null if it never showed).
+static QImage anhTrenManHinh(QWidget *w, QStyle *kieu, const std::function<void()> &sau)
+{
+    if (kieu) {
+        w->setStyle(kieu);
+        for (QWidget *c : w->findChildren<QWidget *>())
+            c->setStyle(kieu);
+    }
+    w->resize(640, 420);
+    w->show();
+    if (!QTest::qWaitForWindowExposed(w) || !choXuLyXong())
+        return QImage();
+    sau();
+    return w->screen()->grabWindow(w->winId()).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
 void TstGiaoDien::khungNhomTrenManHinh_data()
 {
     QTest::addColumn<QString>("nen");
@@ -734,19 +752,12 @@ void TstGiaoDien::khungNhomTrenManHinh()
         trong->addWidget(new QTableView(hop));
         lop->addWidget(hop);
         lop->addWidget(new QGroupBox(&cua));
-        if (i == 1) {
+        if (i == 1)
             fusion.reset(QStyleFactory::create(QStringLiteral("fusion")));
-            cua.setStyle(fusion.get());
-            for (QWidget *w : cua.findChildren<QWidget *>())
-                w->setStyle(fusion.get());
-        }
-        cua.resize(640, 420);
-        cua.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&cua));
-        QVERIFY(choXuLyXong());
-        if (mot)
-            hop->repaint(QRect(20, hop->height() / 3, hop->width() / 2, 50));
-        anh[i] = cua.screen()->grabWindow(cua.winId()).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        anh[i] = anhTrenManHinh(&cua, fusion.get(), [&] {
+            if (mot)
+                hop->repaint(QRect(20, hop->height() / 3, hop->width() / 2, 50));
+        });
         QCOMPARE(anh[i].size(), cua.size());
     }
     QVERIFY2(anh[0] == anh[1], "other pixels than Fusion's");
@@ -777,19 +788,15 @@ void TstGiaoDien::khungCuaSoConNhuFusion()
             khung->setWindowTitle(QStringLiteral("Phiếu còn nợ khách %1").arg(n));
             khung->setGeometry(20 + 150 * n, 20 + 60 * n, 300, 200);
         }
-        if (i == 1) {
+        if (i == 1)
             fusion.reset(QStyleFactory::create(QStringLiteral("fusion")));
-            vung.setStyle(fusion.get());
-            for (QWidget *w : vung.findChildren<QWidget *>())
-                w->setStyle(fusion.get());
-        }
-        vung.resize(640, 420);
-        vung.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&vung));
-        if (phongTo)
-            vung.subWindowList().constFirst()->showMaximized();
-        QVERIFY(choXuLyXong());
-        anh[i] = vung.screen()->grabWindow(vung.winId()).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        anh[i] = anhTrenManHinh(&vung, fusion.get(), [&] {
+            if (phongTo) {
+                vung.subWindowList().constFirst()->showMaximized();
+                choXuLyXong();
+            }
+        });
+        QCOMPARE(anh[i].size(), vung.size());
     }
     qApp->setStyleSheet(truoc);
     QCOMPARE(anh[0].size(), anh[1].size());
