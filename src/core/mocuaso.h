@@ -16,8 +16,10 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QTimerEvent>
+#include <QVector>
 #include <QWidget>
 
+#include <algorithm>
 #include <type_traits>
 
 // The ways a main window opens a form.
@@ -49,11 +51,28 @@ bool sanSangCho()
 }
 
 // What the sub-window's lists left for the event loop after the form was built and shown, done
-// before its first paint: its layouts, and the lists' zero-time timers (a grid whose columns were
-// sized starts one, which repaints the whole grid and what lies under it once it was painted).
+// before its first paint: the polish each widget asked for as it was made, its layouts, and the
+// lists' zero-time timers (a grid whose columns were sized starts one, which repaints the whole
+// grid and what lies under it once it was painted). The polish goes first, as the event loop
+// takes them: a button handling its own asks its layout again, and the form, laid out already,
+// was laid out a second time and its sub-window measured its title bar again, title and all.
 inline void datTruocKhiVe(QMdiSubWindow *khung)
 {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::PolishRequest);
+    // Each widget's layout after its children's: a layout whose least size changed asks its
+    // parent's again, and an ask made while the others were handled waited for the first paint.
+    QVector<QPair<int, QWidget *>> tang;
+    for (QWidget *w : khung->findChildren<QWidget *>()) {
+        int sau = 0;
+        for (QWidget *c = w; c && c != khung; c = c->parentWidget())
+            ++sau;
+        tang.append({sau, w});
+    }
+    std::stable_sort(tang.begin(), tang.end(), [](const auto &a, const auto &b) { return a.first > b.first; });
+    for (const auto &t : tang)
+        QCoreApplication::sendPostedEvents(t.second, QEvent::LayoutRequest);
+    for (QWidget *w = khung; w; w = w->parentWidget())
+        QCoreApplication::sendPostedEvents(w, QEvent::LayoutRequest);
     const QAbstractEventDispatcher *dieuPhoi = QAbstractEventDispatcher::instance();
     for (QAbstractItemView *v : khung->findChildren<QAbstractItemView *>())
         for (const QAbstractEventDispatcher::TimerInfo &h : dieuPhoi->registeredTimers(v))

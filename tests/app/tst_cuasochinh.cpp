@@ -190,6 +190,7 @@ private slots:
     void luoiVeMotLanKhiRong();
     void hoSoMoMotLan();
     void moHoiMayChuMotLan();
+    void hoSoBoTriTruocKhiVe();
     void cleanupTestCase();
 
 private:
@@ -769,6 +770,38 @@ void TstCuaSoChinh::hoSoMoMotLan()
         QVERIFY(p->isVisible());
         QVERIFY2(khung->width() < to.width() || khung->height() < to.height(),
                  qPrintable(QStringLiteral("%1x%2").arg(khung->width()).arg(khung->height())));
+    });
+}
+
+// Counts the layout asks the widgets it filters are handed.
+class DemBoTri : public QObject
+{
+public:
+    int n = 0;
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::LayoutRequest)
+            ++n;
+        return false;
+    }
+};
+
+void TstCuaSoChinh::hoSoBoTriTruocKhiVe()
+{
+    // The owed-parts list returns from its opening laid out: no layout ask waits for its first
+    // paint, where each laid the form out again and measured the sub-window's title bar anew.
+    trongVungLam<DV_HoSoNoKhach>([](QMdiArea &, DV_HoSoNoKhach *p, DemVeLuoi &ve) {
+        auto *khung = qobject_cast<QMdiSubWindow *>(p->parentWidget());
+        QVERIFY(khung);
+        DemBoTri dem;
+        khung->installEventFilter(&dem);
+        for (QWidget *w : khung->findChildren<QWidget *>())
+            w->installEventFilter(&dem);
+        QTableView *v = tim<QTableView>(p, QStringLiteral("tableViewPhieuSC"));
+        QTRY_VERIFY(ve.dienTich.value(v->viewport()) > 0);
+        QVERIFY(choXuLyXong());
+        QCOMPARE(dem.n, 0);
+        QCOMPARE(khung->windowTitle(), p->windowTitle());
     });
 }
 

@@ -60,6 +60,8 @@
 #include <QStyleFactory>
 #include <memory>
 #include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QToolBox>
@@ -95,6 +97,7 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QScopeGuard>
+#include <functional>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -610,6 +613,10 @@ private slots:
     void initTestCase();
     void khungNhomNhuFusion_data();
     void khungNhomNhuFusion();
+    void khungNhomTrenManHinh_data();
+    void khungNhomTrenManHinh();
+    void khungCuaSoConNhuFusion_data();
+    void khungCuaSoConNhuFusion();
     void tieuDeSoDangKy_data();
     void tieuDeSoDangKy();
     void cotNoiBoTimKiem_data();
@@ -692,6 +699,108 @@ void TstGiaoDien::khungNhomNhuFusion()
         QVERIFY2(anh[0] == anh[1], qPrintable(QStringLiteral("other pixels, style sheet %1").arg(kieu.isEmpty() ? "none" : "service")));
     }
     qApp->setStyleSheet(truoc);
+}
+
+// w at 640x420, every widget of it in style kieu where one is given, shown and its queued events
+// handled, then sau run: its window's image on the screen (null if it never showed).
+static QImage anhTrenManHinh(QWidget *w, QStyle *kieu, const std::function<void()> &sau)
+{
+    if (kieu) {
+        w->setStyle(kieu);
+        for (QWidget *c : w->findChildren<QWidget *>())
+            c->setStyle(kieu);
+    }
+    w->resize(640, 420);
+    w->show();
+    if (!QTest::qWaitForWindowExposed(w) || !choXuLyXong())
+        return QImage();
+    sau();
+    return w->screen()->grabWindow(w->winId()).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+void TstGiaoDien::khungNhomTrenManHinh_data()
+{
+    QTest::addColumn<QString>("nen");
+    QTest::addColumn<bool>("mot");
+    QTest::newRow("over the window's colour") << QString() << false;
+    QTest::newRow("over the window's colour, a part painted again") << QString() << true;
+    QTest::newRow("over a gradient")
+        << QStringLiteral("#nen { background: qlineargradient(x1: 0, y1: 0, x2: 1, y2: 1, stop: 0 #ffffff, stop: 1 #606060); }")
+        << false;
+    QTest::newRow("over a gradient, a part painted again")
+        << QStringLiteral("#nen { background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #ffffff, stop: 1 #606060); }")
+        << true;
+}
+
+// On the screen, where the program's style reads the colour under a group box, the window holds
+// the same pixels as under Fusion: over one colour and over many, painted whole and in part.
+void TstGiaoDien::khungNhomTrenManHinh()
+{
+    QFETCH(QString, nen);
+    QFETCH(bool, mot);
+    QImage anh[2];
+    for (int i = 0; i < 2; ++i) {
+        // The style outlives the window.
+        std::unique_ptr<QStyle> fusion;
+        QWidget cua;
+        cua.setObjectName(QStringLiteral("nen"));
+        cua.setStyleSheet(nen);
+        auto *lop = new QVBoxLayout(&cua);
+        auto *hop = new QGroupBox(QStringLiteral("Phiếu bán phụ tùng"), &cua);
+        auto *trong = new QVBoxLayout(hop);
+        trong->addWidget(new QPushButton(QStringLiteral("Tìm"), hop));
+        trong->addWidget(new QTableView(hop));
+        lop->addWidget(hop);
+        lop->addWidget(new QGroupBox(&cua));
+        if (i == 1)
+            fusion.reset(QStyleFactory::create(QStringLiteral("fusion")));
+        anh[i] = anhTrenManHinh(&cua, fusion.get(), [&] {
+            if (mot)
+                hop->repaint(QRect(20, hop->height() / 3, hop->width() / 2, 50));
+        });
+        QCOMPARE(anh[i].size(), cua.size());
+    }
+    QVERIFY2(anh[0] == anh[1], "other pixels than Fusion's");
+}
+
+void TstGiaoDien::khungCuaSoConNhuFusion_data()
+{
+    QTest::addColumn<bool>("phongTo");
+    QTest::addColumn<bool>("kieu");
+    QTest::newRow("at its size") << false << false;
+    QTest::newRow("at its size, service style sheet") << false << true;
+    QTest::newRow("maximised, service style sheet") << true << true;
+}
+
+// A sub-window's frame, active and not, drawn by the program's style holds Fusion's pixels.
+void TstGiaoDien::khungCuaSoConNhuFusion()
+{
+    QFETCH(bool, phongTo);
+    QFETCH(bool, kieu);
+    const QString truoc = qApp->styleSheet();
+    qApp->setStyleSheet(kieu ? DichVuMain::styleSheetUngDung() : QString());
+    QImage anh[2];
+    for (int i = 0; i < 2; ++i) {
+        std::unique_ptr<QStyle> fusion;
+        QMdiArea vung;
+        for (int n = 0; n < 2; ++n) {
+            auto *khung = vung.addSubWindow(new QLabel(QStringLiteral("Phiếu còn nợ khách")));
+            khung->setWindowTitle(QStringLiteral("Phiếu còn nợ khách %1").arg(n));
+            khung->setGeometry(20 + 150 * n, 20 + 60 * n, 300, 200);
+        }
+        if (i == 1)
+            fusion.reset(QStyleFactory::create(QStringLiteral("fusion")));
+        anh[i] = anhTrenManHinh(&vung, fusion.get(), [&] {
+            if (phongTo) {
+                vung.subWindowList().constFirst()->showMaximized();
+                choXuLyXong();
+            }
+        });
+        QCOMPARE(anh[i].size(), vung.size());
+    }
+    qApp->setStyleSheet(truoc);
+    QCOMPARE(anh[0].size(), anh[1].size());
+    QVERIFY2(anh[0] == anh[1], "other pixels than Fusion's");
 }
 
 void TstGiaoDien::tieuDeSoDangKy_data()

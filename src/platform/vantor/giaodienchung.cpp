@@ -16,9 +16,11 @@
 #include <QIcon>
 #include <QImage>
 #include <QLineEdit>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPixmap>
 #include <QProxyStyle>
+#include <QRegion>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -26,7 +28,11 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <QVarLengthArray>
 #include <QLoggingCategory>
+
+#include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -179,6 +185,67 @@ protected:
     }
 };
 
+// The colour a fill of the translucent mau over o gives where everything it would touch on the
+// painter's image is one opaque colour: the raster engine's own blend of mau over that colour.
+// Filled opaque with it, o is a memory fill instead of a blend of every pixel. False where the
+// painter is not on such an image or the pixels below differ.
+bool mauTrenNen(QPainter *p, const QRect &o, const QColor &mau, QRgb *kq)
+{
+    QPaintEngine *may = p->paintEngine();
+    if (!may || may->type() != QPaintEngine::Raster || p->compositionMode() != QPainter::CompositionMode_SourceOver
+        || p->opacity() != 1.0 || mau.spec() == QColor::ExtendedRgb)
+        return false;
+    QPaintDevice *tb = may->paintDevice();
+    if (!tb || tb->devType() != QInternal::Image)
+        return false;
+    const QImage *anh = static_cast<const QImage *>(tb);
+    if ((anh->format() != QImage::Format_RGB32 && anh->format() != QImage::Format_ARGB32_Premultiplied)
+        || anh->devicePixelRatio() != 1)
+        return false;
+    const QTransform &t = p->deviceTransform();
+    if (t.type() > QTransform::TxTranslate || t.dx() != qRound(t.dx()) || t.dy() != qRound(t.dy()))
+        return false;
+    const QPoint lech(qRound(t.dx()), qRound(t.dy()));
+    // What the fill reaches: the rectangle within the image, the system clip and the painter's.
+    QRegion vung = QRegion(o.translated(lech)) & anh->rect();
+    if (!may->systemClip().isEmpty())
+        vung &= may->systemClip();
+    if (p->hasClipping())
+        vung &= p->clipRegion().translated(lech);
+    if (vung.isEmpty())
+        return false;
+    const QRect &dau = *vung.begin();
+    const QRgb nen = reinterpret_cast<const QRgb *>(anh->constScanLine(dau.top()))[dau.left()];
+    if (qAlpha(nen) != 255)
+        return false;
+    QVarLengthArray<QRgb, 2048> dong(vung.boundingRect().width());
+    std::fill(dong.begin(), dong.end(), nen);
+    for (const QRect &r : vung)
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            if (memcmp(reinterpret_cast<const QRgb *>(anh->constScanLine(y)) + r.left(), dong.constData(),
+                       size_t(r.width()) * sizeof(QRgb))
+                != 0)
+                return false;
+    // The blend, done once on a row of that colour long enough for the engine's wide path and
+    // its scalar ends; every pixel must come out the same.
+    static QRgb nenTruoc = 0, mauTruoc = 0, kqTruoc = 0;
+    if (nen != nenTruoc || mau.rgba() != mauTruoc || kqTruoc == 0) {
+        QImage thu(67, 1, anh->format());
+        thu.fill(nen);
+        QPainter ve(&thu);
+        ve.fillRect(QRect(1, 0, 66, 1), mau);
+        ve.end();
+        const QRgb *d = reinterpret_cast<const QRgb *>(thu.constScanLine(0));
+        if (qAlpha(d[1]) != 255 || std::any_of(d + 2, d + 67, [d](QRgb x) { return x != d[1]; }))
+            return false;
+        nenTruoc = nen;
+        mauTruoc = mau.rgba();
+        kqTruoc = d[1];
+    }
+    *kq = kqTruoc;
+    return true;
+}
+
 // Fusion draws a group box's frame from a small image whose edges are the same along their
 // length and whose inside is one translucent shade, scaled over the whole box: most of a form's
 // painting where a list fills the box. The same pixels are drawn as its corners, its edges'
@@ -196,8 +263,9 @@ public:
 
     void drawPrimitive(PrimitiveElement pe, const QStyleOption *o, QPainter *p, const QWidget *w) const override
     {
-        if (pe != PE_FrameGroupBox || !veKhung(o, p, w))
-            QProxyStyle::drawPrimitive(pe, o, p, w);
+        if (pe == PE_FrameGroupBox ? veKhung(o, p, w) : pe == PE_FrameWindow && veKhungCuaSo(o, p, w))
+            return;
+        QProxyStyle::drawPrimitive(pe, o, p, w);
     }
 
     // A title bar's icons, read once: every sub-window made its menu's icons from their images
@@ -295,6 +363,83 @@ private:
         return a;
     }
 
+    // Fusion's frame of a sub-window with o, drawn at size co.
+    QImage khungCuaSoNho(const QStyleOption *o, const QWidget *w, const QSize &co) const
+    {
+        QImage anh(co, QImage::Format_ARGB32_Premultiplied);
+        anh.fill(0);
+        QPainter ve(&anh);
+        if (const auto *f = qstyleoption_cast<const QStyleOptionFrame *>(o)) {
+            QStyleOptionFrame kopi(*f);
+            kopi.rect = anh.rect();
+            baseStyle()->drawPrimitive(PE_FrameWindow, &kopi, &ve, w);
+        } else {
+            QStyleOption kopi(*o);
+            kopi.rect = anh.rect();
+            baseStyle()->drawPrimitive(PE_FrameWindow, &kopi, &ve, w);
+        }
+        return anh;
+    }
+
+    // A sub-window's frame: Fusion draws lines along its sides a pixel at a time down the
+    // window's height. Where its frame, drawn small with the same option, is opaque lines the
+    // same along each side and nothing inside, at two sizes alike, the same pixels are drawn as
+    // its corners and one fill a line.
+    bool veKhungCuaSo(const QStyleOption *o, QPainter *p, const QWidget *w) const
+    {
+        constexpr int g = 4;
+        const QRect k = o->rect;
+        if (p->transform().type() > QTransform::TxTranslate || k.width() <= 2 * g + 4 || k.height() <= 2 * g + 4)
+            return false;
+        const QImage a = khungCuaSoNho(o, w, QSize(2 * g + 3, 2 * g + 2));
+        const QImage b = khungCuaSoNho(o, w, QSize(2 * g + 4, 2 * g + 4));
+        const auto diem = [](const QImage &i, int x, int y) { return reinterpret_cast<const QRgb *>(i.constScanLine(y))[x]; };
+        // Each pixel of i as its corners and lines give it.
+        const auto nhuGoc = [&](const QImage &i) {
+            const int rw = i.width(), rh = i.height();
+            for (int y = 0; y < rh; ++y)
+                for (int x = 0; x < rw; ++x) {
+                    const QRgb c = diem(i, x, y);
+                    if (qAlpha(c) != 0 && qAlpha(c) != 255)
+                        return false;
+                    const bool giuaX = x >= g && x < rw - g, giuaY = y >= g && y < rh - g;
+                    const int gx = x < g ? x : x >= rw - g ? x - rw + 2 * g : -1;
+                    const int gy = y < g ? y : y >= rh - g ? y - rh + 2 * g : -1;
+                    QRgb muon;
+                    if (giuaX && giuaY)
+                        muon = 0;
+                    else if (giuaX)
+                        muon = diem(a, g, gy < g ? gy : a.height() - 2 * g + gy);
+                    else if (giuaY)
+                        muon = diem(a, gx < g ? gx : a.width() - 2 * g + gx, g);
+                    else
+                        muon = diem(a, gx < g ? gx : a.width() - 2 * g + gx, gy < g ? gy : a.height() - 2 * g + gy);
+                    if (c != muon)
+                        return false;
+                }
+            return true;
+        };
+        if (!nhuGoc(a) || !nhuGoc(b))
+            return false;
+        const int l = k.left(), t = k.top(), r = k.right() + 1 - g, d = k.bottom() + 1 - g;
+        const int aw = a.width(), ah = a.height();
+        p->drawImage(QRect(l, t, g, g), a, QRect(0, 0, g, g));
+        p->drawImage(QRect(r, t, g, g), a, QRect(aw - g, 0, g, g));
+        p->drawImage(QRect(l, d, g, g), a, QRect(0, ah - g, g, g));
+        p->drawImage(QRect(r, d, g, g), a, QRect(aw - g, ah - g, g, g));
+        const auto ve = [p](const QRect &o, QRgb mau) {
+            if (qAlpha(mau) != 0)
+                p->fillRect(o, QColor::fromRgba(mau));
+        };
+        for (int i = 0; i < g; ++i) {
+            ve(QRect(l + g, t + i, k.width() - 2 * g, 1), diem(a, g, i));
+            ve(QRect(l + g, d + i, k.width() - 2 * g, 1), diem(a, g, ah - g + i));
+            ve(QRect(l + i, t + g, 1, k.height() - 2 * g), diem(a, i, g));
+            ve(QRect(r + i, t + g, 1, k.height() - 2 * g), diem(a, aw - g + i, g));
+        }
+        return true;
+    }
+
     bool veKhung(const QStyleOption *o, QPainter *p, const QWidget *w) const
     {
         const Anh &a = anh();
@@ -318,13 +463,32 @@ private:
             if (mau.alpha() != 0)
                 p->fillRect(o, mau);
         };
-        for (int d = 0; d < kLe; ++d) {
-            ve(QRect(l + kLe, t + d, kw, 1), a.canh[0][d]);
-            ve(QRect(l + kLe, k.bottom() - d, kw, 1), a.canh[1][d]);
-            ve(QRect(l + d, t + kLe, 1, kh), a.canh[2][d]);
-            ve(QRect(k.right() - d, t + kLe, 1, kh), a.canh[3][d]);
+        // An edge's inner lines of the inside's shade are filled with the inside.
+        int n[4];
+        for (int c = 0; c < 4; ++c) {
+            n[c] = kLe;
+            while (n[c] > 0 && a.canh[c][n[c] - 1] == a.trong)
+                --n[c];
         }
-        ve(QRect(l + kLe, t + kLe, kw, kh), a.trong);
+        for (int d = 0; d < kLe; ++d) {
+            if (d < n[0])
+                ve(QRect(l + kLe, t + d, kw, 1), a.canh[0][d]);
+            if (d < n[1])
+                ve(QRect(l + kLe, k.bottom() - d, kw, 1), a.canh[1][d]);
+            if (d < n[2])
+                ve(QRect(l + d, t + kLe, 1, kh), a.canh[2][d]);
+            if (d < n[3])
+                ve(QRect(k.right() - d, t + kLe, 1, kh), a.canh[3][d]);
+        }
+        ve(QRect(l + kLe, t + n[0], kw, kLe - n[0]), a.trong);
+        ve(QRect(l + kLe, k.bottom() + 1 - kLe, kw, kLe - n[1]), a.trong);
+        // The inside, most of the box: over one opaque colour, filled with the blend's colour.
+        const QRect giua(l + n[2], t + kLe, k.width() - n[2] - n[3], kh);
+        QRgb tron;
+        if (mauTrenNen(p, giua, a.trong, &tron))
+            p->fillRect(giua, QColor::fromRgba(tron));
+        else
+            ve(giua, a.trong);
         return true;
     }
 };
