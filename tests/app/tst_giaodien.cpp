@@ -615,8 +615,6 @@ private slots:
     void khungNhomNhuFusion();
     void khungNhomTrenManHinh_data();
     void khungNhomTrenManHinh();
-    void khungCuaSoConNhuFusion_data();
-    void khungCuaSoConNhuFusion();
     void tieuDeSoDangKy_data();
     void tieuDeSoDangKy();
     void cotNoiBoTimKiem_data();
@@ -760,46 +758,6 @@ void TstGiaoDien::khungNhomTrenManHinh()
         });
         QCOMPARE(anh[i].size(), cua.size());
     }
-    QVERIFY2(anh[0] == anh[1], "other pixels than Fusion's");
-}
-
-void TstGiaoDien::khungCuaSoConNhuFusion_data()
-{
-    QTest::addColumn<bool>("phongTo");
-    QTest::addColumn<bool>("kieu");
-    QTest::newRow("at its size") << false << false;
-    QTest::newRow("at its size, service style sheet") << false << true;
-    QTest::newRow("maximised, service style sheet") << true << true;
-}
-
-// A sub-window's frame, active and not, drawn by the program's style holds Fusion's pixels.
-void TstGiaoDien::khungCuaSoConNhuFusion()
-{
-    QFETCH(bool, phongTo);
-    QFETCH(bool, kieu);
-    const QString truoc = qApp->styleSheet();
-    qApp->setStyleSheet(kieu ? DichVuMain::styleSheetUngDung() : QString());
-    QImage anh[2];
-    for (int i = 0; i < 2; ++i) {
-        std::unique_ptr<QStyle> fusion;
-        QMdiArea vung;
-        for (int n = 0; n < 2; ++n) {
-            auto *khung = vung.addSubWindow(new QLabel(QStringLiteral("Phiếu còn nợ khách")));
-            khung->setWindowTitle(QStringLiteral("Phiếu còn nợ khách %1").arg(n));
-            khung->setGeometry(20 + 150 * n, 20 + 60 * n, 300, 200);
-        }
-        if (i == 1)
-            fusion.reset(QStyleFactory::create(QStringLiteral("fusion")));
-        anh[i] = anhTrenManHinh(&vung, fusion.get(), [&] {
-            if (phongTo) {
-                vung.subWindowList().constFirst()->showMaximized();
-                choXuLyXong();
-            }
-        });
-        QCOMPARE(anh[i].size(), vung.size());
-    }
-    qApp->setStyleSheet(truoc);
-    QCOMPARE(anh[0].size(), anh[1].size());
     QVERIFY2(anh[0] == anh[1], "other pixels than Fusion's");
 }
 

@@ -263,9 +263,8 @@ public:
 
     void drawPrimitive(PrimitiveElement pe, const QStyleOption *o, QPainter *p, const QWidget *w) const override
     {
-        if (pe == PE_FrameGroupBox ? veKhung(o, p, w) : pe == PE_FrameWindow && veKhungCuaSo(o, p, w))
-            return;
-        QProxyStyle::drawPrimitive(pe, o, p, w);
+        if (pe != PE_FrameGroupBox || !veKhung(o, p, w))
+            QProxyStyle::drawPrimitive(pe, o, p, w);
     }
 
     // A title bar's icons, read once: every sub-window made its menu's icons from their images
@@ -361,83 +360,6 @@ private:
             return kq;
         }();
         return a;
-    }
-
-    // Fusion's frame of a sub-window with o, drawn at size co.
-    QImage khungCuaSoNho(const QStyleOption *o, const QWidget *w, const QSize &co) const
-    {
-        QImage anh(co, QImage::Format_ARGB32_Premultiplied);
-        anh.fill(0);
-        QPainter ve(&anh);
-        if (const auto *f = qstyleoption_cast<const QStyleOptionFrame *>(o)) {
-            QStyleOptionFrame kopi(*f);
-            kopi.rect = anh.rect();
-            baseStyle()->drawPrimitive(PE_FrameWindow, &kopi, &ve, w);
-        } else {
-            QStyleOption kopi(*o);
-            kopi.rect = anh.rect();
-            baseStyle()->drawPrimitive(PE_FrameWindow, &kopi, &ve, w);
-        }
-        return anh;
-    }
-
-    // A sub-window's frame: Fusion draws lines along its sides a pixel at a time down the
-    // window's height. Where its frame, drawn small with the same option, is opaque lines the
-    // same along each side and nothing inside, at two sizes alike, the same pixels are drawn as
-    // its corners and one fill a line.
-    bool veKhungCuaSo(const QStyleOption *o, QPainter *p, const QWidget *w) const
-    {
-        constexpr int g = 4;
-        const QRect k = o->rect;
-        if (p->transform().type() > QTransform::TxTranslate || k.width() <= 2 * g + 4 || k.height() <= 2 * g + 4)
-            return false;
-        const QImage a = khungCuaSoNho(o, w, QSize(2 * g + 3, 2 * g + 2));
-        const QImage b = khungCuaSoNho(o, w, QSize(2 * g + 4, 2 * g + 4));
-        const auto diem = [](const QImage &i, int x, int y) { return reinterpret_cast<const QRgb *>(i.constScanLine(y))[x]; };
-        // Each pixel of i as its corners and lines give it.
-        const auto nhuGoc = [&](const QImage &i) {
-            const int rw = i.width(), rh = i.height();
-            for (int y = 0; y < rh; ++y)
-                for (int x = 0; x < rw; ++x) {
-                    const QRgb c = diem(i, x, y);
-                    if (qAlpha(c) != 0 && qAlpha(c) != 255)
-                        return false;
-                    const bool giuaX = x >= g && x < rw - g, giuaY = y >= g && y < rh - g;
-                    const int gx = x < g ? x : x >= rw - g ? x - rw + 2 * g : -1;
-                    const int gy = y < g ? y : y >= rh - g ? y - rh + 2 * g : -1;
-                    QRgb muon;
-                    if (giuaX && giuaY)
-                        muon = 0;
-                    else if (giuaX)
-                        muon = diem(a, g, gy < g ? gy : a.height() - 2 * g + gy);
-                    else if (giuaY)
-                        muon = diem(a, gx < g ? gx : a.width() - 2 * g + gx, g);
-                    else
-                        muon = diem(a, gx < g ? gx : a.width() - 2 * g + gx, gy < g ? gy : a.height() - 2 * g + gy);
-                    if (c != muon)
-                        return false;
-                }
-            return true;
-        };
-        if (!nhuGoc(a) || !nhuGoc(b))
-            return false;
-        const int l = k.left(), t = k.top(), r = k.right() + 1 - g, d = k.bottom() + 1 - g;
-        const int aw = a.width(), ah = a.height();
-        p->drawImage(QRect(l, t, g, g), a, QRect(0, 0, g, g));
-        p->drawImage(QRect(r, t, g, g), a, QRect(aw - g, 0, g, g));
-        p->drawImage(QRect(l, d, g, g), a, QRect(0, ah - g, g, g));
-        p->drawImage(QRect(r, d, g, g), a, QRect(aw - g, ah - g, g, g));
-        const auto ve = [p](const QRect &o, QRgb mau) {
-            if (qAlpha(mau) != 0)
-                p->fillRect(o, QColor::fromRgba(mau));
-        };
-        for (int i = 0; i < g; ++i) {
-            ve(QRect(l + g, t + i, k.width() - 2 * g, 1), diem(a, g, i));
-            ve(QRect(l + g, d + i, k.width() - 2 * g, 1), diem(a, g, ah - g + i));
-            ve(QRect(l + i, t + g, 1, k.height() - 2 * g), diem(a, i, g));
-            ve(QRect(r + i, t + g, 1, k.height() - 2 * g), diem(a, aw - g + i, g));
-        }
-        return true;
     }
 
     bool veKhung(const QStyleOption *o, QPainter *p, const QWidget *w) const
