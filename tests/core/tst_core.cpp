@@ -7,6 +7,7 @@
 #include "lamtron.h"
 #include "lenhmysql.h"
 #include "luoidanhmuc.h"
+#include "mohinhsql.h"
 #include "qdateeditex.h"
 #include "qsqlrmodel.h"
 #include "section.h"
@@ -73,6 +74,7 @@ private slots:
     void luuLuoiMatDiemLuu();
     void luuLuoiTruocKhiChen();
     void oDaGhi();
+    void banGhiMoiChung();
     void docLaiMatKetNoi();
     void moChiQuaChuongTrinh_data();
     void moChiQuaChuongTrinh();
@@ -933,6 +935,53 @@ void TstCore::oDaGhi()
     QString loi;
     QVERIFY2(luuLuoi({&sau}, &loi), qPrintable(loi));
     QCOMPARE(dongDaLuu(false).mid(3), QStringList({QStringLiteral("K k 2"), QStringLiteral("J j 5")}));
+}
+
+// The program's grid shares one unwritten record among its new rows: each row still reads and
+// marks only the cells written on it, as Qt's own model does with the same gestures (rows added
+// one at a time, two at once, between others, a cell written twice or empty, a row removed),
+// the rows store as written, and a grid set on another table makes its new rows of that table.
+void TstCore::banGhiMoiChung()
+{
+    MoHinhBang m;
+    QSqlTableModel qt;
+    napDongThu(&m);
+    napDongThu(&qt);
+    for (QSqlTableModel *x : {static_cast<QSqlTableModel *>(&m), &qt}) {
+        themDongThu(x, 3, QStringLiteral("D"), QStringLiteral("d"), 4);
+        themDongThu(x, 4, QStringLiteral("E"), QStringLiteral("e"));
+        QVERIFY(x->insertRows(1, 2));
+        QVERIFY(x->setData(x->index(1, 1), QStringLiteral("F")));
+        QVERIFY(x->setData(x->index(1, 1), QStringLiteral("F2")));
+        QVERIFY(x->setData(x->index(1, 2), QString()));
+        QVERIFY(x->setData(x->index(2, 1), QStringLiteral("G")));
+        QVERIFY(x->setData(x->index(2, 3), 7));
+        themDongThu(x, 7, QStringLiteral("H"), QStringLiteral("h"), 8);
+        QVERIFY(x->removeRows(6, 1));
+    }
+    QCOMPARE(m.rowCount(), qt.rowCount());
+    for (int r = 0; r < m.rowCount(); ++r) {
+        const QSqlRecord a = m.record(r), b = qt.record(r);
+        QCOMPARE(m.headerData(r, Qt::Vertical).toString(), qt.headerData(r, Qt::Vertical).toString());
+        QCOMPARE(a.count(), b.count());
+        for (int c = 0; c < a.count(); ++c) {
+            const QByteArray o = QByteArray::number(r) + "," + QByteArray::number(c);
+            QVERIFY2(a.isGenerated(c) == b.isGenerated(c), o.constData());
+            QVERIFY2(a.value(c) == b.value(c) && a.value(c).isNull() == b.value(c).isNull(), o.constData());
+            QVERIFY2(m.isDirty(m.index(r, c)) == qt.isDirty(qt.index(r, c)), o.constData());
+        }
+    }
+    QString loi;
+    QVERIFY2(luuLuoi({&m}, &loi), qPrintable(loi));
+    QCOMPARE(dongDaLuu(false), QStringList({QStringLiteral("A a 1"), QStringLiteral("B b 2"), QStringLiteral("C c 3"),
+                                            QStringLiteral("F2  5"), QStringLiteral("G  7"),
+                                            QStringLiteral("D d 4"), QStringLiteral("H h 8")}));
+
+    m.setTable(QStringLiteral("TST_T2"));
+    QVERIFY(m.insertRows(0, 1));
+    QCOMPARE(m.record(0).count(), 4);
+    QCOMPARE(m.record(0).fieldName(3), QStringLiteral("TEN"));
+    QVERIFY(!m.record(0).isGenerated(3));
 }
 
 namespace {

@@ -147,6 +147,14 @@ bool moLaiSauBangRong(const QSqlDatabase &db)
     return kiemTraMoi(db) && config_sqlconnect::lanMo(db) != truoc;
 }
 
+void chungBanGhiMoi(QSqlRecord *mau, QSqlRecord &moi)
+{
+    if (*mau == moi)
+        moi = *mau;
+    else
+        *mau = moi;
+}
+
 void baoLoiDocDau(const QSqlDatabase &db, const QSqlError &e, const QString &cauLenh)
 {
     // A read that met a lost connection opens it again for the next one.

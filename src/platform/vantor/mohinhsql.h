@@ -41,6 +41,13 @@ bool moLaiSauBangRong(const QSqlDatabase &db);
 // After a failed first read: the message, with what became of a lost connection.
 void baoLoiDocDau(const QSqlDatabase &db, const QSqlError &e, const QString &cauLenh);
 
+// A new row's record as QSqlTableModel makes it (primeInsert, before any handler of the
+// program's): every field a private copy, unwritten, 30 allocations for a 30-column line, all
+// freed together when the grid is read again after its save. A record equal to *mau takes
+// *mau's fields instead (copy on write: a cell set later copies that field alone), and the
+// first one is kept in *mau.
+void chungBanGhiMoi(QSqlRecord *mau, QSqlRecord &moi);
+
 } // namespace MoHinhSql
 
 // A list or combo model. A failed first read says so; a read that met a connection lost since
@@ -86,6 +93,9 @@ public:
     {
         MoHinhSql::kiemTraTruocKhiDoc(this->database());
         MoHinhSql::dangKy(this);
+        // Connected first, so it sees the new row's record as Qt made it.
+        QObject::connect(this, &QSqlTableModel::primeInsert, this,
+                         [this](int, QSqlRecord &r) { MoHinhSql::chungBanGhiMoi(&m_banGhiMoi, r); });
     }
     ~BangDangKy() override { MoHinhSql::boDangKy(this); }
 
@@ -131,6 +141,7 @@ public:
 
 private:
     bool m_daDoc = false;
+    QSqlRecord m_banGhiMoi;   // the first new row's record as Qt made it, shared by the next ones
 };
 
 using MoHinhBang = BangDangKy<QSqlTableModel>;
