@@ -1,5 +1,6 @@
 #include "testsupport.h"
 
+#include "dungbaocao.h"
 #include "nguondulieu.h"
 #include "reportengine.h"
 #include "thietke.h"
@@ -140,6 +141,8 @@ private slots:
     void gianDayXuong();
     void nhom();
     void conSoKhongCat();
+    void laConSo_data();
+    void laConSo();
     void chuTrongHop_data();
     void chuTrongHop();
     void dinhDang_data();
@@ -713,6 +716,40 @@ void TstReport::conSoKhongCat()
     QVERIFY(!e.printToPDF(tep));
     QVERIFY2(e.lastError().contains(QStringLiteral("\"125.000\" không vừa ô rộng 6.0 mm")), qPrintable(e.lastError()));
     QVERIFY(!QFile::exists(tep));
+}
+
+void TstReport::laConSo_data()
+{
+    QTest::addColumn<QString>("chu");
+    QTest::addColumn<bool>("so");
+    QTest::newRow("amount") << "123.456.789" << true;
+    QTest::newRow("decimals, spaces round") << "  1.000,50 " << true;
+    QTest::newRow("hard space first") << QStringLiteral("\u00A01.000") << true;
+    QTest::newRow("digits spaced") << "1 2 3" << true;
+    QTest::newRow("minus") << "-1.234" << true;
+    QTest::newRow("minus sign") << QStringLiteral("\u2212 5") << true;
+    QTest::newRow("percent") << "12%" << true;
+    QTest::newRow("dong") << QStringLiteral("1.500.000 đ") << true;
+    QTest::newRow("unit word") << QStringLiteral("12 chiếc") << true;
+    QTest::newRow("mark first") << ".5" << false;
+    QTest::newRow("comma first") << ", 1" << false;
+    QTest::newRow("date") << "17/12/2026" << false;
+    QTest::newRow("time") << "08:30" << false;
+    QTest::newRow("number of a slip") << "SC.000123" << false;
+    QTest::newRow("name with a number") << "Xe 12" << false;
+    QTest::newRow("plate") << "51C-10001" << false;
+    QTest::newRow("name") << QStringLiteral("Lọc dầu") << false;
+    QTest::newRow("blank") << "  " << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+// Which texts are figures (kept on one line, narrowed to fit): told as the rule says, whether
+// the quick look or the full pattern decides.
+void TstReport::laConSo()
+{
+    QFETCH(QString, chu);
+    QFETCH(bool, so);
+    QCOMPARE(LimeReport::laConSo(chu), so);
 }
 
 void TstReport::chuTrongHop_data()

@@ -59,6 +59,37 @@ QFont fontCua(const MucIn &m, qreal coChuRieng = 0)
     return f;
 }
 
+// The advances of a font's characters, read once: the fonts are set without kerning, so a
+// text of simple characters is about as wide as their sum.
+struct BeRongKyTu
+{
+    QFontMetricsF fm;
+    QHash<ushort, qreal> rong;
+    explicit BeRongKyTu(const QFont &f) : fm(f) {}
+};
+
+// The sum of the advances of chu's characters in m's font, or -1 where one is not a plain
+// character (a surrogate, a combining mark) and only a layout can tell.
+qreal tongBeRong(const MucIn &m, const QString &chu)
+{
+    static QHash<KhoaFont, BeRongKyTu *> bo;
+    const QFont f = fontCua(m);
+    const KhoaFont khoa{f.family(), f.pixelSize(), (m.dam ? 1 : 0) | (m.nghieng ? 2 : 0) | (m.gachChan ? 4 : 0)};
+    BeRongKyTu *&b = bo[khoa];
+    if (!b)
+        b = new BeRongKyTu(f);
+    qreal tong = 0;
+    for (const QChar c : chu) {
+        if (c.isSurrogate() || c.isMark())
+            return -1;
+        auto it = b->rong.constFind(c.unicode());
+        if (it == b->rong.constEnd())
+            it = b->rong.insert(c.unicode(), b->fm.horizontalAdvance(c));
+        tong += *it;
+    }
+    return tong;
+}
+
 int coChu(const MucIn &m)
 {
     return m.canLe | (m.xuongDong ? Qt::TextWordWrap : 0);
@@ -90,6 +121,27 @@ qreal doCao(const MucIn &m, const QString &chu)
 bool laConSo(const QString &chu)
 {
     static const QRegularExpression so(QStringLiteral("^\\s*[-+\\x{2212}]?\\s*\\d[\\d.,\\x{00A0} ]*(\\s*(%|\\p{L}{1,8}))?\\s*$"));
+    // Most texts are told without the match: one without a digit, or with a character no
+    // figure has (a date's slash), is none; one of digits and separators alone, a digit
+    // first, is one.
+    bool coSo = false, chiSo = true;
+    for (const QChar c : chu) {
+        const ushort u = c.unicode();
+        if (c.isDigit()) {
+            coSo = true;
+        } else if (u != '.' && u != ',' && u != ' ' && u != 0xA0) {
+            chiSo = false;
+            if (!c.isSpace() && !c.isLetter() && u != '%' && u != '-' && u != '+' && u != 0x2212)
+                return false;
+        }
+    }
+    if (!coSo)
+        return false;
+    if (chiSo) {
+        const auto dau = std::find_if(chu.cbegin(), chu.cend(), [](QChar c) { return c != QLatin1Char(' ') && c.unicode() != 0xA0; });
+        if (dau != chu.cend() && dau->isDigit())
+            return true;
+    }
     return so.match(chu).hasMatch();
 }
 
@@ -101,6 +153,10 @@ bool khopConSo(VeMuc *v, QString *loi)
     v->motDong = true;
     v->coChu = 0;
     const qreal rong = (v->hop.width() - 2 * m.dem) * kMoiMm;
+    // Most figures fit with room to spare: their characters' advances say so without a layout.
+    const qreal tong = tongBeRong(m, v->chu);
+    if (tong >= 0 && tong * 1.02 <= rong)
+        return true;
     const qreal can = QFontMetricsF(fontCua(m)).boundingRect(QRectF(0, 0, 1e7, 1e7), m.canLe, v->chu).width();
     // A twentieth of a millimetre for layout rounding, as chuVuaHop allows.
     if (can <= rong + 0.05 * kMoiMm)
