@@ -85,8 +85,9 @@ bool trongTamVoi(const QWidget *c)
 
 
 // What of form f a user could not see or reach on the screen it is on: its window's frame
-// outside the available area, a label cut, a field out of reach.
-QStringList loiManHinh(QWidget *f)
+// outside the available area, a label cut, a field out of reach. khungX: the frame as X has
+// it, where a window manager framed the window (Qt learns of the manager's last move later).
+QStringList loiManHinh(QWidget *f, const QRect &khungX = QRect())
 {
     QStringList loi;
     QWidget *t = f->window();
@@ -96,7 +97,7 @@ QStringList loiManHinh(QWidget *f)
         if (can.width() > vung.width() || can.height() > vung.height())
             loi << QStringLiteral("cửa sổ cần ít nhất %1x%2").arg(can.width()).arg(can.height());
     } else {
-        const QRect khung = t->frameGeometry();
+        const QRect khung = khungX.isValid() ? khungX : t->frameGeometry();
         if (!vung.contains(khung))
             loi << QStringLiteral("khung %1,%2 %3x%4 ra ngoài %5x%6")
                        .arg(khung.x()).arg(khung.y()).arg(khung.width()).arg(khung.height())
@@ -466,13 +467,14 @@ void TstManHinh::moiCuaSo()
     QSet<QString> daXem;
     moMoiForm(w.get(), [&](QWidget *f, const QString &noi) {
         QWidget *cua = f->window();
+        QRect k;
         if (!wm.isEmpty() && !cua->isMaximized()) {
-            QRect k;
             if (!QTest::qWaitFor([&] { return !(k = khungX(cua)).isEmpty() && vung.contains(k); }, 10000))
                 loi << noi + QStringLiteral(": khung %1 (%2) ra ngoài %3")
                                  .arg(k.isEmpty() ? QStringLiteral("chưa có") : chuKhung(k), wm, chuKhung(vung));
         }
-        for (const QString &l : loiManHinh(f))
+        // Under a manager the frame is the one X has; checked just above.
+        for (const QString &l : loiManHinh(f, k))
             loi << noi + QStringLiteral(": ") + l;
         // A look at the screen as it is, for the forms the dealership's laptops showed cut.
         const QString lop = QString::fromLatin1(f->metaObject()->className());
