@@ -40,16 +40,21 @@ uint qHash(const KhoaFont &k, uint seed = 0)
     return ::qHash(k.ten, seed) ^ uint(k.px * 8 + k.kieu);
 }
 
+KhoaFont khoaCua(const MucIn &m, qreal coChuRieng = 0)
+{
+    const int px = qMax(1, qRound((coChuRieng > 0 ? coChuRieng : m.coChu) * kDpi / 72.0));
+    return KhoaFont{m.font, px, (m.dam ? 1 : 0) | (m.nghieng ? 2 : 0) | (m.gachChan ? 4 : 0)};
+}
+
 QFont fontCua(const MucIn &m, qreal coChuRieng = 0)
 {
     static QHash<KhoaFont, QFont> bo;
-    const int px = qMax(1, qRound((coChuRieng > 0 ? coChuRieng : m.coChu) * kDpi / 72.0));
-    const KhoaFont khoa{m.font, px, (m.dam ? 1 : 0) | (m.nghieng ? 2 : 0) | (m.gachChan ? 4 : 0)};
+    const KhoaFont khoa = khoaCua(m, coChuRieng);
     auto it = bo.constFind(khoa);
     if (it != bo.constEnd())
         return *it;
     QFont f(m.font);
-    f.setPixelSize(px);
+    f.setPixelSize(khoa.px);
     f.setBold(m.dam);
     f.setItalic(m.nghieng);
     f.setUnderline(m.gachChan);
@@ -73,11 +78,9 @@ struct BeRongKyTu
 qreal tongBeRong(const MucIn &m, const QString &chu)
 {
     static QHash<KhoaFont, BeRongKyTu *> bo;
-    const QFont f = fontCua(m);
-    const KhoaFont khoa{f.family(), f.pixelSize(), (m.dam ? 1 : 0) | (m.nghieng ? 2 : 0) | (m.gachChan ? 4 : 0)};
-    BeRongKyTu *&b = bo[khoa];
+    BeRongKyTu *&b = bo[khoaCua(m)];
     if (!b)
-        b = new BeRongKyTu(f);
+        b = new BeRongKyTu(fontCua(m));
     qreal tong = 0;
     for (const QChar c : chu) {
         if (c.isSurrogate() || c.isMark())

@@ -106,8 +106,7 @@ bool kiemTraTruocKhiDoc(const QSqlDatabase &db, QString *loi)
     // Inside a transaction nothing is checked, and nothing is kept for the reads after it.
     if (GiaoDich::coGiaoDich(db.connectionName()))
         return true;
-    const bool giu = laLuongChinh();
-    if (giu) {
+    if (laLuongChinh()) {
         const auto it = luot().daKiem.constFind(db.connectionName());
         if (it != luot().daKiem.constEnd()) {
             if (loi)
@@ -115,15 +114,7 @@ bool kiemTraTruocKhiDoc(const QSqlDatabase &db, QString *loi)
             return it->first;
         }
     }
-    QString l;
-    const bool ok = config_sqlconnect::kiemTraKetNoi(db, &l);
-    if (giu) {
-        luot().daKiem.insert(db.connectionName(), qMakePair(ok, l));
-        giuDenLuotSau();
-    }
-    if (loi)
-        *loi = l;
-    return ok;
+    return kiemTraMoi(db, loi);
 }
 
 bool kiemTraMoi(const QSqlDatabase &db, QString *loi)
