@@ -91,23 +91,21 @@ bool HoSoChungTu::chay(const DQWhere &dk, const QString &mau)
     if (!dk.toSql(QSqlDatabase::database().driver(), &sqlDk, &binds, &loi)) {
         qWarning() << "HoSoChungTu:" << loi;
         m_model->boDong();
+        sauKhiDoc();
         return false;
     }
-    const bool ok = m_truyVan.chay(m_model, sqlDk, binds);
-    datTieuDe();
-    if (!ok)
-        m_truyVan.baoLoi();
-    sauKhiDoc();
-    return ok;
+    return sauLanDoc(m_truyVan.chay(m_model, sqlDk, binds));
 }
 
-bool HoSoChungTu::chayLai()
+bool HoSoChungTu::chayLai() { return sauLanDoc(m_truyVan.chayLai(m_model)); }
+
+bool HoSoChungTu::sauLanDoc(bool ok)
 {
-    const bool ok = m_truyVan.chayLai(m_model);
     datTieuDe();
+    // The totals follow the rows before a failure's message, which shows over them.
+    sauKhiDoc();
     if (!ok)
         m_truyVan.baoLoi();
-    sauKhiDoc();
     return ok;
 }
 

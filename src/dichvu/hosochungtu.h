@@ -69,6 +69,8 @@ public:
 
 private:
     void datTieuDe();
+    // A read done: captions, what follows a read, then the message of a failed one.
+    bool sauLanDoc(bool ok);
 
     MoHinhDanhSach *m_model;
     QString m_mauGoc;

@@ -1460,8 +1460,14 @@ void tst_maychu::soDangKy()
         return a;
     };
     // choMs: how long a message that must come may take; one that must not is looked for 300 ms.
-    auto bamVaDoi = [](QWidget *f, const QString &nut, int choMs = 300) {
+    // tongKhiBao: the totals under the list while the message is up.
+    auto bamVaDoi = [&chup, &luoi](QWidget *f, const QString &nut, int choMs = 300, QList<double> *tongKhiBao = nullptr) {
         DialogResponder r;
+        if (tongKhiBao)
+            r.then([&](QWidget *d) {
+                *tongKhiBao = chup(f, luoi).tong;
+                static_cast<QDialog *>(d)->accept();
+            });
         if (nut == QLatin1String("F5"))
             QTest::keyClick(f, Qt::Key_F5);
         else
@@ -1478,7 +1484,8 @@ void tst_maychu::soDangKy()
 
     TiepTucKhiRa tiep;
     mayChuRieng()->giet();
-    QString chu = bamVaDoi(f.data(), lamMoi, 30000);
+    QList<double> tongKhiBao{-1};
+    QString chu = bamVaDoi(f.data(), lamMoi, 30000, &tongKhiBao);
     QVERIFY2(chu.contains(QStringLiteral("Không kết nối được máy chủ cơ sở dữ liệu")), qPrintable(chu));
     Anh a = chup(f.data(), luoi);
     QCOMPARE(a.cot, dau.cot);
@@ -1486,6 +1493,7 @@ void tst_maychu::soDangKy()
     QCOMPARE(a.an, dau.an);
     QCOMPARE(a.tieuDe, dau.tieuDe);
     QCOMPARE(a.tong, QVector<double>(dau.tong.size(), 0.0).toList());
+    QCOMPARE(tongKhiBao, a.tong);
 
     // Built while the server is away: the same columns and captions, no rows, and a message.
     QScopedPointer<QWidget> moi;
