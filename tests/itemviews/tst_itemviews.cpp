@@ -14,9 +14,11 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QStyledItemDelegate>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTest>
+#include <functional>
 
 namespace {
 
@@ -84,6 +86,7 @@ private slots:
     void oLocTheoStyleSheet();
     void mauTieuDeNhuStyleSheet_data();
     void mauTieuDeNhuStyleSheet();
+    void cotVuaNoiDungNhuQt();
 };
 
 void TstItemViews::hangLocThuHep()
@@ -573,6 +576,79 @@ void TstItemViews::mauTieuDeNhuStyleSheet()
     // And coloured at all: the style's grey sections turn blue.
     const QPoint oDau = sheet.rect().topLeft() + QPoint(30, 4);
     QVERIFY(sheet.pixelColor(oDau).blue() > sheet.pixelColor(oDau).red() + 20);
+}
+
+namespace {
+
+// Cells a settable number of pixels wider than the styled delegate's.
+class UyQuyenRong : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    int them = 0;
+    QSize sizeHint(const QStyleOptionViewItem &o, const QModelIndex &i) const override
+    {
+        return QStyledItemDelegate::sizeHint(o, i) + QSize(them, 0);
+    }
+    void doi(int rong)
+    {
+        them = rong;
+        emit sizeHintChanged(QModelIndex());
+    }
+};
+
+} // namespace
+
+// A column fitted to its contents is as wide as Qt's own table makes it over the same rows,
+// after each change of its rows, the filter, the sort, the font and the delegates, and while
+// the view is resized between them (its width is kept between the changes).
+void TstItemViews::cotVuaNoiDungNhuQt()
+{
+    QAdvancedTableView v;
+    QStandardItemModel *m = taoDanhSach(&v);
+    v.setModel(m);
+    QTableView qt;
+    qt.setModel(v.filterProxyModel());
+    for (QTableView *t : {v.view(), &qt}) {
+        t->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+        t->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+        t->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
+    }
+    v.resize(700, 300);
+    qt.resize(700, 300);
+    v.show();
+    qt.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&v));
+    QVERIFY(QTest::qWaitForWindowExposed(&qt));
+    UyQuyenRong rong;
+    QFont to = v.font();
+    to.setPointSize(to.pointSize() + 5);
+    const auto dai = [](const char *s) { return QString::fromUtf8(s); };
+    const std::pair<const char *, std::function<void()>> buoc[] = {
+        {"opened", [] {}},
+        {"a cell longer", [&] { m->setData(m->index(1, 1), dai("Công ty TNHH Vận tải Hàng hóa Bến Thành")); }},
+        {"a row added", [&] { m->insertRow(0, {new QStandardItem(QStringLiteral("9")),
+                                               new QStandardItem(dai("Tổng công ty Cơ khí Giao thông Vận tải Sài Gòn"))}); }},
+        {"the longest row removed", [&] { m->removeRow(0); }},
+        {"filtered", [&] { v.setFilterText(1, dai("nguyễn")); }},
+        {"filter cleared", [&] { v.clearFilters(); }},
+        {"sorted", [&] { v.sortByColumn(1, Qt::DescendingOrder); }},
+        {"a larger font", [&] { v.view()->setFont(to); qt.setFont(to); }},
+        {"a column delegate", [&] { v.view()->setItemDelegateForColumn(1, &rong); qt.setItemDelegateForColumn(1, &rong); }},
+        {"the delegate wider", [&] { rong.doi(40); }},
+        {"the delegate gone", [&] { v.view()->setItemDelegateForColumn(1, nullptr); qt.setItemDelegateForColumn(1, nullptr); }},
+    };
+    int lan = 0;
+    for (const auto &b : buoc) {
+        b.second();
+        // Resized between the changes, so that the header fits the column again.
+        const QSize co(700 + 10 * (++lan % 3), 300);
+        v.resize(co);
+        qt.resize(co);
+        QTRY_VERIFY2_WITH_TIMEOUT(v.view()->columnWidth(1) == qt.columnWidth(1),
+                                  qPrintable(QStringLiteral("%1: %2 against Qt's %3").arg(QLatin1String(b.first))
+                                                 .arg(v.view()->columnWidth(1)).arg(qt.columnWidth(1))), 5000);
+    }
 }
 
 QTEST_MAIN(TstItemViews)

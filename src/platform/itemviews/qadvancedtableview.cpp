@@ -72,10 +72,139 @@ private:
     mutable QHash<qint64, QPalette> m_daDoi;
 };
 
+// The inner table. A column that fits its contents is measured again at every resize of the
+// view while it opens (a stretched column beside it, the sub-window maximised ...), each time
+// over the rows in sight and more up to the header's precision: the width found is kept until
+// the rows, the rows in sight, a delegate or the view's look change.
+class TablePhuHopCot : public QTableView
+{
+public:
+    explicit TablePhuHopCot(QWidget *parent) : QTableView(parent) {}
+
+    void setModel(QAbstractItemModel *model) override
+    {
+        for (const QMetaObject::Connection &c : qAsConst(m_noi))
+            disconnect(c);
+        m_noi.clear();
+        xoa();
+        // Before the view's own slots: a header fitting its columns as the model changes
+        // finds the kept widths gone.
+        if (model) {
+            const auto xoaDi = [this] { xoa(); };
+            m_noi << connect(model, &QAbstractItemModel::dataChanged, this, xoaDi)
+                  << connect(model, &QAbstractItemModel::layoutChanged, this, xoaDi)
+                  << connect(model, &QAbstractItemModel::modelReset, this, xoaDi)
+                  << connect(model, &QAbstractItemModel::rowsInserted, this, xoaDi)
+                  << connect(model, &QAbstractItemModel::rowsRemoved, this, xoaDi)
+                  << connect(model, &QAbstractItemModel::rowsMoved, this, xoaDi)
+                  << connect(model, &QAbstractItemModel::columnsInserted, this, xoaDi)
+                  << connect(model, &QAbstractItemModel::columnsRemoved, this, xoaDi)
+                  << connect(model, &QAbstractItemModel::columnsMoved, this, xoaDi);
+        }
+        QTableView::setModel(model);
+    }
+
+    int sizeHintForColumn(int column) const override
+    {
+        const QAbstractItemModel *m = model();
+        if (!m)
+            return QTableView::sizeHintForColumn(column);
+        // The rows Qt measures: those in sight first, then others up to the header's precision.
+        const QHeaderView *doc = verticalHeader();
+        const int dau = qMax(0, doc->visualIndexAt(0));
+        const int cuoi = isVisible() ? doc->visualIndexAt(viewport()->height()) : -1;
+        QAbstractItemDelegate *uyQuyen = itemDelegateForColumn(column);
+        if (!uyQuyen)
+            uyQuyen = itemDelegate();
+        const Khoa k{m, m->rowCount(rootIndex()), m->columnCount(rootIndex()),
+                     horizontalHeader()->resizeContentsPrecision(), dau, cuoi, showGrid(), wordWrap(),
+                     textElideMode(), iconSize(), doc->hiddenSectionCount(), doc->sectionsMoved(), rootIndex()};
+        if (!(k == m_khoa)) {
+            m_rong.clear();
+            m_khoa = k;
+        }
+        const auto it = m_rong.constFind(column);
+        if (it != m_rong.cend() && it->uyQuyen == uyQuyen)
+            return it->rong;
+        theoDoi(uyQuyen);
+        const int rong = QTableView::sizeHintForColumn(column);
+        // The measure itself may polish the view and so change its font.
+        if (k == m_khoa)
+            m_rong.insert(column, {uyQuyen, rong});
+        return rong;
+    }
+
+protected:
+    void changeEvent(QEvent *e) override
+    {
+        switch (e->type()) {
+        case QEvent::FontChange:
+        case QEvent::StyleChange:
+        case QEvent::LocaleChange:
+        case QEvent::LayoutDirectionChange:
+            xoa();
+            break;
+        default:
+            break;
+        }
+        QTableView::changeEvent(e);
+    }
+
+private:
+    struct Khoa
+    {
+        const QAbstractItemModel *model = nullptr;
+        int dong = -1, cot = -1, moi = 0, dau = -1, cuoi = -1;
+        bool luoi = false, ngat = false;
+        Qt::TextElideMode cat = Qt::ElideNone;
+        QSize bieuTuong;
+        int an = 0;
+        bool doiCho = false;
+        QPersistentModelIndex goc;
+        bool operator==(const Khoa &o) const
+        {
+            return model == o.model && dong == o.dong && cot == o.cot && moi == o.moi && dau == o.dau
+                   && cuoi == o.cuoi && luoi == o.luoi
+                   && ngat == o.ngat && cat == o.cat && bieuTuong == o.bieuTuong && an == o.an && doiCho == o.doiCho
+                   && goc == o.goc;
+        }
+    };
+    struct Rong
+    {
+        QPointer<QAbstractItemDelegate> uyQuyen;   // gone with its delegate
+        int rong;
+    };
+
+    void xoa() const
+    {
+        m_rong.clear();
+        m_khoa = Khoa();
+    }
+
+    // A delegate that says its sizes changed drops the kept widths.
+    void theoDoi(QAbstractItemDelegate *d) const
+    {
+        if (!d)
+            return;
+        m_daTheoDoi.removeAll(nullptr);
+        for (const QPointer<QAbstractItemDelegate> &p : qAsConst(m_daTheoDoi))
+            if (p == d)
+                return;
+        m_daTheoDoi << d;
+        auto *self = const_cast<TablePhuHopCot *>(this);
+        connect(d, &QAbstractItemDelegate::sizeHintChanged, self, [self] { self->xoa(); });
+    }
+
+    QVector<QMetaObject::Connection> m_noi;
+    mutable Khoa m_khoa;
+    mutable QHash<int, Rong> m_rong;
+    mutable QVector<QPointer<QAbstractItemDelegate>> m_daTheoDoi;
+};
+
 } // namespace
 
 QAdvancedTableView::QAdvancedTableView(QWidget *parent)
-    : QWidget(parent), m_view(new QTableView(this)), m_header(new TieuDeLoc), m_loc(new QAbstractFilterProxyModel(this))
+    : QWidget(parent), m_view(new TablePhuHopCot(this)), m_header(new TieuDeLoc), m_loc(new QAbstractFilterProxyModel(this))
 {
     auto *l = new QVBoxLayout(this);
     l->setContentsMargins(0, 0, 0, 0);
