@@ -14,6 +14,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QProcess>
@@ -143,6 +144,7 @@ private slots:
     void conSoKhongCat();
     void laConSo_data();
     void laConSo();
+    void mauChuSauVien();
     void chuTrongHop_data();
     void chuTrongHop();
     void dinhDang_data();
@@ -750,6 +752,80 @@ void TstReport::laConSo()
     QFETCH(QString, chu);
     QFETCH(bool, so);
     QCOMPARE(LimeReport::laConSo(chu), so);
+}
+
+// Each text keeps its own colour whatever the item before it left in the painter (a border
+// of another colour, a dashed one, one of no line): the page painted at once is the page of
+// its items each painted by a painter of its own.
+void TstReport::mauChuSauVien()
+{
+    using LimeReport::MucIn;
+    using LimeReport::TrangIn;
+    using LimeReport::VeMuc;
+    struct Kieu
+    {
+        QColor mau;
+        int vien;
+        Qt::PenStyle net;
+        qreal netVien;
+    };
+    const int tatCa = Qt::TopEdge | Qt::BottomEdge | Qt::LeftEdge | Qt::RightEdge;
+    const Kieu ds[] = {
+        {Qt::black, tatCa, Qt::SolidLine, 0.2},
+        {Qt::red, 0, Qt::SolidLine, 0.2},            // after a black border
+        {Qt::red, tatCa, Qt::DashLine, 0.5},         // a dashed border of its colour
+        {Qt::blue, Qt::BottomEdge, Qt::SolidLine, 0.3},
+        {Qt::darkGreen, tatCa, Qt::NoPen, 0.2},      // a border of no line
+        {Qt::darkGreen, 0, Qt::SolidLine, 0.2},      // after it
+        {Qt::black, 0, Qt::SolidLine, 0.2},
+    };
+    QVector<MucIn> kieu;
+    for (const Kieu &k : ds) {
+        MucIn m;
+        m.font = QStringLiteral("DejaVu Sans");
+        m.coChu = 14;
+        m.mau = k.mau;
+        m.vien = k.vien;
+        m.kieuNet = k.net;
+        m.netVien = k.netVien;
+        kieu << m;
+    }
+    TrangIn ca;
+    for (int i = 0; i < kieu.size(); ++i) {
+        VeMuc v;
+        v.kieu = &kieu.at(i);
+        v.hop = QRectF(10 + 27 * i, 10, 24, 10);
+        v.chu = QStringLiteral("Mã %1").arg(i);
+        ca.muc << v;
+    }
+    const qreal dpi = 150;
+    const QSize co(qRound(210 / 25.4 * dpi), qRound(40 / 25.4 * dpi));
+    QImage motLan(co, QImage::Format_ARGB32_Premultiplied), tungMuc(co, QImage::Format_ARGB32_Premultiplied);
+    motLan.fill(Qt::white);
+    tungMuc.fill(Qt::white);
+    {
+        QPainter p(&motLan);
+        ca.ve(&p, dpi);
+    }
+    for (const VeMuc &v : qAsConst(ca.muc)) {
+        TrangIn mot;
+        mot.muc << v;
+        QPainter p(&tungMuc);
+        mot.ve(&p, dpi);
+    }
+    QCOMPARE(motLan, tungMuc);
+    // And the colours are there: some red in the second item, some blue in the fourth.
+    const auto coMau = [&](int i, QRgb mau) {
+        const QRectF hop = ca.muc.at(i).hop;
+        for (int y = qRound(hop.top() / 25.4 * dpi); y < qRound(hop.bottom() / 25.4 * dpi); ++y)
+            for (int x = qRound(hop.left() / 25.4 * dpi); x < qRound(hop.right() / 25.4 * dpi); ++x)
+                if (motLan.pixel(x, y) == mau)
+                    return true;
+        return false;
+    };
+    QVERIFY(coMau(1, qRgb(255, 0, 0)));
+    QVERIFY(coMau(3, qRgb(0, 0, 255)));
+    QVERIFY(coMau(5, QColor(Qt::darkGreen).rgb()));
 }
 
 void TstReport::chuTrongHop_data()

@@ -288,8 +288,9 @@ void TrangIn::ve(QPainter *p, qreal dpi) const
     p->setRenderHint(QPainter::Antialiasing);
     p->setRenderHint(QPainter::TextAntialiasing);
     p->setRenderHint(QPainter::SmoothPixmapTransform);
-    const MucIn *kieuChu = nullptr;   // the style whose font the painter holds
-    bool coRieng = false;             // at a figure's own size
+    // The font the painter holds: items of one font follow each other (a row's columns, a
+    // column's rows), and a font set anew is resolved for the device again.
+    KhoaFont fontDang{QString(), -1, -1};
     for (const VeMuc &v : muc) {
         const MucIn &m = *v.kieu;
         QPen but(m.mau, m.netVien * kMoiMm, m.kieuNet, Qt::FlatCap, Qt::MiterJoin);
@@ -320,13 +321,16 @@ void TrangIn::ve(QPainter *p, qreal dpi) const
             if (m.mauNen.isValid())
                 p->fillRect(hop, m.mauNen);
             if (!v.chu.isEmpty()) {
-                // Items of one style follow each other (a column of a list): set it once.
-                if (kieuChu != &m || v.coChu > 0 || coRieng) {
+                const KhoaFont k = khoaCua(m, v.coChu);
+                if (!(k == fontDang)) {
                     p->setFont(fontCua(v));
-                    kieuChu = &m;
-                    coRieng = v.coChu > 0;
+                    fontDang = k;
                 }
-                p->setPen(m.mau);
+                // Text takes only its pen's colour: a border pen of that colour, set for the
+                // item before, draws it as well and is not set again for this item's border.
+                const QPen &dang = p->pen();
+                if (dang.style() == Qt::NoPen || dang.brush().style() != Qt::SolidPattern || dang.color() != m.mau)
+                    p->setPen(m.mau);
                 const qreal dem = m.dem * kMoiMm;
                 p->drawText(hop.adjusted(dem, dem, -dem, -dem), coChu(v), v.chu);
             }
