@@ -91,7 +91,7 @@ int main(int argc, char *argv[])
     Bench::kieuChuongTrinh(app, DichVuMain::styleSheetUngDung(), "service");
     // The icons, registered as the main windows register them.
     Q_INIT_RESOURCE(qelvo);
-    const int soLan = Bench::soLan(argc, argv, 7);
+    const int soLan = Bench::soLan(argc, argv, Bench::kLanLuu);
     TestSupport::CsdlThu csdl;
     QString loi;
     if (!Bench::taoCsdl(csdl, "bench_phieunhap"))

@@ -105,7 +105,7 @@ int main(int argc, char *argv[])
     Bench::kieuChuongTrinh(app, DichVuMain::styleSheetUngDung(), "service");
     // The icons, registered as the main windows register them.
     Q_INIT_RESOURCE(qelvo);
-    const int kLan = Bench::soLan(argc, argv, Bench::co(7, 1));
+    const int kLan = Bench::soLan(argc, argv, Bench::co(Bench::kLanLuu, 1));
     TestSupport::CsdlThu csdl;
     QString loi;
     if (!Bench::taoCsdl(csdl, "bench_phieusc"))

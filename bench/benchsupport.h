@@ -69,6 +69,11 @@ inline int coDs(int lon, int nho)
 
 // The runs of each side: QELVO_BENCH_SO_LAN when set (bench.sh sets it for runs under
 // callgrind), else the first argument, else macDinh.
+// A save's runs a side. Its CPU time, a few milliseconds a run, is summed over the runs and
+// varies by a quarter from run to run: over seven runs the sum moved the ratio between 0.8 and
+// 1.3, over thirty-one by a few hundredths.
+constexpr int kLanLuu = 31;
+
 inline int soLan(int argc, char *argv[], int macDinh)
 {
     if (qEnvironmentVariableIntValue("QELVO_BENCH_SO_LAN") > 0)

@@ -22,6 +22,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -371,6 +372,7 @@ private slots:
     void hanhViQt();
     void lenhGiuDaLietKe();
     void dongDaLietKe();
+    void thuTuDongCoChiMuc();
 };
 
 void tst_hanhdongdau::initTestCase()
@@ -633,6 +635,91 @@ void tst_hanhdongdau::dongDaLietKe()
     QVERIFY2(bang.isEmpty(), qPrintable(QStringLiteral("rows with no closing: ") + bang.join(QStringLiteral(", "))));
     QVERIFY2(loiDoi.isEmpty(),
              qPrintable(QStringLiteral("not between truocKhiDong and sauKhiDong: ") + loiDoi.join(QStringLiteral(", "))));
+}
+
+// Every read of a document's lines in entry order (GiaDong::theoThuTuNhap) is listed in
+// docs/line-order.md with the index that gives it, and over 40 documents the server reads one
+// document's lines by that index, already in order.
+void tst_hanhdongdau::thuTuDongCoChiMuc()
+{
+    const QString goc = QDir(qEnvironmentVariable("QELVO_DB_SOURCE_DIR") + QStringLiteral("/..")).canonicalPath();
+    QFile tl(goc + QStringLiteral("/docs/line-order.md"));
+    QVERIFY2(tl.open(QIODevice::ReadOnly), qPrintable(tl.errorString()));
+    static const QRegularExpression hang(
+        QStringLiteral("^\\| `(src/[^`]+)` \\| `(\\w+)` \\| `(\\w+)` \\| `(\\w+)` \\| `(\\w+)`"), QRegularExpression::MultilineOption);
+    struct Doc
+    {
+        QString bang, khoa, cot, chiMuc;
+    };
+    QVector<Doc> ds;
+    QSet<QString> trongTaiLieu;
+    auto h = hang.globalMatch(QString::fromUtf8(tl.readAll()));
+    while (h.hasNext()) {
+        const auto m = h.next();
+        trongTaiLieu << m.captured(1) + QLatin1Char('|') + m.captured(2);
+        ds.append({m.captured(3), m.captured(4), m.captured(2), m.captured(5)});
+    }
+    QVERIFY(!ds.isEmpty());
+    static const QRegularExpression goi(QStringLiteral("theoThuTuNhap\\(\\s*\\w+\\s*,\\s*QStringLiteral\\(\"(\\w+)\"\\)\\)"));
+    QSet<QString> trongMa;
+    QDirIterator it(goc + QStringLiteral("/src"), {QStringLiteral("*.cpp")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString tep = it.next();
+        QFile f(tep);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        auto m = goi.globalMatch(QString::fromUtf8(f.readAll()));
+        while (m.hasNext())
+            trongMa << QDir(goc).relativeFilePath(tep) + QLatin1Char('|') + m.next().captured(1);
+    }
+    QVERIFY2((trongMa - trongTaiLieu).isEmpty(),
+             qPrintable(QStringLiteral("reads not in docs/line-order.md: ") + QStringList((trongMa - trongTaiLieu).values()).join(QStringLiteral(", "))));
+    QVERIFY2((trongTaiLieu - trongMa).isEmpty(),
+             qPrintable(QStringLiteral("rows with no read: ") + QStringList((trongTaiLieu - trongMa).values()).join(QStringLiteral(", "))));
+
+    QVERIFY(chay(QStringLiteral("SET SESSION sql_mode = '', FOREIGN_KEY_CHECKS = 0")));
+    QSet<QString> daDien;
+    for (const Doc &d : qAsConst(ds)) {
+        if (!daDien.contains(d.bang)) {
+            daDien << d.bang;
+            QSqlQuery k;
+            QVERIFY(k.exec(QStringLiteral("SELECT COLUMN_NAME, EXTRA LIKE '%auto_increment%' FROM information_schema.COLUMNS "
+                                          "WHERE TABLE_SCHEMA = DATABASE() AND TABLE_NAME = '%1' AND COLUMN_KEY = 'PRI'").arg(d.bang)));
+            QVERIFY2(k.next(), qPrintable(d.bang));
+            QStringList cot{d.khoa}, giaTri{QStringLiteral("CONCAT('TTD-', seq DIV 25)")};
+            if (!k.value(1).toBool()) {
+                cot << k.value(0).toString();
+                giaTri << QStringLiteral("CONCAT('TTD-', seq)");
+            }
+            QSqlQuery c;
+            QVERIFY(c.exec(QStringLiteral("SELECT 1 FROM information_schema.COLUMNS WHERE TABLE_SCHEMA = DATABASE() "
+                                          "AND TABLE_NAME = '%1' AND COLUMN_NAME = 'THU_TU'").arg(d.bang)));
+            if (c.next()) {
+                cot << QStringLiteral("THU_TU");
+                giaTri << QStringLiteral("900000000 + seq");
+            }
+            const QString chen = QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM seq_0_to_999")
+                                     .arg(d.bang, cot.join(QStringLiteral(", ")), giaTri.join(QStringLiteral(", ")));
+            QVERIFY2(chay(chen), qPrintable(chen));
+            QVERIFY(chay(QStringLiteral("ANALYZE TABLE %1").arg(d.bang)));
+        }
+        const QString lenh = QStringLiteral("SELECT * FROM %1 WHERE %2 = 'TTD-7' and 1 ORDER BY `%1`.`%3` ASC").arg(d.bang, d.khoa, d.cot);
+        QSqlQuery q;
+        QVERIFY2(q.exec(QStringLiteral("EXPLAIN ") + lenh) && q.next(), qPrintable(q.lastError().text()));
+        const QString ke = lenh + QStringLiteral(": ") + q.value(QStringLiteral("type")).toString() + QLatin1Char(' ')
+                           + q.value(QStringLiteral("key")).toString() + QLatin1Char(' ') + q.value(QStringLiteral("Extra")).toString();
+        QVERIFY2(q.value(QStringLiteral("type")).toString() == QLatin1String("ref"), qPrintable(ke));
+        QVERIFY2(q.value(QStringLiteral("key")).toString() == d.chiMuc, qPrintable(ke));
+        QVERIFY2(!q.value(QStringLiteral("Extra")).toString().contains(QLatin1String("filesort")), qPrintable(ke));
+        QVERIFY2(q.exec(QStringLiteral("ANALYZE ") + lenh) && q.next(), qPrintable(q.lastError().text()));
+        QVERIFY2(q.value(QStringLiteral("r_rows")).toDouble() <= 25, qPrintable(ke + QStringLiteral(", rows read ") + q.value(QStringLiteral("r_rows")).toString()));
+    }
+    for (const QString &b : qAsConst(daDien))
+        for (const Doc &d : qAsConst(ds))
+            if (d.bang == b) {
+                QVERIFY(chay(QStringLiteral("DELETE FROM %1 WHERE %2 LIKE 'TTD-%'").arg(b, d.khoa)));
+                break;
+            }
+    QVERIFY(chay(QStringLiteral("SET SESSION sql_mode = DEFAULT, FOREIGN_KEY_CHECKS = 1")));
 }
 
 #include "tst_hanhdongdau.moc"

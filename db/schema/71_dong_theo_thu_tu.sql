@@ -1,0 +1,34 @@
+-- A document's lines are read in the order they were entered: its key, ordered by the line's
+-- own key or by THU_TU. Each index below gives that order for one document, so the server
+-- neither sorts the lines nor, while the table holds few documents, walks the whole table in
+-- that order to skip the sort. An index on the document key alone already ends with the line's
+-- own key; those that go on with another column (the part) get one of their own. Where THU_TU
+-- orders the lines, the document-key index goes on with it and takes the old one's place.
+
+ALTER TABLE PHIEU_SUA_CHUA_VTPT_GC ADD INDEX IX_PSC_VTPT_PHIEU_DONG (PHIEUSUACHUAID, PHIEUSUACHUAVTPTGCID);
+
+ALTER TABLE PHIEU_BAN_VT_CHI_TIET ADD INDEX IX_PBVT_CT_PHIEU_DONG (PHIEUBANVTID, PHIEUBANVTCHITIETID);
+
+ALTER TABLE PHK_DN_THONG_THUONG_CHI_TIET ADD INDEX IX_PHK_DNTTCT_PHIEU_DONG (PHKDNTTID, PHKDNTTCTID);
+
+ALTER TABLE PHIEU_SUA_CHUA_CONG_LD
+  ADD INDEX IX_PSC_CLD_PHIEU_THU_TU (PHIEUSUACHUAID, THU_TU),
+  DROP INDEX IX_PSC_CLD_PHIEU;
+
+ALTER TABLE PHIEU_SUA_CHUA_CLD_DONG_SON
+  ADD INDEX IX_PSC_CLDDS_PHIEU_THU_TU (PHIEUSUACHUAID, THU_TU),
+  DROP INDEX IX_PSC_CLDDS_PHIEU;
+
+ALTER TABLE PHIEU_SUA_CHUA_VT_DS ADD INDEX IX_PSC_VTDS_PHIEU_THU_TU (PHIEUSUACHUAID, THU_TU);
+
+ALTER TABLE PHIEU_BAO_GIA_CONG_LD
+  ADD INDEX IX_PBG_CLD_PHIEU_THU_TU (PHIEUBAOGIAID, THU_TU),
+  DROP INDEX IX_PBG_CLD_PHIEU;
+
+ALTER TABLE PHIEU_BAO_GIA_CLD_DONG_SON
+  ADD INDEX IX_PBG_CLDDS_PHIEU_THU_TU (PHIEUBAOGIAID, THU_TU),
+  DROP INDEX IX_PBG_CLDDS_PHIEU;
+
+ALTER TABLE PHIEU_BAO_GIA_VT_DS
+  ADD INDEX IX_PBG_VTDS_PHIEU_THU_TU (PHIEUBAOGIAID, THU_TU),
+  DROP INDEX IX_PBG_VTDS_PHIEU;
