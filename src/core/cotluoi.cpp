@@ -125,7 +125,7 @@ private:
         if (coSan.isValid())
             return qvariant_cast<QSize>(coSan);
         QStyleOptionViewItem opt = o;
-        initStyleOption(&opt, i);
+        datDeDo(&opt, i);
         const QWidget *w = o.widget;
         QStyle *kieu = w ? w->style() : QApplication::style();
         if (!opt.icon.isNull())
@@ -142,6 +142,36 @@ private:
             m_chu.clear();
         m_chu.insert(dang, {opt.font, opt.features, opt.displayAlignment, opt.checkState, s});
         return s;
+    }
+
+    // What initStyleOption fills that a cell's size depends on: its font, check mark, decoration
+    // and text. Its colours and alignment change no size and are not asked for: each role asked
+    // goes through every proxy model over the table.
+    void datDeDo(QStyleOptionViewItem *opt, const QModelIndex &i) const
+    {
+        QVariant v = i.data(Qt::DecorationRole);
+        if (v.isValid() && !v.isNull()) {
+            // An icon's size follows the option's state and the icon's own sizes: as Qt reads it.
+            initStyleOption(opt, i);
+            return;
+        }
+        v = i.data(Qt::FontRole);
+        if (v.isValid() && !v.isNull()) {
+            opt->font = qvariant_cast<QFont>(v).resolve(opt->font);
+            opt->fontMetrics = QFontMetrics(opt->font);
+        }
+        opt->index = i;
+        v = i.data(Qt::CheckStateRole);
+        if (v.isValid() && !v.isNull()) {
+            opt->features |= QStyleOptionViewItem::HasCheckIndicator;
+            opt->checkState = static_cast<Qt::CheckState>(v.toInt());
+        }
+        v = i.data(Qt::DisplayRole);
+        if (v.isValid() && !v.isNull()) {
+            opt->features |= QStyleOptionViewItem::HasDisplay;
+            opt->text = displayText(v, opt->locale);
+        }
+        opt->styleObject = nullptr;
     }
 
     // Whether the digits of f are all one width; kept for the last font asked about.
