@@ -204,13 +204,13 @@ private:
 } // namespace
 
 QAdvancedTableView::QAdvancedTableView(QWidget *parent)
-    : QWidget(parent), m_view(new TablePhuHopCot(this)), m_header(new TieuDeLoc), m_loc(new QAbstractFilterProxyModel(this))
+    : QWidget(parent), m_view(new TablePhuHopCot(this)), m_header(new TieuDeLoc(m_view)), m_loc(new QAbstractFilterProxyModel(this))
 {
     auto *l = new QVBoxLayout(this);
     l->setContentsMargins(0, 0, 0, 0);
     l->addWidget(m_view);
     m_view->setHorizontalHeader(m_header);
-    m_view->setVerticalHeader(new TieuDeDong);
+    m_view->setVerticalHeader(new TieuDeDong(m_view));
     m_view->setModel(m_loc);
     setFocusProxy(m_view);
 
