@@ -373,12 +373,20 @@ private:
     // brought up to date as it paints.
     void hoanCapNhat(bool hoan)
     {
+        // The view's own connections of its headers, by their methods: a signature in words
+        // is parsed again at every connect and disconnect.
+        static const auto ham = [](const QMetaObject &mo, const char *chuKy) {
+            return mo.method(mo.indexOfMethod(chuKy));
+        };
+        static const QMetaMethod doiCo = ham(QHeaderView::staticMetaObject, "sectionResized(int,int,int)");
+        static const QMetaMethod cotDoi = ham(QTableView::staticMetaObject, "columnResized(int,int,int)");
+        static const QMetaMethod dongDoi = ham(QTableView::staticMetaObject, "rowResized(int,int,int)");
         if (hoan) {
             if (!m_hoanCot && !m_hoanDong) {
                 QHeaderView *n = m_v->horizontalHeader(), *d = m_v->verticalHeader();
-                if (QObject::disconnect(n, SIGNAL(sectionResized(int, int, int)), m_v, SLOT(columnResized(int, int, int))))
+                if (QObject::disconnect(n, doiCo, m_v, cotDoi))
                     m_hoanCot = n;
-                if (QObject::disconnect(d, SIGNAL(sectionResized(int, int, int)), m_v, SLOT(rowResized(int, int, int))))
+                if (QObject::disconnect(d, doiCo, m_v, dongDoi))
                     m_hoanDong = d;
             }
             return;
@@ -388,9 +396,9 @@ private:
         if (m_hoanCot || m_hoanDong)
             QMetaObject::invokeMethod(m_v, "updateGeometries");
         if (m_hoanCot && m_hoanCot == m_v->horizontalHeader())
-            QObject::connect(m_hoanCot, SIGNAL(sectionResized(int, int, int)), m_v, SLOT(columnResized(int, int, int)));
+            QObject::connect(m_hoanCot, doiCo, m_v, cotDoi);
         if (m_hoanDong && m_hoanDong == m_v->verticalHeader())
-            QObject::connect(m_hoanDong, SIGNAL(sectionResized(int, int, int)), m_v, SLOT(rowResized(int, int, int)));
+            QObject::connect(m_hoanDong, doiCo, m_v, dongDoi);
         m_hoanCot = nullptr;
         m_hoanDong = nullptr;
     }
