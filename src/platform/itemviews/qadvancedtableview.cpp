@@ -208,7 +208,8 @@ private:
 } // namespace
 
 QAdvancedTableView::QAdvancedTableView(QWidget *parent)
-    : QWidget(parent), m_view(new TablePhuHopCot(this)), m_header(new TieuDeLoc(m_view)), m_loc(new QAbstractFilterProxyModel(this))
+    : QWidget(parent), m_view(new TablePhuHopCot(this)), m_header(new TieuDeLoc(m_view)),
+      m_loc(new QAbstractFilterProxyModel(this))
 {
     auto *l = new QVBoxLayout(this);
     l->setContentsMargins(0, 0, 0, 0);
