@@ -125,7 +125,7 @@ private:
         if (coSan.isValid())
             return qvariant_cast<QSize>(coSan);
         QStyleOptionViewItem opt = o;
-        initStyleOption(&opt, i);
+        datDeDo(&opt, i);
         const QWidget *w = o.widget;
         QStyle *kieu = w ? w->style() : QApplication::style();
         if (!opt.icon.isNull())
@@ -142,6 +142,36 @@ private:
             m_chu.clear();
         m_chu.insert(dang, {opt.font, opt.features, opt.displayAlignment, opt.checkState, s});
         return s;
+    }
+
+    // What initStyleOption fills that a cell's size depends on: its font, check mark, decoration
+    // and text. Its colours and alignment change no size and are not asked for: each role asked
+    // goes through every proxy model over the table.
+    void datDeDo(QStyleOptionViewItem *opt, const QModelIndex &i) const
+    {
+        QVariant v = i.data(Qt::DecorationRole);
+        if (v.isValid() && !v.isNull()) {
+            // An icon's size follows the option's state and the icon's own sizes: as Qt reads it.
+            initStyleOption(opt, i);
+            return;
+        }
+        v = i.data(Qt::FontRole);
+        if (v.isValid() && !v.isNull()) {
+            opt->font = qvariant_cast<QFont>(v).resolve(opt->font);
+            opt->fontMetrics = QFontMetrics(opt->font);
+        }
+        opt->index = i;
+        v = i.data(Qt::CheckStateRole);
+        if (v.isValid() && !v.isNull()) {
+            opt->features |= QStyleOptionViewItem::HasCheckIndicator;
+            opt->checkState = static_cast<Qt::CheckState>(v.toInt());
+        }
+        v = i.data(Qt::DisplayRole);
+        if (v.isValid() && !v.isNull()) {
+            opt->features |= QStyleOptionViewItem::HasDisplay;
+            opt->text = displayText(v, opt->locale);
+        }
+        opt->styleObject = nullptr;
     }
 
     // Whether the digits of f are all one width; kept for the last font asked about.
@@ -343,12 +373,20 @@ private:
     // brought up to date as it paints.
     void hoanCapNhat(bool hoan)
     {
+        // The view's own connections of its headers, by their methods: a signature in words
+        // is parsed again at every connect and disconnect.
+        static const auto ham = [](const QMetaObject &mo, const char *chuKy) {
+            return mo.method(mo.indexOfMethod(chuKy));
+        };
+        static const QMetaMethod doiCo = ham(QHeaderView::staticMetaObject, "sectionResized(int,int,int)");
+        static const QMetaMethod cotDoi = ham(QTableView::staticMetaObject, "columnResized(int,int,int)");
+        static const QMetaMethod dongDoi = ham(QTableView::staticMetaObject, "rowResized(int,int,int)");
         if (hoan) {
             if (!m_hoanCot && !m_hoanDong) {
                 QHeaderView *n = m_v->horizontalHeader(), *d = m_v->verticalHeader();
-                if (QObject::disconnect(n, SIGNAL(sectionResized(int, int, int)), m_v, SLOT(columnResized(int, int, int))))
+                if (QObject::disconnect(n, doiCo, m_v, cotDoi))
                     m_hoanCot = n;
-                if (QObject::disconnect(d, SIGNAL(sectionResized(int, int, int)), m_v, SLOT(rowResized(int, int, int))))
+                if (QObject::disconnect(d, doiCo, m_v, dongDoi))
                     m_hoanDong = d;
             }
             return;
@@ -358,9 +396,9 @@ private:
         if (m_hoanCot || m_hoanDong)
             QMetaObject::invokeMethod(m_v, "updateGeometries");
         if (m_hoanCot && m_hoanCot == m_v->horizontalHeader())
-            QObject::connect(m_hoanCot, SIGNAL(sectionResized(int, int, int)), m_v, SLOT(columnResized(int, int, int)));
+            QObject::connect(m_hoanCot, doiCo, m_v, cotDoi);
         if (m_hoanDong && m_hoanDong == m_v->verticalHeader())
-            QObject::connect(m_hoanDong, SIGNAL(sectionResized(int, int, int)), m_v, SLOT(rowResized(int, int, int)));
+            QObject::connect(m_hoanDong, doiCo, m_v, dongDoi);
         m_hoanCot = nullptr;
         m_hoanDong = nullptr;
     }

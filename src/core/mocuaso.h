@@ -104,7 +104,10 @@ T *cuaSoCon(QMdiArea *mdi, QPointer<T> &p, Args &&... args)
     if (!p) {
         if (!sanSangCho<T>())
             return nullptr;
-        khung = mdi->addSubWindow(new QMdiSubWindow(mdi->viewport()));
+        // The work area makes the sub-window in place, around a stand-in: one made apart and
+        // handed to it is moved into the area, and its menu and parts styled over again.
+        QWidget *tam = new QWidget;
+        khung = mdi->addSubWindow(tam);
         khung->setAttribute(Qt::WA_DeleteOnClose);
         p = new T(std::forward<Args>(args)..., khung);
         p->setAttribute(Qt::WA_DeleteOnClose);
@@ -116,6 +119,7 @@ T *cuaSoCon(QMdiArea *mdi, QPointer<T> &p, Args &&... args)
         // Maximised in a work area smaller than it needs, it scrolls rather than squeezes.
         VuaManHinh::cuonKhiCan(p, mdi->viewport()->size());
         khung->setWidget(p);
+        delete tam;
         // Its normal size, as the work area gives one to a sub-window it is handed with its form.
         khung->resize(khung->sizeHint().boundedTo(mdi->viewport()->size()).expandedTo(khung->minimumSizeHint()));
         ChuoiTab::datChoKhungCon(khung);

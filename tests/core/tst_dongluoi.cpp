@@ -16,18 +16,22 @@
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QDialog>
+#include <QDate>
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPainter>
+#include <QPixmap>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QHash>
 #include <QHeaderView>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSet>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -43,6 +47,8 @@ private slots:
     void doMotLan_data();
     void doMotLan();
     void doTheoHang();
+    void doNhuQt_data();
+    void doNhuQt();
     void dongNgay();
     void moiCotMotBoDo();
     void veMotLan_data();
@@ -270,6 +276,93 @@ void tst_dongluoi::doTheoHang()
     QVERIFY(m.cacHang.size() > 5);
     // Once for each row of the fitted columns, once for each of the stretching one's.
     QVERIFY2(m.doiHang <= 2 * m.cacHang.size(), qPrintable(QString::number(m.doiHang)));
+}
+
+void tst_dongluoi::doNhuQt_data()
+{
+    QTest::addColumn<QString>("kieu");
+    QTest::addColumn<bool>("ngat");
+    QTest::newRow("kiểu mặc định") << QString() << false;
+    // Padding that follows the check mark: the mark's state reaches the style sheet.
+    QTest::newRow("style sheet, ô có lề theo dấu chọn")
+        << QStringLiteral("QTableView::item { padding: 2px 7px; } QTableView::item:checked { padding-left: 15px; }"
+                          "QTableView::item:unchecked { padding-right: 11px; }")
+        << false;
+    // A cell's own width, its text wrapped.
+    QTest::newRow("ngắt dòng trong ô") << QString() << true;
+}
+
+// A cell's first measure asks only the roles a size depends on, and finds what Qt's own delegate
+// finds for every kind of cell: text, number, date, empty, icon, picture, colour, check mark,
+// font, several lines, and the roles that only colour or place the text.
+void tst_dongluoi::doNhuQt()
+{
+    QFETCH(QString, kieu);
+    QFETCH(bool, ngat);
+    struct TuyChon : QTableView
+    {
+        using QTableView::viewOptions;
+    };
+    QPixmap anh(24, 20);
+    anh.fill(Qt::darkGreen);
+    QPixmap nho(12, 12);
+    nho.fill(Qt::blue);
+    QFont dam;
+    dam.setBold(true);
+    dam.setPointSize(dam.pointSize() * 2);
+    const QString chu = QStringLiteral("Lọc nhớt 7");
+    const QVector<QPair<const char *, QMap<int, QVariant>>> o{
+        {"chữ", {{Qt::DisplayRole, chu}}},
+        {"số nguyên", {{Qt::DisplayRole, 1234567}}},
+        {"số thực", {{Qt::DisplayRole, 3.25}}},
+        {"ngày", {{Qt::DisplayRole, QDate(2026, 12, 18)}}},
+        {"trống", {}},
+        {"chữ rỗng", {{Qt::DisplayRole, QString()}}},
+        {"biểu tượng", {{Qt::DisplayRole, chu}, {Qt::DecorationRole, QIcon(nho)}}},
+        {"ảnh", {{Qt::DecorationRole, anh}}},
+        {"màu", {{Qt::DisplayRole, chu}, {Qt::DecorationRole, QColor(Qt::red)}}},
+        {"đã chọn", {{Qt::DisplayRole, chu}, {Qt::CheckStateRole, Qt::Checked}}},
+        {"chưa chọn, không chữ", {{Qt::CheckStateRole, Qt::Unchecked}}},
+        {"chọn một phần", {{Qt::DisplayRole, chu}, {Qt::CheckStateRole, Qt::PartiallyChecked}}},
+        {"chữ đậm to", {{Qt::DisplayRole, chu}, {Qt::FontRole, dam}}},
+        {"nhiều dòng", {{Qt::DisplayRole, QStringLiteral("dòng một\ndòng hai dài hơn\nba")}}},
+        {"canh phải, màu chữ, màu nền",
+         {{Qt::DisplayRole, chu},
+          {Qt::TextAlignmentRole, int(Qt::AlignRight | Qt::AlignVCenter)},
+          {Qt::ForegroundRole, QBrush(Qt::red)},
+          {Qt::BackgroundRole, QBrush(Qt::yellow)}}},
+        {"cỡ của ô", {{Qt::DisplayRole, chu}, {Qt::SizeHintRole, QSize(91, 17)}}},
+    };
+    const QString cu = qApp->styleSheet();
+    qApp->setStyleSheet(kieu);
+    const auto traLai = qScopeGuard([&cu] { qApp->setStyleSheet(cu); });
+    QStandardItemModel m(o.size(), 2);
+    for (int r = 0; r < o.size(); ++r)
+        for (auto it = o.at(r).second.cbegin(); it != o.at(r).second.cend(); ++it)
+            for (int c = 0; c < 2; ++c)
+                m.setData(m.index(r, c), it.value(), it.key());
+    TuyChon v;
+    v.setWordWrap(ngat);
+    v.setModel(&m);
+    datTatCaTheoNoiDung(v.horizontalHeader());
+    v.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&v));
+    QCOMPARE(v.itemDelegate()->objectName(), QStringLiteral("qelvo_coNho"));
+    QStyledItemDelegate qt;
+    QStyleOptionViewItem opt = v.viewOptions();
+    if (ngat)
+        opt.rect = QRect(0, 0, 60, 20);
+    for (int r = 0; r < o.size(); ++r)
+        for (int c = 0; c < 2; ++c) {
+            const QModelIndex i = m.index(r, c);
+            const QSize lanDau = v.itemDelegate()->sizeHint(opt, i), theoQt = qt.sizeHint(opt, i);
+            const QString ten = QStringLiteral("%1, cột %2: %3x%4, Qt %5x%6")
+                                    .arg(QString::fromUtf8(o.at(r).first)).arg(c).arg(lanDau.width())
+                                    .arg(lanDau.height()).arg(theoQt.width()).arg(theoQt.height());
+            QVERIFY2(lanDau == theoQt, qPrintable(ten));
+            // Kept, it stays the same.
+            QVERIFY2(v.itemDelegate()->sizeHint(opt, i) == theoQt, qPrintable(ten));
+        }
 }
 
 // A form with date edits that take a typed date from none is closed after use: its filter is

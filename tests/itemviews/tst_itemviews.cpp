@@ -10,9 +10,14 @@
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QHeaderView>
 #include <QImage>
 #include <QLineEdit>
+#include <QRegularExpression>
+#include <QSet>
 #include <QSignalSpy>
 #include <QStyledItemDelegate>
 #include <QStandardItemModel>
@@ -86,6 +91,7 @@ private slots:
     void oLocTheoStyleSheet();
     void mauTieuDeNhuStyleSheet_data();
     void mauTieuDeNhuStyleSheet();
+    void khoaDanhTinh();
     void cotVuaNoiDungNhuQt();
 };
 
@@ -576,6 +582,28 @@ void TstItemViews::mauTieuDeNhuStyleSheet()
     // And coloured at all: the style's grey sections turn blue.
     const QPoint oDau = sheet.rect().topLeft() + QPoint(30, 4);
     QVERIFY(sheet.pixelColor(oDau).blue() > sheet.pixelColor(oDau).red() + 20);
+}
+
+// docs/caches.md lists every place that keys a cache by a value's identity: the same search over
+// src/ and forms/ finds no other.
+void TstItemViews::khoaDanhTinh()
+{
+    const QDir goc(QStringLiteral(QELVO_SOURCE_DIR));
+    QFile doc(goc.filePath(QStringLiteral("docs/caches.md")));
+    QVERIFY(doc.open(QIODevice::ReadOnly));
+    QSet<QString> trongDoc, trongMa;
+    const QRegularExpression hang(QStringLiteral("^\\| ((?:src|forms)/\\S+) \\|"), QRegularExpression::MultilineOption);
+    for (auto m = hang.globalMatch(QString::fromUtf8(doc.readAll())); m.hasNext();)
+        trongDoc << m.next().captured(1);
+    QVERIFY(!trongDoc.isEmpty());
+    for (const QString &thuMuc : {QStringLiteral("src"), QStringLiteral("forms")})
+        for (QDirIterator it(goc.filePath(thuMuc), QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+            QFile f(it.next());
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            if (f.readAll().contains("cacheKey()"))
+                trongMa << goc.relativeFilePath(f.fileName());
+        }
+    QCOMPARE(trongMa, trongDoc);
 }
 
 namespace {

@@ -85,6 +85,9 @@ void QAbstractFilterProxyModel::clearFilters()
 
 QVariant QAbstractFilterProxyModel::data(const QModelIndex &index, int role) const
 {
+    // A column given its own alignment has it whatever the source says: the source is not asked.
+    if (role == Qt::TextAlignmentRole && index.isValid() && mapAlign.contains(index.column()))
+        return apDungDinhDang(sourceModel(), index.column(), role, QVariant());
     return apDungDinhDang(sourceModel(), index.column(), role, QSortFilterProxyModel::data(index, role));
 }
 

@@ -14,6 +14,7 @@
 #include <QStyleOptionHeader>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <QVector>
 
 namespace {
 
@@ -51,11 +52,13 @@ public:
 private:
     // The shades a style sheet derives from a solid background. The same palette object for
     // the same header palette: the style keys its drawn sections by the palette's identity.
+    // Found by its colours: a style sheet hands each section a palette of its own making, equal
+    // to the last one but never the same object.
     const QPalette &toMau(const QPalette &goc) const
     {
-        const auto it = m_daDoi.constFind(goc.cacheKey());
-        if (it != m_daDoi.constEnd())
-            return *it;
+        for (const auto &d : qAsConst(m_daDoi))
+            if (d.first.cacheKey() == goc.cacheKey() || d.first == goc)
+                return d.second;
         if (m_daDoi.size() >= 16)
             m_daDoi.clear();
         QPalette p = goc;
@@ -65,11 +68,12 @@ private:
         p.setBrush(QPalette::Midlight, m_mau.lighter(107));
         p.setBrush(QPalette::Dark, m_mau.darker(150));
         p.setBrush(QPalette::Shadow, m_mau.darker(300));
-        return *m_daDoi.insert(goc.cacheKey(), p);
+        m_daDoi.append({goc, p});
+        return m_daDoi.last().second;
     }
 
     QColor m_mau;
-    mutable QHash<qint64, QPalette> m_daDoi;
+    mutable QVector<QPair<QPalette, QPalette>> m_daDoi;
 };
 
 // The inner table. A column that fits its contents is measured again at every resize of the
@@ -204,13 +208,14 @@ private:
 } // namespace
 
 QAdvancedTableView::QAdvancedTableView(QWidget *parent)
-    : QWidget(parent), m_view(new TablePhuHopCot(this)), m_header(new TieuDeLoc), m_loc(new QAbstractFilterProxyModel(this))
+    : QWidget(parent), m_view(new TablePhuHopCot(this)), m_header(new TieuDeLoc(m_view)),
+      m_loc(new QAbstractFilterProxyModel(this))
 {
     auto *l = new QVBoxLayout(this);
     l->setContentsMargins(0, 0, 0, 0);
     l->addWidget(m_view);
     m_view->setHorizontalHeader(m_header);
-    m_view->setVerticalHeader(new TieuDeDong);
+    m_view->setVerticalHeader(new TieuDeDong(m_view));
     m_view->setModel(m_loc);
     setFocusProxy(m_view);
 
