@@ -3,7 +3,7 @@
 // 100,000 repair orders (the open ones, newest 500), the receipt register over 100,000
 // warehouse slips (half receipts, newest 1,000), the completed-and-invoiced register (the
 // invoiced repair orders, newest 1,000, and every invoiced parts sale) and the register of the
-// completed slips awaiting an invoice (newest 500 of each kind). Each is
+// completed slips awaiting an invoice (the recent 1,000 of each kind, newest 500). Each is
 // timed against its SELECTs run bare into QSqlQueryModels shown in plain QTableViews of the
 // register's table size, painted, the same columns summed; neither side's time includes
 // putting it away. The sides take turns, the first alternating; prints, per register, both
@@ -43,7 +43,21 @@ const int kPhieuSc = Bench::coDs(100000, 5);
 const int kPhieuKho = Bench::coDs(100000, 6);
 
 // One in nine slips is completed and invoiced, one in nine completed and awaiting its invoice
-// (no number, or an empty one); the others are open.
+// (no number, or an empty one) among the newest 9,000 of each kind and invoiced before them;
+// the others are open. A dealership's backlog is its recent paperwork: the same 1,000 slips of
+// each kind await an invoice at every size.
+const int kGanDay = 9000;
+
+// The invoice number and date of slip s.seq of n: the completed ones but the recent awaiting.
+QString hoaDon(int n, const char *ngay)
+{
+    const QString daXuat = QStringLiteral("(s.seq %% 9 = 0 OR s.seq < %1)").arg(n - kGanDay);
+    return QStringLiteral("IF(%1, CONCAT('HD', s.seq), IF(s.seq %% 18 = 1, '', NULL)), "
+                          "IF(%1, DATE_ADD('%2', INTERVAL s.seq %% 28 DAY), NULL)")
+        .arg(daXuat, QLatin1String(ngay))
+        .replace(QLatin1String("%%"), QLatin1String("%"));
+}
+
 QStringList lenhDuLieu()
 {
     return {
@@ -53,9 +67,7 @@ QStringList lenhDuLieu()
                        QStringLiteral("MD5(CONCAT('PB', s.seq)), CONCAT('PB.', LPAD(s.seq, 6, '0')), "
                                       "CONCAT('51C-', 10000 + s.seq), DATE_ADD('2024-03-01', INTERVAL s.seq % 28 DAY), "
                                       "CONCAT('Công ty Vận tải Bến Thành ', s.seq % 100), 'Bán phụ tùng', 'Trần Cố Vấn', "
-                                      "1200000 + s.seq * 10, s.seq % 9 IN (0, 1), "
-                                      "IF(s.seq % 9 = 0, CONCAT('HD', s.seq), IF(s.seq % 18 = 1, '', NULL)), "
-                                      "IF(s.seq % 9 = 0, DATE_ADD('2024-03-01', INTERVAL s.seq % 28 DAY), NULL)"),
+                                      "1200000 + s.seq * 10, s.seq % 9 IN (0, 1), ") + hoaDon(kPhieuBan, "2024-03-01"),
                        kPhieuBan),
         Bench::chenDay(QStringLiteral("PHIEU_SUA_CHUA"),
                        QStringLiteral("PHIEUSUACHUAID, SOPHIEUID, BIEN_SO, NGAY_GIO_NHAN, NGAY_GIO_GIAO, TEN_KH, "
@@ -64,9 +76,7 @@ QStringList lenhDuLieu()
                                       "CONCAT('51D-', 10000 + s.seq), DATE_ADD('2024-04-01 08:30', INTERVAL s.seq % 28 DAY), "
                                       "DATE_ADD('2024-04-01 17:00', INTERVAL s.seq % 28 DAY), "
                                       "CONCAT('Công ty Vận tải Sài Gòn ', s.seq % 100), 'Bảo dưỡng', 'Lê Cố Vấn', "
-                                      "3500000 + s.seq * 10, s.seq % 9 IN (0, 1), "
-                                      "IF(s.seq % 9 = 0, CONCAT('HD', s.seq), IF(s.seq % 18 = 1, '', NULL)), "
-                                      "IF(s.seq % 9 = 0, DATE_ADD('2024-04-01', INTERVAL s.seq % 28 DAY), NULL)"),
+                                      "3500000 + s.seq * 10, s.seq % 9 IN (0, 1), ") + hoaDon(kPhieuSc, "2024-04-01"),
                        kPhieuSc),
         QStringLiteral("INSERT INTO KHO (KHOID, TEN) VALUES ('KB1', 'Kho chính'), ('KB2', 'Kho chi nhánh')"),
         // Receipts "PN." and issues "PX.": by number, every issue comes before the newest receipt.
@@ -97,8 +107,12 @@ int main(int argc, char *argv[])
     if (!Bench::taoCsdl(csdl, "bench_hosobanvt"))
         return 1;
     int rc = 1;
+    QSqlQuery thongKe;
     if (!Bench::chayGiaoDich(lenhDuLieu(), &loi)) {
         fprintf(stderr, "data: %s\n", qPrintable(loi));
+    } else if (!thongKe.exec(QStringLiteral("ANALYZE TABLE PHIEU_BAN_VT, PHIEU_SUA_CHUA, PHK_NHAP_XUAT"))) {
+        // The statistics a working server has of its tables.
+        fprintf(stderr, "analyze: %s\n", qPrintable(thongKe.lastError().text()));
     } else {
         const QString mo = QStringLiteral("HOAN_TAT = false");
         const QString choHd = DV_HoSoXeHoanTat::dieuKienGoc();
@@ -111,8 +125,8 @@ int main(int argc, char *argv[])
         const QByteArray moTaHd = QStringLiteral("completed-and-invoiced register: the invoiced of %1 repair orders (newest "
                                                  "1,000) and of %2 parts sales (all)").arg(kPhieuSc).arg(kPhieuBan).toUtf8();
         const QByteArray moTaCho = QStringLiteral("awaiting-invoice register: the completed of %1 repair orders and of %2 "
-                                                  "parts sales without an invoice (newest 500 of each)")
-                                       .arg(kPhieuSc).arg(kPhieuBan).toUtf8();
+                                                  "parts sales without an invoice, at most %3 of each (newest 500 listed)")
+                                       .arg(kPhieuSc).arg(kPhieuBan).arg(kGanDay / 9).toUtf8();
         const bool ban = Bench::soSanhHoSo<DV_HoSoBanVt>(
             moTaBan.constData(), "open parts sales / plain view", {{HoSoChungTu::cauLenhPhieuBan().arg(mo), 7}},
             [](DV_HoSoBanVt &h) { return Bench::demHet({h.modelHoSo()}); }, soLan, 1.8, true);

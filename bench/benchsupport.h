@@ -5,6 +5,7 @@
 
 #include "baoloi.h"
 #include "common.h"
+#include "config_sqlconnect.h"
 #include "giaodich.h"
 #include "giaodienchung.h"
 
@@ -694,9 +695,30 @@ inline QString chenDay(const QString &bang, const QString &cot, const QString &c
     return QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM seq_0_to_%4 s %5").arg(bang, cot, chon).arg(n - 1).arg(sau);
 }
 
+// The default connection opened again with a statement's wait of docGhiGiay seconds, and
+// with the program's own when it goes.
+class ThoiHanDoc
+{
+public:
+    explicit ThoiHanDoc(int docGhiGiay) { moLai(docGhiGiay); }
+    ~ThoiHanDoc() { moLai(0); }
+    ThoiHanDoc(const ThoiHanDoc &) = delete;
+    ThoiHanDoc &operator=(const ThoiHanDoc &) = delete;
+
+private:
+    static void moLai(int docGhiGiay)
+    {
+        config_sqlconnect::datThoiHan(0, docGhiGiay);
+        QSqlDatabase db = QSqlDatabase::database();
+        config_sqlconnect::moKetNoi(db);
+    }
+};
+
 // The statements, in order, in one transaction; false with *loi at the first that fails.
+// A fill of a million rows takes longer than the program lets a statement wait.
 inline bool chayGiaoDich(const QStringList &lenh, QString *loi)
 {
+    const ThoiHanDoc lau(3600);
     GiaoDich gd;
     if (!gd.moDau()) {
         *loi = gd.loi();
