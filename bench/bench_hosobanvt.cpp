@@ -51,11 +51,10 @@ const int kGanDay = 9000;
 // The invoice number and date of slip s.seq of n: the completed ones but the recent awaiting.
 QString hoaDon(int n, const char *ngay)
 {
-    const QString daXuat = QStringLiteral("(s.seq %% 9 = 0 OR s.seq < %1)").arg(n - kGanDay);
-    return QStringLiteral("IF(%1, CONCAT('HD', s.seq), IF(s.seq %% 18 = 1, '', NULL)), "
-                          "IF(%1, DATE_ADD('%2', INTERVAL s.seq %% 28 DAY), NULL)")
-        .arg(daXuat, QLatin1String(ngay))
-        .replace(QLatin1String("%%"), QLatin1String("%"));
+    const QString daXuat = QStringLiteral("(s.seq % 9 = 0 OR s.seq < %1)").arg(n - kGanDay);
+    return QStringLiteral("IF(%1, CONCAT('HD', s.seq), IF(s.seq % 18 = 1, '', NULL)), "
+                          "IF(%1, DATE_ADD('%2', INTERVAL s.seq % 28 DAY), NULL)")
+        .arg(daXuat, QLatin1String(ngay));
 }
 
 QStringList lenhDuLieu()

@@ -5,7 +5,6 @@
 
 #include "baoloi.h"
 #include "common.h"
-#include "config_sqlconnect.h"
 #include "giaodich.h"
 #include "giaodienchung.h"
 
@@ -695,23 +694,15 @@ inline QString chenDay(const QString &bang, const QString &cot, const QString &c
     return QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM seq_0_to_%4 s %5").arg(bang, cot, chon).arg(n - 1).arg(sau);
 }
 
-// The default connection opened again with a statement's wait of docGhiGiay seconds, and
-// with the program's own when it goes.
+// The open connections opened again with a statement's wait of docGhiGiay seconds, and with
+// the program's own when it goes.
 class ThoiHanDoc
 {
 public:
-    explicit ThoiHanDoc(int docGhiGiay) { moLai(docGhiGiay); }
-    ~ThoiHanDoc() { moLai(0); }
+    explicit ThoiHanDoc(int docGhiGiay) { TestSupport::datThoiHanMoLai(0, docGhiGiay); }
+    ~ThoiHanDoc() { TestSupport::datThoiHanMoLai(0, 0); }
     ThoiHanDoc(const ThoiHanDoc &) = delete;
     ThoiHanDoc &operator=(const ThoiHanDoc &) = delete;
-
-private:
-    static void moLai(int docGhiGiay)
-    {
-        config_sqlconnect::datThoiHan(0, docGhiGiay);
-        QSqlDatabase db = QSqlDatabase::database();
-        config_sqlconnect::moKetNoi(db);
-    }
 };
 
 // The statements, in order, in one transaction; false with *loi at the first that fails.

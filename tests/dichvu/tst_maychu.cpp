@@ -104,19 +104,6 @@ int soDong(const QString &id)
 // A new request of one line saved on a paused server, every connection (the numbering one
 // too) opened anew under the limits given: the time from the press to the message, and the
 // message in *chu (empty when none came). The server runs again afterwards.
-// The limits given, on every connection open now too.
-void datThoiHanMoLai(int ketNoi, int docGhi)
-{
-    config_sqlconnect::datThoiHan(ketNoi, docGhi);
-    for (const QString &ten : QSqlDatabase::connectionNames()) {
-        QSqlDatabase db = QSqlDatabase::database(ten, false);
-        if (db.isOpen()) {
-            db.close();
-            config_sqlconnect::moKetNoi(db);
-        }
-    }
-}
-
 qint64 luuKhiTamDung(int ketNoi, int docGhi, const QString &so, const QString &sc, QString *chu)
 {
     datThoiHanMoLai(ketNoi, docGhi);

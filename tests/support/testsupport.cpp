@@ -195,6 +195,18 @@ bool chay(const QString &sql, const QVariantList &binds)
     return chuanBi(q, sql, binds);
 }
 
+void datThoiHanMoLai(int ketNoi, int docGhi)
+{
+    config_sqlconnect::datThoiHan(ketNoi, docGhi);
+    for (const QString &ten : QSqlDatabase::connectionNames()) {
+        QSqlDatabase db = QSqlDatabase::database(ten, false);
+        if (db.isOpen()) {
+            db.close();
+            config_sqlconnect::moKetNoi(db);
+        }
+    }
+}
+
 bool chayCuaNguoiKhac(const QString &sql, const QVariantList &binds)
 {
     const QString ten = QStringLiteral("nguoi-khac-ghi");

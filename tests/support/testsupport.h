@@ -66,6 +66,9 @@ QVariant giaTri(const QString &sql, const QVariantList &binds = {});
 bool chay(const QString &sql, const QVariantList &binds = {});
 // The same as another user: on a connection of its own (opened at the first call).
 bool chayCuaNguoiKhac(const QString &sql, const QVariantList &binds = {});
+// The connection limits given (config_sqlconnect::datThoiHan; 0 is the program's), on every
+// connection open now too: each is opened again under them.
+void datThoiHanMoLai(int ketNoi, int docGhi);
 
 // This process's peak resident memory in KiB since the last datLaiDinhBoNho() (VmHWM), -1 when
 // it cannot be read.
