@@ -1,4 +1,5 @@
 #include "basefind.h"
+#include "bansao.h"
 #include "lenhgiu.h"
 #include "baoloi.h"
 #include "ui_basefind.h"
@@ -83,8 +84,10 @@ bool BaseFind::setQuery(const QString &sql, const QVariantList &binds)
     m_loi = ok ? QString() : q.loi();
     if (!ok) {
         qWarning() << "BaseFind:" << m_loi;
-        // A failed search shows nothing rather than the previous rows.
-        m_model->setQuery(QSqlQuery());
+        // A failed search shows nothing rather than the previous rows; lost with a connection
+        // that stays closed, it runs at the next opening.
+        if (!MoHinhKetNoi::docKhiMo(m_model, QLatin1String(QSqlDatabase::defaultConnection), sql, binds))
+            m_model->setQuery(QSqlQuery());
         return false;
     }
     m_model->setQuery(q);

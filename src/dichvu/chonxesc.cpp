@@ -1,4 +1,5 @@
 #include "chonxesc.h"
+#include "bansao.h"
 #include "ui_chonxesc.h"
 
 #include "chuoitab.h"
@@ -38,18 +39,20 @@ ChonXeSC::~ChonXeSC()
 
 void ChonXeSC::timXe(const QString &text)
 {
-    QSqlQuery q(QSqlDatabase::database());
-    q.prepare(QStringLiteral(
+    static const QString sql = QStringLiteral(
         "SELECT XE_SUA_CHUA.BIEN_SO, XE_SUA_CHUA.SO_KHUNG, XE_SUA_CHUA.SO_MAY, KHACH_HANG.KHID, "
         "KHACH_HANG.TEN, KHACH_HANG.DIA_CHI_CHI_TIET, KHACH_HANG.DIEN_THOAI "
         "FROM XE_SUA_CHUA LEFT JOIN KHACH_HANG ON KHACH_HANG.KHID = XE_SUA_CHUA.KHID "
-        "WHERE KHACH_HANG.TEN LIKE ? OR XE_SUA_CHUA.BIEN_SO LIKE ? LIMIT 500"));
+        "WHERE KHACH_HANG.TEN LIKE ? OR XE_SUA_CHUA.BIEN_SO LIKE ? LIMIT 500");
+    QSqlQuery q(QSqlDatabase::database());
+    q.prepare(sql);
     const QString mau = DQWhere::mauChua(text);
     q.addBindValue(mau);
     q.addBindValue(mau);
     if (!q.exec()) {
         qWarning() << "ChonXeSC:" << q.lastError().text();
-        m_model->setQuery(QSqlQuery());
+        if (!MoHinhKetNoi::docKhiMo(m_model, QLatin1String(QSqlDatabase::defaultConnection), sql, {mau, mau}))
+            m_model->setQuery(QSqlQuery());
         return;
     }
     m_model->setQuery(q);

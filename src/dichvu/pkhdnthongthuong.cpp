@@ -1,4 +1,5 @@
 #include "pkhdnthongthuong.h"
+#include "bansao.h"
 
 #include "common.h"
 #include "dqwhere.h"
@@ -49,7 +50,8 @@ bool chayVao(QSqlQueryModel *model, const QString &sql, const QVariantList &giaT
         q.addBindValue(v);
     if (!q.exec()) {
         qWarning().noquote() << "Loi doc danh sach de nghi thong thuong" << q.lastError().text();
-        model->clear();
+        if (!MoHinhKetNoi::docKhiMo(model, QLatin1String(QSqlDatabase::defaultConnection), sql, giaTri))
+            model->clear();
         return false;
     }
     model->setQuery(q);

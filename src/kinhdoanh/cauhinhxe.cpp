@@ -1,4 +1,5 @@
 #include "cauhinhxe.h"
+#include "bansao.h"
 #include "baoloi.h"
 
 #include "common.h"
@@ -35,7 +36,8 @@ bool CauHinhXe::chay(QSqlQueryModel *m, const QString &sql, const QVariantList &
     if (!q.exec()) {
         m_loi = loiCsdl(q.lastError());
         qDebug() << "CauHinhXe" << m_loi;
-        m->setQuery(QSqlQuery());
+        if (!MoHinhKetNoi::docKhiMo(m, QLatin1String(QSqlDatabase::defaultConnection), sql, binds))
+            m->setQuery(QSqlQuery());
         return false;
     }
     m->setQuery(q);

@@ -1,4 +1,5 @@
 #include "danhsachkhachhang.h"
+#include "bansao.h"
 #include "baoloi.h"
 #include "config_sqlconnect.h"
 
@@ -66,6 +67,9 @@ bool TruyVanDanhSach::chayLai(QSqlQueryModel *model)
         model->setQuery(m_query);
         return true;
     }
+    // Lost with a connection that stays closed: the list reads it at the next opening.
+    if (MoHinhKetNoi::docKhiMo(model, QLatin1String(QSqlDatabase::defaultConnection), cauLenh(), m_giaTri))
+        return false;
     if (auto *m = dynamic_cast<MoHinhDanhSach *>(model))
         m->boDong();
     else

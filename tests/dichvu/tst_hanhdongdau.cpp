@@ -7,6 +7,7 @@
 #include "constants.h"
 #include "dialogchucvu.h"
 #include "dv_denghitt.h"
+#include "dv_hosochohoadon.h"
 #include "dv_phieusc.h"
 #include "kd_formhopdong.h"
 #include "lenhgiu.h"
@@ -373,6 +374,9 @@ private slots:
     void lenhGiuDaLietKe();
     void dongDaLietKe();
     void thuTuDongCoChiMuc();
+    void docLaiKhiVe_data();
+    void docLaiKhiVe();
+    void docHongDaLietKe();
 };
 
 void tst_hanhdongdau::initTestCase()
@@ -720,6 +724,150 @@ void tst_hanhdongdau::thuTuDongCoChiMuc()
                 break;
             }
     QVERIFY(chay(QStringLiteral("SET SESSION sql_mode = DEFAULT, FOREIGN_KEY_CHECKS = 1")));
+}
+
+void tst_hanhdongdau::docLaiKhiVe_data()
+{
+    QTest::addColumn<QString>("loai");
+    QTest::newRow("register refresh") << "register refresh";
+    QTest::newRow("finder search") << "finder search";
+    QTest::newRow("model statement") << "model statement";
+}
+
+// A list read while the server is down (a refresh pressed, a search run, a statement given to
+// a model) says why and shows no rows; once the server is back, another window's opening of
+// the connection reads it again, with what another user added meanwhile, twice over.
+void tst_hanhdongdau::docLaiKhiVe()
+{
+    QFETCH(QString, loai);
+    const QString lan = QString::number(++g_so);
+    std::unique_ptr<DV_HoSoChoHoaDon> hoSo;
+    std::unique_ptr<TimCongLaoDong> tim;
+    std::unique_ptr<MoHinhTruyVan> moHinh;
+    QTableView xem;
+    QSqlQueryModel *m = nullptr;
+    QString them, thay;   // another user's row, and the start of its key as the list shows it
+    int cot = 0;
+    std::function<void()> doc;
+    if (loai == QLatin1String("register refresh")) {
+        hoSo.reset(new DV_HoSoChoHoaDon(nullptr));
+        hoSo->show();
+        m = hoSo->modelSC();
+        them = QStringLiteral("INSERT INTO PHIEU_SUA_CHUA (PHIEUSUACHUAID, SOPHIEUID, TEN_KH, BIEN_SO, HOAN_TAT, TONG_TIEN) "
+                              "VALUES (UUID(), 'SC.97%1', 'Công ty Vận tải Long Thành', '51C-970.%1', true, 1250000)");
+        thay = QStringLiteral("SC.97");
+        cot = 1;
+        doc = [&] { bam(hoSo.get(), QStringLiteral("refresh_sc")); };
+    } else if (loai == QLatin1String("finder search")) {
+        tim.reset(new TimCongLaoDong);
+        tim->show();
+        m = tim->queryModel();
+        datText(tim.get(), QStringLiteral("lineEdit"), QStringLiteral("Cân chỉnh khi về"));
+        them = QStringLiteral("INSERT INTO DANH_MUC_CONG_LD (CONGLAODONGID, TEN_CONG_LD, TEN_DVT, SO_LUONG_MAC_DINH) "
+                              "VALUES ('CLD-VE%1', 'Cân chỉnh khi về %1', 'Giờ', 1)");
+        thay = QStringLiteral("CLD-VE");
+        doc = [&] { bam(tim.get(), QStringLiteral("pushButton")); };
+    } else {
+        const QString sql = QStringLiteral("SELECT KHID, TEN FROM KHACH_HANG ORDER BY KHID");
+        moHinh.reset(new MoHinhTruyVan);
+        moHinh->setQuery(sql);
+        xem.setModel(moHinh.get());
+        xem.show();
+        m = moHinh.get();
+        them = QStringLiteral("INSERT INTO KHACH_HANG (KHID, TEN, USERNAME) VALUES ('KHVE%1', 'Khách khi về %1', 'thukho')");
+        thay = QStringLiteral("KHVE");
+        doc = [&, sql] { moHinh->setQuery(sql); };
+    }
+    QVERIFY(m);
+    const auto soCo = [&] {
+        int n = 0;
+        for (int r = 0; r < m->rowCount(); ++r)
+            n += m->index(r, cot).data().toString().startsWith(thay);
+        return n;
+    };
+    for (int vong = 1; vong <= 2; ++vong) {
+        mayChuRieng()->giet();
+        QVERIFY(!config_sqlconnect::kiemTraKetNoi(QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false)));
+        const QStringList chu = traLoiHop(doc);
+        if (tim)
+            QVERIFY2(!tim->lastError().isEmpty(), "the search while the server is down failed silently");
+        else
+            QVERIFY2(!chu.isEmpty(), "the read while the server is down said nothing");
+        QCOMPARE(m->rowCount(), 0);
+        QVERIFY(mayChuRieng()->chay());
+        {
+            QSqlDatabase khac = CsdlThu::hienTai()->ketNoiKhac(QStringLiteral("nguoi-khac-ve"));
+            QSqlQuery q(khac);
+            QVERIFY2(q.exec(them.arg(lan + QString::number(vong))), qPrintable(q.lastError().text()));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("nguoi-khac-ve"));
+        // Another window opens: its first read opens the connection again.
+        {
+            TimCongLaoDong khac;
+            khac.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&khac));
+        }
+        QVERIFY2(QTest::qWaitFor([&] { return soCo() == vong; }, 20000),
+                 qPrintable(QStringLiteral("%1 rows, %2 of them new").arg(m->rowCount()).arg(soCo())));
+        if (hoSo) {
+            const double tong = giaTri(QStringLiteral("SELECT SUM(TONG_TIEN) FROM PHIEU_SUA_CHUA WHERE HOAN_TAT = true "
+                                                      "AND (HDID = '' OR HDID IS NULL)"))
+                                    .toDouble();
+            auto *o = hoSo->findChild<QDoubleSpinBox *>(QStringLiteral("doubleSpinBoxPhieuSC"));
+            QVERIFY2(QTest::qWaitFor([&] { return o->value() == tong; }, 5000), qPrintable(QString::number(o->value())));
+        }
+    }
+}
+
+// Every place that empties a list after its own read failed is in docs/connection.md's table,
+// and one that waits tries the wait for the connection just before it empties the list.
+void tst_hanhdongdau::docHongDaLietKe()
+{
+    const QString goc = QDir(qEnvironmentVariable("QELVO_DB_SOURCE_DIR") + QStringLiteral("/..")).canonicalPath();
+    QString loi;
+    QStringList bang = bangTrongTaiLieu(goc, &loi, QStringLiteral("### A list read that fails while the server is down"));
+    QVERIFY2(!bang.isEmpty(), qPrintable(loi));
+    static const QRegularExpression xoa(
+        QStringLiteral("setQuery\\(QSqlQuery\\(\\)\\)|\\b\\w*[mM]odel\\w*->clear\\(\\)|\\bm->clear\\(\\)|boDong\\(\\)"));
+    static const QRegularExpression ham(QStringLiteral("^[A-Za-z][^;(\\n]*?(\\w+)\\("), QRegularExpression::MultilineOption);
+    QStringList thay, khongCho;
+    for (const QString &thuMuc : {QStringLiteral("/src"), QStringLiteral("/forms")}) {
+        QDirIterator it(goc + thuMuc, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString tep = it.next();
+            QFile f(tep);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            const QString van = QString::fromUtf8(f.readAll());
+            const QString ten = QDir(goc).relativeFilePath(tep);
+            auto m = xoa.globalMatch(van);
+            while (m.hasNext()) {
+                const auto x = m.next();
+                const int dauDong = van.lastIndexOf(QLatin1Char('\n'), x.capturedStart()) + 1;
+                // The declaration and the definition of the emptying itself are not uses of it.
+                const QString dong = van.mid(dauDong, van.indexOf(QLatin1Char('\n'), x.capturedStart()) - dauDong);
+                if (dong.trimmed().startsWith(QLatin1String("void ")))
+                    continue;
+                QString tenHam;
+                auto h = ham.globalMatch(van.left(x.capturedStart()));
+                while (h.hasNext())
+                    tenHam = h.next().captured(1);
+                const QString muc = ten + QLatin1Char('|') + tenHam;
+                const int i = bang.indexOf(QRegularExpression(QRegularExpression::escape(muc) + QStringLiteral("\\|.*")));
+                if (i < 0) {
+                    thay << muc;
+                    continue;
+                }
+                // Waits: the wait is tried in the statements just before the emptying.
+                if (bang.takeAt(i).endsWith(QLatin1String("|waits"))
+                    && !van.mid(qMax(0, dauDong - 300), dauDong - qMax(0, dauDong - 300)).contains(QLatin1String("MoHinhKetNoi::docKhiMo(")))
+                    khongCho << muc;
+            }
+        }
+    }
+    QVERIFY2(thay.isEmpty(), qPrintable(QStringLiteral("emptied lists not in the table: ") + thay.join(QStringLiteral(", "))));
+    QVERIFY2(bang.isEmpty(), qPrintable(QStringLiteral("rows with no emptying: ") + bang.join(QStringLiteral(", "))));
+    QVERIFY2(khongCho.isEmpty(), qPrintable(QStringLiteral("emptied without the wait: ") + khongCho.join(QStringLiteral(", "))));
 }
 
 #include "tst_hanhdongdau.moc"

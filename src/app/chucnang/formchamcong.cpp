@@ -1,4 +1,5 @@
 #include "formchamcong.h"
+#include "bansao.h"
 #include "baoloi.h"
 #include "ui_formchamcong.h"
 
@@ -256,8 +257,10 @@ void FormChamCong::chayDanhSach()
     }
     if (!ok) {
         m_daChuanBi = false;
-        // No rows of an earlier read stay on show.
-        m_danhSach->setQuery(QSqlQuery());
+        // No rows of an earlier read stay on show; lost with a connection that stays closed, the
+        // list is read at the next opening.
+        if (!MoHinhKetNoi::docKhiMo(m_danhSach, QLatin1String(QSqlDatabase::defaultConnection), kDanhSachChamCong, m_giaTriDs))
+            m_danhSach->setQuery(QSqlQuery());
         hopChu(this, QMessageBox::Warning, QStringLiteral("Danh sách chấm công"),
                chuLoi(QStringLiteral("Không đọc được danh sách chấm công."), m_dsQuery.loi()));
         return;

@@ -1,4 +1,5 @@
 #include "formnhanvien.h"
+#include "bansao.h"
 #include "baoloi.h"
 #include "ui_formnhanvien.h"
 
@@ -151,7 +152,8 @@ void FormNhanVien::chayHai(const TruyVanNhanVien::Lenh &coHD, const TruyVanNhanV
         chay(false, chuaHD);
     } else {
         m_lenhChuaHD = chuaHD;
-        m_chuaHD->setQuery(QSqlQuery());
+        if (!MoHinhKetNoi::docKhiMo(m_chuaHD, QLatin1String(QSqlDatabase::defaultConnection), chuaHD.sql, chuaHD.giaTri))
+            m_chuaHD->setQuery(QSqlQuery());
     }
 }
 

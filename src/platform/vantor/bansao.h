@@ -4,6 +4,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
+#include <QVariantList>
 
 #include <functional>
 
@@ -51,6 +52,13 @@ bool dangDocLai();
 // are back, so that what a form works out from the rows (a total beside a list) follows them
 // as it follows the form's own reads. Kept while model lives.
 void sauKhiDocLai(QSqlQueryModel *model, std::function<void()> f);
+
+// A list's read (sql, with the values bound by place) failed because the connection ketNoi
+// was lost and could not be opened again: while that connection stays closed, the model shows
+// no rows, keeps the columns it has, and waits with that read for the next opening, as the
+// models moved over do. True when it waits; false when the connection is open (the failure
+// is the caller's to show) or the statement is no read.
+bool docKhiMo(QSqlQueryModel *model, const QString &ketNoi, const QString &sql, const QVariantList &giaTri);
 
 } // namespace MoHinhKetNoi
 

@@ -1,5 +1,6 @@
 #include "mohinhsql.h"
 
+#include "bansao.h"
 #include "baoloi.h"
 #include "config_sqlconnect.h"
 #include "giaodich.h"
@@ -223,8 +224,10 @@ void MoHinhTruyVan::sauLoi(const QSqlQuery &q, const QString &loiLai)
     // An empty statement clears the list; a LenhGiu refused by a connection whose reopen failed
     // has no error of its own.
     if (!e.isValid()) {
-        if (daChayLai && !loiLai.isEmpty())
+        if (daChayLai && !loiLai.isEmpty()) {
+            choKetNoi(q, q.lastQuery(), LenhGiu::giaTriCua(q));
             MoHinhSql::baoLoiDocDau(loiLai);
+        }
         return;
     }
     QSqlDatabase db = config_sqlconnect::ketNoiCua(q);
@@ -254,16 +257,25 @@ void MoHinhTruyVan::sauLoi(const QSqlQuery &q, const QString &loiLai)
         m_trongDat = false;
         if (ok)
             return;
+        choKetNoi(q, sql, giaTri);
         MoHinhSql::baoLoiDocDau(lai.loi());
         return;
     }
     // A statement the server refused is the caller's to tell (a finder says so in its own way).
     if (matKetNoi) {
+        choKetNoi(q, sql, giaTri);
         if (daChayLai)
             MoHinhSql::baoLoiDocDau(loiLai);
         else
             MoHinhSql::baoLoiDocDau(db, e, sql);
     }
+}
+
+void MoHinhTruyVan::choKetNoi(const QSqlQuery &q, const QString &sql, const QVariantList &giaTri)
+{
+    const QSqlDatabase db = config_sqlconnect::ketNoiCua(q);
+    if (db.isValid())
+        MoHinhKetNoi::docKhiMo(this, db.connectionName(), sql, giaTri);
 }
 
 void MoHinhTruyVan::sauDatLai()

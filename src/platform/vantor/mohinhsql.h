@@ -9,6 +9,7 @@
 #include <QSqlRelationalTableModel>
 #include <QSqlTableModel>
 #include <QString>
+#include <QVariantList>
 
 // The program's SQL models. Every list, grid and combo model is a MoHinhTruyVan, a MoHinhBang or
 // a MoHinhBangQuanHe, or a subclass of one (docs/connection.md): each registers itself for its
@@ -76,6 +77,8 @@ private:
     // message (a first read, or any that met a loss). loiLai: the failure text of a LenhGiu
     // that has already run it once more (null for a statement of the caller's).
     void sauLoi(const QSqlQuery &q, const QString &loiLai = QString());
+    // The failed read waits for q's connection, when it stays closed (MoHinhKetNoi::docKhiMo).
+    void choKetNoi(const QSqlQuery &q, const QString &sql, const QVariantList &giaTri);
     void sauDatLai();
     bool m_daDoc = false;
     bool m_trongDat = false;
