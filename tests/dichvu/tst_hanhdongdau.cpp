@@ -359,6 +359,21 @@ QStringList bangTrongTaiLieu(const QString &goc, QString *loi,
     return ra;
 }
 
+// The row of bang for the function of src file ten that position viTri of its text van stands
+// in (the last definition line above it), taken out of bang: "file|function|kind", or empty
+// with *muc still naming the place.
+QString layHang(QStringList *bang, const QString &ten, const QString &van, int viTri, QString *muc)
+{
+    static const QRegularExpression ham(QStringLiteral("^[A-Za-z][^;(\\n]*?(\\w+)\\("), QRegularExpression::MultilineOption);
+    QString tenHam;
+    auto h = ham.globalMatch(van.left(viTri));
+    while (h.hasNext())
+        tenHam = h.next().captured(1);
+    *muc = ten + QLatin1Char('|') + tenHam;
+    const int i = bang->indexOf(QRegularExpression(QRegularExpression::escape(*muc) + QStringLiteral("\\|.*")));
+    return i < 0 ? QString() : bang->takeAt(i);
+}
+
 } // namespace
 
 class tst_hanhdongdau : public QObject
@@ -598,7 +613,6 @@ void tst_hanhdongdau::dongDaLietKe()
     QStringList bang = bangTrongTaiLieu(goc, &loi, QStringLiteral("### The memory of a closing"));
     QVERIFY2(!bang.isEmpty(), qPrintable(loi));
     static const QRegularExpression dong(QStringLiteral("\\b(\\w+)\\.close\\(\\);"));
-    static const QRegularExpression ham(QStringLiteral("^[A-Za-z][^;(\\n]*?(\\w+)\\("), QRegularExpression::MultilineOption);
     QStringList thay, loiDoi;
     QDirIterator it(goc + QStringLiteral("/src"), {QStringLiteral("*.cpp")}, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
@@ -614,17 +628,13 @@ void tst_hanhdongdau::dongDaLietKe()
             // A connection: a QSqlDatabase of that name in the source or its header.
             if (!khai.contains(QRegularExpression(QStringLiteral("QSqlDatabase\\s*&?\\s*%1\\b").arg(x.captured(1)))))
                 continue;
-            QString tenHam;
-            auto h2 = ham.globalMatch(van.left(x.capturedStart()));
-            while (h2.hasNext())
-                tenHam = h2.next().captured(1);
-            const QString muc = ten + QLatin1Char('|') + tenHam;
-            const int i = bang.indexOf(QRegularExpression(QRegularExpression::escape(muc) + QStringLiteral("\\|.*")));
-            if (i < 0) {
+            QString muc;
+            const QString hang = layHang(&bang, ten, van, x.capturedStart(), &muc);
+            if (hang.isEmpty()) {
                 thay << muc;
                 continue;
             }
-            if (bang.takeAt(i).endsWith(QLatin1String("|moved"))) {
+            if (hang.endsWith(QLatin1String("|moved"))) {
                 const QString truoc = van.mid(qMax(0, x.capturedStart() - 200), qMin(200, x.capturedStart()));
                 const QString sau = van.mid(x.capturedEnd(), 200);
                 const int t = truoc.lastIndexOf(QLatin1String("MoHinhKetNoi::truocKhiDong("));
@@ -829,7 +839,6 @@ void tst_hanhdongdau::docHongDaLietKe()
     QVERIFY2(!bang.isEmpty(), qPrintable(loi));
     static const QRegularExpression xoa(
         QStringLiteral("setQuery\\(QSqlQuery\\(\\)\\)|\\b\\w*[mM]odel\\w*->clear\\(\\)|\\bm->clear\\(\\)|boDong\\(\\)"));
-    static const QRegularExpression ham(QStringLiteral("^[A-Za-z][^;(\\n]*?(\\w+)\\("), QRegularExpression::MultilineOption);
     QStringList thay, khongCho;
     for (const QString &thuMuc : {QStringLiteral("/src"), QStringLiteral("/forms")}) {
         QDirIterator it(goc + thuMuc, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
@@ -848,18 +857,14 @@ void tst_hanhdongdau::docHongDaLietKe()
                 const QString dong = van.mid(dauDong, van.indexOf(QLatin1Char('\n'), x.capturedStart()) - dauDong);
                 if (dong.trimmed().startsWith(QLatin1String("void ")))
                     continue;
-                QString tenHam;
-                auto h = ham.globalMatch(van.left(x.capturedStart()));
-                while (h.hasNext())
-                    tenHam = h.next().captured(1);
-                const QString muc = ten + QLatin1Char('|') + tenHam;
-                const int i = bang.indexOf(QRegularExpression(QRegularExpression::escape(muc) + QStringLiteral("\\|.*")));
-                if (i < 0) {
+                QString muc;
+                const QString hang = layHang(&bang, ten, van, x.capturedStart(), &muc);
+                if (hang.isEmpty()) {
                     thay << muc;
                     continue;
                 }
                 // Waits: the wait is tried in the statements just before the emptying.
-                if (bang.takeAt(i).endsWith(QLatin1String("|waits"))
+                if (hang.endsWith(QLatin1String("|waits"))
                     && !van.mid(qMax(0, dauDong - 300), dauDong - qMax(0, dauDong - 300)).contains(QLatin1String("MoHinhKetNoi::docKhiMo(")))
                     khongCho << muc;
             }
