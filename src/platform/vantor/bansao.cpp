@@ -777,18 +777,22 @@ bool dangDocLai()
     return !hangDoi().isEmpty() || g_henDoc;
 }
 
-bool docKhiMo(QSqlQueryModel *model, const QString &ketNoi, const QString &sql, const QVariantList &giaTri)
+bool docKhiMo(QSqlQueryModel *model, const QString &ketNoi, const QString &sql, const QVariantList &giaTri,
+              const QSqlRecord &cot)
 {
     const QSqlDatabase db = QSqlDatabase::database(ketNoi, false);
     if (!model || !db.isValid() || db.isOpen() || !qobject_cast<QApplication *>(QCoreApplication::instance())
         || !sql.trimmed().startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive))
+        return false;
+    const QSqlRecord rec = cot.isEmpty() ? model->QSqlQueryModel::record() : cot;
+    if (rec.isEmpty())
         return false;
     Cho cho;
     cho.model = model;
     cho.ketNoi = ketNoi;
     cho.sql = sql;
     cho.giaTri = giaTri;
-    cho.banSao = saoChep(QSqlQuery(), model->QSqlQueryModel::record(), 0);
+    cho.banSao = saoChep(QSqlQuery(), rec, 0);
     datBanSao(model, cho.banSao);
     if (!dangCho().contains(model))
         QObject::connect(model, &QObject::destroyed, [model] { dangCho().remove(model); });

@@ -3,6 +3,7 @@
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QString>
 #include <QVariantList>
 
@@ -55,10 +56,13 @@ void sauKhiDocLai(QSqlQueryModel *model, std::function<void()> f);
 
 // A list's read (sql, with the values bound by place) failed because the connection ketNoi
 // was lost and could not be opened again: while that connection stays closed, the model shows
-// no rows, keeps the columns it has, and waits with that read for the next opening, as the
-// models moved over do. True when it waits; false when the connection is open (the failure
-// is the caller's to show) or the statement is no read.
-bool docKhiMo(QSqlQueryModel *model, const QString &ketNoi, const QString &sql, const QVariantList &giaTri);
+// no rows, keeps its columns (cot, or the record it has when cot is empty), and waits with
+// that read for the next opening, as the models moved over do. True when it waits; false when
+// the connection is open (the failure is the caller's to show), the statement is no read, or
+// there are no columns to keep (a list never read: without them Qt's model never reaches its
+// end, and a caller fetching all its rows would wait for ever).
+bool docKhiMo(QSqlQueryModel *model, const QString &ketNoi, const QString &sql, const QVariantList &giaTri,
+              const QSqlRecord &cot = QSqlRecord());
 
 } // namespace MoHinhKetNoi
 

@@ -200,6 +200,7 @@ void MoHinhTruyVan::setQuery(const QString &query, const QSqlDatabase &db)
     // The program's statement: a read that meets a lost connection runs once more after the reopen.
     LenhGiu q(csdl);
     q.exec(query);
+    m_cotTruoc = QSqlQueryModel::record();
     m_trongDat = true;
     QSqlQueryModel::setQuery(q);
     m_trongDat = false;
@@ -209,6 +210,7 @@ void MoHinhTruyVan::setQuery(const QString &query, const QSqlDatabase &db)
 
 void MoHinhTruyVan::setQuery(const QSqlQuery &query)
 {
+    m_cotTruoc = QSqlQueryModel::record();
     m_trongDat = true;
     QSqlQueryModel::setQuery(query);
     m_trongDat = false;
@@ -275,7 +277,7 @@ void MoHinhTruyVan::choKetNoi(const QSqlQuery &q, const QString &sql, const QVar
 {
     const QSqlDatabase db = config_sqlconnect::ketNoiCua(q);
     if (db.isValid())
-        MoHinhKetNoi::docKhiMo(this, db.connectionName(), sql, giaTri);
+        MoHinhKetNoi::docKhiMo(this, db.connectionName(), sql, giaTri, m_cotTruoc);
 }
 
 void MoHinhTruyVan::sauDatLai()

@@ -83,6 +83,7 @@ private:
     bool m_daDoc = false;
     bool m_trongDat = false;
     quint64 m_lanDat = 0;   // the resets so far
+    QSqlRecord m_cotTruoc;  // the columns before the last read set here: kept by a failed one that waits
 };
 
 // A table model of either kind (MoHinhBang, MoHinhBangQuanHe): setTable() and select() make
